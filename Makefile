@@ -1,0 +1,34 @@
+# make run | make test | make bench | make sanitize
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: all deps build run test bench sanitize clean
+
+all: build
+
+deps:
+	@./scripts/install-deps
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	./build/bin/swordsman $(ARGS)
+
+test: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@for b in build-release/bin/bench_*; do [ -x "$$b" ] && { echo "== $$b"; "$$b"; }; done
+
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-sanitize build-release
