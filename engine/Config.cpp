@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -34,8 +35,8 @@ State& Shared() {
 }
 
 const char* TypeName(const Config::Value& value) {
-  static constexpr const char* kNames[] = {"a boolean", "an integer", "a number", "a string"};
-  return kNames[value.index()];
+  static constexpr std::array<const char*, 4> kNames = {"a boolean", "an integer", "a number", "a string"};
+  return kNames.at(value.index());
 }
 
 std::vector<std::string> SplitKey(std::string_view key) {
