@@ -26,7 +26,6 @@ struct State {
   std::map<std::string, Entry, std::less<>> entries;
   Json file = Json::object();
   std::filesystem::path filePath;
-  std::filesystem::path dataDirectory;
 };
 
 State& Shared() {
@@ -189,7 +188,6 @@ void Config::Load(const std::filesystem::path& dataDirectory) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   const std::filesystem::path path = dataDirectory / kFileName;
-  state.dataDirectory = dataDirectory;
   state.filePath = path;
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
@@ -203,12 +201,11 @@ void Config::Load(const std::filesystem::path& dataDirectory) {
   for (const auto& [key, entry] : state.entries) FromFile(state, key, entry.fallback);  // type check now
 }
 
-void Config::UseDefaults(const std::filesystem::path& dataDirectory) {
+void Config::UseDefaults() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   state.file = Json::object();
   state.filePath.clear();
-  state.dataDirectory = dataDirectory;
 }
 
 bool Config::GetBool(std::string_view key) { return std::get<bool>(Resolve(key, 0)); }
@@ -262,19 +259,12 @@ std::filesystem::path Config::FilePath() {
   return state.filePath;
 }
 
-std::filesystem::path Config::DataDirectory() {
-  State& state = Shared();
-  std::lock_guard lock(state.mutex);
-  return state.dataDirectory;
-}
-
 void Config::Reset() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   state.entries.clear();
   state.file = Json::object();
   state.filePath.clear();
-  state.dataDirectory.clear();
 }
 
 }  // namespace engine

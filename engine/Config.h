@@ -41,7 +41,7 @@ class Config {
   // the registered defaults when it does not exist. Throws ConfigError.
   static void Load(const std::filesystem::path& dataDirectory);
   // Tests and tools: use the defaults with no file at all.
-  static void UseDefaults(const std::filesystem::path& dataDirectory = {});
+  static void UseDefaults();
 
   // Typed reads of a registered key: the file's value, else the default.
   // An unregistered key or a read of another type throws ConfigError.
@@ -60,7 +60,6 @@ class Config {
 
   // Where Load() found the file; empty before Load().
   static std::filesystem::path FilePath();
-  static std::filesystem::path DataDirectory();
 
   // Forgets registrations, loaded values and overrides (tests).
   static void Reset();

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/Config.h"
+#include "engine/EventLog.h"
 #include "engine/platform/ServiceRecord.h"
 
 namespace engine {
@@ -59,7 +60,7 @@ bool Browser::Open(std::string_view url) {
     std::lock_guard lock(g_mutex);
     g_opened.push_back(address);
   }
-  RecordServiceCall("browser", "open " + address);
+  EventLog::Record("url", address);
   return g_mode == Mode::Record || LaunchBrowser(address);
 }
 

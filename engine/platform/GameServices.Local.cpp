@@ -2,14 +2,16 @@
 //   cloud/<slot name>.slot   the bytes of each saved-game slot
 //   game_services.json       best scores, unlocked achievements, slot times
 
-#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <vector>
 
+#include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Config.h"
+#include "engine/Log.h"
 #include "engine/platform/Completions.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/ServiceRecord.h"
@@ -22,7 +24,6 @@ using Json = nlohmann::json;
 constexpr const char* kSignInKey = "gameServices.signIn";
 constexpr const char* kUserNameKey = "gameServices.userName";
 constexpr const char* kCloudErrorKey = "gameServices.cloudError";
-constexpr int64_t kUnixEpochTicks = 621355968000000000;
 
 struct LocalState {
   bool signedIn = false;
@@ -36,12 +37,11 @@ LocalState& State() {
   return state;
 }
 
-int64_t NowTicks() {
-  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
-}
+int64_t NowTicks() { return Clock::UtcTicks(); }
 
-std::filesystem::path StorePath() { return Config::DataDirectory() / "game_services.json"; }
+const std::filesystem::path& DataDir() { return Application::DataDir(); }
+
+std::filesystem::path StorePath() { return DataDir() / "game_services.json"; }
 
 // Slot names come from code, but they still name a file: plain characters only.
 bool IsSlotName(const std::string& name) {
@@ -52,7 +52,7 @@ bool IsSlotName(const std::string& name) {
   return true;
 }
 
-std::filesystem::path SlotPath(const std::string& name) { return Config::DataDirectory() / "cloud" / (name + ".slot"); }
+std::filesystem::path SlotPath(const std::string& name) { return DataDir() / "cloud" / (name + ".slot"); }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());
@@ -84,19 +84,19 @@ Json& Store() {
   state.loaded = true;
   state.store = Json::object();
   std::error_code error;
-  if (Config::DataDirectory().empty() || !std::filesystem::exists(StorePath(), error)) return state.store;
+  if (DataDir().empty() || !std::filesystem::exists(StorePath(), error)) return state.store;
   Json read = Json::parse(ReadWhole(StorePath()), nullptr, false);
   if (!read.is_discarded() && ShapeIsSound(read)) {
     state.store = std::move(read);
   } else {
-    RecordServiceCall("gameServices", "damaged store set aside");
+    Log::Error("game services: " + StorePath().string() + " is damaged; kept aside as .damaged");
     std::filesystem::rename(StorePath(), StorePath().string() + ".damaged", error);
   }
   return state.store;
 }
 
 void SaveStore() {
-  if (Config::DataDirectory().empty()) return;
+  if (DataDir().empty()) return;
   WriteAtomically(StorePath(), Store().dump(2) + "\n");
 }
 
@@ -111,7 +111,7 @@ void Answer(Callback done, Args... args) {
 std::string SlotProblem(const SavedGameHandle* game) {
   if (!State().signedIn) return "not signed in";
   if (game && (!*game || !(*game)->IsOpen())) return "saved game is not open";
-  if (Config::DataDirectory().empty()) return "no data directory";
+  if (DataDir().empty()) return "no data directory";
   return Config::GetString(kCloudErrorKey);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/platform/PlatformServices.h"
 
+#include <optional>
+
+#include "engine/FrameHooks.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Device.h"
@@ -16,9 +19,17 @@ void PlatformServices::RegisterConfig() {
   Ads::RegisterConfig();
 }
 
-void PlatformServices::Start() {}
+namespace {
+std::optional<FrameHooks::Token> g_adsHook;
+}  // namespace
+
+void PlatformServices::Start() {
+  if (!g_adsHook) g_adsHook = FrameHooks::AddFrameStart([](float gameSeconds) { Ads::Advance(gameSeconds); });
+}
 
 void PlatformServices::Shutdown() {
+  if (g_adsHook) FrameHooks::Remove(*g_adsHook);
+  g_adsHook.reset();
   Http::Shutdown();
   Ads::ResetAll();
   GameServices::Reset();

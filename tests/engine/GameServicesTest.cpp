@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/platform/Completions.h"
 #include "tests/support/TempDirectory.h"
@@ -16,7 +18,8 @@ class GameServicesTest : public ::testing::Test {
   void SetUp() override {
     Config::Reset();
     GameServices::RegisterConfig();
-    Config::UseDefaults(dir.Path());
+    Config::UseDefaults();
+    Application::SetDataDir(dir.Path());
     GameServices::Reset();
     Completions::Clear();
   }
@@ -24,6 +27,7 @@ class GameServicesTest : public ::testing::Test {
     GameServices::Reset();
     Completions::Clear();
     Config::Reset();
+    Application::SetDataDir({});
   }
 
   void SignIn() {
@@ -71,6 +75,8 @@ TEST_F(GameServicesTest, SlotIsWrittenReadAndKeptAcrossRuns) {
   ASSERT_TRUE(game);
   EXPECT_TRUE(game->IsOpen());
   EXPECT_GT(game->ModifiedTicks(), 0);
+  const DateTime written = DateTime::FromCivil(2026, 12, 18, 9, 30, 0);
+  Clock::SetSource(std::make_unique<ManualClock>(written));
 
   const Bytes record = {'A', 'B', 0, 0xFF, '='};
   std::string writeError = "unset";
@@ -78,6 +84,8 @@ TEST_F(GameServicesTest, SlotIsWrittenReadAndKeptAcrossRuns) {
   EXPECT_EQ(writeError, "unset");  // not inside the call
   Completions::Deliver();
   EXPECT_EQ(writeError, "");
+  EXPECT_EQ(game->ModifiedTicks(), written.ticks);
+  Clock::SetSource(nullptr);
 
   GameServices::Reset();  // a new run
   SignIn();
@@ -92,6 +100,7 @@ TEST_F(GameServicesTest, SlotIsWrittenReadAndKeptAcrossRuns) {
   Completions::Deliver();
   EXPECT_EQ(readError, "");
   EXPECT_EQ(read, record);
+  EXPECT_EQ(game->ModifiedTicks(), written.ticks);  // the slot's time survives the run too
 }
 
 TEST_F(GameServicesTest, SlotRefusesWhenSignedOutClosedOrConfiguredToFail) {
