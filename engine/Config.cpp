@@ -189,6 +189,7 @@ void Config::Load(const std::filesystem::path& dataDirectory) {
   std::lock_guard lock(state.mutex);
   const std::filesystem::path path = dataDirectory / kFileName;
   state.filePath = path;
+  for (auto& [key, entry] : state.entries) entry.override.reset();
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     std::filesystem::create_directories(dataDirectory, error);
@@ -206,6 +207,7 @@ void Config::UseDefaults() {
   std::lock_guard lock(state.mutex);
   state.file = Json::object();
   state.filePath.clear();
+  for (auto& [key, entry] : state.entries) entry.override.reset();
 }
 
 bool Config::GetBool(std::string_view key) { return std::get<bool>(Resolve(key, 0)); }

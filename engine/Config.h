@@ -40,7 +40,8 @@ class Config {
   // Reads <dataDirectory>/config.json, creating it (and the directory) with
   // the registered defaults when it does not exist. Throws ConfigError.
   static void Load(const std::filesystem::path& dataDirectory);
-  // Tests and tools: use the defaults with no file at all.
+  // Tests and tools: use the defaults with no file at all. Like Load(), it
+  // drops the overrides of Set().
   static void UseDefaults();
 
   // Typed reads of a registered key: the file's value, else the default.

@@ -163,6 +163,21 @@ AdClient& Ads::FallbackRewarded() {
   return client;
 }
 
+std::string Ads::Command(std::string_view args) {
+  AdOutcome outcome;
+  if (args == "complete") {
+    outcome = AdOutcome::Completed;
+  } else if (args == "cancel") {
+    outcome = AdOutcome::Cancelled;
+  } else {
+    return "usage: ad complete | ad cancel";
+  }
+  for (AdClient* client : {&PrimaryRewarded(), &PrimaryInterstitial(), &FallbackRewarded()}) {
+    if (client->Finish(outcome)) return "ad: " + client->Name() + (args == "complete" ? " completed" : " cancelled");
+  }
+  return "ad: nothing is being shown";
+}
+
 void Ads::Advance(double gameSeconds) {
   PrimaryRewarded().Advance(gameSeconds);
   PrimaryInterstitial().Advance(gameSeconds);

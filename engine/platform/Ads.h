@@ -11,6 +11,7 @@
 // command can end it at once. Every call and event is recorded.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -89,6 +90,10 @@ class Ads {
   static AdClient& PrimaryRewarded();
   static AdClient& PrimaryInterstitial();
   static AdClient& FallbackRewarded();
+
+  // The console's "ad complete" / "ad cancel": ends whatever advertisement is
+  // being shown; the events follow at the next frame start. Returns the reply.
+  static std::string Command(std::string_view args);
 
   // Frame start: counts down every client by the frame's game time.
   static void Advance(double gameSeconds);

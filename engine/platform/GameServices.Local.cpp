@@ -1,10 +1,12 @@
 // The local stand-in for the game-services client. The data directory holds
 //   cloud/<slot name>.slot   the bytes of each saved-game slot
 //   game_services.json       best scores, unlocked achievements, slot times
+// Without a data directory (headless tests) both live in memory instead, and
+// survive Reset() as the files would.
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -35,6 +37,16 @@ struct LocalState {
 LocalState& State() {
   static LocalState state;
   return state;
+}
+
+struct MemoryBacking {
+  Json store = Json::object();
+  std::map<std::string, std::string> slots;
+};
+
+MemoryBacking& Memory() {
+  static MemoryBacking memory;
+  return memory;
 }
 
 int64_t NowTicks() { return Clock::UtcTicks(); }
@@ -72,6 +84,21 @@ std::string ReadWhole(const std::filesystem::path& path) {
   return text.str();
 }
 
+// A slot never written reads as empty.
+std::string ReadSlot(const std::string& name) {
+  if (!DataDir().empty()) return ReadWhole(SlotPath(name));
+  auto found = Memory().slots.find(name);
+  return found == Memory().slots.end() ? std::string() : found->second;
+}
+
+void WriteSlot(const std::string& name, std::string bytes) {
+  if (DataDir().empty()) {
+    Memory().slots[name] = std::move(bytes);
+  } else {
+    WriteAtomically(SlotPath(name), bytes);
+  }
+}
+
 bool ShapeIsSound(const Json& store) {
   return store.is_object() && store.value("scores", Json::object()).is_object() &&
          store.value("achievements", Json::array()).is_array() && store.value("slots", Json::object()).is_object();
@@ -83,8 +110,12 @@ Json& Store() {
   if (state.loaded) return state.store;
   state.loaded = true;
   state.store = Json::object();
+  if (DataDir().empty()) {
+    state.store = Memory().store;
+    return state.store;
+  }
   std::error_code error;
-  if (DataDir().empty() || !std::filesystem::exists(StorePath(), error)) return state.store;
+  if (!std::filesystem::exists(StorePath(), error)) return state.store;
   Json read = Json::parse(ReadWhole(StorePath()), nullptr, false);
   if (!read.is_discarded() && ShapeIsSound(read)) {
     state.store = std::move(read);
@@ -96,7 +127,10 @@ Json& Store() {
 }
 
 void SaveStore() {
-  if (DataDir().empty()) return;
+  if (DataDir().empty()) {
+    Memory().store = Store();
+    return;
+  }
   WriteAtomically(StorePath(), Store().dump(2) + "\n");
 }
 
@@ -111,7 +145,6 @@ void Answer(Callback done, Args... args) {
 std::string SlotProblem(const SavedGameHandle* game) {
   if (!State().signedIn) return "not signed in";
   if (game && (!*game || !(*game)->IsOpen())) return "saved game is not open";
-  if (DataDir().empty()) return "no data directory";
   return Config::GetString(kCloudErrorKey);
 }
 
@@ -201,7 +234,7 @@ void GameServices::WriteSavedGame(const SavedGameHandle& game, Bytes data, SlotC
   std::string error = SlotProblem(&game);
   if (error.empty()) {
     try {
-      WriteAtomically(SlotPath(game->Name()), std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+      WriteSlot(game->Name(), std::string(data.begin(), data.end()));
       game->SetModifiedTicks(NowTicks());
       Store()["slots"][game->Name()] = game->ModifiedTicks();
       SaveStore();
@@ -217,7 +250,7 @@ void GameServices::ReadSavedGame(const SavedGameHandle& game, ReadCallback done)
   std::string error = SlotProblem(&game);
   Bytes data;
   if (error.empty()) {
-    const std::string bytes = ReadWhole(SlotPath(game->Name()));  // a slot never written reads as empty
+    const std::string bytes = ReadSlot(game->Name());
     data.assign(bytes.begin(), bytes.end());
   }
   Answer(std::move(done), game, data, error);
@@ -238,6 +271,11 @@ bool GameServices::IsUnlocked(const std::string& achievementId) {
 void GameServices::Reset() {
   SignOut();
   State() = LocalState();
+}
+
+void GameServices::EraseMemoryStore() {
+  Reset();
+  Memory() = MemoryBacking();
 }
 
 }  // namespace engine

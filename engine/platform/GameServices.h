@@ -4,8 +4,9 @@
 // on a later frame, never inside the call; an empty error text means success.
 //
 // The local backend keeps each saved-game slot as a file in the data
-// directory and scores and unlocks in a small file beside it; how sign-in and
-// the cloud behave comes from the configuration ("gameServices.*").
+// directory and scores and unlocks in a small file beside it (in memory when
+// there is no data directory); how sign-in and the cloud behave comes from the
+// configuration ("gameServices.*").
 
 #include <cstdint>
 #include <functional>
@@ -82,6 +83,9 @@ class GameServices {
 
   // Signs out and forgets what was read from disk, as a new run would.
   static void Reset();
+  // Without a data directory the slots and scores live in memory for the
+  // process, across Reset(); this forgets them (a fresh test).
+  static void EraseMemoryStore();
 };
 
 }  // namespace engine

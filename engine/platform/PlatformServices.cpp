@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/Config.h"
 #include "engine/FrameHooks.h"
+#include "engine/Log.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Device.h"
@@ -22,6 +24,22 @@ void PlatformServices::RegisterConfig() {
 namespace {
 std::optional<FrameHooks::Token> g_adsHook;
 }  // namespace
+
+void PlatformServices::Open(const std::filesystem::path& dataDirectory, bool interactive) {
+  RegisterConfig();
+  Config::Load(dataDirectory);
+  Log::Dev("configuration: " + Config::FilePath().string());
+  const bool launch = interactive && Config::GetBool("browser.launch");
+  Browser::SetMode(launch ? Browser::Mode::Launch : Browser::Mode::Record);
+  Start();
+}
+
+void PlatformServices::OpenWithDefaults() {
+  RegisterConfig();
+  Config::UseDefaults();
+  Browser::SetMode(Browser::Mode::Record);
+  Start();
+}
 
 void PlatformServices::Start() {
   if (!g_adsHook) g_adsHook = FrameHooks::AddFrameStart([](float gameSeconds) { Ads::Advance(gameSeconds); });

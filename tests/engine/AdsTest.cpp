@@ -118,11 +118,12 @@ TEST_F(AdsTest, FailuresReachTheListeners) {
 TEST_F(AdsTest, ConsoleEndsAVideoThatWaitsForIt) {
   Config::Set("ads.primaryRewarded.seconds", -1.0);
   AdClient& client = Ads::PrimaryRewarded();
-  EXPECT_FALSE(client.Finish(AdOutcome::Completed));  // nothing is showing
+  EXPECT_EQ(Ads::Command("complete"), "ad: nothing is being shown");
   LoadAndShow(client);
   for (int i = 0; i < 100; ++i) Frame(1.0);
   EXPECT_TRUE(client.IsShowing());
-  EXPECT_TRUE(client.Finish(AdOutcome::Cancelled));
+  EXPECT_EQ(Ads::Command("skip"), "usage: ad complete | ad cancel");
+  EXPECT_EQ(Ads::Command("cancel"), "ad: primaryRewarded cancelled");
   EXPECT_FALSE(client.Finish(AdOutcome::Completed));  // one end only
   Frame(0.0);
   EXPECT_EQ(listener.heard.back(), "primary closed default");

@@ -24,7 +24,7 @@ class GameServicesTest : public ::testing::Test {
     Completions::Clear();
   }
   void TearDown() override {
-    GameServices::Reset();
+    GameServices::EraseMemoryStore();
     Completions::Clear();
     Config::Reset();
     Application::SetDataDir({});
@@ -70,37 +70,44 @@ TEST_F(GameServicesTest, SignInAnswersOnALaterFrameAsConfigured) {
 }
 
 TEST_F(GameServicesTest, SlotIsWrittenReadAndKeptAcrossRuns) {
-  SignIn();
-  SavedGameHandle game = Open("My_Saved_Game");
-  ASSERT_TRUE(game);
-  EXPECT_TRUE(game->IsOpen());
-  EXPECT_GT(game->ModifiedTicks(), 0);
-  const DateTime written = DateTime::FromCivil(2026, 12, 18, 9, 30, 0);
-  Clock::SetSource(std::make_unique<ManualClock>(written));
+  for (bool onDisk : {true, false}) {
+    SCOPED_TRACE(onDisk ? "data directory" : "memory");
+    GameServices::EraseMemoryStore();
+    Application::SetDataDir(onDisk ? dir.Path() : std::filesystem::path());
+    SignIn();
+    SavedGameHandle game = Open("My_Saved_Game");
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->IsOpen());
+    EXPECT_GT(game->ModifiedTicks(), 0);
+    const DateTime written = DateTime::FromCivil(2026, 12, 18, 9, 30, 0);
+    Clock::SetSource(std::make_unique<ManualClock>(written));
 
-  const Bytes record = {'A', 'B', 0, 0xFF, '='};
-  std::string writeError = "unset";
-  GameServices::WriteSavedGame(game, record, [&](SavedGameHandle, const std::string& e) { writeError = e; });
-  EXPECT_EQ(writeError, "unset");  // not inside the call
-  Completions::Deliver();
-  EXPECT_EQ(writeError, "");
-  EXPECT_EQ(game->ModifiedTicks(), written.ticks);
-  Clock::SetSource(nullptr);
+    const Bytes record = {'A', 'B', 0, 0xFF, '='};
+    std::string writeError = "unset";
+    GameServices::WriteSavedGame(game, record, [&](SavedGameHandle, const std::string& e) { writeError = e; });
+    EXPECT_EQ(writeError, "unset");  // not inside the call
+    Completions::Deliver();
+    EXPECT_EQ(writeError, "");
+    EXPECT_EQ(game->ModifiedTicks(), written.ticks);
+    Clock::SetSource(nullptr);
 
-  GameServices::Reset();  // a new run
-  SignIn();
-  game = Open("My_Saved_Game");
-  ASSERT_TRUE(game);
-  Bytes read;
-  std::string readError = "unset";
-  GameServices::ReadSavedGame(game, [&](SavedGameHandle, const Bytes& data, const std::string& e) {
-    read = data;
-    readError = e;
-  });
-  Completions::Deliver();
-  EXPECT_EQ(readError, "");
-  EXPECT_EQ(read, record);
-  EXPECT_EQ(game->ModifiedTicks(), written.ticks);  // the slot's time survives the run too
+    GameServices::Reset();  // a new run
+    SignIn();
+    game = Open("My_Saved_Game");
+    ASSERT_TRUE(game);
+    Bytes read;
+    std::string readError = "unset";
+    GameServices::ReadSavedGame(game, [&](SavedGameHandle, const Bytes& data, const std::string& e) {
+      read = data;
+      readError = e;
+    });
+    Completions::Deliver();
+    EXPECT_EQ(readError, "");
+    EXPECT_EQ(read, record);
+    EXPECT_EQ(game->ModifiedTicks(), written.ticks);  // the slot's time survives the run too
+    GameServices::Reset();
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "cloud" / "My_Saved_Game.slot"));
 }
 
 TEST_F(GameServicesTest, SlotRefusesWhenSignedOutClosedOrConfiguredToFail) {
