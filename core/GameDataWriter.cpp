@@ -1,39 +1,77 @@
 #include "core/GameDataWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <type_traits>
 
 namespace {
 
+// Room for any one number or bool of the stored form ("-1.2345678901234567E-308", a quoted int64).
+constexpr size_t MaxValueText = 32;
+
 // General format of the invariant culture: shortest of `digits` significant digits, exponent
 // form below 1E-05 or from 1E+digits on, capital E and a signed exponent of two digits or more.
 template <class Real>
-void AppendGeneral(std::string& out, Real value, int shortDigits, int fullDigits) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
+char* PutGeneral(char* out, Real value, int shortDigits, int fullDigits) {
+    if (!std::isfinite(value)) return std::copy_n("null", 4, out);
     if (value == 0) {  // negative zero included: the stored form has no sign for it
-        out += '0';
-        return;
+        *out = '0';
+        return out + 1;
     }
-    char buf[40];
-    auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, shortDigits);
+    auto written = std::to_chars(out, out + 28, value, std::chars_format::general, shortDigits);
     Real back{};
-    std::from_chars(buf, written.ptr, back);
-    if (back != value) written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, fullDigits);
-    for (char* c = buf; c != written.ptr; ++c)
+    std::from_chars(out, written.ptr, back);
+    if (back != value) written = std::to_chars(out, out + 28, value, std::chars_format::general, fullDigits);
+    for (char* c = out; c != written.ptr; ++c)
         if (*c == 'e') *c = 'E';
-    out.append(buf, written.ptr);
+    return written.ptr;
 }
 
-template <class Int>
-void AppendInteger(std::string& out, Int value) {
-    char buf[24];
-    auto written = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, written.ptr);
+char* Put(char* out, double v) { return PutGeneral(out, v, 15, 17); }
+char* Put(char* out, float v) { return PutGeneral(out, v, 7, 9); }
+char* Put(char* out, std::int32_t v) { return std::to_chars(out, out + 24, v).ptr; }
+char* Put(char* out, bool v) { return v ? std::copy_n("true", 4, out) : std::copy_n("false", 5, out); }
+
+char* Put(char* out, std::int64_t v) {
+    // Readers that keep every JSON number as a double would round a tick count; those values go
+    // as a string of the same digits. 2^63 itself is not an int64, hence the strict bound.
+    const double asDouble = static_cast<double>(v);
+    const bool exact = asDouble < 9223372036854775808.0 && static_cast<std::int64_t>(asDouble) == v;
+    if (exact) return std::to_chars(out, out + 24, v).ptr;
+    *out++ = '"';
+    out = std::to_chars(out, out + 24, v).ptr;
+    *out++ = '"';
+    return out;
 }
+
+template <class T>
+void AppendOne(std::string& out, T value) {
+    char buf[MaxValueText];
+    out.append(buf, Put(buf, value));
+}
+
+// The record's text, written through a cursor into a buffer that grows member by member:
+// appending piece by piece to a string costs more than the whole rest of the writing.
+class TextBuffer {
+public:
+    TextBuffer() { text_.resize(320 * 1024); }  // a full record is about 250 KB
+
+    char* Room(size_t bytes) {
+        if (used_ + bytes > text_.size()) text_.resize(std::max(text_.size() * 2, used_ + bytes));
+        return text_.data() + used_;
+    }
+    void Done(char* end) { used_ = static_cast<size_t>(end - text_.data()); }
+    void Append(std::string_view piece) { Done(std::copy(piece.begin(), piece.end(), Room(piece.size()))); }
+    std::string Take() {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+private:
+    std::string text_;
+    size_t used_ = 0;
+};
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is not well formed.
 size_t Utf8SequenceLength(const std::string& text, size_t i) {
@@ -57,65 +95,57 @@ size_t Utf8SequenceLength(const std::string& text, size_t i) {
     return length;
 }
 
-void AppendMember(std::string& out, std::int32_t v) { GameDataWriter::AppendInt32(out, v); }
-void AppendMember(std::string& out, std::int64_t v) { GameDataWriter::AppendInt64(out, v); }
-void AppendMember(std::string& out, double v) { GameDataWriter::AppendDouble(out, v); }
-void AppendMember(std::string& out, float v) { GameDataWriter::AppendFloat(out, v); }
-void AppendMember(std::string& out, bool v) { GameDataWriter::AppendBool(out, v); }
-void AppendMember(std::string& out, const SaveString& v) { GameDataWriter::AppendString(out, v); }
+template <class T>
+void AppendMember(TextBuffer& out, T value) {
+    out.Done(Put(out.Room(MaxValueText), value));
+}
+
+void AppendMember(TextBuffer& out, const SaveString& value) {
+    std::string text;
+    GameDataWriter::AppendString(text, value);
+    out.Append(text);
+}
 
 template <class T>
-void AppendMember(std::string& out, const SaveArray<T>& array) {
-    out += '[';
+void AppendMember(TextBuffer& out, const SaveArray<T>& array) {
+    char* at = out.Room(2 + array.size() * (MaxValueText + 1));
+    *at++ = '[';
     bool first = true;
     for (const T& element : array) {
-        if (!first) out += ',';
+        if (!first) *at++ = ',';
         first = false;
-        AppendMember(out, element);
+        at = Put(at, element);
     }
-    out += ']';
+    *at++ = ']';
+    out.Done(at);
 }
 
 }  // namespace
 
 std::string GameDataWriter::Write(const GameData& record) {
-    std::string out;
-    out.reserve(160 * 1024);  // a full record is a little over 100 KB of text
-    out += '{';
+    TextBuffer out;
+    out.Append("{");
     bool first = true;
     GameData::ForEachMember(record, [&](std::string_view name, const auto& member) {
-        if (!first) out += ',';
+        char* at = out.Room(name.size() + 4);
+        if (!first) *at++ = ',';
         first = false;
-        out += '"';
-        out += name;  // member names are plain identifiers: nothing to escape
-        out += "\":";
+        *at++ = '"';
+        at = std::copy(name.begin(), name.end(), at);  // member names are plain identifiers
+        *at++ = '"';
+        *at++ = ':';
+        out.Done(at);
         AppendMember(out, member);
     });
-    out += '}';
-    return out;
+    out.Append("}");
+    return out.Take();
 }
 
-void GameDataWriter::AppendDouble(std::string& out, double value) { AppendGeneral(out, value, 15, 17); }
-
-void GameDataWriter::AppendFloat(std::string& out, float value) { AppendGeneral(out, value, 7, 9); }
-
-void GameDataWriter::AppendInt32(std::string& out, std::int32_t value) { AppendInteger(out, value); }
-
-void GameDataWriter::AppendInt64(std::string& out, std::int64_t value) {
-    // Readers that keep every JSON number as a double would round a tick count; those values go
-    // as a string of the same digits. 2^63 itself is not an int64, hence the strict bound.
-    const double asDouble = static_cast<double>(value);
-    const bool exact = asDouble < 9223372036854775808.0 && static_cast<std::int64_t>(asDouble) == value;
-    if (exact) {
-        AppendInteger(out, value);
-        return;
-    }
-    out += '"';
-    AppendInteger(out, value);
-    out += '"';
-}
-
-void GameDataWriter::AppendBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+void GameDataWriter::AppendDouble(std::string& out, double value) { AppendOne(out, value); }
+void GameDataWriter::AppendFloat(std::string& out, float value) { AppendOne(out, value); }
+void GameDataWriter::AppendInt32(std::string& out, std::int32_t value) { AppendOne(out, value); }
+void GameDataWriter::AppendInt64(std::string& out, std::int64_t value) { AppendOne(out, value); }
+void GameDataWriter::AppendBool(std::string& out, bool value) { AppendOne(out, value); }
 
 void GameDataWriter::AppendString(std::string& out, const SaveString& value) {
     if (!value) {
