@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "core/PlayerPrefsPro2.h"
 #include "engine/Scenes.h"
 
 void RegisterContent() {
+  // Configuration keys the game owns, registered before the configuration file is read.
+  PlayerPrefsPro2::RegisterConfig();
+
   RegisterDemoScene();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("Demo");
