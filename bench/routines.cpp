@@ -17,7 +17,7 @@ struct Waiter : engine::Component {
 static void BM_Resume10000Routines(benchmark::State& state) {
   engine::Engine::Start({});
   for (int o = 0; o < 100; o++) {
-    auto& w = engine::SceneObject::Create("W" + std::to_string(o)).AddComponent<Waiter>();
+    auto& w = engine::SceneObject::Create(std::string("W").append(std::to_string(o))).AddComponent<Waiter>();
     for (int i = 0; i < 100; i++) w.StartRoutine(w.Loop());
   }
   for (auto _ : state) engine::Engine::Frame();

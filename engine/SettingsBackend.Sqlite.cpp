@@ -76,8 +76,7 @@ class SqliteSettings : public SettingsBackend {
 
   void Write(const SettingChanges& changes) override {
     if (!upsert_) {
-      upsert_ = std::make_unique<Statement>(db_, "INSERT INTO settings(key, type, value) VALUES(?, ?, ?) "
-                                                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+      upsert_ = std::make_unique<Statement>(db_, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?, ?, ?)");
       delete_ = std::make_unique<Statement>(db_, "DELETE FROM settings WHERE key = ?");
       if (!upsert_->Ok() || !delete_->Ok()) {
         upsert_.reset();
