@@ -30,12 +30,11 @@ class DataTableManagerTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables");
-    engine::Config::Reset();
     DataTableManager::RegisterConfig();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    engine::Config::Reset();
+    engine::Config::Reset();  // drops this test's overrides; the next start registers anew
   }
 
   // A manager on a fresh object with the shipped tables bound; init changes the scene data.
