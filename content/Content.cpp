@@ -1,12 +1,14 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "core/DataTableManager.h"
 #include "core/PlayerPrefsPro2.h"
 #include "engine/Scenes.h"
 
 void RegisterContent() {
-  // Configuration keys the game owns, registered before the configuration file is read.
+  // Configuration keys the game layers own, registered before the configuration file is read.
   PlayerPrefsPro2::RegisterConfig();
+  DataTableManager::RegisterConfig();
 
   RegisterDemoScene();
   // The start scene: the first scene a new game opens.
