@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactBook.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/BroadPhase.h"
 
 namespace engine {
 namespace {
@@ -25,8 +25,9 @@ struct PhysicsState {
   std::vector<Collider*> colliders;  // creation order
   std::vector<RigidBody*> bodies;    // creation order
   ContactBook book;
-  SweepAndPrune sweep;
+  BroadPhase sweep;
   std::vector<Entry> entries;
+  std::vector<std::pair<const SceneObject*, RigidBody*>> bodyOf;  // this step's bodies by object
   std::vector<Aabb> boxes;
   Vec2 gravity = kStandardGravity;
   std::optional<float> groundY;
@@ -81,13 +82,29 @@ bool Reports(const Entry& a, const Entry& b) {
   return a.body != b.body;
 }
 
+// The live body a collider moves with (as Collider::AttachedBody), from this step's table.
+RigidBody* BodyFor(const Collider& c) {
+  auto& table = S().bodyOf;
+  for (const SceneObject* o = &c.Object(); o; o = o->Parent()) {
+    auto it = std::lower_bound(table.begin(), table.end(), o, [](const auto& e, const SceneObject* k) { return e.first < k; });
+    if (it != table.end() && it->first == o) return it->second->Live() ? it->second : nullptr;
+  }
+  return nullptr;
+}
+
 std::vector<ContactKey> FindTouching() {
   auto& s = S();
+  s.bodyOf.clear();
+  for (RigidBody* b : s.bodies) {
+    // The first body of an object counts, as GetComponentInParent finds it.
+    if (b->Object().GetComponent<RigidBody>() == b) s.bodyOf.emplace_back(&b->Object(), b);
+  }
+  std::sort(s.bodyOf.begin(), s.bodyOf.end());
   s.entries.clear();
   s.boxes.clear();
   for (Collider* c : s.colliders) {
     if (!c->Live()) continue;
-    s.entries.push_back({c, c->AttachedBody(), c->WorldShape()});
+    s.entries.push_back({c, BodyFor(*c), c->WorldShape()});
     s.boxes.push_back(s.entries.back().shape.Bounds());
   }
   std::vector<ContactKey> touching;
@@ -101,6 +118,42 @@ std::vector<ContactKey> FindTouching() {
   return touching;
 }
 
+// This step's entry of a collider; entries are in creation order.
+const Entry* EntryOf(uint64_t serial) {
+  auto& list = S().entries;
+  auto it = std::lower_bound(list.begin(), list.end(), serial,
+                             [](const Entry& e, uint64_t s) { return e.collider->Serial() < s; });
+  return it != list.end() && it->collider->Serial() == serial ? &*it : nullptr;
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+void TellObject(SceneObject& o, Collider& other, Phase phase) {
+  // Components are freed only at the end of the frame, so indexes stay valid; ones added by
+  // a callback hear from the next contact on.
+  size_t count = o.ComponentCount();
+  for (size_t i = 0; i < count; i++) {
+    Component* c = &o.ComponentAt(i);
+    if (!c->Enabled() || c->IsDestroying()) continue;
+    switch (phase) {
+      case Phase::Enter: detail::Guarded(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
+      case Phase::Stay: detail::Guarded(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
+      case Phase::Exit: detail::Guarded(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
+    }
+  }
+}
+
+// A side is the collider's object, and its body's object when the body sits higher up.
+void Tell(const Entry& self, Collider& other, Phase phase) {
+  TellObject(self.collider->Object(), other, phase);
+  if (self.body && &self.body->Object() != &self.collider->Object()) TellObject(self.body->Object(), other, phase);
+}
+
+bool StillTouching(const ContactKey& key, Collider& a, Collider& b) {
+  return a.Live() && b.Live() && a.Generation() == key.genA && b.Generation() == key.genB;
+}
+
+// A registered collider by serial, live or not.
 Collider* BySerial(uint64_t serial) {
   auto& list = S().colliders;
   auto it = std::lower_bound(list.begin(), list.end(), serial,
@@ -108,52 +161,38 @@ Collider* BySerial(uint64_t serial) {
   return it != list.end() && (*it)->Serial() == serial ? *it : nullptr;
 }
 
-enum class Phase { Enter, Stay, Exit };
-
-// The objects that hear about a collider's contacts: its own and its body's.
-std::vector<SceneObject*> Receivers(Collider& c) {
-  std::vector<SceneObject*> out{&c.Object()};
-  if (RigidBody* body = c.Object().GetComponentInParent<RigidBody>(); body && &body->Object() != &c.Object())
-    out.push_back(&body->Object());
-  return out;
-}
-
-void Tell(Collider& self, Collider& other, Phase phase) {
-  for (SceneObject* o : Receivers(self)) {
-    std::vector<Handle<Component>> listeners;
-    for (size_t i = 0; i < o->ComponentCount(); i++) listeners.emplace_back(&o->ComponentAt(i));
-    for (auto& h : listeners) {
-      Component* c = h.Get();
-      if (!c || !c->Enabled() || c->IsDestroying()) continue;
-      switch (phase) {
-        case Phase::Enter: detail::Guarded(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
-        case Phase::Stay: detail::Guarded(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
-        case Phase::Exit: detail::Guarded(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
-      }
-    }
+// An exit may concern a collider that is no longer live, so it is not among this step's entries.
+bool ExitSide(uint64_t serial, Entry& out) {
+  if (const Entry* e = EntryOf(serial)) {
+    out = *e;
+    return true;
   }
+  Collider* c = BySerial(serial);
+  if (!c) return false;
+  out = Entry{c, c->Object().GetComponentInParent<RigidBody>(), Shape2D{}};
+  return true;
 }
 
-bool StillTouching(const ContactKey& key, Collider& a, Collider& b) {
-  return a.Live() && b.Live() && a.Generation() == key.genA && b.Generation() == key.genB;
+void DeliverExits(const std::vector<ContactKey>& keys) {
+  for (const ContactKey& key : keys) {
+    Entry a{}, b{};
+    if (!ExitSide(key.a, a) || !ExitSide(key.b, b)) continue;
+    Tell(a, *b.collider, Phase::Exit);
+    Tell(b, *a.collider, Phase::Exit);
+  }
 }
 
 void Deliver(const std::vector<ContactKey>& keys, Phase phase) {
   for (const ContactKey& key : keys) {
-    // Colliders are only freed at the end of a frame, so both are still there; look them up
-    // again all the same, in case a callback destroyed one at once.
-    Collider* a = BySerial(key.a);
-    Collider* b = BySerial(key.b);
-    if (!a || !b) continue;
-    if (phase != Phase::Exit && !StillTouching(key, *a, *b)) {
+    const Entry* a = EntryOf(key.a);
+    const Entry* b = EntryOf(key.b);
+    if (!a || !b || !StillTouching(key, *a->collider, *b->collider)) {
       if (phase == Phase::Enter) S().book.Drop(key);
       continue;
     }
-    Handle<Collider> hb(b);
-    Tell(*a, *b, phase);
-    if (!hb) continue;
-    if (phase != Phase::Exit && !StillTouching(key, *a, *b)) continue;
-    Tell(*b, *a, phase);
+    Tell(*a, *b->collider, phase);
+    if (!StillTouching(key, *a->collider, *b->collider)) continue;
+    Tell(*b, *a->collider, phase);
   }
 }
 
@@ -185,7 +224,7 @@ void Physics::Step(float step) {
   s.steps++;
   MoveBodies(step);
   ContactBook::Changes changes = s.book.Update(FindTouching());
-  Deliver(changes.exits, Phase::Exit);
+  DeliverExits(changes.exits);
   Deliver(changes.enters, Phase::Enter);
   Deliver(changes.stays, Phase::Stay);
 }

@@ -1,4 +1,4 @@
-#include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/BroadPhase.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-// The sweep must find exactly the pairs a test of every pair finds.
-TEST(SweepAndPrune, MatchesTheTestOfEveryPair) {
+// The grid must find exactly the pairs a test of every pair finds.
+TEST(BroadPhase, MatchesTheTestOfEveryPair) {
   std::vector<Aabb> boxes;
   uint32_t seed = 7;
   auto next = [&seed] { seed = seed * 1103515245u + 12345u; return static_cast<float>((seed >> 8) % 1000) / 50.0f; };
@@ -18,9 +18,11 @@ TEST(SweepAndPrune, MatchesTheTestOfEveryPair) {
   }
   boxes.push_back({{3, 3}, {3, 3}});  // a point box
   boxes.push_back(boxes[5]);          // an exact copy
+  boxes.push_back({{-5, -5}, {40, 1}});  // far larger than the rest
+  boxes.push_back({{-50, 10}, {50, 11}});
 
-  SweepAndPrune sap;
-  auto found = sap.Find(boxes);
+  BroadPhase grid;
+  auto found = grid.Find(boxes);
   std::sort(found.begin(), found.end());
   std::vector<std::pair<uint32_t, uint32_t>> expected;
   for (uint32_t i = 0; i < boxes.size(); ++i)
