@@ -18,9 +18,12 @@ bool TweenTimeline::Advance(float dt) {
     return true;
   }
   elapsed_ += direction_ * std::max(dt, 0.0f);
-  bool arrived = direction_ > 0 ? elapsed_ >= duration_ : elapsed_ <= 0.0f;
+  // Frame times summed in single precision fall a hair short: sixty frames of 1/60 s make a
+  // second all the same.
+  const float margin = 1e-5f * std::max(duration_, 1.0f);
+  bool arrived = direction_ > 0 ? elapsed_ >= duration_ - margin : elapsed_ <= margin;
   if (arrived) {
-    elapsed_ = std::clamp(elapsed_, 0.0f, duration_);
+    elapsed_ = direction_ > 0 ? duration_ : 0.0f;
     playing_ = false;
   }
   return arrived;
