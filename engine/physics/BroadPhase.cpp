@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/Numbers.h"
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,8 @@ const std::vector<std::pair<uint32_t, uint32_t>>& BroadPhase::Find(const std::ve
   cell_ = std::max(static_cast<float>(2.0 * extent / boxes.size()), 1e-3f);
 
   const float inverse = 1.0f / cell_;
-  auto cellOf = [inverse](float v, float origin) { return static_cast<int64_t>(std::floor((v - origin) * inverse)); };
+  // Saturating, so a far-away box cannot overflow the cell numbers.
+  auto cellOf = [inverse](float v, float origin) { return TruncToInt<int64_t>(std::floor((v - origin) * inverse)); };
   for (uint32_t i = 0; i < boxes.size(); i++) {
     const Aabb& b = boxes[i];
     if (!std::isfinite(b.min.x) || !std::isfinite(b.max.x) || !std::isfinite(b.min.y) || !std::isfinite(b.max.y)) {
@@ -47,7 +50,7 @@ const std::vector<std::pair<uint32_t, uint32_t>>& BroadPhase::Find(const std::ve
     }
     int64_t x0 = cellOf(b.min.x, originX_), x1 = cellOf(b.max.x, originX_);
     int64_t y0 = cellOf(b.min.y, originY_), y1 = cellOf(b.max.y, originY_);
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBox) {
+    if (x1 - x0 >= kMaxCellsPerBox || y1 - y0 >= kMaxCellsPerBox || (x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCellsPerBox) {
       large_.push_back(i);
       continue;
     }

@@ -22,8 +22,10 @@ class Collider : public Component {
   Collider();
   ~Collider() override;
 
-  bool IsTrigger() const { return isTrigger_; }
-  void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+  // A trigger reports contacts; may be changed at any time, it counts from the next step.
+  bool isTrigger = false;
+  bool IsTrigger() const { return isTrigger; }
+  void SetTrigger(bool trigger) { isTrigger = trigger; }
   Vec2 Offset() const { return offset_; }
   void SetOffset(Vec2 offset) { offset_ = offset; }
 
@@ -50,7 +52,6 @@ class Collider : public Component {
   Vec2 WorldScale() const;
 
  private:
-  bool isTrigger_ = false;
   Vec2 offset_;
   uint64_t serial_;
   uint32_t generation_ = 0;

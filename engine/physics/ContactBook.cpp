@@ -6,6 +6,8 @@ namespace engine {
 
 ContactBook::Changes ContactBook::Update(std::vector<ContactKey> touching) {
   std::sort(touching.begin(), touching.end());
+  touching.erase(std::unique(touching.begin(), touching.end(), [](const ContactKey& l, const ContactKey& r) { return l.SamePair(r); }),
+                 touching.end());
   Changes changes;
   size_t i = 0;
   size_t j = 0;

@@ -37,7 +37,7 @@ class ContactBook {
     std::vector<ContactKey> stays;   // contacts that go on, in pair order
   };
 
-  // Replaces the book with this step's touching pairs (any order, no duplicate pairs) and tells
+  // Replaces the book with this step's touching pairs (any order; a pair given twice counts once) and tells
   // what changed since the last step.
   Changes Update(std::vector<ContactKey> touching);
 

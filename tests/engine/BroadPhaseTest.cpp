@@ -20,6 +20,8 @@ TEST(BroadPhase, MatchesTheTestOfEveryPair) {
   boxes.push_back(boxes[5]);          // an exact copy
   boxes.push_back({{-5, -5}, {40, 1}});  // far larger than the rest
   boxes.push_back({{-50, 10}, {50, 11}});
+  boxes.push_back({{3e30f, 3e30f}, {3.1e30f, 3.1e30f}});  // far away: cell numbers saturate
+  boxes.push_back({{3e30f, 3e30f}, {3.1e30f, 3.1e30f}});
 
   BroadPhase grid;
   auto found = grid.Find(boxes);
