@@ -137,6 +137,14 @@ TEST_F(PhysicsTest, EnterStayExitNeedATriggerAndABody) {
   Box("Sign2", 10, 0, true, false);
   Physics::Step(0.02f);
   EXPECT_EQ(Take(), Heard{});
+  // Two solids never report; making one a trigger at run time starts a contact.
+  auto& coin = Box("Coin", -10, 0, false, true);
+  Box("Bag", -10, 0.2f, false, false);
+  Physics::Step(0.02f);
+  EXPECT_EQ(Take(), Heard{});
+  coin.GetComponent<BoxCollider>()->isTrigger = true;
+  Physics::Step(0.02f);
+  EXPECT_EQ(Take(), (Heard{"Coin enter Bag", "Bag enter Coin"}));
 }
 
 TEST_F(PhysicsTest, SwitchingOffAndOnStrikesEveryoneAgain) {
