@@ -11,4 +11,8 @@ const DataTables& RulesTables::Get() {
   return *g_tables;
 }
 
-void RulesTables::Use(const DataTables* tables) { g_tables = tables; }
+const DataTables* RulesTables::Use(const DataTables* tables) {
+  const DataTables* before = g_tables;
+  g_tables = tables;
+  return before;
+}

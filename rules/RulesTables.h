@@ -7,6 +7,6 @@ class RulesTables {
  public:
   // The loaded tables; throws std::logic_error before any are in place.
   static const DataTables& Get();
-  // Points the rules at the table set the game loaded (null: none).
-  static void Use(const DataTables* tables);
+  // Points the rules at the table set the game loaded (null: none); gives back the one before.
+  static const DataTables* Use(const DataTables* tables);
 };

@@ -22,9 +22,9 @@ TextRecord Texts(const std::string& english) {
 
 }  // namespace
 
-TableBuilder::TableBuilder() : tables_(std::make_unique<DataTables>()) { RulesTables::Use(tables_.get()); }
+TableBuilder::TableBuilder() : tables_(std::make_unique<DataTables>()) { before_ = RulesTables::Use(tables_.get()); }
 
-TableBuilder::~TableBuilder() { RulesTables::Use(nullptr); }
+TableBuilder::~TableBuilder() { RulesTables::Use(before_); }
 
 TableBuilder& TableBuilder::Ui(int32_t id, const std::string& english) {
   return Add(tables_->refLanguage, id, Texts<RefLanguage>(english));

@@ -32,4 +32,5 @@ class TableBuilder {
 
  private:
   std::unique_ptr<DataTables> tables_;
+  const DataTables* before_ = nullptr;
 };
