@@ -1,0 +1,61 @@
+#include "content/rules/RulesContent.h"
+
+#include <gtest/gtest.h>
+
+#include "content/tables/ShippedTableCounts.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+
+namespace {
+
+TEST(RulesContent, ShippedConfigurationLoadsAndMatchesTheTables) {
+  const RulesConfig& config = RulesContent::Config();
+  DB_Equipment_Manager catalogue;
+  config.ApplyTo(catalogue);
+  for (int kind = 0; kind < 22; ++kind)
+    EXPECT_EQ(catalogue.MAX_EQ_INDEX[kind], ShippedTableCounts::MAX_EQ_INDEX[kind]) << "kind " << kind;
+
+  DataBaseScript db;
+  config.ApplyTo(db);
+  EXPECT_EQ(db.MAX_MODE_0_MISSION, ShippedTableCounts::MAX_MODE_0_MISSION);
+  EXPECT_EQ(db.MAX_MODE_1_DARKCASTLE, ShippedTableCounts::MAX_MODE_1_DARKCASTLE);
+  EXPECT_EQ(db.MAX_MODE_2_BEAST, ShippedTableCounts::MAX_MODE_2_BEAST);
+  EXPECT_EQ(db.MAX_MODE_11_SUNKENCITY, ShippedTableCounts::MAX_MODE_11_SUNKENCITY);
+  EXPECT_EQ(db.MAX_CHAPTER, ShippedTableCounts::MAX_CHAPTER);
+}
+
+}  // namespace
+
+#include "core/ContentDirectory.h"
+#include "core/DataTables.h"
+#include "rules/RulesTables.h"
+
+namespace {
+
+class ShippedTableSet : public DataTables {
+ public:
+  ShippedTableSet() {
+    BindShippedTables();
+    LoadTablesBeforeStage();
+    LoadShippedStage();
+    LoadTablesAfterStage();
+  }
+};
+
+TEST(RulesContent, EveryItemTheCatalogueCountsHasItsRows) {
+  ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables");
+  ShippedTableSet tables;
+  const DataTables* before = RulesTables::Use(&tables);
+  DB_Equipment_Manager catalogue;
+  RulesContent::Config().ApplyTo(catalogue);
+  for (int kind = 0; kind < 22; ++kind)
+    for (int index = 1; index <= catalogue.MAX_EQ_INDEX[kind]; ++index)
+      EXPECT_NO_THROW(catalogue.Get_Eq_Csv_Data(kind, index)) << "kind " << kind << " item " << index;
+  for (int kind = 0; kind <= 2; ++kind)
+    for (int index = 1; index <= catalogue.MAX_EQ_INDEX[kind]; ++index)
+      EXPECT_NO_THROW(catalogue.Get_Pro_Csv_Data(kind, index)) << "proficiency " << kind << " item " << index;
+  RulesTables::Use(before);
+  ContentDirectory::ResetTablesDirectory();
+}
+
+}  // namespace
