@@ -51,6 +51,15 @@ TEST_F(VocabularyTest, SingletonsAreSetWhenCreatedAndClearedWhenDestroyed) {
   EXPECT_EQ(Random_Manager::intance, nullptr);
 }
 
+TEST_F(VocabularyTest, ARulesObjectMissingFromTheSceneIsAnErrorNotACrash) {
+  DB_Equipment_Manager::instance = nullptr;
+  EXPECT_THROW(db->Get_Color_Items(6, 3), std::logic_error);
+  DB_Equipment_Manager::instance = eq;
+  Unlock_Lv_Manager::instance = nullptr;
+  EXPECT_THROW(db->Get_Numb_Unlocked_Artifact(), std::logic_error);
+  Unlock_Lv_Manager::instance = unlock;
+}
+
 TEST_F(VocabularyTest, UnlockNoticeTakesTheFirstMatchingFeature) {
   tables.Ui(542, "New").Ui(86, "Skills").AllTexts(1300);
   unlock->LV_Skill_BTN = 7;
