@@ -79,10 +79,8 @@ class DataBaseScript : public engine::Component {
 
 
   // ==== Random pool and unlock levels ====
-  int32_t Get_Unlock_Skill_Lv(int32_t numb) const;
-  int32_t Get_Unlock_Artifact_Lv(int32_t numb) const;
-  // Artifact slots open at the hero's level, 1 to 5.
-  int32_t Get_Numb_Unlocked_Artifact() const;
+  // The saved pool is dealt by Random_Manager and the unlock levels are kept by Unlock_Lv_Manager;
+  // the rule book's readers of the slot levels are with the skill formulas.
 
   // ==== Display helpers ====
   // Rarity looks.

@@ -55,9 +55,9 @@ TEST_F(VocabularyTest, ARulesObjectMissingFromTheSceneIsAnErrorNotACrash) {
   DB_Equipment_Manager::instance = nullptr;
   EXPECT_THROW(db->Get_Color_Items(6, 3), std::logic_error);
   DB_Equipment_Manager::instance = eq;
-  Unlock_Lv_Manager::instance = nullptr;
-  EXPECT_THROW(db->Get_Numb_Unlocked_Artifact(), std::logic_error);
-  Unlock_Lv_Manager::instance = unlock;
+  DataBaseScript::instance = nullptr;
+  EXPECT_THROW(etc->Get_String_Craft_Numbers(1, 2), std::logic_error);
+  DataBaseScript::instance = db;
 }
 
 TEST_F(VocabularyTest, UnlockNoticeTakesTheFirstMatchingFeature) {
@@ -75,20 +75,6 @@ TEST_F(VocabularyTest, UnlockNoticeOfAMissingFeatureTextIsEmpty) {
   tables.Ui(542, "New");
   unlock->LV_Mine_BTN = 55;
   EXPECT_EQ(unlock->Get_Unlock_String_By_Level(55), (TextTriple{"[New]", "", ""}));
-}
-
-TEST_F(VocabularyTest, UnlockLevelsOfSkillAndArtifactSlots) {
-  for (int i = 0; i < 5; ++i) {
-    unlock->UNLOCK_LV_SKILL[i] = 1 + i * 4;
-    unlock->UNLOCK_LV_ARTIFACT[i] = 10 * (i + 1);
-  }
-  EXPECT_EQ(db->Get_Unlock_Skill_Lv(3), 13);
-  EXPECT_EQ(db->Get_Unlock_Artifact_Lv(4), 50);
-  EXPECT_THROW(db->Get_Unlock_Skill_Lv(5), std::out_of_range);
-  for (auto [level, open] : {std::pair{0, 1}, {19, 1}, {20, 2}, {39, 3}, {40, 4}, {50, 5}, {500, 5}}) {
-    Record().playerLevel = level;
-    EXPECT_EQ(db->Get_Numb_Unlocked_Artifact(), open) << level;
-  }
 }
 
 }  // namespace
