@@ -27,34 +27,27 @@ TEST(RulesContent, ShippedConfigurationLoadsAndMatchesTheTables) {
 }  // namespace
 
 #include "core/ContentDirectory.h"
-#include "core/DataTables.h"
-#include "rules/RulesTables.h"
+#include "core/DataTableManager.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
 
 namespace {
 
-class ShippedTableSet : public DataTables {
- public:
-  ShippedTableSet() {
-    BindShippedTables();
-    LoadTablesBeforeStage();
-    LoadShippedStage();
-    LoadTablesAfterStage();
-  }
-};
-
 TEST(RulesContent, EveryItemTheCatalogueCountsHasItsRows) {
   ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables");
-  ShippedTableSet tables;
-  const DataTables* before = RulesTables::Use(&tables);
-  DB_Equipment_Manager catalogue;
-  RulesContent::Config().ApplyTo(catalogue);
+  engine::Engine::Start(engine::EngineOptions{});
+  engine::SceneObject::Create("Tables").AddComponent<DataTableManager>(
+      [](DataTableManager& m) { m.BindShippedTables(); });
+  engine::Engine::Frame();  // the manager reads the shipped tables on its first frame
+  auto& catalogue = engine::SceneObject::Create("Rules").AddComponent<DB_Equipment_Manager>(
+      [](DB_Equipment_Manager& c) { RulesContent::Config().ApplyTo(c); });
   for (int kind = 0; kind < 22; ++kind)
     for (int index = 1; index <= catalogue.MAX_EQ_INDEX[kind]; ++index)
       EXPECT_NO_THROW(catalogue.Get_Eq_Csv_Data(kind, index)) << "kind " << kind << " item " << index;
   for (int kind = 0; kind <= 2; ++kind)
     for (int index = 1; index <= catalogue.MAX_EQ_INDEX[kind]; ++index)
       EXPECT_NO_THROW(catalogue.Get_Pro_Csv_Data(kind, index)) << "proficiency " << kind << " item " << index;
-  RulesTables::Use(before);
+  engine::Engine::Shutdown();
   ContentDirectory::ResetTablesDirectory();
 }
 

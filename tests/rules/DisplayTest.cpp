@@ -229,8 +229,9 @@ TEST_F(DisplayTest, OtherNames) {
   EXPECT_EQ(db->Get_String_Text_Sec(), "ui250");
 }
 
-TEST_F(DisplayTest, WorldThreeNameIsEmptyWithoutItsText) {
-  TableBuilder bare;  // a table set without text 536
+using BareTextsTest = RulesFixture;  // no texts at all
+
+TEST_F(BareTextsTest, WorldThreeNameAndDropWordingAreEmptyWithoutTheirTexts) {
   EXPECT_EQ(db->Get_String_Wolrd_Name(3), "");
   EXPECT_EQ(etc->Get_String_Drop_Persent_Text(20), "");
 }
