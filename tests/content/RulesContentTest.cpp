@@ -30,17 +30,25 @@ TEST(RulesContent, ShippedConfigurationLoadsAndMatchesTheTables) {
 #include "core/DataTableManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "rules/Database_Etc.h"
+#include "rules/Database_Sp.h"
+#include "rules/Random_Manager.h"
 
 namespace {
 
-TEST(RulesContent, EveryItemTheCatalogueCountsHasItsRows) {
+TEST(RulesContent, RulesObjectsOnAShippedSceneFindEveryRowTheyCount) {
   ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables");
   engine::Engine::Start(engine::EngineOptions{});
   engine::SceneObject::Create("Tables").AddComponent<DataTableManager>(
       [](DataTableManager& m) { m.BindShippedTables(); });
   engine::Engine::Frame();  // the manager reads the shipped tables on its first frame
-  auto& catalogue = engine::SceneObject::Create("Rules").AddComponent<DB_Equipment_Manager>(
-      [](DB_Equipment_Manager& c) { RulesContent::Config().ApplyTo(c); });
+  RulesContent::AddTo(engine::SceneObject::Create("Rules"));
+  ASSERT_NE(DB_Equipment_Manager::instance, nullptr);
+  ASSERT_NE(Random_Manager::intance, nullptr);
+  ASSERT_NE(Database_Etc::instance, nullptr);
+  const DB_Equipment_Manager& catalogue = *DB_Equipment_Manager::instance;
+  EXPECT_EQ(DataBaseScript::instance->MAX_MODE_0_MISSION, ShippedTableCounts::MAX_MODE_0_MISSION);
+  EXPECT_EQ(Database_Sp::instance->Get_Name_Sp(3), DataTableManager::Instance->Get_Name_Data(408));
   for (int kind = 0; kind < 22; ++kind)
     for (int index = 1; index <= catalogue.MAX_EQ_INDEX[kind]; ++index)
       EXPECT_NO_THROW(catalogue.Get_Eq_Csv_Data(kind, index)) << "kind " << kind << " item " << index;
