@@ -8,11 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace {
-
-using Json = nlohmann::json;
 
 // One JSON scalar as the parser reports it; `text` is the number's own digits, so floats and
 // doubles are read from the text in one rounding (not via a double first).
@@ -48,13 +44,7 @@ template <class Real>
 Real ParseRealText(std::string_view member, std::string_view text) {
     Real out{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    // Out of range saturates to infinity / zero as the value's nearest; anything else is damage.
-    if (ec == std::errc::result_out_of_range) return text.find_first_of("eE") != std::string_view::npos &&
-                                                          text.find("E-") == std::string_view::npos &&
-                                                          text.find("e-") == std::string_view::npos
-                                                      ? (text.front() == '-' ? -std::numeric_limits<Real>::infinity()
-                                                                             : std::numeric_limits<Real>::infinity())
-                                                      : Real(0);
+    if (ec == std::errc::result_out_of_range) Fail(member, "number out of range " + std::string(text));
     if (ec != std::errc() || end != text.data() + text.size()) Fail(member, "bad number " + std::string(text));
     return out;
 }
@@ -176,11 +166,12 @@ std::unique_ptr<MemberSink> MakeSink(std::string_view name, SaveArray<T>& array)
     return std::make_unique<ArraySink<T>>(name, array);
 }
 
-// Streams the parser's events straight into the record: no document tree is built, which keeps
-// a load of the full record cheap next to its deciphering.
-class RecordParser final : public nlohmann::json_sax<Json> {
+// Reads the record's JSON text in one pass, straight into the record: no document tree, and
+// numbers and strings are handed over as views of the text. A general-purpose parser spends
+// more time on the record than its deciphering does; this one only has to know JSON.
+class RecordParser {
 public:
-    explicit RecordParser(GameData& record) {
+    RecordParser(GameData& record, std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {
         GameData::ForEachMember(record, [&](std::string_view name, auto& member) {
             auto sink = MakeSink(name, member);
             byName_.emplace(name, sink.get());
@@ -188,88 +179,278 @@ public:
         });
     }
 
-    bool Complete() const { return complete_; }
-
-    bool null() override { return OnValue(Value{}); }
-    bool boolean(bool b) override { return OnValue(Value{Value::Bool, b, 0, 0, {}}); }
-    bool number_integer(number_integer_t n) override { return OnValue(Value{Value::Int, false, n, 0, {}}); }
-    bool number_unsigned(number_unsigned_t n) override { return OnValue(Value{Value::UInt, false, 0, n, {}}); }
-    bool number_float(number_float_t, const string_t& text) override {
-        return OnValue(Value{Value::Real, false, 0, 0, text});
-    }
-    bool string(string_t& s) override { return OnValue(Value{Value::String, false, 0, 0, s}); }
-    bool binary(binary_t&) override { return OnValue(Value{}); }
-
-    bool start_object(std::size_t) override {
-        if (Skipping()) return Nest();
-        if (depth_ == 0) return depth_ = 1, true;
-        Fail(member_ ? member_->Name() : "?", "unexpected object");
-    }
-    bool end_object() override {
-        if (Skipping()) return Unnest();
-        depth_ = 0;
-        complete_ = true;
-        return true;
-    }
-    bool start_array(std::size_t) override {
-        if (Skipping()) return Nest();
-        if (depth_ == 0) throw SaveFormatError("save record: the text is not a JSON object");
-        if (depth_ == 2) Fail(member_->Name(), "unexpected nested array");
-        member_->BeginArray();
-        depth_ = 2;
-        return true;
-    }
-    bool end_array() override {
-        if (Skipping()) return Unnest();
-        member_->EndArray();
-        depth_ = 1;
-        return true;
-    }
-    bool key(string_t& name) override {
-        if (Skipping()) return true;
-        auto found = byName_.find(name);
-        member_ = found == byName_.end() ? nullptr : found->second;
-        if (!member_) skipping_ = true, nest_ = 0;  // a member of another version: skip its value
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        throw SaveFormatError(std::string("save record: the text is not JSON (") + e.what() + ")");
+    void Parse() {
+        SkipSpace();
+        if (at_ == end_) NotJson("the text is empty");
+        if (*at_ != '{') {
+            const bool jsonValue = std::string_view("[\"-0123456789tfn").find(*at_) != std::string_view::npos;
+            if (!jsonValue) NotJson("unexpected character");
+            throw SaveFormatError("save record: the text is not a JSON object");
+        }
+        ++at_;
+        SkipSpace();
+        if (Peek() == '}') {
+            ++at_;
+        } else {
+            for (;;) {
+                Member();
+                SkipSpace();
+                const char c = Next();
+                if (c == '}') break;
+                if (c != ',') NotJson("expected ',' or '}'");
+                SkipSpace();
+            }
+        }
+        SkipSpace();
+        if (at_ != end_) NotJson("text after the record");
     }
 
 private:
-    bool Skipping() const { return skipping_; }
-    bool Nest() { return ++nest_, true; }
-    bool Unnest() {
-        if (--nest_ == 0) skipping_ = false;
-        return true;
+    static constexpr int MaxNesting = 512;  // inside skipped members: deep enough, never a stack risk
+
+    void Member() {
+        if (Peek() != '"') NotJson("expected a member name");
+        auto found = byName_.find(String());  // before the value reuses the string scratch
+        SkipSpace();
+        if (Next() != ':') NotJson("expected ':'");
+        SkipSpace();
+        if (found == byName_.end()) return SkipValue();  // a member of another version
+        MemberSink& sink = *found->second;
+        const char c = Peek();
+        if (c == '[') return Array(sink);
+        if (c == '{') Fail(sink.Name(), "unexpected object");
+        sink.Scalar(Scalar());
     }
 
-    bool OnValue(const Value& v) {
-        if (skipping_) {
-            if (nest_ == 0) skipping_ = false;
-            return true;
+    void Array(MemberSink& sink) {
+        ++at_;
+        sink.BeginArray();
+        SkipSpace();
+        if (Peek() == ']') {
+            ++at_;
+        } else {
+            for (;;) {
+                const char c = Peek();
+                if (c == '[' || c == '{') Fail(sink.Name(), "unexpected nested value");
+                sink.Element(Scalar());
+                SkipSpace();
+                const char after = Next();
+                if (after == ']') break;
+                if (after != ',') NotJson("expected ',' or ']'");
+                SkipSpace();
+            }
         }
-        if (depth_ == 0) throw SaveFormatError("save record: the text is not a JSON object");
-        if (depth_ == 1) member_->Scalar(v);
-        else member_->Element(v);
-        return true;
+        sink.EndArray();
     }
 
+    Value Scalar() {
+        Value v;
+        switch (Peek()) {
+            case '"':
+                v.kind = Value::String;
+                v.text = String();
+                return v;
+            case 't': Word("true"), v.kind = Value::Bool, v.flag = true; return v;
+            case 'f': Word("false"), v.kind = Value::Bool; return v;
+            case 'n': Word("null"); return v;
+            default: return Number();
+        }
+    }
+
+    // Skips the value of a member this build does not know, however it nests.
+    void SkipValue() {
+        closers_.clear();
+        for (;;) {
+            SkipSpace();
+            const char c = Peek();
+            if (c == '[' || c == '{') {
+                if (closers_.size() >= MaxNesting) NotJson("nested too deeply");
+                ++at_;
+                closers_.push_back(c == '[' ? ']' : '}');
+                SkipSpace();
+                if (Peek() == closers_.back()) {
+                    ++at_;
+                    closers_.pop_back();
+                    if (!AfterValue()) return;
+                } else if (c == '{') {
+                    KeyOfObject();
+                }
+                continue;
+            }
+            Scalar();
+            if (!AfterValue()) return;
+        }
+    }
+
+    // After a value inside a skipped member: closes what it ends; false once the member is done.
+    bool AfterValue() {
+        for (;;) {
+            if (closers_.empty()) return false;
+            SkipSpace();
+            const char next = Next();
+            if (next == ',') {
+                SkipSpace();
+                if (closers_.back() == '}') KeyOfObject();
+                return true;
+            }
+            if (next != closers_.back()) NotJson("expected ',' or a closing bracket");
+            closers_.pop_back();
+        }
+    }
+
+    void KeyOfObject() {
+        if (Peek() != '"') NotJson("expected a member name");
+        String();
+        SkipSpace();
+        if (Next() != ':') NotJson("expected ':'");
+    }
+
+    Value Number() {
+        const char* begin = at_;
+        if (Peek() == '-') ++at_;
+        if (Peek() == '0') {
+            ++at_;
+        } else if (IsDigit(Peek())) {
+            while (IsDigit(Peek())) ++at_;
+        } else {
+            NotJson("unexpected character");
+        }
+        bool integral = true;
+        if (Peek() == '.') {
+            integral = false;
+            ++at_;
+            if (!IsDigit(Peek())) NotJson("bad number");
+            while (IsDigit(Peek())) ++at_;
+        }
+        if (Peek() == 'e' || Peek() == 'E') {
+            integral = false;
+            ++at_;
+            if (Peek() == '+' || Peek() == '-') ++at_;
+            if (!IsDigit(Peek())) NotJson("bad number");
+            while (IsDigit(Peek())) ++at_;
+        }
+        Value v;
+        v.text = std::string_view(begin, static_cast<size_t>(at_ - begin));
+        v.kind = Value::Real;
+        if (integral) {
+            // Integers beyond 64 bits stay numbers: the member's conversion judges them.
+            if (std::from_chars(begin, at_, v.integer).ec == std::errc()) v.kind = Value::Int;
+            else if (*begin != '-' && std::from_chars(begin, at_, v.unsignedInteger).ec == std::errc())
+                v.kind = Value::UInt;
+        }
+        return v;
+    }
+
+    // A JSON string; the view is into the text, or into the scratch when it has escapes.
+    std::string_view String() {
+        ++at_;  // the opening quote
+        const char* begin = at_;
+        while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20) ++at_;
+        if (at_ == end_) NotJson("unterminated string");
+        if (*at_ == '"') return std::string_view(begin, static_cast<size_t>(at_++ - begin));
+        scratch_.assign(begin, at_);
+        for (;;) {
+            if (at_ == end_) NotJson("unterminated string");
+            const char c = *at_++;
+            if (c == '"') return scratch_;
+            if (static_cast<unsigned char>(c) < 0x20) NotJson("control character in a string");
+            if (c != '\\') {
+                scratch_ += c;
+                continue;
+            }
+            Escape();
+        }
+    }
+
+    void Escape() {
+        switch (Next()) {
+            case '"': scratch_ += '"'; return;
+            case '\\': scratch_ += '\\'; return;
+            case '/': scratch_ += '/'; return;
+            case 'b': scratch_ += '\b'; return;
+            case 'f': scratch_ += '\f'; return;
+            case 'n': scratch_ += '\n'; return;
+            case 'r': scratch_ += '\r'; return;
+            case 't': scratch_ += '\t'; return;
+            case 'u': break;
+            default: NotJson("bad escape in a string");
+        }
+        char32_t code = Hex4();
+        if (code >= 0xD800 && code <= 0xDBFF && end_ - at_ >= 6 && at_[0] == '\\' && at_[1] == 'u') {
+            const char* save = at_;
+            at_ += 2;
+            const char32_t low = Hex4();
+            if (low >= 0xDC00 && low <= 0xDFFF) code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            else at_ = save;
+        }
+        if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;  // a lone half of a pair has no UTF-8 form
+        AppendUtf8(code);
+    }
+
+    char32_t Hex4() {
+        char32_t code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = Next();
+            int digit;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            else NotJson("bad \\u escape");
+            code = code << 4 | static_cast<char32_t>(digit);
+        }
+        return code;
+    }
+
+    void AppendUtf8(char32_t code) {
+        if (code < 0x80) {
+            scratch_ += static_cast<char>(code);
+        } else if (code < 0x800) {
+            scratch_ += static_cast<char>(0xC0 | (code >> 6));
+            scratch_ += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            scratch_ += static_cast<char>(0xE0 | (code >> 12));
+            scratch_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            scratch_ += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            scratch_ += static_cast<char>(0xF0 | (code >> 18));
+            scratch_ += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            scratch_ += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            scratch_ += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    void Word(std::string_view word) {
+        if (static_cast<size_t>(end_ - at_) < word.size() || std::string_view(at_, word.size()) != word)
+            NotJson("unexpected character");
+        at_ += word.size();
+    }
+
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    char Peek() const { return at_ == end_ ? '\0' : *at_; }
+    char Next() {
+        if (at_ == end_) NotJson("unexpected end of the text");
+        return *at_++;
+    }
+    void SkipSpace() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    }
+
+    [[noreturn]] void NotJson(const char* problem) const {
+        throw SaveFormatError(std::string("save record: the text is not JSON (") + problem + ")");
+    }
+
+    const char* at_;
+    const char* end_;
+    std::string scratch_;
+    std::vector<char> closers_;  // the bracket that closes each open container of a skipped value
     std::vector<std::unique_ptr<MemberSink>> sinks_;
     std::unordered_map<std::string_view, MemberSink*> byName_;
-    MemberSink* member_ = nullptr;
-    int depth_ = 0;  // 0 outside the record, 1 at its members, 2 inside a member's array
-    bool skipping_ = false;
-    int nest_ = 0;  // depth inside a skipped value
-    bool complete_ = false;
 };
 
 }  // namespace
 
 GameData GameDataReader::Read(std::string_view json) {
     GameData record;
-    RecordParser parser(record);
-    Json::sax_parse(json.begin(), json.end(), &parser);
-    if (!parser.Complete()) throw SaveFormatError("save record: the text is not a JSON object");
+    RecordParser(record, json).Parse();
     return record;
 }

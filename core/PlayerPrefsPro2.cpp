@@ -1,5 +1,6 @@
 #include "core/PlayerPrefsPro2.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/Config.h"
@@ -55,7 +56,9 @@ std::string PlayerPrefsPro2::Unseal(std::string_view entryValue, std::string_vie
         // A damaged settings file, or an entry stored under another pass phrase.
         throw SaveFormatError("stored entry for " + Quoted(key) + " does not decipher: " + e.what());
     }
-    return engine::Crypto::DecodeUtf8Lossy(plain);
+    // A record is nearly always plain ASCII, and then its bytes already are the decoded text.
+    const bool ascii = std::all_of(plain.begin(), plain.end(), [](std::uint8_t b) { return b < 0x80; });
+    return ascii ? std::string(plain.begin(), plain.end()) : engine::Crypto::DecodeUtf8Lossy(plain);
 }
 
 void PlayerPrefsPro2::Store(std::string_view key, const std::string& entryValue) {

@@ -25,7 +25,9 @@ public:
         T& made = object.AddComponent<T>([&](T& component) {
             // Before its creation callback, so code that runs there already finds this one.
             instance = &component;
-            object.SetName("_" + component.TypeName());
+            std::string name = "_";
+            name += component.TypeName();
+            object.SetName(std::move(name));
         });
         engine::DontDestroyOnLoad(object);
         return &made;

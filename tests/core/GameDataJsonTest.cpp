@@ -59,7 +59,7 @@ TEST(GameDataWriter, StringsAreEscapedAndAlwaysUtf8) {
     const struct { SaveString value; const char* text; } cases[] = {
         {std::nullopt, "null"}, {"", "\"\""}, {"a\"b\\c", "\"a\\\"b\\\\c\""},
         {std::string("\n\x01\0z", 4), "\"\\u000a\\u0001\\u0000z\""}, {"名前", "\"名前\""},
-        {"bad\xff\xc3", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"bad\xff\xc3", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\""}, {"x\xE2\x82z", "\"x\xEF\xBF\xBDz\""},
     };
     for (const auto& c : cases) EXPECT_EQ(Text(GameDataWriter::AppendString, c.value), c.text) << c.text;
 }
@@ -185,6 +185,42 @@ TEST(GameDataReader, DamagedTextRaisesAnErrorNamingTheProblem) {
         } catch (const SaveFormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.text << " -> " << e.what();
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The reader's grammar against a general JSON parser, on members the record does not have (so
+// only the grammar is judged, including the skipping of nested values).
+TEST(GameDataReader, AcceptsExactlyWhatJsonAccepts) {
+    const char* texts[] = {
+        "{}", " {\t} \n", R"({"x":1})", R"({"x":[1,2,{"y":[[]]}],"z":{}})", R"({"x":"a\"b\u0041\/"})",
+        R"({"x":-0.5e+3,"y":0,"z":1E5})", R"({"x":[true,false,null]})", R"({"x":{"a":{"b":{"c":[1,{"d":2}]}}}})",
+        R"({"x" : { } , "y" : [ ] })", R"({"x":[{}, [], "]", "}"]})",
+        "{", "}", "", R"({"x"})", R"({"x":})", R"({"x":1,})", R"({"x":[1,]})", R"({"x":[1})", R"({"x":{"a":1]})",
+        R"({"x":01})", R"({"x":1.})", R"({"x":.5})", R"({"x":+1})", R"({"x":tru})", R"({"x":"\q"})",
+        R"({"x":"\u12"})", "{\"x\":\"a\nb\"}", R"({"x":1}{})", R"({x:1})", R"({"x":[1 2]})", R"({"x":{"a" 1}})",
+        R"({'x':1})", R"({"x":NaN})", R"({"x":-})", R"({"x":1e})", R"({"x":{"a":1,}})", R"({"x":[}])",
+    };
+    for (const char* text : texts) {
+        const bool json = nlohmann::json::accept(text);
+        bool read = true;
+        try {
+            (void)GameDataReader::Read(text);
+        } catch (const SaveFormatError&) {
+            read = false;
+        }
+        EXPECT_EQ(read, json) << text;
+    }
+}
+
+TEST(GameDataReader, StringEscapesDecodeAsJsonDefinesThem) {
+    for (const char* literal : {R"("plain")", R"("q\"b\\s\/")", R"("\b\f\n\r\t")", R"("\u00e9\u0000x")",
+                                R"("\ud83d\udde1 sword")", "\"caf\xC3\xA9 \xE5\x90\x8D\""}) {
+        const GameData record = GameDataReader::Read(std::string("{\"UserName\":") + literal + "}");
+        EXPECT_EQ(record.UserName, SaveString(nlohmann::json::parse(literal).get<std::string>())) << literal;
     }
 }
 
