@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/CollectionTableCheck.h"
 #include "core/MADUtils.h"
 #include "core/TableRowReader.h"
 
@@ -172,6 +173,8 @@ void DataTables::LoadTablesBeforeStage() {
   LOAD(csv_Fastquest, AddDictionaryRefFastquest);
   LOAD(csv_Magicshop, AddDictionaryRefMagicshop);
   LOAD(csv_Magicshop2, AddDictionaryRefMagicshop2);
+  // -- Collection abilities: refused here, before any rule sums them into a vector.
+  CollectionTableCheck::Run(*this);
 }
 
 void DataTables::LoadShippedStage() { LOAD(csv_Stage, AddDictionaryRefStage); }
