@@ -12,15 +12,6 @@ void Database_Sp::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-const std::vector<ConfigField<Database_Sp>>& Database_Sp::ConfigFields() {
-  // Every ability 0 to 26 needs its ids; the arrays hold 50.
-  static const std::vector<ConfigField<Database_Sp>> fields = {
-      SceneValues("Sp_Name_Int", &Database_Sp::Sp_Name_Int, 27),
-      SceneValues("Sp_Infor_Int", &Database_Sp::Sp_Infor_Int, 27),
-  };
-  return fields;
-}
-
 TextTriple Database_Sp::Get_String_Ab_Name_Array(int32_t sp_index) const {
   if (!Vocabulary::IsAbility(sp_index)) return {"", "", ""};
   return {RulesText::Ui(Vocabulary::AbilityListLabel(sp_index)), "+",

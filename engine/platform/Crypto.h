@@ -7,17 +7,13 @@
 // wrong key length, padding that does not check, strict UTF-8 that does not
 // decode) throws CryptoError with a message saying what was wrong.
 
-#include <cstdint>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/platform/Bytes.h"
 
 namespace engine {
-
-using Bytes = std::vector<std::uint8_t>;
-using ByteView = std::span<const std::uint8_t>;
 
 class CryptoError : public std::runtime_error {
  public:
@@ -60,9 +56,7 @@ class Crypto {
   // Lower-case hexadecimal, two digits per byte.
   static std::string ToHex(ByteView data);
 
-  static ByteView View(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-  }
+  static ByteView View(std::string_view text) { return AsBytes(text); }
 };
 
 }  // namespace engine
