@@ -4,6 +4,7 @@
 // every call; completing and levelling entries is the screens' business.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "rules/RulesTables.h"
 
 namespace {
+
+const DB_Equipment_Manager& Catalogue() {
+  if (DB_Equipment_Manager::instance == nullptr) throw std::logic_error("DB_Equipment_Manager is not in the scene");
+  return *DB_Equipment_Manager::instance;
+}
 
 constexpr int32_t kSlots = 25;  // sp_index 0..24; abilities 25 and 26 have no slot
 
@@ -32,8 +38,7 @@ void AddToSlot(AbilityVector& vec, int32_t slot, int64_t bonus, const std::strin
 // Monster, weapon soul, shield soul, skin piece and material entries: value plus value
 // per level, once completed.
 template <typename Dict, typename Flags, typename Levels>
-AbilityVector LevelledVector(const Dict& dict, int32_t count, const Flags& done,
-                                    const Levels& levels) {
+AbilityVector LevelledVector(const Dict& dict, int32_t count, const Flags& done, const Levels& levels) {
   AbilityVector vec{};
   for (int32_t key = 1; key <= count; ++key) {
     if (!done[key]) continue;
@@ -66,8 +71,8 @@ int32_t CountSet(const Flags& done, int32_t count) {
 
 // Entries of the count kinds not yet completed whose one holding meets its need.
 template <typename Dict, typename Flags, typename Rarity, typename Holding>
-int32_t ReadyCount(const Dict& dict, int32_t count, const Flags& done, int32_t star_,
-                   Rarity rarity, Holding holding) {
+int32_t ReadyCount(const Dict& dict, int32_t count, const Flags& done, int32_t star_, Rarity rarity,
+                   Holding holding) {
   int32_t n = 0;
   for (int32_t key = 1; key <= count; ++key) {
     if (done[key]) continue;
@@ -79,17 +84,15 @@ int32_t ReadyCount(const Dict& dict, int32_t count, const Flags& done, int32_t s
 
 // Equipment entries not yet completed whose four holdings all meet their needs.
 template <typename Dict, typename Flags, typename H1, typename H2, typename H3, typename H4>
-int32_t ReadyEqCount(const Dict& dict, int32_t count, const Flags& done, int32_t star_,
-                     const H1& h1, const H2& h2, const H3& h3, const H4& h4) {
+int32_t ReadyEqCount(const Dict& dict, int32_t count, const Flags& done, int32_t star_, const H1& h1,
+                     const H2& h2, const H3& h3, const H4& h4) {
   int32_t n = 0;
   for (int32_t key = 1; key <= count; ++key) {
     if (done[key]) continue;
     const auto& row = dict.at(key);
     if (row.S_SCO_RARE != star_) continue;
-    if (h1[row.S_SCO_EQ1_INDEX] >= row.S_SCO_EQ1_NUM &&
-        h2[row.S_SCO_EQ2_INDEX] >= row.S_SCO_EQ2_NUM &&
-        h3[row.S_SCO_EQ3_INDEX] >= row.S_SCO_EQ3_NUM &&
-        h4[row.S_SCO_EQ4_INDEX] >= row.S_SCO_EQ4_NUM)
+    if (h1[row.S_SCO_EQ1_INDEX] >= row.S_SCO_EQ1_NUM && h2[row.S_SCO_EQ2_INDEX] >= row.S_SCO_EQ2_NUM &&
+        h3[row.S_SCO_EQ3_INDEX] >= row.S_SCO_EQ3_NUM && h4[row.S_SCO_EQ4_INDEX] >= row.S_SCO_EQ4_NUM)
       ++n;
   }
   return n;
@@ -291,7 +294,7 @@ int32_t DataBaseScript::Check_Red_On_WpCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   return ReadyCount(
       RulesTables::Get().refWpCollect, MAX_WP_CL_INDEX, rec.WP_Break_COLLECTION, star_,
-      [](const auto& row) { return DB_Equipment_Manager::instance->Get_Rare_Equipments(1, row.S_SCO_MON_INDEX); },
+      [](const auto& row) { return Catalogue().Get_Rare_Equipments(1, row.S_SCO_MON_INDEX); },
       [&rec](int32_t i) { return rec.Wp_Break_Soul[i]; });
 }
 
@@ -299,7 +302,7 @@ int32_t DataBaseScript::Check_Red_On_SdCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   return ReadyCount(
       RulesTables::Get().refSdCollect, MAX_SD_CL_INDEX, rec.SD_Break_COLLECTION, star_,
-      [](const auto& row) { return DB_Equipment_Manager::instance->Get_Rare_Equipments(2, row.S_SCO_MON_INDEX); },
+      [](const auto& row) { return Catalogue().Get_Rare_Equipments(2, row.S_SCO_MON_INDEX); },
       [&rec](int32_t i) { return rec.Sd_Break_Soul[i]; });
 }
 

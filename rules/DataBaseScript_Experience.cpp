@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -26,9 +27,7 @@ double Special(double x, float c) { return std::max(x * static_cast<double>(c), 
 
 }  // namespace
 
-int32_t DataBaseScript::Need_Exp(int32_t lv_now) const {
-  return Wrap(200 * int64_t{lv_now} * lv_now + 200);
-}
+int32_t DataBaseScript::Need_Exp(int32_t lv_now) const { return Wrap(200 * int64_t{lv_now} * lv_now + 200); }
 
 int32_t DataBaseScript::Need_Exp_DRAW_TB(int32_t lv_now) const {
   int64_t l = int64_t{lv_now} + 1;
@@ -38,15 +37,20 @@ int32_t DataBaseScript::Need_Exp_DRAW_TB(int32_t lv_now) const {
 int32_t DataBaseScript::Get_Exp_by_PlayerLv(int32_t getexp_) {
   int32_t p = RulesRecord::Get().playerLevel;
   int64_t g = getexp_;
-  int64_t v;
-  if (p <= 10) v = 3000 * g;
-  else if (p <= 20) v = 75 * g;
-  else if (p <= 30) v = 3 * g;
-  else if (p <= 40) v = g / 3;
-  else if (p <= 50) v = g / 25;
-  else if (p <= 60) v = g / 100;
-  else if (p <= 70) v = g / 1000;
-  else v = g / 5000;
+  // Bands of hero levels: raw experience is multiplied at low levels, divided at high ones.
+  struct Band {
+    int32_t top;
+    int64_t times, per;
+  };
+  static constexpr Band kBands[] = {
+      {10, 3000, 1}, {20, 75, 1},  {30, 3, 1},    {40, 1, 3},
+      {50, 1, 25},   {60, 1, 100}, {70, 1, 1000}, {std::numeric_limits<int32_t>::max(), 1, 5000}};
+  int64_t v = 0;
+  for (const Band& band : kBands)
+    if (p <= band.top) {
+      v = g * band.times / band.per;
+      break;
+    }
   int32_t got = Wrap(v);
   if (got < 1) got = 1;
   return Wrap(int64_t{got} + Plus_Exp_Passive(got));
@@ -101,9 +105,7 @@ double DataBaseScript::Get_Sp_11_Dark_Hit(double full_dam_) const { return Speci
 double DataBaseScript::Get_Sp_13_Sleep_Hit(double full_dam_) const { return Special(full_dam_, 0.1f); }
 double DataBaseScript::Get_Sp_14_Target_Hit(double full_dam_) const { return Special(full_dam_, 0.25f); }
 
-float DataBaseScript::Get_Total_Defense_Float_by_Def(int32_t Def_) const {
-  return 1.0f - 100.0f / (F(Def_) + 100.0f);
-}
+float DataBaseScript::Get_Total_Defense_Float_by_Def(int32_t Def_) const { return 1.0f - 100.0f / (F(Def_) + 100.0f); }
 
 float DataBaseScript::Get_Total_Reduction_Float_by_Reduct(int32_t Reduct_) const {
   return 1.0f - 50.0f / (F(Reduct_) + 50.0f);

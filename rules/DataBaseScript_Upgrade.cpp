@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -25,10 +26,12 @@ int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
 
 float F(int32_t v) { return static_cast<float>(v); }
 
-int32_t ItemCount(int32_t eq_type) {
+const DB_Equipment_Manager& Catalogue() {
   if (DB_Equipment_Manager::instance == nullptr) throw std::logic_error("DB_Equipment_Manager is not in the scene");
-  return DB_Equipment_Manager::instance->MAX_EQ_INDEX[eq_type];
+  return *DB_Equipment_Manager::instance;
 }
+
+int32_t ItemCount(int32_t eq_type) { return Catalogue().MAX_EQ_INDEX[eq_type]; }
 
 // Both strike kinds grow by the plus level per tenth and the level per fiftieth of the base.
 int32_t StrikeBonus(int32_t item_plus_, int32_t default_dam, int32_t item_lv_) {
@@ -46,7 +49,7 @@ int32_t StrikeDamage(int32_t percent, int32_t hero_dam) {
 // ---- Plus levels
 
 int32_t DataBaseScript::Plus_Damage_Weapon(int32_t index_, int32_t item_plus_) const {
-  int32_t rare = DB_Equipment_Manager::instance->Get_Rare_Equipments(1, index_);
+  int32_t rare = Catalogue().Get_Rare_Equipments(1, index_);
   int32_t per_plus = 1;
   if (rare == 3 || rare == 4) per_plus = 2;
   else if (rare == 5 || rare == 6) per_plus = 3;
@@ -189,8 +192,7 @@ bool DataBaseScript::Can_Potion_Advance(int32_t index_) const {
 
 bool DataBaseScript::Check_Redon_Potion_Orbs_Upgrade(int32_t potion_index_, int32_t orbs_index_) const {
   auto& rec = RulesRecord::Get();
-  OrbMaterial m =
-      GetData_Potion_Orbs_Material(0, orbs_index_, rec.Potion_Rare[potion_index_]);
+  OrbMaterial m = GetData_Potion_Orbs_Material(0, orbs_index_, rec.Potion_Rare[potion_index_]);
   bool owned = false;
   if (potion_index_ == 0) owned = rec.Potion_Jewel_0_Red[orbs_index_];
   else if (potion_index_ == 1) owned = rec.Potion_Jewel_1_Green[orbs_index_];

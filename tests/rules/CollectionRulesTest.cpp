@@ -20,7 +20,8 @@ template <typename Record>
 Record EqEntry(int32_t rare, std::array<int32_t, 4> items, int32_t need, int32_t sp, int32_t value) {
   Record r;
   r.S_SCO_RARE = rare;
-  r.S_SCO_EQ1_INDEX = items[0], r.S_SCO_EQ2_INDEX = items[1], r.S_SCO_EQ3_INDEX = items[2], r.S_SCO_EQ4_INDEX = items[3];
+  r.S_SCO_EQ1_INDEX = items[0], r.S_SCO_EQ2_INDEX = items[1], r.S_SCO_EQ3_INDEX = items[2],
+  r.S_SCO_EQ4_INDEX = items[3];
   r.S_SCO_EQ1_NUM = r.S_SCO_EQ2_NUM = r.S_SCO_EQ3_NUM = r.S_SCO_EQ4_NUM = need;
   r.S_SCO_SP_INDEX = sp, r.S_SCO_SP_VALUE = value;
   return r;

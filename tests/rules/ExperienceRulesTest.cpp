@@ -20,9 +20,8 @@ TEST_F(ExperienceRules, RawExperienceIsWorthLessAtHigherHeroLevels) {
   struct Case {
     int32_t level, raw, expected;
   } cases[] = {
-      {0, 1, 3000},    {10, 1, 3000},  {11, 1, 75},      {20, 2, 150},    {21, 5, 15},
-      {31, 10, 3},     {40, 2, 1},     {45, 24, 1},      {50, 100, 4},    {55, 250, 2},
-      {61, 5999, 5},   {70, 999, 1},   {71, 12000, 2},   {100, 4999, 1},
+      {0, 1, 3000}, {10, 1, 3000}, {11, 1, 75},  {20, 2, 150},  {21, 5, 15},  {31, 10, 3},    {40, 2, 1},
+      {45, 24, 1},  {50, 100, 4},  {55, 250, 2}, {61, 5999, 5}, {70, 999, 1}, {71, 12000, 2}, {100, 4999, 1},
   };
   for (const Case& c : cases) {
     rec().playerLevel = c.level;
@@ -108,7 +107,7 @@ TEST_F(ExperienceRules, MonsterIntakeHalfAlwaysAndHalfAboveDefence) {
   struct Case {
     int32_t damage, defense, reduction, expected;
   } cases[] = {
-      {1, 0, 0, 2},  {10, 20, 3, 3}, {100, 20, 0, 90}, {100, 20, 10, 80}, {100, 200, 60, 1},
+      {1, 0, 0, 2}, {10, 20, 3, 3}, {100, 20, 0, 90}, {100, 20, 10, 80}, {100, 200, 60, 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(db->Get_Damage_With_Defense_Enemy(c.damage, c.defense, c.reduction), c.expected)

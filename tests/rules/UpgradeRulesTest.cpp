@@ -185,8 +185,8 @@ TEST_F(UpgradeRules, TbDrawStepsByRoll) {
   struct Case {
     float roll;
     int32_t index;
-  } cases[] = {{0.0f, 10}, {2.99f, 10}, {3.0f, 9}, {8.9f, 9}, {9.0f, 8}, {17.9f, 8},
-               {18.0f, 7}, {32.9f, 7}, {33.0f, 6}, {59.9f, 6}, {60.0f, 5}, {100.0f, 5}};
+  } cases[] = {{0.0f, 10}, {2.99f, 10}, {3.0f, 9},  {8.9f, 9},  {9.0f, 8},  {17.9f, 8},
+               {18.0f, 7}, {32.9f, 7},  {33.0f, 6}, {59.9f, 6}, {60.0f, 5}, {100.0f, 5}};
   for (const Case& c : cases) {
     draws->Float(0.0f, 100.0f, c.roll);
     EXPECT_EQ(db->Get_Draw_TB_Index(), c.index) << c.roll;
