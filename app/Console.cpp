@@ -1,0 +1,206 @@
+#include "app/Console.h"
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/ui/UiText.h"
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// Splits "word rest" into the first word and the trimmed rest.
+std::pair<std::string_view, std::string_view> FirstWord(std::string_view s) {
+  s = Trim(s);
+  size_t space = s.find_first_of(" \t");
+  if (space == std::string_view::npos) return {s, {}};
+  return {s.substr(0, space), Trim(s.substr(space + 1))};
+}
+
+constexpr double kDefaultSceneWait = 30.0;
+
+}  // namespace
+
+Console::Console(std::ostream& out, Mode mode, bool ansi, const volatile std::sig_atomic_t* interrupted)
+    : out_(out), mode_(mode), ansi_(ansi), interrupted_(interrupted) {}
+
+bool Console::Stopped() const {
+  return (interrupted_ && *interrupted_) || engine::Application::QuitRequested();
+}
+
+bool Console::Execute(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() == '#') return true;
+  if (mode_ == Mode::Script) out_ << "> " << line << "\n";
+  auto [command, args] = FirstWord(line);
+  bool look = true;
+  if (command == "tap") {
+    look = Tap(args);
+  } else if (command == "back" && args.empty()) {
+    Back();
+  } else if (command == "wait") {
+    WaitSeconds(args);
+  } else if (command == "wait-scene") {
+    WaitScene(args);
+  } else if (command == "look" && args.empty()) {
+    // shown below
+  } else if (command == "log") {
+    PrintLog(args);
+    look = false;
+  } else if (command == "get" && !args.empty()) {
+    Get(args);
+    look = false;
+  } else if (command == "help") {
+    Help();
+    look = false;
+  } else if (command == "quit" && args.empty()) {
+    return false;
+  } else {
+    Error("unknown command '" + std::string(line) + "' (try help)");
+    look = false;
+  }
+  if (look && waitKind_ == WaitKind::None) PrintLook();
+  out_.flush();
+  return !engine::Application::QuitRequested();
+}
+
+bool Console::Tap(std::string_view what) {
+  if (what.empty()) {
+    Error("tap needs a button number or path");
+    return false;
+  }
+  std::string path(what);
+  if (auto n = engine::ParseInt<int>(what)) {
+    auto buttons = engine::UiText::Buttons();
+    if (*n < 1 || static_cast<size_t>(*n) > buttons.size()) {
+      Error("no button [" + std::string(what) + "] (there are " + std::to_string(buttons.size()) + ")");
+      return false;
+    }
+    path = buttons[static_cast<size_t>(*n - 1)]->Path();
+  }
+  std::string why = engine::Input::Tap(path);
+  if (!why.empty()) {
+    Error(why);
+    return false;
+  }
+  if (mode_ == Mode::Script) engine::Engine::Frame();
+  else waitKind_ = WaitKind::Frame;
+  return true;
+}
+
+void Console::Back() {
+  engine::Input::PressBack();
+  if (mode_ == Mode::Script) engine::Engine::Frame();
+  else waitKind_ = WaitKind::Frame;
+}
+
+void Console::WaitSeconds(std::string_view args) {
+  auto seconds = engine::ParseReal<double>(args);
+  if (!seconds || *seconds < 0) {
+    Error("wait takes a number of seconds");
+    return;
+  }
+  RunFramesUntil(*seconds, "");
+}
+
+void Console::WaitScene(std::string_view args) {
+  auto [name, rest] = FirstWord(args);
+  double seconds = kDefaultSceneWait;
+  if (name.empty()) {
+    Error("wait-scene needs a scene name");
+    return;
+  }
+  if (!rest.empty()) {
+    auto s = engine::ParseReal<double>(rest);
+    if (!s || *s < 0) {
+      Error("wait-scene takes a scene name and a number of seconds");
+      return;
+    }
+    seconds = *s;
+  }
+  RunFramesUntil(seconds, std::string(name));
+}
+
+void Console::RunFramesUntil(double seconds, const std::string& scene) {
+  double until = engine::Time::RealSinceStartPrecise() + seconds;
+  if (mode_ == Mode::Interactive) {
+    waitKind_ = scene.empty() ? WaitKind::Seconds : WaitKind::Scene;
+    waitUntil_ = until;
+    waitScene_ = scene;
+    return;
+  }
+  while (!Stopped() && engine::Time::RealSinceStartPrecise() + 1e-7 < until) {
+    if (!scene.empty() && engine::Scenes::Current() == scene) break;
+    engine::Engine::Frame();
+  }
+  if (!scene.empty() && engine::Scenes::Current() != scene && !Stopped())
+    Error("scene " + scene + " not reached within " + std::to_string(seconds) + " s");
+}
+
+void Console::AfterFrame() {
+  switch (waitKind_) {
+    case WaitKind::None: return;
+    case WaitKind::Frame: break;
+    case WaitKind::Seconds:
+      if (engine::Time::RealSinceStartPrecise() + 1e-7 < waitUntil_) return;
+      break;
+    case WaitKind::Scene:
+      if (engine::Scenes::Current() != waitScene_) {
+        if (engine::Time::RealSinceStartPrecise() < waitUntil_) return;
+        Error("scene " + waitScene_ + " not reached in time");
+      }
+      break;
+  }
+  waitKind_ = WaitKind::None;
+  PrintLook();
+  out_ << "> " << std::flush;
+}
+
+void Console::PrintLook() {
+  out_ << "== " << engine::Scenes::Current() << " ==\n"
+       << engine::UiText::Render(engine::UiText::Options{ansi_});
+}
+
+void Console::PrintLog(std::string_view args) {
+  size_t count = 20;
+  if (!args.empty()) {
+    auto n = engine::ParseInt<size_t>(args);
+    if (!n) {
+      Error("log takes a number of lines");
+      return;
+    }
+    count = *n;
+  }
+  for (auto& line : engine::Log::Recent(count)) out_ << line << "\n";
+}
+
+void Console::Get(std::string_view key) {
+  auto value = engine::Settings::Describe(std::string(key));
+  out_ << key << " = " << (value ? *value : std::string("(not set)")) << "\n";
+}
+
+void Console::Help() {
+  out_ << "commands:\n"
+          "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
+          "  back                     press the back key\n"
+          "  wait SECONDS             let the game run\n"
+          "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"
+          "  look                     show the screen again\n"
+          "  log [N]                  the last N lines of the developer log (20)\n"
+          "  get KEY                  a value of the settings store\n"
+          "  help                     this list\n"
+          "  quit                     save and leave\n";
+}
+
+void Console::Error(const std::string& message) { out_ << "error: " << message << "\n"; }

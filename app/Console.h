@@ -1,0 +1,50 @@
+#pragma once
+// The console commands, shared by interactive play and the script runner:
+//   tap N | tap PATH, back, wait SECONDS, wait-scene NAME [SECONDS], look, log [N],
+//   get KEY, help, quit.
+// In a script each command runs its frames at once (fixed frame time, no real waiting) and
+// the screen is printed after it. Interactively the game keeps running between commands;
+// the screen is printed once the command has taken effect.
+
+#include <csignal>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+class Console {
+ public:
+  enum class Mode { Script, Interactive };
+
+  Console(std::ostream& out, Mode mode, bool ansi, const volatile std::sig_atomic_t* interrupted);
+
+  // Runs one command line. Returns false when the game should end.
+  bool Execute(std::string_view line);
+  // Interactive: call after every frame. Finishes waits and prints the screen when due.
+  void AfterFrame();
+  // Interactive: a wait is running, so further commands wait for it.
+  bool Busy() const { return waitKind_ != WaitKind::None; }
+  void PrintLook();
+
+ private:
+  enum class WaitKind { None, Frame, Seconds, Scene };
+
+  bool Tap(std::string_view what);
+  void Back();
+  void WaitSeconds(std::string_view args);
+  void WaitScene(std::string_view args);
+  void PrintLog(std::string_view args);
+  void Get(std::string_view key);
+  void Help();
+  void Error(const std::string& message);
+  // Script: runs frames until done() or the real seconds run out. Interactive: remembers the wait.
+  bool Stopped() const;
+  void RunFramesUntil(double seconds, const std::string& scene);
+
+  std::ostream& out_;
+  Mode mode_;
+  bool ansi_;
+  const volatile std::sig_atomic_t* interrupted_;
+  WaitKind waitKind_ = WaitKind::None;
+  double waitUntil_ = 0;
+  std::string waitScene_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The command line of swordsman.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct Options {
+  std::filesystem::path dataDir;
+  std::optional<uint64_t> seed;
+  std::optional<float> frameTime;
+  std::filesystem::path script;
+  bool help = false;
+  bool version = false;
+
+  // Parses argv; on a bad command line returns nullopt and sets error.
+  static std::optional<Options> Parse(int argc, char** argv, std::string& error);
+  // --data-dir, else $XDG_DATA_HOME/swordsman, else ~/.local/share/swordsman.
+  static std::filesystem::path DefaultDataDir();
+  static const char* Usage();
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The wall clock, injectable: the system clock when playing, a manual one in tests and
+// scripts (started at a fixed moment and moved on by the frames' real time).
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/DateTime.h"
+
+namespace engine {
+
+class ClockSource {
+ public:
+  virtual ~ClockSource() = default;
+  virtual DateTime UtcNow() = 0;
+  // Seconds the local time is ahead of UTC at that moment.
+  virtual int64_t UtcOffsetSeconds(DateTime utc) = 0;
+  // The engine passes each frame's real seconds; a manual clock moves on by them.
+  virtual void Advance(double seconds) { (void)seconds; }
+};
+
+class SystemClock : public ClockSource {
+ public:
+  DateTime UtcNow() override;
+  int64_t UtcOffsetSeconds(DateTime utc) override;
+};
+
+class ManualClock : public ClockSource {
+ public:
+  explicit ManualClock(DateTime utcStart, int64_t utcOffsetSeconds = 0)
+      : now_(utcStart), offset_(utcOffsetSeconds) {}
+  DateTime UtcNow() override { return now_; }
+  int64_t UtcOffsetSeconds(DateTime) override { return offset_; }
+  void Advance(double seconds) override { now_ = now_.AddSeconds(seconds); }
+  void Set(DateTime utc) { now_ = utc; }
+
+ private:
+  DateTime now_;
+  int64_t offset_;
+};
+
+class Clock {
+ public:
+  static DateTime UtcNow();
+  static DateTime LocalNow();
+  static int64_t UtcTicks() { return UtcNow().ticks; }
+  // Installs a clock; null goes back to the system clock.
+  static void SetSource(std::unique_ptr<ClockSource> source);
+  static ClockSource& Source();
+  // Moves a manual clock on (the absence between two sessions, in tests); the system clock ignores it.
+  static void Advance(double seconds);
+};
+
+}  // namespace engine

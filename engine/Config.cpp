@@ -1,0 +1,279 @@
+#include "engine/Config.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Entry {
+  Config::Value fallback;
+  Config::Secrecy secrecy = Config::Secrecy::Plain;
+  std::optional<Config::Value> override;
+};
+
+struct State {
+  std::mutex mutex;
+  std::map<std::string, Entry, std::less<>> entries;
+  Json file = Json::object();
+  std::filesystem::path filePath;
+  std::filesystem::path dataDirectory;
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+const char* TypeName(const Config::Value& value) {
+  static constexpr const char* kNames[] = {"a boolean", "an integer", "a number", "a string"};
+  return kNames[value.index()];
+}
+
+std::vector<std::string> SplitKey(std::string_view key) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t dot = key.find('.', start);
+    parts.emplace_back(key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+    if (dot == std::string_view::npos) return parts;
+    start = dot + 1;
+  }
+}
+
+const Json* FindInFile(const Json& file, std::string_view key) {
+  const Json* node = &file;
+  for (const auto& part : SplitKey(key)) {
+    if (!node->is_object()) return nullptr;
+    auto it = node->find(part);
+    if (it == node->end()) return nullptr;
+    node = &*it;
+  }
+  return node;
+}
+
+// The file's value converted to the type of the default, or nothing when the
+// file lacks the key. A value of another type is the operator's mistake and
+// must stop the start rather than be silently replaced.
+std::optional<Config::Value> FromFile(const State& state, std::string_view key, const Config::Value& fallback) {
+  const Json* node = FindInFile(state.file, key);
+  if (!node) return std::nullopt;
+  switch (fallback.index()) {
+    case 0:
+      if (node->is_boolean()) return Config::Value(node->get<bool>());
+      break;
+    case 1:
+      if (node->is_number_integer() && !(node->is_number_unsigned() && node->get<uint64_t>() > INT64_MAX)) {
+        return Config::Value(node->get<int64_t>());
+      }
+      break;
+    case 2:
+      if (node->is_number()) return Config::Value(node->get<double>());
+      break;
+    case 3:
+      if (node->is_string()) return Config::Value(node->get<std::string>());
+      break;
+  }
+  throw ConfigError("configuration file " + state.filePath.string() + ": \"" + std::string(key) + "\" must be " +
+                    TypeName(fallback));
+}
+
+Json ToJson(const Config::Value& value) {
+  return std::visit([](const auto& v) { return Json(v); }, value);
+}
+
+Json DefaultsDocument(const State& state) {
+  Json document = Json::object();
+  for (const auto& [key, entry] : state.entries) {
+    Json* node = &document;
+    for (const auto& part : SplitKey(key)) node = &(*node)[part];
+    *node = ToJson(entry.fallback);
+  }
+  return document;
+}
+
+// Written beside the target and renamed over it, owner-only: the file holds
+// secrets and a half-written file must never be left behind.
+void WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
+  const std::filesystem::path temporary = path.string() + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) throw ConfigError("cannot create configuration file " + path.string());
+    out << text;
+    if (!out.flush()) throw ConfigError("cannot write configuration file " + path.string());
+  }
+  ::chmod(temporary.c_str(), S_IRUSR | S_IWUSR);
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) throw ConfigError("cannot create configuration file " + path.string() + ": " + error.message());
+}
+
+Json ParseFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ConfigError("cannot read configuration file " + path.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    Json document = Json::parse(text.str());
+    if (!document.is_object()) throw ConfigError("configuration file " + path.string() + " is not a JSON object");
+    return document;
+  } catch (const Json::parse_error& error) {
+    // Only the position: the parser's own message quotes the text it read,
+    // which may be a secret.
+    throw ConfigError("configuration file " + path.string() + " does not parse (error near byte " +
+                      std::to_string(error.byte) + ")");
+  }
+}
+
+// "a" and "a.b" cannot both be keys: one is a value, the other needs an object.
+void CheckKeyShape(const State& state, std::string_view key) {
+  const auto parts = SplitKey(key);
+  for (const auto& part : parts) {
+    if (part.empty()) throw ConfigError("configuration key \"" + std::string(key) + "\" has an empty part");
+  }
+  for (const auto& [other, entry] : state.entries) {
+    const std::string_view shorter = other.size() < key.size() ? std::string_view(other) : key;
+    const std::string_view longer = other.size() < key.size() ? key : std::string_view(other);
+    if (longer.size() > shorter.size() && longer.starts_with(shorter) && longer[shorter.size()] == '.') {
+      throw ConfigError("configuration keys \"" + other + "\" and \"" + std::string(key) + "\" overlap");
+    }
+  }
+}
+
+void Register(std::string_view key, Config::Value fallback, Config::Secrecy secrecy) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  CheckKeyShape(state, key);
+  auto it = state.entries.find(key);
+  if (it != state.entries.end() && it->second.fallback.index() != fallback.index()) {
+    throw ConfigError("configuration key \"" + std::string(key) + "\" registered again as " + TypeName(fallback));
+  }
+  Entry& entry = state.entries[std::string(key)];
+  entry.fallback = std::move(fallback);
+  entry.secrecy = secrecy;
+}
+
+Config::Value Resolve(std::string_view key, size_t type) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  auto it = state.entries.find(key);
+  if (it == state.entries.end()) throw ConfigError("configuration key \"" + std::string(key) + "\" is not registered");
+  const Entry& entry = it->second;
+  if (entry.fallback.index() != type) {
+    throw ConfigError("configuration key \"" + std::string(key) + "\" is " + TypeName(entry.fallback));
+  }
+  if (entry.override) return *entry.override;
+  if (auto value = FromFile(state, key, entry.fallback)) return *value;
+  return entry.fallback;
+}
+
+}  // namespace
+
+void Config::RegisterBool(std::string_view key, bool fallback) { Register(key, fallback, Secrecy::Plain); }
+void Config::RegisterInt(std::string_view key, int64_t fallback) { Register(key, fallback, Secrecy::Plain); }
+void Config::RegisterReal(std::string_view key, double fallback) { Register(key, fallback, Secrecy::Plain); }
+void Config::RegisterString(std::string_view key, std::string_view fallback, Secrecy secrecy) {
+  Register(key, std::string(fallback), secrecy);
+}
+
+void Config::Load(const std::filesystem::path& dataDirectory) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  const std::filesystem::path path = dataDirectory / kFileName;
+  state.dataDirectory = dataDirectory;
+  state.filePath = path;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    std::filesystem::create_directories(dataDirectory, error);
+    if (error) throw ConfigError("cannot create data directory " + dataDirectory.string() + ": " + error.message());
+    state.file = DefaultsDocument(state);
+    WriteFileAtomically(path, state.file.dump(2) + "\n");
+    return;
+  }
+  state.file = ParseFile(path);
+  for (const auto& [key, entry] : state.entries) FromFile(state, key, entry.fallback);  // type check now
+}
+
+void Config::UseDefaults(const std::filesystem::path& dataDirectory) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.file = Json::object();
+  state.filePath.clear();
+  state.dataDirectory = dataDirectory;
+}
+
+bool Config::GetBool(std::string_view key) { return std::get<bool>(Resolve(key, 0)); }
+int64_t Config::GetInt(std::string_view key) { return std::get<int64_t>(Resolve(key, 1)); }
+double Config::GetReal(std::string_view key) { return std::get<double>(Resolve(key, 2)); }
+std::string Config::GetString(std::string_view key) { return std::get<std::string>(Resolve(key, 3)); }
+
+void Config::Set(std::string_view key, Value value) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  auto it = state.entries.find(key);
+  if (it == state.entries.end()) throw ConfigError("configuration key \"" + std::string(key) + "\" is not registered");
+  // A whole number is accepted for a real key, as it is in the file.
+  if (it->second.fallback.index() == 2 && value.index() == 1) value = static_cast<double>(std::get<int64_t>(value));
+  if (it->second.fallback.index() != value.index()) {
+    throw ConfigError("configuration key \"" + std::string(key) + "\" is " + TypeName(it->second.fallback));
+  }
+  it->second.override = std::move(value);
+}
+
+bool Config::IsSecret(std::string_view key) {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  auto it = state.entries.find(key);
+  return it != state.entries.end() && it->second.secrecy == Secrecy::Secret;
+}
+
+std::string Config::Describe(std::string_view key) {
+  if (IsSecret(key)) return std::string(key) + " = <secret>";
+  const Value value = [&] {
+    State& state = Shared();
+    std::lock_guard lock(state.mutex);
+    auto it = state.entries.find(key);
+    if (it == state.entries.end()) throw ConfigError("configuration key \"" + std::string(key) + "\" is not registered");
+    return it->second.fallback;
+  }();
+  return std::string(key) + " = " + ToJson(Resolve(key, value.index())).dump();
+}
+
+std::vector<std::string> Config::Keys() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : state.entries) keys.push_back(key);
+  return keys;
+}
+
+std::filesystem::path Config::FilePath() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  return state.filePath;
+}
+
+std::filesystem::path Config::DataDirectory() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  return state.dataDirectory;
+}
+
+void Config::Reset() {
+  State& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.entries.clear();
+  state.file = Json::object();
+  state.filePath.clear();
+  state.dataDirectory.clear();
+}
+
+}  // namespace engine

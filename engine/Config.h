@@ -1,0 +1,69 @@
+#pragma once
+// The operator's configuration: one JSON file, "config.json" in the data
+// directory. Each layer registers the keys it owns with a typed default before
+// Load(); the file is created with those defaults on the first run, a key the
+// file lacks reads as its default, and a file that does not parse (or holds a
+// value of the wrong type) stops the start with a ConfigError naming the file.
+//
+// Keys are dotted paths ("device.language") stored as nested JSON objects.
+// Keys registered as secret are never written to a log: Describe() masks them.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Config {
+ public:
+  using Value = std::variant<bool, int64_t, double, std::string>;
+  enum class Secrecy { Plain, Secret };
+
+  static constexpr std::string_view kFileName = "config.json";
+
+  // Registration. Registering a key again replaces its default; registering
+  // it with another type is a programming error and throws.
+  static void RegisterBool(std::string_view key, bool fallback);
+  static void RegisterInt(std::string_view key, int64_t fallback);
+  static void RegisterReal(std::string_view key, double fallback);
+  static void RegisterString(std::string_view key, std::string_view fallback, Secrecy secrecy = Secrecy::Plain);
+
+  // Reads <dataDirectory>/config.json, creating it (and the directory) with
+  // the registered defaults when it does not exist. Throws ConfigError.
+  static void Load(const std::filesystem::path& dataDirectory);
+  // Tests and tools: use the defaults with no file at all.
+  static void UseDefaults(const std::filesystem::path& dataDirectory = {});
+
+  // Typed reads of a registered key: the file's value, else the default.
+  // An unregistered key or a read of another type throws ConfigError.
+  static bool GetBool(std::string_view key);
+  static int64_t GetInt(std::string_view key);
+  static double GetReal(std::string_view key);
+  static std::string GetString(std::string_view key);
+
+  // Overrides for this run only (tests, console commands); never written.
+  static void Set(std::string_view key, Value value);
+
+  // "key = value" with secrets shown as "<secret>", for the developer log.
+  static std::string Describe(std::string_view key);
+  static bool IsSecret(std::string_view key);
+  static std::vector<std::string> Keys();
+
+  // Where Load() found the file; empty before Load().
+  static std::filesystem::path FilePath();
+  static std::filesystem::path DataDirectory();
+
+  // Forgets registrations, loaded values and overrides (tests).
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The frame loop. Each frame, in this order:
+//   1. frame-start hooks, injected input (taps, back key, pointer), the completion queue;
+//   2. OnFirstFrame of components enabled since the last frame, in creation order;
+//   3. physics steps of 0.02 game seconds while the accumulated game time allows;
+//   4. OnFrame in creation order;
+//   5. routines whose wait is over, in the order they were started;
+//   6. end-of-frame waits, then deferred destruction, then a requested scene load;
+//   7. a flush of the settings store if anything in it changed.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Clock.h"
+#include "engine/SettingsBackend.h"
+
+namespace engine {
+
+struct EngineOptions {
+  // The player's files; empty for none (tests).
+  std::filesystem::path dataDir;
+  // Null: settings.db in dataDir, or a fresh in-memory store without a data directory.
+  std::unique_ptr<SettingsBackend> settings;
+  uint64_t seed = 1;
+  // Real seconds per frame; 0 or less takes them from the wall clock (interactive play).
+  float frameTime = 1.0f / 60.0f;
+  // Null: the system clock.
+  std::unique_ptr<ClockSource> clock;
+  bool logToStderr = false;
+};
+
+class Engine {
+ public:
+  // Starts the engine with no scene loaded. Throws SettingsError when the settings store
+  // cannot be opened or read (the file is left untouched).
+  static void Start(EngineOptions options);
+  static bool Running();
+  // Runs one frame.
+  static void Frame();
+  static void RunFrames(int64_t frames);
+  // Runs frames until this many real seconds (frame time) have passed.
+  static void RunSeconds(double seconds);
+  // The fixed frame time, or 0 when frames follow the wall clock.
+  static float FrameTime();
+  // OnAppQuit to every component, every object destroyed, the settings flushed and closed.
+  static void Shutdown();
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/Input.h"
+
+#include <vector>
+
+#include "engine/EventLog.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+namespace {
+struct InputState {
+  std::vector<std::string> taps;
+  bool backQueued = false;
+  bool back = false;
+  bool pointerQueued = false;
+  bool pointer = false;
+  Vector3 pointerPos{};
+};
+InputState& S() {
+  static InputState s;
+  return s;
+}
+}  // namespace
+
+std::string Input::CheckTap(std::string_view path) {
+  SceneObject* o = FindObject(path);
+  if (!o) return "no object at " + std::string(path);
+  Button* b = o->GetComponent<Button>();
+  if (!b) return std::string(path) + " is not a button";
+  return b->WhyNotTappable();
+}
+
+std::string Input::Tap(std::string_view path) {
+  std::string why = CheckTap(path);
+  if (why.empty()) S().taps.emplace_back(path);
+  return why;
+}
+
+void Input::PressBack() { S().backQueued = true; }
+bool Input::BackPressed() { return S().back; }
+void Input::SetPointer(Vector3 screen) { S().pointerPos = screen; }
+void Input::PressPointer(Vector3 screen) {
+  S().pointerPos = screen;
+  S().pointerQueued = true;
+}
+Vector3 Input::PointerPosition() { return S().pointerPos; }
+bool Input::PointerPressed() { return S().pointer; }
+
+void Input::BeginFrame() {
+  auto& s = S();
+  s.back = s.backQueued;
+  s.backQueued = false;
+  s.pointer = s.pointerQueued;
+  s.pointerQueued = false;
+  if (s.back) EventLog::Record("input", "back");
+  std::vector<std::string> taps;
+  taps.swap(s.taps);
+  for (auto& path : taps) {
+    // The scene may have changed since the tap was queued: look again.
+    SceneObject* o = FindObject(path);
+    Button* b = o ? o->GetComponent<Button>() : nullptr;
+    if (b) b->Tap();
+  }
+}
+
+void Input::Reset() { S() = InputState{}; }
+
+}  // namespace engine

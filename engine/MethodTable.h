@@ -1,0 +1,155 @@
+#pragma once
+// By-name calls. Each component class that may be called by name (buttons, SendMessage,
+// routines started by name) lists those methods once, in one table next to the class:
+//
+//   const engine::MethodTable* Lobby_Main::Methods() const {
+//     static const auto table = engine::MethodTable::Of<Lobby_Main>({
+//         {"toworld", &Lobby_Main::toworld},            // no argument
+//         {"SetNum", &Lobby_Main::SetNum},              // void SetNum(int)
+//         {"Wait_Save", &Lobby_Main::Wait_Save},        // engine::Routine Wait_Save(float)
+//     }, Component::Methods());                         // optional: the base class's table
+//     return &table;
+//   }
+//
+// The argument kind of each method comes from its parameters: () none, (int) int, (bool),
+// (float), (double), (std::string) string, (int, int) int pair, (int, int, int) int triple,
+// (float, float) float pair, (Vector3) vector, (std::vector<int>) int list. Method names
+// must be string literals (the table keeps pointers to them).
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Arg.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Component;
+
+struct MethodEntry {
+  const char* name = "";
+  ArgKind kind = ArgKind::None;
+  bool returnsRoutine = false;
+  // Calls the method on the component; a returned Routine is moved into *routine when given.
+  std::function<void(Component&, const Arg&, Routine* routine)> call;
+};
+
+namespace detail {
+
+template <typename... A>
+struct ArgKindOf {
+  static_assert(sizeof...(A) < 0, "this parameter list is not a by-name argument kind");
+};
+template <> struct ArgKindOf<> { static constexpr ArgKind value = ArgKind::None; };
+template <> struct ArgKindOf<int32_t> { static constexpr ArgKind value = ArgKind::Int; };
+template <> struct ArgKindOf<bool> { static constexpr ArgKind value = ArgKind::Bool; };
+template <> struct ArgKindOf<float> { static constexpr ArgKind value = ArgKind::Float; };
+template <> struct ArgKindOf<double> { static constexpr ArgKind value = ArgKind::Double; };
+template <> struct ArgKindOf<std::string> { static constexpr ArgKind value = ArgKind::String; };
+template <> struct ArgKindOf<std::string_view> { static constexpr ArgKind value = ArgKind::String; };
+template <> struct ArgKindOf<int32_t, int32_t> { static constexpr ArgKind value = ArgKind::IntPair; };
+template <> struct ArgKindOf<IntPair> { static constexpr ArgKind value = ArgKind::IntPair; };
+template <> struct ArgKindOf<int32_t, int32_t, int32_t> { static constexpr ArgKind value = ArgKind::IntTriple; };
+template <> struct ArgKindOf<IntTriple> { static constexpr ArgKind value = ArgKind::IntTriple; };
+template <> struct ArgKindOf<float, float> { static constexpr ArgKind value = ArgKind::FloatPair; };
+template <> struct ArgKindOf<FloatPair> { static constexpr ArgKind value = ArgKind::FloatPair; };
+template <> struct ArgKindOf<Vector3> { static constexpr ArgKind value = ArgKind::Vector; };
+template <> struct ArgKindOf<std::vector<int32_t>> { static constexpr ArgKind value = ArgKind::IntList; };
+
+// Calls fn on obj with the argument unpacked to the method's parameters.
+template <typename R, typename Obj, typename Fn, typename... A>
+R CallWith(Obj& obj, Fn fn, const Arg& arg) {
+  constexpr ArgKind kind = ArgKindOf<std::remove_cvref_t<A>...>::value;
+  if constexpr (kind == ArgKind::None) {
+    return (obj.*fn)();
+  } else if constexpr (kind == ArgKind::Int) {
+    return (obj.*fn)(arg.As<int32_t>());
+  } else if constexpr (kind == ArgKind::Bool) {
+    return (obj.*fn)(arg.As<bool>());
+  } else if constexpr (kind == ArgKind::Float) {
+    return (obj.*fn)(arg.As<float>());
+  } else if constexpr (kind == ArgKind::Double) {
+    return (obj.*fn)(arg.As<double>());
+  } else if constexpr (kind == ArgKind::String) {
+    return (obj.*fn)(arg.As<std::string>());
+  } else if constexpr (kind == ArgKind::IntPair) {
+    auto& p = arg.As<IntPair>();
+    if constexpr (sizeof...(A) == 2) return (obj.*fn)(p.a, p.b);
+    else return (obj.*fn)(p);
+  } else if constexpr (kind == ArgKind::IntTriple) {
+    auto& p = arg.As<IntTriple>();
+    if constexpr (sizeof...(A) == 3) return (obj.*fn)(p.a, p.b, p.c);
+    else return (obj.*fn)(p);
+  } else if constexpr (kind == ArgKind::FloatPair) {
+    auto& p = arg.As<FloatPair>();
+    if constexpr (sizeof...(A) == 2) return (obj.*fn)(p.a, p.b);
+    else return (obj.*fn)(p);
+  } else if constexpr (kind == ArgKind::Vector) {
+    return (obj.*fn)(arg.As<Vector3>());
+  } else {
+    return (obj.*fn)(arg.As<std::vector<int32_t>>());
+  }
+}
+
+template <typename T, typename R, typename Fn, typename... A>
+MethodEntry MakeEntry(const char* name, Fn fn) {
+  MethodEntry e;
+  e.name = name;
+  e.kind = ArgKindOf<std::remove_cvref_t<A>...>::value;
+  e.returnsRoutine = std::is_same_v<R, Routine>;
+  e.call = [fn](Component& c, const Arg& arg, Routine* out) {
+    T& obj = static_cast<T&>(c);
+    if constexpr (std::is_same_v<R, Routine>) {
+      Routine r = CallWith<R, T, Fn, A...>(obj, fn, arg);
+      if (out) *out = std::move(r);
+    } else {
+      (void)out;
+      CallWith<R, T, Fn, A...>(obj, fn, arg);
+    }
+  };
+  return e;
+}
+
+}  // namespace detail
+
+class MethodTable {
+ public:
+  // One line of a class's table: a name and a member function of T (or of a base of T).
+  template <typename T>
+  struct Entry {
+    template <typename R, typename C, typename... A>
+    Entry(const char* name, R (C::*fn)(A...)) : entry(detail::MakeEntry<T, R, decltype(fn), A...>(name, fn)) {}
+    template <typename R, typename C, typename... A>
+    Entry(const char* name, R (C::*fn)(A...) const)
+        : entry(detail::MakeEntry<T, R, decltype(fn), A...>(name, fn)) {}
+    MethodEntry entry;
+  };
+
+  template <typename T>
+  static MethodTable Of(std::initializer_list<Entry<T>> entries, const MethodTable* base = nullptr) {
+    static_assert(std::is_base_of_v<Component, T>, "by-name calls reach components only");
+    MethodTable table;
+    table.base_ = base;
+    for (auto& e : entries) table.Add(e.entry);
+    return table;
+  }
+
+  // The entry for a name, in this table or its bases; nullptr when none.
+  const MethodEntry* Find(std::string_view name) const;
+  const std::vector<MethodEntry>& Entries() const { return entries_; }
+
+ private:
+  void Add(const MethodEntry& entry);
+
+  std::vector<MethodEntry> entries_;
+  std::unordered_map<std::string_view, size_t> index_;
+  const MethodTable* base_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/ErrorBoundary.h"
+#include "engine/EventLog.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+// Splits "Name#3" into "Name" and 3; a plain name is occurrence 1.
+std::pair<std::string_view, int> SplitOccurrence(std::string_view segment) {
+  size_t hash = segment.rfind('#');
+  if (hash == std::string_view::npos || hash + 1 >= segment.size()) return {segment, 1};
+  int k = 0;
+  auto tail = segment.substr(hash + 1);
+  auto [end, ec] = std::from_chars(tail.data(), tail.data() + tail.size(), k);
+  if (ec != std::errc() || end != tail.data() + tail.size() || k < 1) return {segment, 1};
+  return {segment.substr(0, hash), k};
+}
+
+template <typename List>
+SceneObject* FindAmong(const List& list, std::string_view segment) {
+  for (auto& o : list)
+    if (o->Name() == segment) return o.get();
+  auto [name, k] = SplitOccurrence(segment);
+  for (auto& o : list)
+    if (o->Name() == name && --k == 0) return o.get();
+  return nullptr;
+}
+
+template <typename List>
+SceneObject* FindPathIn(const List& list, std::string_view path) {
+  size_t slash = path.find('/');
+  SceneObject* first = FindAmong(list, path.substr(0, slash));
+  if (!first || slash == std::string_view::npos) return first;
+  return first->Find(path.substr(slash + 1));
+}
+
+template <typename List>
+std::string Segment(const List& siblings, const SceneObject& o) {
+  int k = 0, mine = 0;
+  for (auto& s : siblings) {
+    if (s->Name() != o.Name()) continue;
+    k++;
+    if (s.get() == &o) mine = k;
+  }
+  return mine > 1 ? o.Name() + "#" + std::to_string(mine) : o.Name();
+}
+
+bool CallOn(SceneObject& o, Component& c, std::string_view method, const Arg& arg) {
+  const MethodTable* table = c.Methods();
+  const MethodEntry* entry = table ? table->Find(method) : nullptr;
+  if (!entry) return false;
+  if (entry->kind != ArgKind::None && entry->kind != arg.Kind()) {
+    Log::Error("By-name call " + c.TypeName() + "." + std::string(method) + " on " + o.Path() + " takes " +
+               ArgKindName(entry->kind) + ", not " + ArgKindName(arg.Kind()));
+    return true;
+  }
+  detail::Guarded(&c, method, [&] { entry->call(c, arg, nullptr); });
+  return true;
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+SceneObject::~SceneObject() = default;
+
+SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
+  std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name)));
+  SceneObject& o = *owned;
+  if (parent) {
+    o.parent_ = parent;
+    o.activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    detail::World::Get().roots.push_back(std::move(owned));
+  }
+  return o;
+}
+
+void SceneObject::RecomputeActive() {
+  std::vector<SceneObject*> stack{this};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    bool parentActive = o->parent_ ? o->parent_->activeInHierarchy_ : true;
+    o->activeInHierarchy_ = o->activeSelf_ && parentActive;
+    for (auto& c : o->children_) stack.push_back(c.get());
+  }
+  detail::World::Get().RefreshTree(*this);
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RecomputeActive();
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
+  if (parent == parent_) return;
+  for (SceneObject* p = parent; p; p = p->parent_)
+    if (p == this) {
+      Log::Error("SetParent: " + Path() + " cannot go under its own descendant");
+      return;
+    }
+  Vector3 world = Position();
+  auto& from = parent_ ? parent_->children_ : detail::World::Get().roots;
+  auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
+  if (it == from.end()) return;
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  from.erase(it);
+  parent_ = parent;
+  if (parent) {
+    persistent_ = false;  // the tree's root decides
+    parent->children_.push_back(std::move(owned));
+  } else {
+    detail::World::Get().roots.push_back(std::move(owned));
+  }
+  if (keepWorldPosition) SetPosition(world);
+  RecomputeActive();
+}
+
+SceneObject& SceneObject::Child(size_t index) const {
+  if (index >= children_.size())
+    throw std::out_of_range("child " + std::to_string(index) + " of " + Path() + " (has " +
+                            std::to_string(children_.size()) + ")");
+  return *children_[index];
+}
+
+std::vector<SceneObject*> SceneObject::Children() const {
+  std::vector<SceneObject*> out;
+  out.reserve(children_.size());
+  for (auto& c : children_) out.push_back(c.get());
+  return out;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  if (path.empty()) return nullptr;
+  return FindPathIn(children_, path);
+}
+
+std::string SceneObject::Path() const {
+  std::string seg = parent_ ? Segment(parent_->children_, *this) : Segment(detail::World::Get().roots, *this);
+  return parent_ ? parent_->Path() + "/" + seg : seg;
+}
+
+SceneObject& SceneObject::Root() {
+  SceneObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return *o;
+}
+
+Component& SceneObject::ComponentAt(size_t index) const {
+  if (index >= components_.size())
+    throw std::out_of_range("component " + std::to_string(index) + " of " + Path());
+  return *components_[index];
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  detail::World::Get().Register(*component);
+  components_.push_back(std::move(component));
+}
+
+void SceneObject::Activate(Component& component) { detail::World::Get().Activate(component); }
+
+void SceneObject::CollectActive(std::vector<SceneObject*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  out.push_back(const_cast<SceneObject*>(this));
+  for (auto& c : children_) c->CollectActive(out, includeInactive);
+}
+
+bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver receiver) {
+  if (watched_) EventLog::Record("call", Path() + "." + std::string(method) + "(" + arg.ToText() + ")");
+  bool answered = false;
+  if (activeInHierarchy_) {
+    // By index: a called method may add components to this object.
+    for (size_t i = 0; i < components_.size(); i++) answered |= CallOn(*this, *components_[i], method, arg);
+  }
+  if (!answered && receiver == Receiver::Required)
+    Log::Error("SendMessage " + std::string(method) + " has no receiver on " + Path());
+  return answered;
+}
+
+bool SceneObject::BroadcastMessage(std::string_view method, const Arg& arg, Receiver receiver) {
+  std::vector<SceneObject*> objects;
+  CollectActive(objects, false);
+  std::vector<Handle<SceneObject>> handles(objects.begin(), objects.end());
+  bool answered = false;
+  for (auto& h : handles)
+    if (h) answered |= h->SendMessage(method, arg, Receiver::Optional);
+  if (!answered && receiver == Receiver::Required)
+    Log::Error("BroadcastMessage " + std::string(method) + " has no receiver under " + Path());
+  return answered;
+}
+
+void Destroy(SceneObject* object, float delaySeconds) {
+  if (object) detail::World::Get().QueueDestroy(*object, delaySeconds);
+}
+void Destroy(SceneObject& object, float delaySeconds) { detail::World::Get().QueueDestroy(object, delaySeconds); }
+void Destroy(Component* component, float delaySeconds) {
+  if (component) detail::World::Get().QueueDestroy(*component, delaySeconds);
+}
+void Destroy(Component& component, float delaySeconds) {
+  detail::World::Get().QueueDestroy(component, delaySeconds);
+}
+
+void DontDestroyOnLoad(SceneObject& object) { object.Root().persistent_ = true; }
+
+SceneObject* FindObject(std::string_view path) {
+  if (path.empty()) return nullptr;
+  return FindPathIn(detail::World::Get().roots, path);
+}
+
+SceneObject* FindWithTag(std::string_view tag) {
+  for (auto& r : detail::World::Get().roots) {
+    std::vector<SceneObject*> stack{r.get()};
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      if (!o->ActiveInHierarchy()) continue;
+      if (o->CompareTag(tag)) return o;
+      auto kids = o->Children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine

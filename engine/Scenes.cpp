@@ -1,0 +1,86 @@
+#include "engine/Scenes.h"
+
+#include <map>
+
+#include "engine/ErrorBoundary.h"
+#include "engine/EventLog.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+struct SceneState {
+  std::map<std::string, Scenes::Builder, std::less<>> builders;
+  std::string start;
+  std::string current;
+  std::string pending;
+  bool hasPending = false;
+};
+SceneState& S() {
+  static SceneState s;
+  return s;
+}
+}  // namespace
+
+void Scenes::Register(std::string name, Builder builder) { S().builders[std::move(name)] = std::move(builder); }
+bool Scenes::Exists(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
+
+std::vector<std::string> Scenes::Names() {
+  std::vector<std::string> out;
+  for (auto& [name, b] : S().builders) out.push_back(name);
+  return out;
+}
+
+void Scenes::SetStartScene(std::string name) { S().start = std::move(name); }
+const std::string& Scenes::StartScene() { return S().start; }
+
+void Scenes::Load(std::string_view name) {
+  if (!Exists(name)) {
+    Log::Error("Scenes::Load: no scene named " + std::string(name));
+    return;
+  }
+  S().pending = std::string(name);
+  S().hasPending = true;
+}
+
+bool Scenes::LoadPending() { return S().hasPending; }
+const std::string& Scenes::Current() { return S().current; }
+
+std::vector<SceneObject*> Scenes::Roots() {
+  std::vector<SceneObject*> out;
+  for (auto& r : detail::World::Get().roots) out.push_back(r.get());
+  return out;
+}
+
+bool Scenes::LoadNow(std::string_view name) {
+  auto& s = S();
+  auto it = s.builders.find(name);
+  if (it == s.builders.end()) {
+    Log::Error("Scenes::Load: no scene named " + std::string(name));
+    return false;
+  }
+  Builder builder = it->second;  // a copy: the builder may register scenes
+  detail::World::Get().UnloadScene();
+  s.current = std::string(name);
+  EventLog::Record("scene", s.current);
+  detail::BuildScope scope;
+  detail::Guarded(nullptr, "building scene " + s.current, builder);
+  return true;
+}
+
+void Scenes::RunPendingLoad() {
+  auto& s = S();
+  if (!s.hasPending) return;
+  s.hasPending = false;
+  std::string name = std::move(s.pending);
+  LoadNow(name);
+}
+
+void Scenes::Reset() {
+  S().current.clear();
+  S().pending.clear();
+  S().hasPending = false;
+}
+
+}  // namespace engine

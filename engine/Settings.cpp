@@ -1,0 +1,165 @@
+#include "engine/Settings.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/EventLog.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+  std::unordered_map<std::string, SettingValue> values;
+  std::unordered_set<std::string> changed;
+  bool clearAll = false;
+  std::unique_ptr<SettingsBackend> backend;
+};
+
+Store& S() {
+  static Store s;
+  return s;
+}
+
+// Keys may hold any byte: control bytes are shown escaped in logs.
+std::string Printable(const std::string& text, size_t limit = 200) {
+  std::string out;
+  for (unsigned char ch : text) {
+    if (out.size() >= limit) {
+      out += "...";
+      break;
+    }
+    if (ch < 0x20 || ch == 0x7f) {
+      static const char* hex = "0123456789abcdef";
+      out += "\\x";
+      out += hex[ch >> 4];
+      out += hex[ch & 15];
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  return out;
+}
+
+std::string ValueText(const SettingValue& v) {
+  if (auto* i = std::get_if<int32_t>(&v)) return IntToText(*i);
+  if (auto* f = std::get_if<float>(&v)) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
+    (void)ec;
+    return std::string(buf, end);
+  }
+  return "\"" + Printable(std::get<std::string>(v)) + "\"";
+}
+
+void Put(const std::string& key, SettingValue value) {
+  auto& s = S();
+  EventLog::Record("setting", Printable(key) + " = " + ValueText(value));
+  s.values[key] = std::move(value);
+  s.changed.insert(key);
+}
+
+template <typename T>
+const T* Find(const std::string& key) {
+  auto& v = S().values;
+  auto it = v.find(key);
+  return it == v.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+int32_t Settings::GetInt(const std::string& key, int32_t def) {
+  auto* v = Find<int32_t>(key);
+  return v ? *v : def;
+}
+void Settings::SetInt(const std::string& key, int32_t value) { Put(key, value); }
+
+float Settings::GetFloat(const std::string& key, float def) {
+  auto* v = Find<float>(key);
+  return v ? *v : def;
+}
+void Settings::SetFloat(const std::string& key, float value) { Put(key, value); }
+
+std::string Settings::GetString(const std::string& key, const std::string& def) {
+  auto* v = Find<std::string>(key);
+  return v ? *v : def;
+}
+void Settings::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+
+bool Settings::HasKey(const std::string& key) { return S().values.count(key) > 0; }
+
+void Settings::DeleteKey(const std::string& key) {
+  auto& s = S();
+  if (!s.values.erase(key)) return;
+  EventLog::Record("setting", "delete " + Printable(key));
+  s.changed.insert(key);
+}
+
+void Settings::DeleteAll() {
+  auto& s = S();
+  EventLog::Record("setting", "delete all");
+  s.values.clear();
+  s.changed.clear();
+  s.clearAll = true;
+}
+
+bool Settings::HasChanges() { return S().clearAll || !S().changed.empty(); }
+
+bool Settings::Flush() {
+  auto& s = S();
+  if (!HasChanges()) return true;
+  if (!s.backend) {
+    s.changed.clear();
+    s.clearAll = false;
+    return true;
+  }
+  SettingChanges changes;
+  changes.clearAll = s.clearAll;
+  changes.keys.reserve(s.changed.size());
+  for (auto& key : s.changed) {
+    auto it = s.values.find(key);
+    if (it == s.values.end()) changes.keys.emplace_back(key, std::nullopt);
+    else changes.keys.emplace_back(key, it->second);
+  }
+  try {
+    s.backend->Write(changes);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Settings not written, kept for the next flush: ") + e.what());
+    return false;
+  }
+  s.changed.clear();
+  s.clearAll = false;
+  return true;
+}
+
+void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
+  auto& s = S();
+  SettingMap loaded = backend->Load();
+  s.values.clear();
+  s.changed.clear();
+  s.clearAll = false;
+  for (auto& [k, v] : loaded) s.values.emplace(k, v);
+  s.backend = std::move(backend);
+}
+
+void Settings::Close() {
+  Flush();
+  auto& s = S();
+  s.backend.reset();
+  s.values.clear();
+  s.changed.clear();
+  s.clearAll = false;
+}
+
+std::optional<std::string> Settings::Describe(const std::string& key) {
+  auto& v = S().values;
+  auto it = v.find(key);
+  if (it == v.end()) return std::nullopt;
+  const char* type = std::holds_alternative<int32_t>(it->second) ? "int"
+                     : std::holds_alternative<float>(it->second) ? "float"
+                                                                 : "string";
+  return ValueText(it->second) + " (" + type + ")";
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/SettingsBackend.h"
+
+namespace engine {
+namespace {
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool Ok() const { return rc_ == SQLITE_OK && stmt_; }
+  sqlite3_stmt* Get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_ = SQLITE_ERROR;
+};
+
+class SqliteSettings : public SettingsBackend {
+ public:
+  explicit SqliteSettings(std::filesystem::path file) : file_(std::move(file)) {
+    try {
+      Init();
+    } catch (...) {
+      sqlite3_close(db_);
+      throw;
+    }
+  }
+
+  void Init() {
+    if (std::filesystem::is_directory(file_)) throw SettingsError("settings file " + file_.string() + " is a directory");
+    bool existed = std::filesystem::exists(file_);
+    int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot be opened");
+    if (sqlite3_db_readonly(db_, "main") == 1) Fail("cannot be written");
+    sqlite3_busy_timeout(db_, 2000);
+    // Reading the schema first: a file that is not a database fails here, before anything is written.
+    Exec("SELECT count(*) FROM sqlite_master", "cannot be read");
+    Exec("PRAGMA journal_mode=WAL", "cannot be read");
+    // A committed flush survives the process being killed; NORMAL skips the fsync per commit.
+    Exec("PRAGMA synchronous=NORMAL", "cannot be read");
+    Exec("CREATE TABLE IF NOT EXISTS settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value)",
+         "cannot be read");
+  }
+
+  ~SqliteSettings() override {
+    upsert_.reset();
+    delete_.reset();
+    sqlite3_close(db_);
+  }
+
+  SettingMap Load() override {
+    Statement q(db_, "SELECT key, type, value FROM settings");
+    if (!q.Ok()) Fail("cannot be read");
+    SettingMap out;
+    int rc;
+    while ((rc = sqlite3_step(q.Get())) == SQLITE_ROW) {
+      auto* s = q.Get();
+      const void* blob = sqlite3_column_blob(s, 0);  // null for an empty key
+      std::string key(blob ? static_cast<const char*>(blob) : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+      const unsigned char* typeText = sqlite3_column_text(s, 1);
+      std::string type(typeText ? reinterpret_cast<const char*>(typeText) : "");
+      out[key] = ReadValue(s, type);
+    }
+    if (rc != SQLITE_DONE) Fail("cannot be read");
+    return out;
+  }
+
+  void Write(const SettingChanges& changes) override {
+    if (!upsert_) {
+      upsert_ = std::make_unique<Statement>(db_, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?, ?, ?)");
+      delete_ = std::make_unique<Statement>(db_, "DELETE FROM settings WHERE key = ?");
+      if (!upsert_->Ok() || !delete_->Ok()) {
+        upsert_.reset();
+        Fail("cannot be written");
+      }
+    }
+    Exec("BEGIN IMMEDIATE", "cannot be written");
+    try {
+      if (changes.clearAll) Exec("DELETE FROM settings", "cannot be written");
+      for (auto& [key, value] : changes.keys) {
+        if (value) Upsert(key, *value);
+        else Delete(key);
+      }
+      Exec("COMMIT", "cannot be written");
+    } catch (...) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+  std::string Where() const override { return file_.string(); }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) const {
+    std::string detail = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    throw SettingsError("settings file " + file_.string() + " " + what + " (" + detail + ")");
+  }
+
+  void Exec(const char* sql, const char* what) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(what);
+  }
+
+  SettingValue ReadValue(sqlite3_stmt* s, const std::string& type) const {
+    if (type == "int") {
+      sqlite3_int64 v = sqlite3_column_int64(s, 2);
+      if (sqlite3_column_type(s, 2) == SQLITE_INTEGER && v >= std::numeric_limits<int32_t>::min() &&
+          v <= std::numeric_limits<int32_t>::max())
+        return static_cast<int32_t>(v);
+    } else if (type == "float") {
+      int t = sqlite3_column_type(s, 2);
+      if (t == SQLITE_FLOAT || t == SQLITE_INTEGER) return static_cast<float>(sqlite3_column_double(s, 2));
+    } else if (type == "string") {
+      const unsigned char* text = sqlite3_column_text(s, 2);
+      return std::string(reinterpret_cast<const char*>(text ? text : reinterpret_cast<const unsigned char*>("")),
+                         static_cast<size_t>(sqlite3_column_bytes(s, 2)));
+    }
+    throw SettingsError("settings file " + file_.string() + " cannot be read (a row of type '" + type +
+                        "' does not hold such a value)");
+  }
+
+  void Upsert(const std::string& key, const SettingValue& value) {
+    sqlite3_stmt* s = upsert_->Get();
+    sqlite3_reset(s);
+    sqlite3_bind_blob(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (auto* i = std::get_if<int32_t>(&value)) {
+      sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
+      sqlite3_bind_int64(s, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+      sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
+      if (std::isfinite(*f)) sqlite3_bind_double(s, 3, *f);
+      else sqlite3_bind_double(s, 3, 0.0);  // SQLite stores no NaN; the store keeps what it can read back
+    } else {
+      auto& text = std::get<std::string>(value);
+      sqlite3_bind_text(s, 2, "string", 6, SQLITE_STATIC);
+      sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    if (sqlite3_step(s) != SQLITE_DONE) Fail("cannot be written");
+  }
+
+  void Delete(const std::string& key) {
+    sqlite3_stmt* s = delete_->Get();
+    sqlite3_reset(s);
+    sqlite3_bind_blob(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (sqlite3_step(s) != SQLITE_DONE) Fail("cannot be written");
+  }
+
+  std::filesystem::path file_;
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<Statement> upsert_, delete_;
+};
+
+}  // namespace
+
+std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::filesystem::path& file) {
+  return std::make_unique<SqliteSettings>(file);
+}
+
+}  // namespace engine

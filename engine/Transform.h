@@ -1,0 +1,39 @@
+#pragma once
+// Where a scene object is: local position, rotation (Euler degrees; the 2D game turns
+// about z) and scale relative to its parent. World values are derived on each call.
+
+#include "engine/Vector3.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+
+  Vector3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Vector3 LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Vector3 eulerDegrees) { localRotation_ = eulerDegrees; }
+  Vector3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+  // World position: the parent's world transform applied to the local position.
+  Vector3 Position() const;
+  void SetPosition(Vector3 world);
+  // World rotation about z in degrees, and the product of the scales up the chain.
+  float RotationZ() const;
+  Vector3 LossyScale() const;
+  void Translate(Vector3 delta) { localPosition_ += delta; }
+
+  SceneObject& Object() const { return *owner_; }
+
+ private:
+  SceneObject* owner_;
+  Vector3 localPosition_{};
+  Vector3 localRotation_{};
+  Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace engine

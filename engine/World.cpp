@@ -1,0 +1,281 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ErrorBoundary.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Time.h"
+
+namespace engine::detail {
+namespace {
+constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+void CollectTree(SceneObject& o, std::vector<Handle<SceneObject>>& out) {
+  out.emplace_back(&o);
+  for (size_t i = 0; i < o.ChildCount(); i++) CollectTree(o.Child(i), out);
+}
+
+std::vector<Handle<Component>> ComponentsOf(SceneObject& o) {
+  std::vector<Handle<Component>> out;
+  for (size_t i = 0; i < o.ComponentCount(); i++) out.emplace_back(&o.ComponentAt(i));
+  return out;
+}
+
+size_t CountTree(const SceneObject& o) {
+  size_t n = 1;
+  for (size_t i = 0; i < o.ChildCount(); i++) n += CountTree(o.Child(i));
+  return n;
+}
+}  // namespace
+
+World& World::Get() {
+  static World world;
+  return world;
+}
+
+void World::Register(Component& c) {
+  c.order_ = nextOrder_++;
+  c.index_ = components_.size();
+  components_.push_back(&c);
+}
+
+void World::Unregister(Component& c) {
+  if (c.index_ == kNoSlot || c.index_ >= components_.size() || components_[c.index_] != &c) return;
+  components_[c.index_] = nullptr;
+  c.index_ = kNoSlot;
+  dead_++;
+}
+
+void World::Activate(Component& c) {
+  if (Building()) {
+    buildQueue_.push_back(&c);
+    return;
+  }
+  c.created_ = true;
+  Guarded(&c, "OnCreate", [&] { c.OnCreate(); });
+  Refresh(c);
+}
+
+void World::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<Handle<Component>> built;
+  for (auto* c : buildQueue_) built.emplace_back(c);
+  buildQueue_.clear();
+  // Every creation first, then every enable: a component's OnEnable may use what
+  // another object of the same build set up in its OnCreate.
+  for (auto& h : built)
+    if (Component* c = h.Get(); c && !c->created_) {
+      c->created_ = true;
+      Guarded(c, "OnCreate", [&] { c->OnCreate(); });
+    }
+  for (auto& h : built)
+    if (Component* c = h.Get()) Refresh(*c);
+}
+
+void World::Refresh(Component& c) {
+  if (!c.created_ || c.destroying_) return;
+  bool want = c.ActiveAndEnabled();
+  if (want && !c.live_) {
+    c.live_ = true;
+    if (!c.started_ && !c.firstQueued_) {
+      c.firstQueued_ = true;
+      firstFrame_.push_back(&c);
+    }
+    Guarded(&c, "OnEnable", [&] { c.OnEnable(); });
+  } else if (!want && c.live_) {
+    c.live_ = false;
+    RoutineScheduler::StopAll(c);
+    Guarded(&c, "OnDisable", [&] { c.OnDisable(); });
+  }
+}
+
+void World::RefreshTree(SceneObject& o) {
+  std::vector<Handle<SceneObject>> tree;
+  CollectTree(o, tree);
+  for (auto& h : tree) {
+    if (!h) continue;
+    for (auto& c : ComponentsOf(*h))
+      if (c) Refresh(*c);
+  }
+}
+
+void World::QueueDestroy(SceneObject& o, float delay) {
+  if (o.destroying_) return;
+  if (delay > 0) {
+    destroy_.push_back({Time::SinceStartPrecise() + delay, &o, nullptr});
+    return;
+  }
+  if (o.destroyQueued_) return;
+  o.destroyQueued_ = true;
+  destroy_.push_back({-std::numeric_limits<double>::infinity(), &o, nullptr});
+}
+
+void World::QueueDestroy(Component& c, float delay) {
+  if (c.destroying_) return;
+  if (delay > 0) {
+    destroy_.push_back({Time::SinceStartPrecise() + delay, nullptr, &c});
+    return;
+  }
+  if (c.destroyQueued_) return;
+  c.destroyQueued_ = true;
+  destroy_.push_back({-std::numeric_limits<double>::infinity(), nullptr, &c});
+}
+
+void World::RunFirstFrames() {
+  std::vector<Handle<Component>> due;
+  for (auto* c : firstFrame_) due.emplace_back(c);
+  firstFrame_.clear();
+  std::erase_if(due, [](const Handle<Component>& h) { return !h; });
+  std::sort(due.begin(), due.end(),
+            [](const Handle<Component>& a, const Handle<Component>& b) { return a->order_ < b->order_; });
+  for (auto& h : due) {
+    Component* c = h.Get();
+    if (!c) continue;
+    c->firstQueued_ = false;
+    if (c->started_ || !c->live_) continue;  // hidden again before its first frame: it waits
+    c->started_ = true;
+    Guarded(c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
+  }
+}
+
+void World::RunFrames() {
+  iterating_++;
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; i++) {
+    Component* c = components_[i];
+    if (c && c->live_ && c->started_) Guarded(c, "OnFrame", [c] { c->OnFrame(); });
+  }
+  iterating_--;
+}
+
+void World::RunDestruction() {
+  // Margin as for timed waits: summed frame times round.
+  const double now = Time::SinceStartPrecise() + 1e-7;
+  for (bool more = true; more;) {
+    more = false;
+    std::vector<PendingDestroy> due;
+    for (auto it = destroy_.begin(); it != destroy_.end();) {
+      if (it->at <= now) {
+        due.push_back(std::move(*it));
+        it = destroy_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& d : due) {
+      if (SceneObject* o = d.object.Get()) Teardown(*o), more = true;
+      if (Component* c = d.component.Get()) Teardown(*c), more = true;
+    }
+  }
+  std::erase_if(destroy_, [](const PendingDestroy& d) { return !d.object && !d.component; });
+  Compact();
+}
+
+void World::Teardown(SceneObject& o) {
+  if (o.destroying_) return;
+  std::vector<Handle<SceneObject>> tree;
+  CollectTree(o, tree);
+  for (auto& h : tree) h->destroying_ = true;
+  for (auto& h : tree) {
+    if (!h) continue;
+    for (auto& ch : ComponentsOf(*h)) {
+      Component* c = ch.Get();
+      if (!c || !c->live_) continue;
+      c->live_ = false;
+      RoutineScheduler::StopAll(*c);
+      Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+  }
+  for (auto& h : tree) {
+    if (!h) continue;
+    for (auto& ch : ComponentsOf(*h)) {
+      Component* c = ch.Get();
+      if (!c || c->destroying_) continue;
+      c->destroying_ = true;
+      RoutineScheduler::StopAll(*c);
+      if (c->created_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
+  }
+  FreeObject(o);
+}
+
+void World::Teardown(Component& c) {
+  if (c.destroying_) return;
+  if (c.live_) {
+    c.live_ = false;
+    RoutineScheduler::StopAll(c);
+    Guarded(&c, "OnDisable", [&] { c.OnDisable(); });
+  }
+  c.destroying_ = true;
+  RoutineScheduler::StopAll(c);
+  if (c.created_) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
+  auto& list = c.object_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::FreeObject(SceneObject& o) {
+  auto& list = o.parent_ ? o.parent_->children_ : roots;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
+  if (it == list.end()) return;
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  list.erase(it);
+  owned.reset();
+}
+
+void World::UnloadScene() {
+  std::vector<Handle<SceneObject>> doomed;
+  for (auto& r : roots)
+    if (!r->persistent_) doomed.emplace_back(r.get());
+  for (auto& h : doomed)
+    if (h) Teardown(*h);
+  Compact();
+}
+
+void World::Clear() {
+  for (int pass = 0; pass < 4 && !roots.empty(); pass++) {
+    std::vector<Handle<SceneObject>> all;
+    for (auto& r : roots) all.emplace_back(r.get());
+    for (auto& h : all)
+      if (h) Teardown(*h);
+  }
+  roots.clear();
+  destroy_.clear();
+  firstFrame_.clear();
+  buildQueue_.clear();
+  buildDepth_ = 0;
+  Compact();
+  nextOrder_ = 1;
+}
+
+void World::Compact() {
+  // Slots are reused only when a quarter of them are empty, so a frame's few
+  // destructions cost nothing; never while the list is being walked.
+  if (iterating_ > 0 || dead_ == 0) return;
+  if (dead_ * 4 < components_.size() && dead_ != components_.size()) return;
+  size_t out = 0;
+  for (size_t i = 0; i < components_.size(); i++) {
+    Component* c = components_[i];
+    if (!c) continue;
+    c->index_ = out;
+    components_[out++] = c;
+  }
+  components_.resize(out);
+  dead_ = 0;
+}
+
+size_t World::LiveObjects() const {
+  size_t n = 0;
+  for (auto& r : roots) n += CountTree(*r);
+  return n;
+}
+
+std::vector<Component*> AllComponents(bool includeInactive) {
+  std::vector<Component*> out;
+  for (auto* c : World::Get().Components())
+    if (c && (includeInactive || c->ActiveAndEnabled())) out.push_back(c);
+  return out;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,78 @@
+#pragma once
+// Engine internals: the live objects and components, the frame's queues (first frame,
+// destruction) and scene building. Game code uses SceneObject, Scenes and Templates.
+
+#include <memory>
+#include <vector>
+
+#include "engine/SceneObject.h"
+
+namespace engine::detail {
+
+class World {
+ public:
+  static World& Get();
+
+  // Roots of the hierarchy, in creation order (the current scene and the survivors).
+  std::vector<std::unique_ptr<SceneObject>> roots;
+
+  // While a scene or template is built, creation callbacks wait until the build is complete.
+  void BeginBuild() { buildDepth_++; }
+  void EndBuild();
+  bool Building() const { return buildDepth_ > 0; }
+
+  void Register(Component& c);
+  void Unregister(Component& c);
+  void Activate(Component& c);
+  // Brings a component's enable state in line with its flags, calling OnEnable or OnDisable.
+  void Refresh(Component& c);
+  void RefreshTree(SceneObject& o);
+
+  void QueueDestroy(SceneObject& o, float delay);
+  void QueueDestroy(Component& c, float delay);
+
+  // Frame steps.
+  void RunFirstFrames();
+  void RunFrames();
+  void RunDestruction();
+  // Destroys every root that does not survive scene loads.
+  void UnloadScene();
+  // Destroys everything, survivors included (engine shutdown).
+  void Clear();
+
+  void Teardown(SceneObject& o);
+  void Teardown(Component& c);
+
+  const std::vector<Component*>& Components() const { return components_; }
+  size_t LiveObjects() const;
+
+ private:
+  void Compact();
+  void FreeObject(SceneObject& o);
+
+  std::vector<Component*> components_;  // creation order; null where destroyed
+  size_t dead_ = 0;
+  std::vector<Component*> firstFrame_;
+  std::vector<Component*> buildQueue_;
+  int buildDepth_ = 0;
+  uint64_t nextOrder_ = 1;
+  int iterating_ = 0;
+
+  struct PendingDestroy {
+    double at;
+    Handle<SceneObject> object;
+    Handle<Component> component;
+  };
+  std::vector<PendingDestroy> destroy_;
+};
+
+// Runs a scene or template builder with creation callbacks held until it is complete.
+class BuildScope {
+ public:
+  BuildScope() { World::Get().BeginBuild(); }
+  ~BuildScope() { World::Get().EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace engine::detail

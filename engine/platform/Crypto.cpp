@@ -1,0 +1,122 @@
+// The parts of Crypto that need no library: strict Base64 decoding (libcrypto's
+// decoder skips whitespace and reports padding as zero bytes) and UTF-8.
+
+#include "engine/platform/Crypto.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<int8_t, 256> MakeSextets() {
+  std::array<int8_t, 256> table{};
+  for (auto& value : table) value = -1;
+  for (size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
+  return table;
+}
+constexpr std::array<int8_t, 256> kSextets = MakeSextets();
+
+[[noreturn]] void BadBase64(const std::string& why) { throw CryptoError("invalid Base64: " + why); }
+
+// Length of the well-formed character starting at data[at], or 0 with
+// `bad` set to the length of its maximal invalid subpart (at least 1).
+size_t Utf8CharLength(ByteView data, size_t at, size_t& bad) {
+  const uint8_t lead = data[at];
+  if (lead < 0x80) return 1;
+  size_t need = 0;
+  uint8_t low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    need = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    need = 2;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    need = 3;
+    if (lead == 0xF0) low = 0x90;   // no overlong forms
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    bad = 1;
+    return 0;
+  }
+  for (size_t k = 1; k <= need; ++k) {
+    const size_t index = at + k;
+    const bool inRange = index < data.size() && data[index] >= (k == 1 ? low : 0x80) &&
+                         data[index] <= (k == 1 ? high : 0xBF);
+    if (!inRange) {
+      bad = k;
+      return 0;
+    }
+  }
+  return need + 1;
+}
+
+std::string DecodeUtf8(ByteView data, bool strict) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string out;
+  out.reserve(data.size());
+  size_t at = 0;
+  while (at < data.size()) {
+    size_t bad = 0;
+    const size_t length = Utf8CharLength(data, at, bad);
+    if (length > 0) {
+      out.append(reinterpret_cast<const char*>(data.data() + at), length);
+      at += length;
+      continue;
+    }
+    if (strict) throw CryptoError("invalid UTF-8 at byte " + std::to_string(at));
+    out.append(kReplacement);
+    at += bad;
+  }
+  return out;
+}
+
+}  // namespace
+
+Bytes Crypto::Base64Decode(std::string_view text) {
+  if (text.size() % 4 != 0) BadBase64("length " + std::to_string(text.size()) + " is not a multiple of 4");
+  size_t padding = 0;
+  if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
+  Bytes out;
+  out.reserve(text.size() / 4 * 3);
+  uint32_t bits = 0;
+  const size_t digits = text.size() - padding;
+  for (size_t i = 0; i < digits; ++i) {
+    const int8_t sextet = kSextets[static_cast<uint8_t>(text[i])];
+    if (sextet < 0) BadBase64("character " + std::to_string(i) + " is not in the alphabet");
+    bits = (bits << 6) | static_cast<uint32_t>(sextet);
+    if (i % 4 == 3) {
+      out.push_back(static_cast<uint8_t>(bits >> 16));
+      out.push_back(static_cast<uint8_t>(bits >> 8));
+      out.push_back(static_cast<uint8_t>(bits));
+      bits = 0;
+    }
+  }
+  if (padding == 1) {  // 18 bits left: two bytes, two spare bits
+    if (bits & 0x3) BadBase64("unused bits before the padding are not zero");
+    out.push_back(static_cast<uint8_t>(bits >> 10));
+    out.push_back(static_cast<uint8_t>(bits >> 2));
+  } else if (padding == 2) {  // 12 bits left: one byte, four spare bits
+    if (bits & 0xF) BadBase64("unused bits before the padding are not zero");
+    out.push_back(static_cast<uint8_t>(bits >> 4));
+  }
+  return out;
+}
+
+std::string Crypto::DecodeUtf8Lossy(ByteView data) { return DecodeUtf8(data, false); }
+std::string Crypto::DecodeUtf8Strict(ByteView data) { return DecodeUtf8(data, true); }
+
+std::string Crypto::ToHex(ByteView data) {
+  static constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string out;
+  out.reserve(data.size() * 2);
+  for (uint8_t byte : data) {
+    out.push_back(kDigits[byte >> 4]);
+    out.push_back(kDigits[byte & 0xF]);
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// The backend-independent half of the web requests: the handle and the options.
+
+#include "engine/platform/Http.h"
+
+#include "engine/Config.h"
+#include "engine/platform/Completions.h"
+
+namespace engine {
+namespace {
+constexpr const char* kTimeoutKey = "http.timeoutSeconds";
+constexpr const char* kMaxBodyKey = "http.maxBodyBytes";
+}  // namespace
+
+void HttpRequest::OnDone(std::function<void(const HttpResponse&)> callback) {
+  if (!done_) {
+    callbacks_.push_back(std::move(callback));
+    return;
+  }
+  Completions::Post([callback = std::move(callback), response = response_] { callback(response); });
+}
+
+void HttpRequest::Complete(HttpResponse response) {
+  response_ = std::move(response);
+  done_ = true;
+  auto callbacks = std::move(callbacks_);
+  callbacks_.clear();
+  for (auto& callback : callbacks) callback(response_);
+}
+
+void Http::RegisterConfig() {
+  Config::RegisterReal(kTimeoutKey, 10.0);
+  Config::RegisterInt(kMaxBodyKey, 4 * 1024 * 1024);
+}
+
+HttpOptions Http::DefaultOptions() {
+  HttpOptions options;
+  try {
+    const double seconds = Config::GetReal(kTimeoutKey);
+    const int64_t maxBody = Config::GetInt(kMaxBodyKey);
+    if (seconds > 0 && seconds < 3600) options.timeout = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
+    if (maxBody > 0) options.maxBodyBytes = static_cast<size_t>(maxBody);
+  } catch (const ConfigError&) {
+    // Not registered (a tool or test without configuration): built-in defaults.
+  }
+  return options;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/Config.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/TempDirectory.h"
+
+namespace engine {
+namespace {
+
+class ConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Config::Reset();
+    Config::RegisterString("save.passPhrase", "LETTERS", Config::Secrecy::Secret);
+    Config::RegisterString("time.host", "pool.example");
+    Config::RegisterInt("time.port", 123);
+    Config::RegisterReal("ads.seconds", 3.5);
+    Config::RegisterBool("browser.launch", true);
+  }
+  void TearDown() override { Config::Reset(); }
+
+  void WriteFile(const std::string& text) {
+    std::filesystem::create_directories(dir.Path());
+    std::ofstream(dir.Path() / "config.json") << text;
+  }
+
+  test::TempDirectory dir;
+};
+
+TEST_F(ConfigTest, FirstRunCreatesTheFileWithNestedDefaultsReadableOnlyByTheOwner) {
+  const auto data = dir.Path() / "nested" / "data";
+  Config::Load(data);
+  EXPECT_EQ(Config::FilePath(), data / "config.json");
+  std::ifstream in(data / "config.json");
+  const auto written = nlohmann::json::parse(in);
+  EXPECT_EQ(written["time"]["host"], "pool.example");
+  EXPECT_EQ(written["time"]["port"], 123);
+  EXPECT_EQ(written["ads"]["seconds"], 3.5);
+  EXPECT_EQ(written["browser"]["launch"], true);
+  EXPECT_EQ(written["save"]["passPhrase"], "LETTERS");
+  struct stat info {};
+  ASSERT_EQ(::stat((data / "config.json").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(Config::GetInt("time.port"), 123);
+}
+
+TEST_F(ConfigTest, FileValuesWinAndMissingValuesTakeTheirDefault) {
+  WriteFile(R"({"time": {"port": 1234}, "ads": {"seconds": 2}, "unknown": {"kept": 1}})");
+  Config::Load(dir.Path());
+  EXPECT_EQ(Config::GetInt("time.port"), 1234);
+  EXPECT_DOUBLE_EQ(Config::GetReal("ads.seconds"), 2.0);  // a whole number serves for a real
+  EXPECT_EQ(Config::GetString("time.host"), "pool.example");
+  EXPECT_TRUE(Config::GetBool("browser.launch"));
+  // An existing file is the operator's: it is not rewritten.
+  std::ifstream in(dir.Path() / "config.json");
+  EXPECT_FALSE(nlohmann::json::parse(in).contains("browser"));
+}
+
+TEST_F(ConfigTest, BrokenFileStopsWithItsNameAndNeverQuotesItsText) {
+  struct Case {
+    std::string text, expected;
+  } cases[] = {
+      {R"({"save": {"passPhrase": "TOPSECRET" )", "does not parse"},
+      {R"(["not", "an object"])", "is not a JSON object"},
+      {R"({"time": {"port": "123"}})", "\"time.port\" must be an integer"},
+      {R"({"time": {"port": 1.5}})", "\"time.port\" must be an integer"},
+      {R"({"browser": {"launch": 1}})", "\"browser.launch\" must be a boolean"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(c.text);
+    try {
+      Config::Load(dir.Path());
+      ADD_FAILURE() << "accepted " << c.text;
+    } catch (const ConfigError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find((dir.Path() / "config.json").string()), std::string::npos) << message;
+      EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+      EXPECT_EQ(message.find("TOPSECRET"), std::string::npos) << message;
+    }
+  }
+}
+
+TEST_F(ConfigTest, DescribeMasksSecrets) {
+  WriteFile(R"({"save": {"passPhrase": "TOPSECRET"}})");
+  Config::Load(dir.Path());
+  EXPECT_EQ(Config::GetString("save.passPhrase"), "TOPSECRET");
+  EXPECT_EQ(Config::Describe("save.passPhrase"), "save.passPhrase = <secret>");
+  EXPECT_EQ(Config::Describe("time.host"), "time.host = \"pool.example\"");
+}
+
+TEST_F(ConfigTest, OverridesAndMisuseAreChecked) {
+  Config::UseDefaults();
+  Config::Set("time.port", int64_t{9});
+  EXPECT_EQ(Config::GetInt("time.port"), 9);
+  EXPECT_THROW(Config::Set("time.port", std::string("9")), ConfigError);
+  EXPECT_THROW(Config::GetString("time.port"), ConfigError);
+  EXPECT_THROW(Config::GetInt("no.such.key"), ConfigError);
+  EXPECT_THROW(Config::RegisterString("time.port", "x"), ConfigError);  // same key, other type
+  EXPECT_THROW(Config::RegisterInt("time.port.low", 1), ConfigError);  // a value cannot hold keys
+  EXPECT_THROW(Config::RegisterInt("time", 1), ConfigError);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "tests/support/EngineHarness.h"
+
+#include "content/Content.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/ui/UiText.h"
+
+void EngineHarness::Start(HarnessSetup setup) {
+  Stop();
+  setup_ = setup;
+  store_ = setup.store ? setup.store : std::make_shared<engine::MemorySettingsStore>();
+  setup_.store = store_;
+  if (setup.registerContent) RegisterContent();
+  auto clock = std::make_unique<engine::ManualClock>(setup.clockStart, setup.utcOffsetSeconds);
+  clock_ = clock.get();
+  engine::EngineOptions options;
+  options.settings = engine::OpenMemorySettings(store_);
+  options.seed = setup.seed;
+  options.frameTime = setup.frameTime;
+  options.clock = std::move(clock);
+  engine::Engine::Start(std::move(options));
+  running_ = true;
+}
+
+void EngineHarness::Stop() {
+  if (!running_) return;
+  engine::Engine::Shutdown();
+  engine::Clock::SetSource(nullptr);
+  clock_ = nullptr;
+  running_ = false;
+}
+
+void EngineHarness::Restart() {
+  // The relaunch starts where the wall clock stood.
+  HarnessSetup setup = setup_;
+  if (clock_) setup.clockStart = clock_->UtcNow();
+  Start(setup);
+}
+
+void EngineHarness::LoadScene(std::string_view name) {
+  EXPECT_TRUE(engine::Scenes::LoadNow(name)) << "no scene " << name;
+  Frames(1);
+}
+
+void EngineHarness::Frames(int64_t count) { engine::Engine::RunFrames(count); }
+void EngineHarness::Seconds(double seconds) { engine::Engine::RunSeconds(seconds); }
+
+bool EngineHarness::Tap(std::string_view path) {
+  std::string why = engine::Input::Tap(path);
+  if (!why.empty()) {
+    ADD_FAILURE() << "tap " << path << ": " << why;
+    return false;
+  }
+  Frames(1);
+  return true;
+}
+
+std::string EngineHarness::WhyNotTappable(std::string_view path) const { return engine::Input::CheckTap(path); }
+
+void EngineHarness::Back() {
+  engine::Input::PressBack();
+  Frames(1);
+}
+
+std::string EngineHarness::Ui() const { return engine::UiText::Render(); }
+engine::SceneObject* EngineHarness::Find(std::string_view path) const { return engine::FindObject(path); }
+
+std::vector<std::string> EngineHarness::LogLines() const {
+  std::vector<std::string> out;
+  for (auto& e : engine::EventLog::Events())
+    if (e.kind == "log") out.push_back(e.text);
+  return out;
+}
