@@ -1,12 +1,14 @@
 #pragma once
 // Stage and dungeon rules: stage descriptors, sweeps, tickets and mode names. Per-scene singleton.
 
-class DB_Dungeon_Manager {
+#include "engine/Component.h"
+
+class DB_Dungeon_Manager : public engine::Component {
  public:
   static DB_Dungeon_Manager* instance;
 
-  void OnCreate();
-  void OnDestroy();
+  void OnCreate() override;
+  void OnDestroy() override;
 
   // ==== Stage and dungeon rules ====
 

@@ -5,6 +5,7 @@
 // skins, weapons and shields. Nothing is cached; only the setters write, and none of them saves.
 // Per-scene singleton.
 
+#include "engine/Component.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,12 +15,12 @@
 #include "rules/RulesConfig.h"
 #include "rules/SceneArray.h"
 
-class DB_Equipment_Manager {
+class DB_Equipment_Manager : public engine::Component {
  public:
   static DB_Equipment_Manager* instance;
 
-  void OnCreate();
-  void OnDestroy();
+  void OnCreate() override;
+  void OnDestroy() override;
 
   // Number of items of each kind (items 1 to that number exist); entries 0 to 21 are used.
   SceneArray<int32_t, 50> MAX_EQ_INDEX{"MAX_EQ_INDEX"};

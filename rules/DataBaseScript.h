@@ -7,6 +7,7 @@
 // Each topic owns one section of this class. Keep additions inside your topic's
 // section so the sections stay easy to find.
 
+#include "engine/Component.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,13 +17,13 @@
 #include "rules/RulesConfig.h"
 #include "rules/SceneArray.h"
 
-class DataBaseScript {
+class DataBaseScript : public engine::Component {
  public:
   // ==== Set-up (per-scene singleton) ====
   static DataBaseScript* instance;
 
-  void OnCreate();
-  void OnDestroy();
+  void OnCreate() override;
+  void OnDestroy() override;
 
   // Design constants. The scene data (the rules configuration) may replace the defaults; the
   // ones without a default must come from it.

@@ -2,17 +2,18 @@
 // Small display helpers shared by the screens: button and check-mark sprites, skill type icons,
 // drop-chance wording and the coloured "have / need" counters. Per-scene singleton.
 
+#include "engine/Component.h"
 #include <cstdint>
 #include <string>
 
 #include "rules/Color.h"
 
-class Database_Etc {
+class Database_Etc : public engine::Component {
  public:
   static Database_Etc* instance;
 
-  void OnCreate();
-  void OnDestroy();
+  void OnCreate() override;
+  void OnDestroy() override;
 
   std::string Get_String_Sprite_Btn_ONOFF_Green(bool bool_on) const;
   std::string Get_Sprite_Name_CheckMark(bool bool_on) const;

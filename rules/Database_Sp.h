@@ -1,6 +1,7 @@
 #pragma once
 // Names, labels and icons of the 26 abilities (sp_index). Per-scene singleton.
 
+#include "engine/Component.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,12 +10,12 @@
 #include "rules/RulesConfig.h"
 #include "rules/SceneArray.h"
 
-class Database_Sp {
+class Database_Sp : public engine::Component {
  public:
   static Database_Sp* instance;
 
-  void OnCreate();
-  void OnDestroy();
+  void OnCreate() override;
+  void OnDestroy() override;
 
   // Text ids per ability index, from the scene data: the name text and the UI text of its description.
   SceneArray<int32_t, 50> Sp_Name_Int{"Sp_Name_Int"};

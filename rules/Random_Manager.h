@@ -3,12 +3,14 @@
 // upgrade and merge rolls take their number from here, so the next outcome is fixed in the saved
 // game and does not change by closing and restarting before acting. Per-scene singleton.
 
-class Random_Manager {
+#include "engine/Component.h"
+
+class Random_Manager : public engine::Component {
  public:
   static Random_Manager* intance;
 
-  void OnCreate();
-  void OnDestroy();
+  void OnCreate() override;
+  void OnDestroy() override;
 
   // The current pool entry; then moves on, refilling (and saving) when the pool is used up.
   float Get_Random_Number();

@@ -2,6 +2,7 @@
 // Player levels at which features, screens, tabs, modes and slots open (open when playerLevel is
 // at least the value), and the notice texts of a feature that opens at a level. Per-scene singleton.
 
+#include "engine/Component.h"
 #include <cstdint>
 #include <vector>
 
@@ -9,12 +10,12 @@
 #include "rules/RulesConfig.h"
 #include "rules/SceneArray.h"
 
-class Unlock_Lv_Manager {
+class Unlock_Lv_Manager : public engine::Component {
  public:
   static Unlock_Lv_Manager* instance;
 
-  void OnCreate();
-  void OnDestroy();
+  void OnCreate() override;
+  void OnDestroy() override;
 
   int32_t LV_Skill_On = 0;
   int32_t LV_Potion_On = 0;
