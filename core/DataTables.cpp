@@ -1,5 +1,6 @@
 #include "core/DataTables.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/CollectionTableCheck.h"
@@ -130,66 +131,80 @@ void DataTables::BindShippedTables() {
   csv_Stage11 = TextAsset::Shipped(ShippedFileName("csv_Stage11"));
 }
 
-#define LOAD(asset, reader) MADUtils::CSVLoad(asset, [this](std::span<const std::string_view> str) { reader(str); })
+namespace {
+
+// Reads the asset's text and hands it with the row reader to the splitter, with room made for
+// its rows first (one per line break at most).
+template <typename Record, typename Reader>
+void LoadTable(const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
+  const std::string text = asset.ReadText();
+  table.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  MADUtils::CSVLoad_Text(text, reader, asset.Name());
+}
+
+}  // namespace
+
+#define LOAD(asset, table, reader) \
+  LoadTable(asset, table, [this](std::span<const std::string_view> str) { reader(str); })
 
 void DataTables::LoadTablesBeforeStage() {
-  LOAD(csv_Language, AddDictionaryRefLanguage);
-  LOAD(csv_Name, AddDictionaryRefInforText);
-  LOAD(csv_Weapon, AddDictionaryRefWeapon);
-  LOAD(csv_2_Sd, AddDictionaryRefShield);
-  LOAD(csv_3_helmet, AddDictionaryRef3Helmet);
-  LOAD(csv_4_glove, AddDictionaryRef4Glove);
-  LOAD(csv_5_armor, AddDictionaryRef5Armor);
-  LOAD(csv_6_belt, AddDictionaryRef6Belt);
-  LOAD(csv_7_wing, AddDictionaryRef7Wing);
-  LOAD(csv_8_shoes, AddDictionaryRef8Shoes);
-  LOAD(csv_9_neckless, AddDictionaryRef9Neckless);
-  LOAD(csv_10_earring, AddDictionaryRef10Earring);
-  LOAD(csv_11_ring, AddDictionaryRef11Ring);
-  LOAD(csv_12_guarder, AddDictionaryRef12Guarder);
-  LOAD(csv_13_jewel, AddDictionaryRef13Jewel);
-  LOAD(csv_14_book, AddDictionaryRef14Book);
-  LOAD(csv_15_pet, AddDictionaryRef15Pet);
-  LOAD(csv_16_honor, AddDictionaryRef16Honor);
-  LOAD(csv_17_swordsoul, AddDictionaryRefSwordsoul);
-  LOAD(csv_18_tb, AddDictionaryRefTB);
-  LOAD(csv_19_advanturer, AddDictionaryRef19Adv);
-  LOAD(csv_21_artipact, AddDictionaryRefArtipact);
-  LOAD(csv_skin, AddDictionaryRefSkin);
-  LOAD(csv_Skin_Collect, AddDictionaryRefSkinCollect);
-  LOAD(csv_Mon_Collect, AddDictionaryRefMonCollect);
-  LOAD(csv_Eq_Collect, AddDictionaryRefEqCollect);
-  LOAD(csv_Eq2_Collect, AddDictionaryRefEq2Collect);
-  LOAD(csv_Mat_Collect, AddDictionaryRefMatCollect);
-  LOAD(csv_Wp_Collect, AddDictionaryRefWpCollect);
-  LOAD(csv_Sd_Collect, AddDictionaryRefSdCollect);
-  LOAD(csv_SkinP_Collect, AddDictionaryRefSkinPCollect);
-  LOAD(csv_Wp_Pro, AddDictionaryRefWpPro);
-  LOAD(csv_Sd_Pro, AddDictionaryRefSdPro);
-  LOAD(csv_Skin_Pro, AddDictionaryRefSkinPro);
-  LOAD(csv_Item, AddDictionaryRefItem);
-  LOAD(csv_skill, AddDictionaryRefSkill);
-  LOAD(csv_skillPassive, AddDictionaryRefSkillPassive);
-  LOAD(csv_Fastquest, AddDictionaryRefFastquest);
-  LOAD(csv_Magicshop, AddDictionaryRefMagicshop);
-  LOAD(csv_Magicshop2, AddDictionaryRefMagicshop2);
+  LOAD(csv_Language, refLanguage, AddDictionaryRefLanguage);
+  LOAD(csv_Name, refInforText, AddDictionaryRefInforText);
+  LOAD(csv_Weapon, refWeapon, AddDictionaryRefWeapon);
+  LOAD(csv_2_Sd, refShield, AddDictionaryRefShield);
+  LOAD(csv_3_helmet, ref3Helmet, AddDictionaryRef3Helmet);
+  LOAD(csv_4_glove, ref4Glove, AddDictionaryRef4Glove);
+  LOAD(csv_5_armor, ref5Armor, AddDictionaryRef5Armor);
+  LOAD(csv_6_belt, ref6Belt, AddDictionaryRef6Belt);
+  LOAD(csv_7_wing, ref7Wing, AddDictionaryRef7Wing);
+  LOAD(csv_8_shoes, ref8Shoes, AddDictionaryRef8Shoes);
+  LOAD(csv_9_neckless, ref9Neckless, AddDictionaryRef9Neckless);
+  LOAD(csv_10_earring, ref10Earring, AddDictionaryRef10Earring);
+  LOAD(csv_11_ring, ref11Ring, AddDictionaryRef11Ring);
+  LOAD(csv_12_guarder, ref12Guarder, AddDictionaryRef12Guarder);
+  LOAD(csv_13_jewel, ref13Jewel, AddDictionaryRef13Jewel);
+  LOAD(csv_14_book, ref14Book, AddDictionaryRef14Book);
+  LOAD(csv_15_pet, ref15Pet, AddDictionaryRef15Pet);
+  LOAD(csv_16_honor, ref16Honor, AddDictionaryRef16Honor);
+  LOAD(csv_17_swordsoul, refSwordsoul, AddDictionaryRefSwordsoul);
+  LOAD(csv_18_tb, refTB, AddDictionaryRefTB);
+  LOAD(csv_19_advanturer, ref19Adv, AddDictionaryRef19Adv);
+  LOAD(csv_21_artipact, refArtipact, AddDictionaryRefArtipact);
+  LOAD(csv_skin, refSkin, AddDictionaryRefSkin);
+  LOAD(csv_Skin_Collect, refSkinCollect, AddDictionaryRefSkinCollect);
+  LOAD(csv_Mon_Collect, refMonCollect, AddDictionaryRefMonCollect);
+  LOAD(csv_Eq_Collect, refEqCollect, AddDictionaryRefEqCollect);
+  LOAD(csv_Eq2_Collect, refEq2Collect, AddDictionaryRefEq2Collect);
+  LOAD(csv_Mat_Collect, refMatCollect, AddDictionaryRefMatCollect);
+  LOAD(csv_Wp_Collect, refWpCollect, AddDictionaryRefWpCollect);
+  LOAD(csv_Sd_Collect, refSdCollect, AddDictionaryRefSdCollect);
+  LOAD(csv_SkinP_Collect, refSkinPCollect, AddDictionaryRefSkinPCollect);
+  LOAD(csv_Wp_Pro, refWpPro, AddDictionaryRefWpPro);
+  LOAD(csv_Sd_Pro, refSdPro, AddDictionaryRefSdPro);
+  LOAD(csv_Skin_Pro, refSkinPro, AddDictionaryRefSkinPro);
+  LOAD(csv_Item, refItem, AddDictionaryRefItem);
+  LOAD(csv_skill, refSkill, AddDictionaryRefSkill);
+  LOAD(csv_skillPassive, refSkillPassive, AddDictionaryRefSkillPassive);
+  LOAD(csv_Fastquest, refFastquest, AddDictionaryRefFastquest);
+  LOAD(csv_Magicshop, refMagicshop, AddDictionaryRefMagicshop);
+  LOAD(csv_Magicshop2, refMagicshop2, AddDictionaryRefMagicshop2);
   // -- Collection abilities: refused here, before any rule sums them into a vector.
   CollectionTableCheck::Run(*this);
 }
 
-void DataTables::LoadShippedStage() { LOAD(csv_Stage, AddDictionaryRefStage); }
+void DataTables::LoadShippedStage() { LOAD(csv_Stage, refStage, AddDictionaryRefStage); }
 
 void DataTables::LoadTablesAfterStage() {
-  LOAD(csv_BossRaid, AddDictionaryRefStageBoss);
-  LOAD(csv_StagePet, AddDictionaryRefStagePet);
-  LOAD(csv_Stage4Nazaric, AddDictionaryRefStage4Nazaric);
-  LOAD(csv_Stage5, AddDictionaryRefStage5);
-  LOAD(csv_Stage6, AddDictionaryRefStage6);
-  LOAD(csv_Stage7, AddDictionaryRefStage7);
-  LOAD(csv_Stage8, AddDictionaryRefStage8);
-  LOAD(csv_Stage9, AddDictionaryRefStage9);
-  LOAD(csv_Stage10, AddDictionaryRefStage10);
-  LOAD(csv_Stage11, AddDictionaryRefStage11);
+  LOAD(csv_BossRaid, refStageBoss, AddDictionaryRefStageBoss);
+  LOAD(csv_StagePet, refStagePet, AddDictionaryRefStagePet);
+  LOAD(csv_Stage4Nazaric, refStage4Nazaric, AddDictionaryRefStage4Nazaric);
+  LOAD(csv_Stage5, refStage5, AddDictionaryRefStage5);
+  LOAD(csv_Stage6, refStage6, AddDictionaryRefStage6);
+  LOAD(csv_Stage7, refStage7, AddDictionaryRefStage7);
+  LOAD(csv_Stage8, refStage8, AddDictionaryRefStage8);
+  LOAD(csv_Stage9, refStage9, AddDictionaryRefStage9);
+  LOAD(csv_Stage10, refStage10, AddDictionaryRefStage10);
+  LOAD(csv_Stage11, refStage11, AddDictionaryRefStage11);
 }
 
 #undef LOAD

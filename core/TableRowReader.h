@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <utility>
 
 #include "core/RefTableCsv.h"
 #include "core/TableLoadError.h"
@@ -31,9 +30,14 @@ void ReadTableRow(std::span<const std::string_view> cells, TableDictionary<Recor
   RefTableCsv::ReadCell(cells[0], key, "key");
   if (table.ContainsKey(key)) throw CsvRowError("key " + std::to_string(key) + " appears twice");
 
-  Record record;
+  Record& record = table.Append(key);
   std::size_t cell = 1;
-  std::apply([&](auto... column) { ((RefTableCsv::ReadCell(cells[cell++], record.*(column.field), column.name)), ...); },
-             Record::Columns());
-  table.Add(key, std::move(record));
+  try {
+    std::apply(
+        [&](auto... column) { ((RefTableCsv::ReadCell(cells[cell++], record.*(column.field), column.name)), ...); },
+        Record::Columns());
+  } catch (...) {
+    table.RemoveLast();  // no half-read row stays behind
+    throw;
+  }
 }

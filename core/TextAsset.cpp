@@ -1,8 +1,6 @@
 #include "core/TextAsset.h"
 
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 #include "core/ContentDirectory.h"
@@ -28,11 +26,14 @@ std::string TextAsset::ReadText() const {
       return text_;
     case Kind::File: {
       const auto path = ContentDirectory::TablesDirectory() / name_;
-      std::ifstream in(path, std::ios::binary);
+      std::ifstream in(path, std::ios::binary | std::ios::ate);
       if (!in) throw std::runtime_error("cannot read table file " + path.string());
-      std::ostringstream text;
-      text << in.rdbuf();
-      return std::move(text).str();
+      std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+      in.seekg(0);
+      if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        throw std::runtime_error("cannot read table file " + path.string());
+      }
+      return text;
     }
     case Kind::Unbound:
       break;

@@ -35,7 +35,7 @@ class TableDictionary {
 
   // The row, or nullptr when the table has no such key.
   const Record* Find(int32_t key) const {
-    const std::size_t slot = SlotOf(key);
+    const uint32_t slot = SlotOf(key);
     return slot == kNoSlot ? nullptr : &rows_[slot].second;
   }
 
@@ -44,27 +44,46 @@ class TableDictionary {
   const_iterator begin() const { return rows_.begin(); }
   const_iterator end() const { return rows_.end(); }
 
+  // Room for this many rows, so a load does not move the rows it already read.
+  void Reserve(std::size_t rows) { rows_.reserve(rows); }
+
   // Adds a row; a key that is already there is refused, the first row stays.
-  void Add(int32_t key, Record record) {
+  void Add(int32_t key, Record record) { Append(key) = std::move(record); }
+
+  // For the loader, which fills a row in place: appends an empty row under a new key (a key
+  // already there is refused), and takes the last row back out when its cells turn out bad.
+  Record& Append(int32_t key) {
     if (ContainsKey(key)) {
       throw std::invalid_argument("table " + name_ + " already has a row " + std::to_string(key));
     }
-    const std::size_t slot = rows_.size();
-    rows_.emplace_back(key, std::move(record));
+    const auto slot = static_cast<uint32_t>(rows_.size());
+    rows_.emplace_back(key, Record{});
     if (key >= 0 && key < kDenseLimit) {
       if (static_cast<std::size_t>(key) >= dense_.size()) dense_.resize(static_cast<std::size_t>(key) + 1, kNoSlot);
       dense_[static_cast<std::size_t>(key)] = slot;
     } else {
       sparse_.emplace(key, slot);
     }
+    return rows_.back().second;
+  }
+
+  void RemoveLast() {
+    if (rows_.empty()) return;
+    const int32_t key = rows_.back().first;
+    if (key >= 0 && key < kDenseLimit) {
+      dense_[static_cast<std::size_t>(key)] = kNoSlot;
+    } else {
+      sparse_.erase(key);
+    }
+    rows_.pop_back();
   }
 
  private:
-  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  static constexpr uint32_t kNoSlot = static_cast<uint32_t>(-1);
   // Keys are small row numbers in practice; those are found by direct index, others by hash.
   static constexpr int32_t kDenseLimit = 1 << 16;
 
-  std::size_t SlotOf(int32_t key) const {
+  uint32_t SlotOf(int32_t key) const {
     if (key >= 0 && key < kDenseLimit) {
       const auto k = static_cast<std::size_t>(key);
       return k < dense_.size() ? dense_[k] : kNoSlot;
@@ -75,6 +94,6 @@ class TableDictionary {
 
   std::string name_;
   std::vector<value_type> rows_;
-  std::vector<std::size_t> dense_;
-  std::unordered_map<int32_t, std::size_t> sparse_;
+  std::vector<uint32_t> dense_;
+  std::unordered_map<int32_t, uint32_t> sparse_;
 };

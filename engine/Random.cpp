@@ -35,10 +35,11 @@ int32_t Pcg32::RangeInt(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<int64_t>(a) + Below(span));
 }
 
-float Pcg32::RangeFloat(float a, float b) {
-  // 24 random bits over 2^24 - 1 steps: 0 and 1 are both reachable.
+float Pcg32::RangeFloat(float a, float b) { return FloatFromBits(a, b, Next()); }
+
+float Pcg32::FloatFromBits(float a, float b, uint32_t bits) {
   constexpr float kSteps = 16777215.0f;
-  float u = static_cast<float>(Next() >> 8) / kSteps;
+  float u = static_cast<float>(bits >> 8) / kSteps;
   float lo = a < b ? a : b, hi = a < b ? b : a;
   float v = a + (b - a) * u;
   if (v < lo) v = lo;
@@ -48,8 +49,7 @@ float Pcg32::RangeFloat(float a, float b) {
 
 int32_t Random::RangeInt(int32_t a, int32_t b) {
   if (b <= a) return a;
-  int32_t v = g_source->RangeInt(a, b);
-  return v;
+  return g_source->RangeInt(a, b);
 }
 
 float Random::RangeFloat(float a, float b) { return g_source->RangeFloat(a, b); }

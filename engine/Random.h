@@ -26,6 +26,9 @@ class Pcg32 : public RandomSource {
   uint32_t Below(uint32_t bound);
   int32_t RangeInt(int32_t a, int32_t b) override;
   float RangeFloat(float a, float b) override;
+  // The float draw from 32 random bits: the top 24 over 2^24 - 1 steps, so all-zero bits
+  // give a and all-one bits give b.
+  static float FloatFromBits(float a, float b, uint32_t bits);
 
  private:
   uint64_t state_ = 0;

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Scenes.h"
+#include "engine/Templates.h"
+#include "tests/engine/Recorder.h"
+#include "tests/support/EngineHarness.h"
+
+using engine::SceneObject;
+using J = std::vector<std::string>;
+
+class LifecycleTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Recorder::Journal().clear();
+  }
+  J Take() {
+    J out;
+    out.swap(Recorder::Journal());
+    return out;
+  }
+};
+
+TEST_F(LifecycleTest, CreateAndEnableRunInsideAddComponentThenFirstFrameBeforeFrame) {
+  auto& a = SceneObject::Create("A");
+  AddRecorder(a, "a");
+  EXPECT_EQ(Take(), (J{"a:create", "a:enable"}));
+  auto& b = SceneObject::Create("B");
+  AddRecorder(b, "b");
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (J{"a:first", "b:first", "a:frame", "b:frame"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (J{"a:frame", "b:frame"}));
+}
+
+TEST_F(LifecycleTest, InitRunsBeforeCreateAndInactiveObjectsAreCreatedButNotEnabled) {
+  auto& o = SceneObject::Create("Hidden");
+  o.SetActive(false);
+  std::string seenAtCreate;
+  struct Probe : engine::Component {
+    std::string field;
+    std::string* seen = nullptr;
+    void OnCreate() override { *seen = field; }
+  };
+  o.AddComponent<Probe>([&](Probe& p) {
+    p.field = "set by scene data";
+    p.seen = &seenAtCreate;
+  });
+  EXPECT_EQ(seenAtCreate, "set by scene data");
+  AddRecorder(o, "h");
+  Frames(2);
+  EXPECT_EQ(Take(), (J{"h:create"}));
+  o.SetActive(true);
+  EXPECT_EQ(Take(), (J{"h:enable"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (J{"h:first", "h:frame"}));
+}
+
+TEST_F(LifecycleTest, HidingAndShowingCallsDisableAndEnableAtOnceEvenTwiceInAFrame) {
+  auto& parent = SceneObject::Create("P");
+  auto& child = SceneObject::Create("C", &parent);
+  auto& off = SceneObject::Create("Off", &parent);
+  AddRecorder(parent, "p");
+  AddRecorder(child, "c");
+  AddRecorder(off, "off");
+  off.SetActive(false);
+  Frames(1);
+  Take();
+  parent.SetActive(false);
+  EXPECT_EQ(Take(), (J{"p:disable", "c:disable"}));
+  EXPECT_FALSE(child.ActiveInHierarchy());
+  EXPECT_TRUE(child.ActiveSelf());
+  parent.SetActive(true);
+  parent.SetActive(false);
+  parent.SetActive(true);
+  EXPECT_EQ(Take(), (J{"p:enable", "c:enable", "p:disable", "c:disable", "p:enable", "c:enable"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (J{"p:frame", "c:frame"})) << "first frame runs once per component";
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoFramesAndWaitsWithItsFirstFrame) {
+  auto& o = SceneObject::Create("O");
+  auto& r = AddRecorder(o, "r");
+  r.SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(Take(), (J{"r:create", "r:enable", "r:disable"}));
+  r.SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(Take(), (J{"r:enable", "r:first", "r:frame"}));
+}
+
+TEST_F(LifecycleTest, TemplateBuildRunsCreationCallbacksAfterTheWholeTreeBeforeReturning) {
+  engine::Templates::Register("Pair", [](SceneObject& root) {
+    AddRecorder(root, "root");
+    auto& kid = SceneObject::Create("Kid", &root);
+    AddRecorder(kid, "kid");
+    Recorder::Journal().push_back("built");
+  });
+  SceneObject* made = engine::Templates::Instantiate("Pair", engine::Vector3{3, 4});
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(Take(), (J{"built", "root:create", "kid:create", "root:enable", "kid:enable"}));
+  EXPECT_EQ(made->Position(), (engine::Vector3{3, 4}));
+  EXPECT_TRUE(engine::EventLog::Contains("template", "Pair"));
+  EXPECT_EQ(engine::Templates::Instantiate("Nothing"), nullptr);
+  EXPECT_TRUE(engine::EventLog::Contains("log", "no template named Nothing"));
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveComponent) {
+  auto& o = SceneObject::Create("O");
+  AddRecorder(o, "r");
+  Take();
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  EXPECT_EQ(Take(), (J{"r:pause", "r:resume"}));
+  Stop();
+  EXPECT_EQ(Take(), (J{"r:quit", "r:disable", "r:destroy"}));
+}
+
+TEST_F(LifecycleTest, QuitEndsTheLoopAfterTheCurrentFrame) {
+  struct Quitter : engine::Component {
+    int frames = 0;
+    void OnFrame() override {
+      if (++frames == 3) engine::Application::Quit();
+    }
+  };
+  auto& q = SceneObject::Create("Q").AddComponent<Quitter>();
+  Frames(10);
+  EXPECT_EQ(q.frames, 3);
+}
+
+TEST_F(LifecycleTest, PathsFindObjectsAndNumberSameNamedSiblings) {
+  auto& root = SceneObject::Create("Canvas");
+  auto& grid = SceneObject::Create("Grid", &root);
+  SceneObject::Create("Item", &grid);
+  auto& second = SceneObject::Create("Item", &grid);
+  EXPECT_EQ(second.Path(), "Canvas/Grid/Item#2");
+  EXPECT_EQ(engine::FindObject("Canvas/Grid/Item#2"), &second);
+  EXPECT_EQ(engine::FindObject("Canvas/Grid/Item"), &grid.Child(0));
+  EXPECT_EQ(engine::FindObject("Canvas/None"), nullptr);
+  EXPECT_THROW(grid.Child(2), std::out_of_range);
+}
+
+TEST_F(LifecycleTest, WorldPositionFollowsTheParent) {
+  auto& parent = SceneObject::Create("P");
+  parent.SetPosition({10, 0});
+  parent.SetLocalScale({2, 2, 1});
+  auto& child = SceneObject::Create("C", &parent);
+  child.SetLocalPosition({1, 1});
+  EXPECT_EQ(child.Position(), (engine::Vector3{12, 2}));
+  child.SetPosition({14, 4});
+  EXPECT_EQ(child.LocalPosition(), (engine::Vector3{2, 2}));
+  child.SetParent(nullptr, true);
+  EXPECT_EQ(child.Position(), (engine::Vector3{14, 4}));
+}

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+#include "tests/support/EngineHarness.h"
+
+using engine::Settings;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempDir {
+ public:
+  TempDir() {
+    char tmpl[] = "/tmp/settings-test-XXXXXX";
+    path_ = mkdtemp(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the store's behaviour against one backend, closing and reopening it in between.
+void CheckTypesDefaultsAndReopen(const std::function<std::unique_ptr<engine::SettingsBackend>()>& open) {
+  const std::string nulKey("save\0entry", 10);
+  Settings::Open(open());
+  Settings::SetInt("MODE", 3);
+  Settings::SetFloat("volume", 0.75f);
+  Settings::SetString("name", "용사");
+  Settings::SetString(nulKey, "with NUL");
+  Settings::SetString("save", "plain");
+  Settings::SetInt("gone", 1);
+  Settings::DeleteKey("gone");
+  Settings::SetInt("min", std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(Settings::GetInt("MODE"), 3) << "visible before any flush";
+  ASSERT_TRUE(Settings::Flush());
+  Settings::Close();
+
+  Settings::Open(open());
+  EXPECT_EQ(Settings::GetInt("MODE"), 3);
+  EXPECT_EQ(Settings::GetFloat("volume"), 0.75f);
+  EXPECT_EQ(Settings::GetString("name"), "용사");
+  EXPECT_EQ(Settings::GetString(nulKey), "with NUL");
+  EXPECT_EQ(Settings::GetString("save"), "plain");
+  EXPECT_EQ(Settings::GetInt("min"), std::numeric_limits<int32_t>::min());
+  EXPECT_FALSE(Settings::HasKey("gone"));
+  // Absent and mistyped keys read as the caller's default.
+  EXPECT_EQ(Settings::GetInt("absent", 9), 9);
+  EXPECT_EQ(Settings::GetInt("volume", -1), -1);
+  EXPECT_EQ(Settings::GetFloat("MODE", 2.5f), 2.5f);
+  EXPECT_EQ(Settings::GetString("MODE", "def"), "def");
+  // A key changes type when written with another.
+  Settings::SetString("MODE", "three");
+  EXPECT_EQ(Settings::GetInt("MODE", -1), -1);
+  Settings::DeleteAll();
+  Settings::SetInt("after", 1);
+  Settings::Close();
+
+  Settings::Open(open());
+  EXPECT_FALSE(Settings::HasKey("name"));
+  EXPECT_FALSE(Settings::HasKey("MODE"));
+  EXPECT_EQ(Settings::GetInt("after"), 1);
+  Settings::Close();
+}
+
+}  // namespace
+
+TEST(SettingsTest, MemoryStoreKeepsTypesKeysAndDefaults) {
+  auto store = std::make_shared<engine::MemorySettingsStore>();
+  CheckTypesDefaultsAndReopen([&] { return engine::OpenMemorySettings(store); });
+}
+
+TEST(SettingsTest, SqliteStoreKeepsTypesKeysAndDefaults) {
+  TempDir dir;
+  CheckTypesDefaultsAndReopen([&] { return engine::OpenSqliteSettings(dir.Path() / "settings.db"); });
+}
+
+TEST(SettingsTest, SqliteFileIsReadableAsOneTableWithKeyBytes) {
+  TempDir dir;
+  Settings::Open(engine::OpenSqliteSettings(dir.Path() / "settings.db"));
+  Settings::SetInt("LOBBY_INVEN", 2);
+  Settings::SetString("big", std::string(250 * 1024, 'x'));
+  Settings::Close();
+  std::string cmd = "sqlite3 " + (dir.Path() / "settings.db").string() +
+                    " \"PRAGMA journal_mode; SELECT key, type, value FROM settings WHERE key = 'LOBBY_INVEN' OR "
+                    "key = CAST('LOBBY_INVEN' AS BLOB);\"";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[256] = {};
+  std::string out;
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  pclose(p);
+  EXPECT_EQ(out, "wal\nLOBBY_INVEN|int|2\n");
+}
+
+TEST(SettingsTest, UnreadableFileIsRefusedNamedAndLeftUntouched) {
+  TempDir dir;
+  fs::path file = dir.Path() / "settings.db";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "this is the player's data, not a database" << std::string(4096, '\x01');
+  }
+  std::string before = ReadFile(file);
+  try {
+    engine::OpenSqliteSettings(file);
+    FAIL() << "opened a file that is not a database";
+  } catch (const engine::SettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_FALSE(fs::exists(dir.Path() / "settings.db-wal"));
+}
+
+TEST(SettingsTest, RowOfAnUnknownTypeMakesTheFileUnreadable) {
+  TempDir dir;
+  fs::path file = dir.Path() / "settings.db";
+  Settings::Open(engine::OpenSqliteSettings(file));
+  Settings::SetInt("a", 1);
+  Settings::Close();
+  ASSERT_EQ(std::system(("sqlite3 " + file.string() + " \"INSERT INTO settings VALUES(CAST('b' AS BLOB), 'date', 5)\"").c_str()), 0);
+  EXPECT_THROW(engine::OpenSqliteSettings(file)->Load(), engine::SettingsError);
+}
+
+TEST(SettingsTest, FlushedValueSurvivesTheProcessBeingKilled) {
+  TempDir dir;
+  fs::path file = dir.Path() / "settings.db";
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Settings::Open(engine::OpenSqliteSettings(file));
+    Settings::SetString("gameData", "flushed");
+    bool ok = Settings::Flush();
+    Settings::SetString("gameData", "never flushed");
+    if (ok) raise(SIGKILL);
+    _exit(3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+  Settings::Open(engine::OpenSqliteSettings(file));
+  EXPECT_EQ(Settings::GetString("gameData"), "flushed");
+  Settings::Close();
+}
+
+using SettingsFrameTest = EngineTest;
+
+TEST_F(SettingsFrameTest, ChangesAreFlushedOnceAtTheEndOfTheFrameThatMadeThem) {
+  struct Writer : engine::Component {
+    int n = 0;
+    void OnFrame() override {
+      if (n++ < 2) {
+        Settings::SetInt("a", n);
+        Settings::SetInt("b", n);
+      }
+    }
+  };
+  engine::SceneObject::Create("W").AddComponent<Writer>();
+  Frames(1);
+  EXPECT_EQ(Store()->flushes, 1);
+  Frames(1);
+  EXPECT_EQ(Store()->flushes, 2);
+  EXPECT_EQ(std::get<int32_t>(Flushed().at("b")), 2);
+  Frames(5);
+  EXPECT_EQ(Store()->flushes, 2) << "a frame without changes writes nothing";
+  Settings::SetInt("paused", 1);
+  engine::Application::SetPaused(true);
+  EXPECT_EQ(Store()->flushes, 3);
+  Settings::SetInt("quit", 1);
+  Restart();
+  EXPECT_EQ(Settings::GetInt("quit"), 1) << "flushed on the way out";
+}

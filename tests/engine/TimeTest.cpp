@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/FrameHooks.h"
+#include "engine/Time.h"
+#include "tests/support/EngineHarness.h"
+
+using engine::DateTime;
+
+TEST(DateTimeTest, TicksCountHundredNanosecondsSinceYearOne) {
+  EXPECT_EQ(DateTime::FromCivil(1, 1, 1).ticks, 0);
+  EXPECT_EQ(DateTime::FromCivil(1970, 1, 1).ticks, DateTime::kUnixEpochTicks);
+  DateTime d = DateTime::FromCivil(2026, 12, 18, 13, 45, 30, 250);
+  EXPECT_EQ(d.ticks, 639331983302500000);
+  EXPECT_EQ(d.Year(), 2026);
+  EXPECT_EQ(d.Month(), 12);
+  EXPECT_EQ(d.Day(), 18);
+  EXPECT_EQ(d.Hour(), 13);
+  EXPECT_EQ(d.Minute(), 45);
+  EXPECT_EQ(d.Second(), 30);
+  EXPECT_EQ(d.Millisecond(), 250);
+  EXPECT_EQ(d.DayOfWeek(), 5);  // a Friday
+  DateTime leap = DateTime::FromCivil(2024, 2, 28).AddSeconds(86400);
+  EXPECT_EQ(leap.Month(), 2);
+  EXPECT_EQ(leap.Day(), 29);
+}
+
+using TimeTest = EngineTest;
+
+TEST_F(TimeTest, FrameTimeScalesAndTheManualClockMovesWithRealTime) {
+  engine::DateTime start = engine::Clock::UtcNow();
+  Frames(60);
+  EXPECT_EQ(engine::Time::FrameCount(), 60);
+  EXPECT_NEAR(engine::Time::SinceStart(), 1.0, 1e-5);
+  engine::Time::SetTimeScale(0.5f);
+  Frames(60);
+  EXPECT_FLOAT_EQ(engine::Time::DeltaTime(), 1.0f / 120.0f);
+  EXPECT_FLOAT_EQ(engine::Time::UnscaledDeltaTime(), 1.0f / 60.0f);
+  EXPECT_NEAR(engine::Time::SinceStart(), 1.5, 1e-5);
+  EXPECT_NEAR(engine::Time::RealSinceStart(), 2.0, 1e-5);
+  EXPECT_NEAR(engine::Clock::UtcNow().SecondsSince(start), 2.0, 1e-5);
+  Clock().Advance(3600);
+  EXPECT_EQ(engine::Clock::LocalNow().Hour(), 13);
+}
+
+TEST_F(TimeTest, FixedStepsFollowGameTime) {
+  int steps = 0;
+  engine::FrameHooks::SetFixedStep([&](float step) {
+    EXPECT_FLOAT_EQ(step, 0.02f);
+    steps++;
+  });
+  Seconds(1.0);
+  EXPECT_EQ(steps, 50);
+  engine::Time::SetTimeScale(0);
+  Seconds(1.0);
+  EXPECT_EQ(steps, 50);
+  engine::FrameHooks::ClearFixedStep();
+}
+
+TEST_F(TimeTest, FrameStartHooksGetGameDeltaTimeUntilRemoved) {
+  float total = 0;
+  auto token = engine::FrameHooks::AddFrameStart([&](float dt) { total += dt; });
+  engine::Time::SetTimeScale(2);
+  Frames(30);
+  engine::FrameHooks::Remove(token);
+  Frames(30);
+  EXPECT_NEAR(total, 1.0f, 1e-4);
+}
