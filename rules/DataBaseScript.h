@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "rules/CollectionSlots.h"
 #include "rules/Color.h"
 #include "rules/RuleArrays.h"
 #include "rules/RulesConfig.h"
 #include "rules/SceneArray.h"
+#include "rules/UpgradeArrays.h"
 
 class DataBaseScript : public engine::Component {
  public:
@@ -260,6 +262,66 @@ class DataBaseScript : public engine::Component {
 
   // ==== Upgrades, plus levels and orbs ====
 
+  // Plus-level bonuses of weapons, shields and armour pieces.
+  int32_t Plus_Damage_Weapon(int32_t index_, int32_t item_plus_) const;
+  int32_t Plus_Sp_Persent_Weapon(int32_t item_plus_) const;
+  int32_t Plus_Miss_Shield(int32_t item_plus_) const;
+  int32_t Plus_Defense_Shield(int32_t item_plus_) const;
+  int32_t Plus_Hp_Equipment(int32_t item_plus_, int32_t default_hp) const;
+  // Upgrade odds: safe below the safe level, one fresh roll at it, the saved pool above.
+  int32_t Get_Safe_Plus_Sword() const;
+  int32_t MAX_SAFE_UPGRADE_SWORD() const;
+  int32_t Get_Safe_Plus_Shield() const;
+  int32_t MAX_SAFE_UPGRADE_SHIELD() const;
+  bool Get_Success_Upgrade_Sword(int32_t now_plus) const;
+  bool Get_Success_Upgrade_Shield(int32_t now_plus) const;
+  // Caps and prices.
+  int32_t MAX_UPGRADE_SWORD(int32_t rare_) const;
+  int32_t MAX_UPGRADE_SHIELD() const;
+  int32_t MAX_BREAK_SWORD() const;
+  int32_t MAX_BREAK_SHIELD() const;
+  int32_t Get_Max_Plus_Equipment() const;
+  int32_t Get_Max_Plus_Equipment_by_Type(int32_t eq_type_) const;
+  int32_t Get_Price_Upgrade_Eq(int32_t plus_) const;
+  int32_t MIN_DAMAGE_With_Status(int32_t dam_) const;
+  // Skill and potion orbs: {material 1..3, count 1..3, gold}.
+  int32_t Get_Price_Skill_Advance(int32_t rare_) const;
+  int32_t Get_Price_Potion_Advance(int32_t rare_) const;
+  OrbMaterial GetData_Skill_Orbs_Material(int32_t index_skill, int32_t index_orbs, int32_t rare_) const;
+  OrbMaterial GetData_Potion_Orbs_Material(int32_t index_skill, int32_t index_orbs, int32_t rare_in_) const;
+  bool Can_Skill_Advance(int32_t index_) const;
+  bool Can_Potion_Advance(int32_t index_) const;
+  bool Check_Redon_Potion_Orbs_Upgrade(int32_t potion_index_, int32_t orbs_index_) const;
+  // TB.
+  int32_t Get_Data_TB_Merge_numb() const;
+  int32_t Get_Plus_Passive_TB_DAMUP_PER() const;
+  int32_t Get_Plus_Passive_TB_ATK() const;
+  int32_t Get_Plus_Passive_TB_DEF() const;
+  int32_t Get_Plus_Passive_TB_HP() const;
+  int32_t Get_Max_Lv_TB(int32_t RARE_) const;
+  int32_t Get_Price_Upgrade_TB(int32_t lv_) const;
+  int32_t Max_Draw_Lv_Tb() const;
+  float Get_Draw_Tb_Persent(int32_t index_) const;
+  int32_t Get_TB_INDEX_By_Rare(int32_t rare_, int32_t draw_lv) const;
+  int32_t Get_Draw_TB_Index() const;
+  MagicShop2Row Get_Data_Magicshop_2(int32_t numb_) const;
+  // Sword-soul passives.
+  int32_t Get_Data_17_EQ_ab_by_index_passive(int32_t numb_) const;
+  int32_t Plus_Exp_Passive(int32_t default_exp);
+  int32_t Get_Antimagic_Ability_Down_Persent(int32_t map_antimagic) const;
+  float Get_Antimagic_Ab_Down_float(int32_t map_antimagic) const;
+  // Second passive skill list (index 1 is the parry).
+  PassiveSkill2Data Get_Passive_Skill2_Default_Data(int32_t index_) const;
+  ParryData GetData_Parry() const;
+  TextPair Get_String_PSkill2_Name_Infor(int32_t index_) const;
+  bool Bool_Can_Buy_Skill_Passive2(int32_t index_) const;
+  // Pet and sword-soul strikes.
+  int32_t Plus_Pet_Dam(int32_t item_plus_, int32_t default_dam, int32_t item_lv_) const;
+  int32_t Plus_Soul_Dam(int32_t item_plus_, int32_t default_dam, int32_t item_lv_) const;
+  int32_t Get_Total_Pet_Dam(int32_t index_pet_, int32_t hero_dam) const;
+  int32_t Get_Total_Soul_Dam(int32_t index_soul_, int32_t hero_dam) const;
+  int32_t Get_Total_Pet_Damage_by_Index(int32_t pet_index_);
+  int32_t Get_Total_Soul_Damage_by_Index(int32_t pet_index_);
 
   // ==== Hero, skill and ability formulas ====
   // The four stats (STR, DEX, INT, VIT) and the values derived from them.
@@ -340,9 +402,107 @@ class DataBaseScript : public engine::Component {
 
   // ==== Experience, enemy scaling and mitigation ====
 
+  // Experience curves.
+  int32_t Need_Exp(int32_t lv_now) const;
+  int32_t Need_Exp_DRAW_TB(int32_t lv_now) const;
+  int32_t Get_Exp_by_PlayerLv(int32_t getexp_);
+  // Monster rewards and scaling by level.
+  int32_t Get_Exp_by_enemy(int32_t lv_enemy_) const;
+  int32_t Get_Exp_by_enemy_boss(int32_t lv_enemy_) const;
+  int32_t Get_Gold_by_enemy(int32_t lv_enemy_) const;
+  double Enemy_Hp_By_Lv(double default_hp, int32_t lv_) const;
+  int32_t Enemy_Damage_By_Lv(int32_t default_dam, int32_t lv_) const;
+  int32_t Enemy_Defense_By_Lv(int32_t default_def, int32_t lv_) const;
+  int32_t Enemy_Dex_By_Lv(int32_t lv_) const;
+  int32_t Enemy_Magic_Dex_By_Lv(int32_t lv_) const;
+  // Condition strikes, in terms of the hit taken or the struck side's maximum HP.
+  double Get_Sp_2_Ice_Hit(double full_dam_) const;
+  double Get_Sp_3_Fire_Dot(double full_hp_) const;
+  double Get_Sp_4_Elect_Yello_Hit(double full_dam_) const;
+  double Get_Sp_5_Elect_Blue_Hit(double full_dam_) const;
+  double Get_Sp_7_Bloody_Dot(double full_hp_) const;
+  double Get_Sp_7_Bloody_Hit(double full_dam_) const;
+  double Get_Sp_8_Poison_Green_Dot(double full_hp_) const;
+  double Get_Sp_8_Poison_Pupple_Dot(double full_hp_) const;
+  double Get_Sp_11_Dark_Hit(double full_dam_) const;
+  double Get_Sp_13_Sleep_Hit(double full_dam_) const;
+  double Get_Sp_14_Target_Hit(double full_dam_) const;
+  // Mitigation: every result is at least 1.
+  int32_t Get_Damage_By_Defense_Player(int32_t damage_, int32_t defense_) const;
+  int32_t Get_Damage_By_Reduction_Player(int32_t damage_, int32_t reduction_) const;
+  int32_t Get_Damage_By_Defense_Reduction_Player(int32_t damage_, int32_t defense_, int32_t reduction_) const;
+  float Get_Total_Defense_Float_by_Def(int32_t Def_) const;
+  float Get_Total_Reduction_Float_by_Reduct(int32_t Reduct_) const;
+  int32_t Get_Damage_With_Defense_float(int32_t damage_, float defense_float) const;
+  int32_t Get_Damage_With_Defense_Enemy(int32_t damage_, int32_t defense_, int32_t reduction_) const;
 
   // ==== Collections and books ====
 
+  // Ability vectors (25 slots by sp_index), built anew on every call.
+  AbilityVector Get_Data_Mon_Collection_Data_All() const;
+  AbilityVector Get_Data_Wp_Collection_Data_All() const;
+  AbilityVector Get_Data_Sd_Collection_Data_All() const;
+  AbilityVector Get_Data_Skin_P_Collection_Data_All() const;
+  AbilityVector Get_Data_Mat_Collection_Data_All() const;
+  AbilityVector Get_Data_Eq_Collection_Data_All() const;
+  AbilityVector Get_Data_Eq2_Collection_Data_All() const;
+  AbilityVector Get_Data_Skin_Collection_Data_All() const;
+  AbilityVector Get_Data_Passive_Data_Data_All() const;
+  // Completed entries.
+  bool Check_Mon_Collection_Have(int32_t numb_) const;
+  bool Check_Wp_Collection_Have(int32_t numb_) const;
+  bool Check_Sd_Collection_Have(int32_t numb_) const;
+  bool Check_Skin_Piece_Collection_Have(int32_t numb_) const;
+  bool Check_Mat_Collection_Have(int32_t numb_) const;
+  bool Check_Eq_Collection_Have(int32_t numb_) const;
+  bool Check_Eq2_Collection_Have(int32_t numb_) const;
+  bool Check_Skin_Collection_Have(int32_t numb_) const;
+  int32_t Check_Mon_Collection_Now_On() const;
+  int32_t Check_Mat_Collection_Now_On() const;
+  int32_t Check_Eq_Collection_Now_On() const;
+  int32_t Check_Eq2_Collection_Now_On() const;
+  int32_t Check_Skin_Collection_Now_On() const;
+  // One slot of a vector each (GetData_MonCL_Added_Dam() and the rest, see CollectionSlots.h).
+#define DBS_DECLARE_SLOT_GETTER(P, V, S, N) int32_t P##S() const;
+  DBS_COLLECTION_GETTERS(DBS_DECLARE_SLOT_GETTER)
+#undef DBS_DECLARE_SLOT_GETTER
+  // Levels and their costs.
+  int32_t Get_Max_Lv_MonCL(int32_t index_) const;
+  int32_t Get_Max_Lv_WpSdSoulCL(int32_t index_) const;
+  int32_t Get_Max_Lv_SkinPCL(int32_t index_) const;
+  int32_t Get_Max_Lv_MatCL(int32_t index_) const;
+  int32_t Get_Data_Mon_Collection_Plus_By_Lv(int32_t default_sp, int32_t plus_lv_) const;
+  int32_t Get_Data_WpSd_Collection_Plus_By_Lv(int32_t default_sp, int32_t plus_lv_) const;
+  int32_t Get_Data_Skin_Piece_Collection_Plus_By_Lv(int32_t default_sp, int32_t plus_lv_) const;
+  int32_t Get_Data_Mat_Collection_Plus_By_Lv(int32_t default_sp, int32_t plus_lv_) const;
+  int32_t Get_Data_Need_Material_MonCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Monster_MonCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Material_WpSdCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Soul_WpSdCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Material_SkinPCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Soul_SkinPCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Material_MatCL_upgrade(int32_t default_data, int32_t lv_) const;
+  // Entries of a rarity that could be completed now (red dots).
+  int32_t Check_Red_On_MonCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_WpCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_SdCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_SkinPCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_MatCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_EqCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_Eq2CL_Numb(int32_t star_) const;
+  // Texts of the collection screens: {ability name, sign, unit} and ability lines.
+  TextTriple Get_String_Collection_Text(int32_t ab_numb_) const;
+  TextTriple Get_String_Mat_Collection_Text(int32_t ab_numb_) const;
+  TextTriple Get_String_Eq_Collection_Text(int32_t ab_numb_) const;
+  TextTriple Get_String_Eq2_Collection_Text(int32_t ab_numb_) const;
+  TextTriple Get_String_Skin_Collection_Text(int32_t ab_numb_) const;
+  std::string Get_String_Collection_Data(int32_t ab_numb_, int32_t ab_value_, int32_t ab_plus_value_) const;
+  std::string Get_String_Mat_Collection_Data(int32_t ab_numb_, int32_t ab_value_, int32_t ab_plus_value_) const;
+  std::string Get_String_Eq_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const;
+  std::string Get_String_Eq2_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const;
+  std::string Get_String_Skin_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const;
+  std::string Get_String_Collection_Data_One(int32_t ab_numb_, int32_t ab_value_, bool bool_color_green_) const;
+  bool Bool_Can_Buy_Skill_Passive(int32_t index_) const;
 
   // ==== Prices, packs, break yields and drop tables ====
 
@@ -353,23 +513,6 @@ class DataBaseScript : public engine::Component {
   // ==== Quests, mine, stones and best items ====
 
 
-  // TEMP-R13-BEGIN: stand-in declarations until the collection and upgrade rules land; delete on merge.
-  int32_t Plus_Damage_Weapon(int32_t index_, int32_t item_plus_);
-  int32_t Get_Plus_Passive_TB_DAMUP_PER();
-  int32_t Get_Plus_Passive_TB_ATK();
-  int32_t Get_Plus_Passive_TB_DEF();
-  int32_t Get_Plus_Passive_TB_HP();
-  int32_t Get_Data_17_EQ_ab_by_index_passive(int32_t numb_);
-  std::vector<int32_t> Get_Data_Mon_Collection_Data_All();
-  std::vector<int32_t> Get_Data_Wp_Collection_Data_All();
-  std::vector<int32_t> Get_Data_Sd_Collection_Data_All();
-  std::vector<int32_t> Get_Data_Skin_P_Collection_Data_All();
-  std::vector<int32_t> Get_Data_Mat_Collection_Data_All();
-  std::vector<int32_t> Get_Data_Eq_Collection_Data_All();
-  std::vector<int32_t> Get_Data_Eq2_Collection_Data_All();
-  std::vector<int32_t> Get_Data_Skin_Collection_Data_All();
-  std::vector<int32_t> Get_Data_Passive_Data_Data_All();
-  // TEMP-R13-END
  private:
   // ==== Private helpers, by topic (same order as above) ====
   // Hero stat totals and combat power
@@ -380,5 +523,10 @@ class DataBaseScript : public engine::Component {
   int32_t Hero_Stat(int32_t slot, int32_t points_index);
   int32_t Ticket_Pack_Bonus();
 
+  // -- Upgrades: one upgrade roll against a chance, fresh at the safe level, pooled above.
+  static bool Roll_Upgrade(int32_t now_plus, int32_t safe_plus, int32_t chance);
+  static OrbMaterial Orbs_Material(int32_t index_orbs, int32_t r);
+  // -- Collections: the ability line every text operation builds.
+  std::string Collection_Line(int32_t ab_numb_, const std::string& value_text) const;
 
 };
