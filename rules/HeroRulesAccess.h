@@ -12,7 +12,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "rules/Unlock_Lv_Manager.h"
 
 namespace hero_rules {
 
@@ -24,11 +23,6 @@ inline const DataTables& Tables() { return RulesTables::Get(); }
 inline DB_Equipment_Manager& Equipment() {
   if (DB_Equipment_Manager::instance == nullptr) throw std::logic_error("DB_Equipment_Manager is missing");
   return *DB_Equipment_Manager::instance;
-}
-
-inline Unlock_Lv_Manager& Unlocks() {
-  if (Unlock_Lv_Manager::instance == nullptr) throw std::logic_error("Unlock_Lv_Manager is missing");
-  return *Unlock_Lv_Manager::instance;
 }
 
 // Checked element read, for save-record arrays, scene arrays and the vectors the rules hand out
