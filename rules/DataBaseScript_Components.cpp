@@ -26,7 +26,7 @@ int TenthPlus(int value, int plus) { return plus * std::max(1, Trunc(F(value) * 
 
 // ---- Equipment ability sum E(k) ----
 
-int32_t DataBaseScript::Get_Data_Total_Equipments_ab_by_index(int32_t sp_index_) {
+int32_t DataBaseScript::Get_Data_Total_Equipments_ab_by_index(int32_t sp_index_) const {
   const int k = sp_index_;
   return Get_Data_Shield_ab_by_index(k) + Get_Data_3_Helmet_ab_by_index(k) + Get_Data_4_Glove_ab_by_index(k) +
          Get_Data_5_EQ_ab_by_index(k) + Get_Data_6_EQ_ab_by_index(k) + Get_Data_7_EQ_ab_by_index(k) +
@@ -37,48 +37,48 @@ int32_t DataBaseScript::Get_Data_Total_Equipments_ab_by_index(int32_t sp_index_)
 }
 
 // The worn shield is always present: its index is not tested for 0.
-int32_t DataBaseScript::Get_Data_Shield_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_Shield_ab_by_index(int32_t numb_) const {
   return PairShare(Tables().refShield.at(At(Rec().Inven_Shield_Index, 0)), numb_);
 }
-int32_t DataBaseScript::Get_Data_3_Helmet_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_3_Helmet_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref3Helmet, Rec().Equiped_3_Helmet, numb_);
 }
-int32_t DataBaseScript::Get_Data_4_Glove_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_4_Glove_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref4Glove, Rec().Equiped_4_Glove, numb_);
 }
-int32_t DataBaseScript::Get_Data_5_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_5_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref5Armor, Rec().Equiped_5_Armor, numb_);
 }
-int32_t DataBaseScript::Get_Data_6_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_6_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref6Belt, Rec().Equiped_6_Belt, numb_);
 }
-int32_t DataBaseScript::Get_Data_7_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_7_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref7Wing, Rec().Equiped_7_Wing, numb_);
 }
-int32_t DataBaseScript::Get_Data_8_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_8_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref8Shoes, Rec().Equiped_8_Shoes, numb_);
 }
-int32_t DataBaseScript::Get_Data_9_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_9_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref9Neckless, Rec().Equiped_9_Kneck, numb_);
 }
-int32_t DataBaseScript::Get_Data_10_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_10_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref10Earring, Rec().Equiped_10_Earing, numb_);
 }
-int32_t DataBaseScript::Get_Data_11_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_11_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref11Ring, Rec().Equiped_11_Ring, numb_);
 }
-int32_t DataBaseScript::Get_Data_12_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_12_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref12Guarder, Rec().Equiped_12_Guarder, numb_);
 }
-int32_t DataBaseScript::Get_Data_14_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_14_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref14Book, Rec().Equiped_14_MagicBook, numb_);
 }
-int32_t DataBaseScript::Get_Data_15_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_15_EQ_ab_by_index(int32_t numb_) const {
   return WornItemShare(Tables().ref15Pet, Rec().Equiped_15_Pet, numb_);
 }
 
 // Every owned charm counts, worn or not; their defence joins the defence slot (3).
-int32_t DataBaseScript::Get_Data_13_EQ_ab_by_index(int32_t numb_) {
+int32_t DataBaseScript::Get_Data_13_EQ_ab_by_index(int32_t numb_) const {
   auto& eq = Equipment();
   int pairs = 0, defence = 0;
   for (int i = 1; i <= MaxIndex(13); ++i) {
@@ -90,7 +90,7 @@ int32_t DataBaseScript::Get_Data_13_EQ_ab_by_index(int32_t numb_) {
   return numb_ == 3 ? pairs + defence : pairs;
 }
 
-int32_t DataBaseScript::Get_Data_21_EQ_ab_by_index(int32_t sp_index_) {
+int32_t DataBaseScript::Get_Data_21_EQ_ab_by_index(int32_t sp_index_) const {
   auto& eq = Equipment();
   int total = 0;
   for (int slot = 0; slot < 5; ++slot) {
@@ -102,7 +102,7 @@ int32_t DataBaseScript::Get_Data_21_EQ_ab_by_index(int32_t sp_index_) {
   return total;
 }
 
-int32_t DataBaseScript::Get_Data_17_EQ_Swordsoul_Damup() {
+int32_t DataBaseScript::Get_Data_17_EQ_Swordsoul_Damup() const {
   int total = 0;
   for (int i = 1; i <= MaxIndex(17); ++i) {
     if (At(Rec().Eq_17_Swordsoul_Bool, i)) total += Tables().refSwordsoul.at(i).ITME_DAM_UP;
@@ -110,7 +110,7 @@ int32_t DataBaseScript::Get_Data_17_EQ_Swordsoul_Damup() {
   return total;
 }
 
-int32_t DataBaseScript::Get_Data_21_EQ_Artifact_Hp_up() {
+int32_t DataBaseScript::Get_Data_21_EQ_Artifact_Hp_up() const {
   auto& eq = Equipment();
   int total = 0;
   for (int i = 1; i <= MaxIndex(21); ++i) {
@@ -123,7 +123,7 @@ int32_t DataBaseScript::Get_Data_21_EQ_Artifact_Hp_up() {
 
 // ---- Armour, jewellery, shield and weapon ----
 
-int32_t DataBaseScript::Get_HP_Equipments() {
+int32_t DataBaseScript::Get_HP_Equipments() const {
   const auto& r = Rec();
   const auto& t = Tables();
   int total = 0;
@@ -143,7 +143,7 @@ int32_t DataBaseScript::Get_HP_Equipments() {
   return total;
 }
 
-int32_t DataBaseScript::Get_Def_Equipments() {
+int32_t DataBaseScript::Get_Def_Equipments() const {
   const auto& r = Rec();
   const auto& t = Tables();
   int total = 0;
@@ -158,90 +158,90 @@ int32_t DataBaseScript::Get_Def_Equipments() {
   return total;
 }
 
-int32_t DataBaseScript::Get_Defense_With_Shield(int32_t sd_index_, int32_t sd_plus_) {
+int32_t DataBaseScript::Get_Defense_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
   return Tables().refShield.at(sd_index_).ITEM_DEFENSE + (sd_plus_ < 5 ? sd_plus_ : 2 * sd_plus_ - 4);
 }
-int32_t DataBaseScript::Get_Miss_With_Shield(int32_t sd_index_, int32_t sd_plus_) {
+int32_t DataBaseScript::Get_Miss_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
   return Tables().refShield.at(sd_index_).ITEM_MISS + sd_plus_;
 }
-float DataBaseScript::Get_Block_With_Shield(int32_t sd_index_, int32_t) { return Tables().refShield.at(sd_index_).ITEM_BLOCKING; }
-int32_t DataBaseScript::Get_Max_Block() { return 90; }
-int32_t DataBaseScript::Get_Max_Miss() { return 90; }
+float DataBaseScript::Get_Block_With_Shield(int32_t sd_index_, int32_t) const { return Tables().refShield.at(sd_index_).ITEM_BLOCKING; }
+int32_t DataBaseScript::Get_Max_Block() const { return 90; }
+int32_t DataBaseScript::Get_Max_Miss() const { return 90; }
 
-int32_t DataBaseScript::Get_Damage_With_Weapon(int32_t weapon_index_, int32_t weapon_plus_) {
+int32_t DataBaseScript::Get_Damage_With_Weapon(int32_t weapon_index_, int32_t weapon_plus_) const {
   return Tables().refWeapon.at(weapon_index_).ITME_DAMAGE + Plus_Damage_Weapon(weapon_index_, weapon_plus_);
 }
-int32_t DataBaseScript::Get_Damage_With_Weapon_Min(int32_t weapon_index_, int32_t weapon_plus_) {
+int32_t DataBaseScript::Get_Damage_With_Weapon_Min(int32_t weapon_index_, int32_t weapon_plus_) const {
   return Tables().refWeapon.at(weapon_index_).ITEM_MIN_DAM + Plus_Damage_Weapon(weapon_index_, weapon_plus_);
 }
-int32_t DataBaseScript::Plus_Hit_Success_Weapon(int32_t item_plus_) { return item_plus_; }
+int32_t DataBaseScript::Plus_Hit_Success_Weapon(int32_t item_plus_) const { return item_plus_; }
 
-int32_t DataBaseScript::Get_Equipment_Default_Ability_Plus(int32_t, int32_t item_plus_, int32_t default_ability) {
+int32_t DataBaseScript::Get_Equipment_Default_Ability_Plus(int32_t, int32_t item_plus_, int32_t default_ability) const {
   return TenthPlus(default_ability, item_plus_);
 }
 
 // ---- Skin collection and passive skill slots ----
 
 #define SW_DEFINE_SLOT_GETTERS(name, slot)                                                                  \
-  int32_t DataBaseScript::GetData_SkinCL_Added_##name() { return At(Get_Data_Skin_Collection_Data_All(), slot); } \
-  int32_t DataBaseScript::GetData_P_SKILL_Added_##name() { return At(Get_Data_Passive_Data_Data_All(), slot); }
+  int32_t DataBaseScript::GetData_SkinCL_Added_##name() const { return At(Get_Data_Skin_Collection_Data_All(), slot); } \
+  int32_t DataBaseScript::GetData_P_SKILL_Added_##name() const { return At(Get_Data_Passive_Data_Data_All(), slot); }
 SW_SLOT_GETTERS(SW_DEFINE_SLOT_GETTERS)
 #undef SW_DEFINE_SLOT_GETTERS
 
 // ---- Stones, gold and material abilities ----
 
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_Dam() { return At(Rec().Ability_Lv, 11); }
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_Def() { return At(Rec().Ability_Lv, 12); }
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() { return 30 * At(Rec().Ability_Lv, 13); }
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_PotionAbility() { return At(Rec().Ability_Lv, 14); }
-int32_t DataBaseScript::GetData_Passive_Icestone_Added_Dam() { return At(Rec().Ability_Lv, 15); }
-float DataBaseScript::GetData_Passive_Icestone_Added_Hit_Success() { return 0.5f * F(At(Rec().Ability_Lv, 16)); }
-float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() { return 0.5f * F(At(Rec().Ability_Lv, 17)); }
-float DataBaseScript::GetData_Passive_Icestone_Added_Regist() { return 0.5f * F(At(Rec().Ability_Lv, 18)); }
-int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() { return 30 * At(Rec().Ability_Lv, 19); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Dam() const { return At(Rec().Ability_Lv, 11); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Def() const { return At(Rec().Ability_Lv, 12); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() const { return 30 * At(Rec().Ability_Lv, 13); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_PotionAbility() const { return At(Rec().Ability_Lv, 14); }
+int32_t DataBaseScript::GetData_Passive_Icestone_Added_Dam() const { return At(Rec().Ability_Lv, 15); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Hit_Success() const { return 0.5f * F(At(Rec().Ability_Lv, 16)); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() const { return 0.5f * F(At(Rec().Ability_Lv, 17)); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Regist() const { return 0.5f * F(At(Rec().Ability_Lv, 18)); }
+int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() const { return 30 * At(Rec().Ability_Lv, 19); }
 
-int32_t DataBaseScript::GetData_Ability_Added_Dam_Gold_Now() { return At(Rec().Ability_Lv, 3); }
-int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold_Now() { return 25 * At(Rec().Ability_Lv, 4); }
-int32_t DataBaseScript::GetData_Ability_Added_POTIONUP_Gold_Now() { return At(Rec().Ability_Lv, 5); }
-int32_t DataBaseScript::GetData_Ability_Added_Hp_Material_Now_All() {
+int32_t DataBaseScript::GetData_Ability_Added_Dam_Gold_Now() const { return At(Rec().Ability_Lv, 3); }
+int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold_Now() const { return 25 * At(Rec().Ability_Lv, 4); }
+int32_t DataBaseScript::GetData_Ability_Added_POTIONUP_Gold_Now() const { return At(Rec().Ability_Lv, 5); }
+int32_t DataBaseScript::GetData_Ability_Added_Hp_Material_Now_All() const {
   const auto& lv = Rec().Ability_Lv;
   return 10 * (At(lv, 6) + At(lv, 7) + At(lv, 8) + At(lv, 9) + At(lv, 10));
 }
 
 // ---- Adventurer grade, item upgrades, gold gain ----
 
-int32_t DataBaseScript::Get_Total_Advanturer_Hp_Plus_up() {
+int32_t DataBaseScript::Get_Total_Advanturer_Hp_Plus_up() const {
   const int grade = Rec().Now_Advanturer;
   return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_HP_UP;
 }
-int32_t DataBaseScript::Get_Total_Advanturer_Potion_Plus_up() {
+int32_t DataBaseScript::Get_Total_Advanturer_Potion_Plus_up() const {
   const int grade = Rec().Now_Advanturer;
   return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_POTION_UP;
 }
 
 // Helmet to guard, magic book and pet; charms, avatars and later kinds add nothing.
-int32_t DataBaseScript::Get_Total_Hp_Plus_by_eq_upgrade() {
+int32_t DataBaseScript::Get_Total_Hp_Plus_by_eq_upgrade() const {
   int total = 0;
   for (int t = 3; t <= 12; ++t) total += Get_Eq_Upgrade_Hp_up_by_type(t);
   return total + Get_Eq_Upgrade_Hp_up_by_type(14) + Get_Eq_Upgrade_Hp_up_by_type(15);
 }
 
-int32_t DataBaseScript::Get_Gold_By_All_Passive(int32_t Default_gold_) {
+int32_t DataBaseScript::Get_Gold_By_All_Passive(int32_t Default_gold_) const {
   return Default_gold_ + std::max(0, Trunc(Get_Total_Get_Gold() * 0.01f * F(Default_gold_)));
 }
 
 // ---- Potions ----
 
-int32_t DataBaseScript::Get_Max_Rare_Potion() { return 5; }
+int32_t DataBaseScript::Get_Max_Rare_Potion() const { return 5; }
 
 // {base value, value per level, base of the second value, second value per rarity}.
-std::array<float, 4> DataBaseScript::Get_Potion_Default_Value_Data(int32_t index_) {
+std::array<float, 4> DataBaseScript::Get_Potion_Default_Value_Data(int32_t index_) const {
   if (index_ == 0) return {25.0f, 1.0f, 5.0f, 1.0f};
   if (index_ == 1 || index_ == 2) return {20.0f, 1.0f, 5.0f, 1.0f};
   return {0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-std::array<float, 2> DataBaseScript::Get_Potion_Final_Value_Data(int32_t potion_index_) {
+std::array<float, 2> DataBaseScript::Get_Potion_Final_Value_Data(int32_t potion_index_) const {
   const auto d = Get_Potion_Default_Value_Data(potion_index_);
   const int level = At(Rec().Potion_Lv, potion_index_);
   const int rare = At(Rec().Potion_Rare, potion_index_);
@@ -249,43 +249,43 @@ std::array<float, 2> DataBaseScript::Get_Potion_Final_Value_Data(int32_t potion_
   return {d[1] * F(level) + d[0], second};
 }
 
-int32_t DataBaseScript::Default_Heal_Red_Potion() { return Trunc(Get_Potion_Final_Value_Data(0)[0]); }
-int32_t DataBaseScript::Get_Red_Potion_Heal_Plus() { return At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7)); }
-int32_t DataBaseScript::Get_Red_Potion_Recovery() {
+int32_t DataBaseScript::Default_Heal_Red_Potion() const { return Trunc(Get_Potion_Final_Value_Data(0)[0]); }
+int32_t DataBaseScript::Get_Red_Potion_Heal_Plus() const { return At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7)); }
+int32_t DataBaseScript::Get_Red_Potion_Recovery() const {
   return Default_Heal_Red_Potion() + At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7));
 }
 
-int32_t DataBaseScript::Get_Value_by_Plus_Persent(int32_t default_data_, float plus_persent_) {
+int32_t DataBaseScript::Get_Value_by_Plus_Persent(int32_t default_data_, float plus_persent_) const {
   return default_data_ + Trunc(plus_persent_ * 0.01f * F(default_data_));
 }
 
-double DataBaseScript::Get_Value_Data_by_MaxHp_Persent(double max_hp_, float persent_) {
+double DataBaseScript::Get_Value_Data_by_MaxHp_Persent(double max_hp_, float persent_) const {
   return static_cast<double>(persent_ * 0.01f) * max_hp_;
 }
 
-int32_t DataBaseScript::Get_Potion_Weight(int32_t index_) {
+int32_t DataBaseScript::Get_Potion_Weight(int32_t index_) const {
   if (index_ == 0) return 3;
   return (index_ >= 1 && index_ <= 5) ? 20 : 1;
 }
 
-int32_t DataBaseScript::Get_Now_Weight() {
+int32_t DataBaseScript::Get_Now_Weight() const {
   int total = 0;
   for (int i = 0; i < 10; ++i) total += At(Rec().Potion_Have, i) * Get_Potion_Weight(i);
   return total;
 }
 
-int32_t DataBaseScript::Get_Now_Weight_Potion(int32_t index_) {
+int32_t DataBaseScript::Get_Now_Weight_Potion(int32_t index_) const {
   if (index_ >= 0 && index_ <= 5) return At(Rec().Potion_Have, index_) * Get_Potion_Weight(index_);
   int count = 0;  // any other index: the plain number of potions carried
   for (int i = 0; i < 10; ++i) count += At(Rec().Potion_Have, i);
   return count;
 }
 
-int32_t DataBaseScript::Get_Potion_Can_Move(int32_t index_) {
+int32_t DataBaseScript::Get_Potion_Can_Move(int32_t index_) const {
   return std::max(0, (Get_Total_Weight() - Get_Now_Weight()) / Get_Potion_Weight(index_));
 }
 
-bool DataBaseScript::Can_Buy_Full_Charge_Potion() {
+bool DataBaseScript::Can_Buy_Full_Charge_Potion() const {
   const int capacity = Get_Total_Weight();
   for (int i = 0; i <= 2; ++i) {
     if (At(Rec().Potion_Have, i) < capacity / Get_Potion_Weight(i)) return true;
@@ -293,22 +293,22 @@ bool DataBaseScript::Can_Buy_Full_Charge_Potion() {
   return false;
 }
 
-int32_t DataBaseScript::Get_Potion_Coldtime(int32_t index_) {
+int32_t DataBaseScript::Get_Potion_Coldtime(int32_t index_) const {
   if (index_ >= 1 && index_ <= 4) return 30;
   return index_ == 5 ? 10 : 1;
 }
 
-int32_t DataBaseScript::Get_Price_Potion(int32_t index_potion_) {
+int32_t DataBaseScript::Get_Price_Potion(int32_t index_potion_) const {
   static constexpr std::array<int32_t, 5> kPrices = {50, 100, 120, 200, 500};
   return (index_potion_ >= 0 && index_potion_ <= 4) ? kPrices[index_potion_] : 10000;
 }
 
-int32_t DataBaseScript::Get_One_use_Red_Potion_Numb(int32_t prebs_numb_) {
+int32_t DataBaseScript::Get_One_use_Red_Potion_Numb(int32_t prebs_numb_) const {
   return (prebs_numb_ >= 1 && prebs_numb_ <= 4) ? prebs_numb_ + 1 : 1;
 }
 
 // Name, description, then two value lines of label, prefix and unit; the last two stay empty.
-std::array<std::string, 10> DataBaseScript::Get_String_Name_Potions_Data(int32_t potion_index_) {
+std::array<std::string, 10> DataBaseScript::Get_String_Name_Potions_Data(int32_t potion_index_) const {
   struct Texts { int name, info, label1; const char *pre1, *unit1; int label2; const char *pre2, *unit2; };
   static constexpr std::array<Texts, 3> kTexts = {{{955, 722, 525, "", "", 941, "+", ""},
                                                    {956, 723, 944, "+", "%", 883, "+", "%"},

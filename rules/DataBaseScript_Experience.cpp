@@ -34,7 +34,7 @@ int32_t DataBaseScript::Need_Exp_DRAW_TB(int32_t lv_now) const {
   return Wrap(50 * l * l);
 }
 
-int32_t DataBaseScript::Get_Exp_by_PlayerLv(int32_t getexp_) {
+int32_t DataBaseScript::Get_Exp_by_PlayerLv(int32_t getexp_) const {
   int32_t p = RulesRecord::Get().playerLevel;
   int64_t g = getexp_;
   // Bands of hero levels: raw experience is multiplied at low levels, divided at high ones.

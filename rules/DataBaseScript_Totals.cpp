@@ -12,23 +12,23 @@ using namespace hero_rules;
 // ---- Shared terms ----
 
 // C(k): equipment 1, equipment 2, material and monster collections, as integers.
-int32_t DataBaseScript::Collection_Sum(int32_t k) {
+int32_t DataBaseScript::Collection_Sum(int32_t k) const {
   return At(Get_Data_Eq_Collection_Data_All(), k) + At(Get_Data_Eq2_Collection_Data_All(), k) +
          At(Get_Data_Mat_Collection_Data_All(), k) + At(Get_Data_Mon_Collection_Data_All(), k);
 }
 
-float DataBaseScript::Get_Data_Hero_by_Stats_Sp(int32_t numb_) {
+float DataBaseScript::Get_Data_Hero_by_Stats_Sp(int32_t numb_) const {
   const int points = At(Rec().Staus_Abiliy, numb_);
   if (numb_ >= 4 && numb_ <= 6) return F(2 * points);
   if (numb_ == 7) return 0.5f * F(points);
   return 0.0f;
 }
 
-float DataBaseScript::Get_Persent_Int_To_Float(int32_t value_) { return F(value_) * 0.01f; }
+float DataBaseScript::Get_Persent_Int_To_Float(int32_t value_) const { return F(value_) * 0.01f; }
 
 // ---- Damage ----
 
-int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) {
+int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) const {
   const auto& r = Rec();
   const int w = At(r.Inven_Weapon_Index, Primary_);
   const int p = At(r.Inven_Weapon_Plus, Primary_);
@@ -47,7 +47,7 @@ int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) {
          At(eq.Get_Data_Eq_Pro_Data_All(0), 1);
 }
 
-int32_t DataBaseScript::Get_Total_Passive_Eq_Dam_Persent() {
+int32_t DataBaseScript::Get_Total_Passive_Eq_Dam_Persent() const {
   auto& eq = Equipment();
   const auto& t = Tables();
   int total = 0;
@@ -76,13 +76,13 @@ int32_t DataBaseScript::Get_Total_Passive_Eq_Dam_Persent() {
          Get_Data_Total_Equipments_ab_by_index(2);
 }
 
-int32_t DataBaseScript::Get_Total_Damage_Persent() {
+int32_t DataBaseScript::Get_Total_Damage_Persent() const {
   return Get_Total_Passive_Eq_Dam_Persent() + Trunc(Get_Data_Hero_by_Stats_Sp(4));
 }
 
-float DataBaseScript::Get_Total_Damage_Persent_float() { return F(Get_Total_Damage_Persent()) * 0.01f; }
+float DataBaseScript::Get_Total_Damage_Persent_float() const { return F(Get_Total_Damage_Persent()) * 0.01f; }
 
-int32_t DataBaseScript::Get_Total_Damage_End(int32_t minium_, int32_t Primary_) {
+int32_t DataBaseScript::Get_Total_Damage_End(int32_t minium_, int32_t Primary_) const {
   const int a = Get_Total_Damage(minium_, Primary_);
   const int q = Get_Total_Passive_Eq_Dam_Persent() + Trunc(Get_Data_Hero_by_Stats_Sp(4));
   const float bonus = F(q) * 0.01f * F(a);  // (q × 0.01) × a, all in single precision
@@ -91,7 +91,7 @@ int32_t DataBaseScript::Get_Total_Damage_End(int32_t minium_, int32_t Primary_) 
 
 // ---- Speed, critical, double attack, hit ----
 
-float DataBaseScript::Get_Total_Attack_Speed_Up() {
+float DataBaseScript::Get_Total_Attack_Speed_Up() const {
   const int sum = Get_Data_Skin_ab_by_index(0) + GetData_SkinCL_Added_Attack_Speed() + GetData_P_SKILL_Added_Attack_Speed() +
                   Get_Data_Total_Equipments_ab_by_index(17) + Collection_Sum(17) + Trunc(Get_Data_Hero_by_Stats_Sp(5));
   return F(sum) * 0.01f;
@@ -100,7 +100,7 @@ float DataBaseScript::Get_Total_Attack_Speed_Up() {
 // Weapon column + base + skin collection + equipment + passive skills + collections,
 // each as a float and added left to right.
 float DataBaseScript::Weapon_Chance_Total(int32_t weapon_value, float base, int32_t slot, int32_t skin_cl,
-                                          int32_t passive) {
+                                          int32_t passive) const {
   float total = F(weapon_value) + base;
   total += F(skin_cl);
   total += F(Get_Data_Total_Equipments_ab_by_index(slot));
@@ -109,23 +109,23 @@ float DataBaseScript::Weapon_Chance_Total(int32_t weapon_value, float base, int3
   return total;
 }
 
-float DataBaseScript::Get_Total_Cri_Per(int32_t Primary_) {
+float DataBaseScript::Get_Total_Cri_Per(int32_t Primary_) const {
   const auto& weapon = Tables().refWeapon.at(At(Rec().Inven_Weapon_Index, Primary_));
   return Weapon_Chance_Total(weapon.ITME_CRI_PER, 5.0f, 18, GetData_SkinCL_Added_Cri_Per(), GetData_P_SKILL_Added_Cri_Per());
 }
 
-float DataBaseScript::Get_Total_Cri_Dam(int32_t Primary_) {
+float DataBaseScript::Get_Total_Cri_Dam(int32_t Primary_) const {
   const auto& weapon = Tables().refWeapon.at(At(Rec().Inven_Weapon_Index, Primary_));
   return Weapon_Chance_Total(weapon.ITME_CRI_DAM, 50.0f, 19, GetData_SkinCL_Added_Cri_Dam(), GetData_P_SKILL_Added_Cri_Dam());
 }
 
-float DataBaseScript::Get_Total_Double_Per(int32_t Primary_) {
+float DataBaseScript::Get_Total_Double_Per(int32_t Primary_) const {
   const auto& weapon = Tables().refWeapon.at(At(Rec().Inven_Weapon_Index, Primary_));
   return Weapon_Chance_Total(weapon.ITME_DOUBLE_PER, 0.0f, 20, GetData_SkinCL_Added_Double_Per(),
                              GetData_P_SKILL_Added_Double_Per());
 }
 
-float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) {
+float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) const {
   const auto& r = Rec();
   const auto& weapon = Tables().refWeapon.at(At(r.Inven_Weapon_Index, PRIMARY_));
   float total = Get_Data_Hero_by_Stats(2);
@@ -138,7 +138,7 @@ float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) {
   return total + GetData_Passive_Icestone_Added_Hit_Success();
 }
 
-float DataBaseScript::Get_Total_Magic_Hit_Success() {
+float DataBaseScript::Get_Total_Magic_Hit_Success() const {
   float total = Get_Data_Hero_by_Stats(5) + 20.0f;
   total += F(GetData_SkinCL_Added_Magic_Hit_Success());
   total += F(Get_Data_Total_Equipments_ab_by_index(15));
@@ -149,7 +149,7 @@ float DataBaseScript::Get_Total_Magic_Hit_Success() {
 
 // ---- HP, defence, reduction, block, evasion, resistance ----
 
-double DataBaseScript::Get_Total_Hp() {
+double DataBaseScript::Get_Total_Hp() const {
   const auto& r = Rec();
   auto& eq = Equipment();
   const int level_hp_materials = At(r.Ability_Lv, 6) + At(r.Ability_Lv, 7) + At(r.Ability_Lv, 8) +
@@ -176,24 +176,24 @@ double DataBaseScript::Get_Total_Hp() {
   return hp;
 }
 
-int32_t DataBaseScript::Get_Total_Defense() {
+int32_t DataBaseScript::Get_Total_Defense() const {
   const auto& r = Rec();
   return Get_Defense_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)) + Get_Def_Equipments() +
          Get_Data_Total_Equipments_ab_by_index(3) + GetData_SkinCL_Added_Def() + GetData_P_SKILL_Added_Def() +
          Collection_Sum(3) + GetData_Passive_Firestone_Added_Def() + Get_Plus_Passive_TB_DEF();
 }
 
-int32_t DataBaseScript::Get_Total_Reduction() {
+int32_t DataBaseScript::Get_Total_Reduction() const {
   return Get_Data_Skin_ab_by_index(4) + GetData_SkinCL_Added_Reduction() + GetData_P_SKILL_Added_Reduction() +
          Get_Data_Total_Equipments_ab_by_index(9) + Collection_Sum(9);
 }
 
-float DataBaseScript::Get_Total_Block() {
+float DataBaseScript::Get_Total_Block() const {
   const float block = Tables().refShield.at(At(Rec().Inven_Shield_Index, 0)).ITEM_BLOCKING;
   return std::min(block, F(Get_Max_Block()));
 }
 
-float DataBaseScript::Get_Total_Miss() {
+float DataBaseScript::Get_Total_Miss() const {
   const auto& r = Rec();
   float total = Get_Data_Hero_by_Stats(3);
   total += F(Get_Miss_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)));
@@ -205,7 +205,7 @@ float DataBaseScript::Get_Total_Miss() {
   return std::min(total, F(Get_Max_Miss()));
 }
 
-float DataBaseScript::Get_Total_Regist() {
+float DataBaseScript::Get_Total_Regist() const {
   const int flat = GetData_SkinCL_Added_Magic_Regist() + GetData_P_SKILL_Added_Magic_Regist() +
                    Get_Data_Total_Equipments_ab_by_index(14) + Collection_Sum(14) + 5;
   return Get_Data_Hero_by_Stats_Sp(7) + (GetData_Passive_Icestone_Added_Regist() + F(flat));
@@ -213,18 +213,18 @@ float DataBaseScript::Get_Total_Regist() {
 
 // ---- Potions, cooldown, weight, gains ----
 
-float DataBaseScript::Get_Total_Potion_Ability() {
+float DataBaseScript::Get_Total_Potion_Ability() const {
   return F(Get_Data_Skin_ab_by_index(6) + GetData_SkinCL_Added_Potion_Ability() + GetData_P_SKILL_Added_Potion_Ability() +
            Get_Data_Total_Equipments_ab_by_index(12) + Collection_Sum(12) + GetData_Passive_Firestone_Added_PotionAbility() +
            Get_Total_Advanturer_Potion_Plus_up());
 }
 
-int32_t DataBaseScript::Get_Total_Red_Potion_Heal() {
+int32_t DataBaseScript::Get_Total_Red_Potion_Heal() const {
   const int r = Get_Red_Potion_Recovery();
   return r + Trunc(Get_Total_Potion_Ability() * 0.01f * F(r));
 }
 
-float DataBaseScript::Get_Total_Reduce_Coldtime() {
+float DataBaseScript::Get_Total_Reduce_Coldtime() const {
   float total = Get_Data_Hero_by_Stats(4);
   total += F(Get_Data_Skin_ab_by_index(7));
   total += F(GetData_SkinCL_Added_Skill_Coldtime_Down());
@@ -235,12 +235,12 @@ float DataBaseScript::Get_Total_Reduce_Coldtime() {
 }
 
 // The worn skin adds nothing to the carrying capacity.
-int32_t DataBaseScript::Get_Total_Weight() {
+int32_t DataBaseScript::Get_Total_Weight() const {
   return GetData_SkinCL_Added_Weight() + Trunc(Get_Data_Hero_by_Stats(1)) + GetData_P_SKILL_Added_Weight() +
          Get_Data_Total_Equipments_ab_by_index(13) + Collection_Sum(13);
 }
 
-float DataBaseScript::Gain_Total(int32_t skin_cl, int32_t slot, int32_t passive) {
+float DataBaseScript::Gain_Total(int32_t skin_cl, int32_t slot, int32_t passive) const {
   float total = F(skin_cl);
   total += F(Get_Data_Total_Equipments_ab_by_index(slot));
   total += F(passive);
@@ -248,21 +248,21 @@ float DataBaseScript::Gain_Total(int32_t skin_cl, int32_t slot, int32_t passive)
   return total;
 }
 
-float DataBaseScript::Get_Total_Get_Item() {
+float DataBaseScript::Get_Total_Get_Item() const {
   return Gain_Total(GetData_SkinCL_Added_Get_Item(), 11, GetData_P_SKILL_Added_Get_Item());
 }
-float DataBaseScript::Get_Total_Get_Gold() {
+float DataBaseScript::Get_Total_Get_Gold() const {
   return Gain_Total(GetData_SkinCL_Added_Get_Gold(), 10, GetData_P_SKILL_Added_Get_Gold());
 }
 
-int32_t DataBaseScript::Get_Total_Exp_Up() {
+int32_t DataBaseScript::Get_Total_Exp_Up() const {
   return Get_Data_17_EQ_ab_by_index_passive(25) + Trunc(Get_Data_Hero_by_Stats_Sp(6));
 }
-int32_t DataBaseScript::Get_Total_AntiMagic() { return Get_Data_17_EQ_ab_by_index_passive(26); }
+int32_t DataBaseScript::Get_Total_AntiMagic() const { return Get_Data_17_EQ_ab_by_index_passive(26); }
 
 // ---- Combat power ----
 
-int32_t DataBaseScript::Get_Total_Power() {
+int32_t DataBaseScript::Get_Total_Power() const {
   const auto& r = Rec();
   const int D = Get_Total_Damage_End(1, 0);
   const float d = D < 1 ? 1.0f : F(D);

@@ -297,7 +297,7 @@ int32_t DataBaseScript::Get_Data_17_EQ_ab_by_index_passive(int32_t numb_) const 
   return Wrap(sum);
 }
 
-int32_t DataBaseScript::Plus_Exp_Passive(int32_t default_exp) {
+int32_t DataBaseScript::Plus_Exp_Passive(int32_t default_exp) const {
   int32_t percent = Wrap(int64_t{Get_Data_17_EQ_ab_by_index_passive(25)} +
                          engine::TruncToInt(Get_Data_Hero_by_Stats_Sp(6)));
   int32_t extra = engine::TruncToInt(F(default_exp) * F(percent) * 0.01f);
@@ -376,10 +376,10 @@ int32_t DataBaseScript::Get_Total_Soul_Dam(int32_t index_soul_, int32_t hero_dam
   return StrikeDamage(percent, hero_dam);
 }
 
-int32_t DataBaseScript::Get_Total_Pet_Damage_by_Index(int32_t pet_index_) {
+int32_t DataBaseScript::Get_Total_Pet_Damage_by_Index(int32_t pet_index_) const {
   return Get_Total_Pet_Dam(pet_index_, Get_Total_Damage_End(1, 0));
 }
 
-int32_t DataBaseScript::Get_Total_Soul_Damage_by_Index(int32_t pet_index_) {
+int32_t DataBaseScript::Get_Total_Soul_Damage_by_Index(int32_t pet_index_) const {
   return Get_Total_Soul_Dam(pet_index_, Get_Total_Damage_End(1, 0));
 }

@@ -12,7 +12,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "rules/Unlock_Lv_Manager.h"
 
 namespace hero_rules {
 
@@ -26,20 +25,20 @@ inline DB_Equipment_Manager& Equipment() {
   return *DB_Equipment_Manager::instance;
 }
 
-inline Unlock_Lv_Manager& Unlocks() {
-  if (Unlock_Lv_Manager::instance == nullptr) throw std::logic_error("Unlock_Lv_Manager is missing");
-  return *Unlock_Lv_Manager::instance;
-}
-
-// Checked element read, for save-record arrays, scene arrays and the vectors the rules
-// hand out alike: a negative or too large index is an error, never a stray read.
+// Checked element read, for save-record arrays, scene arrays and the vectors the rules hand out
+// alike: a negative or too large index is an error, never a stray read. Save-record and scene
+// arrays check themselves and name the member; plain vectors are checked here.
 // Reads only: the value is returned, so vectors handed out by value can be indexed at once.
 template <typename Array>
 auto At(const Array& array, int index) -> std::decay_t<decltype(array[0])> {
-  if (index < 0 || static_cast<std::size_t>(index) >= array.size())
-    throw std::out_of_range("index " + std::to_string(index) + " is outside an array of " +
-                            std::to_string(array.size()));
-  return array[index];
+  if constexpr (requires { array.Name(); }) {
+    return array[index];
+  } else {
+    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
+      throw std::out_of_range("index " + std::to_string(index) + " is outside an array of " +
+                              std::to_string(array.size()));
+    return array[static_cast<std::size_t>(index)];
+  }
 }
 
 // Number of items of a kind (the upper bound of every owned-item loop).

@@ -215,4 +215,13 @@ TEST_F(HeroFormulasTest, HeroAbilityTable) {
   EXPECT_EQ(db->GetData_Ability_Added_Sp_Ruby(3), 3);
   EXPECT_EQ(db->GetData_Ability_UpgradePrice_Icestone(3), 4);
 }
+
+// The ability price reads the level before its range test: an index past the record's array is
+// an error naming the member, not a stray read.
+TEST_F(HeroFormulasTest, IndexesPastTheRecordAreErrors) {
+  EXPECT_THROW(db->GetData_Ability_UpgradePrice(100), SaveIndexError);
+  EXPECT_THROW(db->Check_Lvup_Pet_by_Index(200), SaveIndexError);
+  EXPECT_THROW(db->Get_Potion_Final_Value_Data(10), SaveIndexError);
+}
+
 }  // namespace
