@@ -282,6 +282,17 @@ TEST_F(HeroTotalsTest, DamagePercentIsSinglePrecisionInItsOrder) {
   EXPECT_EQ(db->Get_Total_Damage_End(1, 0), 109);
 }
 
+// A negative percent truncates toward zero: −10 % of 100 is −9.9999990 and takes 9 off (rounding down
+// or double precision would take 10).
+TEST_F(HeroTotalsTest, NegativeDamagePercentTruncatesTowardZero) {
+  t.refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1, .ITME_DAMAGE = 98, .ITME_ATTACK_SPEED = 1.0f});
+  r.Inven_Weapon_Index[0] = 3;
+  t.ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 2, .ITME_SP_1_VAL = -10});
+  r.Eq_13_Charm_Bool[1] = true;
+  ASSERT_EQ(db->Get_Total_Damage_Persent(), -10);
+  EXPECT_EQ(db->Get_Total_Damage_End(1, 0), 91);
+}
+
 // A red potion of 50 with 10 % potion effect heals 54, and 10 % more gold on 100 gives 109.
 TEST_F(HeroTotalsTest, PercentBonusesTruncateTheSinglePrecisionProduct) {
   r.Ability_Lv[5] = 25;   // red potion 25 + 25 = 50
