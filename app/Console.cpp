@@ -9,6 +9,7 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/platform/Ads.h"
 #include "engine/ui/UiText.h"
 
 namespace {
@@ -60,6 +61,9 @@ bool Console::Execute(std::string_view line) {
     look = false;
   } else if (command == "get" && !args.empty()) {
     Get(args);
+    look = false;
+  } else if (command == "ad") {
+    out_ << engine::Ads::Command(args) << "\n";
     look = false;
   } else if (command == "help") {
     Help();
@@ -199,6 +203,7 @@ void Console::Help() {
           "  look                     show the screen again\n"
           "  log [N]                  the last N lines of the developer log (20)\n"
           "  get KEY                  a value of the settings store\n"
+          "  ad complete | ad cancel   end the advertisement being shown\n"
           "  help                     this list\n"
           "  quit                     save and leave\n";
 }

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "engine/platform/PlatformServices.h"
 
 namespace {
 
@@ -121,6 +122,13 @@ int main(int argc, char** argv) {
   }
 
   RegisterContent();
+  try {
+    engine::PlatformServices::Open(options->dataDir, !scripted);
+  } catch (const std::exception& e) {
+    std::cerr << "swordsman: " << e.what() << "\nswordsman: not starting; repair or remove the file.\n";
+    engine::Engine::Shutdown();
+    return 1;
+  }
   engine::Scenes::LoadNow(engine::Scenes::StartScene());
   Console console(std::cout, scripted ? Console::Mode::Script : Console::Mode::Interactive,
                   !scripted && isatty(STDOUT_FILENO), &g_interrupted);
@@ -132,6 +140,7 @@ int main(int argc, char** argv) {
   } else {
     RunInteractive(console);
   }
+  engine::PlatformServices::Shutdown();
   engine::Engine::Shutdown();
   return 0;
 }

@@ -58,9 +58,12 @@ void LoadAllTables(benchmark::State& state) {
   }
 }
 
-void ReadAndSplit(benchmark::State& state) {
+// Reads every table and splits it into lines and cells; with copyCells each cell is also
+// copied into a string of its own, the least a loader that keeps its texts must do.
+void Split(benchmark::State& state, bool copyCells) {
   UseSourceTables();
   std::vector<std::string_view> cells;
+  std::vector<std::string> owned;
   for (auto _ : state) {
     std::size_t count = 0;
     for (const char* field : kFields) {
@@ -77,13 +80,24 @@ void ReadAndSplit(benchmark::State& state) {
         }
         cells.push_back(line);
         count += cells.size();
+        if (copyCells) {
+          for (const auto cell : cells) owned.emplace_back(cell);
+        }
       }
     }
     benchmark::DoNotOptimize(count);
+    benchmark::DoNotOptimize(owned.data());
+    state.PauseTiming();
+    owned.clear();
+    state.ResumeTiming();
   }
 }
+
+void ReadAndSplit(benchmark::State& state) { Split(state, false); }
+void ReadSplitAndCopyCells(benchmark::State& state) { Split(state, true); }
 
 }  // namespace
 
 BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSplitAndCopyCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);

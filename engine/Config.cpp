@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -25,7 +26,6 @@ struct State {
   std::map<std::string, Entry, std::less<>> entries;
   Json file = Json::object();
   std::filesystem::path filePath;
-  std::filesystem::path dataDirectory;
 };
 
 State& Shared() {
@@ -34,8 +34,8 @@ State& Shared() {
 }
 
 const char* TypeName(const Config::Value& value) {
-  static constexpr const char* kNames[] = {"a boolean", "an integer", "a number", "a string"};
-  return kNames[value.index()];
+  static constexpr std::array<const char*, 4> kNames = {"a boolean", "an integer", "a number", "a string"};
+  return kNames.at(value.index());
 }
 
 std::vector<std::string> SplitKey(std::string_view key) {
@@ -188,8 +188,8 @@ void Config::Load(const std::filesystem::path& dataDirectory) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   const std::filesystem::path path = dataDirectory / kFileName;
-  state.dataDirectory = dataDirectory;
   state.filePath = path;
+  for (auto& [key, entry] : state.entries) entry.override.reset();
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
     std::filesystem::create_directories(dataDirectory, error);
@@ -202,12 +202,12 @@ void Config::Load(const std::filesystem::path& dataDirectory) {
   for (const auto& [key, entry] : state.entries) FromFile(state, key, entry.fallback);  // type check now
 }
 
-void Config::UseDefaults(const std::filesystem::path& dataDirectory) {
+void Config::UseDefaults() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   state.file = Json::object();
   state.filePath.clear();
-  state.dataDirectory = dataDirectory;
+  for (auto& [key, entry] : state.entries) entry.override.reset();
 }
 
 bool Config::GetBool(std::string_view key) { return std::get<bool>(Resolve(key, 0)); }
@@ -261,19 +261,12 @@ std::filesystem::path Config::FilePath() {
   return state.filePath;
 }
 
-std::filesystem::path Config::DataDirectory() {
-  State& state = Shared();
-  std::lock_guard lock(state.mutex);
-  return state.dataDirectory;
-}
-
 void Config::Reset() {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   state.entries.clear();
   state.file = Json::object();
   state.filePath.clear();
-  state.dataDirectory.clear();
 }
 
 }  // namespace engine

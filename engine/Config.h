@@ -40,8 +40,9 @@ class Config {
   // Reads <dataDirectory>/config.json, creating it (and the directory) with
   // the registered defaults when it does not exist. Throws ConfigError.
   static void Load(const std::filesystem::path& dataDirectory);
-  // Tests and tools: use the defaults with no file at all.
-  static void UseDefaults(const std::filesystem::path& dataDirectory = {});
+  // Tests and tools: use the defaults with no file at all. Like Load(), it
+  // drops the overrides of Set().
+  static void UseDefaults();
 
   // Typed reads of a registered key: the file's value, else the default.
   // An unregistered key or a read of another type throws ConfigError.
@@ -60,7 +61,6 @@ class Config {
 
   // Where Load() found the file; empty before Load().
   static std::filesystem::path FilePath();
-  static std::filesystem::path DataDirectory();
 
   // Forgets registrations, loaded values and overrides (tests).
   static void Reset();

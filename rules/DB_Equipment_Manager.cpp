@@ -6,6 +6,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
+#include "rules/RulesInstance.h"
 
 DB_Equipment_Manager* DB_Equipment_Manager::instance = nullptr;
 
@@ -19,6 +20,7 @@ namespace {
 
 using V = Vocabulary;
 const DataTables& Tables() { return RulesTables::Get(); }
+const DataBaseScript& RuleBook() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 
 // The save-record arrays of one kind; null where the kind has none.
 struct KindArrays {
@@ -191,7 +193,7 @@ int32_t DB_Equipment_Manager::Get_Name_Int_Equipment(int32_t eq_type, int32_t eq
 
 std::string DB_Equipment_Manager::Get_Sprite_Name_Equipment(int32_t type, int32_t index) const {
   const std::string n = engine::IntToText(index);
-  const DataBaseScript& db = *DataBaseScript::instance;
+  const DataBaseScript& db = RuleBook();
   switch (type) {
     case V::Skin: return "h" + n;
     case V::Weapon:
@@ -233,7 +235,7 @@ std::string DB_Equipment_Manager::Get_String_Name_Equipment(int32_t eq_type, int
     case V::Avatar: return prefix + RulesText::Ui(1181);
     case V::Tb: return prefix + RulesText::Ui(857);
     case V::Artifact: return prefix + RulesText::Ui(1284);
-    case V::Adventurer: return prefix + DataBaseScript::instance->Get_String_Advanturer_Grade(eq_index);
+    case V::Adventurer: return prefix + RuleBook().Get_String_Advanturer_Grade(eq_index);
     case V::CellMaterial: return prefix + RulesText::Ui(22);
     case V::CellBox: return prefix + RulesText::Ui(861);
     case V::CellWeaponPiece:
@@ -252,7 +254,7 @@ std::string DB_Equipment_Manager::Get_String_Name_Skin(int32_t index, bool bool_
 }
 
 Color DB_Equipment_Manager::Get_Color_Equipment(int32_t eq_type, int32_t eq_index) const {
-  const DataBaseScript& db = *DataBaseScript::instance;
+  const DataBaseScript& db = RuleBook();
   switch (eq_type) {
     case V::Adventurer: return db.Get_Color_Advanturer_Grade(eq_index);
     case V::CellItemType: return db.Get_Color_Items(eq_index, 0);
@@ -360,7 +362,7 @@ int32_t DB_Equipment_Manager::toGet_Book_Gem_by_Eq_type(int32_t eq_type, bool bo
   int32_t gems = 0;
   for (int32_t i = 1; i <= MAX_EQ_INDEX[eq_type]; ++i) {
     if (!Get_Equipment_Bool(eq_type, i, false) || Get_Equipment_Booked(eq_type, i)) continue;
-    gems += DataBaseScript::instance->Get_Gem_Book_by_Rare(Get_Rare_Equipments(eq_type, i));
+    gems += RuleBook().Get_Gem_Book_by_Rare(Get_Rare_Equipments(eq_type, i));
     if (bool_to_booked) Tofill_Equipment_Booked(eq_type, i);
   }
   return gems;

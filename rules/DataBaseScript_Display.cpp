@@ -11,10 +11,13 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
+#include "rules/RulesInstance.h"
 
 namespace {
 
 using V = Vocabulary;
+
+const DB_Equipment_Manager& Catalogue() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
 
 std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + engine::IntToText(n); }
 
@@ -98,9 +101,9 @@ Color DataBaseScript::Get_Color_Items(int32_t item_type, int32_t item_etc_index)
     case V::ItemGem:
     case V::ItemBox: return V::Cyan;
     case V::ItemRuby: return V::Red;
-    case V::ItemWeaponPiece: return DB_Equipment_Manager::instance->Get_Color_Equipment(V::Weapon, item_etc_index);
-    case V::ItemShieldPiece: return DB_Equipment_Manager::instance->Get_Color_Equipment(V::Shield, item_etc_index);
-    case V::ItemAvatarPiece: return DB_Equipment_Manager::instance->Get_Color_Equipment(V::Avatar, item_etc_index);
+    case V::ItemWeaponPiece: return Catalogue().Get_Color_Equipment(V::Weapon, item_etc_index);
+    case V::ItemShieldPiece: return Catalogue().Get_Color_Equipment(V::Shield, item_etc_index);
+    case V::ItemAvatarPiece: return Catalogue().Get_Color_Equipment(V::Avatar, item_etc_index);
     default: return V::White;
   }
 }

@@ -3,6 +3,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
+#include "rules/RulesInstance.h"
 
 Database_Etc* Database_Etc::instance = nullptr;
 
@@ -16,7 +17,9 @@ namespace {
 
 using V = Vocabulary;
 
-std::string Amount(double value) { return DataBaseScript::instance->Get_String_Number_Gold(value); }
+std::string Amount(double value) {
+  return RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_String_Number_Gold(value);
+}
 
 std::string Counter(const char* colour, double now, double need) {
   return colour + Amount(now) + "[-] / " + Amount(need);

@@ -8,10 +8,10 @@
 
 class RulesRecord {
  public:
-  // The live record; throws std::logic_error before one is in place.
+  // The save service's live record.
   static GameData& Get();
   // Stores the record through the save service.
   static void Save();
-  // Points the rules at the live record and the save that stores it (null: none).
-  static void Use(GameData* record, std::function<void()> save);
+  // Where Save sends the record (null: nowhere).
+  static void SetSaver(std::function<void()> save);
 };

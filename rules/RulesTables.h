@@ -1,12 +1,10 @@
 #pragma once
-// The data tables as the rules read them.
+// The data tables as the rules read them: the table manager's, reached anew on every call.
 
 #include "core/DataTables.h"
 
 class RulesTables {
  public:
-  // The loaded tables; throws std::logic_error before any are in place.
+  // The table manager's tables; an error naming it when the scene has none.
   static const DataTables& Get();
-  // Points the rules at the table set the game loaded (null: none).
-  static void Use(const DataTables* tables);
 };

@@ -1,26 +1,17 @@
 #include "rules/RulesText.h"
 
-#include "data/TableKeyError.h"
-#include "engine/Settings.h"
-#include "rules/RulesTables.h"
+#include "core/DataTableManager.h"
+#include "rules/RulesInstance.h"
 
 namespace {
-// The player's language, read afresh on every lookup.
-int Language() { return engine::Settings::GetInt("Language", 0); }
+const DataTableManager& Manager() { return RulesInstance(DataTableManager::Instance, "DataTableManager"); }
 }  // namespace
 
-std::string RulesText::Ui(int32_t id) {
-  const DataTables& t = RulesTables::Get();
-  return t.TextIn(t.refLanguage, id, Language());
-}
+std::string RulesText::Ui(int32_t id) { return Manager().GetLanguageData(id); }
 
 std::string RulesText::UiOrEmpty(int32_t id) {
-  const DataTables& t = RulesTables::Get();
-  if (!t.refLanguage.ContainsKey(id)) return "";
-  return t.TextIn(t.refLanguage, id, Language());
+  const DataTableManager& manager = Manager();
+  return manager.refLanguage.ContainsKey(id) ? manager.GetLanguageData(id) : std::string();
 }
 
-std::string RulesText::Name(int32_t id) {
-  const DataTables& t = RulesTables::Get();
-  return t.TextIn(t.refInforText, id, Language());
-}
+std::string RulesText::Name(int32_t id) { return Manager().Get_Name_Data(id); }

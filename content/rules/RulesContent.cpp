@@ -1,5 +1,14 @@
 #include "content/rules/RulesContent.h"
 
+#include "engine/SceneObject.h"
+#include "rules/DB_Dungeon_Manager.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
+#include "rules/Database_Sp.h"
+#include "rules/Random_Manager.h"
+#include "rules/Unlock_Lv_Manager.h"
+
 // Item and stage counts follow the shipped tables (content/tables/ShippedTableCounts.h); the
 // content tests hold the two together.
 std::string_view RulesContent::Text() {
@@ -81,4 +90,24 @@ std::string_view RulesContent::Text() {
 const RulesConfig& RulesContent::Config() {
   static const RulesConfig config = RulesConfig::Parse(Text());
   return config;
+}
+
+namespace {
+
+template <class T>
+void AddConfigured(engine::SceneObject& object, const RulesConfig& config) {
+  object.AddComponent<T>([&](T& component) { config.ApplyTo(component); });
+}
+
+}  // namespace
+
+void RulesContent::AddTo(engine::SceneObject& object) {
+  const RulesConfig& config = Config();
+  AddConfigured<DataBaseScript>(object, config);
+  AddConfigured<DB_Equipment_Manager>(object, config);
+  AddConfigured<Unlock_Lv_Manager>(object, config);
+  AddConfigured<Database_Sp>(object, config);
+  object.AddComponent<DB_Dungeon_Manager>();
+  object.AddComponent<Database_Etc>();
+  object.AddComponent<Random_Manager>();
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/EventLog.h"
 #include "engine/platform/Completions.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Http.h"
@@ -190,6 +191,8 @@ WorkerPool& Pool() {
 HttpHandle Submit(HttpRequest::Method method, const std::string& url, std::string body, HttpHeaders headers,
                   const HttpOptions& options) {
   auto request = std::make_shared<HttpRequest>(method, url);
+  // The address only: bodies and headers may carry signatures.
+  EventLog::Record("web", std::string(method == HttpRequest::Method::Post ? "POST " : "GET ") + url);
   Pool().Submit(Job{request, std::move(body), std::move(headers), options});
   return request;
 }

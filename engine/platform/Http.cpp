@@ -3,6 +3,7 @@
 #include "engine/platform/Http.h"
 
 #include "engine/Config.h"
+#include "engine/EventLog.h"
 #include "engine/platform/Completions.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ void HttpRequest::OnDone(std::function<void(const HttpResponse&)> callback) {
 void HttpRequest::Complete(HttpResponse response) {
   response_ = std::move(response);
   done_ = true;
+  EventLog::Record("web", "done " + url_ + " " +
+                              (response_.Failed() ? response_.error : std::to_string(response_.status)));
   auto callbacks = std::move(callbacks_);
   callbacks_.clear();
   for (auto& callback : callbacks) callback(response_);

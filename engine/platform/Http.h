@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Routine.h"
+
 namespace engine {
 
 struct HttpResponse {
@@ -62,6 +64,11 @@ class HttpRequest {
 };
 
 using HttpHandle = std::shared_ptr<HttpRequest>;
+
+// In a timed routine: co_await WaitDone(request);
+inline Until WaitDone(HttpHandle request) {
+  return Until([request = std::move(request)] { return request->Done(); });
+}
 
 class Http {
  public:

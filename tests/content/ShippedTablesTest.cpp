@@ -13,6 +13,8 @@
 
 #include "content/tables/ShippedTableCounts.h"
 #include "core/ContentDirectory.h"
+#include "content/tables/ShippedTables.h"
+#include "core/DataTableManager.h"
 #include "core/DataTables.h"
 
 namespace {
@@ -254,4 +256,16 @@ TEST_F(ShippedTables, EveryTextIdTheGameUsesHasATextInEveryLanguage) {
     }
   }
   for (const auto& [id, row] : t.refInforText) EXPECT_FALSE(row.EN.empty() || row.RUA.empty()) << id;
+}
+
+TEST(ShippedSceneData, BindsEveryTableAndEveryLanguage) {
+  DataTableManager manager;
+  UseShippedTables(manager);
+  EXPECT_TRUE(manager.csv_Language.Bound());
+  EXPECT_TRUE(manager.csv_Stage.Bound());
+  EXPECT_TRUE(manager.csv_Stage11.Bound());
+  EXPECT_EQ(manager.csv_2_Sd.Name(), "2_Sd.csv");
+  EXPECT_TRUE(manager.KR && manager.JP && manager.CN && manager.CHA2 && manager.FRANCE && manager.SPAIN &&
+              manager.GER && manager.POR && manager.RUA);
+  EXPECT_FALSE(manager.Down_By_Server);
 }

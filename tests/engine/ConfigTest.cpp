@@ -96,6 +96,10 @@ TEST_F(ConfigTest, OverridesAndMisuseAreChecked) {
   Config::UseDefaults();
   Config::Set("time.port", int64_t{9});
   EXPECT_EQ(Config::GetInt("time.port"), 9);
+  Config::Set("time.host", "127.0.0.1");  // a string literal stays a string
+  EXPECT_EQ(Config::GetString("time.host"), "127.0.0.1");
+  Config::UseDefaults();  // overrides last one run
+  EXPECT_EQ(Config::GetInt("time.port"), 123);
   EXPECT_THROW(Config::Set("time.port", std::string("9")), ConfigError);
   EXPECT_THROW(Config::GetString("time.port"), ConfigError);
   EXPECT_THROW(Config::GetInt("no.such.key"), ConfigError);

@@ -4,6 +4,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/ui/UiText.h"
 
 void EngineHarness::Start(HarnessSetup setup) {
@@ -20,11 +22,15 @@ void EngineHarness::Start(HarnessSetup setup) {
   options.frameTime = setup.frameTime;
   options.clock = std::move(clock);
   engine::Engine::Start(std::move(options));
+  // A fresh store is a fresh player: the local cloud slot starts empty too.
+  if (!setup.store) engine::GameServices::EraseMemoryStore();
+  engine::PlatformServices::OpenWithDefaults();
   running_ = true;
 }
 
 void EngineHarness::Stop() {
   if (!running_) return;
+  engine::PlatformServices::Shutdown();
   engine::Engine::Shutdown();
   engine::Clock::SetSource(nullptr);
   clock_ = nullptr;

@@ -2,11 +2,16 @@
 
 #include "rules/RulesRecord.h"
 
-RecordBuilder::RecordBuilder() {
-  RulesRecord::Use(&record_, [this] {
+void RecordBuilder::Start() {
+  Record() = GameData();
+  saves_ = 0;
+  lastSaved_.reset();
+  RulesRecord::SetSaver([this] {
     ++saves_;
-    lastSaved_ = record_;
+    lastSaved_ = Record();
   });
 }
 
-RecordBuilder::~RecordBuilder() { RulesRecord::Use(nullptr, nullptr); }
+GameData& RecordBuilder::Record() { return RulesRecord::Get(); }
+
+RecordBuilder::~RecordBuilder() { RulesRecord::SetSaver(nullptr); }

@@ -1,6 +1,6 @@
 #pragma once
-// The save record of a rules test: a fresh record installed as the live one while the builder
-// lives, set up by the test, with every save the rules ask for counted and its record kept.
+// The save record of a rules test: the save service's live record, fresh when the builder is made,
+// set up by the test, with every save the rules ask for counted and its record kept.
 
 #include <functional>
 #include <optional>
@@ -9,14 +9,17 @@
 
 class RecordBuilder {
  public:
-  RecordBuilder();
+  RecordBuilder() = default;
   ~RecordBuilder();
   RecordBuilder(const RecordBuilder&) = delete;
   RecordBuilder& operator=(const RecordBuilder&) = delete;
 
-  GameData& Record() { return record_; }
+  // Starts a fresh record in the save service (the engine must be running).
+  void Start();
+
+  GameData& Record();
   RecordBuilder& With(const std::function<void(GameData&)>& edit) {
-    edit(record_);
+    edit(Record());
     return *this;
   }
 
@@ -25,7 +28,6 @@ class RecordBuilder {
   const std::optional<GameData>& LastSaved() const { return lastSaved_; }
 
  private:
-  GameData record_;
   int saves_ = 0;
   std::optional<GameData> lastSaved_;
 };

@@ -23,6 +23,8 @@ T* AddPlain(engine::SceneObject& object) {
 void RulesFixture::SetUp() {
   engine::Engine::Start(engine::EngineOptions{});
   Culture::SetCurrent(Culture::Id::Invariant);
+  record.Start();
+  tables.Start();
   RulesConfig config = TestRulesConfig::Parse(TestRulesConfig::Json());
   engine::SceneObject& object = engine::SceneObject::Create("Rules");
   db = AddRules<DataBaseScript>(object, config);

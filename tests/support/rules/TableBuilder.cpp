@@ -1,6 +1,9 @@
 #include "tests/support/rules/TableBuilder.h"
 
-#include "rules/RulesTables.h"
+#include <stdexcept>
+
+#include "core/DataTableManager.h"
+#include "engine/SceneObject.h"
 
 namespace {
 
@@ -22,22 +25,26 @@ TextRecord Texts(const std::string& english) {
 
 }  // namespace
 
-TableBuilder::TableBuilder() : tables_(std::make_unique<DataTables>()) { RulesTables::Use(tables_.get()); }
+void TableBuilder::Start() { manager_ = &engine::SceneObject::Create("Tables").AddComponent<DataTableManager>(); }
 
-TableBuilder::~TableBuilder() { RulesTables::Use(nullptr); }
+DataTables& TableBuilder::Tables() {
+  if (!manager_) throw std::logic_error("TableBuilder::Start was not called");
+  return *manager_;
+}
 
 TableBuilder& TableBuilder::Ui(int32_t id, const std::string& english) {
-  return Add(tables_->refLanguage, id, Texts<RefLanguage>(english));
+  return Add(Tables().refLanguage, id, Texts<RefLanguage>(english));
 }
 
 TableBuilder& TableBuilder::Name(int32_t id, const std::string& english) {
-  return Add(tables_->refInforText, id, Texts<RefInforText>(english));
+  return Add(Tables().refInforText, id, Texts<RefInforText>(english));
 }
 
 TableBuilder& TableBuilder::AllTexts(int32_t upTo) {
+  DataTables& t = Tables();
   for (int32_t id = 1; id <= upTo; ++id) {
-    if (!tables_->refLanguage.ContainsKey(id)) Ui(id, "ui" + std::to_string(id));
-    if (!tables_->refInforText.ContainsKey(id)) Name(id, "name" + std::to_string(id));
+    if (!t.refLanguage.ContainsKey(id)) Ui(id, "ui" + std::to_string(id));
+    if (!t.refInforText.ContainsKey(id)) Name(id, "name" + std::to_string(id));
   }
   return *this;
 }

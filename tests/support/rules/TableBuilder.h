@@ -1,21 +1,20 @@
 #pragma once
-// A small table set for rules tests: empty tables that a test fills with just the rows its
-// formula reads, installed as the tables the rules read while the builder lives.
+// A small table set for rules tests: a table manager whose tables stay empty (no frame has run to
+// load the shipped ones) until the test adds just the rows its formula reads.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "core/DataTables.h"
 
+class DataTableManager;
+
 class TableBuilder {
  public:
-  TableBuilder();
-  ~TableBuilder();
-  TableBuilder(const TableBuilder&) = delete;
-  TableBuilder& operator=(const TableBuilder&) = delete;
+  // Makes the table manager (the engine must be running).
+  void Start();
 
-  DataTables& Tables() { return *tables_; }
+  DataTables& Tables();
 
   // Adds a row: tables.Add(tables.Tables().refWeapon, 3, RefWeapon{.ITEM_RARE = 4});
   template <class Record>
@@ -31,5 +30,5 @@ class TableBuilder {
   TableBuilder& AllTexts(int32_t upTo);
 
  private:
-  std::unique_ptr<DataTables> tables_;
+  DataTableManager* manager_ = nullptr;
 };

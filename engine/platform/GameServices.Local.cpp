@@ -1,0 +1,281 @@
+// The local stand-in for the game-services client. The data directory holds
+//   cloud/<slot name>.slot   the bytes of each saved-game slot
+//   game_services.json       best scores, unlocked achievements, slot times
+// Without a data directory (headless tests) both live in memory instead, and
+// survive Reset() as the files would.
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Config.h"
+#include "engine/Log.h"
+#include "engine/platform/Completions.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/ServiceRecord.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kSignInKey = "gameServices.signIn";
+constexpr const char* kUserNameKey = "gameServices.userName";
+constexpr const char* kCloudErrorKey = "gameServices.cloudError";
+
+struct LocalState {
+  bool signedIn = false;
+  bool loaded = false;  // the store file has been read this run
+  Json store = Json::object();
+  std::vector<std::weak_ptr<SavedGame>> handles;
+};
+
+LocalState& State() {
+  static LocalState state;
+  return state;
+}
+
+struct MemoryBacking {
+  Json store = Json::object();
+  std::map<std::string, std::string> slots;
+};
+
+MemoryBacking& Memory() {
+  static MemoryBacking memory;
+  return memory;
+}
+
+int64_t NowTicks() { return Clock::UtcTicks(); }
+
+const std::filesystem::path& DataDir() { return Application::DataDir(); }
+
+std::filesystem::path StorePath() { return DataDir() / "game_services.json"; }
+
+// Slot names come from code, but they still name a file: plain characters only.
+bool IsSlotName(const std::string& name) {
+  if (name.empty() || name.size() > 100 || name.front() == '.') return false;
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+std::filesystem::path SlotPath(const std::string& name) { return DataDir() / "cloud" / (name + ".slot"); }
+
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  const auto temporary = path.string() + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+  }
+  std::filesystem::rename(temporary, path);
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A slot never written reads as empty.
+std::string ReadSlot(const std::string& name) {
+  if (!DataDir().empty()) return ReadWhole(SlotPath(name));
+  auto found = Memory().slots.find(name);
+  return found == Memory().slots.end() ? std::string() : found->second;
+}
+
+void WriteSlot(const std::string& name, std::string bytes) {
+  if (DataDir().empty()) {
+    Memory().slots[name] = std::move(bytes);
+  } else {
+    WriteAtomically(SlotPath(name), bytes);
+  }
+}
+
+bool ShapeIsSound(const Json& store) {
+  return store.is_object() && store.value("scores", Json::object()).is_object() &&
+         store.value("achievements", Json::array()).is_array() && store.value("slots", Json::object()).is_object();
+}
+
+// A damaged store is set aside (never overwritten) and the run starts afresh.
+Json& Store() {
+  LocalState& state = State();
+  if (state.loaded) return state.store;
+  state.loaded = true;
+  state.store = Json::object();
+  if (DataDir().empty()) {
+    state.store = Memory().store;
+    return state.store;
+  }
+  std::error_code error;
+  if (!std::filesystem::exists(StorePath(), error)) return state.store;
+  Json read = Json::parse(ReadWhole(StorePath()), nullptr, false);
+  if (!read.is_discarded() && ShapeIsSound(read)) {
+    state.store = std::move(read);
+  } else {
+    Log::Error("game services: " + StorePath().string() + " is damaged; kept aside as .damaged");
+    std::filesystem::rename(StorePath(), StorePath().string() + ".damaged", error);
+  }
+  return state.store;
+}
+
+void SaveStore() {
+  if (DataDir().empty()) {
+    Memory().store = Store();
+    return;
+  }
+  WriteAtomically(StorePath(), Store().dump(2) + "\n");
+}
+
+// Answers are always posted, so they run on a later frame.
+template <typename Callback, typename... Args>
+void Answer(Callback done, Args... args) {
+  if (!done) return;
+  Completions::Post([done = std::move(done), ... args = std::move(args)]() mutable { done(args...); });
+}
+
+// Why a slot operation cannot go ahead, or empty when it can.
+std::string SlotProblem(const SavedGameHandle* game) {
+  if (!State().signedIn) return "not signed in";
+  if (game && (!*game || !(*game)->IsOpen())) return "saved game is not open";
+  return Config::GetString(kCloudErrorKey);
+}
+
+}  // namespace
+
+void GameServices::RegisterConfig() {
+  Config::RegisterString(kSignInKey, "success");  // "success", "failed" or "cancelled"
+  Config::RegisterString(kUserNameKey, "Player");
+  Config::RegisterString(kCloudErrorKey, "");      // non-empty: every slot answer fails with it
+}
+
+bool GameServices::IsSignedIn() { return State().signedIn; }
+
+void GameServices::SignIn(std::function<void(SignInResult)> done) {
+  const std::string behaviour = Config::GetString(kSignInKey);
+  RecordServiceCall("gameServices", "sign in (" + behaviour + ")");
+  SignInResult result = SignInResult::Failed;
+  if (State().signedIn || behaviour == "success") result = SignInResult::Success;
+  if (behaviour == "cancelled" && !State().signedIn) result = SignInResult::Cancelled;
+  Completions::Post([result, done = std::move(done)] {
+    if (result == SignInResult::Success) State().signedIn = true;
+    if (done) done(result);
+  });
+}
+
+void GameServices::SignOut() {
+  RecordServiceCall("gameServices", "sign out");
+  LocalState& state = State();
+  state.signedIn = false;
+  for (auto& weak : state.handles) {
+    if (auto handle = weak.lock()) handle->Close();
+  }
+  state.handles.clear();
+}
+
+std::string GameServices::UserName() { return State().signedIn ? Config::GetString(kUserNameKey) : std::string(); }
+
+void GameServices::ShowLeaderboards() { RecordServiceCall("gameServices", "show leaderboards"); }
+void GameServices::ShowLeaderboard(const std::string& id) { RecordServiceCall("gameServices", "show leaderboard " + id); }
+void GameServices::ShowAchievements() { RecordServiceCall("gameServices", "show achievements"); }
+
+void GameServices::ReportScore(const std::string& leaderboardId, int64_t score) {
+  RecordServiceCall("gameServices", "report score " + leaderboardId + " " + std::to_string(score));
+  if (!State().signedIn) return;
+  Json& scores = Store()["scores"];
+  const auto kept = scores.find(leaderboardId);
+  if (kept != scores.end() && kept->is_number_integer() && kept->get<int64_t>() >= score) return;
+  scores[leaderboardId] = score;
+  SaveStore();
+}
+
+void GameServices::UnlockAchievement(const std::string& achievementId) {
+  RecordServiceCall("gameServices", "unlock achievement " + achievementId);
+  if (!State().signedIn || IsUnlocked(achievementId)) return;
+  Store()["achievements"].push_back(achievementId);
+  SaveStore();
+}
+
+void GameServices::LoadPlayerScore(const std::string& leaderboardId,
+                                   std::function<void(std::optional<PlayerScore>)> done) {
+  RecordServiceCall("gameServices", "load player score " + leaderboardId);
+  std::optional<PlayerScore> answer;
+  if (State().signedIn) {
+    if (auto kept = KeptScore(leaderboardId)) answer = PlayerScore{*kept, 1};  // the only player here
+  }
+  Answer(std::move(done), answer);
+}
+
+void GameServices::OpenSavedGame(const std::string& name, SlotCallback done) {
+  RecordServiceCall("gameServices", "open saved game " + name);
+  std::string error = SlotProblem(nullptr);
+  if (error.empty() && !IsSlotName(name)) error = "invalid saved game name";
+  if (!error.empty()) return Answer(std::move(done), SavedGameHandle(), error);
+  Json& slots = Store()["slots"];
+  if (!slots.contains(name) || !slots[name].is_number_integer()) {
+    slots[name] = NowTicks();
+    SaveStore();
+  }
+  auto handle = std::make_shared<SavedGame>(name, slots[name].get<int64_t>());
+  State().handles.push_back(handle);
+  Answer(std::move(done), handle, std::string());
+}
+
+void GameServices::WriteSavedGame(const SavedGameHandle& game, Bytes data, SlotCallback done) {
+  RecordServiceCall("gameServices", "write saved game " + (game ? game->Name() : std::string("(none)")) + " " +
+                                        std::to_string(data.size()) + " bytes");
+  std::string error = SlotProblem(&game);
+  if (error.empty()) {
+    try {
+      WriteSlot(game->Name(), std::string(data.begin(), data.end()));
+      game->SetModifiedTicks(NowTicks());
+      Store()["slots"][game->Name()] = game->ModifiedTicks();
+      SaveStore();
+    } catch (const std::exception& failure) {
+      error = failure.what();
+    }
+  }
+  Answer(std::move(done), game, error);
+}
+
+void GameServices::ReadSavedGame(const SavedGameHandle& game, ReadCallback done) {
+  RecordServiceCall("gameServices", "read saved game " + (game ? game->Name() : std::string("(none)")));
+  std::string error = SlotProblem(&game);
+  Bytes data;
+  if (error.empty()) {
+    const std::string bytes = ReadSlot(game->Name());
+    data.assign(bytes.begin(), bytes.end());
+  }
+  Answer(std::move(done), game, data, error);
+}
+
+std::optional<int64_t> GameServices::KeptScore(const std::string& leaderboardId) {
+  const Json& scores = Store()["scores"];
+  const auto kept = scores.find(leaderboardId);
+  if (kept == scores.end() || !kept->is_number_integer()) return std::nullopt;
+  return kept->get<int64_t>();
+}
+
+bool GameServices::IsUnlocked(const std::string& achievementId) {
+  const Json& unlocked = Store()["achievements"];
+  return std::find(unlocked.begin(), unlocked.end(), Json(achievementId)) != unlocked.end();
+}
+
+void GameServices::Reset() {
+  SignOut();
+  State() = LocalState();
+}
+
+void GameServices::EraseMemoryStore() {
+  Reset();
+  Memory() = MemoryBacking();
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/platform/PlatformServices.h"
+
+#include <optional>
+
+#include "engine/Config.h"
+#include "engine/FrameHooks.h"
+#include "engine/Log.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/GameServices.h"
+#include "engine/platform/Http.h"
+
+namespace engine {
+
+void PlatformServices::RegisterConfig() {
+  Http::RegisterConfig();
+  Browser::RegisterConfig();
+  Device::RegisterConfig();
+  GameServices::RegisterConfig();
+  Ads::RegisterConfig();
+}
+
+namespace {
+std::optional<FrameHooks::Token> g_adsHook;
+}  // namespace
+
+void PlatformServices::Open(const std::filesystem::path& dataDirectory, bool interactive) {
+  RegisterConfig();
+  Config::Load(dataDirectory);
+  Log::Dev("configuration: " + Config::FilePath().string());
+  const bool launch = interactive && Config::GetBool("browser.launch");
+  Browser::SetMode(launch ? Browser::Mode::Launch : Browser::Mode::Record);
+  Start();
+}
+
+void PlatformServices::OpenWithDefaults() {
+  RegisterConfig();
+  Config::UseDefaults();
+  Browser::SetMode(Browser::Mode::Record);
+  Start();
+}
+
+void PlatformServices::Start() {
+  if (!g_adsHook) g_adsHook = FrameHooks::AddFrameStart([](float gameSeconds) { Ads::Advance(gameSeconds); });
+}
+
+void PlatformServices::Shutdown() {
+  if (g_adsHook) FrameHooks::Remove(*g_adsHook);
+  g_adsHook.reset();
+  Http::Shutdown();
+  Ads::ResetAll();
+  GameServices::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/platform/GameServices.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Config.h"
+#include "engine/platform/Completions.h"
+#include "tests/support/TempDirectory.h"
+
+namespace engine {
+namespace {
+
+class GameServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Config::Reset();
+    GameServices::RegisterConfig();
+    Config::UseDefaults();
+    Application::SetDataDir(dir.Path());
+    GameServices::Reset();
+    Completions::Clear();
+  }
+  void TearDown() override {
+    GameServices::EraseMemoryStore();
+    Completions::Clear();
+    Config::Reset();
+    Application::SetDataDir({});
+  }
+
+  void SignIn() {
+    GameServices::SignIn();
+    Completions::Deliver();
+    ASSERT_TRUE(GameServices::IsSignedIn());
+  }
+
+  SavedGameHandle Open(const std::string& name, std::string* error = nullptr) {
+    SavedGameHandle opened;
+    GameServices::OpenSavedGame(name, [&](SavedGameHandle game, const std::string& e) {
+      opened = game;
+      if (error) *error = e;
+    });
+    Completions::Deliver();
+    return opened;
+  }
+
+  test::TempDirectory dir;
+};
+
+TEST_F(GameServicesTest, SignInAnswersOnALaterFrameAsConfigured) {
+  struct Case {
+    std::string behaviour;
+    SignInResult result;
+  } cases[] = {{"success", SignInResult::Success}, {"failed", SignInResult::Failed},
+               {"cancelled", SignInResult::Cancelled}};
+  for (const auto& c : cases) {
+    GameServices::Reset();
+    Config::Set("gameServices.signIn", c.behaviour);
+    std::optional<SignInResult> answer;
+    GameServices::SignIn([&](SignInResult result) { answer = result; });
+    EXPECT_FALSE(answer.has_value()) << "answered inside the call";
+    EXPECT_FALSE(GameServices::IsSignedIn());
+    Completions::Deliver();
+    EXPECT_EQ(answer, c.result) << c.behaviour;
+    EXPECT_EQ(GameServices::IsSignedIn(), c.result == SignInResult::Success);
+    EXPECT_EQ(GameServices::UserName(), c.result == SignInResult::Success ? "Player" : "");
+  }
+}
+
+TEST_F(GameServicesTest, SlotIsWrittenReadAndKeptAcrossRuns) {
+  for (bool onDisk : {true, false}) {
+    SCOPED_TRACE(onDisk ? "data directory" : "memory");
+    GameServices::EraseMemoryStore();
+    Application::SetDataDir(onDisk ? dir.Path() : std::filesystem::path());
+    SignIn();
+    SavedGameHandle game = Open("My_Saved_Game");
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->IsOpen());
+    EXPECT_GT(game->ModifiedTicks(), 0);
+    const DateTime written = DateTime::FromCivil(2026, 12, 18, 9, 30, 0);
+    Clock::SetSource(std::make_unique<ManualClock>(written));
+
+    const Bytes record = {'A', 'B', 0, 0xFF, '='};
+    std::string writeError = "unset";
+    GameServices::WriteSavedGame(game, record, [&](SavedGameHandle, const std::string& e) { writeError = e; });
+    EXPECT_EQ(writeError, "unset");  // not inside the call
+    Completions::Deliver();
+    EXPECT_EQ(writeError, "");
+    EXPECT_EQ(game->ModifiedTicks(), written.ticks);
+    Clock::SetSource(nullptr);
+
+    GameServices::Reset();  // a new run
+    SignIn();
+    game = Open("My_Saved_Game");
+    ASSERT_TRUE(game);
+    Bytes read;
+    std::string readError = "unset";
+    GameServices::ReadSavedGame(game, [&](SavedGameHandle, const Bytes& data, const std::string& e) {
+      read = data;
+      readError = e;
+    });
+    Completions::Deliver();
+    EXPECT_EQ(readError, "");
+    EXPECT_EQ(read, record);
+    EXPECT_EQ(game->ModifiedTicks(), written.ticks);  // the slot's time survives the run too
+    GameServices::Reset();
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "cloud" / "My_Saved_Game.slot"));
+}
+
+TEST_F(GameServicesTest, SlotRefusesWhenSignedOutClosedOrConfiguredToFail) {
+  std::string error;
+  EXPECT_FALSE(Open("My_Saved_Game", &error));
+  EXPECT_EQ(error, "not signed in");
+  SignIn();
+  EXPECT_FALSE(Open("../escape", &error));
+  EXPECT_EQ(error, "invalid saved game name");
+
+  SavedGameHandle game = Open("My_Saved_Game");
+  GameServices::SignOut();
+  EXPECT_FALSE(game->IsOpen());
+  SignIn();
+  GameServices::WriteSavedGame(game, {'x'}, [&](SavedGameHandle, const std::string& e) { error = e; });
+  Completions::Deliver();
+  EXPECT_EQ(error, "saved game is not open");
+
+  Config::Set("gameServices.cloudError", std::string("quota exceeded"));
+  game = Open("My_Saved_Game", &error);
+  EXPECT_FALSE(game);
+  EXPECT_EQ(error, "quota exceeded");
+}
+
+TEST_F(GameServicesTest, ScoresAndAchievementsAreKeptLocally) {
+  GameServices::ReportScore("board", 50);  // not signed in: dropped
+  EXPECT_FALSE(GameServices::KeptScore("board"));
+  SignIn();
+  GameServices::ReportScore("board", 50);
+  GameServices::ReportScore("board", 20);  // a lower score keeps the best
+  GameServices::UnlockAchievement("first_clear");
+  GameServices::UnlockAchievement("first_clear");
+
+  GameServices::Reset();
+  EXPECT_EQ(GameServices::KeptScore("board"), 50);
+  EXPECT_TRUE(GameServices::IsUnlocked("first_clear"));
+  std::optional<PlayerScore> loaded{PlayerScore{-1, -1}};
+  GameServices::LoadPlayerScore("board", [&](std::optional<PlayerScore> s) { loaded = s; });
+  Completions::Deliver();
+  EXPECT_FALSE(loaded.has_value());  // signed out: no answer
+  SignIn();
+  GameServices::LoadPlayerScore("board", [&](std::optional<PlayerScore> s) { loaded = s; });
+  Completions::Deliver();
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(loaded->value, 50);
+  EXPECT_EQ(loaded->rank, 1);
+}
+
+TEST_F(GameServicesTest, DamagedStoreIsSetAsideNotOverwritten) {
+  std::ofstream(dir.Path() / "game_services.json") << R"({"scores": [1, 2)";
+  SignIn();
+  EXPECT_FALSE(GameServices::KeptScore("board"));
+  GameServices::ReportScore("board", 7);
+  EXPECT_EQ(GameServices::KeptScore("board"), 7);
+  std::ifstream kept(dir.Path() / "game_services.json.damaged");
+  std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, R"({"scores": [1, 2)");
+}
+
+}  // namespace
+}  // namespace engine
