@@ -25,6 +25,11 @@ class ShippedCollections : public RulesTestBed {
   void SetUp() override {
     RulesTestBed::SetUp();
     RulesTables::Use(&shipped_);
+    tables.AllTexts(1300);  // texts are looked up through the table manager itself
+  }
+  void TearDown() override {
+    RulesTables::Use(nullptr);
+    RulesTestBed::TearDown();
   }
   template <typename Flags>
   static void SetAll(Flags& flags) {
