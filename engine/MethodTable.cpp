@@ -1,16 +1,33 @@
 #include "engine/MethodTable.h"
 
+#include <cstring>
+
 namespace engine {
+namespace {
+// Method names are short: a plain loop beats a call to memcmp.
+inline bool SameChars(const char* a, const char* b, size_t n) {
+  for (size_t i = 0; i < n; i++)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+}  // namespace
 
 void MethodTable::Add(const MethodEntry& entry) {
   // A name listed twice keeps its first line: the table lists each method once.
   if (index_.count(entry.name)) return;
   index_.emplace(entry.name, entries_.size());
   entries_.push_back(entry);
+  entries_.back().nameLength = std::strlen(entry.name);
 }
 
 const MethodEntry* MethodTable::Find(std::string_view name) const {
   for (const MethodTable* t = this; t; t = t->base_) {
+    // Small tables are scanned (cheaper than hashing the name); big ones use the index.
+    if (t->entries_.size() <= kScanLimit) {
+      for (auto& e : t->entries_)
+        if (e.nameLength == name.size() && SameChars(e.name, name.data(), name.size())) return &e;
+      continue;
+    }
     auto it = t->index_.find(name);
     if (it != t->index_.end()) return &t->entries_[it->second];
   }

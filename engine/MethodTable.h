@@ -17,6 +17,7 @@
 // must be string literals (the table keeps pointers to them).
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -34,10 +35,16 @@ class Component;
 
 struct MethodEntry {
   const char* name = "";
+  size_t nameLength = 0;
   ArgKind kind = ArgKind::None;
   bool returnsRoutine = false;
   // Calls the method on the component; a returned Routine is moved into *routine when given.
-  std::function<void(Component&, const Arg&, Routine* routine)> call;
+  // A plain function and the member pointer's bytes rather than a std::function: by-name
+  // calls are on the hot path of buttons and list rows.
+  void (*invoke)(const MethodEntry& self, Component& target, const Arg& arg, Routine* routine) = nullptr;
+  alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
+
+  void call(Component& target, const Arg& arg, Routine* routine) const { invoke(*this, target, arg, routine); }
 };
 
 namespace detail {
@@ -99,18 +106,22 @@ R CallWith(Obj& obj, Fn fn, const Arg& arg) {
 
 template <typename T, typename R, typename Fn, typename... A>
 MethodEntry MakeEntry(const char* name, Fn fn) {
+  static_assert(sizeof(Fn) <= sizeof(MethodEntry::method), "member pointer too large");
   MethodEntry e;
   e.name = name;
   e.kind = ArgKindOf<std::remove_cvref_t<A>...>::value;
   e.returnsRoutine = std::is_same_v<R, Routine>;
-  e.call = [fn](Component& c, const Arg& arg, Routine* out) {
+  std::memcpy(e.method, &fn, sizeof(Fn));
+  e.invoke = [](const MethodEntry& self, Component& c, const Arg& arg, Routine* out) {
+    Fn f;
+    std::memcpy(&f, self.method, sizeof(Fn));
     T& obj = static_cast<T&>(c);
     if constexpr (std::is_same_v<R, Routine>) {
-      Routine r = CallWith<R, T, Fn, A...>(obj, fn, arg);
+      Routine r = CallWith<R, T, Fn, A...>(obj, f, arg);
       if (out) *out = std::move(r);
     } else {
       (void)out;
-      CallWith<R, T, Fn, A...>(obj, fn, arg);
+      CallWith<R, T, Fn, A...>(obj, f, arg);
     }
   };
   return e;
@@ -146,6 +157,7 @@ class MethodTable {
 
  private:
   void Add(const MethodEntry& entry);
+  static constexpr size_t kScanLimit = 12;
 
   std::vector<MethodEntry> entries_;
   std::unordered_map<std::string_view, size_t> index_;

@@ -52,16 +52,38 @@ std::string Segment(const List& siblings, const SceneObject& o) {
   return mine > 1 ? o.Name() + "#" + std::to_string(mine) : o.Name();
 }
 
+// Kept out of line so the call path stays small.
+[[gnu::noinline]] void ReportWrongKind(SceneObject& o, Component& c, std::string_view method, ArgKind expected,
+                                       const Arg& arg) {
+  Log::Error("By-name call " + c.TypeName() + "." + std::string(method) + " on " + o.Path() + " takes " +
+             ArgKindName(expected) + ", not " + ArgKindName(arg.Kind()));
+}
+
+[[gnu::noinline]] void ReportNoReceiver(const char* what, std::string_view method, const std::string& where) {
+  Log::Error(std::string(what) + " " + std::string(method) + " has no receiver " + where);
+}
+
+[[gnu::noinline]] void RecordCall(SceneObject& o, std::string_view method, const Arg& arg) {
+  EventLog::Record("call", o.Path() + "." + std::string(method) + "(" + arg.ToText() + ")");
+}
+
+void Invoke(Component& c, const MethodEntry& entry, std::string_view method, const Arg& arg) {
+  try {
+    entry.call(c, arg, nullptr);
+  } catch (...) {
+    detail::ReportException(&c, method, std::current_exception());
+  }
+}
+
 bool CallOn(SceneObject& o, Component& c, std::string_view method, const Arg& arg) {
   const MethodTable* table = c.Methods();
   const MethodEntry* entry = table ? table->Find(method) : nullptr;
   if (!entry) return false;
-  if (entry->kind != ArgKind::None && entry->kind != arg.Kind()) {
-    Log::Error("By-name call " + c.TypeName() + "." + std::string(method) + " on " + o.Path() + " takes " +
-               ArgKindName(entry->kind) + ", not " + ArgKindName(arg.Kind()));
+  if (entry->kind != ArgKind::None && entry->kind != arg.Kind()) [[unlikely]] {
+    ReportWrongKind(o, c, method, entry->kind, arg);
     return true;
   }
-  detail::Guarded(&c, method, [&] { entry->call(c, arg, nullptr); });
+  Invoke(c, *entry, method, arg);
   return true;
 }
 
@@ -176,14 +198,15 @@ void SceneObject::CollectActive(std::vector<SceneObject*>& out, bool includeInac
 }
 
 bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver receiver) {
-  if (watched_) EventLog::Record("call", Path() + "." + std::string(method) + "(" + arg.ToText() + ")");
+  if (watched_) [[unlikely]]
+    RecordCall(*this, method, arg);
   bool answered = false;
   if (activeInHierarchy_) {
     // By index: a called method may add components to this object.
     for (size_t i = 0; i < components_.size(); i++) answered |= CallOn(*this, *components_[i], method, arg);
   }
-  if (!answered && receiver == Receiver::Required)
-    Log::Error("SendMessage " + std::string(method) + " has no receiver on " + Path());
+  if (!answered && receiver == Receiver::Required) [[unlikely]]
+    ReportNoReceiver("SendMessage", method, "on " + Path());
   return answered;
 }
 

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -45,7 +46,8 @@ class SqliteSettings : public SettingsBackend {
     Exec("PRAGMA journal_mode=WAL", "cannot be read");
     // A committed flush survives the process being killed; NORMAL skips the fsync per commit.
     Exec("PRAGMA synchronous=NORMAL", "cannot be read");
-    Exec("CREATE TABLE IF NOT EXISTS settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value)",
+    // Without a rowid the key's own index is the table: one b-tree to update per write.
+    Exec("CREATE TABLE IF NOT EXISTS settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID",
          "cannot be read");
   }
 
@@ -84,9 +86,14 @@ class SqliteSettings : public SettingsBackend {
     Exec("BEGIN IMMEDIATE", "cannot be written");
     try {
       if (changes.clearAll) Exec("DELETE FROM settings", "cannot be written");
-      for (auto& [key, value] : changes.keys) {
-        if (value) Upsert(key, *value);
-        else Delete(key);
+      // In key order: neighbouring writes touch the same pages.
+      std::vector<const std::pair<std::string, std::optional<SettingValue>>*> order;
+      order.reserve(changes.keys.size());
+      for (auto& change : changes.keys) order.push_back(&change);
+      std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
+      for (auto* change : order) {
+        if (change->second) Upsert(change->first, *change->second);
+        else Delete(change->first);
       }
       Exec("COMMIT", "cannot be written");
     } catch (...) {
