@@ -5,6 +5,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/platform/Crypto.h"
+
 namespace {
 
 // Room for any one number or bool of the stored form ("-1.2345678901234567E-308", a quoted int64).
@@ -73,28 +75,6 @@ private:
     size_t used_ = 0;
 };
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is not well formed.
-size_t Utf8SequenceLength(const std::string& text, size_t i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    size_t length;
-    char32_t code;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07;
-    else return 0;
-    if (i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code > 0x10FFFF) return 0;
-    return length;
-}
-
 template <class T>
 void AppendMember(TextBuffer& out, T value) {
     out.Done(Put(out.Room(MaxValueText), value));
@@ -152,34 +132,24 @@ void GameDataWriter::AppendString(std::string& out, const SaveString& value) {
         out += "null";
         return;
     }
+    // The stored text is UTF-8: bytes that are not well formed become U+FFFD, by the same rule
+    // that decodes a stored record.
+    const bool ascii = std::all_of(value->begin(), value->end(), [](char c) { return (c & 0x80) == 0; });
+    const std::string text = ascii ? *value : engine::Crypto::DecodeUtf8Lossy(engine::Crypto::View(*value));
     static constexpr char hex[] = "0123456789abcdef";
-    const std::string& text = *value;
     out += '"';
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
         if (c == '"' || c == '\\') {
             out += '\\';
-            out += static_cast<char>(c);
+            out += ch;
         } else if (c < 0x20) {
             out += "\\u00";
             out += hex[c >> 4];
             out += hex[c & 0xF];
-        } else if (c >= 0x80) {
-            // The stored text is UTF-8; a byte that does not start a well-formed sequence is
-            // written as U+FFFD, as the reader would decode it anyway.
-            const size_t length = Utf8SequenceLength(text, i);
-            if (length == 0) {
-                out += "\xEF\xBF\xBD";
-                ++i;
-            } else {
-                out.append(text, i, length);
-                i += length;
-            }
-            continue;
         } else {
-            out += static_cast<char>(c);
+            out += ch;
         }
-        ++i;
     }
     out += '"';
 }

@@ -59,7 +59,7 @@ TEST(GameDataWriter, StringsAreEscapedAndAlwaysUtf8) {
     const struct { SaveString value; const char* text; } cases[] = {
         {std::nullopt, "null"}, {"", "\"\""}, {"a\"b\\c", "\"a\\\"b\\\\c\""},
         {std::string("\n\x01\0z", 4), "\"\\u000a\\u0001\\u0000z\""}, {"名前", "\"名前\""},
-        {"bad\xff\xc3", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"bad\xff\xc3", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\""}, {"x\xE2\x82z", "\"x\xEF\xBF\xBDz\""},
     };
     for (const auto& c : cases) EXPECT_EQ(Text(GameDataWriter::AppendString, c.value), c.text) << c.text;
 }

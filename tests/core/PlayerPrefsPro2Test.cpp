@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -70,7 +71,10 @@ protected:
 };
 
 TEST_F(PlayerPrefsPro2Test, EntryNameOfGameDataIsFixedWithItsNul) {
-    EXPECT_EQ(PlayerPrefsPro2::EntryName("gameData"), GameDataEntry);
+    const std::string name = PlayerPrefsPro2::EntryName("gameData");
+    EXPECT_EQ(name, GameDataEntry);
+    const auto characters = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_EQ(characters, 16);
     PlayerPrefsPro2::SetClass("gameData", GameData{});
     EXPECT_TRUE(engine::Settings::HasKey(GameDataEntry));
     EXPECT_FALSE(engine::Settings::HasKey("gameData"));

@@ -1,0 +1,103 @@
+// Loading all 51 shipped tables into their dictionaries, beside only reading the same files and
+// splitting them into lines and cells. The load should stay within about twice the split.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ContentDirectory.h"
+#include "core/DataTables.h"
+
+namespace {
+
+class BenchTables : public DataTables {
+ public:
+  void LoadAll() {
+    LoadTablesBeforeStage();
+    LoadShippedStage();
+    LoadTablesAfterStage();
+  }
+};
+
+const char* const kFields[] = {
+    "csv_Language", "csv_Name", "csv_Weapon", "csv_2_Sd", "csv_3_helmet", "csv_4_glove", "csv_5_armor",
+    "csv_6_belt", "csv_7_wing", "csv_8_shoes", "csv_9_neckless", "csv_10_earring", "csv_11_ring",
+    "csv_12_guarder", "csv_13_jewel", "csv_14_book", "csv_15_pet", "csv_16_honor", "csv_17_swordsoul",
+    "csv_18_tb", "csv_19_advanturer", "csv_21_artipact", "csv_skin", "csv_Skin_Collect", "csv_Mon_Collect",
+    "csv_Eq_Collect", "csv_Eq2_Collect", "csv_Mat_Collect", "csv_Wp_Collect", "csv_Sd_Collect",
+    "csv_SkinP_Collect", "csv_Wp_Pro", "csv_Sd_Pro", "csv_Skin_Pro", "csv_Item", "csv_skill",
+    "csv_skillPassive", "csv_Fastquest", "csv_Magicshop", "csv_Magicshop2", "csv_Stage", "csv_BossRaid",
+    "csv_StagePet", "csv_Stage4Nazaric", "csv_Stage5", "csv_Stage6", "csv_Stage7", "csv_Stage8", "csv_Stage9",
+    "csv_Stage10", "csv_Stage11"};
+
+void UseSourceTables() { ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables"); }
+
+std::string ReadFile(const std::string& file) {
+  std::ifstream in(ContentDirectory::TablesDirectory() / file, std::ios::binary | std::ios::ate);
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  return text;
+}
+
+void LoadAllTables(benchmark::State& state) {
+  UseSourceTables();
+  for (auto _ : state) {
+    auto tables = std::make_unique<BenchTables>();
+    tables->BindShippedTables();
+    tables->LoadAll();
+    benchmark::DoNotOptimize(tables->refStage.Count());
+    // Freeing the tables is no part of loading them.
+    state.PauseTiming();
+    tables.reset();
+    state.ResumeTiming();
+  }
+}
+
+// Reads every table and splits it into lines and cells; with copyCells each cell is also
+// copied into a string of its own, the least a loader that keeps its texts must do.
+void Split(benchmark::State& state, bool copyCells) {
+  UseSourceTables();
+  std::vector<std::string_view> cells;
+  std::vector<std::string> owned;
+  for (auto _ : state) {
+    std::size_t count = 0;
+    for (const char* field : kFields) {
+      const std::string text = ReadFile(DataTables::ShippedFileName(field));
+      std::string_view rest(text);
+      while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        cells.clear();
+        for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
+          cells.push_back(line.substr(0, comma));
+          line.remove_prefix(comma + 1);
+        }
+        cells.push_back(line);
+        count += cells.size();
+        if (copyCells) {
+          for (const auto cell : cells) owned.emplace_back(cell);
+        }
+      }
+    }
+    benchmark::DoNotOptimize(count);
+    benchmark::DoNotOptimize(owned.data());
+    state.PauseTiming();
+    owned.clear();
+    state.ResumeTiming();
+  }
+}
+
+void ReadAndSplit(benchmark::State& state) { Split(state, false); }
+void ReadSplitAndCopyCells(benchmark::State& state) { Split(state, true); }
+
+}  // namespace
+
+BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSplitAndCopyCells)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);

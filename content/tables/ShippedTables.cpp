@@ -1,0 +1,10 @@
+#include "content/tables/ShippedTables.h"
+
+#include "core/DataTableManager.h"
+
+void UseShippedTables(DataTableManager& manager) {
+  manager.BindShippedTables();
+  manager.EN = manager.KR = manager.JP = manager.CN = manager.CHA2 = true;
+  manager.FRANCE = manager.SPAIN = manager.GER = manager.POR = manager.RUA = true;
+  manager.Down_By_Server = false;
+}

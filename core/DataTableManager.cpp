@@ -1,0 +1,93 @@
+#include "core/DataTableManager.h"
+
+#include <exception>
+
+#include "core/TableLoadError.h"
+#include "engine/Config.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Settings.h"
+#include "engine/platform/Http.h"
+
+DataTableManager* DataTableManager::Instance = nullptr;
+
+namespace {
+
+constexpr const char* kSheetHost = "tables.stageSheetHost";
+constexpr const char* kSheetGid = "tables.stageSheetGid";
+constexpr const char* kSheetDocument = "tables.stageSheetDocument";
+
+}  // namespace
+
+void DataTableManager::RegisterConfig() {
+  // Scheme and host of the spreadsheet export service, e.g. "https://sheets.example.com".
+  engine::Config::RegisterString(kSheetHost, "");
+  // The sheet tab that holds the stage table.
+  engine::Config::RegisterString(kSheetGid, "0");
+  // The document, used when the scene data names none.
+  engine::Config::RegisterString(kSheetDocument, "");
+}
+
+void DataTableManager::OnCreate() { Instance = this; }
+
+void DataTableManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void DataTableManager::OnFirstFrame() { Initialize(); }
+
+const engine::MethodTable* DataTableManager::Methods() const {
+  static const auto table = engine::MethodTable::Of<DataTableManager>({
+      {"GetSheet_down_stage_wave", &DataTableManager::GetSheet_down_stage_wave},
+  });
+  return &table;
+}
+
+void DataTableManager::Initialize() {
+  LoadTablesBeforeStage();
+  if (Down_By_Server) {
+    // The shipped table, when there is one, serves until a good download replaces it.
+    if (csv_Stage.Bound()) LoadShippedStage();
+    Set_Download_Stage();
+  } else {
+    LoadShippedStage();
+  }
+  LoadTablesAfterStage();
+  engine::Log::Dev("csv...LOAD done");
+}
+
+void DataTableManager::Set_Download_Stage() {
+  RegisterConfig();
+  const std::string document =
+      URL_GSHEET_STAGE_WAVE.empty() ? engine::Config::GetString(kSheetDocument) : URL_GSHEET_STAGE_WAVE;
+  url_intostring_Stage_WAVE = engine::Config::GetString(kSheetHost) + "/spreadsheets/u/0/d/" + document +
+                              "/export?format=csv&id=" + document + "&gid=" + engine::Config::GetString(kSheetGid);
+  StartRoutine("GetSheet_down_stage_wave", engine::Arg(url_intostring_Stage_WAVE));
+}
+
+engine::Routine DataTableManager::GetSheet_down_stage_wave(std::string url) {
+  engine::HttpHandle request = engine::Http::GetText(url);
+  // The wait holds a plain pointer; `request` keeps the request alive across the wait.
+  const engine::HttpRequest* pending = request.get();
+  engine::Until finished([pending] { return pending->Done(); });
+  co_await finished;
+
+  // A failed request or an error page is no stage table: it counts as an empty download.
+  const engine::HttpResponse& response = request->Response();
+  if (!response.Succeeded() || response.body.empty()) {
+    engine::Log::Dev("ERROR DOWN STAGE");
+    co_return;
+  }
+  try {
+    ReplaceStage(response.body, "downloaded stage table");
+  } catch (const TableLoadError& e) {
+    engine::Log::Dev("ERROR DOWN STAGE");
+    engine::Log::Error(e.what());
+  }
+}
+
+int32_t DataTableManager::Language_Index() { return engine::Settings::GetInt("Language", 0); }
+
+std::string DataTableManager::GetLanguageData(int l_num) const { return TextIn(refLanguage, l_num, Language_Index()); }
+
+std::string DataTableManager::Get_Name_Data(int l_num) const { return TextIn(refInforText, l_num, Language_Index()); }

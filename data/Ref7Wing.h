@@ -1,0 +1,35 @@
+#pragma once
+// One pair of wings (slot type 7).
+// Fields in column order; column 0, the row id, is the dictionary key and is not stored.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "data/TableColumn.h"
+
+class Ref7Wing {
+ public:
+  std::string ITEM_NAME;        // name text of the row
+  int32_t ITEM_NAME_INT = 0;    // id of the displayed name in the name table
+  int32_t ITEM_RARE = 0;        // rarity 1 to 7
+  int32_t ITEM_DEFENSE = 0;     // main stat of the slot (defence value)
+  int32_t ITME_SP_1_INDEX = 0;  // first ability: sp_index
+  int32_t ITME_SP_1_VAL = 0;    // first ability: value
+  int32_t ITME_SP_2_INDEX = 0;  // second ability: sp_index
+  int32_t ITME_SP_2_VAL = 0;    // second ability: value
+  int32_t EQ_DAM_PASSIVE = 0;   // passive damage percent
+
+  static constexpr auto Columns() {
+    return std::make_tuple(
+        Column("ITEM_NAME", &Ref7Wing::ITEM_NAME),
+        Column("ITEM_NAME_INT", &Ref7Wing::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref7Wing::ITEM_RARE),
+        Column("ITEM_DEFENSE", &Ref7Wing::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref7Wing::ITME_SP_1_INDEX),
+        Column("ITME_SP_1_VAL", &Ref7Wing::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref7Wing::ITME_SP_2_INDEX),
+        Column("ITME_SP_2_VAL", &Ref7Wing::ITME_SP_2_VAL),
+        Column("EQ_DAM_PASSIVE", &Ref7Wing::EQ_DAM_PASSIVE));
+  }
+};

@@ -1,0 +1,99 @@
+#pragma once
+// The rows of one data table, found by their integer key. Rows are kept in the order they
+// were added (the table text's order), and a lookup of a key the table lacks throws
+// TableKeyError instead of making up an empty row. Readers get const records only.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "data/TableKeyError.h"
+
+template <typename Record>
+class TableDictionary {
+ public:
+  using value_type = std::pair<int32_t, Record>;
+  using const_iterator = typename std::vector<value_type>::const_iterator;
+
+  explicit TableDictionary(std::string name) : name_(std::move(name)) {}
+
+  const std::string& Name() const { return name_; }
+  int32_t Count() const { return static_cast<int32_t>(rows_.size()); }
+  bool Empty() const { return rows_.empty(); }
+
+  const Record& operator[](int32_t key) const { return at(key); }
+
+  const Record& at(int32_t key) const {
+    const Record* row = Find(key);
+    if (row == nullptr) throw TableKeyError(name_, key);
+    return *row;
+  }
+
+  // The row, or nullptr when the table has no such key.
+  const Record* Find(int32_t key) const {
+    const uint32_t slot = SlotOf(key);
+    return slot == kNoSlot ? nullptr : &rows_[slot].second;
+  }
+
+  bool ContainsKey(int32_t key) const { return SlotOf(key) != kNoSlot; }
+
+  const_iterator begin() const { return rows_.begin(); }
+  const_iterator end() const { return rows_.end(); }
+
+  // Room for this many rows, so a load does not move the rows it already read.
+  void Reserve(std::size_t rows) { rows_.reserve(rows); }
+
+  // Adds a row; a key that is already there is refused, the first row stays.
+  void Add(int32_t key, Record record) { Append(key) = std::move(record); }
+
+  // For the loader, which fills a row in place: appends an empty row under a new key (a key
+  // already there is refused), and takes the last row back out when its cells turn out bad.
+  Record& Append(int32_t key) {
+    if (ContainsKey(key)) {
+      throw std::invalid_argument("table " + name_ + " already has a row " + std::to_string(key));
+    }
+    const auto slot = static_cast<uint32_t>(rows_.size());
+    rows_.emplace_back(key, Record{});
+    if (key >= 0 && key < kDenseLimit) {
+      if (static_cast<std::size_t>(key) >= dense_.size()) dense_.resize(static_cast<std::size_t>(key) + 1, kNoSlot);
+      dense_[static_cast<std::size_t>(key)] = slot;
+    } else {
+      sparse_.emplace(key, slot);
+    }
+    return rows_.back().second;
+  }
+
+  void RemoveLast() {
+    if (rows_.empty()) return;
+    const int32_t key = rows_.back().first;
+    if (key >= 0 && key < kDenseLimit) {
+      dense_[static_cast<std::size_t>(key)] = kNoSlot;
+    } else {
+      sparse_.erase(key);
+    }
+    rows_.pop_back();
+  }
+
+ private:
+  static constexpr uint32_t kNoSlot = static_cast<uint32_t>(-1);
+  // Keys are small row numbers in practice; those are found by direct index, others by hash.
+  static constexpr int32_t kDenseLimit = 1 << 16;
+
+  uint32_t SlotOf(int32_t key) const {
+    if (key >= 0 && key < kDenseLimit) {
+      const auto k = static_cast<std::size_t>(key);
+      return k < dense_.size() ? dense_[k] : kNoSlot;
+    }
+    const auto it = sparse_.find(key);
+    return it == sparse_.end() ? kNoSlot : it->second;
+  }
+
+  std::string name_;
+  std::vector<value_type> rows_;
+  std::vector<uint32_t> dense_;
+  std::unordered_map<int32_t, uint32_t> sparse_;
+};

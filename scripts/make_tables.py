@@ -1,0 +1,693 @@
+#!/usr/bin/env python3
+"""Writes the sample content pack's data tables (content/tables/*.csv).
+
+Run from anywhere: python3 scripts/make_tables.py. The CSV files are committed; this script
+is how they were made and how to remake them after a change here. Table text rules: a header
+line, then one row per line, cells split at commas (no quoting), no blank lines and no line
+break after the last row. Names and numbers are our own.
+"""
+
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "content", "tables")
+
+LANGS = ["EN", "KO", "JP", "CN", "CHA2", "FRANCE", "SPAIN", "GER", "POR", "RUA"]
+
+# ---------------------------------------------------------------- column layouts
+# (field, type, meaning) after the key; type t text, i int32, f float32, d float64.
+TEXTS = [(n, 't', m) for n, m in [("EN","English"),("KO","Korean"),("JP","Japanese"),("CN","Chinese (simplified)"),("CHA2","Chinese (traditional)"),("FRANCE","French"),("SPAIN","Spanish"),("GER","German"),("POR","Portuguese"),("RUA","Russian")]]
+WEAPON = [("ITEM_NAME","t","name text of the row"),("ITEM_NAME_INT","i","id of the displayed name in the name table"),("ITEM_RARE","i","rarity 1 to 7"),("ITEM_ADD_DAM","i","added damage"),("ITME_TYPE","i","weapon type"),("ITEM_MIN_DAM","i","minimum damage"),("ITME_DAMAGE","i","base damage"),("ITME_ATTACK_SPEED","f","attack speed"),("ITME_DEX","i","accuracy (dexterity)"),("ITME_CRI_PER","i","critical chance, percent"),("ITME_CRI_DAM","i","critical damage, percent"),("ITME_DOUBLE_PER","i","double-attack chance, percent"),("ITME_DPS","f","damage-per-second figure"),("ITEM_SLASH","i","index of the slash effect shown on strikes"),("ITEM_SKILL_INDEX","i","weapon skill: skill index"),("ITEM_SKILL_PERSENT","i","weapon skill: trigger chance, percent"),("ITEM_SKILL_DAM","i","weapon skill: damage, percent (applied times 0.01)"),("ITEM_ETC","t","spare text")]
+HEAD3 = [("ITEM_NAME","t","name text of the row"),("ITEM_NAME_INT","i","id of the displayed name in the name table"),("ITEM_RARE","i","rarity 1 to 7")]
+SP2 = [("ITME_SP_1_INDEX","i","first ability: sp_index"),("ITME_SP_1_VAL","i","first ability: value"),("ITME_SP_2_INDEX","i","second ability: sp_index"),("ITME_SP_2_VAL","i","second ability: value")]
+SHIELD = HEAD3 + [("ITEM_DEFENSE","i","main stat of the slot (defence value)"),("ITEM_MISS","i","evasion (miss) value")] + SP2 + [("ITEM_BLOCKING","f","block chance")]
+JEWEL = HEAD3 + [("ITEM_DEFENSE","i","main stat of the slot (defence value)")] + SP2
+ARMOUR = JEWEL + [("EQ_DAM_PASSIVE","i","passive damage percent")]
+PET = HEAD3 + [("ITEM_DAM","i","damage value of the pet")] + SP2 + [("EQ_DAM_PASSIVE","i","passive damage percent")]
+HONOR = HEAD3 + [("ITEM_DAM_UP","i","damage bonus"),("ITEM_HP_UP","i","HP bonus"),("ITEM_BUY_TYPE","i","price to obtain it: kind (item_type)"),("ITEM_BUY_NEED_MATERIAL_INDEX","i","price to obtain it: index within that kind"),("ITEM_BUY_NEED_MATERIAL_NUMBER","i","price to obtain it: amount"),("ITEM_UPGRADE_TYPE","i","price per upgrade: kind (item_type)"),("ITEM_UPGRADE_NEED_MATERIAL_INDEX","i","price per upgrade: index within that kind"),("ITEM_UPGRADE_NEED_MATERIAL_NUMBER","i","price per upgrade: amount")]
+SOUL = HEAD3 + [("ITME_DAM_UP","i","damage bonus, percent")] + SP2 + [("BUY_TYPE","i","price: kind (item_type)"),("BUY_PRICE","i","price: amount"),("SOUL_DAMAGE_PERSENT","i","the sword soul's own strike damage, percent")]
+TB = HEAD3 + [("ITME_DAM_UP","i","damage bonus, percent"),("ITME_ATK","i","attack value"),("ITME_DEF","i","defence value"),("ITME_HP","i","HP value"),("ITME_HP_UP","i","HP gained per level")]
+ADV = [("EQ_NAME","t","name text of the row"),("EQ_NAME_INT","i","name id"),("EQ_RARE","i","rarity 1 to 7"),("EQ_DAM_UP","i","damage bonus, percent"),("EQ_HP_UP","i","HP bonus"),("EQ_POTION_UP","i","potion bonus"),("EQ_ETC","t","spare text")]
+ARTI = HEAD3 + [("ITEM_DAM_UP","i","damage bonus"),("ITME_SP_1_INDEX","i","first ability: sp_index"),("ITME_SP_1_VAL","i","first ability: value")]
+SKIN = [("S_NAME_STRING","t","name text of the row"),("S_NAME","i","id of the displayed name in the name table"),("S_RARE","i","rarity 1 to 7"),("S_A_ATTACK_SPEED","i","attack speed bonus"),("S_A_HIT_SUCCESS","i","hit bonus"),("S_A_MISS","i","evasion bonus"),("S_A_DAMAGE","i","damage bonus"),("S_A_REDUCTION","i","damage reduction bonus"),("S_A_HP","i","HP bonus"),("S_A_POTION","i","potion bonus"),("S_A_SKILL_COLDTIME","i","skill cooldown bonus"),("S_ETC","i","spare column")]
+CNAME = [("S_SCO_NAME_STRING","t","name text of the row"),("S_SCO_NAME_INT","i","id of the collection name")]
+SKINCOL = CNAME + [("S_SCO_S%d"%k,"i","skin index %d of the set"%k) for k in range(1,7)] + [("S_SCO_SP_INDEX","i","bonus ability: sp_index"),("S_SCO_SP_VALUE","i","bonus ability: value"),("S_SCO_ETC","t","spare text")]
+EQCOL = CNAME + [("S_SCO_RARE","i","rarity 1 to 7")] + sum([[("S_SCO_EQ%d_INDEX"%k,"i","item %d: index"%k),("S_SCO_EQ%d_NUM"%k,"i","item %d: count"%k)] for k in range(1,5)],[]) + [("S_SCO_SP_INDEX","i","bonus ability: sp_index"),("S_SCO_SP_VALUE","i","bonus ability: value"),("S_SCO_ETC","t","spare text")]
+MATCOL = CNAME + [("S_SCO_RARE","i","rarity 1 to 7")] + [("S_SCO_M%d_INDEX"%k,"i","material %d: index"%k) for k in range(1,6)] + [("S_SCO_M%d_NUM"%k,"i","material %d: count"%k) for k in range(1,6)] + [("S_SCO_SP_INDEX","i","bonus ability: sp_index"),("S_SCO_SP_VALUE","i","bonus ability: value"),("S_SCO_ETC","t","spare text")]
+COUNTCOL = CNAME + [("S_SCO_RARE","i","rarity 1 to 7"),("S_SCO_MON_INDEX","i","index of the collected thing"),("S_SCO_MON_NUM","i","count of it required"),("S_SCO_MAT_INDEX","i","material index"),("S_SCO_MAT_NUM","i","material count"),("S_SCO_SP_INDEX","i","bonus ability: sp_index"),("S_SCO_SP_VALUE","i","bonus ability: value"),("S_SCO_ETC","t","spare text")]
+SKILL = [("S_NAME_STRING","t","name text of the row"),("S_NAME","i","id of the displayed name in the name table"),("S_INFOR","i","id of the description text"),("S_RARE","i","rarity 1 to 7"),("S_TYPE","i","skill kind"),("PRICE_BUY","i","price: amount"),("PRICE_UPGRADE","i","price per upgrade"),("DAMAGE_VALUE","i","damage, percent"),("DAMAGE_STATIC_VALUE","i","fixed damage"),("S_COOLTIME","i","cooldown"),("SP_INDEX","i","effect carried by the skill: index"),("SP_VALUE","i","effect: percent value"),("SP_TIME","i","effect: duration"),("S_ETC","t","spare column")]
+PASSIVE = [("S_NAME_STRING","t","name text of the row"),("S_NAME","i","id of the displayed name in the name table"),("S_INFOR","i","id of the description text"),("S_RARE","i","rarity 1 to 7"),("TYPE_BUY","i","price: kind (item_type)"),("PRICE_BUY","d","price: amount"),("SP_INDEX","i","raised ability: sp_index"),("SP_VALUE","i","raised ability: value"),("MAX_LV","i","highest level"),("S_ETC","t","spare column")]
+ITEM = HEAD3 + [("ITEM_DROP_%d"%k,"i","drop value %d"%k) for k in range(1,5)] + [("ITEM_ETC","i","spare value")]
+STAGEHEAD = [("STRING_NAME","t","name text of the row"),("INT_NAME","i","id of the stage name"),("BOSS_LV","i","boss level"),("NORMAL_LV","i","normal level"),("STAGE_M1","i","monster kind 1"),("STAGE_M2","i","monster kind 2"),("STAGE_M3","i","monster kind 3"),("STAGE_M4","i","monster kind 4"),("BOSS_INDEX","i","boss kind"),("BG_INDEX","i","background"),("WEATHER_INDEX","i","weather"),("OBSTACLE_INDEX","i","obstacle set"),("BGM_INDEX","i","music"),("GET_RUBY","i","rubies for a clear"),("GET_GOLD","i","gold for a clear"),("GET_EXP","i","experience for a clear"),("MATERIAL_INDEX","i","material drop: index"),("MATERIAL_PERSENT","f","material drop: chance, percent")]
+ETC = [("ETC","i","spare value")]
+STAGE = STAGEHEAD + [("EQ_1_TYPE","i","equipment drop: slot type (eq_type)"),("EQ_1_INDEX","i","equipment drop 1: item index"),("EQ_1_PERSENT","f","equipment drop 1: chance, percent"),("EQ_2_INDEX","i","equipment drop 2: item index"),("EQ_2_PERSENT","f","equipment drop 2: chance, percent")] + ETC
+STAGEBOSS = STAGEHEAD + [("MATERIAL_NUMB","i","material drop: count"),("EQ_1_TYPE","i","equipment drop: slot type (eq_type)"),("EQ_1_MIN_RARE","i","equipment drop: lowest rarity"),("EQ_1_MAX_RARE","i","equipment drop: highest rarity"),("EQ_1_PERSENT_RARE","f","equipment drop: rarity chance, percent")] + ETC
+STAGE4 = STAGEHEAD + [("MATERIAL_2_TYPE","i","second drop: kind"),("MATERIAL_2_INDEX","i","second drop: index"),("MATERIAL_2_PERSENT","f","second drop: chance, percent"),("MATERIAL_3_INDEX","i","third drop: index"),("MATERIAL_3_PERSENT","f","third drop: chance, percent")] + ETC
+S6HEAD = [("STAGE_NAME","t","name text of the row"),("STAGE_LV","i","stage level"),("STAGE_BOSS_LV","i","boss level"),("STAGE_M1","i","monster kind 1"),("STAGE_M2","i","monster kind 2"),("STAGE_M3","i","monster kind 3"),("STAGE_M4","i","monster kind 4"),("STAGE_M5_BOSS","i","boss kind"),("STAGE_MAP_BG","i","background"),("STAGE_MAP_BGM","i","music"),("STAGE_MAP_OBSTACLE","i","obstacle set"),("STAGE_MAP_WEATHER","i","weather"),("STAGE_DROP_MAT1_INDEX","i","material drop: index"),("STAGE_DROP_MAT1_PER","f","material drop: chance, percent")]
+S6TAIL = [("STAGE_DROP_EQ_RARE_MIN","i","equipment drop: lowest rarity"),("STAGE_DROP_EQ_RARE","i","equipment drop: highest rarity"),("STAGE_DROP_EQ_PER","f","equipment drop: chance, percent")]
+STAGE6 = S6HEAD + [("STAGE_DROP_MAT2_NUM","i","second material drop: count")] + S6TAIL
+STAGE8 = S6HEAD + S6TAIL
+MAGIC = [("MGS_NAME","t","name text of the row"),("MGS_NAME_INT","i","id of the offer name"),("MGS_IMG_TYPE","i","picture kind of the offer"),("MGS_ITEM_TYPE","i","kind of the goods"),("MGS_INDEX","i","index of the goods"),("MGS_NUMB","i","count of the goods"),("MGS_RARE","i","rarity 1 to 7"),("PRICE_GOLD","i","price in gold"),("PRICE_GEM","i","price in gems")]
+MAGIC2 = [("String_Name","t","name text of the row"),("Name_Int","i","id of the offer name"),("Get_Item_Type","i","goods: kind"),("Get_Item_Etc_Index","i","goods: index"),("Get_Item_Numb","i","goods: count"),("Buy_Item_Type","i","price: kind"),("Buy_Item_Etc_Index","i","price: index"),("Buy_Item_Price","i","price: amount")]
+FAST = [("Q_NAME_STRING","t","name text of the row"),("Q_NAME","i","id of the quest text"),("Q_QUEST_TYPE_1","i","goal kind"),("Q_QUEST_TYPE_2","i","goal sub-kind"),("Q_QUEST_VALUE","i","goal value"),("Q_REWARD_TYPE_1","i","reward kind"),("Q_REWARD_TYPE_2","i","reward sub-kind"),("Q_REWARD_VALUE","i","reward amount"),("Q_ETC","t","spare text")]
+TEXTS_L = TEXTS
+WEAPON_L = WEAPON
+SHIELD_L = SHIELD
+JEWEL_L = JEWEL
+ARMOUR_L = ARMOUR
+PET_L = PET
+HONOR_L = HONOR
+SOUL_L = SOUL
+TB_L = TB
+ADV_L = ADV
+ARTI_L = ARTI
+SKIN_L = SKIN
+SKINCOL_L = SKINCOL
+EQCOL_L = EQCOL
+MATCOL_L = MATCOL
+COUNTCOL_L = COUNTCOL
+SKILL_L = SKILL
+PASSIVE_L = PASSIVE
+ITEM_L = ITEM
+STAGE_L = STAGE
+STAGEBOSS_L = STAGEBOSS
+STAGE4_L = STAGE4
+STAGE6_L = STAGE6
+STAGE8_L = STAGE8
+MAGIC_L = MAGIC
+MAGIC2_L = MAGIC2
+FAST_L = FAST
+COUNT_L = COUNTCOL
+
+
+# ---------------------------------------------------------------- counts
+
+# Rows per equipment kind (eq_type 0..21; 20 has no table). The scene data's MAX_EQ_INDEX
+# must use these numbers (content/tables/ShippedTableCounts.h carries them).
+EQ_COUNT = {0: 28, 1: 35, 2: 35, 3: 21, 4: 21, 5: 21, 6: 21, 7: 21, 8: 21, 9: 21, 10: 21, 11: 21,
+            12: 21, 13: 300, 14: 21, 15: 21, 16: 21, 17: 21, 18: 21, 19: 33, 20: 0, 21: 21}
+STAGE_COUNT = {0: 60, 1: 20, 2: 20, 4: 100, 5: 100, 6: 10, 7: 10, 8: 8, 9: 10, 10: 10, 11: 15}
+SKILLS = 5
+PASSIVES = 40
+MAGICSHOP = 20
+MAGICSHOP2 = 12
+FASTQUEST = 99
+ITEMS = 20
+COLLECT = {"SkinCollect": 8, "MonCollect": 40, "EqCollect": 21, "Eq2Collect": 21, "MatCollect": 20,
+           "WpCollect": 35, "SdCollect": 35, "SkinPCollect": 28}
+
+# Monster, boss and map numbers the stage rows use; the templates must know them.
+MONSTERS = 60      # wave monsters 1..60
+BOSS_BASE = 200    # bosses 201..230
+BACKGROUNDS = 12
+WEATHERS = 4
+OBSTACLES = 3
+MUSIC = 5
+
+
+def rare_of(index, per):
+    """Rarity of the index-th item when each rarity 1..7 has `per` items in a row."""
+    return min(7, (index - 1) // per + 1)
+
+
+# ---------------------------------------------------------------- texts
+
+TEXTS = {}       # language table: id -> list of 10 cells
+NAMES = {}       # name table: id -> list of 10 cells
+
+
+def text(table, tid, en, **other):
+    """A text in English; other languages given by column name, the rest copy the English."""
+    row = [other.get(lang, en) for lang in LANGS]
+    row[0] = en
+    table[tid] = row
+
+
+RARE_NAMES = {  # (EN, KO, JP, CN, CHA2, FRANCE, SPAIN, GER, POR, RUA)
+    420: ("Common", "일반", "ノーマル", "普通", "普通", "Commun", "Común", "Gewöhnlich", "Comum", "Обычный"),
+    421: ("Uncommon", "고급", "アンコモン", "优秀", "優秀", "Peu commun", "Poco común", "Ungewöhnlich", "Incomum", "Необычный"),
+    422: ("Rare", "희귀", "レア", "稀有", "稀有", "Rare", "Raro", "Selten", "Raro", "Редкий"),
+    423: ("Unique", "유니크", "ユニーク", "独特", "獨特", "Unique", "Único", "Einzigartig", "Único", "Уникальный"),
+    424: ("Legend", "전설", "レジェンド", "传说", "傳說", "Légende", "Leyenda", "Legende", "Lenda", "Легенда"),
+    710: ("Mythic", "신화", "ミシック", "神话", "神話", "Mythique", "Mítico", "Mythisch", "Mítico", "Мифический"),
+    709: ("Ancient", "고대", "エンシェント", "远古", "遠古", "Ancien", "Antiguo", "Uralt", "Antigo", "Древний"),
+}
+
+# Interface texts the game asks for by number. Every id from 1 to TEXT_IDS_UP_TO exists in
+# both text tables; the ones below have their proper words, the rest a visible stand-in.
+UI = {
+    1: "-", 15: "Reward", 16: "Attack Speed", 19: "Craft", 22: "Material", 23: "Watch Videos",
+    24: "Shop", 34: "Auto Battle", 41: "No Grade", 43: "th", 57: "Free", 60: "Play Time",
+    64: "Mine", 78: "Hero", 80: "Equipment", 86: "Skill", 88: "Potion", 99: "Hard",
+    103: "Event", 109: "Item Gain", 110: "Welcome Gift", 113: "Battle", 116: "Hell",
+    143: "Duration", 161: "Damage", 163: "Gold Gain", 168: "Break", 169: "Clear Dark Castle",
+    175: "Drops x2", 214: "The inventory is full.", 218: "Not available yet.", 227: "Boss",
+    245: "Gold x2", 250: "sec", 266: "Critical Chance", 268: "was bought automatically.",
+    269: "Auto skill", 274: "Critical Damage", 285: "Equipped.", 299: "Double Attack",
+    301: "Miss", 324: "Upgrade Skills", 341: "Merge Skins", 342: "Collection", 344: "EXP Gain",
+    347: "Stat Points", 382: "Player Level", 383: "All Cleared", 470: "Buy a Pack",
+    479: "Buy Gems", 487: "Piece", 492: "Defeat Monsters", 493: "Clear Stages", 497: "Reach Stage",
+    508: "Magic Resistance", 525: "Heal", 527: "Defense", 528: "HP", 529: "Critical",
+    530: "Critical DMG", 534: "Frozen Cave", 535: "Tower of Trials", 536: "Abyss", 537: "Raid",
+    542: "Unlocked", 544: "Upgrade Equipment", 573: "Stage", 595: "Reward received!",
+    599: "Magic Shop", 709: RARE_NAMES[709][0], 710: RARE_NAMES[710][0], 711: "Hit Success",
+    714: "Combat Power", 715: "Weight", 716: "Skill Charge", 717: "Magic Hit", 718: "Reduction",
+    719: "Potion Ability", 721: "Weapon", 722: "Restores HP.", 723: "Raises attack speed.",
+    724: "Raises critical damage.", 730: "Very Slow", 731: "Slow", 732: "Normal", 733: "Fast",
+    734: "Very Fast", 806: "Watch a Video", 811: "Draw a Skin", 827: "HP Recovery",
+    828: "Haste", 829: "Fury", 857: "Talisman", 861: "Box", 862: "Beast Forest",
+    863: "Dark Castle", 870: "STR", 871: "DEX", 872: "INT", 873: "VIT", 874: "A new ability line opened!",
+    875: "is now stronger.", 876: "Charm", 883: "Skill Charge Speed", 912: "Please wait a moment.",
+    919: "Damage Down", 922: "Treasure Chest", 923: "Please sign in first.", 931: "Anti-Magic",
+    941: "Recovery", 942: "Critical Damage", 944: "Attack Speed", 949: "Draw Equipment",
+    955: "Red Potion", 956: "Green Potion", 957: "Purple Potion", 995: "World", 996: "Desert",
+    997: "Best Damage", 998: "Fire Temple", 1007: "Ice Temple", 1018: "Adventurer Grade",
+    1019: "Grade Trial ", 1020: "Iron", 1021: "Bronze", 1022: "Silver", 1023: "Gold",
+    1024: "Platinum", 1025: "Diamond", 1026: "Master", 1027: "Grand Master", 1108: "Companion",
+    1181: "Avatar", 1204: "Event Dungeon", 1216: "Magic Book", 1266: "Parry",
+    1267: "Blocks every blow for a moment and strikes back.", 1282: "Golem", 1283: "Sunken City",
+    1284: "Artifact", 1285: "Monster Card", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
+    1292: "Unlucky", 1293: "Very Unlucky", 1294: "Cursed",
+}
+TEXT_IDS_UP_TO = 1300
+
+# Ability names (name table 405 + sp_index).
+ABILITY_NAMES = ["Damage", "Damage %", "Defense", "Defense %", "HP", "HP %", "Miss", "Hit Success",
+                 "Reduction", "Gold Gain", "Item Gain", "Potion Ability", "Weight", "Magic Resistance",
+                 "Magic Hit", "Skill Charge", "Attack Speed", "Critical Chance", "Critical Damage",
+                 "Double Attack", "STR", "DEX", "INT", "VIT", "EXP Gain", "Anti-Magic"]
+CHAPTER_NAMES = {51: "Green Meadow", 52: "Whispering Woods", 53: "Misty Swamp", 54: "Red Canyon",
+                 55: "Bone Desert", 56: "Frost Peaks", 61: "Ashen Fortress", 62: "Sky Ruins",
+                 63: "Dark Abyss", 64: "Throne of Night"}
+
+
+def build_texts():
+    for tid in range(1, TEXT_IDS_UP_TO + 1):
+        text(TEXTS, tid, "(text %d)" % tid)
+        text(NAMES, tid, "(name %d)" % tid)
+    for tid, en in UI.items():
+        text(TEXTS, tid, en)
+        text(NAMES, tid, en)
+    for tid, words in RARE_NAMES.items():
+        cells = dict(zip(LANGS, words))
+        text(TEXTS, tid, words[0], **cells)
+        text(NAMES, tid, words[0], **cells)
+    text(NAMES, 1, "-")
+    for k, name in enumerate(ABILITY_NAMES, start=1):
+        text(NAMES, 405 + k, name)
+    for tid, name in CHAPTER_NAMES.items():
+        text(NAMES, tid, name)
+    # The skill-block notice floated over the hero.
+    text(NAMES, 422, "Skills Sealed!")
+
+
+def name_id(kind, index):
+    """Name-table id of an item of an equipment kind: 10000 + kind * 1000 + index."""
+    return 10000 + kind * 1000 + index
+
+
+def add_name(tid, en):
+    text(NAMES, tid, en)
+    return tid
+
+
+# ---------------------------------------------------------------- writing
+
+TABLES = {}
+
+
+def table(file_name, header, rows):
+    TABLES[file_name] = (header, rows)
+
+
+def cell(value):
+    if isinstance(value, float):
+        out = repr(value)
+        return out[:-2] if out.endswith(".0") else out
+    value = str(value)
+    assert "," not in value and "\n" not in value, value
+    return value
+
+
+def write_all():
+    os.makedirs(OUT, exist_ok=True)
+    for file_name, (header, rows) in sorted(TABLES.items()):
+        keys = [r[0] for r in rows]
+        assert len(keys) == len(set(keys)), file_name
+        for r in rows:
+            assert len(r) == len(header), (file_name, r)
+        lines = [",".join(header)] + [",".join(cell(c) for c in r) for r in rows]
+        with open(os.path.join(OUT, file_name), "w", encoding="utf-8", newline="") as f:
+            f.write("\n".join(lines))
+
+
+def cols(*names):
+    return ["id"] + list(names)
+
+
+# ---------------------------------------------------------------- equipment
+
+PREFIX = ["Worn", "Sturdy", "Fine", "Heroic", "Royal", "Mythic", "Ancient"]
+KIND_WORDS = {0: "Costume", 1: "Sword", 2: "Shield", 3: "Helmet", 4: "Gloves", 5: "Armor", 6: "Belt",
+              7: "Wings", 8: "Boots", 9: "Necklace", 10: "Earring", 11: "Ring", 12: "Guard", 13: "Charm",
+              14: "Tome", 15: "Pet", 16: "Avatar", 17: "Sword Soul", 18: "Talisman", 19: "Grade",
+              21: "Relic"}
+VARIANT = ["of Dawn", "of Dusk", "of Storms", "of Embers", "of Frost"]
+
+
+def item_name(kind, index, rare):
+    return "%s %s %s" % (PREFIX[rare - 1], KIND_WORDS[kind], VARIANT[(index - 1) % len(VARIANT)])
+
+
+# Abilities armour pieces may carry: (sp_index, base value)
+SP_CHOICES = [(1, 4), (3, 3), (5, 20), (7, 1), (8, 1), (9, 2), (10, 2), (11, 2), (12, 2), (14, 1),
+              (15, 1), (16, 1), (17, 1), (18, 1), (19, 3), (20, 1), (21, 2), (22, 2), (23, 2), (24, 2)]
+
+
+def sp_pair(index, rare, shift):
+    sp, base = SP_CHOICES[(index * 3 + shift) % len(SP_CHOICES)]
+    return sp, base * rare
+
+
+def weapons():
+    rows = []
+    for i in range(1, EQ_COUNT[1] + 1):
+        r = rare_of(i, 5)
+        name = item_name(1, i, r)
+        dmg = 10 * r * r + 4 * i
+        speed = round(0.45 - 0.05 * ((i - 1) % 5) - 0.01 * (r - 1), 2)
+        skill = ((i - 1) % SKILLS) + 1 if r >= 3 else 0
+        rows.append([i, name, add_name(name_id(1, i), name), r, 2 * r + i // 5, 1 + (i - 1) % 3,
+                     dmg // 2, dmg, speed, 5 * r, 2 + r, 150 + 10 * r, r, round(dmg / max(speed, 0.05), 1),
+                     1 + (i - 1) % 5, skill, 5 + r if skill else 0, 100 + 20 * r if skill else 0, ""])
+    table("Weapon.csv", cols(*[n for n, _, _ in WEAPON_L]), rows)
+
+
+def shields():
+    rows = []
+    for i in range(1, EQ_COUNT[2] + 1):
+        r = rare_of(i, 5)
+        name = item_name(2, i, r)
+        sp1, v1 = sp_pair(i, r, 0)
+        sp2, v2 = sp_pair(i, r, 7) if r >= 3 else (0, 0)
+        rows.append([i, name, add_name(name_id(2, i), name), r, 6 * r * r + 2 * i, r + i % 3,
+                     sp1, v1, sp2, v2, round(1.0 + 1.5 * r, 1)])
+    table("2_Sd.csv", cols(*[n for n, _, _ in SHIELD_L]), rows)
+
+
+def armour(kind, file_name, with_passive=True, first="ITEM_DEFENSE"):
+    rows = []
+    for i in range(1, EQ_COUNT[kind] + 1):
+        r = rare_of(i, 3)
+        name = item_name(kind, i, r)
+        sp1, v1 = sp_pair(i + kind, r, 0)
+        sp2, v2 = sp_pair(i + kind, r, 5) if r >= 2 else (0, 0)
+        row = [i, name, add_name(name_id(kind, i), name), r, 4 * r * r + i + kind, sp1, v1, sp2, v2]
+        if with_passive:
+            row.append(r if r >= 4 else 0)
+        rows.append(row)
+    names = [n for n, _, _ in (ARMOUR_L if with_passive else JEWEL_L)]
+    names[3] = first
+    table(file_name, cols(*names), rows)
+
+
+def charms():
+    # 1-100 normal charms, 101-200 their hard variants, 201-300 their hell variants.
+    rows = []
+    for i in range(1, EQ_COUNT[13] + 1):
+        base = (i - 1) % 100 + 1
+        tier = (i - 1) // 100
+        r = min(7, rare_of(base, 15) + tier)
+        name = "%s%s" % (item_name(13, base, r), ["", " (Hard)", " (Hell)"][tier])
+        sp1, v1 = sp_pair(base, r, 2)
+        sp2, v2 = sp_pair(base, r, 9) if r >= 3 else (0, 0)
+        rows.append([i, name, add_name(name_id(13, i), name), r, 2 * r + base // 10, sp1, v1, sp2, v2])
+    table("13_jewel.csv", cols(*[n for n, _, _ in JEWEL_L]), rows)
+
+
+def honors():
+    rows = []
+    for i in range(1, EQ_COUNT[16] + 1):
+        r = rare_of(i, 3)
+        name = item_name(16, i, r)
+        rows.append([i, name, add_name(name_id(16, i), name), r, 5 * r, 50 * r, 8, i, 10 * r, 0,
+                     11 + (i - 1) % 30, 3 * r])
+    table("16_honor.csv", cols(*[n for n, _, _ in HONOR_L]), rows)
+
+
+def swordsouls():
+    rows = []
+    for i in range(1, EQ_COUNT[17] + 1):
+        r = rare_of(i, 3)
+        name = item_name(17, i, r)
+        sp1, v1 = sp_pair(i, r, 4)
+        sp2, v2 = sp_pair(i, r, 11)
+        buy_type = 2 if r >= 5 else 1
+        price = 100 * r if buy_type == 2 else 5000 * r * r
+        rows.append([i, name, add_name(name_id(17, i), name), r, 3 * r, sp1, v1, sp2, v2, buy_type, price,
+                     50 + 25 * r])
+    table("17_swordsoul.csv", cols(*[n for n, _, _ in SOUL_L]), rows)
+
+
+def tbs():
+    rows = []
+    for i in range(1, EQ_COUNT[18] + 1):
+        r = rare_of(i, 3)
+        name = item_name(18, i, r)
+        rows.append([i, name, add_name(name_id(18, i), name), r, 2 * r, 10 * r + i, 6 * r + i, 80 * r, 5 * r])
+    table("18_tb.csv", cols(*[n for n, _, _ in TB_L]), rows)
+
+
+def adventurer_grades():
+    # Grades 1-11, then their hard (12-22) and hell (23-33) tiers.
+    rows = []
+    for i in range(1, EQ_COUNT[19] + 1):
+        b = (i - 1) % 11 + 1
+        tier = (i - 1) // 11
+        r = min(7, (b + 1) // 2 + tier)
+        name = "Grade %d%s" % (b, ["", " (Hard)", " (Hell)"][tier])
+        rows.append([i, name, add_name(name_id(19, i), name), r, 2 * i, 20 * i, i, ""])
+    table("19_advanturer.csv", cols(*[n for n, _, _ in ADV_L]), rows)
+
+
+def artifacts():
+    rows = []
+    for i in range(1, EQ_COUNT[21] + 1):
+        r = rare_of(i, 3)
+        name = item_name(21, i, r)
+        sp1, v1 = sp_pair(i, r, 6)
+        rows.append([i, name, add_name(name_id(21, i), name), r, 4 * r, sp1, v1])
+    table("21_artipact.csv", cols(*[n for n, _, _ in ARTI_L]), rows)
+
+
+def skins():
+    # Skin 1 is the starting costume; four skins of every star 1 to 7.
+    rows = []
+    for i in range(1, EQ_COUNT[0] + 1):
+        r = rare_of(i, 4)
+        name = item_name(0, i, r)
+        k = (i - 1) % 4
+        rows.append([i, name, add_name(name_id(0, i), name), r, r if k == 0 else 0, r if k == 1 else 0,
+                     r if k == 2 else 0, 2 * r, r if k == 3 else 0, 30 * r, r, r if r >= 4 else 0, 0])
+    table("skin.csv", cols(*[n for n, _, _ in SKIN_L]), rows)
+
+
+# ---------------------------------------------------------------- collections and proficiency
+
+def collections():
+    rows = []
+    for n in range(1, COLLECT["SkinCollect"] + 1):
+        base = (n - 1) * 3 + 1
+        members = [base + k for k in range(6) if base + k <= EQ_COUNT[0]]
+        members += [0] * (6 - len(members))
+        name = "Wardrobe Set %d" % n
+        sp, v = sp_pair(n, (n + 1) // 2 + 1, 1)
+        rows.append([n, name, add_name(3000 + n, name)] + members + [sp, v, ""])
+    table("Skin_Collect.csv", cols(*[n for n, _, _ in SKINCOL_L]), rows)
+
+    def count_table(file_name, key, name_base, name_fmt, thing_count, thing_rare, need, mat_base):
+        out = []
+        for n in range(1, COLLECT[key] + 1):
+            thing = (n - 1) % thing_count + 1
+            r = thing_rare(thing)
+            name = name_fmt % n
+            sp, v = sp_pair(n, r, 3)
+            out.append([n, name, add_name(name_base + n, name), r, thing, need(n, r),
+                        mat_base + (n - 1) % 5, 2 * r, sp, v, ""])
+        table(file_name, cols(*[c for c, _, _ in COUNT_L]), out)
+
+    count_table("Mon_Collect.csv", "MonCollect", 3100, "Hunter's Record %d", MONSTERS,
+                lambda m: min(7, (m - 1) // 9 + 1), lambda n, r: 20 * r, 11)
+    count_table("Wp_Collect.csv", "WpCollect", 3200, "Blade Memory %d", EQ_COUNT[1],
+                lambda w: rare_of(w, 5), lambda n, r: 2 * r, 16)
+    count_table("Sd_Collect.csv", "SdCollect", 3300, "Bulwark Memory %d", EQ_COUNT[2],
+                lambda s: rare_of(s, 5), lambda n, r: 2 * r, 31)
+    count_table("SkinP_Collect.csv", "SkinPCollect", 3400, "Costume Album %d", EQ_COUNT[0],
+                lambda s: rare_of(s, 4), lambda n, r: r, 36)
+
+    def eq_table(file_name, key, name_base, name_fmt):
+        out = []
+        for n in range(1, COLLECT[key] + 1):
+            r = rare_of(n, 3)
+            name = name_fmt % n
+            sp, v = sp_pair(n, r, 8)
+            out.append([n, name, add_name(name_base + n, name), r, n, 1, n, 1, n, 1, n, 1, sp, v, ""])
+        table(file_name, cols(*[c for c, _, _ in EQCOL_L]), out)
+
+    eq_table("Eq_Collect.csv", "EqCollect", 3500, "Knight's Outfit %d")
+    eq_table("Eq2_Collect.csv", "Eq2Collect", 3600, "Wanderer's Gear %d")
+
+    out = []
+    for n in range(1, COLLECT["MatCollect"] + 1):
+        r = min(5, (n - 1) // 4 + 1)
+        name = "Alchemist's Shelf %d" % n
+        mats = [(n + k * 7 - 1) % 46 + 1 for k in range(5)]
+        nums = [5 * r + k for k in range(5)]
+        sp, v = sp_pair(n, r, 10)
+        out.append([n, name, add_name(3700 + n, name), r] + mats + nums + [sp, v, ""])
+    table("Mat_Collect.csv", cols(*[c for c, _, _ in MATCOL_L]), out)
+
+
+def proficiency():
+    # One step per item, keyed by the item index: experience base, material base, ability per level.
+    def pro(file_name, kind, per, name_base, sp_cycle):
+        out = []
+        for i in range(1, EQ_COUNT[kind] + 1):
+            r = rare_of(i, per)
+            name = "%s Mastery %d" % (KIND_WORDS[kind], i)
+            sp = sp_cycle[(i - 1) % len(sp_cycle)]
+            out.append([i, name, add_name(name_base + i, name), r, i, 20 + 10 * r, 11 + (i - 1) % 35, 2 + r,
+                        sp, r])
+            out[-1].append("")
+        table(file_name, cols(*[c for c, _, _ in COUNT_L]), out)
+
+    pro("Wp_Pro.csv", 1, 5, 3800, [1, 2, 18, 19])
+    pro("Sd_Pro.csv", 2, 5, 3850, [3, 4, 5, 6])
+    pro("Skin_Pro.csv", 0, 4, 3900, [5, 7, 8, 17])
+
+
+# ---------------------------------------------------------------- skills, items, shops, quests
+
+def skills():
+    # (name, description, rarity, kind, price, upgrade, damage %, fixed, cooldown, effect, value, time)
+    defs = [
+        ("Whirlwind", "Spins and cuts every foe around.", 1, 1, 0, 100, 180, 20, 8, 0, 0, 0),
+        ("Wave Slash", "Sends a blade wave through the line.", 2, 2, 500, 150, 250, 40, 12, 0, 0, 0),
+        ("Heal", "Restores a share of HP.", 3, 4, 2000, 200, 0, 100, 20, 30, 20, 0),
+        ("War Cry", "Raises damage for a while.", 4, 3, 5000, 300, 0, 0, 30, 2, 25, 10),
+        ("Iron Will", "Raises defense for a while.", 5, 3, 10000, 400, 0, 0, 35, 4, 30, 10),
+    ]
+    rows = []
+    for n, d in enumerate(defs[:SKILLS], start=1):
+        name, info = d[0], d[1]
+        rows.append([n, name, add_name(4000 + n, name), add_name(4100 + n, info)] + list(d[2:]) + [""])
+    table("skill.csv", cols(*[c for c, _, _ in SKILL_L]), rows)
+
+    rows = []
+    for n in range(1, PASSIVES + 1):
+        sp = ((n - 1) % 24) + 1
+        r = rare_of(n, 6)
+        name = "Talent of %s %d" % (ABILITY_NAMES[sp - 1], (n - 1) // 24 + 1)
+        info = "Raises %s." % ABILITY_NAMES[sp - 1]
+        buy_type = [1, 2, 3, 0][(n - 1) % 4]
+        price = float(1000 * 10 ** ((n - 1) // 8)) if buy_type == 1 else float(10 * n)
+        rows.append([n, name, add_name(4200 + n, name), add_name(4300 + n, info), r, buy_type,
+                     price, sp, 1 + r, 10 + 5 * r, ""])
+    table("skillPassive.csv", cols(*[c for c, _, _ in PASSIVE_L]), rows)
+
+
+def items():
+    rows = []
+    for n in range(1, ITEMS + 1):
+        r = rare_of(n, 3)
+        name = "Supply %d" % n
+        rows.append([n, name, add_name(4400 + n, name), r, n, 2 * n, 3 * n, 4 * n, 0])
+    table("Item.csv", cols(*[c for c, _, _ in ITEM_L]), rows)
+
+
+def material_rare(index):
+    """Rarity of a material index, as the rules rate materials."""
+    for lo, hi, first in ((7, 10, 2), (11, 15, 1), (16, 20, 1), (27, 30, 2), (31, 35, 1), (36, 40, 1),
+                          (41, 45, 1)):
+        if lo <= index <= hi:
+            return first + index - lo
+    return 6 if index == 46 else 1
+
+
+def magic_shops():
+    # The row key is the material index the offer sells; its stars follow the material's rarity.
+    rows = []
+    for n in range(1, MAGICSHOP + 1):
+        r = min(5, material_rare(n))
+        name = "Curio %d" % n
+        rows.append([n, name, add_name(4500 + n, name), n, 0, n, 1 + (n % 3) * 2, r, 1000 * r * r, 10 * r])
+    table("Magicshop.csv", cols(*[c for c, _, _ in MAGIC_L]), rows)
+
+    # One-day exchanges: (goods kind, index, count) for (price kind, index, amount).
+    trades = [(0, 47, 5, 4, 0, 3), (0, 48, 5, 4, 0, 3), (5, 3, 1, 4, 0, 10), (2, 0, 50, 4, 0, 20),
+              (1, 0, 100000, 2, 0, 30), (0, 21, 10, 1, 0, 50000), (0, 46, 1, 2, 0, 100), (3, 0, 30, 4, 0, 5),
+              (6, 6, 5, 2, 0, 80), (7, 6, 5, 2, 0, 80), (8, 1, 3, 4, 0, 15), (9, 0, 10, 2, 0, 60)]
+    rows = []
+    for n, trade in enumerate(trades[:MAGICSHOP2], start=1):
+        name = "Trade %d" % n
+        rows.append([n, name, add_name(4600 + n, name)] + list(trade))
+    table("Magicshop2.csv", cols(*[c for c, _, _ in MAGIC2_L]), rows)
+
+
+def fast_quests():
+    # The guided chain: kills, boss kills, draws, videos, stage clears, levels and stat points in turn.
+    rows = []
+    for n in range(1, FASTQUEST + 1):
+        step = (n - 1) % 7
+        tier = (n - 1) // 7 + 1
+        goal = [(1, 0, 10 * tier), (2, 0, tier), (3, 0, tier), (4, 0, 1),
+                (5, (tier - 1) % 3, 2 * tier if (tier - 1) % 3 == 0 else tier), (6, 0, 2 + 2 * tier),
+                (7, (tier - 1) % 4, 3 * tier)][step]
+        reward = [(1, 0, 500 * tier), (2, 0, 10 + tier), (3, 0, 5 * tier), (4, 0, tier),
+                  (9, 1 + tier % 4, 1), (10, 11 + tier % 30, 2 + tier), (2, 0, 20)][step]
+        name = "Guided Step %d" % n
+        rows.append([n, name, add_name(4700 + n, name)] + list(goal) + list(reward) + [""])
+    table("Fastquest.csv", cols(*[c for c, _, _ in FAST_L]), rows)
+
+
+# ---------------------------------------------------------------- stages
+
+def monsters_for(stage):
+    base = (stage - 1) % MONSTERS
+    return [(base + k * 3) % MONSTERS + 1 for k in range(4)]
+
+
+def stage_head(mode, stage, name_base, boss_lv, normal_lv, ruby, gold, exp, mat_index, mat_per):
+    name = "%s %d" % (["Chapter Stage", "Dark Castle", "Beast Forest", "", "Tower Floor", "Fire Temple",
+                       "", "", "", "", "Golem", "Sunken City"][mode], stage)
+    return [stage, name, add_name(name_base + stage, name), boss_lv, normal_lv] + monsters_for(stage) + [
+        BOSS_BASE + (stage - 1) % 30 + 1, 1 + (stage - 1) // 10 % BACKGROUNDS, (stage - 1) % WEATHERS,
+        stage % OBSTACLES, 1 + (stage - 1) // 10 % MUSIC, ruby, gold, exp, mat_index, mat_per]
+
+
+def stages():
+    rows = []
+    for s in range(1, STAGE_COUNT[0] + 1):
+        chapter = (s - 1) // 10 + 1
+        head = stage_head(0, s, 5000, 3 * s + 2, 3 * s, s // 10, 100 * s, 20 * s, 11 + (s - 1) % 35, 30.0)
+        eq_type = 3 + (s - 1) % 10                     # one armour kind per stage in turn
+        eq_index = min(EQ_COUNT[eq_type], 1 + (chapter - 1) * 3 + (s - 1) % 3)
+        rows.append(head + [eq_type, eq_index, 5.0, min(100, s), 3.0, 0])
+    table("Stage.csv", cols(*[c for c, _, _ in STAGE_L]), rows)
+
+    for mode, file_name, base in ((1, "BossRaid.csv", 5100), (2, "StagePet.csv", 5200)):
+        rows = []
+        for s in range(1, STAGE_COUNT[mode] + 1):
+            head = stage_head(mode, s, base, 10 * s + 10, 10 * s, 5 + s, 0, 40 * s, 11 + (s - 1) % 35, 100.0)
+            eq_type = 15 if mode == 2 else 17
+            rows.append(head + [1 + s // 5, eq_type, min(7, 1 + s // 6), min(7, 2 + s // 5), 10.0, 0])
+        table(file_name, cols(*[c for c, _, _ in STAGEBOSS_L]), rows)
+
+    for mode, file_name, base in ((4, "Stage4Nazaric.csv", 5300), (5, "Stage5.csv", 5400),
+                                  (10, "Stage10.csv", 5500), (11, "Stage11.csv", 5600)):
+        rows = []
+        for s in range(1, STAGE_COUNT[mode] + 1):
+            head = stage_head(mode, s, base, 5 * s + 5, 5 * s, s, 50 * s, 30 * s, 11 + (s - 1) % 35, 50.0)
+            rows.append(head + [0, 21 + s % 6, 20.0, 41 + s % 5, 10.0, 0])
+        table(file_name, cols(*[c for c, _, _ in STAGE4_L]), rows)
+
+    for mode, file_name, with_mat2 in ((6, "Stage6.csv", True), (7, "Stage7.csv", True),
+                                       (8, "Stage8.csv", False), (9, "Stage9.csv", False)):
+        rows = []
+        for s in range(1, STAGE_COUNT[mode] + 1):
+            row = [s, "Trial %d-%d" % (mode, s), 8 * s + 10 * mode, 8 * s + 10 * mode + 5] + monsters_for(s + mode) + [
+                BOSS_BASE + (s + mode) % 30 + 1, 1 + (s + mode) % BACKGROUNDS, 1 + s % MUSIC, s % OBSTACLES,
+                s % WEATHERS, 11 + (s - 1) % 35, 40.0]
+            if with_mat2:
+                row.append(s)
+            row += [min(7, 1 + s // 4), min(7, 2 + s // 3), 15.0]
+            rows.append(row)
+        layout = STAGE6_L if with_mat2 else STAGE8_L
+        table(file_name, cols(*[c for c, _, _ in layout]), rows)
+
+
+# ---------------------------------------------------------------- main
+
+def text_tables():
+    header = cols(*LANGS)
+    table("Language.csv", header, [[k] + v for k, v in sorted(TEXTS.items())])
+    table("Name.csv", header, [[k] + v for k, v in sorted(NAMES.items())])
+
+
+def counts_header():
+    eq = ", ".join(str(EQ_COUNT[k]) for k in range(22))
+    lines = [
+        "#pragma once",
+        "// Row counts of the shipped tables, for the scene data that bounds its loops by them",
+        "// (written by scripts/make_tables.py together with the tables).",
+        "",
+        "#include <cstdint>",
+        "",
+        "struct ShippedTableCounts {",
+        "  // Items per equipment kind (eq_type 0 to 21; kind 20 has no table).",
+        "  static constexpr int32_t MAX_EQ_INDEX[22] = {%s};" % eq,
+        "  static constexpr int32_t MAX_CHAPTER = %d;" % (STAGE_COUNT[0] // 10),
+    ]
+    names = {0: "MAX_MODE_0_MISSION", 1: "MAX_MODE_1_DARKCASTLE", 2: "MAX_MODE_2_BEAST", 4: "MAX_MODE_4_NAZARIC",
+             5: "MAX_MODE_5", 6: "MAX_MODE_6", 7: "MAX_MODE_7", 8: "MAX_MODE_8", 9: "MAX_MODE_9",
+             10: "MAX_MODE_10_BONG_GOLEM", 11: "MAX_MODE_11_SUNKENCITY"}
+    for mode, field in names.items():
+        lines.append("  static constexpr int32_t %s = %d;" % (field, STAGE_COUNT[mode]))
+    lines += [
+        "  static constexpr int32_t MAX_MAGICSHOP_INDEX = %d;" % MAGICSHOP,
+        "  static constexpr int32_t MAX_INDEX_QUEST = %d;  // last step of the guided chain" % FASTQUEST,
+        "  static constexpr int32_t SKILLS = %d;" % SKILLS,
+        "  static constexpr int32_t PASSIVE_SKILLS = %d;" % PASSIVES,
+        "  static constexpr int32_t MAGICSHOP2 = %d;" % MAGICSHOP2,
+    ]
+    for key, n in COLLECT.items():
+        lines.append("  static constexpr int32_t %s = %d;" % (key.upper(), n))
+    lines += [
+        "  // Numbers the stage rows use for monsters, bosses and maps.",
+        "  static constexpr int32_t MONSTERS = %d;             // wave monsters 1..MONSTERS" % MONSTERS,
+        "  static constexpr int32_t FIRST_BOSS = %d, LAST_BOSS = %d;" % (BOSS_BASE + 1, BOSS_BASE + 30),
+        "  static constexpr int32_t BACKGROUNDS = %d;          // 1..BACKGROUNDS" % BACKGROUNDS,
+        "  static constexpr int32_t WEATHERS = %d;             // 0..WEATHERS-1" % WEATHERS,
+        "  static constexpr int32_t OBSTACLES = %d;            // 0..OBSTACLES-1" % OBSTACLES,
+        "  static constexpr int32_t MUSIC = %d;                // 1..MUSIC" % MUSIC,
+        "  // Every id 1..TEXT_IDS_UP_TO exists in both text tables.",
+        "  static constexpr int32_t TEXT_IDS_UP_TO = %d;" % TEXT_IDS_UP_TO,
+        "};",
+        "",
+    ]
+    with open(os.path.join(OUT, "ShippedTableCounts.h"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+
+def main():
+    build_texts()
+    weapons()
+    shields()
+    for kind, file_name in ((3, "3_helmet.csv"), (4, "4_glove.csv"), (5, "5_armor.csv"), (6, "6_belt.csv"),
+                            (7, "7_wing.csv"), (8, "8_shoes.csv"), (9, "9_neckless.csv"), (10, "10_earring.csv"),
+                            (11, "11_ring.csv"), (12, "12_guarder.csv"), (14, "14_book.csv")):
+        armour(kind, file_name)
+    armour(15, "15_pet.csv", first="ITEM_DAM")
+    charms()
+    honors()
+    swordsouls()
+    tbs()
+    adventurer_grades()
+    artifacts()
+    skins()
+    collections()
+    proficiency()
+    skills()
+    items()
+    magic_shops()
+    fast_quests()
+    stages()
+    text_tables()  # last: the other tables add their names
+    write_all()
+    counts_header()
+    print("wrote %d tables to %s" % (len(TABLES), OUT))
+
+
+if __name__ == "__main__":
+    main()

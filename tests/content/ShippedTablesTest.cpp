@@ -1,0 +1,271 @@
+// The content check: every shipped table loads under the table rules, holds every key the
+// game asks for, and every id one table gives for another (names, skins, items, charms,
+// skills) leads to a row.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/tables/ShippedTableCounts.h"
+#include "core/ContentDirectory.h"
+#include "content/tables/ShippedTables.h"
+#include "core/DataTableManager.h"
+#include "core/DataTables.h"
+
+namespace {
+
+class LoadedTables : public DataTables {
+ public:
+  LoadedTables() {
+    BindShippedTables();
+    LoadTablesBeforeStage();
+    LoadShippedStage();
+    LoadTablesAfterStage();
+  }
+};
+
+class ShippedTables : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables");
+    tables_ = new LoadedTables();
+  }
+  static void TearDownTestSuite() {
+    delete tables_;
+    tables_ = nullptr;
+  }
+  static const LoadedTables& T() { return *tables_; }
+
+ private:
+  static inline LoadedTables* tables_ = nullptr;
+};
+
+using Counts = ShippedTableCounts;
+
+template <typename Record>
+void ExpectKeys(const TableDictionary<Record>& table, int32_t first, int32_t last) {
+  for (int32_t key = first; key <= last; ++key) EXPECT_TRUE(table.ContainsKey(key)) << table.Name() << " " << key;
+}
+
+template <typename Record, typename Rare>
+void ExpectEveryRarity(const TableDictionary<Record>& table, Rare rare, int32_t top = 7) {
+  std::set<int32_t> seen;
+  for (const auto& [key, row] : table) seen.insert(row.*rare);
+  for (int32_t r = 1; r <= top; ++r) EXPECT_TRUE(seen.count(r)) << table.Name() << " has no rarity " << r;
+  EXPECT_GE(*seen.begin(), 1) << table.Name();
+  EXPECT_LE(*seen.rbegin(), top) << table.Name();
+}
+
+template <typename Record, typename Name>
+void ExpectNames(const DataTables& t, const TableDictionary<Record>& table, Name name) {
+  for (const auto& [key, row] : table) {
+    EXPECT_TRUE(t.refInforText.ContainsKey(row.*name)) << table.Name() << " row " << key;
+  }
+}
+
+template <typename Record>
+std::string HeaderOf() {
+  std::string header = "id";
+  std::apply([&](auto... column) { ((header += "," + std::string(column.name)), ...); }, Record::Columns());
+  return header;
+}
+
+std::string FirstLine(const std::string& file) {
+  std::ifstream in(std::string(SWORDSMAN_SOURCE_DIR "/content/tables/") + file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+}  // namespace
+
+TEST_F(ShippedTables, EveryTableHasRowsAndItsRecordsHeader) {
+  // The header is skipped by the loader; it names the columns so a shifted column shows.
+#define TABLE(field, dict, Record)                                                \
+  EXPECT_GT(T().dict.Count(), 0) << #dict;                                        \
+  EXPECT_EQ(FirstLine(DataTables::ShippedFileName(#field)), HeaderOf<Record>()) << #field
+  TABLE(csv_Language, refLanguage, RefLanguage);        TABLE(csv_Name, refInforText, RefInforText);
+  TABLE(csv_Weapon, refWeapon, RefWeapon);              TABLE(csv_2_Sd, refShield, RefShield);
+  TABLE(csv_3_helmet, ref3Helmet, Ref3Helmet);          TABLE(csv_4_glove, ref4Glove, Ref4Glove);
+  TABLE(csv_5_armor, ref5Armor, Ref5Armor);             TABLE(csv_6_belt, ref6Belt, Ref6Belt);
+  TABLE(csv_7_wing, ref7Wing, Ref7Wing);                TABLE(csv_8_shoes, ref8Shoes, Ref8Shoes);
+  TABLE(csv_9_neckless, ref9Neckless, Ref9Neckless);    TABLE(csv_10_earring, ref10Earring, Ref10Earring);
+  TABLE(csv_11_ring, ref11Ring, Ref11Ring);             TABLE(csv_12_guarder, ref12Guarder, Ref12Guarder);
+  TABLE(csv_13_jewel, ref13Jewel, Ref13Jewel);          TABLE(csv_14_book, ref14Book, Ref14Book);
+  TABLE(csv_15_pet, ref15Pet, Ref15Pet);                TABLE(csv_16_honor, ref16Honor, Ref16Honor);
+  TABLE(csv_17_swordsoul, refSwordsoul, RefSwordsoul);  TABLE(csv_18_tb, refTB, RefTB);
+  TABLE(csv_19_advanturer, ref19Adv, Ref19Adv);         TABLE(csv_21_artipact, refArtipact, RefArtipact);
+  TABLE(csv_skin, refSkin, RefSkin);                    TABLE(csv_Skin_Collect, refSkinCollect, RefSkinCollect);
+  TABLE(csv_Mon_Collect, refMonCollect, RefMonCollect); TABLE(csv_Eq_Collect, refEqCollect, RefEqCollect);
+  TABLE(csv_Eq2_Collect, refEq2Collect, RefEq2Collect); TABLE(csv_Mat_Collect, refMatCollect, RefMatCollect);
+  TABLE(csv_Wp_Collect, refWpCollect, RefWpCollect);    TABLE(csv_Sd_Collect, refSdCollect, RefSdCollect);
+  TABLE(csv_SkinP_Collect, refSkinPCollect, RefSkinPCollect);
+  TABLE(csv_Wp_Pro, refWpPro, RefWpPro);                TABLE(csv_Sd_Pro, refSdPro, RefSdPro);
+  TABLE(csv_Skin_Pro, refSkinPro, RefWpPro);            TABLE(csv_Item, refItem, RefItem);
+  TABLE(csv_skill, refSkill, RefSkill);                 TABLE(csv_skillPassive, refSkillPassive, RefSkill_Passive);
+  TABLE(csv_Fastquest, refFastquest, RefFastquest);     TABLE(csv_Magicshop, refMagicshop, RefMagicshop);
+  TABLE(csv_Magicshop2, refMagicshop2, RefMagicshop2);  TABLE(csv_Stage, refStage, RefStage);
+  TABLE(csv_BossRaid, refStageBoss, RefStageBoss);      TABLE(csv_StagePet, refStagePet, RefStagePet);
+  TABLE(csv_Stage4Nazaric, refStage4Nazaric, RefStage4Nazaric);
+  TABLE(csv_Stage5, refStage5, RefStage5);              TABLE(csv_Stage6, refStage6, RefStage6);
+  TABLE(csv_Stage7, refStage7, RefStage7);              TABLE(csv_Stage8, refStage8, RefStage8);
+  TABLE(csv_Stage9, refStage9, RefStage9);              TABLE(csv_Stage10, refStage10, RefStage10);
+  TABLE(csv_Stage11, refStage11, RefStage11);
+#undef TABLE
+}
+
+TEST_F(ShippedTables, EquipmentKindsHoldEveryIndexAndEveryRarity) {
+  const auto& n = Counts::MAX_EQ_INDEX;
+  ExpectKeys(T().refSkin, 1, n[0]);
+  ExpectEveryRarity(T().refSkin, &RefSkin::S_RARE);
+  EXPECT_EQ(T().refSkin[1].S_RARE, 1) << "the starting costume";
+  ExpectKeys(T().refWeapon, 1, n[1]);
+  ExpectEveryRarity(T().refWeapon, &RefWeapon::ITEM_RARE);
+  ExpectKeys(T().refShield, 1, n[2]);
+  ExpectEveryRarity(T().refShield, &RefShield::ITEM_RARE);
+#define KIND(k, dict, Record)   \
+  ExpectKeys(T().dict, 1, n[k]); \
+  ExpectEveryRarity(T().dict, &Record::ITEM_RARE)
+  KIND(3, ref3Helmet, Ref3Helmet);   KIND(4, ref4Glove, Ref4Glove);       KIND(5, ref5Armor, Ref5Armor);
+  KIND(6, ref6Belt, Ref6Belt);       KIND(7, ref7Wing, Ref7Wing);         KIND(8, ref8Shoes, Ref8Shoes);
+  KIND(9, ref9Neckless, Ref9Neckless); KIND(10, ref10Earring, Ref10Earring); KIND(11, ref11Ring, Ref11Ring);
+  KIND(12, ref12Guarder, Ref12Guarder); KIND(13, ref13Jewel, Ref13Jewel); KIND(14, ref14Book, Ref14Book);
+  KIND(15, ref15Pet, Ref15Pet);      KIND(16, ref16Honor, Ref16Honor);    KIND(17, refSwordsoul, RefSwordsoul);
+  KIND(18, refTB, RefTB);            KIND(21, refArtipact, RefArtipact);
+#undef KIND
+  ExpectKeys(T().ref19Adv, 1, n[19]);
+  ExpectEveryRarity(T().ref19Adv, &Ref19Adv::EQ_RARE);
+  // Charms 101-200 and 201-300 are the hard and hell variants of 1-100.
+  EXPECT_EQ(n[13], 300);
+  // Every item of a kind has its proficiency step.
+  ExpectKeys(T().refSkinPro, 1, n[0]);
+  ExpectKeys(T().refWpPro, 1, n[1]);
+  ExpectKeys(T().refSdPro, 1, n[2]);
+}
+
+TEST_F(ShippedTables, StagesOfEveryModeAndTheirDropsExist) {
+  ExpectKeys(T().refStage, 1, Counts::MAX_MODE_0_MISSION);
+  EXPECT_EQ(Counts::MAX_MODE_0_MISSION, Counts::MAX_CHAPTER * 10);
+  ExpectKeys(T().refStageBoss, 1, Counts::MAX_MODE_1_DARKCASTLE);
+  ExpectKeys(T().refStagePet, 1, Counts::MAX_MODE_2_BEAST);
+  ExpectKeys(T().refStage4Nazaric, 1, Counts::MAX_MODE_4_NAZARIC);
+  ExpectKeys(T().refStage5, 1, Counts::MAX_MODE_5);
+  ExpectKeys(T().refStage6, 1, Counts::MAX_MODE_6);
+  ExpectKeys(T().refStage7, 1, Counts::MAX_MODE_7);
+  ExpectKeys(T().refStage8, 1, Counts::MAX_MODE_8);
+  ExpectKeys(T().refStage9, 1, Counts::MAX_MODE_9);
+  ExpectKeys(T().refStage10, 1, Counts::MAX_MODE_10_BONG_GOLEM);
+  ExpectKeys(T().refStage11, 1, Counts::MAX_MODE_11_SUNKENCITY);
+
+  for (const auto& [s, row] : T().refStage) {
+    // The equipment drop names a row of its kind; the charm drop stays a charm in hell (+200).
+    ASSERT_GE(row.EQ_1_TYPE, 3) << s;
+    ASSERT_LE(row.EQ_1_TYPE, 12) << s;
+    EXPECT_LE(row.EQ_1_INDEX, Counts::MAX_EQ_INDEX[row.EQ_1_TYPE]) << s;
+    EXPECT_GE(row.EQ_1_INDEX, 1) << s;
+    EXPECT_TRUE(T().ref13Jewel.ContainsKey(row.EQ_2_INDEX + 200)) << s;
+    EXPECT_GT(row.BOSS_INDEX, 0) << "every stage has a boss: " << s;
+    EXPECT_LT(row.MATERIAL_INDEX, 100) << s;
+  }
+}
+
+TEST_F(ShippedTables, CrossReferencesLeadToRows) {
+  const DataTables& t = T();
+  for (const auto& [n, row] : t.refSkinCollect) {
+    for (int32_t skin : {row.S_SCO_S1, row.S_SCO_S2, row.S_SCO_S3, row.S_SCO_S4, row.S_SCO_S5, row.S_SCO_S6}) {
+      EXPECT_TRUE(skin == 0 || t.refSkin.ContainsKey(skin)) << "skin set " << n;
+    }
+  }
+  for (const auto& [n, row] : t.refWpCollect) EXPECT_TRUE(t.refWeapon.ContainsKey(row.S_SCO_MON_INDEX)) << n;
+  for (const auto& [n, row] : t.refSdCollect) EXPECT_TRUE(t.refShield.ContainsKey(row.S_SCO_MON_INDEX)) << n;
+  for (const auto& [n, row] : t.refSkinPCollect) EXPECT_TRUE(t.refSkin.ContainsKey(row.S_SCO_MON_INDEX)) << n;
+  for (const auto& [n, row] : t.refEqCollect) {
+    EXPECT_TRUE(t.ref3Helmet.ContainsKey(row.S_SCO_EQ1_INDEX) && t.ref4Glove.ContainsKey(row.S_SCO_EQ2_INDEX) &&
+                t.ref5Armor.ContainsKey(row.S_SCO_EQ3_INDEX) && t.ref6Belt.ContainsKey(row.S_SCO_EQ4_INDEX))
+        << n;
+  }
+  for (const auto& [n, row] : t.refEq2Collect) {
+    EXPECT_TRUE(t.ref7Wing.ContainsKey(row.S_SCO_EQ1_INDEX) && t.ref8Shoes.ContainsKey(row.S_SCO_EQ2_INDEX) &&
+                t.ref11Ring.ContainsKey(row.S_SCO_EQ3_INDEX) && t.ref15Pet.ContainsKey(row.S_SCO_EQ4_INDEX))
+        << n;
+  }
+  for (const auto& [n, row] : t.refWeapon) {
+    EXPECT_TRUE(row.ITEM_SKILL_INDEX == 0 || t.refSkill.ContainsKey(row.ITEM_SKILL_INDEX)) << n;
+  }
+  // Ability pairs name abilities 0 (none) to 24, the ones an ability vector can hold.
+  for (const auto& [n, row] : t.ref3Helmet) {
+    EXPECT_TRUE(row.ITME_SP_1_INDEX >= 1 && row.ITME_SP_1_INDEX <= 24) << n;
+    EXPECT_TRUE(row.ITME_SP_2_INDEX >= 0 && row.ITME_SP_2_INDEX <= 24) << n;
+  }
+  // Skills, passives, shops and the guided chain run from 1 without a gap.
+  ExpectKeys(t.refSkill, 1, Counts::SKILLS);
+  ExpectKeys(t.refSkillPassive, 1, Counts::PASSIVE_SKILLS);
+  ExpectKeys(t.refFastquest, 1, Counts::MAX_INDEX_QUEST);
+  ExpectKeys(t.refMagicshop, 1, Counts::MAX_MAGICSHOP_INDEX);
+  ExpectKeys(t.refMagicshop2, 1, Counts::MAGICSHOP2);
+  // The magic shop draws rows 2 and up by stars 1 to 5.
+  std::set<int32_t> stars;
+  for (const auto& [n, row] : t.refMagicshop) {
+    if (n >= 2) stars.insert(row.MGS_RARE);
+  }
+  EXPECT_EQ(stars, (std::set<int32_t>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(ShippedTables, EveryTextIdTheGameUsesHasATextInEveryLanguage) {
+  const DataTables& t = T();
+  // Interface and name texts by number: the whole range the game draws from.
+  for (int32_t id = 1; id <= Counts::TEXT_IDS_UP_TO; ++id) {
+    EXPECT_TRUE(t.refLanguage.ContainsKey(id)) << "language text " << id;
+    EXPECT_TRUE(t.refInforText.ContainsKey(id)) << "name text " << id;
+  }
+  for (int32_t sp = 1; sp <= 26; ++sp) EXPECT_TRUE(t.refInforText.ContainsKey(405 + sp)) << "ability name " << sp;
+
+  ExpectNames(t, t.refWeapon, &RefWeapon::ITEM_NAME_INT);
+  ExpectNames(t, t.refShield, &RefShield::ITEM_NAME_INT);
+  ExpectNames(t, t.ref3Helmet, &Ref3Helmet::ITEM_NAME_INT);
+  ExpectNames(t, t.ref13Jewel, &Ref13Jewel::ITEM_NAME_INT);
+  ExpectNames(t, t.ref14Book, &Ref14Book::ITEM_NAME_INT);
+  ExpectNames(t, t.ref15Pet, &Ref15Pet::ITEM_NAME_INT);
+  ExpectNames(t, t.ref16Honor, &Ref16Honor::ITEM_NAME_INT);
+  ExpectNames(t, t.refSwordsoul, &RefSwordsoul::ITEM_NAME_INT);
+  ExpectNames(t, t.refTB, &RefTB::ITEM_NAME_INT);
+  ExpectNames(t, t.ref19Adv, &Ref19Adv::EQ_NAME_INT);
+  ExpectNames(t, t.refArtipact, &RefArtipact::ITEM_NAME_INT);
+  ExpectNames(t, t.refSkin, &RefSkin::S_NAME);
+  ExpectNames(t, t.refSkill, &RefSkill::S_NAME);
+  ExpectNames(t, t.refSkill, &RefSkill::S_INFOR);
+  ExpectNames(t, t.refSkillPassive, &RefSkill_Passive::S_NAME);
+  ExpectNames(t, t.refSkillPassive, &RefSkill_Passive::S_INFOR);
+  ExpectNames(t, t.refSkinCollect, &RefSkinCollect::S_SCO_NAME_INT);
+  ExpectNames(t, t.refMonCollect, &RefMonCollect::S_SCO_NAME_INT);
+  ExpectNames(t, t.refMatCollect, &RefMatCollect::S_SCO_NAME_INT);
+  ExpectNames(t, t.refEqCollect, &RefEqCollect::S_SCO_NAME_INT);
+
+  // No cell of a text table is empty: an empty cell would show as nothing, never as English.
+  for (const auto* table : {&t.refLanguage}) {
+    for (const auto& [id, row] : *table) {
+      for (const std::string* cell : {&row.EN, &row.KO, &row.JP, &row.CN, &row.CHA2, &row.FRANCE, &row.SPAIN,
+                                      &row.GER, &row.POR, &row.RUA}) {
+        EXPECT_FALSE(cell->empty()) << "language text " << id;
+      }
+    }
+  }
+  for (const auto& [id, row] : t.refInforText) EXPECT_FALSE(row.EN.empty() || row.RUA.empty()) << id;
+}
+
+TEST(ShippedSceneData, BindsEveryTableAndEveryLanguage) {
+  DataTableManager manager;
+  UseShippedTables(manager);
+  EXPECT_TRUE(manager.csv_Language.Bound());
+  EXPECT_TRUE(manager.csv_Stage.Bound());
+  EXPECT_TRUE(manager.csv_Stage11.Bound());
+  EXPECT_EQ(manager.csv_2_Sd.Name(), "2_Sd.csv");
+  EXPECT_TRUE(manager.KR && manager.JP && manager.CN && manager.CHA2 && manager.FRANCE && manager.SPAIN &&
+              manager.GER && manager.POR && manager.RUA);
+  EXPECT_FALSE(manager.Down_By_Server);
+}
