@@ -52,9 +52,14 @@ class Arg {
   ArgKind Kind() const { return static_cast<ArgKind>(value_.index()); }
   bool Empty() const { return Kind() == ArgKind::None; }
 
-  // Typed access; the caller has checked Kind().
+  // Typed access; the caller has checked Kind() (by-name calls check it before calling).
   template <typename T>
-  const T& As() const { return std::get<T>(value_); }
+  const T& As() const {
+    const T* v = std::get_if<T>(&value_);
+    if (!v) [[unlikely]]
+      throw std::bad_variant_access();
+    return *v;
+  }
 
   // For logs and the console: "5", "true", "1.5", "\"text\"", "(1, 2)", ...
   std::string ToText() const;

@@ -3,14 +3,6 @@
 #include <cstring>
 
 namespace engine {
-namespace {
-// Method names are short: a plain loop beats a call to memcmp.
-inline bool SameChars(const char* a, const char* b, size_t n) {
-  for (size_t i = 0; i < n; i++)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-}  // namespace
 
 void MethodTable::Add(const MethodEntry& entry) {
   // A name listed twice keeps its first line: the table lists each method once.
@@ -25,7 +17,7 @@ const MethodEntry* MethodTable::Find(std::string_view name) const {
     // Small tables are scanned (cheaper than hashing the name); big ones use the index.
     if (t->entries_.size() <= kScanLimit) {
       for (auto& e : t->entries_)
-        if (e.nameLength == name.size() && SameChars(e.name, name.data(), name.size())) return &e;
+        if (e.nameLength == name.size() && detail::SameBytes(e.name, name.data(), name.size())) return &e;
       continue;
     }
     auto it = t->index_.find(name);

@@ -67,7 +67,8 @@ std::string Segment(const List& siblings, const SceneObject& o) {
   EventLog::Record("call", o.Path() + "." + std::string(method) + "(" + arg.ToText() + ")");
 }
 
-void Invoke(Component& c, const MethodEntry& entry, std::string_view method, const Arg& arg) {
+[[gnu::always_inline]] inline void Invoke(Component& c, const MethodEntry& entry, std::string_view method,
+                                          const Arg& arg) {
   try {
     entry.call(c, arg, nullptr);
   } catch (...) {
@@ -75,19 +76,33 @@ void Invoke(Component& c, const MethodEntry& entry, std::string_view method, con
   }
 }
 
-bool CallOn(SceneObject& o, Component& c, std::string_view method, const Arg& arg) {
-  const MethodTable* table = c.Methods();
-  const MethodEntry* entry = table ? table->Find(method) : nullptr;
-  if (!entry) return false;
-  if (entry->kind != ArgKind::None && entry->kind != arg.Kind()) [[unlikely]] {
-    ReportWrongKind(o, c, method, entry->kind, arg);
-    return true;
+inline bool SameName(const std::string& a, std::string_view b) {
+  return a.size() == b.size() && detail::SameBytes(a.data(), b.data(), b.size());
+}
+
+// Calls one receiver, checking the argument kind.
+[[gnu::always_inline]] inline void Dispatch(SceneObject& o, Component& c, const MethodEntry& entry,
+                                            std::string_view method, const Arg& arg) {
+  if (entry.kind != ArgKind::None && entry.kind != arg.Kind()) [[unlikely]] {
+    ReportWrongKind(o, c, method, entry.kind, arg);
+    return;
   }
-  Invoke(c, *entry, method, arg);
-  return true;
+  Invoke(c, entry, method, arg);
 }
 
 }  // namespace
+
+struct SceneObject::MessageCache {
+  struct Hit {
+    size_t index;
+    const MethodEntry* entry;
+  };
+  static constexpr size_t kMaxHits = 4;
+  std::string name;
+  uint32_t version = 0;
+  size_t count = 0;
+  Hit hits[kMaxHits];
+};
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 SceneObject::~SceneObject() = default;
@@ -185,6 +200,7 @@ Component& SceneObject::ComponentAt(size_t index) const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  componentsVersion_++;
   detail::World::Get().Register(*component);
   components_.push_back(std::move(component));
 }
@@ -200,14 +216,48 @@ void SceneObject::CollectActive(std::vector<SceneObject*>& out, bool includeInac
 bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver receiver) {
   if (watched_) [[unlikely]]
     RecordCall(*this, method, arg);
-  bool answered = false;
-  if (activeInHierarchy_) {
-    // By index: a called method may add components to this object.
-    for (size_t i = 0; i < components_.size(); i++) answered |= CallOn(*this, *components_[i], method, arg);
+  if (!activeInHierarchy_) {
+    if (receiver == Receiver::Required) ReportNoReceiver("SendMessage", method, "on " + Path());
+    return false;
   }
-  if (!answered && receiver == Receiver::Required) [[unlikely]]
+  // The receivers first, then the calls: a called method may add components or send
+  // other messages to this object.
+  MessageCache::Hit hits[MessageCache::kMaxHits];
+  size_t count = 0;
+  MessageCache* cache = messageCache_.get();
+  if (cache && cache->version == componentsVersion_ && SameName(cache->name, method)) {
+    if (cache->count == 1) {
+      // The usual case: one receiver, taken by value before the call can refill the cache.
+      MessageCache::Hit hit = cache->hits[0];
+      Dispatch(*this, *components_[hit.index], *hit.entry, method, arg);
+      return true;
+    }
+    count = cache->count;
+    for (size_t k = 0; k < count; k++) hits[k] = cache->hits[k];
+  } else {
+    std::vector<MessageCache::Hit> found;
+    for (size_t i = 0; i < components_.size(); i++) {
+      const MethodTable* table = components_[i]->Methods();
+      if (const MethodEntry* entry = table ? table->Find(method) : nullptr) found.push_back({i, entry});
+    }
+    if (found.size() > MessageCache::kMaxHits) {
+      // Rare: many receivers on one object. Not cached.
+      for (auto& h : found) Dispatch(*this, *components_[h.index], *h.entry, method, arg);
+      return true;
+    }
+    if (!messageCache_) messageCache_ = std::make_unique<MessageCache>();
+    cache = messageCache_.get();
+    cache->name.assign(method);
+    cache->version = componentsVersion_;
+    cache->count = found.size();
+    std::copy(found.begin(), found.end(), cache->hits);
+    count = found.size();
+    std::copy(found.begin(), found.end(), hits);
+  }
+  for (size_t k = 0; k < count; k++) Dispatch(*this, *components_[hits[k].index], *hits[k].entry, method, arg);
+  if (count == 0 && receiver == Receiver::Required) [[unlikely]]
     ReportNoReceiver("SendMessage", method, "on " + Path());
-  return answered;
+  return count > 0;
 }
 
 bool SceneObject::BroadcastMessage(std::string_view method, const Arg& arg, Receiver receiver) {

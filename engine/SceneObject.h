@@ -116,6 +116,11 @@ class SceneObject : public Tracked {
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_;
+  // The receivers of the last by-name call, so repeated calls skip the table lookups;
+  // valid while the component list is unchanged.
+  struct MessageCache;
+  std::unique_ptr<MessageCache> messageCache_;
+  uint32_t componentsVersion_ = 0;
 };
 
 // Destroys an object (with its descendants) or a component at the end of this frame, or

@@ -212,7 +212,10 @@ void World::Teardown(Component& c) {
   if (c.created_) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
   auto& list = c.object_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
-  if (it != list.end()) list.erase(it);
+  if (it != list.end()) {
+    c.object_->componentsVersion_++;
+    list.erase(it);
+  }
 }
 
 void World::FreeObject(SceneObject& o) {

@@ -135,3 +135,37 @@ TEST_F(MethodTableTest, CallsToWatchedObjectsAreRecorded) {
   t.Object().SendMessage("Pair", engine::IntPair{1, 2});
   EXPECT_TRUE(engine::EventLog::Contains("call", "T.Pair((1, 2))"));
 }
+
+TEST_F(MethodTableTest, RepeatedCallsFollowComponentsAddedRemovedAndCallsInsideCalls) {
+  struct Relay : engine::Component {
+    std::vector<std::string>* seen = nullptr;
+    void Ping() {
+      seen->push_back("ping");
+      Object().SendMessage("Pong", {}, engine::Receiver::Optional);  // refills the object's lookups
+    }
+    void Pong() { seen->push_back("pong"); }
+    const engine::MethodTable* Methods() const override {
+      static const auto table = engine::MethodTable::Of<Relay>({{"Ping", &Relay::Ping}, {"Pong", &Relay::Pong}});
+      return &table;
+    }
+  };
+  std::vector<std::string> seen;
+  auto& o = SceneObject::Create("O");
+  auto& first = o.AddComponent<Target>();
+  o.SendMessage("Int", 1);
+  auto& second = o.AddComponent<Target>();
+  o.SendMessage("Int", 2);
+  EXPECT_EQ(first.got, "int 2");
+  EXPECT_EQ(second.got, "int 2") << "a component added after a call is reached by the next";
+  engine::Destroy(first);
+  Frames(1);
+  second.got.clear();
+  o.SendMessage("Int", 3);
+  EXPECT_EQ(second.got, "int 3");
+  o.AddComponent<Relay>([&](Relay& r) { r.seen = &seen; });
+  o.AddComponent<Relay>([&](Relay& r) { r.seen = &seen; });
+  o.SendMessage("Ping");
+  o.SendMessage("Ping");
+  EXPECT_EQ(seen, (std::vector<std::string>{"ping", "pong", "pong", "ping", "pong", "pong", "ping", "pong", "pong",
+                                            "ping", "pong", "pong"}));
+}
