@@ -1,7 +1,12 @@
 #pragma once
 // A button: a tap calls a method by name on a target object, with an optional argument, as
 // the scene data sets them. A tap on a button whose object is hidden (inactive in the
-// hierarchy), whose component is disabled, or that is not tappable does nothing.
+// hierarchy), whose component is disabled, that is not tappable, or whose tap area (a collider
+// on its object) is switched off does nothing.
+//
+// The button also carries the pointer events of its object (see PointerEvents.h): a tap
+// presses, releases and clicks it (and double-clicks it when it came soon after the last one);
+// Hover, Press and Select deliver those events alone, as the pointer or a controller does.
 
 #include <string>
 
@@ -36,6 +41,14 @@ class Button : public Component {
   std::string WhyNotTappable() const;
   // Presses the button: calls the method when tappable. Returns whether it was called.
   bool Tap();
+  // Two taps at once: the second is a double click.
+  bool DoubleTap();
+  void Hover(bool over);
+  void Press(bool pressed);
+  void Select(bool selected);
+  bool Hovered() const { return hovered_; }
+
+  static constexpr double kDoubleClickSeconds = 0.35;
 
  private:
   Handle<SceneObject> target_;
@@ -43,6 +56,8 @@ class Button : public Component {
   std::string method_;
   Arg argument_;
   bool tappable_ = true;
+  bool hovered_ = false;
+  double lastClick_ = -1.0;
 };
 
 }  // namespace engine

@@ -71,6 +71,7 @@ std::string Label::MarkupToAnsi(std::string_view text) {
 const MethodTable* Label::Methods() const {
   static const auto table = MethodTable::Of<Label>({
       {"SetText", &Label::SetText},
+      {"SetFont", &Label::SetFont},
   });
   return &table;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A text label. The text is kept exactly as set, colour markup included: "[rrggbb]" starts
-// a colour (six hex digits, or eight with alpha), "[-]" ends it.
+// a colour (six hex digits, or eight with alpha), "[-]" ends it. A label also has a tint colour
+// (alpha included) and a font chosen by name, which the game may change at run time.
 
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
@@ -20,10 +22,21 @@ class Label : public Component {
   // The text with colour markup turned into ANSI terminal colours.
   static std::string MarkupToAnsi(std::string_view text);
 
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  float Alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+  const std::string& Font() const { return font_; }
+  void SetFont(std::string font) { font_ = std::move(font); }
+  // Drawn: switched on, on an active object, not fully transparent.
+  bool Visible() const { return ActiveAndEnabled() && color_.a > 0.0f; }
+
   const MethodTable* Methods() const override;
 
  private:
   std::string text_;
+  Color color_;
+  std::string font_;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
-// The visible UI as text, for the console and tests: one line per visible labelled or
-// tappable object, indented by depth, with its path; tappable buttons are numbered from 1
-// in the order shown.
+// The visible UI as text, for the console and tests: one line per visible object that shows
+// something, indented by depth, with its path and what it shows: a label's text in quotes, a
+// sprite's name in parentheses with its fill when not full, a bar's or slider's value, an
+// input field's text. Tappable buttons come first on their line with their number, counted
+// from 1 in the order shown, and their caption (a label on them or the first below them).
 //
 //   Canvas/Title  "Swordsman"
-//   [1] Canvas/Start  "Start"
+//   Canvas/Hp  (bar_red) fill 0.50
+//   [1] Canvas/Start  "Start"  (btn_green)
 
 #include <string>
 #include <vector>

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EventLog.h"
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/UiText.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+// Notes the by-name calls and pointer events it gets.
+class Screen_ : public Component, public PointerEvents {
+ public:
+  std::vector<std::string> calls;
+  void toOpen() { calls.push_back("toOpen"); }
+  void SetNum(int n) { calls.push_back("SetNum " + std::to_string(n)); }
+  void OnBar(float v) { calls.push_back("OnBar " + std::to_string(v)); }
+  void OnCoupon(std::string text) { calls.push_back("OnCoupon " + text); }
+  void Faded() { calls.push_back("Faded"); }
+  void OnClick() override { calls.push_back("click"); }
+  void OnDoubleClick() override { calls.push_back("double"); }
+  void OnPress(bool p) override { calls.push_back(p ? "press" : "release"); }
+  void OnHover(bool over) override { calls.push_back(over ? "over" : "out"); }
+  const MethodTable* Methods() const override {
+    static const auto table = MethodTable::Of<Screen_>({
+        {"toOpen", &Screen_::toOpen},
+        {"SetNum", &Screen_::SetNum},
+        {"OnBar", &Screen_::OnBar},
+        {"OnCoupon", &Screen_::OnCoupon},
+        {"Faded", &Screen_::Faded},
+    });
+    return &table;
+  }
+};
+
+class UiTest : public testing::EngineTest {
+ protected:
+  SceneObject& Widget(const char* name, SceneObject* parent) { return SceneObject::Create(name, parent); }
+  Button& MakeButton(SceneObject& parent, const char* name, const char* caption, SceneObject& target,
+                     const char* method, Arg arg = {}) {
+    auto& o = Widget(name, &parent);
+    auto& b = o.AddComponent<Button>([&](Button& b) { b.Set(&target, method, arg); });
+    auto& label = Widget("Label", &o);
+    label.AddComponent<Label>().SetText(caption);
+    return b;
+  }
+};
+
+TEST_F(UiTest, RendersTheVisibleScreen) {
+  auto& canvas = Widget("Canvas", nullptr);
+  auto& screen = canvas.AddComponent<Screen_>();
+  Widget("Title", &canvas).AddComponent<Label>().SetText("[ffd700]Lobby[-]");
+  auto& hp = Widget("Hp", &canvas);
+  hp.AddComponent<Sprite>([](Sprite& s) { s.SetSpriteName("bar_red"); s.SetFillAmount(0.5f); });
+  Widget("Exp", &canvas).AddComponent<FillBar>().SetValue(0.25f);
+  Widget("Coupon", &canvas).AddComponent<InputField>().SetText("ABC-123");
+  MakeButton(canvas, "Play", "Play", canvas, "toOpen");
+  MakeButton(canvas, "Shop", "Shop", canvas, "toOpen").Object().SetActive(false);
+  auto& locked = MakeButton(canvas, "Mine", "Mine", canvas, "toOpen");
+  locked.SetTappable(false);
+  MakeButton(canvas, "Quit", "Quit", canvas, "toOpen");
+  auto& faded = Widget("Ghost", &canvas);
+  faded.AddComponent<Sprite>([](Sprite& s) { s.SetSpriteName("ghost"); s.SetAlpha(0); });
+  Widget("Cell", &canvas).AddComponent<Label>().SetText("a");
+  Widget("Cell", &canvas).AddComponent<Label>().SetText("b");
+  (void)screen;
+
+  EXPECT_EQ(UiText::Render(),
+            "  Canvas/Title  \"Lobby\"\n"
+            "  Canvas/Hp  (bar_red) fill 0.50\n"
+            "  Canvas/Exp  bar 0.25\n"
+            "  Canvas/Coupon  input \"ABC-123\"\n"
+            "  [1] Canvas/Play  \"Play\"\n"
+            "    Canvas/Mine/Label  \"Mine\"\n"
+            "  [2] Canvas/Quit  \"Quit\"\n"
+            "  Canvas/Cell  \"a\"\n"
+            "  Canvas/Cell#2  \"b\"\n");
+  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Play"), canvas.Find("Quit")}));
+  EXPECT_NE(UiText::Render({.ansi = true}).find("\x1b[38;2;255;215;0mLobby"), std::string::npos);
+}
+
+TEST_F(UiTest, TapsReachOnlyShownButtonsWithTheirAreaOn) {
+  auto& canvas = Widget("Canvas", nullptr);
+  auto& screen = canvas.AddComponent<Screen_>();
+  auto& ok = MakeButton(canvas, "Ok", "Ok", canvas, "SetNum", Arg(7));
+  auto& area = ok.Object().AddComponent<BoxCollider>();
+  auto& hidden = MakeButton(canvas, "Hidden", "Hidden", canvas, "toOpen");
+  auto& panel = Widget("Panel", &canvas);
+  auto& inner = MakeButton(panel, "Inner", "Inner", canvas, "toOpen");
+  hidden.Object().SetActive(false);
+  panel.SetActive(false);
+
+  EXPECT_EQ(Input::Tap("Canvas/Hidden"), "Canvas/Hidden is hidden");
+  EXPECT_EQ(Input::Tap("Canvas/Panel/Inner"), "Canvas/Panel/Inner is hidden");
+  EXPECT_FALSE(inner.Tap());
+  area.SetEnabled(false);
+  EXPECT_EQ(Input::Tap("Canvas/Ok"), "Canvas/Ok has its tap area switched off");
+  EXPECT_FALSE(ok.Tap());
+  EXPECT_TRUE(screen.calls.empty());
+  area.SetEnabled(true);
+  EXPECT_EQ(Input::Tap("Canvas/Ok"), "");
+  Frames(1);
+  EXPECT_EQ(screen.calls, (std::vector<std::string>{"SetNum 7"}));
+}
+
+TEST_F(UiTest, PointerEventsOfATap) {
+  auto& cell = Widget("Cell", nullptr);
+  auto& events = cell.AddComponent<Screen_>();
+  auto& button = cell.AddComponent<Button>();  // a tap area with no method of its own
+  button.Tap();
+  Frames(60);  // a second later: not a double click
+  button.DoubleTap();
+  button.Hover(true);
+  button.Hover(false);
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"press", "release", "click", "press", "release", "click",
+                                                    "press", "release", "click", "double", "over", "out"}));
+  cell.SetActive(false);
+  button.Tap();
+  button.Hover(true);
+  EXPECT_EQ(events.calls.size(), 12u);
+}
+
+TEST_F(UiTest, TweensFollowTheTimeScaleUnlessUnscaled) {
+  auto& screen = Widget("Screen", nullptr).AddComponent<Screen_>();
+  auto& line = Widget("Line", nullptr);
+  auto& sprite = line.AddComponent<Sprite>();
+  auto& fade = line.AddComponent<TweenAlpha>([&](TweenAlpha& t) {
+    t.from = 1;
+    t.to = 0;
+    t.SetDuration(1);
+    t.SetFinishedCall(&screen.Object(), "Faded");
+  });
+  auto& slide = Widget("Slide", nullptr).AddComponent<TweenPosition>([](TweenPosition& t) {
+    t.from = {0, 0, 0};
+    t.to = {100, 0, 0};
+    t.SetDuration(1);
+    t.SetIgnoreTimeScale(true);
+  });
+  Time::SetTimeScale(0);
+  Frames(30);
+  EXPECT_FLOAT_EQ(sprite.Alpha(), 1.0f);  // frozen with the game
+  EXPECT_NEAR(slide.Object().LocalPosition().x, 50.0f, 0.01f);
+  Time::SetTimeScale(2);
+  Frames(15);  // a quarter of a real second is half a game second
+  EXPECT_NEAR(sprite.Alpha(), 0.5f, 1e-4f);
+  Frames(20);
+  EXPECT_FLOAT_EQ(sprite.Alpha(), 0.0f);
+  EXPECT_FALSE(fade.Enabled());  // done: switched itself off
+  EXPECT_EQ(screen.calls, (std::vector<std::string>{"Faded"}));
+  // Back again, from where it stands.
+  Time::SetTimeScale(1);
+  fade.PlayReverse();
+  Frames(30);
+  EXPECT_NEAR(sprite.Alpha(), 0.5f, 1e-4f);
+  // Restarted forward, as a ticker line does.
+  fade.PlayForward();
+  fade.ResetToBeginning();
+  EXPECT_FLOAT_EQ(sprite.Alpha(), 1.0f);
+  Frames(60);
+  EXPECT_FLOAT_EQ(sprite.Alpha(), 0.0f);
+  EXPECT_EQ(screen.calls.size(), 2u);  // the interrupted reverse run never arrived
+}
+
+TEST_F(UiTest, GridsAndScrollViews) {
+  auto& panel = Widget("Panel", nullptr);
+  auto& content = Widget("Content", &panel);
+  auto& grid = content.AddComponent<Grid>([](Grid& g) {
+    g.layout.cellWidth = 130;
+    g.layout.cellHeight = 130;
+    g.layout.maxPerLine = 5;
+  });
+  for (int i = 0; i < 12; i++) Widget("Cell", &content);
+  content.Child(1).SetActive(false);  // hidden cells close up
+  Frames(1);
+  EXPECT_EQ(grid.CellCount(), 11);
+  EXPECT_EQ(content.Child(0).LocalPosition(), Vector3(0, 0, 0));
+  EXPECT_EQ(content.Child(2).LocalPosition(), Vector3(130, 0, 0));
+  EXPECT_EQ(content.Child(6).LocalPosition(), Vector3(0, -130, 0));
+  EXPECT_EQ(content.Child(11).LocalPosition(), Vector3(0, -260, 0));
+
+  content.SetLocalPosition({0, -770, 0});
+  auto& view = panel.AddComponent<ScrollView>([&](ScrollView& v) {
+    v.viewSize = 200;
+    v.SetContent(&content);
+  });
+  auto& bar = Widget("Bar", &panel).AddComponent<Slider>();
+  view.SetScrollBar(&bar);
+  EXPECT_FLOAT_EQ(view.ContentSize(), 390);  // three rows
+  view.ScrollBy(1000);
+  EXPECT_FLOAT_EQ(view.Offset(), 190);
+  EXPECT_EQ(content.LocalPosition(), Vector3(0, -580, 0));
+  EXPECT_FLOAT_EQ(bar.Value(), 1.0f);
+  bar.Drag(0.5f);
+  EXPECT_FLOAT_EQ(view.Offset(), 95);
+  view.ResetPosition();
+  EXPECT_EQ(content.LocalPosition(), Vector3(0, -770, 0));
+  EXPECT_FLOAT_EQ(bar.Value(), 0.0f);
+}
+
+TEST_F(UiTest, SlidersAndInputFieldsCallTheirTargets) {
+  auto& screen = Widget("Screen", nullptr).AddComponent<Screen_>();
+  auto& fg = Widget("Fill", nullptr).AddComponent<Sprite>();
+  auto& slider = Widget("Slider", nullptr).AddComponent<Slider>([&](Slider& s) {
+    s.SetForeground(&fg);
+    s.SetOnChange(&screen.Object(), "OnBar");
+  });
+  slider.Drag(0.3f);
+  slider.Drag(0.3f);  // no change, no call
+  slider.SetValue(7);
+  EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
+  EXPECT_FLOAT_EQ(fg.FillAmount(), 1.0f);
+
+  auto& field = Widget("Field", nullptr).AddComponent<InputField>([&](InputField& f) {
+    f.SetOnSubmit(&screen.Object(), "OnCoupon");
+    f.SetCharacterLimit(4);
+  });
+  field.Type(" ab\xC3\xA9z");  // " abéz": the limit of four bytes falls inside "é"
+  EXPECT_EQ(field.Text(), " ab");
+  field.SetCharacterLimit(0);
+  field.Type(" Ab ");  // kept exactly as typed
+  EXPECT_EQ(screen.calls, (std::vector<std::string>{"OnBar 0.300000", "OnBar 1.000000", "OnCoupon  ab",
+                                                    "OnCoupon  Ab "}));
+}
+
+}  // namespace
+}  // namespace engine
