@@ -3,12 +3,14 @@
 #include "content/scenes/Scenes.h"
 #include "core/DataTableManager.h"
 #include "core/PlayerPrefsPro2.h"
+#include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
 
 void RegisterContent() {
   // Configuration keys the game layers own, registered before the configuration file is read.
   PlayerPrefsPro2::RegisterConfig();
   DataTableManager::RegisterConfig();
+  Time_Manager_Main::RegisterConfig();
 
   RegisterDemoScene();
   // The start scene: the first scene a new game opens.
