@@ -28,13 +28,9 @@ void GPC_SaveLoad::OnCreate() {
     // The save service reaches the client through these.
     CloudHooks::IsLogined.Fill(this, [this] { return IsLogined(); });
     CloudHooks::Check_Bool_Opend.Fill(this, [this] { return Check_Bool_Opend(); });
-    // The save service stops after asking the slot to open: a save the panel asked for
-    // still gets its answer.
-    CloudHooks::Check_Data_Opened.Fill(this, [this] {
-        Check_Data_Opened();
-        SAVE_FAIL("saved game is not open");
-    });
+    CloudHooks::Check_Data_Opened.Fill(this, [this] { Check_Data_Opened(); });
     CloudHooks::Save_Cloud.Fill(this, [this](const engine::Bytes& data) { Save_Cloud(data); });
+    CloudHooks::SAVE_FAIL.Fill(this, [this](const std::string& why) { SAVE_FAIL(why); });
 }
 
 void GPC_SaveLoad::OnDestroy() {
@@ -43,6 +39,7 @@ void GPC_SaveLoad::OnDestroy() {
     CloudHooks::Check_Bool_Opend.Clear(this);
     CloudHooks::Check_Data_Opened.Clear(this);
     CloudHooks::Save_Cloud.Clear(this);
+    CloudHooks::SAVE_FAIL.Clear(this);
 }
 
 const engine::MethodTable* GPC_SaveLoad::Methods() const {

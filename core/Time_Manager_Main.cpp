@@ -48,6 +48,7 @@ void Time_Manager_Main::OnFirstFrame() { Start_Check_Month(); }
 const engine::MethodTable* Time_Manager_Main::Methods() const {
     static const auto table = engine::MethodTable::Of<Time_Manager_Main>({
         {"Start_Check_Month", &Time_Manager_Main::Start_Check_Month},
+        {"Save_Time_Data", &Time_Manager_Main::Save_Time_Data},
         {"Save_Time_Data_NoSave", &Time_Manager_Main::Save_Time_Data_NoSave},
     });
     return &table;
@@ -115,6 +116,14 @@ int Time_Manager_Main::Check_Now_Month() {
 
 void Time_Manager_Main::Start_Check_Month() { engine::Settings::SetInt("MONTH", Check_Now_Month()); }
 
+
+void Time_Manager_Main::Save_Time_Data() {
+    const int64_t now = Check_Now_Time();
+    if (now == 0) return;
+    DataManager& data = *Singleton<DataManager>::Instance();
+    data.gameData.Saved_Time_Offline = now;
+    data.SaveData();
+}
 
 void Time_Manager_Main::Save_Time_Data_NoSave() {
     const int64_t now = Check_Now_Time();

@@ -34,7 +34,10 @@ protected:
         EngineTest::SetUp();
         OptionsHooks::saveend.Fill(&panel, [this] { ++panel.saveend; });
         OptionsHooks::saveend_error.Fill(&panel, [this] { ++panel.saveend_error; });
-        OptionsHooks::loadend.Fill(&panel, [this](const std::string& text) { panel.loadend.push_back(text); });
+        OptionsHooks::loadend.Fill(&panel, [this](const std::string& text) {
+            panel.loadend.push_back(text);
+            if (!text.empty()) Singleton<DataManager>::Instance()->LoadData_Cloud(text);
+        });
         OptionsHooks::loadend_error.Fill(&panel, [this] { ++panel.loadend_error; });
         MakeServices();
     }
@@ -46,6 +49,7 @@ protected:
         EngineTest::TearDown();
     }
     void MakeServices() {
+        Singleton<DataManager>::Instance();
         engine::SceneObject& object = engine::SceneObject::Create("Social");
         cloud = &object.AddComponent<GPC_SaveLoad>();
         object.AddComponent<SocialManager>([](SocialManager& social) {
@@ -91,24 +95,33 @@ TEST_F(CloudSaveTest, SavedSlotHoldsTheEntryTextAndLoadsBackInANewRun) {
     EXPECT_TRUE(Logged("Saved game opened successfully!"));
     EXPECT_EQ(cloud->Get_String_Saved_Time(), "[2026-06-15 12:00:00]");
 
-    engine::Settings::SetInt("SAVE_INDEX", 1);
-    const std::string text = Upload(777);
-    cloud->Save_Cloud(BytesOf(text));
+    DataManager& data = *Singleton<DataManager>::Instance();
+    data.gameData.gold = 777;
+    data.SaveData();
+    data.SaveData_Cloud(1);
     EXPECT_EQ(panel.saveend, 0) << "answered inside the call";
     Frames(3);
     EXPECT_EQ(panel.saveend, 1);
     EXPECT_EQ(panel.Answers(), 1);
     EXPECT_TRUE(Logged("The data of saved game 'My_Saved_Game' was updated successfully."));
-    EXPECT_EQ(SlotText(), text);
+    const std::string stored = engine::Settings::GetString(PlayerPrefsPro2::EntryName("gameData"));
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(SlotText(), stored);
 
+    // A new run on another device's record: the cloud copy replaces it.
     Restart();
     MakeServices();
+    Frames(1);
+    Singleton<DataManager>::Instance()->gameData.gold = 1;
     SignInAndOpen();
     cloud->Load_Cloud();
     Frames(3);
     ASSERT_EQ(panel.loadend.size(), 1u);
-    EXPECT_EQ(panel.loadend[0], text);
-    EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>("gameData", panel.loadend[0]).gold, 777);
+    EXPECT_EQ(panel.loadend[0], stored);
+    const GameData& loaded = Singleton<DataManager>::Instance()->gameData;
+    EXPECT_EQ(loaded.gold, 777);
+    EXPECT_EQ(loaded.Cloud_Load_Total_Numb, 1);
+    EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>("gameData").gold, 777);
     EXPECT_EQ(panel.Answers(), 2);
 }
 
@@ -130,6 +143,7 @@ TEST_F(CloudSaveTest, DamagedCloudCopyIsRefused) {
         Frames(3);
         EXPECT_EQ(panel.loadend_error, ++expected);
         EXPECT_TRUE(panel.loadend.empty());
+        EXPECT_EQ(Singleton<DataManager>::Instance()->gameData.gold, 5) << "the live record stays";
     }
 }
 
@@ -142,8 +156,10 @@ TEST_F(CloudSaveTest, EveryStopOfAPanelSaveOrLoadAnswersOnce) {
         int saveend_error, loadend_error;
         size_t loadend;
     } cases[] = {
+        {"save signed out", Before::Nothing, [] { Singleton<DataManager>::Instance()->SaveData_Cloud(1); }, 1, 0, 0},
+        {"save service finds the slot closed", Before::SignIn,
+         [] { Singleton<DataManager>::Instance()->SaveData_Cloud(1); }, 1, 0, 0},
         {"save with the slot not open", Before::SignIn, [this] { cloud->Save_Cloud(BytesOf(Upload(1))); }, 1, 0, 0},
-        {"save service finds the slot closed", Before::SignIn, [] { CloudHooks::Check_Data_Opened(); }, 1, 0, 0},
         {"save of no data", Before::SignInAndOpen, [this] { cloud->Save_Cloud({}); }, 1, 0, 0},
         {"load signed out", Before::Nothing, [this] { cloud->Load_Cloud(); }, 0, 1, 0},
         {"load with the slot not open", Before::SignIn, [this] { cloud->Load_Cloud(); }, 0, 1, 0},

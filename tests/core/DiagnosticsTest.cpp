@@ -2,6 +2,7 @@
 
 #include "core/DebugManager.h"
 #include "core/GPC_SaveLoad.h"
+#include "core/Global_GameData.h"
 #include "core/Ios_Active.h"
 #include "core/Ios_DeActive.h"
 #include "core/LABEL_TIME_LANG.h"
@@ -55,6 +56,7 @@ TEST_F(DiagnosticsTest, DebugLogKeepsTheFiveNewestLinesNewestFirst) {
 
 TEST_F(DiagnosticsTest, VersionLabelsShowWhatIsThere) {
     engine::Config::Set("device.versionName", std::string("2.3.1"));
+    engine::SceneObject::Create("Global").AddComponent<Global_GameData>();
     engine::Label& version = MakeLabel("Version");
     engine::Label& other = MakeLabel("Other");
     other.SetText("untouched");

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/DataManager.h"
+#include "core/PlayerPrefsPro2.h"
 #include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
@@ -118,11 +119,19 @@ TEST_F(TimeManagerTest, ATimeBefore2000AnswersZeroAndLeavesTheRecord) {
     clock.Save_Time_Data_NoSave();
     EXPECT_EQ(data.gameData.Saved_Time_Offline, 1234);
 
-    // A good time is kept in the record.
+    clock.Save_Time_Data();
+    EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
+
+    // A good time is kept in the record, and stored with it.
     test::LoopbackUdpResponder good(ServerReply(k2020));
     AskAt(good.Port());
+    const int64_t ticks = DateTime::FromCivil(2020, 1, 1, 9, 0, 0, 500).ticks;
     clock.Save_Time_Data_NoSave();
-    EXPECT_EQ(data.gameData.Saved_Time_Offline, DateTime::FromCivil(2020, 1, 1, 9, 0, 0, 500).ticks);
+    EXPECT_EQ(data.gameData.Saved_Time_Offline, ticks);
+    EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
+    data.gameData.Saved_Time_Offline = 0;
+    clock.Save_Time_Data();
+    EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>("gameData").Saved_Time_Offline, ticks);
 }
 
 TEST_F(TimeManagerTest, OfflineRewardNeverAsksTheNetwork) {
