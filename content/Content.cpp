@@ -1,18 +1,21 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
 #include "core/DataTableManager.h"
+#include "core/Global_GameData.h"
 #include "core/PlayerPrefsPro2.h"
 #include "engine/Scenes.h"
 #include "world/EventSheetConfig.h"
 
 void RegisterContent() {
-  // Configuration keys the game layers own, registered before the configuration file is read.
-  PlayerPrefsPro2::RegisterConfig();
+  // Configuration keys of the game layers, registered before the configuration file is read.
   DataTableManager::RegisterConfig();
+  PlayerPrefsPro2::RegisterConfig();
+  Global_GameData::RegisterConfig();
   EventSheetConfig::Register();
-
   RegisterDemoScene();
+  RegisterMainDontDesTemplate();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("Demo");
 }
