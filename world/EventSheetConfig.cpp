@@ -7,6 +7,7 @@ constexpr const char* kServiceUrl = "eventSheet.serviceUrl";
 constexpr const char* kSheetId = "eventSheet.sheetId";
 constexpr const char* kAppId = "eventSheet.appId";
 constexpr const char* kMaxImageBytes = "eventSheet.maxImageBytes";
+constexpr const char* kPromoStoreUrl = "promoStore.baseUrl";
 }  // namespace
 
 void EventSheetConfig::Register() {
@@ -14,6 +15,7 @@ void EventSheetConfig::Register() {
   engine::Config::RegisterString(kSheetId, "");
   engine::Config::RegisterString(kAppId, "swordsman");
   engine::Config::RegisterInt(kMaxImageBytes, 2 * 1024 * 1024);
+  engine::Config::RegisterString(kPromoStoreUrl, "https://files.example.com/account/app/");
 }
 
 EventSheetConfig EventSheetConfig::Read() {
@@ -23,5 +25,6 @@ EventSheetConfig EventSheetConfig::Read() {
   c.appId = engine::Config::GetString(kAppId);
   const int64_t cap = engine::Config::GetInt(kMaxImageBytes);
   c.maxImageBytes = cap > 0 ? static_cast<size_t>(cap) : 0;
+  c.promoStoreUrl = engine::Config::GetString(kPromoStoreUrl);
   return c;
 }

@@ -1,5 +1,6 @@
 #include "world/Event_Main.h"
 
+#include "core/EventHooks.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
@@ -18,9 +19,11 @@ void Event_Main::OnCreate() {
   ON_Event_Drop2x = false;
   ON_Event_Gold2x = false;
   ON_Event_Drop_Event_Material = false;
+  EventHooks::Clear_Doubling_Events.Fill(this, [this] { Clear_Doubling_Events(); });
 }
 
 void Event_Main::OnDestroy() {
+  EventHooks::Clear_Doubling_Events.Clear(this);
   if (instance == this) instance = nullptr;
 }
 

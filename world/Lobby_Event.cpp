@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "core/DataManager.h"
 #include "engine/Settings.h"
 #include "world/LobbyEventText.h"
 
-void Lobby_Event::OnFirstFrame() { CheckUI(); }
+void Lobby_Event::OnFirstFrame() {
+  CheckUI();
+  DataManager::Instance()->Check_Delete_Event();
+}
 
 void Lobby_Event::CheckUI() {
   if (OB_EVENT) OB_EVENT->SetActive(false);

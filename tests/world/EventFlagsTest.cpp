@@ -129,6 +129,17 @@ TEST_F(EventRoll, BossRollForTheEventMaterial) {
   EXPECT_FALSE(events->Check_Drop_Mat_Item(1));
 }
 
+TEST_F(EventFlags, FortyEightHoursOfPlayEndTheDoublingEvents) {
+  engine::Settings::SetInt("EVENT1", 1);
+  DataManager::Instance()->Play_Time_Stream = 172800;
+  OpenLobby(10);
+  // The banner switched drop x2 on, then the 48-hour limit of this run switched it off again.
+  EXPECT_FALSE(events->ON_Event_Drop2x);
+  EXPECT_FALSE(events->ON_Event_Gold2x);
+  EXPECT_EQ(engine::Settings::GetInt("EVENT1"), 0);
+  EXPECT_TRUE(bannerObject->ActiveSelf());
+}
+
 TEST_F(EventFlags, ASecondEnsureKeepsTheOneObject) {
   EXPECT_EQ(&Event_Main::Ensure(), events);
   EXPECT_TRUE(events->Object().SurvivesSceneLoad());
