@@ -11,7 +11,9 @@ Event_Main& Event_Main::Ensure() {
   if (instance) return *instance;
   engine::SceneObject& object = engine::SceneObject::Create("Event_Main");
   engine::DontDestroyOnLoad(object);
-  return object.AddComponent<Event_Main>();
+  // Set before its creation callback, which a scene being built holds back until the build is
+  // done: a second call meanwhile finds this one.
+  return object.AddComponent<Event_Main>([](Event_Main& made) { instance = &made; });
 }
 
 void Event_Main::OnCreate() {

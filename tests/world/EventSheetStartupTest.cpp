@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/scenes/EventObjects.h"
+#include "core/DataManager.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
@@ -22,6 +23,8 @@
 #include "tests/support/LoopbackHttpServer.h"
 #include "world/Event_Main.h"
 #include "world/GDriver.h"
+#include "world/Lobby_Event.h"
+#include "world/Lobby_Event_Lobby.h"
 
 namespace {
 
@@ -62,7 +65,12 @@ class EventSheetStartup : public EngineTest {
       auto& root = engine::SceneObject::Create("Root");
       AddEventObjects(root, "Event_Next");
     });
-    engine::Scenes::Register("Event_Next", [] { engine::SceneObject::Create("Next"); });
+    // The next scene stands in for the lobby: its event banner and board read the stored values.
+    engine::Scenes::Register("Event_Next", [] {
+      auto& next = engine::SceneObject::Create("Next");
+      next.AddComponent<Lobby_Event>();
+      next.AddComponent<Lobby_Event_Lobby>();
+    });
     engine::Settings::SetInt("FIRST_PLAY", 1);
     engine::Config::Set("eventSheet.sheetId", std::string("sheet42"));
     engine::Config::Set("eventSheet.appId", std::string("swordsman"));
@@ -152,11 +160,18 @@ TEST_F(EventSheetStartup, StoresThisGamesLastRowAndShowsTheSplash) {
   for (const auto& ex : server_->Received()) sheetRequests += ex.target == kSheetTarget;
   EXPECT_EQ(sheetRequests, 1u);
 
+  ASSERT_NE(Event_Main::instance, nullptr);
+  EXPECT_FALSE(Event_Main::instance->ON_Event_Drop2x);
+  DataManager::Instance()->gameData.playerLevel = 10;
   Seconds(7.5);
   EXPECT_TRUE(InNextScene());
   EXPECT_FALSE(engine::Application::QuitRequested());
+  // The lobby turned the stored values into the flags: drop x2 and event material 88.
   ASSERT_NE(Event_Main::instance, nullptr);
-  EXPECT_FALSE(Event_Main::instance->ON_Event_Drop2x);
+  EXPECT_TRUE(Event_Main::instance->ON_Event_Drop2x);
+  EXPECT_FALSE(Event_Main::instance->ON_Event_Gold2x);
+  EXPECT_TRUE(Event_Main::instance->ON_Event_Drop_Event_Material);
+  EXPECT_EQ(Event_Main::instance->Drop_Event_Material_Index, 88);
 }
 
 TEST_F(EventSheetStartup, NoServerMovesOnWithTheEventsOff) {
