@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "engine/platform/Browser.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -107,13 +108,20 @@ class EventSheetStartup : public EngineTest {
 
   GDriver& Driver() { return *Find("Root/GDriver")->GetComponent<GDriver>(); }
 
-  // Runs frames, giving the loopback server real time, until the condition holds.
-  bool FramesUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames; i++) {
-      if (done()) return true;
+  // Runs frames with game time held, giving the loopback server real time, until the
+  // condition holds: however slow the machine, no game timer runs out meanwhile.
+  bool AwaitNetwork(const std::function<bool()>& done) {
+    engine::Time::SetTimeScale(0);
+    for (int i = 0; i < 10000 && !done(); i++) {
       Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    engine::Time::SetTimeScale(1);
+    return done();
+  }
+  // Runs frames of game time until the condition holds.
+  bool FramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); i++) Frames(1);
     return done();
   }
   bool Logged(const std::string& line) const {
@@ -137,7 +145,7 @@ TEST_F(EventSheetStartup, StoresThisGamesLastRowAndShowsTheSplash) {
                  server_->Url(""), "https://store.example/app/"));
   LoadScene("Event_Start");
 
-  ASSERT_TRUE(FramesUntil([&] { return Logged("SHOW ADS_IMG"); }));
+  ASSERT_TRUE(AwaitNetwork([&] { return Logged("SHOW ADS_IMG"); }));
   GDriver& driver = Driver();
   EXPECT_TRUE(Find("Root/GDriver/AD_OB")->ActiveSelf());
   const std::string k = std::to_string(driver.randnum);
@@ -180,7 +188,7 @@ TEST_F(EventSheetStartup, NoServerMovesOnWithTheEventsOff) {
   engine::Config::Set("eventSheet.serviceUrl", "http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()));
   LoadScene("Event_Start");
 
-  ASSERT_TRUE(FramesUntil([&] { return Driver().sheets->ERROR_BOOL; }));
+  ASSERT_TRUE(AwaitNetwork([&] { return Driver().sheets->ERROR_BOOL; }));
   EXPECT_TRUE(Logged("NO INTERNET"));
   EXPECT_FALSE(Find("Root/GDriver/AD_OB")->ActiveSelf());
   ASSERT_TRUE(FramesUntil([&] { return InNextScene(); }, 7 * 60 + 30));
@@ -199,7 +207,7 @@ TEST_F(EventSheetStartup, AnErrorPageOrAnEmptySheetIsNoSheet) {
     engine::Config::Set("eventSheet.sheetId", std::string(sheetId));
     engine::Settings::SetInt("EVENT1", 1);
     LoadScene("Event_Start");
-    ASSERT_TRUE(FramesUntil([&] { return Driver().sheets->ERROR_BOOL; })) << sheetId;
+    ASSERT_TRUE(AwaitNetwork([&] { return Driver().sheets->ERROR_BOOL; })) << sheetId;
     ASSERT_TRUE(FramesUntil([&] { return InNextScene(); }, 8 * 60)) << sheetId;
     EXPECT_EQ(engine::Settings::GetInt("EVENT1"), 0) << sheetId;
   }
@@ -222,7 +230,7 @@ TEST_F(EventSheetStartup, TheOffSwitchNeedsExactlyFalseOnAWellFormedRow) {
     engine::Settings::SetInt("EVENT1", 5);
     Serve(Sheet(kOtherGames, {{0, c.row}}, "http://127.0.0.1:1", "https://store.example/"));
     LoadScene("Event_Start");
-    ASSERT_TRUE(FramesUntil([&] { return !Driver().sheets->cachedURL.empty(); }));
+    ASSERT_TRUE(AwaitNetwork([&] { return !Driver().sheets->cachedURL.empty(); }));
     Frames(2);
     EXPECT_EQ(engine::Application::QuitRequested(), c.quits) << c.row.e1 << " " << c.row.active;
     EXPECT_EQ(engine::Settings::GetInt("EVENT1"), c.event1) << c.row.e1 << " " << c.row.active;
@@ -236,7 +244,7 @@ TEST_F(EventSheetStartup, SheetAddressesThatAreNotWebPagesAreDropped) {
   Serve("");
   SetSheet(Sheet(kOtherGames, {}, "file:///etc", "javascript:alert"));
   LoadScene("Event_Start");
-  ASSERT_TRUE(FramesUntil([&] { return Logged("SHOW ADS"); }));
+  ASSERT_TRUE(AwaitNetwork([&] { return Logged("SHOW ADS"); }));
   Frames(2);
   EXPECT_TRUE(Logged("Promotion image dropped: not a web address"));
   EXPECT_TRUE(Tap("Root/GDriver/AD_OB/Store"));
@@ -253,7 +261,7 @@ TEST_F(EventSheetStartup, ImagesTooLargeOrNotPicturesAreDropped) {
     Serve("");
     SetSheet(Sheet(kOtherGames, {}, server_->Url(""), "https://store.example/"));
     LoadScene("Event_Start");
-    ASSERT_TRUE(FramesUntil([&] {
+    ASSERT_TRUE(AwaitNetwork([&] {
       for (const std::string& l : LogLines())
         if (l.starts_with("Promotion image")) return true;
       return false;
@@ -270,7 +278,7 @@ TEST_F(EventSheetStartup, NoOtherGameToPromoteChangesSceneSooner) {
   Serve("");
   SetSheet(Sheet(std::vector<std::string>(5, "swordsman"), {}, server_->Url(""), "https://store.example/"));
   LoadScene("Event_Start");
-  ASSERT_TRUE(FramesUntil([&] { return Logged("ERROR NOT HAVE ADS"); }));
+  ASSERT_TRUE(AwaitNetwork([&] { return Logged("ERROR NOT HAVE ADS"); }));
   EXPECT_FALSE(Find("Root/GDriver/AD_OB")->ActiveSelf());
   EXPECT_EQ(Driver().MoveNumber, 0);
   // 2.5 seconds, then the one-second wait of the scene change.

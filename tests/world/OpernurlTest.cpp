@@ -15,6 +15,7 @@
 #include "engine/Config.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "engine/platform/Browser.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -63,11 +64,15 @@ class Opernurl : public EngineTest {
       return reply;
     });
   }
-  bool FramesUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); i++) {
+  // Runs frames with game time held (the 15-second timer cannot fire), giving the loopback
+  // server real time, until the condition holds.
+  bool AwaitNetwork(const std::function<bool()>& done) {
+    engine::Time::SetTimeScale(0);
+    for (int i = 0; i < 10000 && !done(); i++) {
       Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    engine::Time::SetTimeScale(1);
     return done();
   }
   bool InNextScene() const { return engine::Scenes::Current() == "Promo_Next"; }
@@ -84,7 +89,7 @@ TEST_F(Opernurl, ShowsTheChosenGameAndOpensItsPage) {
   draws.Int(1, 7, 3);
   LoadScene("Promo_Start");
   EXPECT_EQ(engine::Settings::GetInt("Language"), 1);
-  ASSERT_TRUE(FramesUntil([&] { return splash->uitexture->HasImage(); }));
+  ASSERT_TRUE(AwaitNetwork([&] { return splash->uitexture->HasImage(); }));
   EXPECT_EQ(splash->uitexture->Image(), kPng);
   splash->intoad();
   EXPECT_EQ(engine::Browser::Opened(), std::vector<std::string>{"https://store.example/three"});
@@ -111,7 +116,7 @@ TEST_F(Opernurl, LeavesAtOnceWhenTheDocumentCannotBeUsed) {
     ScriptedRandom draws;
     draws.Int(1, 7, 3);
     LoadScene("Promo_Start");
-    EXPECT_TRUE(FramesUntil([&] { return InNextScene(); })) << c.what;
+    EXPECT_TRUE(AwaitNetwork([&] { return InNextScene(); })) << c.what;
     server.reset();
   }
 }
