@@ -7,14 +7,16 @@
 #include "core/PlayerPrefsPro2.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
+#include "world/EventSheetConfig.h"
 
 void RegisterContent() {
-  // Configuration keys the game layers own, registered before the configuration file is read.
-  PlayerPrefsPro2::RegisterConfig();
+  // Configuration keys of the game layers, registered before the configuration file is read.
   DataTableManager::RegisterConfig();
   Global_GameData::RegisterConfig();
   Time_Manager_Main::RegisterConfig();
 
+  PlayerPrefsPro2::RegisterConfig();
+  EventSheetConfig::Register();
   RegisterDemoScene();
   RegisterMainDontDesTemplate();
   // The start scene: the first scene a new game opens.
