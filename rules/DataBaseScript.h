@@ -82,9 +82,8 @@ class DataBaseScript : public engine::Component {
 
 
   // ==== Random pool and unlock levels ====
-  int32_t Get_Unlock_Skill_Lv(int32_t numb) const;
-  int32_t Get_Unlock_Artifact_Lv(int32_t numb) const;
-  // Artifact slots open at the hero's level, 1 to 5.
+  // The saved pool is dealt by Random_Manager and the unlock levels are kept by Unlock_Lv_Manager;
+  // the rule book's readers of the slot levels are with the skill formulas.
 
   // ==== Display helpers ====
   // Rarity looks.
@@ -342,6 +341,9 @@ class DataBaseScript : public engine::Component {
   float Get_Skill_Dam_by_index(int32_t index_) const;
   int32_t Get_Skill_Coldtime_By_Index(int32_t index_sk_) const;
   int32_t MAX_UPGRADE_SKILL() const;
+  int32_t Get_Unlock_Skill_Lv(int32_t numb_) const;
+  int32_t Get_Unlock_Artifact_Lv(int32_t numb_) const;
+  // Artifact slots open at the hero's level, 1 to 5.
   int32_t Get_Numb_Unlocked_Artifact() const;
   int32_t Get_Need_Mat_Skill_Buy(int32_t star_) const;
   std::array<int32_t, 6> Get_Skill_Unlock_Text(int32_t index_skill_) const;

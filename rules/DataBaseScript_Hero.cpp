@@ -72,6 +72,16 @@ int32_t DataBaseScript::Get_Skill_Coldtime_By_Index(int32_t index_sk_) const {
 }
 
 int32_t DataBaseScript::MAX_UPGRADE_SKILL() const { return 15; }
+int32_t DataBaseScript::Get_Unlock_Skill_Lv(int32_t numb_) const { return Levels().UNLOCK_LV_SKILL[numb_]; }
+int32_t DataBaseScript::Get_Unlock_Artifact_Lv(int32_t numb_) const { return Levels().UNLOCK_LV_ARTIFACT[numb_]; }
+
+int32_t DataBaseScript::Get_Numb_Unlocked_Artifact() const {
+  const int level = Rec().playerLevel;
+  for (int slot = 4; slot >= 1; --slot) {
+    if (level >= Get_Unlock_Artifact_Lv(slot)) return slot + 1;
+  }
+  return 1;
+}
 int32_t DataBaseScript::Get_Need_Mat_Skill_Buy(int32_t star_) const { return (star_ >= 1 && star_ <= 5) ? star_ + 20 : 0; }
 
 std::array<int32_t, 6> DataBaseScript::Get_Skill_Unlock_Text(int32_t index_skill_) const {

@@ -10,8 +10,10 @@
 
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
+#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "rules/Unlock_Lv_Manager.h"
 
 namespace hero_rules {
 
@@ -20,10 +22,8 @@ inline GameData& Rec() { return RulesRecord::Get(); }
 
 inline const DataTables& Tables() { return RulesTables::Get(); }
 
-inline DB_Equipment_Manager& Equipment() {
-  if (DB_Equipment_Manager::instance == nullptr) throw std::logic_error("DB_Equipment_Manager is missing");
-  return *DB_Equipment_Manager::instance;
-}
+inline DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+inline const Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
 
 // Checked element read, for save-record arrays, scene arrays and the vectors the rules hand out
 // alike: a negative or too large index is an error, never a stray read. Save-record and scene

@@ -14,21 +14,21 @@ class HeroFormulasTest : public HeroRulesFixture {
   void SetUp() override {
     HeroRulesFixture::SetUp();
     for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 3;
-    t.refShield.Add(1, RefShield{.ITEM_RARE = 1});
-    r.Inven_Shield_Index[0] = 1;
+    t->refShield.Add(1, RefShield{.ITEM_RARE = 1});
+    r->Inven_Shield_Index[0] = 1;
   }
 };
 
 TEST_F(HeroFormulasTest, StatsAndTheValuesDerivedFromThem) {
   // Equipment, collections and points add up; the worn helmet names STR twice.
-  t.ref3Helmet.Add(1, Ref3Helmet{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 21,
+  t->ref3Helmet.Add(1, Ref3Helmet{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 21,
                                  .ITME_SP_2_VAL = 1});
-  r.Equiped_3_Helmet = 1;
+  r->Equiped_3_Helmet = 1;
   db->MAX_MONCL_INDEX = 1;
-  t.refMonCollect.Add(1, RefMonCollect{.S_SCO_SP_INDEX = 23, .S_SCO_SP_VALUE = 2});
-  r.MONSTER_COLLECTION[1] = true;
+  t->refMonCollect.Add(1, RefMonCollect{.S_SCO_SP_INDEX = 23, .S_SCO_SP_VALUE = 2});
+  r->MONSTER_COLLECTION[1] = true;
   const int points[4] = {4, 7, 1, 5};
-  for (int i = 0; i < 4; ++i) r.Staus_Abiliy[i] = points[i];
+  for (int i = 0; i < 4; ++i) r->Staus_Abiliy[i] = points[i];
   EXPECT_EQ(db->Get_Total_Stat_Status(0), 7);
   EXPECT_EQ(db->Get_Total_Stat_Status(1), 7);
   EXPECT_EQ(db->Get_Total_Stat_Status(2), 3);
@@ -46,7 +46,7 @@ TEST_F(HeroFormulasTest, StatsAndTheValuesDerivedFromThem) {
 }
 
 TEST_F(HeroFormulasTest, SkillGrowth) {
-  r.Staus_Abiliy[2] = 13;  // INT 13
+  r->Staus_Abiliy[2] = 13;  // INT 13
   EXPECT_EQ(db->Get_Plus_Staic_Skill_Dam(50), 32);  // 50 × 13 / 20
   EXPECT_EQ(db->Get_Plus_Skill_Dam_by_Lv(100, 5), 15);
   EXPECT_EQ(db->Get_Skill_Dam_Lv(37, 3), 11);
@@ -56,7 +56,7 @@ TEST_F(HeroFormulasTest, SkillGrowth) {
   EXPECT_EQ(db->Get_Plus_Passive_Skill_Sp_By_Lv(2, 7, 3), 3);
   EXPECT_EQ(db->MAX_UPGRADE_SKILL(), 15);
 
-  t.refSkill.Add(2, RefSkill{.DAMAGE_VALUE = 250, .S_COOLTIME = 12});
+  t->refSkill.Add(2, RefSkill{.DAMAGE_VALUE = 250, .S_COOLTIME = 12});
   EXPECT_EQ(db->Get_Skill_Dam_by_index(0), 0.0f);
   EXPECT_EQ(db->Get_Skill_Dam_by_index(2), 275.0f * 0.01f);
   EXPECT_EQ(db->Get_Skill_Coldtime_By_Index(0), 30);
@@ -75,7 +75,7 @@ TEST_F(HeroFormulasTest, UnlockedArtifactSlotsFollowThePlayerLevel) {
   for (int i = 0; i < 5; ++i) unlock->UNLOCK_LV_ARTIFACT[i] = levels[i], unlock->UNLOCK_LV_SKILL[i] = i + 2;
   struct Case { int level, slots; };
   for (const Case c : {Case{9, 1}, Case{10, 2}, Case{29, 3}, Case{30, 4}, Case{40, 5}, Case{99, 5}}) {
-    r.playerLevel = c.level;
+    r->playerLevel = c.level;
     EXPECT_EQ(db->Get_Numb_Unlocked_Artifact(), c.slots) << c.level;
   }
   EXPECT_EQ(db->Get_Unlock_Artifact_Lv(3), 30);
@@ -83,16 +83,16 @@ TEST_F(HeroFormulasTest, UnlockedArtifactSlotsFollowThePlayerLevel) {
 }
 
 TEST_F(HeroFormulasTest, PetAndSoulCapsAndDamageAtTheCap) {
-  t.ref15Pet.Add(1, Ref15Pet{.ITEM_RARE = 4});
-  t.ref15Pet.Add(2, Ref15Pet{.ITEM_RARE = 1});
-  t.refSwordsoul.Add(1, RefSwordsoul{.ITEM_RARE = 7});
+  t->ref15Pet.Add(1, Ref15Pet{.ITEM_RARE = 4});
+  t->ref15Pet.Add(2, Ref15Pet{.ITEM_RARE = 1});
+  t->refSwordsoul.Add(1, RefSwordsoul{.ITEM_RARE = 7});
   struct Case { int pet, level, damup; bool at_cap; };
   for (const Case c : {Case{1, 19, 0, false}, Case{1, 20, 4, true}, Case{2, 4, 0, false}, Case{2, 5, 1, true}}) {
-    r.Eq_15_Pet_Level[c.pet] = c.level;
+    r->Eq_15_Pet_Level[c.pet] = c.level;
     EXPECT_EQ(db->Get_Check_Pet_MaxLv_Damup(c.pet), c.damup) << c.pet << "@" << c.level;
     EXPECT_EQ(db->Check_Bool_Max_Lv_Pet(c.pet), c.at_cap) << c.pet << "@" << c.level;
   }
-  r.Eq_17_Soul_Level[1] = 35;
+  r->Eq_17_Soul_Level[1] = 35;
   EXPECT_EQ(db->Get_Check_Soul_MaxLv_Damup(1), 7);
   EXPECT_TRUE(db->Check_Bool_Max_Lv_Soul(1));
   EXPECT_EQ(db->Get_Check_Pet_MaxLv_Damup(0), 0);
@@ -111,12 +111,12 @@ TEST_F(HeroFormulasTest, PetAndSoulCapsAndDamageAtTheCap) {
 
 // The level-up tests compare with the fixed 10 and 20, whatever the level's need.
 TEST_F(HeroFormulasTest, LevelUpChecksUseTheirFixedAmounts) {
-  r.Eq_15_Pet_Level[1] = 5;  // needs 260 to level, yet 10 is enough for the check
-  r.Eq_15_Pet_Exp[1] = 10;
-  r.Eq_15_Pet_Exp[2] = 9;
-  r.Eq_17_Soul_Exp[1] = 20;
-  r.Eq_17_Soul_Exp[2] = 19;
-  r.Eq_15_Pet_Exp[0] = r.Eq_17_Soul_Exp[0] = 500;
+  r->Eq_15_Pet_Level[1] = 5;  // needs 260 to level, yet 10 is enough for the check
+  r->Eq_15_Pet_Exp[1] = 10;
+  r->Eq_15_Pet_Exp[2] = 9;
+  r->Eq_17_Soul_Exp[1] = 20;
+  r->Eq_17_Soul_Exp[2] = 19;
+  r->Eq_15_Pet_Exp[0] = r->Eq_17_Soul_Exp[0] = 500;
   EXPECT_TRUE(db->Check_Lvup_Pet_by_Index(1));
   EXPECT_FALSE(db->Check_Lvup_Pet_by_Index(2));
   EXPECT_FALSE(db->Check_Lvup_Pet_by_Index(0));
@@ -128,43 +128,43 @@ TEST_F(HeroFormulasTest, LevelUpChecksUseTheirFixedAmounts) {
 TEST_F(HeroFormulasTest, SkinsCapsPassiveAndWornAbilities) {
   const int rarities[9] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
   const int caps[9] = {5, 7, 10, 13, 15, 20, 25, 5, 5};
-  for (int i = 0; i < 9; ++i) t.refSkin.Add(i + 1, RefSkin{.S_RARE = rarities[i]});
+  for (int i = 0; i < 9; ++i) t->refSkin.Add(i + 1, RefSkin{.S_RARE = rarities[i]});
   for (int i = 0; i < 9; ++i) EXPECT_EQ(db->Get_Max_Lv_Skin(i + 1), caps[i]) << rarities[i];
   EXPECT_EQ(db->Get_Max_Lv_Skin(0), 5);
   EXPECT_EQ(db->Get_Price_Skin_Upgrade(4), 17);
 
-  r.Skin_Bool[1] = r.Skin_Bool[3] = true;
-  r.Skin_Lv[3] = 4, r.Skin_Lv[2] = 9;  // skin 2 is not owned
+  r->Skin_Bool[1] = r->Skin_Bool[3] = true;
+  r->Skin_Lv[3] = 4, r->Skin_Lv[2] = 9;  // skin 2 is not owned
   EXPECT_EQ(db->Get_Total_Data_Skin_Passive_Data(), 1 + 5);
   EXPECT_EQ(db->Get_Data_Skin_Passive_Default(7), 1);
   EXPECT_EQ(db->Get_Data_Skin_Passive_Plus(7), 7);
 
-  t.refSkin.Add(20, RefSkin{.S_RARE = 3, .S_A_ATTACK_SPEED = 1, .S_A_HIT_SUCCESS = 2, .S_A_MISS = 3, .S_A_DAMAGE = 4,
+  t->refSkin.Add(20, RefSkin{.S_RARE = 3, .S_A_ATTACK_SPEED = 1, .S_A_HIT_SUCCESS = 2, .S_A_MISS = 3, .S_A_DAMAGE = 4,
                             .S_A_REDUCTION = 5, .S_A_HP = 6, .S_A_POTION = 7, .S_A_SKILL_COLDTIME = 8});
-  r.Equiped_Skin = 20;
-  r.Skin_Lv[20] = 10;  // the level does not scale the worn skin's abilities
+  r->Equiped_Skin = 20;
+  r->Skin_Lv[20] = 10;  // the level does not scale the worn skin's abilities
   for (int n = 0; n < 8; ++n) EXPECT_EQ(db->Get_Data_Skin_ab_by_index(n), n + 1);
   EXPECT_EQ(db->Get_Data_Skin_ab_by_index(8), 0);
 }
 
 TEST_F(HeroFormulasTest, AvatarsAdventurerAndUpgradeHp) {
-  t.ref16Honor.Add(1, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 2, .ITEM_HP_UP = 30});
-  t.ref16Honor.Add(2, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 12, .ITEM_HP_UP = 5});
-  t.ref16Honor.Add(3, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 99, .ITEM_HP_UP = 99});
-  r.Eq_16_Honor_Bool[1] = r.Eq_16_Honor_Bool[2] = true;
-  r.Eq_16_Honor_Plus[1] = r.Eq_16_Honor_Plus[2] = 3;
+  t->ref16Honor.Add(1, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 2, .ITEM_HP_UP = 30});
+  t->ref16Honor.Add(2, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 12, .ITEM_HP_UP = 5});
+  t->ref16Honor.Add(3, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 99, .ITEM_HP_UP = 99});
+  r->Eq_16_Honor_Bool[1] = r->Eq_16_Honor_Bool[2] = true;
+  r->Eq_16_Honor_Plus[1] = r->Eq_16_Honor_Plus[2] = 3;
   EXPECT_EQ(db->Plus_Damup_by_Avator_Up(3, 2), 3);  // max(0.5, 1) × 3
   EXPECT_EQ(db->Plus_Damup_by_Avator_Up(3, 12), 9);
   EXPECT_EQ(db->Get_Total_Data_Avator_Dam_Plus_Passive_Data(), 5 + 21);
   EXPECT_EQ(db->Get_Total_Data_Avator_Hp_Plus_Passive_Data(), 35);
   EXPECT_EQ(db->GetData_Avator_UpgradePrice(30, 3), 75);
 
-  t.ref19Adv.Add(4, Ref19Adv{.EQ_RARE = 4, .EQ_DAM_UP = 15});
+  t->ref19Adv.Add(4, Ref19Adv{.EQ_RARE = 4, .EQ_DAM_UP = 15});
   EXPECT_EQ(db->Get_Total_Advanturer_Dam_Per_up(), 0);
-  r.Now_Advanturer = 4;
+  r->Now_Advanturer = 4;
   EXPECT_EQ(db->Get_Total_Advanturer_Dam_Per_up(), 15);
 
-  r.Eq_5_Armor_Bool[2] = true, r.Eq_5_Armor_Plus[2] = 6, r.Eq_5_Armor_Plus[1] = 3;
+  r->Eq_5_Armor_Bool[2] = true, r->Eq_5_Armor_Plus[2] = 6, r->Eq_5_Armor_Plus[1] = 3;
   EXPECT_EQ(db->Get_Eq_Upgrade_Hp_up_by_type(5), 60);
   EXPECT_EQ(db->Get_Eq_Upgrade_Hp_by_lv(7), 70);
   EXPECT_EQ(db->Get_Hp_Player_by_Lv(12), 320.0);
@@ -174,8 +174,8 @@ TEST_F(HeroFormulasTest, DungeonTicketCaps) {
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_1(), 2);
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_2(), 1);
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_3(), 2);
-  r.Ability_Lv[21] = r.Ability_Lv[22] = r.Ability_Lv[23] = 1;
-  r.INAPP[14] = 1;
+  r->Ability_Lv[21] = r->Ability_Lv[22] = r->Ability_Lv[23] = 1;
+  r->INAPP[14] = 1;
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_1(), 5);
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_2(), 4);
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_3(), 5);
@@ -192,7 +192,7 @@ TEST_F(HeroFormulasTest, HeroAbilityTable) {
       {21, 2, 0, 1000, 1, 0, ""},     {23, 2, 1, 1000, 1, 1, ""},
   };
   for (const Case& c : cases) {
-    r.Ability_Lv[c.n] = c.level;
+    r->Ability_Lv[c.n] = c.level;
     EXPECT_EQ(db->Get_Type_Ability_Need_Index(c.n), c.currency) << c.n;
     EXPECT_EQ(db->GetData_Ability_UpgradePrice(c.n), c.price) << c.n;
     EXPECT_EQ(db->MAXLV_HERO_ABILITY(c.n), c.max) << c.n;
@@ -207,7 +207,7 @@ TEST_F(HeroFormulasTest, HeroAbilityTable) {
     EXPECT_EQ(db->GetData_Ability(n, 5), 0.0f) << n;
     EXPECT_EQ(db->GetData_Ability_String_FB(n), (std::array<std::string, 2>{"", ""})) << n;
   }
-  r.Ability_Lv[1] = 6, r.Ability_Lv[2] = 8;
+  r->Ability_Lv[1] = 6, r->Ability_Lv[2] = 8;
   EXPECT_EQ(db->GetData_Ability_Added_Sp_Gold_Now(), 6);
   EXPECT_EQ(db->GetData_Ability_Added_Sp_Gem_Now(), 8);
   EXPECT_EQ(db->GetData_Ability_Added_Hp_Gold(3), 75);

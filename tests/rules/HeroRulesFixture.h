@@ -11,8 +11,10 @@ class HeroRulesFixture : public RulesFixture {
     db->MAX_MONCL_INDEX = db->MAX_WP_CL_INDEX = db->MAX_SD_CL_INDEX = db->MAX_SKIN_PIECE_CL_INDEX = 0;
     db->MAX_MATCL_INDEX = db->MAX_EQCL_INDEX = db->MAX_EQCL2_INDEX = db->MAX_SKINCL_INDEX = 0;
     db->MAX_P_SKILL_INDEX = 0;
+    r = &Record();
+    t = &tables.Tables();
   }
 
-  GameData& r = Record();
-  DataTables& t = tables.Tables();
+  GameData* r = nullptr;
+  DataTables* t = nullptr;
 };
