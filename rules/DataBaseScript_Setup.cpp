@@ -2,11 +2,19 @@
 
 #include "rules/DataBaseScript.h"
 
+#include "core/State_Manager.h"
+
 DataBaseScript* DataBaseScript::instance = nullptr;
 
-void DataBaseScript::OnCreate() { instance = this; }
+void DataBaseScript::OnCreate() {
+  instance = this;
+  // Readiness flag of the rules service; the lobby waits for it.
+  if (State_Manager::instance) State_Manager::instance->ON_DataBaseManager = true;
+  Fill_Stone_Hooks();
+}
 
 void DataBaseScript::OnDestroy() {
+  Clear_Stone_Hooks();
   if (instance == this) instance = nullptr;
 }
 
