@@ -2,6 +2,11 @@
 // Stage and dungeon rules: stage descriptors, sweeps, tickets and mode names. Per-scene singleton.
 
 #include "engine/Component.h"
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "rules/StageArrays.h"
 
 class DB_Dungeon_Manager : public engine::Component {
  public:
@@ -11,5 +16,42 @@ class DB_Dungeon_Manager : public engine::Component {
   void OnDestroy() override;
 
   // ==== Stage and dungeon rules ====
+  // The stage of a mode as the battle builds it; 30 zeros for a mode outside 0 to 11.
+  StageDescriptor Get_Dungeon_Csv_Data(int32_t game_mode, int32_t stage, int32_t difficult) const;
+  // Position 0 of the descriptor when bool_boss is set, else position 1 (sweep gold reads 1).
+  int32_t Get_Dungeon_Level_by_Csv(int32_t mode, int32_t stage, int32_t difficult, bool bool_boss) const;
+  // The charm a normal-chapter stage drops at a difficulty, and its chance.
+  int32_t Get_Stage_M0_Drop_Charm_Index_by_Csv(int32_t stage, int32_t difficult) const;
+  float Get_Stage_M0_Drop_Charm_Persent_by_Csv(int32_t stage, int32_t difficult) const;
+  // The equipment kind of a mode 6 to 9 drop, drawn anew on every call (3 for other modes).
+  int32_t Get_Dungeon_Drop_Eq_Type(int32_t mode) const;
+  // One drop roll against a percent, optionally raised by the item gain and the drop event.
+  bool Get_Drop_Item_On(float drop_default_persent, bool bool_with_buff_passive) const;
+  // Gold of a sweep of a stage.
+  int32_t Get_Gold_In_Dungeon_Pass(int32_t mode, int32_t stage) const;
+  // The sweep plan of a stage (30 zeros for modes without sweeps) and the reward rolled from it.
+  SweepDrop Get_Drop_Item_by_Dungeon_by_Csv(int32_t mode, int32_t stage, int32_t difficult) const;
+  SweepReward Get_Drop_Item_Dungeon_Final(int32_t mode, int32_t stage, int32_t difficult) const;
+  // The fixed monsters of an event-dungeon type 1 to 9 (zeros for other types).
+  EventMonsterSet Get_Mode_9_Monster_Data(int32_t stage_etc) const;
+  // Tickets of a mode: now, maximum, whether one is left, spending one (no save: callers
+  // test Check_Mode_On first and save afterwards), and the seconds per refilled key.
+  int32_t Now_Dungeon_Ticekt(int32_t index) const;
+  int32_t Max_Dungeon_Ticekt(int32_t index) const;
+  bool Check_Mode_On(int32_t mode) const;
+  void touse_Dungeon_Ticekt(int32_t mode) const;
+  float Max_Ticket_Time(int32_t index) const;
+  // Names.
+  std::string Get_String_Chapter_Name(int32_t Chapter_Index) const;
+  std::string Get_String_Mode_Name(int32_t mode, int32_t stage, bool bool_with_stage, int32_t difficult) const;
 
+ private:
+  // ==== Stage and dungeon rules: helpers ====
+  // The draws the stage rules share with the shop: one element of a list, the normal equipment
+  // rarity, and a random catalogue index of a rarity.
+  static int32_t Select_One(std::initializer_list<int32_t> values);
+  static int32_t Draw_Eq_Normal();
+  static int32_t Eq_Index_By_Rare(int32_t eq_type, int32_t rare);
+  void FillHooks();
+  void ClearHooks();
 };

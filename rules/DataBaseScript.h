@@ -15,6 +15,8 @@
 
 #include "rules/CollectionSlots.h"
 #include "rules/Color.h"
+#include "rules/QuestArrays.h"
+#include "rules/RewardCell.h"
 #include "rules/RuleArrays.h"
 #include "rules/RulesConfig.h"
 #include "rules/SceneArray.h"
@@ -79,6 +81,18 @@ class DataBaseScript : public engine::Component {
   int32_t Get_Rare_Skin(int32_t index) const;
 
   // ==== Stage and dungeon rules ====
+  // Stages of a mode (0 for the treasure chest, 1 for an unknown mode).
+  int32_t Get_Max_Stage_by_GameMode(int32_t mode) const;
+  // Battles the repeat-battle option runs in a row.
+  int32_t Get_AutoBattle_Numb() const;
+  // Seconds before the once-a-day cloud action is offered again.
+  float Get_Delay_Time_Cloud() const;
+  // Gold of the treasure-chest boss for the damage dealt to it, in a fight and in a sweep.
+  int32_t Get_Gold_Mimic_Damage(double Dam_All) const;
+  int32_t Get_Gold_Mimic_Damage_pass(double Dam_All) const;
+  // TB figures sent with the ranking: the highest owned TB and the copies held.
+  int32_t Get_Tracking_TB_Max() const;
+  int32_t Get_Tracking_TB_Total_Have() const;
 
 
   // ==== Random pool and unlock levels ====
@@ -510,6 +524,51 @@ class DataBaseScript : public engine::Component {
 
 
   // ==== Quests, mine, stones and best items ====
+  // Achievements 1 to 7: {goal, current, gems, not-done flag, text id}.
+  QuestRecord Quest_Data(int32_t Quest_numb_) const;
+  bool Quest_Bool(int32_t Quest_numb) const;
+  int32_t Quest_Get_Gem(int32_t Quest_numb) const;
+  std::string Quest_Text(int32_t Quest_numb) const;
+  // Claims an achievement: its counter drops by the goal (no save; the caller saves).
+  void Quest_Minus(int32_t Quest_numb_);
+  // Stage-progress quests 0 to 6, at a level or at the saved level.
+  QuestRecord Quest_Data_Normal(int32_t Quest_numb_, int32_t q_lv_) const;
+  bool Quest_Bool_Normal(int32_t Quest_numb) const;
+  int32_t Quest_Get_Gem_Normal(int32_t Quest_numb) const;
+  std::string Quest_Text_Normal(int32_t Quest_numb) const;
+  int32_t Quest_Normal_Max_Level(int32_t quest_index_) const;
+  // Daily quests 1 to 9.
+  QuestRecord Quest_Data_Daily(int32_t Quest_numb_) const;
+  bool Quest_Bool_Daily(int32_t Quest_numb) const;
+  int32_t Quest_Get_Gem_Daily(int32_t Quest_numb) const;
+  std::string Quest_Text_Daily(int32_t Quest_numb) const;
+  // Gift quests 1 to 5: {goal, current, kind code, index, count, 0...}.
+  GiftRecord Quest_Data_Gift(int32_t Quest_numb) const;
+  bool Quest_Bool_Gift(int32_t Quest_numb) const;
+  // The reward of a hero-level milestone.
+  RewardCell Get_Quest_Level_Item(int32_t get_lv_) const;
+  // The gold mine.
+  int32_t Get_Mine_Min_Time() const;
+  int32_t Get_Mine_Max_Gold() const;
+  int32_t Default_Mine_Max() const;
+  float Default_Mine_Ab() const;
+  float Get_Mine_Ability_up() const;
+  float Get_Mine_Max_up() const;
+  int32_t Get_Gold_With_Time_Mine(double time_diff_) const;
+  // Stat points and stones.
+  int32_t Get_Total_Sp_This() const;
+  int32_t Get_Total_Firestone_This() const;
+  int32_t Get_Total_Icestone_This() const;
+  int32_t Now_Player_Total_Icestone() const;
+  // Clears the ice-stone abilities and hands back the earned stones (no save; the caller saves).
+  void Reset_Icestone_Upgrade();
+  // Badges and inventory counts.
+  bool Check_Bool_Not_Best_Tb() const;
+  bool Check_Bool_Not_Best_Advanturer() const;
+  bool Check_Bool_Can_Buy_Avator(int32_t index_) const;
+  int32_t Get_Numb_Weapon_Numb(int32_t rare_, bool with_equiped_, bool without_locked_) const;
+  int32_t Get_Numb_Shield_Numb(int32_t rare_, bool with_equiped_, bool without_locked_) const;
+  int32_t Get_Minium_Locked_Eq_Rare() const;
 
 
  private:
@@ -527,5 +586,8 @@ class DataBaseScript : public engine::Component {
   static OrbMaterial Orbs_Material(int32_t index_orbs, int32_t r);
   // -- Collections: the ability line every text operation builds.
   std::string Collection_Line(int32_t ab_numb_, const std::string& value_text) const;
+  // -- Quests, mine, stones and best items: the save repairs' calls into the stone rules.
+  void Fill_Stone_Hooks();
+  void Clear_Stone_Hooks();
 
 };

@@ -5,7 +5,7 @@
 
 namespace {
 const DataTables* g_override = nullptr;
-}
+}  // namespace
 
 const DataTables& RulesTables::Get() {
   if (g_override) return *g_override;

@@ -5,9 +5,10 @@
 
 class RulesTables {
  public:
-  // The table manager's tables (or the set given to Use); an error naming it when the scene has none.
+  // The table manager's tables (or the set put in their place); an error naming the manager when
+  // the scene has none.
   static const DataTables& Get();
-  // Reads this set instead of the table manager's until Use(nullptr): for checks of a whole
-  // table set that no scene has loaded.
+  // Puts a whole table set in place of the manager's, for checks of the shipped content (null:
+  // the manager's again).
   static void Use(const DataTables* tables);
 };

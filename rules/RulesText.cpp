@@ -1,17 +1,22 @@
 #include "rules/RulesText.h"
 
 #include "core/DataTableManager.h"
-#include "rules/RulesInstance.h"
+#include "rules/RulesTables.h"
 
-namespace {
-const DataTableManager& Manager() { return RulesInstance(DataTableManager::Instance, "DataTableManager"); }
-}  // namespace
+// Read from the tables the rules use (the table manager's, or a whole set put in their place), in
+// the player's language as the table manager picks it.
 
-std::string RulesText::Ui(int32_t id) { return Manager().GetLanguageData(id); }
-
-std::string RulesText::UiOrEmpty(int32_t id) {
-  const DataTableManager& manager = Manager();
-  return manager.refLanguage.ContainsKey(id) ? manager.GetLanguageData(id) : std::string();
+std::string RulesText::Ui(int32_t id) {
+  const DataTables& t = RulesTables::Get();
+  return t.TextIn(t.refLanguage, id, DataTableManager::Language_Index());
 }
 
-std::string RulesText::Name(int32_t id) { return Manager().Get_Name_Data(id); }
+std::string RulesText::UiOrEmpty(int32_t id) {
+  const DataTables& t = RulesTables::Get();
+  return t.refLanguage.ContainsKey(id) ? t.TextIn(t.refLanguage, id, DataTableManager::Language_Index()) : std::string();
+}
+
+std::string RulesText::Name(int32_t id) {
+  const DataTables& t = RulesTables::Get();
+  return t.TextIn(t.refInforText, id, DataTableManager::Language_Index());
+}

@@ -3,6 +3,7 @@
 #include "core/Culture.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "rules/RulesTables.h"
 #include "tests/support/rules/TestRulesConfig.h"
 
 namespace {
@@ -37,6 +38,7 @@ void RulesFixture::SetUp() {
 }
 
 void RulesFixture::TearDown() {
+  RulesTables::Use(nullptr);
   engine::Engine::Shutdown();
   Culture::SetCurrent(Culture::Id::Invariant);
 }

@@ -1,0 +1,144 @@
+// Sweeps (a stage won without a fight), single drop rolls and the draws they share with the shop.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/Random.h"
+#include "rules/DB_Dungeon_Manager.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesEventHooks.h"
+#include "rules/RulesInstance.h"
+
+namespace {
+
+int32_t I(float value) { return engine::TruncToInt<int32_t>(value); }
+float F(int32_t value) { return static_cast<float>(value); }
+
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+
+// A roll from 0 to 100, both ends included.
+float Roll100() { return engine::Random::RangeFloat(0.0f, 100.0f); }
+
+// A uniform material index 1 to 5.
+int32_t RandomMaterial() { return engine::Random::RangeInt(1, 6); }
+
+}  // namespace
+
+int32_t DB_Dungeon_Manager::Select_One(std::initializer_list<int32_t> values) {
+  std::vector<int32_t> list(values);
+  int32_t i = engine::Random::RangeInt(0, static_cast<int32_t>(list.size()));
+  return list.at(static_cast<size_t>(i));
+}
+
+int32_t DB_Dungeon_Manager::Draw_Eq_Normal() {
+  float r = Roll100();
+  if (r < 1) return 4;
+  if (r < 6) return 3;
+  if (r < 31) return 2;
+  return 1;
+}
+
+int32_t DB_Dungeon_Manager::Eq_Index_By_Rare(int32_t eq_type, int32_t rare) {
+  const auto& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  int32_t count = eq.MAX_EQ_INDEX[eq_type];
+  for (int32_t attempt = 0; attempt < 10000; ++attempt) {
+    int32_t index = engine::Random::RangeInt(1, count + 1);
+    if (eq.Get_Rare_Equipments(eq_type, index) == rare) return index;
+  }
+  engine::Log::Dev("Unlimit Bug");
+  return 1;
+}
+
+bool DB_Dungeon_Manager::Get_Drop_Item_On(float drop_default_persent, bool bool_with_buff_passive) const {
+  float r = Roll100();
+  if (!bool_with_buff_passive) return r <= drop_default_persent;
+  // The item-gain bonus on the percent, and the percent once more while the drop event runs.
+  float gain = Rules().Get_Total_Get_Item();
+  float bonus = gain > 0 ? gain * drop_default_persent * 0.01f : 0.0f;
+  float threshold = drop_default_persent + bonus;
+  if (RulesEventHooks::ON_Event_Drop2x()) threshold += drop_default_persent;
+  return r <= threshold;
+}
+
+int32_t DB_Dungeon_Manager::Get_Gold_In_Dungeon_Pass(int32_t mode, int32_t stage) const {
+  const DataBaseScript& db = Rules();
+  int32_t level = Get_Dungeon_Level_by_Csv(mode, stage, 0, false);
+  int64_t gold = static_cast<int64_t>(db.Get_Gold_by_enemy(level)) * 5;
+  gold = std::clamp<int64_t>(gold, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  return db.Get_Gold_By_All_Passive(static_cast<int32_t>(gold));
+}
+
+SweepDrop DB_Dungeon_Manager::Get_Drop_Item_by_Dungeon_by_Csv(int32_t mode, int32_t stage, int32_t difficult) const {
+  SweepDrop s{};
+  switch (mode) {
+    case 1:
+    case 2:
+    case 10:
+    case 11: {
+      StageDescriptor d = Get_Dungeon_Csv_Data(mode, stage, difficult);
+      bool raid = mode <= 2;
+      s[0] = 3;  // rubies
+      s[2] = F(I(d[11]));
+      s[3] = F(RandomMaterial());
+      s[4] = 100;
+      s[5] = F(stage);
+      s[6] = F(I(d[12]));
+      s[7] = F(I(d[14]));
+      s[8] = F(I(d[18]));
+      s[9] = raid ? F(Draw_Eq_Normal()) : 0;
+      s[10] = 4;
+      s[12] = raid ? 0 : F(I(d[19]));
+      return s;
+    }
+    case 6:
+    case 7:
+    case 9: {
+      StageDescriptor d = Get_Dungeon_Csv_Data(mode, stage, difficult);
+      s[0] = 1;  // gold
+      s[2] = F(stage * 1000);
+      s[3] = F(I(d[12]));
+      s[4] = d[13];
+      s[5] = F(I(d[14]));
+      if (mode == 9) {
+        // The event type comes in the difficulty argument and picks the avatar whose pieces it pays.
+        s[6] = F(Get_Mode_9_Monster_Data(difficult)[0]);
+        s[7] = F(stage);
+      } else {
+        s[6] = F(I(d[15]));
+        s[7] = F(I(d[17]));
+      }
+      s[8] = F(Get_Dungeon_Drop_Eq_Type(mode));
+      s[9] = F(I(d[21]));
+      s[10] = F(I(d[22]));
+      s[11] = d[20];
+      return s;
+    }
+    default: return s;
+  }
+}
+
+SweepReward DB_Dungeon_Manager::Get_Drop_Item_Dungeon_Final(int32_t mode, int32_t stage, int32_t difficult) const {
+  SweepDrop s = Get_Drop_Item_by_Dungeon_by_Csv(mode, stage, difficult);
+  SweepReward r{};
+  r[0] = I(s[0]);
+  r[1] = I(s[1]);
+  r[2] = I(s[2]);
+  // The planned material when its chance holds, else any of materials 1 to 5.
+  r[3] = Roll100() <= s[4] ? I(s[3]) : RandomMaterial();
+  r[4] = I(s[5]);
+  r[5] = I(s[6]);
+  r[6] = I(s[7]);
+  r[7] = I(s[8]);
+  if (s[12] > 0) {
+    r[8] = I(s[12]);
+  } else {
+    int32_t rare = Roll100() <= s[11] ? I(s[10]) : I(s[9]);
+    r[8] = Eq_Index_By_Rare(r[7], rare);
+  }
+  return r;
+}
