@@ -6,6 +6,7 @@
 #include "core/DataTableManager.h"
 #include "core/Global_GameData.h"
 #include "core/PlayerPrefsPro2.h"
+#include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
 
 void RegisterContent() {
@@ -13,6 +14,7 @@ void RegisterContent() {
   PlayerPrefsPro2::RegisterConfig();
   DataTableManager::RegisterConfig();
   Global_GameData::RegisterConfig();
+  Time_Manager_Main::RegisterConfig();
 
   RegisterDemoScene();
   RegisterMainDontDesTemplate();

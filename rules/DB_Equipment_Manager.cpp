@@ -1,12 +1,12 @@
 #include "rules/DB_Equipment_Manager.h"
 
-#include "rules/RulesTables.h"
 #include "engine/Numbers.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
-#include "rules/RulesInstance.h"
 
 DB_Equipment_Manager* DB_Equipment_Manager::instance = nullptr;
 

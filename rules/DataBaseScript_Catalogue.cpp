@@ -1,7 +1,7 @@
 // Equipment catalogue shortcuts of the rule book.
 
-#include "rules/RulesTables.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesTables.h"
 
 int32_t DataBaseScript::Get_Rare_Skin(int32_t index) const {
   if (index <= 0) return 1;

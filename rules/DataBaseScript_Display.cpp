@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "rules/RulesTables.h"
 #include "engine/Numbers.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
-#include "rules/RulesInstance.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "rules/Database_Etc.h"
 
 #include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
-#include "rules/RulesInstance.h"
 
 Database_Etc* Database_Etc::instance = nullptr;
 
