@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/templates/PopupTemplates.h"
 #include "content/templates/Templates.h"
 #include "core/DataTableManager.h"
 #include "core/Global_GameData.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
   EventSheetConfig::Register();
   RegisterDemoScene();
   RegisterMainDontDesTemplate();
+  RegisterPopupTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("Demo");
 }
