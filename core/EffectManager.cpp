@@ -1,5 +1,7 @@
 #include "core/EffectManager.h"
 
+#include "core/SocialHooks.h"
+
 #include <utility>
 
 #include "core/DisplayNumber.h"
@@ -44,10 +46,12 @@ void EffectManager::OnFirstFrame() {
     if (notice == PlayerNotices::Notice::Unreadable_Save)
       SystemMessage("Saved data could not be read. It was kept aside, not overwritten.", 2);
   });
+  SocialHooks::SYS_MSG_NEED_LOGIN.Fill(this, [this] { SYS_MSG_NEED_LOGIN(); });
 }
 
 void EffectManager::OnDestroy() {
   PlayerNotices::ClearPresenter(this);
+  SocialHooks::SYS_MSG_NEED_LOGIN.Clear(this);
   if (instance == this) instance = nullptr;
 }
 

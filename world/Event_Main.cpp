@@ -1,9 +1,11 @@
 #include "world/Event_Main.h"
 
+#include "core/EffectManager.h"
 #include "core/EventHooks.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesEventHooks.h"
 
 Event_Main* Event_Main::instance = nullptr;
 
@@ -22,11 +24,21 @@ void Event_Main::OnCreate() {
   ON_Event_Gold2x = false;
   ON_Event_Drop_Event_Material = false;
   EventHooks::Clear_Doubling_Events.Fill(this, [this] { Clear_Doubling_Events(); });
+  RulesEventHooks::ON_Event_Drop2x.Fill(this, [this] { return ON_Event_Drop2x; });
+  // Packs show the event material on top while the material event runs.
+  EffectManager::Event_Material_Bonus = [this]() -> std::optional<int32_t> {
+    if (!ON_Event_Drop_Event_Material) return std::nullopt;
+    return Drop_Event_Material_Index;
+  };
 }
 
 void Event_Main::OnDestroy() {
   EventHooks::Clear_Doubling_Events.Clear(this);
-  if (instance == this) instance = nullptr;
+  RulesEventHooks::ON_Event_Drop2x.Clear(this);
+  if (instance == this) {
+    EffectManager::Event_Material_Bonus = nullptr;
+    instance = nullptr;
+  }
 }
 
 void Event_Main::Set_Drop_Event_Material_Setting(int32_t event_mode_) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "rules/RulesEventHooks.h"
 #include "engine/SceneObject.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
@@ -79,6 +81,19 @@ TEST_F(EventFlags, TheStoredValuesSwitchTheFlagsOnFromLevelTen) {
   EXPECT_EQ(boardLobby->Label_Event_2_Mat_no_Index->Text(), "no.88");
   EXPECT_EQ(boardLobby->Sprite_Icon_Event_2_Mat->SpriteName(), eq->Get_Sprite_Name_Equipment(100, 88));
   EXPECT_EQ(boardLobby->Label_Event_2_Drop_Rate->Text(), etc->Get_String_Drop_Persent_Text(1));
+}
+
+TEST_F(EventFlags, TheRulesAndThePopupsReadTheFlagsThroughTheirHooks) {
+  engine::Settings::SetInt("EVENT1", 1);
+  engine::Settings::SetInt("EVENT2", 3);
+  EXPECT_FALSE(EffectManager::Event_Material_Bonus());
+  OpenLobby(10);
+  EXPECT_TRUE(RulesEventHooks::ON_Event_Drop2x());
+  EXPECT_EQ(EffectManager::Event_Material_Bonus(), 88);
+  engine::Destroy(events->Object());
+  engine::Engine::RunFrames(1);
+  EXPECT_FALSE(RulesEventHooks::ON_Event_Drop2x.Filled());
+  EXPECT_FALSE(EffectManager::Event_Material_Bonus);
 }
 
 TEST_F(EventFlags, BelowLevelTenNothingIsSwitchedOn) {
