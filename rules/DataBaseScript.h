@@ -10,6 +10,7 @@
 #include <array>
 #include "engine/Component.h"
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "rules/RuleArrays.h"
 #include "rules/RulesConfig.h"
 #include "rules/SceneArray.h"
+#include "rules/ShopArrays.h"
 #include "rules/UpgradeArrays.h"
 
 class DataBaseScript : public engine::Component {
@@ -518,9 +520,105 @@ class DataBaseScript : public engine::Component {
   bool Bool_Can_Buy_Skill_Passive(int32_t index_) const;
 
   // ==== Prices, packs, break yields and drop tables ====
+  // Level passes 3 to 5, steps 0 to 9, free or paid track ({0, 1, 1} for anything else).
+  RewardCell Get_LVPACK_GET_ITEM_One(int32_t lvpack_type_, int32_t numb_, int32_t bool_free_) const;
+  // Fixed prices and rewards.
+  int32_t Get_Gold_Lobby_Pot() const;
+  int32_t Get_Price_Reset_MagicShop() const;
+  int32_t Get_Price_Reset_Stat() const;
+  int32_t Get_Price_Reset_Firestone() const;
+  int32_t Get_Price_Reset_IceStone() const;
+  int32_t Get_Price_Potion_Full_Gem() const;
+  int32_t Get_Price_Draw_Skin(int32_t type_) const;
+  MaterialAmount Get_Reward_Star_Clear(int32_t chapter, int32_t clear_) const;
+  MaterialAmount Get_Reward_Level_Up_mat(int32_t lv_) const;
+  // Breaking or selling: weapons (1) and shields (2), then every other kind.
+  BreakYield Get_Break_Items(int32_t type_eq, int32_t rare, int32_t plus) const;
+  MaterialAmount Get_Mat_Break_Equipment(int32_t type_eq, int32_t rare) const;
+  // Drop chance raised by the drop event and the item gain, and by the item gain alone.
+  float Get_Total_Drop_Item_Persent_All_Passive(float Default_Drop_Persent_) const;
+  float Plus_Persent_Drop_Item(float default_item_per) const;
+  // Drop rolls and the drop tables of each mode.
+  int32_t GET_DROP_ITEM_RARE() const;
+  int32_t Get_Drop_Rare_Fail_Drop(int32_t max_rare_) const;
+  MaterialAmount GET_DROP_ITEM(int32_t rare_) const;
+  MaterialAmount GET_DROP_ITEM_BOSSRAID(int32_t rare_) const;
+  MaterialAmount GET_DROP_ITEM_PETSTAGE(int32_t rare_) const;
+  MaterialAmount GET_DROP_ITEM_4_NAZARIC(int32_t stage_) const;
+  MaterialAmount GET_DROP_ITEM_5_BONING(int32_t stage_) const;
+  // One uniform position of a non-empty list (select_numb_ at least as long as select_index_).
+  MaterialAmount Random_Get_Select(std::span<const int32_t> select_index_, std::span<const int32_t> select_numb_) const;
+  int32_t Random_Get_Select_One(std::span<const int32_t> select_index_) const;
 
 
   // ==== Recipes, draw odds and magic shop ====
+  // Purchase-level bonus in percentage points, of the save record and of any number.
+  float Get_Plus_Persent_Vip() const;
+  float Plus_Persent_By_Vip(int32_t vip_num) const;
+  // Workshop recipes.
+  CardRecipe GetData_Craft_Card_By_Type(int32_t type_) const;
+  MaterialRecipe GetData_Craft_Material(int32_t index_) const;
+  EquipmentRecipe GetData_Craft_Weapon(int32_t rare_) const;
+  EquipmentRecipe GetData_Craft_Shield(int32_t rare_) const;
+  EquipmentRecipe GetData_Craft_Equipment(int32_t rare_) const;
+  EquipmentRecipe GetData_Craft_Pet(int32_t rare_) const;
+  EquipmentRecipe GetData_Craft_Ring(int32_t rare_) const;
+  EquipmentRecipe GetData_Craft_Necklass(int32_t rare_) const;
+  EquipmentRecipe GetData_Craft_Earing(int32_t rare_) const;
+  EquipmentRecipe GetData_Craft_Guarder(int32_t rare_) const;
+  EquipmentRecipe GetData_Craft_Eq_by_Type(int32_t eq_type_, int32_t rare_) const;
+  // Rarity rolls of the draws, and the premium odds as shown.
+  int32_t Get_Draw_Eq_Normal() const;
+  int32_t Get_Draw_Wp_Rare() const;
+  int32_t Get_Draw_estone_Rare() const;
+  int32_t Get_Draw_estone_normal() const;
+  float Get_Persent_Draw_Rare(int32_t star_) const;
+  int32_t Get_estone_Index_By_Rare(int32_t RARE_INT_, int32_t TYPE_INT_) const;
+  // A random catalogue index of a rarity.
+  int32_t Get_WP_Index_By_Rare(int32_t RARE_INT_) const;
+  int32_t Get_SD_Index_By_Rare(int32_t RARE_INT_) const;
+  int32_t Get_Eq_Index_By_Rare(int32_t eq_type_, int32_t RARE_INT_) const;
+  // Inventory room (the lists are packed from the front).
+  int32_t Get_Empty_Wp_Inven_num_() const;
+  int32_t Get_Empty_Sd_Inven_num_() const;
+  bool Check_Can_Weapon() const;
+  bool Check_Can_Weapon_11x() const;
+  bool Check_Can_Weapon_55x() const;
+  bool Check_Can_Shield() const;
+  bool Check_Can_Shield_11x() const;
+  bool Check_Can_Shield_55x() const;
+  int32_t MAX_INVEN_WEAPON() const;
+  int32_t MAX_INVEN_SHIELD() const;
+  GoldPack Get_Data_GoldPack(int32_t index_) const;
+  // Magic shop: a new offer's key, its two steps, and the rarity weights in ten thousandths.
+  int32_t Get_Index_Draw_Magicshop() const;
+  int32_t Get_Star_Draw_Magicshop() const;
+  int32_t Get_Index_Magicshop_By_Star(int32_t getstar_) const;
+  int32_t Get_Persent_Draw_Magicshop(int32_t star_) const;
+  // Skin draws and merges.
+  int32_t Get_Draw_Skin_Rare(int32_t type_) const;
+  int32_t Draw_Skin(int32_t numb) const;
+  float Get_Draw_Persent_Skin(int32_t rare_per, int32_t type_) const;
+  int32_t Get_Index_Skin_By_Star(int32_t getstar_) const;
+  float Get_Persent_Merge_Skin(int32_t rare_) const;
+  // 1 when one merge succeeds, else 0.
+  int32_t Get_Skin_Mix_Success(int32_t skin_star_) const;
+  // Upgrade needs of weapons, shields and passive skills.
+  UpgradeNeed Get_Upgrade_Wp_Need_Material(int32_t wp_index_, int32_t lv_) const;
+  UpgradeNeed Get_Upgrade_Sd_Need_Material(int32_t sd_index_, int32_t lv_) const;
+  int32_t Get_Upgrade_Wp_Need_Material_Number(int32_t wp_index_, int32_t lv_) const;
+  int32_t Get_Upgrade_Sd_Need_Material_Number(int32_t sd_index_, int32_t lv_) const;
+  int32_t Get_Index_Weapon_Upgrade_by_Rare(int32_t rare_) const;
+  int32_t Get_Index_Shield_Upgrade_by_Rare(int32_t rare_) const;
+  UpgradeNeed Get_Upgrade_Passive_Skill_Need_Material(int32_t psk_index_, int32_t lv_) const;
+  // Picture names, the book badge and speed figures.
+  std::string Get_Sprite_Name_Player_Skin_Avator() const;
+  std::string Get_Sprite_Potion_Player(int32_t potion_index_) const;
+  std::string Get_Sprite_Name_Potion(int32_t potion_index_, int32_t potion_rare_) const;
+  int32_t Get_Book_Redon(int32_t type_, int32_t index_) const;
+  int32_t Get_Hero_Honor() const;
+  int32_t View_Number_Attackspeed(float attackspeed_) const;
+  int32_t View_Number_Movespeed(float movespeed_) const;
 
 
   // ==== Quests, mine, stones and best items ====
