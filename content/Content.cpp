@@ -1,7 +1,9 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/templates/Templates.h"
 #include "core/DataTableManager.h"
+#include "core/Global_GameData.h"
 #include "core/PlayerPrefsPro2.h"
 #include "engine/Scenes.h"
 
@@ -9,8 +11,9 @@ void RegisterContent() {
   // Configuration keys the game layers own, registered before the configuration file is read.
   PlayerPrefsPro2::RegisterConfig();
   DataTableManager::RegisterConfig();
-
+  Global_GameData::RegisterConfig();
   RegisterDemoScene();
+  RegisterMainDontDesTemplate();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("Demo");
 }

@@ -1,0 +1,4 @@
+#pragma once
+// One registration function per template file of content/templates/.
+
+void RegisterMainDontDesTemplate();

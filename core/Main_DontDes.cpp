@@ -1,0 +1,3 @@
+#include "core/Main_DontDes.h"
+
+void Main_DontDes::OnFirstFrame() { engine::DontDestroyOnLoad(Object()); }
