@@ -1,0 +1,17 @@
+#include "rules/RulesRecord.h"
+
+#include <utility>
+
+#include "core/DataManager.h"
+
+namespace {
+std::function<void()> g_save;
+}  // namespace
+
+GameData& RulesRecord::Get() { return Singleton<DataManager>::Instance()->gameData; }
+
+void RulesRecord::Save() {
+  if (g_save) g_save();
+}
+
+void RulesRecord::SetSaver(std::function<void()> save) { g_save = std::move(save); }

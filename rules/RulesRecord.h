@@ -1,0 +1,17 @@
+#pragma once
+// The live save record as the rules reach it: anew on every call, since a cloud load replaces the
+// record object, and the save that a rule asks for (the random pool's refill).
+
+#include <functional>
+
+#include "core/GameData.h"
+
+class RulesRecord {
+ public:
+  // The save service's live record.
+  static GameData& Get();
+  // Stores the record through the save service.
+  static void Save();
+  // Where Save sends the record (null: nowhere).
+  static void SetSaver(std::function<void()> save);
+};

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "tests/support/rules/RulesFixture.h"
+
+namespace {
+
+using VocabularyTest = RulesFixture;
+
+TEST_F(VocabularyTest, AmountHeldByItemType) {
+  GameData& g = Record();
+  g.Sp = 7;
+  g.Material_Have[0] = 1000;  // never read: index 0 of materials means stat points
+  g.Material_Have[12] = 3.5;
+  g.Material_Have[47] = 47;
+  g.Material_Have[48] = 48;
+  g.Material_Have[99] = 99;
+  g.gold = 1e12;
+  g.gem = 25;
+  g.ruby = 2.5;
+  g.Box_Have[4] = 6;
+  g.Wp_Break_Soul[8] = 1.5;
+  g.Sd_Break_Soul[8] = 2.5;
+  g.Avator_Piece[8] = 9;
+  g.magic_stone = 11;
+  struct Case {
+    int32_t type, index;
+    double amount;
+  } cases[] = {
+      {0, 0, 7},   {0, 12, 3.5}, {1, 0, 1e12}, {2, 0, 25}, {3, 0, 2.5}, {4, 0, 99},  {5, 4, 6},
+      {6, 8, 1.5}, {7, 8, 2.5},  {8, 8, 9},    {9, 0, 11}, {47, 0, 47}, {48, 0, 48}, {10, 0, 0},
+      {-1, 0, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(db->Now_Item_By_Type(c.type, c.index), c.amount) << c.type << "/" << c.index;
+  EXPECT_THROW(db->Now_Item_By_Type(0, 100), SaveIndexError);  // indexes are checked, never read past
+}
+
+TEST_F(VocabularyTest, SingletonsAreSetWhenCreatedAndClearedWhenDestroyed) {
+  EXPECT_EQ(DataBaseScript::instance, db);
+  EXPECT_EQ(DB_Equipment_Manager::instance, eq);
+  EXPECT_EQ(DB_Dungeon_Manager::instance, dungeon);
+  EXPECT_EQ(Database_Etc::instance, etc);
+  EXPECT_EQ(Database_Sp::instance, sp);
+  EXPECT_EQ(Unlock_Lv_Manager::instance, unlock);
+  EXPECT_EQ(Random_Manager::intance, pool);
+  engine::Destroy(eq->Object());
+  engine::Engine::Frame();
+  EXPECT_EQ(DB_Equipment_Manager::instance, nullptr);
+  EXPECT_EQ(DataBaseScript::instance, nullptr);
+  EXPECT_EQ(Random_Manager::intance, nullptr);
+}
+
+TEST_F(VocabularyTest, ARulesObjectMissingFromTheSceneIsAnErrorNotACrash) {
+  DB_Equipment_Manager::instance = nullptr;
+  EXPECT_THROW(db->Get_Color_Items(6, 3), std::logic_error);
+  DB_Equipment_Manager::instance = eq;
+  DataBaseScript::instance = nullptr;
+  EXPECT_THROW(etc->Get_String_Craft_Numbers(1, 2), std::logic_error);
+  DataBaseScript::instance = db;
+}
+
+TEST_F(VocabularyTest, UnlockNoticeTakesTheFirstMatchingFeature) {
+  tables.Ui(542, "New").Ui(86, "Skills").AllTexts(1300);
+  unlock->LV_Skill_BTN = 7;
+  unlock->LV_Shop_BTN = 7;
+  EXPECT_EQ(unlock->Get_Unlock_String_By_Level(7), (TextTriple{"[New]", "Skills", ""}));
+  unlock->LV_MODE_4_NAZARIC = 77;  // modes other than 1 and 2 have no notice
+  EXPECT_EQ(unlock->Get_Unlock_String_By_Level(77), (TextTriple{"", "", ""}));
+  unlock->Tap_MagicShop = 78;
+  EXPECT_EQ(unlock->Get_Unlock_String_By_Level(78)[1], "ui599");
+}
+
+TEST_F(VocabularyTest, UnlockNoticeOfAMissingFeatureTextIsEmpty) {
+  tables.Ui(542, "New");
+  unlock->LV_Mine_BTN = 55;
+  EXPECT_EQ(unlock->Get_Unlock_String_By_Level(55), (TextTriple{"[New]", "", ""}));
+}
+
+}  // namespace

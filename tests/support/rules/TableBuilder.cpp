@@ -1,0 +1,50 @@
+#include "tests/support/rules/TableBuilder.h"
+
+#include <stdexcept>
+
+#include "core/DataTableManager.h"
+#include "engine/SceneObject.h"
+
+namespace {
+
+template <class TextRecord>
+TextRecord Texts(const std::string& english) {
+  TextRecord row;
+  row.EN = english;
+  row.KO = "ko:" + english;
+  row.JP = "jp:" + english;
+  row.CN = "cn:" + english;
+  row.CHA2 = "cha2:" + english;
+  row.FRANCE = "fr:" + english;
+  row.SPAIN = "es:" + english;
+  row.GER = "de:" + english;
+  row.POR = "pt:" + english;
+  row.RUA = "ru:" + english;
+  return row;
+}
+
+}  // namespace
+
+void TableBuilder::Start() { manager_ = &engine::SceneObject::Create("Tables").AddComponent<DataTableManager>(); }
+
+DataTables& TableBuilder::Tables() {
+  if (!manager_) throw std::logic_error("TableBuilder::Start was not called");
+  return *manager_;
+}
+
+TableBuilder& TableBuilder::Ui(int32_t id, const std::string& english) {
+  return Add(Tables().refLanguage, id, Texts<RefLanguage>(english));
+}
+
+TableBuilder& TableBuilder::Name(int32_t id, const std::string& english) {
+  return Add(Tables().refInforText, id, Texts<RefInforText>(english));
+}
+
+TableBuilder& TableBuilder::AllTexts(int32_t upTo) {
+  DataTables& t = Tables();
+  for (int32_t id = 1; id <= upTo; ++id) {
+    if (!t.refLanguage.ContainsKey(id)) Ui(id, "ui" + std::to_string(id));
+    if (!t.refInforText.ContainsKey(id)) Name(id, "name" + std::to_string(id));
+  }
+  return *this;
+}
