@@ -5,6 +5,7 @@
 #include "core/DataTableManager.h"
 #include "core/Global_GameData.h"
 #include "core/PlayerPrefsPro2.h"
+#include "core/Policy_Main.h"
 #include "engine/Scenes.h"
 
 void RegisterContent() {
@@ -12,8 +13,14 @@ void RegisterContent() {
   PlayerPrefsPro2::RegisterConfig();
   DataTableManager::RegisterConfig();
   Global_GameData::RegisterConfig();
-  RegisterDemoScene();
+  Policy_Main::RegisterConfig();
+
+  RegisterLogoScene();
+  RegisterConsentScene();
+  RegisterAdScene();
+  RegisterLoadingScenes();
+  RegisterLobbyScene();
   RegisterMainDontDesTemplate();
   // The start scene: the first scene a new game opens.
-  if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("Demo");
+  if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }
