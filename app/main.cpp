@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "app/Console.h"
 #include "app/Options.h"
 #include "content/Content.h"
+#include "core/FrameManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -44,13 +46,14 @@ bool ReadAvailable(std::string& buffer) {
 
 void RunInteractive(Console& console) {
   using clock = std::chrono::steady_clock;
-  const auto frame = std::chrono::microseconds(1'000'000 / 60);
   console.PrintLook();
   std::cout << "> " << std::flush;
   std::string buffer;
   bool open = true;
   while (!g_interrupted && !engine::Application::QuitRequested()) {
     auto start = clock::now();
+    // The game's frame manager sets the rate from its stored option (60 unless changed).
+    const auto frame = std::chrono::microseconds(1'000'000 / std::max(1, FrameManager::Target_Frame_Rate));
     engine::Engine::Frame();
     console.AfterFrame();
     if (open) open = ReadAvailable(buffer);

@@ -10,6 +10,7 @@
 #include "core/DataStreamManager.h"
 #include "core/EventHooks.h"
 #include "core/Global_GameData.h"
+#include "core/Int32Wrap.h"
 #include "core/PlayerNotices.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/State_Manager.h"
@@ -248,7 +249,7 @@ void DataManager::PLUS_ITEM(std::int32_t type, std::int32_t index, std::int32_t 
     switch (type) {
         case Material: gameData.Material_Have[index] += numb; break;
         case Gold: gameData.gold += numb; break;
-        case Gem: gameData.gem += numb; break;
+        case Gem: gameData.gem = WrapAdd(gameData.gem, numb); break;
         case Ruby: gameData.ruby += numb; break;
         case Boss_Coin: gameData.Material_Have[Boss_Coin_Material] += numb; break;
         default: break;

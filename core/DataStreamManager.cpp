@@ -6,6 +6,7 @@
 
 #include "core/BattleHooks.h"
 #include "core/DataManager.h"
+#include "core/Int32Wrap.h"
 #include "core/LobbyHooks.h"
 #include "core/RulesHooks.h"
 #include "core/State_Manager.h"
@@ -40,9 +41,9 @@ std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
     const GameData& record = Record();
     const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
     switch (mode) {
-        case 1: return record.Ability_Lv[21] + 2 + pack;
-        case 2: return record.Ability_Lv[22] + 1 + pack;
-        case 3: return record.Ability_Lv[23] + 2 + pack;
+        case 1: return WrapAdd(record.Ability_Lv[21], 2 + pack);
+        case 2: return WrapAdd(record.Ability_Lv[22], 1 + pack);
+        case 3: return WrapAdd(record.Ability_Lv[23], 2 + pack);
         default: return 1;
     }
 }
@@ -196,7 +197,7 @@ void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
 void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
     const bool lobby = In_Scene(LobbyScene);
     if (!lobby && !In_Scene(BattleScene) && !In_Scene(MapScene)) return;
-    Record().Now_Ticket[mode] += plus_numb;
+    Record().Now_Ticket[mode] = WrapAdd(Record().Now_Ticket[mode], plus_numb);
     Save_Time_Data();
     if (lobby) LobbyHooks::DATA_CHANGED();
 }

@@ -1,6 +1,7 @@
 #include "core/TrackingManager.h"
 
 #include "core/DataManager.h"
+#include "core/Int32Wrap.h"
 
 TrackingManager* TrackingManager::instance = nullptr;
 
@@ -8,11 +9,7 @@ namespace {
 
 GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
 
-// Counters wrap like the platform's 32-bit integers instead of overflowing into undefined
-// behaviour.
-void Add(std::int32_t& counter, std::int32_t amount) {
-    counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + static_cast<std::uint32_t>(amount));
-}
+void Add(std::int32_t& counter, std::int32_t amount) { counter = WrapAdd(counter, amount); }
 
 void Add_Daily(Daily_Quest_Kind kind, std::int32_t amount) { Add(Record().Quest_Daily_Value[kind], amount); }
 void Add_Fast(Fast_Quest_Kind kind, std::int32_t amount) { Add(Record().Fast_Quest_Now_Value[kind], amount); }
