@@ -6,6 +6,7 @@
 #include "core/Global_GameData.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/Policy_Main.h"
+#include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
 
 void RegisterContent() {
@@ -14,6 +15,7 @@ void RegisterContent() {
   DataTableManager::RegisterConfig();
   Global_GameData::RegisterConfig();
   Policy_Main::RegisterConfig();
+  Time_Manager_Main::RegisterConfig();
 
   RegisterLogoScene();
   RegisterConsentScene();

@@ -17,6 +17,9 @@ struct CloudHooks {
     static inline HookSlot<void()> Check_Data_Opened;
     // GPC_SaveLoad::Save_Cloud(bytes): writes the bytes into the slot.
     static inline HookSlot<void(const engine::Bytes&)> Save_Cloud;
+    // GPC_SaveLoad::SAVE_FAIL(why): a save that stops before the slot answers still answers
+    // the options panel when it asked for it.
+    static inline HookSlot<void(const std::string&)> SAVE_FAIL;
     // SocialManager::CheckGPC_Name(): the signed-in player's name, empty when none.
     static inline HookSlot<std::string()> CheckGPC_Name;
 };

@@ -172,11 +172,12 @@ void DataManager::LoadData() {
 void DataManager::SaveData_Cloud(std::int32_t index) {
     engine::Settings::SetInt("SAVE_INDEX", index);
     // The empty record must not reach the cloud copy either.
-    if (Refuse_Before_Load("SaveData_Cloud")) return;
-    if (!CloudHooks::IsLogined()) return;
+    // Every stop answers: the options panel waits with input locked for its save.
+    if (Refuse_Before_Load("SaveData_Cloud")) return CloudHooks::SAVE_FAIL("the stored record is not loaded yet");
+    if (!CloudHooks::IsLogined()) return CloudHooks::SAVE_FAIL("not signed in");
     if (!CloudHooks::Check_Bool_Opend()) {
         CloudHooks::Check_Data_Opened();
-        return;
+        return CloudHooks::SAVE_FAIL("saved game is not open");
     }
     const std::string text = PlayerPrefsPro2::GetStringData(SaveKey, gameData);
     CloudHooks::Save_Cloud(engine::Bytes(text.begin(), text.end()));

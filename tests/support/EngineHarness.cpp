@@ -1,6 +1,7 @@
 #include "tests/support/EngineHarness.h"
 
 #include "content/Content.h"
+#include "engine/Config.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
@@ -25,6 +26,8 @@ void EngineHarness::Start(HarnessSetup setup) {
   // A fresh store is a fresh player: the local cloud slot starts empty too.
   if (!setup.store) engine::GameServices::EraseMemoryStore();
   engine::PlatformServices::OpenWithDefaults();
+  // Tests never ask a time server on the internet: a test that needs one runs its own.
+  if (setup.registerContent) engine::Config::Set("timeServer.host", std::string());
   running_ = true;
 }
 

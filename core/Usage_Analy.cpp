@@ -1,0 +1,3 @@
+#include "core/Usage_Analy.h"
+
+Usage_Analy* Usage_Analy::instance = nullptr;
