@@ -6,6 +6,10 @@
 #include "content/scenes/Scenes.h"
 #include "content/tables/ShippedTables.h"
 #include "core/DataTableManager.h"
+#include "core/GPC_SaveLoad.h"
+#include "core/Google_Login_Auto.h"
+#include "core/SocialManager.h"
+#include "core/Time_Manager_Main.h"
 #include "core/NextScene_Alpha_Main.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
@@ -24,7 +28,7 @@ bool PersistentManagersLive() {
 
 // One object carries them all, in this order of creation and first frames: core's managers
 // (global state, save service, timer keeper, counters), then the tables and the rules, which
-// nothing in core's first frames reads.
+// nothing in core's first frames reads, then the network clock, the cloud slot and sign-in.
 void BuildPersistentManagers() {
   // Back at the logo within one run (the debug reset) the managers are live already.
   if (PersistentManagersLive()) return;
@@ -32,10 +36,12 @@ void BuildPersistentManagers() {
   if (!managers) return;
   managers->AddComponent<DataTableManager>([](DataTableManager& tables) { UseShippedTables(tables); });
   RulesContent::AddTo(*managers);
-  // Still to come on this object, as their branches land:
-  //   EffectManager_Click and BGM_MANAGER (interface sounds and music),
-  //   Time_Manager_Main, GPC_SaveLoad, SocialManager, Google_Login_Auto and DebugManager
-  //   (network clock, cloud slot, sign-in, diagnostics), and Event_Main (event flags).
+  managers->AddComponent<Time_Manager_Main>();
+  managers->AddComponent<GPC_SaveLoad>();
+  managers->AddComponent<SocialManager>();
+  managers->AddComponent<Google_Login_Auto>();
+  // TODO(popups8): EffectManager_Click and BGM_MANAGER (interface sounds and music) join this
+  // object when the sound service lands. Event_Main (the event flags) comes with "1_AD".
 }
 
 void BuildLogo() {

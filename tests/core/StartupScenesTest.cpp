@@ -38,6 +38,8 @@ protected:
         // The scenes beyond the start-up chain are other screens' work.
         for (const char* name : {"7_Select", "Gameplay_BKH"}) engine::Scenes::Register(name, [] {});
         engine::Browser::Clear();
+        // The network clock of the start scene asks no outside server here.
+        engine::Config::Set("timeServer.host", std::string());
     }
 
     void Device(const std::string& language, const std::string& country) {
