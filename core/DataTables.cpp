@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/CollectionTableCheck.h"
 #include "core/MADUtils.h"
 #include "core/TableRowReader.h"
 
@@ -187,6 +188,8 @@ void DataTables::LoadTablesBeforeStage() {
   LOAD(csv_Fastquest, refFastquest, AddDictionaryRefFastquest);
   LOAD(csv_Magicshop, refMagicshop, AddDictionaryRefMagicshop);
   LOAD(csv_Magicshop2, refMagicshop2, AddDictionaryRefMagicshop2);
+  // -- Collection abilities: refused here, before any rule sums them into a vector.
+  CollectionTableCheck::Run(*this);
 }
 
 void DataTables::LoadShippedStage() { LOAD(csv_Stage, refStage, AddDictionaryRefStage); }

@@ -14,6 +14,9 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/camera/Screen.h"
+#include "engine/input/Pointer.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Completions.h"
 
 namespace engine {
@@ -76,6 +79,10 @@ void Engine::Start(EngineOptions options) {
   Time::Reset();
   Input::Reset();
   Scenes::Reset();
+  // World-wide state of the physics, the pointer and the screen starts afresh with each run.
+  Physics::Reset();
+  Pointer::Reset();
+  Screen::Reset();
   g_loop = LoopState{};
   g_loop.frameTime = options.frameTime;
   g_loop.running = true;

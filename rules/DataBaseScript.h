@@ -7,15 +7,18 @@
 // Each topic owns one section of this class. Keep additions inside your topic's
 // section so the sections stay easy to find.
 
+#include <array>
 #include "engine/Component.h"
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "rules/CollectionSlots.h"
 #include "rules/Color.h"
 #include "rules/RuleArrays.h"
 #include "rules/RulesConfig.h"
 #include "rules/SceneArray.h"
+#include "rules/UpgradeArrays.h"
 
 class DataBaseScript : public engine::Component {
  public:
@@ -138,22 +141,367 @@ class DataBaseScript : public engine::Component {
   void Set_Quality_Setting(int32_t quality_numb) const;
 
   // ==== Hero stat totals and combat power ====
+  // Every total is summed afresh on each call; float sums keep the order written here
+  // because a different order can end on another integer once truncated.
+  int32_t Get_Total_Power() const;
+  int32_t Get_Total_Damage(int32_t minium_, int32_t Primary_) const;
+  int32_t Get_Total_Damage_End(int32_t minium_, int32_t Primary_) const;
+  int32_t Get_Total_Damage_Persent() const;
+  float Get_Total_Damage_Persent_float() const;
+  int32_t Get_Total_Passive_Eq_Dam_Persent() const;
+  float Get_Total_Attack_Speed_Up() const;
+  float Get_Total_Cri_Per(int32_t Primary_) const;
+  float Get_Total_Cri_Dam(int32_t Primary_) const;
+  float Get_Total_Double_Per(int32_t Primary_) const;
+  float Get_Total_Hit_Success(int32_t PRIMARY_) const;
+  float Get_Total_Magic_Hit_Success() const;
+  double Get_Total_Hp() const;
+  int32_t Get_Total_Defense() const;
+  int32_t Get_Total_Reduction() const;
+  float Get_Total_Block() const;
+  float Get_Total_Miss() const;
+  float Get_Total_Regist() const;
+  float Get_Total_Potion_Ability() const;
+  int32_t Get_Total_Red_Potion_Heal() const;
+  float Get_Total_Reduce_Coldtime() const;
+  int32_t Get_Total_Weight() const;
+  float Get_Total_Get_Item() const;
+  float Get_Total_Get_Gold() const;
+  int32_t Get_Total_Exp_Up() const;
+  int32_t Get_Total_AntiMagic() const;
+  float Get_Data_Hero_by_Stats_Sp(int32_t numb_) const;
+  float Get_Persent_Int_To_Float(int32_t value_) const;
 
 
   // ==== Stat components by source ====
+  // Equipment ability sum E(k): worn shield and pieces, every owned charm and sword soul,
+  // and the five artifact slots.
+  int32_t Get_Data_Total_Equipments_ab_by_index(int32_t sp_index_) const;
+  int32_t Get_Data_Shield_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_3_Helmet_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_4_Glove_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_5_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_6_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_7_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_8_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_9_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_10_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_11_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_12_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_13_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_14_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_15_EQ_ab_by_index(int32_t numb_) const;
+  int32_t Get_Data_21_EQ_ab_by_index(int32_t sp_index_) const;
+  int32_t Get_Data_17_EQ_Swordsoul_Damup() const;
+  int32_t Get_Data_21_EQ_Artifact_Hp_up() const;
+  int32_t Get_HP_Equipments() const;
+  int32_t Get_Def_Equipments() const;
+  int32_t Get_Defense_With_Shield(int32_t sd_index_, int32_t sd_plus_) const;
+  int32_t Get_Miss_With_Shield(int32_t sd_index_, int32_t sd_plus_) const;
+  float Get_Block_With_Shield(int32_t sd_index_, int32_t sd_plus_) const;
+  int32_t Get_Max_Block() const;
+  int32_t Get_Max_Miss() const;
+  int32_t Get_Damage_With_Weapon(int32_t weapon_index_, int32_t weapon_plus_) const;
+  int32_t Get_Damage_With_Weapon_Min(int32_t weapon_index_, int32_t weapon_plus_) const;
+  int32_t Plus_Hit_Success_Weapon(int32_t item_plus_) const;
+  int32_t Get_Equipment_Default_Ability_Plus(int32_t eq_type_, int32_t item_plus_, int32_t default_ability) const;
+
+  // One slot of the skin collection vector and of the passive skill vector.
+#define SW_SLOT_GETTERS(X)                                                                  \
+  X(Dam, 1) X(Def, 3) X(Hp, 5) X(Miss, 7) X(Hit_Success, 8) X(Reduction, 9) X(Get_Gold, 10)   \
+  X(Get_Item, 11) X(Potion_Ability, 12) X(Weight, 13) X(Magic_Regist, 14)                    \
+  X(Magic_Hit_Success, 15) X(Skill_Coldtime_Down, 16) X(Attack_Speed, 17) X(Cri_Per, 18)      \
+  X(Cri_Dam, 19) X(Double_Per, 20)
+#define SW_DECLARE_SLOT_GETTERS(name, slot) \
+  int32_t GetData_SkinCL_Added_##name() const;    \
+  int32_t GetData_P_SKILL_Added_##name() const;
+  SW_SLOT_GETTERS(SW_DECLARE_SLOT_GETTERS)
+#undef SW_DECLARE_SLOT_GETTERS
+
+  // Abilities bought with fire and ice stones.
+  int32_t GetData_Passive_Firestone_Added_Dam() const;
+  int32_t GetData_Passive_Firestone_Added_Def() const;
+  int32_t GetData_Passive_Firestone_Added_Hp() const;
+  int32_t GetData_Passive_Firestone_Added_PotionAbility() const;
+  int32_t GetData_Passive_Icestone_Added_Dam() const;
+  float GetData_Passive_Icestone_Added_Hit_Success() const;
+  float GetData_Passive_Icestone_Added_Magic_Hit_Success() const;
+  float GetData_Passive_Icestone_Added_Regist() const;
+  int32_t GetData_Passive_Icestone_Added_Hp() const;
+  // Abilities bought with gold and materials.
+  int32_t GetData_Ability_Added_Dam_Gold_Now() const;
+  int32_t GetData_Ability_Added_Hp_Gold_Now() const;
+  int32_t GetData_Ability_Added_Hp_Material_Now_All() const;
+  int32_t GetData_Ability_Added_POTIONUP_Gold_Now() const;
+  int32_t Get_Total_Advanturer_Hp_Plus_up() const;
+  int32_t Get_Total_Advanturer_Potion_Plus_up() const;
+  int32_t Get_Total_Hp_Plus_by_eq_upgrade() const;
+  int32_t Get_Gold_By_All_Passive(int32_t Default_gold_) const;
+
+  // Potions: kinds 0 (red), 1, 2 and further kinds up to 5.
+  int32_t Get_Max_Rare_Potion() const;
+  std::array<float, 4> Get_Potion_Default_Value_Data(int32_t index_) const;
+  std::array<float, 2> Get_Potion_Final_Value_Data(int32_t potion_index_) const;
+  int32_t Default_Heal_Red_Potion() const;
+  int32_t Get_Red_Potion_Heal_Plus() const;
+  int32_t Get_Red_Potion_Recovery() const;
+  int32_t Get_Value_by_Plus_Persent(int32_t default_data_, float plus_persent_) const;
+  double Get_Value_Data_by_MaxHp_Persent(double max_hp_, float persent_) const;
+  int32_t Get_Potion_Weight(int32_t index_) const;
+  int32_t Get_Now_Weight() const;
+  int32_t Get_Now_Weight_Potion(int32_t index_) const;
+  int32_t Get_Potion_Can_Move(int32_t index_) const;
+  bool Can_Buy_Full_Charge_Potion() const;
+  int32_t Get_Potion_Coldtime(int32_t index_) const;
+  int32_t Get_Price_Potion(int32_t index_potion_) const;
+  int32_t Get_One_use_Red_Potion_Numb(int32_t prebs_numb_) const;
+  std::array<std::string, 10> Get_String_Name_Potions_Data(int32_t potion_index_) const;
 
 
   // ==== Upgrades, plus levels and orbs ====
 
+  // Plus-level bonuses of weapons, shields and armour pieces.
+  int32_t Plus_Damage_Weapon(int32_t index_, int32_t item_plus_) const;
+  int32_t Plus_Sp_Persent_Weapon(int32_t item_plus_) const;
+  int32_t Plus_Miss_Shield(int32_t item_plus_) const;
+  int32_t Plus_Defense_Shield(int32_t item_plus_) const;
+  int32_t Plus_Hp_Equipment(int32_t item_plus_, int32_t default_hp) const;
+  // Upgrade odds: safe below the safe level, one fresh roll at it, the saved pool above.
+  int32_t Get_Safe_Plus_Sword() const;
+  int32_t MAX_SAFE_UPGRADE_SWORD() const;
+  int32_t Get_Safe_Plus_Shield() const;
+  int32_t MAX_SAFE_UPGRADE_SHIELD() const;
+  bool Get_Success_Upgrade_Sword(int32_t now_plus) const;
+  bool Get_Success_Upgrade_Shield(int32_t now_plus) const;
+  // Caps and prices.
+  int32_t MAX_UPGRADE_SWORD(int32_t rare_) const;
+  int32_t MAX_UPGRADE_SHIELD() const;
+  int32_t MAX_BREAK_SWORD() const;
+  int32_t MAX_BREAK_SHIELD() const;
+  int32_t Get_Max_Plus_Equipment() const;
+  int32_t Get_Max_Plus_Equipment_by_Type(int32_t eq_type_) const;
+  int32_t Get_Price_Upgrade_Eq(int32_t plus_) const;
+  int32_t MIN_DAMAGE_With_Status(int32_t dam_) const;
+  // Skill and potion orbs: {material 1..3, count 1..3, gold}.
+  int32_t Get_Price_Skill_Advance(int32_t rare_) const;
+  int32_t Get_Price_Potion_Advance(int32_t rare_) const;
+  OrbMaterial GetData_Skill_Orbs_Material(int32_t index_skill, int32_t index_orbs, int32_t rare_) const;
+  OrbMaterial GetData_Potion_Orbs_Material(int32_t index_skill, int32_t index_orbs, int32_t rare_in_) const;
+  bool Can_Skill_Advance(int32_t index_) const;
+  bool Can_Potion_Advance(int32_t index_) const;
+  bool Check_Redon_Potion_Orbs_Upgrade(int32_t potion_index_, int32_t orbs_index_) const;
+  // TB.
+  int32_t Get_Data_TB_Merge_numb() const;
+  int32_t Get_Plus_Passive_TB_DAMUP_PER() const;
+  int32_t Get_Plus_Passive_TB_ATK() const;
+  int32_t Get_Plus_Passive_TB_DEF() const;
+  int32_t Get_Plus_Passive_TB_HP() const;
+  int32_t Get_Max_Lv_TB(int32_t RARE_) const;
+  int32_t Get_Price_Upgrade_TB(int32_t lv_) const;
+  int32_t Max_Draw_Lv_Tb() const;
+  float Get_Draw_Tb_Persent(int32_t index_) const;
+  int32_t Get_TB_INDEX_By_Rare(int32_t rare_, int32_t draw_lv) const;
+  int32_t Get_Draw_TB_Index() const;
+  MagicShop2Row Get_Data_Magicshop_2(int32_t numb_) const;
+  // Sword-soul passives.
+  int32_t Get_Data_17_EQ_ab_by_index_passive(int32_t numb_) const;
+  int32_t Plus_Exp_Passive(int32_t default_exp) const;
+  int32_t Get_Antimagic_Ability_Down_Persent(int32_t map_antimagic) const;
+  float Get_Antimagic_Ab_Down_float(int32_t map_antimagic) const;
+  // Second passive skill list (index 1 is the parry).
+  PassiveSkill2Data Get_Passive_Skill2_Default_Data(int32_t index_) const;
+  ParryData GetData_Parry() const;
+  TextPair Get_String_PSkill2_Name_Infor(int32_t index_) const;
+  bool Bool_Can_Buy_Skill_Passive2(int32_t index_) const;
+  // Pet and sword-soul strikes.
+  int32_t Plus_Pet_Dam(int32_t item_plus_, int32_t default_dam, int32_t item_lv_) const;
+  int32_t Plus_Soul_Dam(int32_t item_plus_, int32_t default_dam, int32_t item_lv_) const;
+  int32_t Get_Total_Pet_Dam(int32_t index_pet_, int32_t hero_dam) const;
+  int32_t Get_Total_Soul_Dam(int32_t index_soul_, int32_t hero_dam) const;
+  int32_t Get_Total_Pet_Damage_by_Index(int32_t pet_index_) const;
+  int32_t Get_Total_Soul_Damage_by_Index(int32_t pet_index_) const;
 
   // ==== Hero, skill and ability formulas ====
+  // The four stats (STR, DEX, INT, VIT) and the values derived from them.
+  int32_t Get_Hero_Str() const;
+  int32_t Get_Hero_Dex() const;
+  int32_t Get_Hero_Int() const;
+  int32_t Get_Hero_Vit() const;
+  int32_t Get_Total_Stat_Status(int32_t index_) const;
+  int32_t Max_Hero_Status(int32_t index_) const;
+  float Get_Data_Hero_by_Stats(int32_t numb_) const;
+
+  // Skills.
+  int32_t Get_Plus_Staic_Skill_Dam(int32_t default_dam_) const;
+  int32_t Get_Plus_Skill_Dam_by_Lv(int32_t default_dam, int32_t lv_) const;
+  int32_t Get_Plus_Skill_Heal_by_Lv(int32_t default_heal, int32_t lv_) const;
+  int32_t Get_Plus_Skill_Buff_by_Lv(int32_t default_bufftime, int32_t lv_) const;
+  int32_t Get_Skill_Dam_Lv(int32_t default_dam_, int32_t lv_) const;
+  int32_t Get_Plus_Passive_Skill_Sp_By_Lv(int32_t sp_index_, int32_t sp_value_, int32_t lv_) const;
+  float Get_Skill_Dam_by_index(int32_t index_) const;
+  int32_t Get_Skill_Coldtime_By_Index(int32_t index_sk_) const;
+  int32_t MAX_UPGRADE_SKILL() const;
+  int32_t Get_Unlock_Skill_Lv(int32_t numb_) const;
+  int32_t Get_Unlock_Artifact_Lv(int32_t numb_) const;
+  // Artifact slots open at the hero's level, 1 to 5.
+  int32_t Get_Numb_Unlocked_Artifact() const;
+  int32_t Get_Need_Mat_Skill_Buy(int32_t star_) const;
+  std::array<int32_t, 6> Get_Skill_Unlock_Text(int32_t index_skill_) const;
+
+  // Pets, sword souls and skins.
+  int32_t Get_Max_Lv_Pet(int32_t rare_) const;
+  int32_t Get_Max_Lv_Soul(int32_t rare_) const;
+  int32_t Get_Max_Lv_Skin(int32_t index_) const;
+  int32_t Need_Exp_Pet(int32_t lv_now) const;
+  int32_t Need_Exp_Soul(int32_t lv_now) const;
+  bool Check_Lvup_Pet_by_Index(int32_t index_pet_) const;
+  bool Check_Lvup_Soul_by_Index(int32_t index_) const;
+  bool Check_Bool_Max_Lv_Pet(int32_t index_pet_) const;
+  bool Check_Bool_Max_Lv_Soul(int32_t index_) const;
+  int32_t Get_Check_Pet_MaxLv_Damup(int32_t index_) const;
+  int32_t Get_Check_Soul_MaxLv_Damup(int32_t index_) const;
+  int32_t Get_Pet_MaxLv_Damup_by_Rare(int32_t rare_) const;
+  int32_t Get_Soul_MaxLv_Damup_by_Rare(int32_t rare_) const;
+  int32_t Get_Price_Skin_Upgrade(int32_t nowlv_) const;
+  int32_t Get_Total_Data_Skin_Passive_Data() const;
+  int32_t Get_Data_Skin_Passive_Default(int32_t skin_index_) const;
+  int32_t Get_Data_Skin_Passive_Plus(int32_t skin_lv_) const;
+  int32_t Get_Data_Skin_ab_by_index(int32_t numb_) const;
+
+  // Avatars, adventurer grade and plus-level HP.
+  int32_t Get_Total_Data_Avator_Dam_Plus_Passive_Data() const;
+  int32_t Plus_Damup_by_Avator_Up(int32_t item_plus_, int32_t default_dam) const;
+  int32_t Get_Total_Data_Avator_Hp_Plus_Passive_Data() const;
+  int32_t GetData_Avator_UpgradePrice(int32_t default_price_, int32_t lv_) const;
+  int32_t Get_Total_Advanturer_Dam_Per_up() const;
+  int32_t Get_Eq_Upgrade_Hp_up_by_type(int32_t eq_type_) const;
+  int32_t Get_Eq_Upgrade_Hp_by_lv(int32_t lv_) const;
+  double Get_Hp_Player_by_Lv(int32_t lv_) const;
+
+  // Hero abilities 0 to 23, bought level by level.
+  int32_t Get_Type_Ability_Need_Index(int32_t ab_numb_) const;
+  int32_t GetData_Ability_UpgradePrice(int32_t ab_numb_) const;
+  int32_t MAXLV_HERO_ABILITY(int32_t numb_) const;
+  float GetData_Ability(int32_t ab_numb_, int32_t ab_lv) const;
+  std::array<std::string, 2> GetData_Ability_String_FB(int32_t ab_numb_) const;
+  int32_t GetData_Ability_Added_Sp_Ruby(int32_t lv_) const;
+  int32_t GetData_Ability_Added_Sp_Gold(int32_t lv_) const;
+  int32_t GetData_Ability_Added_Sp_Gem(int32_t lv_) const;
+  int32_t GetData_Ability_Added_Dam_Gold(int32_t lv_) const;
+  int32_t GetData_Ability_Added_POTIONUP_Gold(int32_t lv_) const;
+  int32_t GetData_Ability_Added_Hp_Gold(int32_t lv_) const;
+  int32_t GetData_Ability_Added_Hp_Material(int32_t lv_) const;
+  int32_t GetData_Ability_Added_Sp_Gold_Now() const;
+  int32_t GetData_Ability_Added_Sp_Gem_Now() const;
+  int32_t GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const;
+  int32_t GetData_Total_Max_Key_Mode_1() const;
+  int32_t GetData_Total_Max_Key_Mode_2() const;
+  int32_t GetData_Total_Max_Key_Mode_3() const;
 
 
   // ==== Experience, enemy scaling and mitigation ====
 
+  // Experience curves.
+  int32_t Need_Exp(int32_t lv_now) const;
+  int32_t Need_Exp_DRAW_TB(int32_t lv_now) const;
+  int32_t Get_Exp_by_PlayerLv(int32_t getexp_) const;
+  // Monster rewards and scaling by level.
+  int32_t Get_Exp_by_enemy(int32_t lv_enemy_) const;
+  int32_t Get_Exp_by_enemy_boss(int32_t lv_enemy_) const;
+  int32_t Get_Gold_by_enemy(int32_t lv_enemy_) const;
+  double Enemy_Hp_By_Lv(double default_hp, int32_t lv_) const;
+  int32_t Enemy_Damage_By_Lv(int32_t default_dam, int32_t lv_) const;
+  int32_t Enemy_Defense_By_Lv(int32_t default_def, int32_t lv_) const;
+  int32_t Enemy_Dex_By_Lv(int32_t lv_) const;
+  int32_t Enemy_Magic_Dex_By_Lv(int32_t lv_) const;
+  // Condition strikes, in terms of the hit taken or the struck side's maximum HP.
+  double Get_Sp_2_Ice_Hit(double full_dam_) const;
+  double Get_Sp_3_Fire_Dot(double full_hp_) const;
+  double Get_Sp_4_Elect_Yello_Hit(double full_dam_) const;
+  double Get_Sp_5_Elect_Blue_Hit(double full_dam_) const;
+  double Get_Sp_7_Bloody_Dot(double full_hp_) const;
+  double Get_Sp_7_Bloody_Hit(double full_dam_) const;
+  double Get_Sp_8_Poison_Green_Dot(double full_hp_) const;
+  double Get_Sp_8_Poison_Pupple_Dot(double full_hp_) const;
+  double Get_Sp_11_Dark_Hit(double full_dam_) const;
+  double Get_Sp_13_Sleep_Hit(double full_dam_) const;
+  double Get_Sp_14_Target_Hit(double full_dam_) const;
+  // Mitigation: every result is at least 1.
+  int32_t Get_Damage_By_Defense_Player(int32_t damage_, int32_t defense_) const;
+  int32_t Get_Damage_By_Reduction_Player(int32_t damage_, int32_t reduction_) const;
+  int32_t Get_Damage_By_Defense_Reduction_Player(int32_t damage_, int32_t defense_, int32_t reduction_) const;
+  float Get_Total_Defense_Float_by_Def(int32_t Def_) const;
+  float Get_Total_Reduction_Float_by_Reduct(int32_t Reduct_) const;
+  int32_t Get_Damage_With_Defense_float(int32_t damage_, float defense_float) const;
+  int32_t Get_Damage_With_Defense_Enemy(int32_t damage_, int32_t defense_, int32_t reduction_) const;
 
   // ==== Collections and books ====
 
+  // Ability vectors (25 slots by sp_index), built anew on every call.
+  AbilityVector Get_Data_Mon_Collection_Data_All() const;
+  AbilityVector Get_Data_Wp_Collection_Data_All() const;
+  AbilityVector Get_Data_Sd_Collection_Data_All() const;
+  AbilityVector Get_Data_Skin_P_Collection_Data_All() const;
+  AbilityVector Get_Data_Mat_Collection_Data_All() const;
+  AbilityVector Get_Data_Eq_Collection_Data_All() const;
+  AbilityVector Get_Data_Eq2_Collection_Data_All() const;
+  AbilityVector Get_Data_Skin_Collection_Data_All() const;
+  AbilityVector Get_Data_Passive_Data_Data_All() const;
+  // Completed entries.
+  bool Check_Mon_Collection_Have(int32_t numb_) const;
+  bool Check_Wp_Collection_Have(int32_t numb_) const;
+  bool Check_Sd_Collection_Have(int32_t numb_) const;
+  bool Check_Skin_Piece_Collection_Have(int32_t numb_) const;
+  bool Check_Mat_Collection_Have(int32_t numb_) const;
+  bool Check_Eq_Collection_Have(int32_t numb_) const;
+  bool Check_Eq2_Collection_Have(int32_t numb_) const;
+  bool Check_Skin_Collection_Have(int32_t numb_) const;
+  int32_t Check_Mon_Collection_Now_On() const;
+  int32_t Check_Mat_Collection_Now_On() const;
+  int32_t Check_Eq_Collection_Now_On() const;
+  int32_t Check_Eq2_Collection_Now_On() const;
+  int32_t Check_Skin_Collection_Now_On() const;
+  // One slot of a vector each (GetData_MonCL_Added_Dam() and the rest, see CollectionSlots.h).
+#define DBS_DECLARE_SLOT_GETTER(P, V, S, N) int32_t P##S() const;
+  DBS_COLLECTION_GETTERS(DBS_DECLARE_SLOT_GETTER)
+#undef DBS_DECLARE_SLOT_GETTER
+  // Levels and their costs.
+  int32_t Get_Max_Lv_MonCL(int32_t index_) const;
+  int32_t Get_Max_Lv_WpSdSoulCL(int32_t index_) const;
+  int32_t Get_Max_Lv_SkinPCL(int32_t index_) const;
+  int32_t Get_Max_Lv_MatCL(int32_t index_) const;
+  int32_t Get_Data_Mon_Collection_Plus_By_Lv(int32_t default_sp, int32_t plus_lv_) const;
+  int32_t Get_Data_WpSd_Collection_Plus_By_Lv(int32_t default_sp, int32_t plus_lv_) const;
+  int32_t Get_Data_Skin_Piece_Collection_Plus_By_Lv(int32_t default_sp, int32_t plus_lv_) const;
+  int32_t Get_Data_Mat_Collection_Plus_By_Lv(int32_t default_sp, int32_t plus_lv_) const;
+  int32_t Get_Data_Need_Material_MonCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Monster_MonCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Material_WpSdCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Soul_WpSdCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Material_SkinPCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Soul_SkinPCL_upgrade(int32_t default_data, int32_t lv_) const;
+  int32_t Get_Data_Need_Material_MatCL_upgrade(int32_t default_data, int32_t lv_) const;
+  // Entries of a rarity that could be completed now (red dots).
+  int32_t Check_Red_On_MonCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_WpCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_SdCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_SkinPCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_MatCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_EqCL_Numb(int32_t star_) const;
+  int32_t Check_Red_On_Eq2CL_Numb(int32_t star_) const;
+  // Texts of the collection screens: {ability name, sign, unit} and ability lines.
+  TextTriple Get_String_Collection_Text(int32_t ab_numb_) const;
+  TextTriple Get_String_Mat_Collection_Text(int32_t ab_numb_) const;
+  TextTriple Get_String_Eq_Collection_Text(int32_t ab_numb_) const;
+  TextTriple Get_String_Eq2_Collection_Text(int32_t ab_numb_) const;
+  TextTriple Get_String_Skin_Collection_Text(int32_t ab_numb_) const;
+  std::string Get_String_Collection_Data(int32_t ab_numb_, int32_t ab_value_, int32_t ab_plus_value_) const;
+  std::string Get_String_Mat_Collection_Data(int32_t ab_numb_, int32_t ab_value_, int32_t ab_plus_value_) const;
+  std::string Get_String_Eq_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const;
+  std::string Get_String_Eq2_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const;
+  std::string Get_String_Skin_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const;
+  std::string Get_String_Collection_Data_One(int32_t ab_numb_, int32_t ab_value_, bool bool_color_green_) const;
+  bool Bool_Can_Buy_Skill_Passive(int32_t index_) const;
 
   // ==== Prices, packs, break yields and drop tables ====
 
@@ -166,6 +514,18 @@ class DataBaseScript : public engine::Component {
 
  private:
   // ==== Private helpers, by topic (same order as above) ====
+  // Hero stat totals and combat power
+  int32_t Collection_Sum(int32_t k) const;
+  float Weapon_Chance_Total(int32_t weapon_value, float base, int32_t slot, int32_t skin_cl, int32_t passive) const;
+  float Gain_Total(int32_t skin_cl, int32_t slot, int32_t passive) const;
+  // Hero, skill and ability formulas
+  int32_t Hero_Stat(int32_t slot, int32_t points_index) const;
+  int32_t Ticket_Pack_Bonus() const;
 
+  // -- Upgrades: one upgrade roll against a chance, fresh at the safe level, pooled above.
+  static bool Roll_Upgrade(int32_t now_plus, int32_t safe_plus, int32_t chance);
+  static OrbMaterial Orbs_Material(int32_t index_orbs, int32_t r);
+  // -- Collections: the ability line every text operation builds.
+  std::string Collection_Line(int32_t ab_numb_, const std::string& value_text) const;
 
 };

@@ -2,11 +2,20 @@
 
 #include "rules/DataBaseScript.h"
 
+#include "core/SocialHooks.h"
+#include "core/State_Manager.h"
+
 DataBaseScript* DataBaseScript::instance = nullptr;
 
-void DataBaseScript::OnCreate() { instance = this; }
+void DataBaseScript::OnCreate() {
+  instance = this;
+  if (State_Manager::instance) State_Manager::instance->ON_DataBaseManager = true;
+  // Core shows ranks and scores in the rule book's number format.
+  SocialHooks::Get_String_Number_Gold.Fill(this, [this](double x) { return Get_String_Number_Gold(x); });
+}
 
 void DataBaseScript::OnDestroy() {
+  SocialHooks::Get_String_Number_Gold.Clear(this);
   if (instance == this) instance = nullptr;
 }
 

@@ -11,7 +11,11 @@ std::function<void()> g_save;
 GameData& RulesRecord::Get() { return Singleton<DataManager>::Instance()->gameData; }
 
 void RulesRecord::Save() {
-  if (g_save) g_save();
+  if (g_save) {
+    g_save();
+    return;
+  }
+  Singleton<DataManager>::Instance()->SaveData();
 }
 
 void RulesRecord::SetSaver(std::function<void()> save) { g_save = std::move(save); }

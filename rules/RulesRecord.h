@@ -12,6 +12,6 @@ class RulesRecord {
   static GameData& Get();
   // Stores the record through the save service.
   static void Save();
-  // Where Save sends the record (null: nowhere).
+  // Where Save sends the record instead of the save service (tests); null: the save service.
   static void SetSaver(std::function<void()> save);
 };

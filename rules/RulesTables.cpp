@@ -3,4 +3,13 @@
 #include "core/DataTableManager.h"
 #include "rules/RulesInstance.h"
 
-const DataTables& RulesTables::Get() { return RulesInstance(DataTableManager::Instance, "DataTableManager"); }
+namespace {
+const DataTables* g_override = nullptr;
+}
+
+const DataTables& RulesTables::Get() {
+  if (g_override) return *g_override;
+  return RulesInstance(DataTableManager::Instance, "DataTableManager");
+}
+
+void RulesTables::Use(const DataTables* tables) { g_override = tables; }

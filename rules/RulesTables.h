@@ -5,6 +5,9 @@
 
 class RulesTables {
  public:
-  // The table manager's tables; an error naming it when the scene has none.
+  // The table manager's tables (or the set given to Use); an error naming it when the scene has none.
   static const DataTables& Get();
+  // Reads this set instead of the table manager's until Use(nullptr): for checks of a whole
+  // table set that no scene has loaded.
+  static void Use(const DataTables* tables);
 };

@@ -1,0 +1,328 @@
+// The components the hero totals are made of, one per source of bonuses: worn and
+// owned equipment, the book and passive-skill vectors, stones, gold and material
+// abilities, the adventurer grade and item upgrades.
+
+#include <algorithm>
+
+#include "rules/DataBaseScript.h"
+#include "rules/HeroRulesAccess.h"
+#include "rules/RulesText.h"
+
+using namespace hero_rules;
+
+namespace {
+
+// Share of one worn item: 0 when nothing of the kind is worn.
+template <typename Dict>
+int WornItemShare(const Dict& table, int worn_index, int k) {
+  return worn_index == 0 ? 0 : PairShare(table.at(worn_index), k);
+}
+
+// Main-stat bonus of a plus level: one point per level, or a tenth of the value once
+// it reaches 10 (taken in single precision, as the equipment panels show it).
+int TenthPlus(int value, int plus) { return plus * std::max(1, Trunc(F(value) * 0.1f)); }
+
+}  // namespace
+
+// ---- Equipment ability sum E(k) ----
+
+int32_t DataBaseScript::Get_Data_Total_Equipments_ab_by_index(int32_t sp_index_) const {
+  const int k = sp_index_;
+  return Get_Data_Shield_ab_by_index(k) + Get_Data_3_Helmet_ab_by_index(k) + Get_Data_4_Glove_ab_by_index(k) +
+         Get_Data_5_EQ_ab_by_index(k) + Get_Data_6_EQ_ab_by_index(k) + Get_Data_7_EQ_ab_by_index(k) +
+         Get_Data_8_EQ_ab_by_index(k) + Get_Data_9_EQ_ab_by_index(k) + Get_Data_10_EQ_ab_by_index(k) +
+         Get_Data_11_EQ_ab_by_index(k) + Get_Data_12_EQ_ab_by_index(k) + Get_Data_13_EQ_ab_by_index(k) +
+         Get_Data_14_EQ_ab_by_index(k) + Get_Data_15_EQ_ab_by_index(k) + Get_Data_17_EQ_ab_by_index_passive(k) +
+         Get_Data_21_EQ_ab_by_index(k);
+}
+
+// The worn shield is always present: its index is not tested for 0.
+int32_t DataBaseScript::Get_Data_Shield_ab_by_index(int32_t numb_) const {
+  return PairShare(Tables().refShield.at(At(Rec().Inven_Shield_Index, 0)), numb_);
+}
+int32_t DataBaseScript::Get_Data_3_Helmet_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref3Helmet, Rec().Equiped_3_Helmet, numb_);
+}
+int32_t DataBaseScript::Get_Data_4_Glove_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref4Glove, Rec().Equiped_4_Glove, numb_);
+}
+int32_t DataBaseScript::Get_Data_5_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref5Armor, Rec().Equiped_5_Armor, numb_);
+}
+int32_t DataBaseScript::Get_Data_6_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref6Belt, Rec().Equiped_6_Belt, numb_);
+}
+int32_t DataBaseScript::Get_Data_7_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref7Wing, Rec().Equiped_7_Wing, numb_);
+}
+int32_t DataBaseScript::Get_Data_8_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref8Shoes, Rec().Equiped_8_Shoes, numb_);
+}
+int32_t DataBaseScript::Get_Data_9_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref9Neckless, Rec().Equiped_9_Kneck, numb_);
+}
+int32_t DataBaseScript::Get_Data_10_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref10Earring, Rec().Equiped_10_Earing, numb_);
+}
+int32_t DataBaseScript::Get_Data_11_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref11Ring, Rec().Equiped_11_Ring, numb_);
+}
+int32_t DataBaseScript::Get_Data_12_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref12Guarder, Rec().Equiped_12_Guarder, numb_);
+}
+int32_t DataBaseScript::Get_Data_14_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref14Book, Rec().Equiped_14_MagicBook, numb_);
+}
+int32_t DataBaseScript::Get_Data_15_EQ_ab_by_index(int32_t numb_) const {
+  return WornItemShare(Tables().ref15Pet, Rec().Equiped_15_Pet, numb_);
+}
+
+// Every owned charm counts, worn or not; their defence joins the defence slot (3).
+int32_t DataBaseScript::Get_Data_13_EQ_ab_by_index(int32_t numb_) const {
+  auto& eq = Equipment();
+  int pairs = 0, defence = 0;
+  for (int i = 1; i <= MaxIndex(13); ++i) {
+    if (!eq.Get_Equipment_Bool(13, i, false)) continue;
+    const auto& charm = Tables().ref13Jewel.at(i);
+    pairs += PairShare(charm, numb_);
+    defence += charm.ITEM_DEFENSE;
+  }
+  return numb_ == 3 ? pairs + defence : pairs;
+}
+
+int32_t DataBaseScript::Get_Data_21_EQ_ab_by_index(int32_t sp_index_) const {
+  auto& eq = Equipment();
+  int total = 0;
+  for (int slot = 0; slot < 5; ++slot) {
+    const int index = eq.Get_Eq_Equiped_and_toEquip(21, false, 0, slot);
+    if (index < 1) continue;
+    const auto summary = eq.Get_Eq_Csv_Data(21, index);
+    if (Trunc(At(summary, 2)) == sp_index_) total += Trunc(At(summary, 3));
+  }
+  return total;
+}
+
+int32_t DataBaseScript::Get_Data_17_EQ_Swordsoul_Damup() const {
+  int total = 0;
+  for (int i = 1; i <= MaxIndex(17); ++i) {
+    if (At(Rec().Eq_17_Swordsoul_Bool, i)) total += Tables().refSwordsoul.at(i).ITME_DAM_UP;
+  }
+  return total;
+}
+
+int32_t DataBaseScript::Get_Data_21_EQ_Artifact_Hp_up() const {
+  auto& eq = Equipment();
+  int total = 0;
+  for (int i = 1; i <= MaxIndex(21); ++i) {
+    if (!eq.Get_Equipment_Bool(21, i, false)) continue;
+    const int h = Trunc(At(eq.Get_Eq_Csv_Data(21, i), 1));
+    total += h + TenthPlus(h, eq.Get_Eq_Plus_and_toPlus(21, i, false, 0));
+  }
+  return total;
+}
+
+// ---- Armour, jewellery, shield and weapon ----
+
+int32_t DataBaseScript::Get_HP_Equipments() const {
+  const auto& r = Rec();
+  const auto& t = Tables();
+  int total = 0;
+  auto add = [&total](const auto& table, int worn, const auto& plus_levels) {
+    if (worn == 0) return;
+    const int v = table.at(worn).ITEM_DEFENSE;
+    total += v + At(plus_levels, worn) * (v < 10 ? 1 : v / 10);
+  };
+  add(t.ref3Helmet, r.Equiped_3_Helmet, r.Eq_3_Helmet_Plus);
+  add(t.ref4Glove, r.Equiped_4_Glove, r.Eq_4_Glove_Plus);
+  add(t.ref5Armor, r.Equiped_5_Armor, r.Eq_5_Armor_Plus);
+  add(t.ref6Belt, r.Equiped_6_Belt, r.Eq_6_Belt_Plus);
+  add(t.ref7Wing, r.Equiped_7_Wing, r.Eq_7_Wing_Plus);
+  add(t.ref8Shoes, r.Equiped_8_Shoes, r.Eq_8_Shoes_Plus);
+  add(t.ref11Ring, r.Equiped_11_Ring, r.Eq_11_Ring_Plus);
+  add(t.ref14Book, r.Equiped_14_MagicBook, r.Eq_14_MagicBook_Plus);
+  return total;
+}
+
+int32_t DataBaseScript::Get_Def_Equipments() const {
+  const auto& r = Rec();
+  const auto& t = Tables();
+  int total = 0;
+  auto add = [&total](const auto& table, int worn, const auto& plus_levels) {
+    if (worn < 1) return;
+    const int v = table.at(worn).ITEM_DEFENSE;
+    total += v + TenthPlus(v, At(plus_levels, worn));
+  };
+  add(t.ref9Neckless, r.Equiped_9_Kneck, r.Eq_9_Kneck_Plus);
+  add(t.ref10Earring, r.Equiped_10_Earing, r.Eq_10_Earing_Plus);
+  add(t.ref12Guarder, r.Equiped_12_Guarder, r.Eq_12_Guarder_Plus);
+  return total;
+}
+
+int32_t DataBaseScript::Get_Defense_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
+  return Tables().refShield.at(sd_index_).ITEM_DEFENSE + (sd_plus_ < 5 ? sd_plus_ : 2 * sd_plus_ - 4);
+}
+int32_t DataBaseScript::Get_Miss_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
+  return Tables().refShield.at(sd_index_).ITEM_MISS + sd_plus_;
+}
+float DataBaseScript::Get_Block_With_Shield(int32_t sd_index_, int32_t) const { return Tables().refShield.at(sd_index_).ITEM_BLOCKING; }
+int32_t DataBaseScript::Get_Max_Block() const { return 90; }
+int32_t DataBaseScript::Get_Max_Miss() const { return 90; }
+
+int32_t DataBaseScript::Get_Damage_With_Weapon(int32_t weapon_index_, int32_t weapon_plus_) const {
+  return Tables().refWeapon.at(weapon_index_).ITME_DAMAGE + Plus_Damage_Weapon(weapon_index_, weapon_plus_);
+}
+int32_t DataBaseScript::Get_Damage_With_Weapon_Min(int32_t weapon_index_, int32_t weapon_plus_) const {
+  return Tables().refWeapon.at(weapon_index_).ITEM_MIN_DAM + Plus_Damage_Weapon(weapon_index_, weapon_plus_);
+}
+int32_t DataBaseScript::Plus_Hit_Success_Weapon(int32_t item_plus_) const { return item_plus_; }
+
+int32_t DataBaseScript::Get_Equipment_Default_Ability_Plus(int32_t, int32_t item_plus_, int32_t default_ability) const {
+  return TenthPlus(default_ability, item_plus_);
+}
+
+// ---- Skin collection and passive skill slots ----
+
+#define SW_DEFINE_SLOT_GETTERS(name, slot)                                                                  \
+  int32_t DataBaseScript::GetData_SkinCL_Added_##name() const { return At(Get_Data_Skin_Collection_Data_All(), slot); } \
+  int32_t DataBaseScript::GetData_P_SKILL_Added_##name() const { return At(Get_Data_Passive_Data_Data_All(), slot); }
+SW_SLOT_GETTERS(SW_DEFINE_SLOT_GETTERS)
+#undef SW_DEFINE_SLOT_GETTERS
+
+// ---- Stones, gold and material abilities ----
+
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Dam() const { return At(Rec().Ability_Lv, 11); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Def() const { return At(Rec().Ability_Lv, 12); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() const { return 30 * At(Rec().Ability_Lv, 13); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_PotionAbility() const { return At(Rec().Ability_Lv, 14); }
+int32_t DataBaseScript::GetData_Passive_Icestone_Added_Dam() const { return At(Rec().Ability_Lv, 15); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Hit_Success() const { return 0.5f * F(At(Rec().Ability_Lv, 16)); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() const { return 0.5f * F(At(Rec().Ability_Lv, 17)); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Regist() const { return 0.5f * F(At(Rec().Ability_Lv, 18)); }
+int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() const { return 30 * At(Rec().Ability_Lv, 19); }
+
+int32_t DataBaseScript::GetData_Ability_Added_Dam_Gold_Now() const { return At(Rec().Ability_Lv, 3); }
+int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold_Now() const { return 25 * At(Rec().Ability_Lv, 4); }
+int32_t DataBaseScript::GetData_Ability_Added_POTIONUP_Gold_Now() const { return At(Rec().Ability_Lv, 5); }
+int32_t DataBaseScript::GetData_Ability_Added_Hp_Material_Now_All() const {
+  const auto& lv = Rec().Ability_Lv;
+  return 10 * (At(lv, 6) + At(lv, 7) + At(lv, 8) + At(lv, 9) + At(lv, 10));
+}
+
+// ---- Adventurer grade, item upgrades, gold gain ----
+
+int32_t DataBaseScript::Get_Total_Advanturer_Hp_Plus_up() const {
+  const int grade = Rec().Now_Advanturer;
+  return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_HP_UP;
+}
+int32_t DataBaseScript::Get_Total_Advanturer_Potion_Plus_up() const {
+  const int grade = Rec().Now_Advanturer;
+  return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_POTION_UP;
+}
+
+// Helmet to guard, magic book and pet; charms, avatars and later kinds add nothing.
+int32_t DataBaseScript::Get_Total_Hp_Plus_by_eq_upgrade() const {
+  int total = 0;
+  for (int t = 3; t <= 12; ++t) total += Get_Eq_Upgrade_Hp_up_by_type(t);
+  return total + Get_Eq_Upgrade_Hp_up_by_type(14) + Get_Eq_Upgrade_Hp_up_by_type(15);
+}
+
+int32_t DataBaseScript::Get_Gold_By_All_Passive(int32_t Default_gold_) const {
+  return Default_gold_ + std::max(0, Trunc(Get_Total_Get_Gold() * 0.01f * F(Default_gold_)));
+}
+
+// ---- Potions ----
+
+int32_t DataBaseScript::Get_Max_Rare_Potion() const { return 5; }
+
+// {base value, value per level, base of the second value, second value per rarity}.
+std::array<float, 4> DataBaseScript::Get_Potion_Default_Value_Data(int32_t index_) const {
+  if (index_ == 0) return {25.0f, 1.0f, 5.0f, 1.0f};
+  if (index_ == 1 || index_ == 2) return {20.0f, 1.0f, 5.0f, 1.0f};
+  return {0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+std::array<float, 2> DataBaseScript::Get_Potion_Final_Value_Data(int32_t potion_index_) const {
+  const auto d = Get_Potion_Default_Value_Data(potion_index_);
+  const int level = At(Rec().Potion_Lv, potion_index_);
+  const int rare = At(Rec().Potion_Rare, potion_index_);
+  const float second = rare < 1 ? 0.0f : d[3] * F(rare) + d[2];
+  return {d[1] * F(level) + d[0], second};
+}
+
+int32_t DataBaseScript::Default_Heal_Red_Potion() const { return Trunc(Get_Potion_Final_Value_Data(0)[0]); }
+int32_t DataBaseScript::Get_Red_Potion_Heal_Plus() const { return At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7)); }
+int32_t DataBaseScript::Get_Red_Potion_Recovery() const {
+  return Default_Heal_Red_Potion() + At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7));
+}
+
+int32_t DataBaseScript::Get_Value_by_Plus_Persent(int32_t default_data_, float plus_persent_) const {
+  return default_data_ + Trunc(plus_persent_ * 0.01f * F(default_data_));
+}
+
+double DataBaseScript::Get_Value_Data_by_MaxHp_Persent(double max_hp_, float persent_) const {
+  return static_cast<double>(persent_ * 0.01f) * max_hp_;
+}
+
+int32_t DataBaseScript::Get_Potion_Weight(int32_t index_) const {
+  if (index_ == 0) return 3;
+  return (index_ >= 1 && index_ <= 5) ? 20 : 1;
+}
+
+int32_t DataBaseScript::Get_Now_Weight() const {
+  int total = 0;
+  for (int i = 0; i < 10; ++i) total += At(Rec().Potion_Have, i) * Get_Potion_Weight(i);
+  return total;
+}
+
+int32_t DataBaseScript::Get_Now_Weight_Potion(int32_t index_) const {
+  if (index_ >= 0 && index_ <= 5) return At(Rec().Potion_Have, index_) * Get_Potion_Weight(index_);
+  int count = 0;  // any other index: the plain number of potions carried
+  for (int i = 0; i < 10; ++i) count += At(Rec().Potion_Have, i);
+  return count;
+}
+
+int32_t DataBaseScript::Get_Potion_Can_Move(int32_t index_) const {
+  return std::max(0, (Get_Total_Weight() - Get_Now_Weight()) / Get_Potion_Weight(index_));
+}
+
+bool DataBaseScript::Can_Buy_Full_Charge_Potion() const {
+  const int capacity = Get_Total_Weight();
+  for (int i = 0; i <= 2; ++i) {
+    if (At(Rec().Potion_Have, i) < capacity / Get_Potion_Weight(i)) return true;
+  }
+  return false;
+}
+
+int32_t DataBaseScript::Get_Potion_Coldtime(int32_t index_) const {
+  if (index_ >= 1 && index_ <= 4) return 30;
+  return index_ == 5 ? 10 : 1;
+}
+
+int32_t DataBaseScript::Get_Price_Potion(int32_t index_potion_) const {
+  static constexpr std::array<int32_t, 5> kPrices = {50, 100, 120, 200, 500};
+  return (index_potion_ >= 0 && index_potion_ <= 4) ? kPrices[index_potion_] : 10000;
+}
+
+int32_t DataBaseScript::Get_One_use_Red_Potion_Numb(int32_t prebs_numb_) const {
+  return (prebs_numb_ >= 1 && prebs_numb_ <= 4) ? prebs_numb_ + 1 : 1;
+}
+
+// Name, description, then two value lines of label, prefix and unit; the last two stay empty.
+std::array<std::string, 10> DataBaseScript::Get_String_Name_Potions_Data(int32_t potion_index_) const {
+  struct Texts { int name, info, label1; const char *pre1, *unit1; int label2; const char *pre2, *unit2; };
+  static constexpr std::array<Texts, 3> kTexts = {{{955, 722, 525, "", "", 941, "+", ""},
+                                                   {956, 723, 944, "+", "%", 883, "+", "%"},
+                                                   {957, 724, 942, "+", "%", 530, "+", "%"}}};
+  std::array<std::string, 10> out{};
+  if (potion_index_ < 0 || potion_index_ > 2) return out;
+  const Texts& t = kTexts[potion_index_];
+  out[0] = RulesText::UiOrEmpty(t.name);
+  out[1] = RulesText::UiOrEmpty(t.info);
+  out[2] = RulesText::UiOrEmpty(t.label1);
+  out[3] = t.pre1;
+  out[4] = t.unit1;
+  out[5] = RulesText::UiOrEmpty(t.label2);
+  out[6] = t.pre2;
+  out[7] = t.unit2;
+  return out;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Shared reads of the hero rules (stats, components, totals): the live save record,
+// table rows, the equipment switchboard, and checked indexing. Kept in one place so
+// every formula reads its sources the same way.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "engine/Numbers.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/Unlock_Lv_Manager.h"
+
+namespace hero_rules {
+
+// The record is reached anew on each call: a cloud load may replace it.
+inline GameData& Rec() { return RulesRecord::Get(); }
+
+inline const DataTables& Tables() { return RulesTables::Get(); }
+
+inline DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+inline const Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
+
+// Checked element read, for save-record arrays, scene arrays and the vectors the rules hand out
+// alike: a negative or too large index is an error, never a stray read. Save-record and scene
+// arrays check themselves and name the member; plain vectors are checked here.
+// Reads only: the value is returned, so vectors handed out by value can be indexed at once.
+template <typename Array>
+auto At(const Array& array, int index) -> std::decay_t<decltype(array[0])> {
+  if constexpr (requires { array.Name(); }) {
+    return array[index];
+  } else {
+    if (index < 0 || static_cast<std::size_t>(index) >= array.size())
+      throw std::out_of_range("index " + std::to_string(index) + " is outside an array of " +
+                              std::to_string(array.size()));
+    return array[static_cast<std::size_t>(index)];
+  }
+}
+
+// Number of items of a kind (the upper bound of every owned-item loop).
+inline int MaxIndex(int eq_type) { return At(Equipment().MAX_EQ_INDEX, eq_type); }
+
+// Ability-pair share of one table row for sp_index k; both pairs count when both name k.
+template <typename Row>
+int PairShare(const Row& row, int k) {
+  return (row.ITME_SP_1_INDEX == k ? row.ITME_SP_1_VAL : 0) + (row.ITME_SP_2_INDEX == k ? row.ITME_SP_2_VAL : 0);
+}
+
+// Single precision as the rules use it: f(x), and trunc of a float or double.
+inline float F(double x) { return static_cast<float>(x); }
+template <typename Real>
+int Trunc(Real x) {
+  return engine::TruncToInt<int>(x);
+}
+
+}  // namespace hero_rules
