@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/templates/PopupTemplates.h"
 #include "content/templates/Templates.h"
 #include "core/DataTableManager.h"
 #include "core/Global_GameData.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
   RegisterLoadingScenes();
   RegisterLobbyScene();
   RegisterMainDontDesTemplate();
+  RegisterPopupTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

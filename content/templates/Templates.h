@@ -2,3 +2,4 @@
 // One registration function per template file of content/templates/.
 
 void RegisterMainDontDesTemplate();
+void RegisterPopupTemplates();

@@ -1,0 +1,32 @@
+#include "core/LanguageLabel.h"
+
+#include "core/DataTableManager.h"
+#include "core/FontManager.h"
+#include "engine/ui/Label.h"
+
+int32_t LanguageLabel::Language() { return DataTableManager::Language_Index(); }
+
+std::string LanguageLabel::Ui(int32_t id) {
+  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : std::string();
+}
+
+std::string LanguageLabel::Name(int32_t id) {
+  return DataTableManager::Instance ? DataTableManager::Instance->Get_Name_Data(id) : std::string();
+}
+
+void LanguageLabel::SetFont(engine::Label* label, int32_t entry) {
+  if (!label) return;
+  if (auto font = FontManager::Font(entry)) label->SetFont(*font);
+}
+
+void LanguageLabel::SetGroupFont(engine::Label* label, int32_t language) {
+  int32_t group = FontManager::FontGroup(language);
+  if (group >= 0) SetFont(label, group);
+}
+
+void SetLanguageLabel(engine::Component& owner, const std::string& text) {
+  auto* label = owner.GetComponent<engine::Label>();
+  if (!label) return;
+  LanguageLabel::SetFont(label, LanguageLabel::Language());
+  label->SetText(text);
+}

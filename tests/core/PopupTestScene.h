@@ -1,0 +1,48 @@
+#pragma once
+// A screen with the shipped popup factory, the click sounds, the input lock and a table
+// manager with a small language table, for the popup and label tests.
+
+#include <string>
+
+#include "content/templates/PopupTemplates.h"
+#include "core/ContentDirectory.h"
+#include "core/DataTableManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "core/TextAsset.h"
+#include "engine/SceneObject.h"
+#include "tests/support/EngineHarness.h"
+
+inline constexpr const char* kTestTextHeader = "id,EN,KO,JP,CN,CHA2,FRANCE,SPAIN,GER,POR,RUA\n";
+
+class PopupTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables");
+    auto& core = engine::SceneObject::Create("Core");
+    core.AddComponent<State_Manager>();
+    core.AddComponent<DataTableManager>([this](DataTableManager& m) {
+      m.BindShippedTables();
+      m.csv_Language = TextAsset::FromText("Language.csv", std::string(kTestTextHeader) + languageRows);
+      m.KR = true;
+      m.SPAIN = true;
+    });
+    AddEffectManager_Click(core);
+    canvas = &engine::SceneObject::Create("Canvas");
+    effects = &AddEffectManager(*canvas);
+    Frames(1);  // tables read, the factory's instance set
+  }
+
+  bool InputOpen() const { return State_Manager::instance->UI_ACTIVE; }
+  engine::SceneObject* Popups() const { return canvas->Find("Popups"); }
+  size_t PopupCount() const { return Popups()->ChildCount(); }
+
+  std::string languageRows =
+      "7,Seven,Ko7,Jp7,Cn7,Ch7,Fr7,Es7,De7,Pt7,Ru7\n"
+      "8,Eight,,,,,,,,,\n"
+      "714,Power,KoPower,,,,,,,,\n";
+  engine::SceneObject* canvas = nullptr;
+  EffectManager* effects = nullptr;
+};
