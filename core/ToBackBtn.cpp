@@ -1,10 +1,12 @@
 #include "core/ToBackBtn.h"
 
+#include "core/EffectManager.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 
 void ToBackBtn::OnFrame() {
     if (!engine::Input::BackPressed()) return;
-    // TODO(popups8): the interface click, EffectManager::AudioPlay(0), once the sound service lands.
+    // The screen's popup and sound service, when it has one.
+    if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
     engine::Scenes::Load(BackScene);
 }

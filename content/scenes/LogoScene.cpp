@@ -5,6 +5,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/ShippedTables.h"
+#include "content/templates/PopupTemplates.h"
 #include "core/DataTableManager.h"
 #include "core/GPC_SaveLoad.h"
 #include "core/Google_Login_Auto.h"
@@ -28,7 +29,8 @@ bool PersistentManagersLive() {
 
 // One object carries them all, in this order of creation and first frames: core's managers
 // (global state, save service, timer keeper, counters), then the tables and the rules, which
-// nothing in core's first frames reads, then the network clock, the cloud slot and sign-in.
+// nothing in core's first frames reads, then the network clock, the cloud slot, sign-in,
+// the interface sounds and the lobby music.
 void BuildPersistentManagers() {
   // Back at the logo within one run (the debug reset) the managers are live already.
   if (PersistentManagersLive()) return;
@@ -40,8 +42,9 @@ void BuildPersistentManagers() {
   managers->AddComponent<GPC_SaveLoad>();
   managers->AddComponent<SocialManager>();
   managers->AddComponent<Google_Login_Auto>();
-  // TODO(popups8): EffectManager_Click and BGM_MANAGER (interface sounds and music) join this
-  // object when the sound service lands. Event_Main (the event flags) comes with "1_AD".
+  AddEffectManager_Click(*managers);
+  AddBgmManager(*managers);
+  // Event_Main, the event flags, comes with "1_AD".
 }
 
 void BuildLogo() {
