@@ -9,14 +9,16 @@
 #include "core/Policy_Main.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
+#include "world/EventSheetConfig.h"
 
 void RegisterContent() {
-  // Configuration keys the game layers own, registered before the configuration file is read.
-  PlayerPrefsPro2::RegisterConfig();
+  // Configuration keys of the game layers, registered before the configuration file is read.
   DataTableManager::RegisterConfig();
+  PlayerPrefsPro2::RegisterConfig();
   Global_GameData::RegisterConfig();
   Policy_Main::RegisterConfig();
   Time_Manager_Main::RegisterConfig();
+  EventSheetConfig::Register();
 
   RegisterLogoScene();
   RegisterConsentScene();

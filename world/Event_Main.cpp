@@ -1,0 +1,51 @@
+#include "world/Event_Main.h"
+
+#include "core/EventHooks.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "rules/DataBaseScript.h"
+
+Event_Main* Event_Main::instance = nullptr;
+
+Event_Main& Event_Main::Ensure() {
+  if (instance) return *instance;
+  engine::SceneObject& object = engine::SceneObject::Create("Event_Main");
+  engine::DontDestroyOnLoad(object);
+  // Set before its creation callback, which a scene being built holds back until the build is
+  // done: a second call meanwhile finds this one.
+  return object.AddComponent<Event_Main>([](Event_Main& made) { instance = &made; });
+}
+
+void Event_Main::OnCreate() {
+  instance = this;
+  ON_Event_Drop2x = false;
+  ON_Event_Gold2x = false;
+  ON_Event_Drop_Event_Material = false;
+  EventHooks::Clear_Doubling_Events.Fill(this, [this] { Clear_Doubling_Events(); });
+}
+
+void Event_Main::OnDestroy() {
+  EventHooks::Clear_Doubling_Events.Clear(this);
+  if (instance == this) instance = nullptr;
+}
+
+void Event_Main::Set_Drop_Event_Material_Setting(int32_t event_mode_) {
+  if (event_mode_ < 1 || event_mode_ > 12) return;
+  ON_Event_Drop_Event_Material = true;
+  Drop_Event_Material_Index = 85 + event_mode_;
+  Drop_Event_Material_Persent = 1;
+}
+
+bool Event_Main::Check_Drop_Mat_Item(int32_t lv_) {
+  (void)lv_;
+  if (Drop_Event_Material_Index <= 0) return false;
+  const float p = Drop_Event_Material_Persent;
+  const float bonus = DataBaseScript::instance ? DataBaseScript::instance->Get_Total_Get_Item() : 0.0f;
+  const float r = engine::Random::RangeFloat(0.0f, 100.0f);
+  return r <= p + p * bonus * 0.01f + (ON_Event_Drop2x ? p : 0.0f);
+}
+
+void Event_Main::Clear_Doubling_Events() {
+  ON_Event_Drop2x = false;
+  ON_Event_Gold2x = false;
+}
