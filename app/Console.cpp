@@ -142,10 +142,15 @@ void Console::RunFramesUntil(double seconds, const std::string& scene) {
     waitKind_ = scene.empty() ? WaitKind::Seconds : WaitKind::Scene;
     waitUntil_ = until;
     waitScene_ = scene;
+    sceneFrameRun_ = false;
     return;
   }
   while (!Stopped() && engine::Time::RealSinceStartPrecise() + 1e-7 < until) {
-    if (!scene.empty() && engine::Scenes::Current() == scene) break;
+    if (!scene.empty() && engine::Scenes::Current() == scene) {
+      // Shown means its first frame has run: a scene's screens set themselves up then.
+      engine::Engine::Frame();
+      break;
+    }
     engine::Engine::Frame();
   }
   if (!scene.empty() && engine::Scenes::Current() != scene && !Stopped())
@@ -154,7 +159,9 @@ void Console::RunFramesUntil(double seconds, const std::string& scene) {
 
 void Console::AfterFrame() {
   switch (waitKind_) {
-    case WaitKind::None: return;
+    case WaitKind::None:
+      ShowNewScene();
+      return;
     case WaitKind::Frame: break;
     case WaitKind::Seconds:
       if (engine::Time::RealSinceStartPrecise() + 1e-7 < waitUntil_) return;
@@ -163,6 +170,10 @@ void Console::AfterFrame() {
       if (engine::Scenes::Current() != waitScene_) {
         if (engine::Time::RealSinceStartPrecise() < waitUntil_) return;
         Error("scene " + waitScene_ + " not reached in time");
+      } else if (!sceneFrameRun_) {
+        // The scene was loaded at the end of this frame; show it after its first frame.
+        sceneFrameRun_ = true;
+        return;
       }
       break;
   }
@@ -171,7 +182,25 @@ void Console::AfterFrame() {
   out_ << "> " << std::flush;
 }
 
+void Console::ShowNewScene() {
+  const std::string& now = engine::Scenes::Current();
+  if (now == shownScene_) {
+    newSceneFrameRun_ = false;
+    return;
+  }
+  // Shown after the new scene's first frame, when its screens have set themselves up.
+  if (!newSceneFrameRun_) {
+    newSceneFrameRun_ = true;
+    return;
+  }
+  newSceneFrameRun_ = false;
+  out_ << "\n";
+  PrintLook();
+  out_ << "> " << std::flush;
+}
+
 void Console::PrintLook() {
+  shownScene_ = engine::Scenes::Current();
   out_ << "== " << engine::Scenes::Current() << " ==\n"
        << engine::UiText::Render(engine::UiText::Options{ansi_});
 }

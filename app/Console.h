@@ -19,7 +19,8 @@ class Console {
 
   // Runs one command line. Returns false when the game should end.
   bool Execute(std::string_view line);
-  // Interactive: call after every frame. Finishes waits and prints the screen when due.
+  // Interactive: call after every frame. Finishes waits and prints the screen when due, and
+  // when another scene has come up since the screen was last printed.
   void AfterFrame();
   // Interactive: a wait is running, so further commands wait for it.
   bool Busy() const { return waitKind_ != WaitKind::None; }
@@ -35,6 +36,7 @@ class Console {
   void PrintLog(std::string_view args);
   void Get(std::string_view key);
   void Help();
+  void ShowNewScene();
   void Error(const std::string& message);
   // Script: runs frames until done() or the real seconds run out. Interactive: remembers the wait.
   bool Stopped() const;
@@ -47,4 +49,7 @@ class Console {
   WaitKind waitKind_ = WaitKind::None;
   double waitUntil_ = 0;
   std::string waitScene_;
+  bool sceneFrameRun_ = false;
+  std::string shownScene_;
+  bool newSceneFrameRun_ = false;
 };

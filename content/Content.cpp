@@ -6,6 +6,7 @@
 #include "core/DataTableManager.h"
 #include "core/Global_GameData.h"
 #include "core/PlayerPrefsPro2.h"
+#include "core/Policy_Main.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
 #include "world/EventSheetConfig.h"
@@ -13,14 +14,19 @@
 void RegisterContent() {
   // Configuration keys of the game layers, registered before the configuration file is read.
   DataTableManager::RegisterConfig();
-  Global_GameData::RegisterConfig();
-  Time_Manager_Main::RegisterConfig();
-
   PlayerPrefsPro2::RegisterConfig();
+  Global_GameData::RegisterConfig();
+  Policy_Main::RegisterConfig();
+  Time_Manager_Main::RegisterConfig();
   EventSheetConfig::Register();
-  RegisterDemoScene();
+
+  RegisterLogoScene();
+  RegisterConsentScene();
+  RegisterAdScene();
+  RegisterLoadingScenes();
+  RegisterLobbyScene();
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
   // The start scene: the first scene a new game opens.
-  if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("Demo");
+  if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -41,6 +41,12 @@ void World::Register(Component& c) {
 }
 
 void World::Unregister(Component& c) {
+  // A component that goes before its first frame (made in a frame whose end loads another
+  // scene) must not be left in the queue.
+  if (c.firstQueued_) {
+    std::erase(firstFrame_, &c);
+    c.firstQueued_ = false;
+  }
   if (c.index_ == kNoSlot || c.index_ >= components_.size() || components_[c.index_] != &c) return;
   components_[c.index_] = nullptr;
   c.index_ = kNoSlot;

@@ -1,4 +1,8 @@
 #pragma once
 // One registration function per scene file of content/scenes/.
 
-void RegisterDemoScene();
+void RegisterLogoScene();
+void RegisterConsentScene();
+void RegisterAdScene();
+void RegisterLoadingScenes();
+void RegisterLobbyScene();

@@ -6,6 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/GameDataReader.h"
+#include "core/PlayerPrefsPro2.h"
+#include "engine/Config.h"
+#include "engine/SettingsBackend.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,39 +45,90 @@ class ScriptRunTest : public ::testing::Test {
   std::string DataDir() const { return "--data-dir " + dir.string(); }
 };
 
+// The settings a run left in the data directory.
+engine::SettingMap StoredSettings(const fs::path& dir) { return engine::OpenSqliteSettings(dir / "settings.db")->Load(); }
+
+// The save record in those settings, deciphered with the pass phrase of the data directory's
+// configuration.
+GameData StoredRecord(const fs::path& dir, const engine::SettingMap& settings) {
+  engine::Config::Reset();
+  PlayerPrefsPro2::RegisterConfig();
+  engine::Config::Load(dir);
+  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
+  const std::string& entry = std::get<std::string>(settings.at(PlayerPrefsPro2::EntryName("gameData")));
+  GameData record = GameDataReader::Read(PlayerPrefsPro2::Unseal(entry, "gameData"));
+  engine::Config::Reset();
+  return record;
+}
+
 }  // namespace
+
+TEST_F(ScriptRunTest, ANewPlayerReachesTheLobbyAndTheNextRunLoadsTheSameGame) {
+  Outcome first = Swordsman(DataDir() + " --script /dev/stdin", "wait-scene 4_Lobby 30\nlog 40\nquit\n");
+  EXPECT_EQ(first.status, 0) << first.out;
+  EXPECT_NE(first.out.find("== 4_Lobby =="), std::string::npos) << first.out;
+  EXPECT_EQ(first.out.find("error:"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("Data Create : 데이터 생성"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("Language Type : 0"), std::string::npos) << "the consent scene ran" << first.out;
+
+  const engine::SettingMap settings = StoredSettings(dir);
+  EXPECT_EQ(std::get<int32_t>(settings.at("GDPR_COUNTY_AGREE")), 1);
+  EXPECT_EQ(settings.count("GDPR_COUNTY"), 0u) << "no privacy consent was asked in the default country";
+  const GameData record = StoredRecord(dir, settings);
+  EXPECT_EQ(record.Equiped_Skin, 1);
+  EXPECT_EQ(record.Inven_Weapon_Index[1], 3);
+  EXPECT_EQ(record.User_ID, std::get<std::string>(settings.at("USERID")));
+
+  Outcome second = Swordsman(DataDir() + " --script /dev/stdin", "wait-scene 4_Lobby 30\nlog 40\nquit\n");
+  EXPECT_EQ(second.status, 0) << second.out;
+  EXPECT_NE(second.out.find("== 4_Lobby =="), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("Data Load : 기존데이터"), std::string::npos) << second.out;
+  EXPECT_EQ(second.out.find("Data Create"), std::string::npos) << second.out;
+  EXPECT_EQ(second.out.find("Language Type"), std::string::npos) << "the logo went past the consent scene";
+  EXPECT_EQ(StoredRecord(dir, StoredSettings(dir)).User_ID, record.User_ID);
+}
 
 TEST_F(ScriptRunTest, ScriptPlaysTheStartSceneAndKeepsTheSettings) {
   fs::create_directories(dir);
+  // A Korean player: the consent scene asks for the two agreements.
+  std::ofstream(dir / "config.json") << R"({"device": {"language": "Korean", "countryCode": "kr"}})";
   std::ofstream(dir / "journey.txt") << "# a short journey\n"
+                                        "wait-scene GDPR_QUARNWELL 10\n"
                                         "tap 1\n"
-                                        "tap Canvas/Count\n"
-                                        "get demo_taps\n"
+                                        "get GDPR_AGREE_KOREA\n"
                                         "wait 0.5\n"
                                         "tap 7\n"
                                         "dance\n"
-                                        "tap Canvas/Nowhere\n";
+                                        "tap Canvas/Nowhere\n"
+                                        "tap Canvas/All/Korea/Privacy\n"
+                                        "get GDPR_AGREE_KOREA\n"
+                                        "wait-scene 4_Lobby 30\n";
   Outcome r = Swordsman(DataDir() + " --script " + (dir / "journey.txt").string());
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("> tap 1\n== Demo ==\n  Canvas/Title  \"Swordsman\"\n  Canvas/Counter  \"Taps: 1\"\n"
-                       "  [1] Canvas/Count  \"Count\"\n  [2] Canvas/Quit  \"Quit\"\n"),
+  EXPECT_NE(r.out.find("> tap 1\n== GDPR_QUARNWELL ==\n    Canvas/All/Title  \"Swordsman\"\n"
+                       "      Canvas/All/Korea/Text  \"게임을 시작하려면 아래 약관에 모두 동의해 주세요.\"\n"
+                       "      [1] Canvas/All/Korea/Terms  \"이용약관 동의 (필수)\"\n"
+                       "        Canvas/All/Korea/Terms/Tick  (check_on)\n"
+                       "      [2] Canvas/All/Korea/Privacy  \"개인정보 수집 및 이용 동의 (필수)\"\n"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("demo_taps = 2 (int)"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("error: no button [7] (there are 2)"), std::string::npos);
+  EXPECT_NE(r.out.find("GDPR_AGREE_KOREA = (not set)"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("error: no button [7] (there are 4)"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("error: unknown command 'dance'"), std::string::npos);
   EXPECT_NE(r.out.find("error: no object at Canvas/Nowhere"), std::string::npos);
+  EXPECT_NE(r.out.find("GDPR_AGREE_KOREA = 1 (int)"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("> wait-scene 4_Lobby 30\n== 4_Lobby ==\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("\x1b["), std::string::npos) << "no colour codes off a terminal";
   EXPECT_TRUE(fs::exists(dir / "settings.db"));
   EXPECT_TRUE(fs::exists(dir / "dev.log"));
 
-  // Commands on standard input run the same way; the count was kept from the first run.
-  Outcome again = Swordsman(DataDir(), "get demo_taps\ntap 2\nget demo_taps\n");
+  // Commands on standard input run the same way; the answers were kept from the first run.
+  Outcome again = Swordsman(DataDir(), "get GDPR_AGREE_KOREA\nquit\nget GDPR_AGREE_KOREA\n");
   EXPECT_EQ(again.status, 0) << again.out;
-  EXPECT_NE(again.out.find("demo_taps = 2 (int)"), std::string::npos) << again.out;
-  EXPECT_EQ(again.out.find("> get demo_taps\ndemo_taps = 2 (int)\n> tap 2\n== Demo ==") != std::string::npos, true)
+  EXPECT_NE(again.out.find("> get GDPR_AGREE_KOREA\nGDPR_AGREE_KOREA = 1 (int)\n> quit"), std::string::npos)
       << again.out;
-  EXPECT_EQ(again.out.rfind("> get demo_taps"), again.out.find("> get demo_taps")) << "quit ends the script";
+  EXPECT_EQ(again.out.rfind("> get GDPR_AGREE_KOREA"), again.out.find("> get GDPR_AGREE_KOREA"))
+      << "quit ends the script";
 }
 
 TEST_F(ScriptRunTest, UnreadableSettingsFileStopsTheGameAndIsKept) {
@@ -98,7 +154,7 @@ TEST_F(ScriptRunTest, CommandLine) {
   EXPECT_EQ(Swordsman("--frobnicate").status, 2);
   EXPECT_EQ(Swordsman(DataDir() + " --script /nonexistent/file").status, 2);
   // Without --data-dir the data lives under $XDG_DATA_HOME.
-  Outcome xdg = Swordsman("", "tap 1\n", "XDG_DATA_HOME=" + dir.string());
+  Outcome xdg = Swordsman("", "look\n", "XDG_DATA_HOME=" + dir.string());
   EXPECT_EQ(xdg.status, 0) << xdg.out;
   EXPECT_TRUE(fs::exists(dir / "swordsman" / "settings.db"));
 }

@@ -32,6 +32,8 @@ class DataStreamManagerTest : public CoreTest {
 protected:
     // A new game in the start scene, then the scene under test.
     void StartIn(const char* scene) {
+        // A restart registers the content's own scenes again: put the doubles back.
+        coretest::RegisterScenes();
         LobbyDouble::saves = LobbyDouble::refreshes = 0;
         LoadScene("0_Logo");
         Seconds(1);  // past the start's catch-up

@@ -154,3 +154,14 @@ TEST_F(LifecycleTest, WorldPositionFollowsTheParent) {
   child.SetParent(nullptr, true);
   EXPECT_EQ(child.Position(), (engine::Vector3{14, 4}));
 }
+
+TEST_F(LifecycleTest, AnObjectMadeInTheFrameOfASceneLoadGoesWithoutItsFirstFrame) {
+  engine::Scenes::Register("Empty", [] {});
+  engine::Scenes::LoadNow("Empty");
+  auto& o = SceneObject::Create("Late");
+  AddRecorder(o, "late");
+  engine::Scenes::LoadNow("Empty");  // as a load at the end of the frame would
+  Take();
+  Frames(2);
+  EXPECT_EQ(Take(), J{});
+}
