@@ -2,6 +2,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/PopupTemplates.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
 
@@ -10,7 +11,8 @@ namespace {
 void BuildLobby() {
   auto& canvas = engine::SceneObject::Create("Canvas");
   scenes::Text(canvas, "Title", "[87ceeb]Lobby[-]");
-  // TODO(lobby): Lobby_Main and its screens.
+  // The popups of the scene: system messages, rewards and the notices of the save service.
+  AddEffectManager(canvas);
 }
 
 }  // namespace

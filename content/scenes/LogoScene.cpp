@@ -44,6 +44,7 @@ void BuildPersistentManagers() {
   managers->AddComponent<Google_Login_Auto>();
   AddEffectManager_Click(*managers);
   AddBgmManager(*managers);
+  AddFontManager(*managers);
   // Event_Main, the event flags, comes with "1_AD".
 }
 
