@@ -29,29 +29,18 @@ int32_t RandomMaterial() { return engine::Random::RangeInt(1, 6); }
 
 }  // namespace
 
+// The rule book's choosers, so a stage draws exactly as the shop and the workshop do.
 int32_t DB_Dungeon_Manager::Select_One(std::initializer_list<int32_t> values) {
-  std::vector<int32_t> list(values);
-  int32_t i = engine::Random::RangeInt(0, static_cast<int32_t>(list.size()));
-  return list.at(static_cast<size_t>(i));
+  const std::vector<int32_t> list(values);
+  return RulesInstance(DataBaseScript::instance, "DataBaseScript").Random_Get_Select_One(list);
 }
 
 int32_t DB_Dungeon_Manager::Draw_Eq_Normal() {
-  float r = Roll100();
-  if (r < 1) return 4;
-  if (r < 6) return 3;
-  if (r < 31) return 2;
-  return 1;
+  return RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_Draw_Eq_Normal();
 }
 
 int32_t DB_Dungeon_Manager::Eq_Index_By_Rare(int32_t eq_type, int32_t rare) {
-  const auto& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-  int32_t count = eq.MAX_EQ_INDEX[eq_type];
-  for (int32_t attempt = 0; attempt < 10000; ++attempt) {
-    int32_t index = engine::Random::RangeInt(1, count + 1);
-    if (eq.Get_Rare_Equipments(eq_type, index) == rare) return index;
-  }
-  engine::Log::Dev("Unlimit Bug");
-  return 1;
+  return RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_Eq_Index_By_Rare(eq_type, rare);
 }
 
 bool DB_Dungeon_Manager::Get_Drop_Item_On(float drop_default_persent, bool bool_with_buff_passive) const {
