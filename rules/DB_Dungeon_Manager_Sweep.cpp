@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Dungeon_Manager.h"
