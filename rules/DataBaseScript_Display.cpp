@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/DisplayNumber.h"
 #include "core/NumberFormat.h"
 #include "engine/Numbers.h"
 #include "engine/Settings.h"
@@ -223,12 +224,8 @@ std::string DataBaseScript::Get_String_Sprite_Btn_ONOFF_Orange(bool bool_on) con
 
 // ---- Numbers ----
 
-std::string DataBaseScript::Get_String_Number_Gold(double x) const {
-  if (x == 0) return "0";
-  // The grouping pattern shows nothing for amounts that round to 0; the screens want "0" there.
-  std::string text = NumberFormat::GroupedWhole(x);
-  return text.empty() ? "0" : text;
-}
+// The grouping pattern shows nothing for amounts that round to 0; the screens want "0" there.
+std::string DataBaseScript::Get_String_Number_Gold(double x) const { return DisplayNumber::Gold(x); }
 
 // ---- Time texts ----
 
