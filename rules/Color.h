@@ -1,19 +1,6 @@
 #pragma once
-// A display colour: red, green, blue and alpha fractions, as sprites and labels take them.
+// The rules hand sprites and labels the engine's display colour.
 
-struct Color {
-  float r = 1;
-  float g = 1;
-  float b = 1;
-  float a = 1;
+#include "engine/ui/Color.h"
 
-  constexpr Color() = default;
-  constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
-
-  // A colour given in 0-255 channels, as the art team writes them.
-  static constexpr Color Rgb255(int red, int green, int blue) {
-    return Color(red / 255.0f, green / 255.0f, blue / 255.0f, 1);
-  }
-
-  constexpr bool operator==(const Color&) const = default;
-};
+using Color = engine::Color;
