@@ -1,73 +1,22 @@
 #include "engine/platform/Udp.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <thread>
+#include <chrono>
+
+#include "tests/support/LoopbackUdpResponder.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Answers each datagram on 127.0.0.1 with `reply`, or stays silent when it is
-// empty. Stops when destroyed.
-class LoopbackResponder {
- public:
-  explicit LoopbackResponder(Bytes reply) : reply_(std::move(reply)) {
-    fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~LoopbackResponder() {
-    stopping_ = true;
-    thread_.join();
-    ::close(fd_);
-  }
-  int Port() const { return port_; }
-  size_t Heard() const { return heard_; }
-  const Bytes& LastRequest() const { return last_; }
-
- private:
-  void Serve() {
-    while (!stopping_) {
-      pollfd entry{fd_, POLLIN, 0};
-      if (::poll(&entry, 1, 20) <= 0) continue;
-      uint8_t buffer[512];
-      sockaddr_in from{};
-      socklen_t length = sizeof from;
-      const ssize_t got = ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
-      if (got < 0) continue;
-      last_.assign(buffer, buffer + got);
-      ++heard_;
-      if (!reply_.empty()) ::sendto(fd_, reply_.data(), reply_.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
-    }
-  }
-
-  Bytes reply_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::atomic<size_t> heard_{0};
-  Bytes last_;
-  std::thread thread_;
-};
+using test::LoopbackUdpResponder;
 
 TEST(UdpTest, ExchangeGetsTheResponderReply) {
   Bytes reply(48, 0);
   reply[40] = 0xE1;
-  LoopbackResponder responder(reply);
+  LoopbackUdpResponder responder(reply);
   Bytes request(48, 0);
   request[0] = 0x1B;
   const Bytes got = UdpSocket::Exchange("127.0.0.1", responder.Port(), request, 3000ms);
@@ -77,7 +26,7 @@ TEST(UdpTest, ExchangeGetsTheResponderReply) {
 }
 
 TEST(UdpTest, SilenceHitsTheTimeOut) {
-  LoopbackResponder responder({});
+  LoopbackUdpResponder responder({});
   const auto started = std::chrono::steady_clock::now();
   try {
     UdpSocket::Exchange("127.0.0.1", responder.Port(), Bytes(48, 0), 200ms);
