@@ -6,8 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-// A fixed-length array member of a core manager. Every access is checked: an index outside the
-// array is an error that names the member, never a stray read or write.
+// A fixed-length array member of a manager or of the values the scene data sets on it. Every
+// access is checked: an index outside the array is an error that names the member, never a stray
+// read or write.
 template <class T, std::size_t N>
 class FixedArray {
 public:
@@ -18,6 +19,7 @@ public:
 
     static constexpr std::int32_t Length() { return static_cast<std::int32_t>(N); }
     static constexpr std::size_t size() { return N; }
+    const char* Name() const { return name_; }
 
     void Fill(const T& value) { items_.fill(value); }
     auto begin() { return items_.begin(); }
