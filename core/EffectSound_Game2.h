@@ -1,33 +1,6 @@
 #pragma once
 // One-shot battle sounds by index.
 
-#include "core/SoundSwitches.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/audio/AudioSource.h"
+#include "core/SoundPlayer.h"
 
-class EffectSound_Game2 : public engine::Component {
- public:
-  static inline EffectSound_Game2* instance = nullptr;
-
-  // Scene data; without a source set, the one on this object.
-  engine::Handle<engine::AudioSource> Audio_This;
-  engine::ClipList AudioSound_;
-
-  void OnCreate() override {
-    instance = this;
-    Audio_This = SoundSwitches::SourceOf(Audio_This, *this);
-  }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
-
-  void AudioPlay(int32_t n) { SoundSwitches::PlayEffect(Audio_This, AudioSound_, n); }
-
-  const engine::MethodTable* Methods() const override {
-    static const auto table = engine::MethodTable::Of<EffectSound_Game2>({
-        {"AudioPlay", &EffectSound_Game2::AudioPlay},
-    });
-    return &table;
-  }
-};
+class EffectSound_Game2 : public OneShotSoundPlayer<EffectSound_Game2> {};

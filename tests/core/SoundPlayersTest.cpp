@@ -4,10 +4,14 @@
 #include "core/BGM_MANAGER.h"
 #include "core/BGM_SET.h"
 #include "core/EffectManager_Click.h"
+#include "core/EffectSound_Game.h"
+#include "core/EffectSound_Game2.h"
 #include "core/FxManager_GamePlay.h"
 #include "core/INGAME_SFX_ATTACK.h"
 #include "core/InGameBgm.h"
 #include "core/SFX_GAME.h"
+#include "core/SfxManager_InGame_BKH.h"
+#include "engine/Engine.h"
 #include "engine/EventLog.h"
 #include "engine/Settings.h"
 #include "engine/audio/AudioSource.h"
@@ -45,6 +49,30 @@ TEST_F(SoundPlayersTest, EffectSwitchSilencesEveryOneShotWhateverTheIndex) {
   click.AudioPlay_Item_Up_Fail();
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"one-shot sfx_click Sfx", "one-shot sfx_item_gem Sfx",
                                                 "one-shot sfx_item_up_fail Sfx"}));
+}
+
+// The battle's one-shot players: each is its scene's instance while it lives and plays by name.
+template <class Player>
+void ExpectOneShotPlayer(const char* name, std::vector<std::string>& sounds) {
+  auto& object = engine::SceneObject::Create(name);
+  object.AddComponent<engine::AudioSource>();
+  auto& player = object.AddComponent<Player>([](Player& p) { p.AudioSound_ = {"hit", "boom"}; });
+  EXPECT_EQ(Player::instance, &player) << name;
+  EXPECT_TRUE(object.SendMessage("AudioPlay", engine::Arg(1))) << name;
+  for (auto& e : engine::EventLog::OfKind("sound")) sounds.push_back(e.text);
+  engine::EventLog::Clear();
+  engine::Destroy(object);
+  engine::Engine::RunFrames(1);
+  EXPECT_EQ(Player::instance, nullptr) << name;
+}
+
+TEST_F(SoundPlayersTest, OneShotPlayersAreTheirScenesInstanceAndPlayByName) {
+  engine::EventLog::Clear();
+  std::vector<std::string> sounds;
+  ExpectOneShotPlayer<EffectSound_Game>("Game", sounds);
+  ExpectOneShotPlayer<EffectSound_Game2>("Game2", sounds);
+  ExpectOneShotPlayer<SfxManager_InGame_BKH>("InGame", sounds);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"one-shot boom Game", "one-shot boom Game2", "one-shot boom InGame"}));
 }
 
 TEST_F(SoundPlayersTest, AttackEffectsPlayTheirSoundOnTheirFirstFrame) {
