@@ -36,9 +36,7 @@ constexpr double kDefaultSceneWait = 30.0;
 Console::Console(std::ostream& out, Mode mode, bool ansi, const volatile std::sig_atomic_t* interrupted)
     : out_(out), mode_(mode), ansi_(ansi), interrupted_(interrupted) {}
 
-bool Console::Stopped() const {
-  return (interrupted_ && *interrupted_) || engine::Application::QuitRequested();
-}
+bool Console::Stopped() const { return (interrupted_ && *interrupted_) || engine::Application::QuitRequested(); }
 
 bool Console::Execute(std::string_view line) {
   line = Trim(line);
@@ -98,15 +96,19 @@ bool Console::Tap(std::string_view what) {
     Error(why);
     return false;
   }
-  if (mode_ == Mode::Script) engine::Engine::Frame();
-  else waitKind_ = WaitKind::Frame;
+  if (mode_ == Mode::Script)
+    engine::Engine::Frame();
+  else
+    waitKind_ = WaitKind::Frame;
   return true;
 }
 
 void Console::Back() {
   engine::Input::PressBack();
-  if (mode_ == Mode::Script) engine::Engine::Frame();
-  else waitKind_ = WaitKind::Frame;
+  if (mode_ == Mode::Script)
+    engine::Engine::Frame();
+  else
+    waitKind_ = WaitKind::Frame;
 }
 
 void Console::WaitSeconds(std::string_view args) {
@@ -162,7 +164,8 @@ void Console::AfterFrame() {
     case WaitKind::None:
       ShowNewScene();
       return;
-    case WaitKind::Frame: break;
+    case WaitKind::Frame:
+      break;
     case WaitKind::Seconds:
       if (engine::Time::RealSinceStartPrecise() + 1e-7 < waitUntil_) return;
       break;
@@ -201,8 +204,7 @@ void Console::ShowNewScene() {
 
 void Console::PrintLook() {
   shownScene_ = engine::Scenes::Current();
-  out_ << "== " << engine::Scenes::Current() << " ==\n"
-       << engine::UiText::Render(engine::UiText::Options{ansi_});
+  out_ << "== " << engine::Scenes::Current() << " ==\n" << engine::UiText::Render(engine::UiText::Options{ansi_});
 }
 
 void Console::PrintLog(std::string_view args) {

@@ -108,11 +108,12 @@ int main(int argc, char** argv) {
     // Scripts are deterministic: a fixed frame time, a fixed seed, a clock that moves with the frames.
     setup.frameTime = options->frameTime.value_or(1.0f / 60.0f);
     setup.seed = options->seed.value_or(1);
-    setup.clock = std::make_unique<engine::ManualClock>(engine::SystemClock().UtcNow(),
-                                                        engine::SystemClock().UtcOffsetSeconds(engine::SystemClock().UtcNow()));
+    setup.clock = std::make_unique<engine::ManualClock>(
+        engine::SystemClock().UtcNow(), engine::SystemClock().UtcOffsetSeconds(engine::SystemClock().UtcNow()));
   } else {
     setup.frameTime = options->frameTime.value_or(0.0f);
-    setup.seed = options->seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    setup.seed =
+        options->seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   }
   std::signal(SIGINT, OnSigint);
   try {
@@ -138,8 +139,10 @@ int main(int argc, char** argv) {
   if (scripted) {
     // The start scene's first frame runs before the first command, as on screen.
     engine::Engine::Frame();
-    if (scriptFile.is_open()) RunScript(scriptFile, console);
-    else RunScript(std::cin, console);
+    if (scriptFile.is_open())
+      RunScript(scriptFile, console);
+    else
+      RunScript(std::cin, console);
   } else {
     RunInteractive(console);
   }

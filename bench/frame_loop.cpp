@@ -15,7 +15,8 @@ struct Ticker : engine::Component {
 
 static void BM_FrameWith1000Objects(benchmark::State& state) {
   engine::Engine::Start({});
-  for (int i = 0; i < 1000; i++) engine::SceneObject::Create(std::string("Obj").append(std::to_string(i))).AddComponent<Ticker>();
+  for (int i = 0; i < 1000; i++)
+    engine::SceneObject::Create(std::string("Obj").append(std::to_string(i))).AddComponent<Ticker>();
   engine::Engine::Frame();
   for (auto _ : state) engine::Engine::Frame();
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -2,20 +2,25 @@
 
 function(sw_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
-  set(target sw_${name})
-  if(sources)
-    add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-    foreach(dep IN LISTS ARGN)
-      target_link_libraries(${target} PUBLIC sw_${dep})
-    endforeach()
-  else()
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
-    foreach(dep IN LISTS ARGN)
-      target_link_libraries(${target} INTERFACE sw_${dep})
-    endforeach()
+  if(NOT sources)
+    # A folder with no code yet is still a static library, so the peer group below can link it.
+    set(sources ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
+    file(WRITE ${sources} "// ${name}: no code yet\n")
   endif()
+  set(target sw_${name})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  foreach(dep IN LISTS ARGN)
+    target_link_libraries(${target} PUBLIC sw_${dep})
+  endforeach()
+endfunction()
+
+# The six game folders right of the rules call each other through their per-scene singletons
+# (a lobby screen defined in equipment/, a battle pick-up paying into the lobby's wallet), so
+# they are linked as one group that the linker rescans.
+function(sw_peer_group name)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_GROUP:RESCAN,${ARGN}>")
 endfunction()
 
 # Shared fixtures for every test folder (tests/support).
@@ -58,12 +63,7 @@ function(sw_benchmarks)
   endforeach()
 endfunction()
 
-# Links outside libraries to a layer, whether it has sources yet or not.
+# Links outside libraries to a layer.
 function(sw_link_external target)
-  get_target_property(kind ${target} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_link_libraries(${target} INTERFACE ${ARGN})
-  else()
-    target_link_libraries(${target} PUBLIC ${ARGN})
-  endif()
+  target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()

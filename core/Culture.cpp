@@ -10,8 +10,8 @@ Culture::Id g_current = Culture::Id::Invariant;
 }  // namespace
 
 const Culture& Culture::Invariant() {
-  static const Culture culture(Id::Invariant, "", "Invariant Language (Invariant Country)", ",", ".", "NaN",
-                               "Infinity", "-Infinity");
+  static const Culture culture(Id::Invariant, "", "Invariant Language (Invariant Country)", ",", ".", "NaN", "Infinity",
+                               "-Infinity");
   return culture;
 }
 

@@ -28,8 +28,7 @@ class Culture {
 
  private:
   constexpr Culture(Id id, std::string_view name, std::string_view englishName, std::string_view group,
-                    std::string_view decimal, std::string_view nan, std::string_view posInf,
-                    std::string_view negInf)
+                    std::string_view decimal, std::string_view nan, std::string_view posInf, std::string_view negInf)
       : id_(id),
         name_(name),
         englishName_(englishName),

@@ -11,78 +11,78 @@
 // Singleton<DataManager>::Instance() and edits `gameData` in place; a load replaces the record,
 // so hold no reference to it (or to one of its arrays) across a call of this service.
 class DataManager : public Singleton<DataManager> {
-public:
-    using GameData = ::GameData;
+ public:
+  using GameData = ::GameData;
 
-    // Scene in which a first run creates the starting record (scene data).
-    std::string ThisScene;
-    // The user identifier, kept after CheckID.
-    std::string UserID;
-    // Seconds of play in this run, not stored.
-    float Play_Time_Stream = 0;
-    GameData gameData;
-    // Shows the debug buttons (scene data).
-    bool TestMode = false;
+  // Scene in which a first run creates the starting record (scene data).
+  std::string ThisScene;
+  // The user identifier, kept after CheckID.
+  std::string UserID;
+  // Seconds of play in this run, not stored.
+  float Play_Time_Stream = 0;
+  GameData gameData;
+  // Shows the debug buttons (scene data).
+  bool TestMode = false;
 
-    // Keys the encrypted store with the configured pass phrase.
-    void OnCreate() override;
+  // Keys the encrypted store with the configured pass phrase.
+  void OnCreate() override;
 
-    // ---- The save service's operations (DataManager_Service.cpp) ----
+  // ---- The save service's operations (DataManager_Service.cpp) ----
 
-    // The entry of the record in the encrypted store.
-    static constexpr const char* SaveKey = "gameData";
+  // The entry of the record in the encrypted store.
+  static constexpr const char* SaveKey = "gameData";
 
-    // The start step: loads the stored record or, on a first run in ThisScene, creates and
-    // stores the starting record. Runs once; the first frame runs it, and so does anything
-    // that needs the loaded record earlier in that frame.
-    void OnFirstFrame() override;
-    void Start_Data();
-    // Whether the record in hand is the player's (the start step or a load has run). Saves
-    // are refused before: they would store the empty record over the player's game.
-    bool Record_Loaded() const { return recordLoaded_; }
-    // Play time counters.
-    void OnFrame() override;
-    const engine::MethodTable* Methods() const override;
+  // The start step: loads the stored record or, on a first run in ThisScene, creates and
+  // stores the starting record. Runs once; the first frame runs it, and so does anything
+  // that needs the loaded record earlier in that frame.
+  void OnFirstFrame() override;
+  void Start_Data();
+  // Whether the record in hand is the player's (the start step or a load has run). Saves
+  // are refused before: they would store the empty record over the player's game.
+  bool Record_Loaded() const { return recordLoaded_; }
+  // Play time counters.
+  void OnFrame() override;
+  const engine::MethodTable* Methods() const override;
 
-    void SaveData();
-    void Save_AutoPass();
-    void LoadData();
-    void SaveData_Cloud(std::int32_t index);
-    void SaveData_Cloud_Draw();
-    void LoadData_Cloud(const std::string& intostringd);
+  void SaveData();
+  void Save_AutoPass();
+  void LoadData();
+  void SaveData_Cloud(std::int32_t index);
+  void SaveData_Cloud_Draw();
+  void LoadData_Cloud(const std::string& intostringd);
 
-    std::string CheckID();
-    std::string GetTellvan12UUID();
-    void CheckLanguage();
-    // Language_Index of a platform language name ("English" 0 ... "Russian" 9, others 0).
-    static std::int32_t Language_Index_Of(std::string_view systemLanguage);
-    void Check_Social_ID();
+  std::string CheckID();
+  std::string GetTellvan12UUID();
+  void CheckLanguage();
+  // Language_Index of a platform language name ("English" 0 ... "Russian" 9, others 0).
+  static std::int32_t Language_Index_Of(std::string_view systemLanguage);
+  void Check_Social_ID();
 
-    void PLUS_ITEM(std::int32_t Item_Type, std::int32_t Item_Etc_Index, std::int32_t Item_Numb);
-    void PLUS_GOLD(double Item_Numb);
-    void to_RedOn_Equipments(std::int32_t eq_type, bool bool_true);
-    void Reset_All_Daily_Quest();
-    bool Check_Can_Get_7day();
-    bool Check_Can_Get_Mine();
-    bool Check_Fullads_View() const;
-    void Check_Delete_Event();
+  void PLUS_ITEM(std::int32_t Item_Type, std::int32_t Item_Etc_Index, std::int32_t Item_Numb);
+  void PLUS_GOLD(double Item_Numb);
+  void to_RedOn_Equipments(std::int32_t eq_type, bool bool_true);
+  void Reset_All_Daily_Quest();
+  bool Check_Can_Get_7day();
+  bool Check_Can_Get_Mine();
+  bool Check_Fullads_View() const;
+  void Check_Delete_Event();
 
-    // The two debug buttons shown while TestMode is set.
-    void DeleteAllData_Debug();
-    void SaveData_Debug();
+  // The two debug buttons shown while TestMode is set.
+  void DeleteAllData_Debug();
+  void SaveData_Debug();
 
-    // Makes the record of a new game on the constructor's record.
-    static void Build_Starting_Record(GameData& record);
+  // Makes the record of a new game on the constructor's record.
+  static void Build_Starting_Record(GameData& record);
 
-private:
-    void Create_Starting_Record();
-    // A stored entry that does not read is copied under a new plain key, durably, before
-    // anything can store over it; the player is told once the popups exist.
-    void Keep_Unreadable_Record(const std::string& why);
-    bool Refuse_Before_Load(const char* operation) const;
-    void Store_Record();
-    void Show_Debug_Buttons();
+ private:
+  void Create_Starting_Record();
+  // A stored entry that does not read is copied under a new plain key, durably, before
+  // anything can store over it; the player is told once the popups exist.
+  void Keep_Unreadable_Record(const std::string& why);
+  bool Refuse_Before_Load(const char* operation) const;
+  void Store_Record();
+  void Show_Debug_Buttons();
 
-    bool started_ = false;
-    bool recordLoaded_ = false;
+  bool started_ = false;
+  bool recordLoaded_ = false;
 };

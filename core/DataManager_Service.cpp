@@ -34,302 +34,320 @@ enum Item_Type : std::int32_t { Material = 0, Gold = 1, Gem = 2, Ruby = 3, Boss_
 constexpr std::int32_t Boss_Coin_Material = 99;
 
 void Set_Ready_Flag(bool ready) {
-    if (State_Manager::instance) State_Manager::instance->ON_DataManager = ready;
+  if (State_Manager::instance) State_Manager::instance->ON_DataManager = ready;
 }
 
 }  // namespace
 
 const engine::MethodTable* DataManager::Methods() const {
-    static const auto table = engine::MethodTable::Of<DataManager>({
-        {"DeleteAllData_Debug", &DataManager::DeleteAllData_Debug},
-        {"SaveData_Debug", &DataManager::SaveData_Debug},
-    });
-    return &table;
+  static const auto table = engine::MethodTable::Of<DataManager>({
+      {"DeleteAllData_Debug", &DataManager::DeleteAllData_Debug},
+      {"SaveData_Debug", &DataManager::SaveData_Debug},
+  });
+  return &table;
 }
 
 void DataManager::OnFirstFrame() {
-    Start_Data();
-    if (TestMode) Show_Debug_Buttons();
+  Start_Data();
+  if (TestMode) Show_Debug_Buttons();
 }
 
 void DataManager::Start_Data() {
-    if (started_) return;
-    started_ = true;
-    bool loaded = false;
-    if (PlayerPrefsPro2::HasKey(SaveKey)) {
-        engine::Log::Dev("Data Load : 기존데이터");
-        try {
-            gameData = PlayerPrefsPro2::GetClass<GameData>(SaveKey);
-            loaded = true;
-        } catch (const std::exception& e) {
-            Keep_Unreadable_Record(e.what());
-        }
+  if (started_) return;
+  started_ = true;
+  bool loaded = false;
+  if (PlayerPrefsPro2::HasKey(SaveKey)) {
+    engine::Log::Dev("Data Load : 기존데이터");
+    try {
+      gameData = PlayerPrefsPro2::GetClass<GameData>(SaveKey);
+      loaded = true;
+    } catch (const std::exception& e) {
+      Keep_Unreadable_Record(e.what());
     }
-    // From here on the record in hand is the one to store: the player's, or a new game's.
-    recordLoaded_ = true;
-    if (!loaded && !ThisScene.empty() && engine::Scenes::Current() == ThisScene) Create_Starting_Record();
-    Set_Ready_Flag(true);
+  }
+  // From here on the record in hand is the one to store: the player's, or a new game's.
+  recordLoaded_ = true;
+  if (!loaded && !ThisScene.empty() && engine::Scenes::Current() == ThisScene) Create_Starting_Record();
+  Set_Ready_Flag(true);
 }
 
 void DataManager::Build_Starting_Record(GameData& record) {
-    record.Inven_Weapon_Index[0] = 1;
-    record.Inven_Weapon_Plus[0] = 0;
-    record.Inven_Weapon_Lock[0] = false;
-    record.Inven_Weapon_Index[1] = 3;
-    record.Inven_Weapon_Plus[1] = 6;
-    record.Inven_Weapon_Break[1] = 1;
-    record.Inven_Weapon_Lock[1] = false;
-    for (int item : {1, 3}) record.Weapon_Bool[item] = record.Weapon_Book[item] = true;
-    record.Inven_Shield_Index[0] = 1;
-    record.Inven_Shield_Plus[0] = 0;
-    record.Inven_Shield_Lock[0] = false;
-    record.Shield_Bool[1] = record.Shield_Book[1] = true;
-    for (int i = 0; i <= 5; ++i) record.Skill_Rare[i] = 1;
-    record.Potion_Have[0] = 8;
-    record.Potion_Have[1] = 1;
-    record.Potion_Have[2] = 1;
-    record.Potion_Have[3] = 0;
-    record.Skin_Bool[1] = record.Skin_Book[1] = true;
-    record.Equiped_Skin = 1;
-    for (int k = 0; k <= 4; ++k) {
-        record.Now_Ticket[k] = 1;
-        record.Ticket_Time[k] = 600;
-    }
-    record.Delay_Stream_Cloud = 0;
+  record.Inven_Weapon_Index[0] = 1;
+  record.Inven_Weapon_Plus[0] = 0;
+  record.Inven_Weapon_Lock[0] = false;
+  record.Inven_Weapon_Index[1] = 3;
+  record.Inven_Weapon_Plus[1] = 6;
+  record.Inven_Weapon_Break[1] = 1;
+  record.Inven_Weapon_Lock[1] = false;
+  for (int item : {1, 3}) record.Weapon_Bool[item] = record.Weapon_Book[item] = true;
+  record.Inven_Shield_Index[0] = 1;
+  record.Inven_Shield_Plus[0] = 0;
+  record.Inven_Shield_Lock[0] = false;
+  record.Shield_Bool[1] = record.Shield_Book[1] = true;
+  for (int i = 0; i <= 5; ++i) record.Skill_Rare[i] = 1;
+  record.Potion_Have[0] = 8;
+  record.Potion_Have[1] = 1;
+  record.Potion_Have[2] = 1;
+  record.Potion_Have[3] = 0;
+  record.Skin_Bool[1] = record.Skin_Book[1] = true;
+  record.Equiped_Skin = 1;
+  for (int k = 0; k <= 4; ++k) {
+    record.Now_Ticket[k] = 1;
+    record.Ticket_Time[k] = 600;
+  }
+  record.Delay_Stream_Cloud = 0;
 }
 
 void DataManager::Create_Starting_Record() {
-    Build_Starting_Record(gameData);
-    engine::Settings::SetFloat("Potion_float", 0.3f);
-    engine::Settings::SetInt("auto_potion", 0);
-    gameData.User_ID = CheckID();
-    CheckLanguage();
-    Save_AutoPass();
-    engine::Log::Dev("NotFound : gameData Key");
-    engine::Log::Dev("Data Create : 데이터 생성");
-    engine::Settings::SetInt("WideCam", 1);
-    if (Global_GameData::Check_Norch()) engine::Settings::SetInt("WideCam", 4);
+  Build_Starting_Record(gameData);
+  engine::Settings::SetFloat("Potion_float", 0.3f);
+  engine::Settings::SetInt("auto_potion", 0);
+  gameData.User_ID = CheckID();
+  CheckLanguage();
+  Save_AutoPass();
+  engine::Log::Dev("NotFound : gameData Key");
+  engine::Log::Dev("Data Create : 데이터 생성");
+  engine::Settings::SetInt("WideCam", 1);
+  if (Global_GameData::Check_Norch()) engine::Settings::SetInt("WideCam", 4);
 }
 
 void DataManager::Keep_Unreadable_Record(const std::string& why) {
-    const std::string entry = engine::Settings::GetString(PlayerPrefsPro2::EntryName(SaveKey));
-    std::string aside;
-    for (int n = 1;; ++n) {
-        aside = AsideKeyPrefix + std::to_string(n);
-        if (!engine::Settings::HasKey(aside)) {
-            engine::Settings::SetString(aside, entry);
-            // On disk before anything else can happen to the entry.
-            engine::Settings::Flush();
-            break;
-        }
-        if (engine::Settings::GetString(aside) == entry) break;  // kept already
+  const std::string entry = engine::Settings::GetString(PlayerPrefsPro2::EntryName(SaveKey));
+  std::string aside;
+  for (int n = 1;; ++n) {
+    aside = AsideKeyPrefix + std::to_string(n);
+    if (!engine::Settings::HasKey(aside)) {
+      engine::Settings::SetString(aside, entry);
+      // On disk before anything else can happen to the entry.
+      engine::Settings::Flush();
+      break;
     }
-    engine::Log::Dev("Data Load Error : the stored record does not read (" + why + "); kept aside as \"" + aside +
-                     "\"");
-    PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save);
+    if (engine::Settings::GetString(aside) == entry) break;  // kept already
+  }
+  engine::Log::Dev("Data Load Error : the stored record does not read (" + why + "); kept aside as \"" + aside + "\"");
+  PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save);
 }
 
 bool DataManager::Refuse_Before_Load(const char* operation) const {
-    if (recordLoaded_) return false;
-    engine::Log::Dev(std::string(operation) + " refused: the stored record is not loaded yet");
-    return true;
+  if (recordLoaded_) return false;
+  engine::Log::Dev(std::string(operation) + " refused: the stored record is not loaded yet");
+  return true;
 }
 
 void DataManager::Store_Record() {
-    PlayerPrefsPro2::SetClass(SaveKey, gameData);
-    engine::EventLog::Record("save", SaveKey);
+  PlayerPrefsPro2::SetClass(SaveKey, gameData);
+  engine::EventLog::Record("save", SaveKey);
 }
 
 void DataManager::Save_AutoPass() {
-    if (Refuse_Before_Load("Save_AutoPass")) return;
-    Store_Record();
+  if (Refuse_Before_Load("Save_AutoPass")) return;
+  Store_Record();
 }
 
 void DataManager::SaveData() {
-    if (Refuse_Before_Load("SaveData")) return;
-    if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && DataStreamManager::instance) {
-        DataStreamManager::instance->Save_Time_Data_no_Save();
-        DataStreamManager::instance->Save_Time_BR_Added();
-    }
-    Check_Social_ID();
-    Store_Record();
+  if (Refuse_Before_Load("SaveData")) return;
+  if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && DataStreamManager::instance) {
+    DataStreamManager::instance->Save_Time_Data_no_Save();
+    DataStreamManager::instance->Save_Time_BR_Added();
+  }
+  Check_Social_ID();
+  Store_Record();
 }
 
 void DataManager::LoadData() {
-    if (!PlayerPrefsPro2::HasKey(SaveKey)) {
-        engine::Log::Dev("NotFound : gameData Key");
-        return;
-    }
-    try {
-        gameData = PlayerPrefsPro2::GetClass<GameData>(SaveKey);
-    } catch (const std::exception& e) {
-        Keep_Unreadable_Record(e.what());
-        throw;
-    }
-    recordLoaded_ = true;
+  if (!PlayerPrefsPro2::HasKey(SaveKey)) {
+    engine::Log::Dev("NotFound : gameData Key");
+    return;
+  }
+  try {
+    gameData = PlayerPrefsPro2::GetClass<GameData>(SaveKey);
+  } catch (const std::exception& e) {
+    Keep_Unreadable_Record(e.what());
+    throw;
+  }
+  recordLoaded_ = true;
 }
 
 void DataManager::SaveData_Cloud(std::int32_t index) {
-    engine::Settings::SetInt("SAVE_INDEX", index);
-    // The empty record must not reach the cloud copy either.
-    // Every stop answers: the options panel waits with input locked for its save.
-    if (Refuse_Before_Load("SaveData_Cloud")) return CloudHooks::SAVE_FAIL("the stored record is not loaded yet");
-    if (!CloudHooks::IsLogined()) return CloudHooks::SAVE_FAIL("not signed in");
-    if (!CloudHooks::Check_Bool_Opend()) {
-        CloudHooks::Check_Data_Opened();
-        return CloudHooks::SAVE_FAIL("saved game is not open");
-    }
-    const std::string text = PlayerPrefsPro2::GetStringData(SaveKey, gameData);
-    CloudHooks::Save_Cloud(engine::Bytes(text.begin(), text.end()));
+  engine::Settings::SetInt("SAVE_INDEX", index);
+  // The empty record must not reach the cloud copy either.
+  // Every stop answers: the options panel waits with input locked for its save.
+  if (Refuse_Before_Load("SaveData_Cloud")) return CloudHooks::SAVE_FAIL("the stored record is not loaded yet");
+  if (!CloudHooks::IsLogined()) return CloudHooks::SAVE_FAIL("not signed in");
+  if (!CloudHooks::Check_Bool_Opend()) {
+    CloudHooks::Check_Data_Opened();
+    return CloudHooks::SAVE_FAIL("saved game is not open");
+  }
+  const std::string text = PlayerPrefsPro2::GetStringData(SaveKey, gameData);
+  CloudHooks::Save_Cloud(engine::Bytes(text.begin(), text.end()));
 }
 
 void DataManager::SaveData_Cloud_Draw() {
-    if (gameData.playerLevel > 7) SaveData_Cloud(0);
+  if (gameData.playerLevel > 7) SaveData_Cloud(0);
 }
 
 void DataManager::LoadData_Cloud(const std::string& intostringd) {
-    if (intostringd.empty()) return;
-    // Read whole before anything changes: a text that does not read leaves the record in hand.
-    gameData = PlayerPrefsPro2::GetClass_String<GameData>(SaveKey, intostringd);
-    recordLoaded_ = true;
-    gameData.Delay_Stream_Cloud = 0;
-    gameData.Cloud_Load_Today += 1;
-    gameData.Cloud_Load_Total_Numb += 1;
-    if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && DataStreamManager::instance)
-        DataStreamManager::instance->Save_Time_BR_Added();
-    SaveData();
+  if (intostringd.empty()) return;
+  // Read whole before anything changes: a text that does not read leaves the record in hand.
+  gameData = PlayerPrefsPro2::GetClass_String<GameData>(SaveKey, intostringd);
+  recordLoaded_ = true;
+  gameData.Delay_Stream_Cloud = 0;
+  gameData.Cloud_Load_Today += 1;
+  gameData.Cloud_Load_Total_Numb += 1;
+  if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && DataStreamManager::instance)
+    DataStreamManager::instance->Save_Time_BR_Added();
+  SaveData();
 }
 
 std::string DataManager::CheckID() {
-    std::string id = engine::Settings::GetString("USERID");
-    if (id.empty()) {
-        id = GetTellvan12UUID();
-        engine::Settings::SetString("USERID", id);
-    }
-    UserID = id;
-    return id;
+  std::string id = engine::Settings::GetString("USERID");
+  if (id.empty()) {
+    id = GetTellvan12UUID();
+    engine::Settings::SetString("USERID", id);
+  }
+  UserID = id;
+  return id;
 }
 
 std::string DataManager::GetTellvan12UUID() {
-    std::string id = engine::Device::UniqueIdentifier();
-    if (id.size() > 12) id.erase(0, id.size() - 12);
-    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return id;
+  std::string id = engine::Device::UniqueIdentifier();
+  if (id.size() > 12) id.erase(0, id.size() - 12);
+  std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return id;
 }
 
 std::int32_t DataManager::Language_Index_Of(std::string_view systemLanguage) {
-    struct Entry {
-        std::string_view name;
-        std::int32_t index;
-    };
-    static constexpr Entry Languages[] = {
-        {"English", 0}, {"Korean", 1},  {"Japanese", 2}, {"Chinese", 3},    {"ChineseSimplified", 3},
-        {"ChineseTraditional", 4},      {"French", 5},   {"Spanish", 6},    {"German", 7},
-        {"Portuguese", 8},              {"Russian", 9},
-    };
-    for (const Entry& entry : Languages)
-        if (entry.name == systemLanguage) return entry.index;
-    return 0;
+  struct Entry {
+    std::string_view name;
+    std::int32_t index;
+  };
+  static constexpr Entry Languages[] = {
+      {"English", 0},
+      {"Korean", 1},
+      {"Japanese", 2},
+      {"Chinese", 3},
+      {"ChineseSimplified", 3},
+      {"ChineseTraditional", 4},
+      {"French", 5},
+      {"Spanish", 6},
+      {"German", 7},
+      {"Portuguese", 8},
+      {"Russian", 9},
+  };
+  for (const Entry& entry : Languages)
+    if (entry.name == systemLanguage) return entry.index;
+  return 0;
 }
 
 void DataManager::CheckLanguage() {
-    const std::string language = engine::Device::SystemLanguage();
-    engine::Settings::SetInt("Language", Language_Index_Of(language));
-    engine::Log::Dev(language);
+  const std::string language = engine::Device::SystemLanguage();
+  engine::Settings::SetInt("Language", Language_Index_Of(language));
+  engine::Log::Dev(language);
 }
 
 void DataManager::Check_Social_ID() {
-    if (gameData.UserName && !gameData.UserName->empty()) return;
-    const std::string name = CloudHooks::CheckGPC_Name();
-    if (name.empty()) return;
-    gameData.UserName = name;
-    gameData.Logined_Once = true;
+  if (gameData.UserName && !gameData.UserName->empty()) return;
+  const std::string name = CloudHooks::CheckGPC_Name();
+  if (name.empty()) return;
+  gameData.UserName = name;
+  gameData.Logined_Once = true;
 }
 
 void DataManager::PLUS_ITEM(std::int32_t type, std::int32_t index, std::int32_t numb) {
-    switch (type) {
-        case Material: gameData.Material_Have[index] += numb; break;
-        case Gold: gameData.gold += numb; break;
-        case Gem: gameData.gem = WrapAdd(gameData.gem, numb); break;
-        case Ruby: gameData.ruby += numb; break;
-        case Boss_Coin: gameData.Material_Have[Boss_Coin_Material] += numb; break;
-        default: break;
-    }
+  switch (type) {
+    case Material:
+      gameData.Material_Have[index] += numb;
+      break;
+    case Gold:
+      gameData.gold += numb;
+      break;
+    case Gem:
+      gameData.gem = WrapAdd(gameData.gem, numb);
+      break;
+    case Ruby:
+      gameData.ruby += numb;
+      break;
+    case Boss_Coin:
+      gameData.Material_Have[Boss_Coin_Material] += numb;
+      break;
+    default:
+      break;
+  }
 }
 
 void DataManager::PLUS_GOLD(double Item_Numb) { gameData.gold += Item_Numb; }
 
 void DataManager::to_RedOn_Equipments(std::int32_t eq_type, bool bool_true) {
-    if (eq_type < gameData.Red_On_Equipment.Length()) gameData.Red_On_Equipment[eq_type] = bool_true;
+  if (eq_type < gameData.Red_On_Equipment.Length()) gameData.Red_On_Equipment[eq_type] = bool_true;
 }
 
 void DataManager::Reset_All_Daily_Quest() {
-    for (std::int32_t i = 0; i < gameData.Quest_Daily_Value.Length(); ++i) {
-        gameData.Quest_Daily_Value[i] = 0;
-        gameData.Quest_Daily_End[i] = false;
-    }
-    // The once-a-day products.
-    for (int product : {3, 5, 6, 12, 9, 10, 11, 8}) gameData.INAPP[product] = 0;
-    gameData.Cloud_Load_Today = 0;
-    gameData.TICKET_DAILY_USED.Fill(0);
-    gameData.TICKET_DAILY_BUYED.Fill(0);
-    gameData.Oneday_Shop_Buyed.Fill(false);
+  for (std::int32_t i = 0; i < gameData.Quest_Daily_Value.Length(); ++i) {
+    gameData.Quest_Daily_Value[i] = 0;
+    gameData.Quest_Daily_End[i] = false;
+  }
+  // The once-a-day products.
+  for (int product : {3, 5, 6, 12, 9, 10, 11, 8}) gameData.INAPP[product] = 0;
+  gameData.Cloud_Load_Today = 0;
+  gameData.TICKET_DAILY_USED.Fill(0);
+  gameData.TICKET_DAILY_BUYED.Fill(0);
+  gameData.Oneday_Shop_Buyed.Fill(false);
 }
 
 bool DataManager::Check_Can_Get_7day() {
-    if (!gameData.First_7Day) {
-        gameData.First_7Day = true;
-        return true;
-    }
-    return gameData.Delay_Stream_7Day > 100;
+  if (!gameData.First_7Day) {
+    gameData.First_7Day = true;
+    return true;
+  }
+  return gameData.Delay_Stream_7Day > 100;
 }
 
 bool DataManager::Check_Can_Get_Mine() {
-    if (!gameData.First_Mine) {
-        gameData.First_Mine = true;
-        return true;
-    }
-    return gameData.Delay_Stream_Mine > 100;
+  if (!gameData.First_Mine) {
+    gameData.First_Mine = true;
+    return true;
+  }
+  return gameData.Delay_Stream_Mine > 100;
 }
 
 bool DataManager::Check_Fullads_View() const { return gameData.playerLevel >= 20 && gameData.Reward_Ads_View < 3; }
 
 void DataManager::Check_Delete_Event() {
-    if (Play_Time_Stream < 172800) return;
-    engine::Settings::SetInt("EVENT1", 0);
-    EventHooks::Clear_Doubling_Events();
+  if (Play_Time_Stream < 172800) return;
+  engine::Settings::SetInt("EVENT1", 0);
+  EventHooks::Clear_Doubling_Events();
 }
 
 void DataManager::OnFrame() {
-    const float dt = engine::Time::DeltaTime();
-    gameData.Delay_Stream_7Day += dt;
-    gameData.Delay_Stream_Mine += dt;
-    gameData.Delay_Stream_Cloud += dt;
-    gameData.Infor_PlayTime += dt;
-    gameData.Infor_Total_PlayTime += dt;
-    Play_Time_Stream += dt;
+  const float dt = engine::Time::DeltaTime();
+  gameData.Delay_Stream_7Day += dt;
+  gameData.Delay_Stream_Mine += dt;
+  gameData.Delay_Stream_Cloud += dt;
+  gameData.Infor_PlayTime += dt;
+  gameData.Infor_Total_PlayTime += dt;
+  Play_Time_Stream += dt;
 }
 
 void DataManager::Show_Debug_Buttons() {
-    const auto button = [this](const char* name, const char* method) {
-        engine::SceneObject& object = engine::SceneObject::Create(name, &Object());
-        object.AddComponent<engine::Button>([&](engine::Button& b) { b.Set(&Object(), method); });
-        object.AddComponent<engine::Label>([&](engine::Label& l) { l.SetText(name); });
-    };
-    if (!Object().Find("Delete")) button("Delete", "DeleteAllData_Debug");
-    if (!Object().Find("Save")) button("Save", "SaveData_Debug");
+  const auto button = [this](const char* name, const char* method) {
+    engine::SceneObject& object = engine::SceneObject::Create(name, &Object());
+    object.AddComponent<engine::Button>([&](engine::Button& b) { b.Set(&Object(), method); });
+    object.AddComponent<engine::Label>([&](engine::Label& l) { l.SetText(name); });
+  };
+  if (!Object().Find("Delete")) button("Delete", "DeleteAllData_Debug");
+  if (!Object().Find("Save")) button("Save", "SaveData_Debug");
 }
 
 void DataManager::DeleteAllData_Debug() {
-    PlayerPrefsPro2::DeleteAll();
-    // No record from here until the game starts again: nothing may store over the cleared store.
-    gameData = GameData();
-    recordLoaded_ = false;
-    Set_Ready_Flag(false);
-    engine::Scenes::Load(StartScene);
+  PlayerPrefsPro2::DeleteAll();
+  // No record from here until the game starts again: nothing may store over the cleared store.
+  gameData = GameData();
+  recordLoaded_ = false;
+  Set_Ready_Flag(false);
+  engine::Scenes::Load(StartScene);
 }
 
 void DataManager::SaveData_Debug() {
-    SaveData();
-    engine::Scenes::Load(StartScene);
+  SaveData();
+  engine::Scenes::Load(StartScene);
 }

@@ -38,204 +38,211 @@ bool In_Scene(const char* name) { return engine::Scenes::Current() == name; }
 // one normal-chapter ticket; boss raid, beast forest and treasure chest from their abilities,
 // two more each with the ticket pack.
 std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
-    const GameData& record = Record();
-    const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
-    switch (mode) {
-        case 1: return WrapAdd(record.Ability_Lv[21], 2 + pack);
-        case 2: return WrapAdd(record.Ability_Lv[22], 1 + pack);
-        case 3: return WrapAdd(record.Ability_Lv[23], 2 + pack);
-        default: return 1;
-    }
+  const GameData& record = Record();
+  const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
+  switch (mode) {
+    case 1:
+      return WrapAdd(record.Ability_Lv[21], 2 + pack);
+    case 2:
+      return WrapAdd(record.Ability_Lv[22], 1 + pack);
+    case 3:
+      return WrapAdd(record.Ability_Lv[23], 2 + pack);
+    default:
+      return 1;
+  }
 }
 
 // Ticket kinds the record holds; an older record may hold fewer than ten.
 int Ticket_Kinds(const GameData& record) {
-    return std::min({DataStreamManager::Ticket_Count, record.Now_Ticket.Length(), record.Ticket_Time.Length()});
+  return std::min({DataStreamManager::Ticket_Count, record.Now_Ticket.Length(), record.Ticket_Time.Length()});
 }
 
 }  // namespace
 
 void DataStreamManager::OnCreate() {
-    instance = this;
-    if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = true;
+  instance = this;
+  if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = true;
 }
 
 void DataStreamManager::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = false;
+  if (instance != this) return;
+  instance = nullptr;
+  if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = false;
 }
 
 void DataStreamManager::OnFirstFrame() {
-    // The timers come from the loaded record, never from the empty one the save service holds
-    // before its start step: if scene data made this keeper first, the load runs now.
-    Singleton<DataManager>::Instance()->Start_Data();
-    SetTimeData_Chanage_data();
-    GetData_First();
-    Check_Data_Season_Version();
-    StartRoutine(Wait_GetTimeDiff(), "Wait_GetTimeDiff");
+  // The timers come from the loaded record, never from the empty one the save service holds
+  // before its start step: if scene data made this keeper first, the load runs now.
+  Singleton<DataManager>::Instance()->Start_Data();
+  SetTimeData_Chanage_data();
+  GetData_First();
+  Check_Data_Season_Version();
+  StartRoutine(Wait_GetTimeDiff(), "Wait_GetTimeDiff");
 }
 
 engine::Routine DataStreamManager::Wait_GetTimeDiff() {
-    co_await engine::Wait(0.5f);
-    GetTimeDiff();
+  co_await engine::Wait(0.5f);
+  GetTimeDiff();
 }
 
 void DataStreamManager::OnFrame() { StreamTime(); }
 
 void DataStreamManager::OnAppPause(bool paused) {
-    if (!paused) {
-        GetTimeDiff();
-        return;
-    }
-    Save_Time_BR_Added();
-    if (State_Manager::instance &&
-        State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
-        BattleHooks::topause_ingame();
+  if (!paused) {
+    GetTimeDiff();
+    return;
+  }
+  Save_Time_BR_Added();
+  if (State_Manager::instance && State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
+    BattleHooks::topause_ingame();
 }
 
 float DataStreamManager::Ticket_Period(std::int32_t kind) const {
-    return RulesHooks::Max_Ticket_Time.Or([](std::int32_t) { return Default_Ticket_Period; }, kind);
+  return RulesHooks::Max_Ticket_Time.Or([](std::int32_t) { return Default_Ticket_Period; }, kind);
 }
 
 void DataStreamManager::SetTimeData_Chanage_data() {
-    max_ticket_ins.Fill(1);
-    for (std::int32_t kind = 0; kind <= 3; ++kind)
-        max_ticket_ins[kind] = RulesHooks::Max_Dungeon_Ticekt.Or(Default_Max_Dungeon_Ticekt, kind);
+  max_ticket_ins.Fill(1);
+  for (std::int32_t kind = 0; kind <= 3; ++kind)
+    max_ticket_ins[kind] = RulesHooks::Max_Dungeon_Ticekt.Or(Default_Max_Dungeon_Ticekt, kind);
 }
 
 void DataStreamManager::GetData_First() {
-    const GameData& record = Record();
-    const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
-    for (int i = 0; i < buffs; ++i) {
-        TimeBuff[i] = record.LastTime_Buff[i];
-        if (TimeBuff[i] > 0) BuffBool[i] = true;
-    }
-    const int kinds = Ticket_Kinds(record);
-    for (int k = 0; k < kinds; ++k) Time_Ticket_T[k] = record.Ticket_Time[k];
+  const GameData& record = Record();
+  const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
+  for (int i = 0; i < buffs; ++i) {
+    TimeBuff[i] = record.LastTime_Buff[i];
+    if (TimeBuff[i] > 0) BuffBool[i] = true;
+  }
+  const int kinds = Ticket_Kinds(record);
+  for (int k = 0; k < kinds; ++k) Time_Ticket_T[k] = record.Ticket_Time[k];
 }
 
 void DataStreamManager::Check_Data_Season_Version() {
-    DataManager& service = *Singleton<DataManager>::Instance();
-    if (service.gameData.Magic_Shop_Index[0] == 0) {
-        static constexpr std::int32_t Products[6] = {1, 2, 3, 4, 5, 11};
-        for (int slot = 0; slot < 6; ++slot) service.gameData.Magic_Shop_Index[slot] = Products[slot];
-        service.SaveData();
-    }
-    // Product 7 carries sword soul 17; records from before it was granted lack it.
-    if (service.gameData.INAPP[7] > 0 && !service.gameData.Eq_17_Swordsoul_Bool[17]) {
-        service.gameData.Eq_17_Swordsoul_Bool[17] = true;
-        service.SaveData();
-    }
+  DataManager& service = *Singleton<DataManager>::Instance();
+  if (service.gameData.Magic_Shop_Index[0] == 0) {
+    static constexpr std::int32_t Products[6] = {1, 2, 3, 4, 5, 11};
+    for (int slot = 0; slot < 6; ++slot) service.gameData.Magic_Shop_Index[slot] = Products[slot];
+    service.SaveData();
+  }
+  // Product 7 carries sword soul 17; records from before it was granted lack it.
+  if (service.gameData.INAPP[7] > 0 && !service.gameData.Eq_17_Swordsoul_Bool[17]) {
+    service.gameData.Eq_17_Swordsoul_Bool[17] = true;
+    service.SaveData();
+  }
 }
 
 void DataStreamManager::Save_Time_Data_no_Save() {
-    GameData& record = Record();
-    const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
-    for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = TimeBuff[i];
-    const int kinds = Ticket_Kinds(record);
-    for (int k = 0; k < kinds; ++k) record.Ticket_Time[k] = Time_Ticket_T[k];
+  GameData& record = Record();
+  const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
+  for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = TimeBuff[i];
+  const int kinds = Ticket_Kinds(record);
+  for (int k = 0; k < kinds; ++k) record.Ticket_Time[k] = Time_Ticket_T[k];
 }
 
 void DataStreamManager::Save_Time_Data() {
-    Save_Time_Data_no_Save();
-    Singleton<DataManager>::Instance()->SaveData();
+  Save_Time_Data_no_Save();
+  Singleton<DataManager>::Instance()->SaveData();
 }
 
 void DataStreamManager::Save_Time_BR_Added() {
-    engine::Settings::SetString(TimeSaveKey, TimeSaveText::Write(engine::Clock::LocalNow()));
+  engine::Settings::SetString(TimeSaveKey, TimeSaveText::Write(engine::Clock::LocalNow()));
 }
 
 void DataStreamManager::GetTimeDiff() {
-    const std::string stored = engine::Settings::GetString(TimeSaveKey);
-    if (stored.empty()) return;
-    const auto then = TimeSaveText::Read(stored);
-    if (!then) {
-        // Not a moment we wrote: no catch-up rather than a guess.
-        engine::Log::Dev("TIME_SAVE unreadable, no catch-up: \"" + stored + "\"");
-        return;
-    }
-    Time_Diffence = engine::Clock::LocalNow().SecondsSince(*then);
-    AddedRaidTime(engine::TruncToInt(Time_Diffence));
+  const std::string stored = engine::Settings::GetString(TimeSaveKey);
+  if (stored.empty()) return;
+  const auto then = TimeSaveText::Read(stored);
+  if (!then) {
+    // Not a moment we wrote: no catch-up rather than a guess.
+    engine::Log::Dev("TIME_SAVE unreadable, no catch-up: \"" + stored + "\"");
+    return;
+  }
+  Time_Diffence = engine::Clock::LocalNow().SecondsSince(*then);
+  AddedRaidTime(engine::TruncToInt(Time_Diffence));
 }
 
 void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
-    Plus_Ticket_Time_Added(AddedTime);
-    for (int i = 0; i < Buff_Count; ++i)
-        if (BuffBool[i]) TimeBuff[i] -= static_cast<float>(AddedTime);
+  Plus_Ticket_Time_Added(AddedTime);
+  for (int i = 0; i < Buff_Count; ++i)
+    if (BuffBool[i]) TimeBuff[i] -= static_cast<float>(AddedTime);
 }
 
 void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
-    if (Added_Time <= 0) return;
-    const std::int64_t away = Added_Time;
-    const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
-    for (int k = 0; k < kinds; ++k) {
-        const std::int64_t period = engine::TruncToInt(Ticket_Period(k));
-        const std::int64_t most = max_ticket_ins[k];
-        std::int64_t held = Record().Now_Ticket[k];
-        if (period <= 0) {
-            Time_Ticket_T[k] = 0;
-            continue;
-        }
-        if (held >= most) {
-            Time_Ticket_T[k] = static_cast<float>(period);
-            continue;
-        }
-        std::int64_t left = engine::TruncToInt64(Time_Ticket_T[k]) - away;
-        std::int64_t due = left <= 0 ? std::llabs(left) / period + 1 : 0;
-        const std::int64_t granted = std::min(due, most - held);
-        if (granted > 0) {
-            Plus_Ticket(k, static_cast<std::int32_t>(granted));
-            held += granted;
-            left += period * granted;
-        }
-        Time_Ticket_T[k] = static_cast<float>(std::clamp<std::int64_t>(left, 0, period));
-        if (held >= most) Time_Ticket_T[k] = static_cast<float>(period);
+  if (Added_Time <= 0) return;
+  const std::int64_t away = Added_Time;
+  const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
+  for (int k = 0; k < kinds; ++k) {
+    const std::int64_t period = engine::TruncToInt(Ticket_Period(k));
+    const std::int64_t most = max_ticket_ins[k];
+    std::int64_t held = Record().Now_Ticket[k];
+    if (period <= 0) {
+      Time_Ticket_T[k] = 0;
+      continue;
     }
+    if (held >= most) {
+      Time_Ticket_T[k] = static_cast<float>(period);
+      continue;
+    }
+    std::int64_t left = engine::TruncToInt64(Time_Ticket_T[k]) - away;
+    std::int64_t due = left <= 0 ? std::llabs(left) / period + 1 : 0;
+    const std::int64_t granted = std::min(due, most - held);
+    if (granted > 0) {
+      Plus_Ticket(k, static_cast<std::int32_t>(granted));
+      held += granted;
+      left += period * granted;
+    }
+    Time_Ticket_T[k] = static_cast<float>(std::clamp<std::int64_t>(left, 0, period));
+    if (held >= most) Time_Ticket_T[k] = static_cast<float>(period);
+  }
 }
 
 void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
-    const bool lobby = In_Scene(LobbyScene);
-    if (!lobby && !In_Scene(BattleScene) && !In_Scene(MapScene)) return;
-    Record().Now_Ticket[mode] = WrapAdd(Record().Now_Ticket[mode], plus_numb);
-    Save_Time_Data();
-    if (lobby) LobbyHooks::DATA_CHANGED();
+  const bool lobby = In_Scene(LobbyScene);
+  if (!lobby && !In_Scene(BattleScene) && !In_Scene(MapScene)) return;
+  Record().Now_Ticket[mode] = WrapAdd(Record().Now_Ticket[mode], plus_numb);
+  Save_Time_Data();
+  if (lobby) LobbyHooks::DATA_CHANGED();
 }
 
 void DataStreamManager::StreamTime() {
-    const float dt = engine::Time::DeltaTime();
-    for (int i = 0; i < Buff_Count; ++i) {
-        if (!BuffBool[i]) continue;
-        if (TimeBuff[i] > 0) TimeBuff[i] -= dt;
-        else End_Buff_Timer(i);
-    }
-    const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
-    for (int k = 0; k < kinds; ++k) {
-        if (Record().Now_Ticket[k] >= max_ticket_ins[k]) continue;
-        if (Time_Ticket_T[k] > 0) Time_Ticket_T[k] -= dt;
-        else Ticket_Period_Over(k);
-    }
+  const float dt = engine::Time::DeltaTime();
+  for (int i = 0; i < Buff_Count; ++i) {
+    if (!BuffBool[i]) continue;
+    if (TimeBuff[i] > 0)
+      TimeBuff[i] -= dt;
+    else
+      End_Buff_Timer(i);
+  }
+  const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
+  for (int k = 0; k < kinds; ++k) {
+    if (Record().Now_Ticket[k] >= max_ticket_ins[k]) continue;
+    if (Time_Ticket_T[k] > 0)
+      Time_Ticket_T[k] -= dt;
+    else
+      Ticket_Period_Over(k);
+  }
 }
 
 void DataStreamManager::End_Buff_Timer(int index) {
-    TimeBuff[index] = 0;
-    BuffBool[index] = false;
-    if (In_Scene(BattleScene)) {
-        Save_Time_Data();
-    } else if (In_Scene(LobbyScene)) {
-        Save_Time_Data_no_Save();
-        LobbyHooks::SAVE_DATA(false);
-    }
-    // Elsewhere (loading scenes, start-up) the next save stores it.
+  TimeBuff[index] = 0;
+  BuffBool[index] = false;
+  if (In_Scene(BattleScene)) {
+    Save_Time_Data();
+  } else if (In_Scene(LobbyScene)) {
+    Save_Time_Data_no_Save();
+    LobbyHooks::SAVE_DATA(false);
+  }
+  // Elsewhere (loading scenes, start-up) the next save stores it.
 }
 
 void DataStreamManager::Ticket_Period_Over(int kind) {
-    Time_Ticket_T[kind] = Ticket_Period(kind);
-    const bool lobby = In_Scene(LobbyScene);
-    // Outside these three scenes the period restarts without a ticket.
-    if (!lobby && !In_Scene(BattleScene) && !In_Scene(MapScene)) return;
-    Record().Now_Ticket[kind] += 1;
-    Time_Ticket_T[kind] = Ticket_Period(kind);
-    Save_Time_Data();
-    if (lobby) LobbyHooks::DATA_CHANGED();
+  Time_Ticket_T[kind] = Ticket_Period(kind);
+  const bool lobby = In_Scene(LobbyScene);
+  // Outside these three scenes the period restarts without a ticket.
+  if (!lobby && !In_Scene(BattleScene) && !In_Scene(MapScene)) return;
+  Record().Now_Ticket[kind] += 1;
+  Time_Ticket_T[kind] = Ticket_Period(kind);
+  Save_Time_Data();
+  if (lobby) LobbyHooks::DATA_CHANGED();
 }

@@ -12,46 +12,46 @@
 // or closed is caught up from the wall clock stored in "TIME_SAVE". Lives on the persistent
 // object for the whole run.
 class DataStreamManager : public engine::Component {
-public:
-    static constexpr int Buff_Count = 20;
-    static constexpr int Ticket_Count = 10;
+ public:
+  static constexpr int Buff_Count = 20;
+  static constexpr int Ticket_Count = 10;
 
-    static DataStreamManager* instance;
+  static DataStreamManager* instance;
 
-    // Seconds left per buff or shop timer, and whether it runs (a shop action that starts a
-    // cooldown sets both).
-    FixedArray<float, Buff_Count> TimeBuff{"TimeBuff"};
-    FixedArray<bool, Buff_Count> BuffBool{"BuffBool"};
-    // Seconds left until the next ticket, per ticket kind.
-    FixedArray<float, Ticket_Count> Time_Ticket_T{"Time_Ticket_T"};
-    // The last measured absence, in seconds (negative when the clock was set back).
-    double Time_Diffence = 0;
-    FixedArray<std::int32_t, Ticket_Count> max_ticket_ins{"max_ticket_ins"};
+  // Seconds left per buff or shop timer, and whether it runs (a shop action that starts a
+  // cooldown sets both).
+  FixedArray<float, Buff_Count> TimeBuff{"TimeBuff"};
+  FixedArray<bool, Buff_Count> BuffBool{"BuffBool"};
+  // Seconds left until the next ticket, per ticket kind.
+  FixedArray<float, Ticket_Count> Time_Ticket_T{"Time_Ticket_T"};
+  // The last measured absence, in seconds (negative when the clock was set back).
+  double Time_Diffence = 0;
+  FixedArray<std::int32_t, Ticket_Count> max_ticket_ins{"max_ticket_ins"};
 
-    void OnCreate() override;
-    void OnDestroy() override;
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    void OnAppPause(bool paused) override;
+  void OnCreate() override;
+  void OnDestroy() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnAppPause(bool paused) override;
 
-    void SetTimeData_Chanage_data();
-    void GetData_First();
-    void Check_Data_Season_Version();
-    void Save_Time_Data_no_Save();
-    void Save_Time_Data();
-    void Save_Time_BR_Added();
-    void GetTimeDiff();
-    void AddedRaidTime(std::int32_t AddedTime);
-    void Plus_Ticket_Time_Added(std::int32_t Added_Time);
-    void Plus_Ticket(std::int32_t mode, std::int32_t plus_numb);
-    void StreamTime();
+  void SetTimeData_Chanage_data();
+  void GetData_First();
+  void Check_Data_Season_Version();
+  void Save_Time_Data_no_Save();
+  void Save_Time_Data();
+  void Save_Time_BR_Added();
+  void GetTimeDiff();
+  void AddedRaidTime(std::int32_t AddedTime);
+  void Plus_Ticket_Time_Added(std::int32_t Added_Time);
+  void Plus_Ticket(std::int32_t mode, std::int32_t plus_numb);
+  void StreamTime();
 
-    // Seconds per ticket of a kind (the stage rules' period).
-    float Ticket_Period(std::int32_t kind) const;
-    // Half a second after the first frame: the catch-up on the absence since "TIME_SAVE".
-    engine::Routine Wait_GetTimeDiff();
+  // Seconds per ticket of a kind (the stage rules' period).
+  float Ticket_Period(std::int32_t kind) const;
+  // Half a second after the first frame: the catch-up on the absence since "TIME_SAVE".
+  engine::Routine Wait_GetTimeDiff();
 
-private:
-    void End_Buff_Timer(int index);
-    void Ticket_Period_Over(int kind);
+ private:
+  void End_Buff_Timer(int index);
+  void Ticket_Period_Over(int kind);
 };

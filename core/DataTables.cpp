@@ -211,7 +211,8 @@ void DataTables::LoadTablesAfterStage() {
 
 void DataTables::ReplaceStage(std::string_view text, std::string_view source) {
   TableDictionary<RefStage> fresh(refStage.Name());
-  MADUtils::CSVLoad_Text(text, [&fresh](std::span<const std::string_view> str) { ReadTableRow(str, fresh); }, source);
+  MADUtils::CSVLoad_Text(
+      text, [&fresh](std::span<const std::string_view> str) { ReadTableRow(str, fresh); }, source);
   refStage = std::move(fresh);
 }
 
@@ -238,27 +239,35 @@ void DataTables::AddDictionaryRefTB(std::span<const std::string_view> str) { Rea
 void DataTables::AddDictionaryRef19Adv(std::span<const std::string_view> str) { ReadTableRow(str, ref19Adv); }
 void DataTables::AddDictionaryRefArtipact(std::span<const std::string_view> str) { ReadTableRow(str, refArtipact); }
 void DataTables::AddDictionaryRefSkin(std::span<const std::string_view> str) { ReadTableRow(str, refSkin); }
-void DataTables::AddDictionaryRefSkinCollect(std::span<const std::string_view> str) { ReadTableRow(str, refSkinCollect); }
+void DataTables::AddDictionaryRefSkinCollect(std::span<const std::string_view> str) {
+  ReadTableRow(str, refSkinCollect);
+}
 void DataTables::AddDictionaryRefMonCollect(std::span<const std::string_view> str) { ReadTableRow(str, refMonCollect); }
 void DataTables::AddDictionaryRefEqCollect(std::span<const std::string_view> str) { ReadTableRow(str, refEqCollect); }
 void DataTables::AddDictionaryRefEq2Collect(std::span<const std::string_view> str) { ReadTableRow(str, refEq2Collect); }
 void DataTables::AddDictionaryRefMatCollect(std::span<const std::string_view> str) { ReadTableRow(str, refMatCollect); }
 void DataTables::AddDictionaryRefWpCollect(std::span<const std::string_view> str) { ReadTableRow(str, refWpCollect); }
 void DataTables::AddDictionaryRefSdCollect(std::span<const std::string_view> str) { ReadTableRow(str, refSdCollect); }
-void DataTables::AddDictionaryRefSkinPCollect(std::span<const std::string_view> str) { ReadTableRow(str, refSkinPCollect); }
+void DataTables::AddDictionaryRefSkinPCollect(std::span<const std::string_view> str) {
+  ReadTableRow(str, refSkinPCollect);
+}
 void DataTables::AddDictionaryRefWpPro(std::span<const std::string_view> str) { ReadTableRow(str, refWpPro); }
 void DataTables::AddDictionaryRefSdPro(std::span<const std::string_view> str) { ReadTableRow(str, refSdPro); }
 void DataTables::AddDictionaryRefSkinPro(std::span<const std::string_view> str) { ReadTableRow(str, refSkinPro); }
 void DataTables::AddDictionaryRefItem(std::span<const std::string_view> str) { ReadTableRow(str, refItem); }
 void DataTables::AddDictionaryRefSkill(std::span<const std::string_view> str) { ReadTableRow(str, refSkill); }
-void DataTables::AddDictionaryRefSkillPassive(std::span<const std::string_view> str) { ReadTableRow(str, refSkillPassive); }
+void DataTables::AddDictionaryRefSkillPassive(std::span<const std::string_view> str) {
+  ReadTableRow(str, refSkillPassive);
+}
 void DataTables::AddDictionaryRefFastquest(std::span<const std::string_view> str) { ReadTableRow(str, refFastquest); }
 void DataTables::AddDictionaryRefMagicshop(std::span<const std::string_view> str) { ReadTableRow(str, refMagicshop); }
 void DataTables::AddDictionaryRefMagicshop2(std::span<const std::string_view> str) { ReadTableRow(str, refMagicshop2); }
 void DataTables::AddDictionaryRefStage(std::span<const std::string_view> str) { ReadTableRow(str, refStage); }
 void DataTables::AddDictionaryRefStageBoss(std::span<const std::string_view> str) { ReadTableRow(str, refStageBoss); }
 void DataTables::AddDictionaryRefStagePet(std::span<const std::string_view> str) { ReadTableRow(str, refStagePet); }
-void DataTables::AddDictionaryRefStage4Nazaric(std::span<const std::string_view> str) { ReadTableRow(str, refStage4Nazaric); }
+void DataTables::AddDictionaryRefStage4Nazaric(std::span<const std::string_view> str) {
+  ReadTableRow(str, refStage4Nazaric);
+}
 void DataTables::AddDictionaryRefStage5(std::span<const std::string_view> str) { ReadTableRow(str, refStage5); }
 void DataTables::AddDictionaryRefStage6(std::span<const std::string_view> str) { ReadTableRow(str, refStage6); }
 void DataTables::AddDictionaryRefStage7(std::span<const std::string_view> str) { ReadTableRow(str, refStage7); }

@@ -136,7 +136,7 @@ class DataTables {
   bool RUA = false;
 
   // ---- Remote normal-mode stage table ----
-  bool Down_By_Server = false;      // take the stage table from the spreadsheet export
+  bool Down_By_Server = false;        // take the stage table from the spreadsheet export
   std::string URL_GSHEET_STAGE_WAVE;  // the spreadsheet's document id
 
   // Binds every table to its file of the content pack (ContentDirectory::TablesDirectory()).
@@ -219,15 +219,25 @@ std::string DataTables::TextIn(const TableDictionary<TextRecord>& table, int l_n
   if (language < 0 || language > 9) return {};
   const TextRecord& row = table[l_num];
   switch (language) {
-    case 1: return KR ? row.KO : row.EN;
-    case 2: return JP ? row.JP : row.EN;
-    case 3: return CN ? row.CN : row.EN;
-    case 4: return CHA2 ? row.CHA2 : row.EN;
-    case 5: return FRANCE ? row.FRANCE : row.EN;
-    case 6: return SPAIN ? row.SPAIN : row.EN;
-    case 7: return GER ? row.GER : row.EN;
-    case 8: return POR ? row.POR : row.EN;
-    case 9: return RUA ? row.RUA : row.EN;
-    default: return row.EN;
+    case 1:
+      return KR ? row.KO : row.EN;
+    case 2:
+      return JP ? row.JP : row.EN;
+    case 3:
+      return CN ? row.CN : row.EN;
+    case 4:
+      return CHA2 ? row.CHA2 : row.EN;
+    case 5:
+      return FRANCE ? row.FRANCE : row.EN;
+    case 6:
+      return SPAIN ? row.SPAIN : row.EN;
+    case 7:
+      return GER ? row.GER : row.EN;
+    case 8:
+      return POR ? row.POR : row.EN;
+    case 9:
+      return RUA ? row.RUA : row.EN;
+    default:
+      return row.EN;
   }
 }

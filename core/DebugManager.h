@@ -10,25 +10,25 @@
 // The on-screen developer log: the five newest lines, newest first, each with its local time.
 // While TestMode is set they are drawn as five labels across the top of the screen.
 class DebugManager : public engine::Component {
-public:
-    static DebugManager* instance;
-    static constexpr size_t LineCount = 5;
-    static constexpr float LineHeight = 20.0f;
+ public:
+  static DebugManager* instance;
+  static constexpr size_t LineCount = 5;
+  static constexpr float LineHeight = 20.0f;
 
-    bool TestMode = false;  // scene data
-    std::array<std::string, LineCount> DebugText;
+  bool TestMode = false;  // scene data
+  std::array<std::string, LineCount> DebugText;
 
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    void OnDestroy() override;
-    const engine::MethodTable* Methods() const override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+  const engine::MethodTable* Methods() const override;
 
-    void GetData(std::string Datastring);
+  void GetData(std::string Datastring);
 
-    // The developer log, and the on-screen log when there is one.
-    static void Write(const std::string& line);
+  // The developer log, and the on-screen log when there is one.
+  static void Write(const std::string& line);
 
-private:
-    void Draw();
-    std::array<engine::Handle<engine::Label>, LineCount> labels_;
+ private:
+  void Draw();
+  std::array<engine::Handle<engine::Label>, LineCount> labels_;
 };

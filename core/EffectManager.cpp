@@ -357,8 +357,10 @@ void EffectManager::SystemMessage_GET_OfflineReward(double gold) {
 std::string EffectManager::Power_Change_Text(double power, double change) {
   std::string text = TextOrEmpty(714) + " : " + DisplayNumber::Gold(power);
   // Green for a gain; red for a loss or no change.
-  if (change >= 1) text += " [99FF66](+" + DisplayNumber::Gold(change) + ")[-]";
-  else text += " [FF0000](" + DisplayNumber::Gold(change) + ")[-]";
+  if (change >= 1)
+    text += " [99FF66](+" + DisplayNumber::Gold(change) + ")[-]";
+  else
+    text += " [FF0000](" + DisplayNumber::Gold(change) + ")[-]";
   return text;
 }
 

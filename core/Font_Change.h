@@ -7,7 +7,5 @@
 
 class Font_Change : public engine::Component {
  public:
-  void OnCreate() override {
-    LanguageLabel::SetGroupFont(GetComponent<engine::Label>(), LanguageLabel::Language());
-  }
+  void OnCreate() override { LanguageLabel::SetGroupFont(GetComponent<engine::Label>(), LanguageLabel::Language()); }
 };

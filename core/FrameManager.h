@@ -7,19 +7,19 @@
 // Sets the frame rate from the stored option "fps". Nothing in the game writes "fps", so the
 // game runs at 60 frames a second unless the setting is placed by other means.
 class FrameManager : public engine::Component {
-public:
-    static FrameManager* instance;
+ public:
+  static FrameManager* instance;
 
-    // What SetFrame chose; the interactive frame loop paces itself by Target_Frame_Rate.
-    static inline std::int32_t Target_Frame_Rate = 60;
-    static inline std::int32_t VSync_Count = 0;
-    // The screen never dims or sleeps while the game runs.
-    static inline bool Never_Sleep = true;
+  // What SetFrame chose; the interactive frame loop paces itself by Target_Frame_Rate.
+  static inline std::int32_t Target_Frame_Rate = 60;
+  static inline std::int32_t VSync_Count = 0;
+  // The screen never dims or sleeps while the game runs.
+  static inline bool Never_Sleep = true;
 
-    void OnCreate() override;
-    void OnDestroy() override;
-    void SetFrame();
+  void OnCreate() override;
+  void OnDestroy() override;
+  void SetFrame();
 
-    // The frame rate for an "fps" value: 30 for 2, 45 for 1, 60 for any other.
-    static std::int32_t Frame_Rate_For(std::int32_t fps);
+  // The frame rate for an "fps" value: 30 for 2, 45 for 1, 60 for any other.
+  static std::int32_t Frame_Rate_For(std::int32_t fps);
 };

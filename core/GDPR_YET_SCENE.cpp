@@ -8,16 +8,16 @@ GDPR_YET_SCENE* GDPR_YET_SCENE::instance = nullptr;
 void GDPR_YET_SCENE::OnCreate() { instance = this; }
 
 void GDPR_YET_SCENE::OnDestroy() {
-    if (instance == this) instance = nullptr;
+  if (instance == this) instance = nullptr;
 }
 
 void GDPR_YET_SCENE::toscene_go() {
-    engine::Scenes::Load(engine::Settings::GetInt("GDPR_COUNTY_AGREE") != 0 ? NextScne_Agreed : NextScne);
+  engine::Scenes::Load(engine::Settings::GetInt("GDPR_COUNTY_AGREE") != 0 ? NextScne_Agreed : NextScne);
 }
 
 const engine::MethodTable* GDPR_YET_SCENE::Methods() const {
-    static const auto table = engine::MethodTable::Of<GDPR_YET_SCENE>({
-        {"toscene_go", &GDPR_YET_SCENE::toscene_go},
-    });
-    return &table;
+  static const auto table = engine::MethodTable::Of<GDPR_YET_SCENE>({
+      {"toscene_go", &GDPR_YET_SCENE::toscene_go},
+  });
+  return &table;
 }

@@ -6,16 +6,16 @@
 
 // A button's way on from a start-up screen: past the consent scene once the player agreed.
 class GDPR_YET_SCENE : public engine::Component {
-public:
-    static GDPR_YET_SCENE* instance;
+ public:
+  static GDPR_YET_SCENE* instance;
 
-    // Scene data.
-    std::string NextScne;
-    std::string NextScne_Agreed;
+  // Scene data.
+  std::string NextScne;
+  std::string NextScne_Agreed;
 
-    void OnCreate() override;
-    void OnDestroy() override;
-    const engine::MethodTable* Methods() const override;
+  void OnCreate() override;
+  void OnDestroy() override;
+  const engine::MethodTable* Methods() const override;
 
-    void toscene_go();
+  void toscene_go();
 };

@@ -16,61 +16,61 @@
 // The cloud slot holds exactly the text of the settings entry "gameData": the enciphered
 // record in Base64, as UTF-8 bytes.
 class GPC_SaveLoad : public engine::Component {
-public:
-    static GPC_SaveLoad* instance;
+ public:
+  static GPC_SaveLoad* instance;
 
-    engine::SavedGameHandle selectedSavedGame;
-    std::string String_Name = "My_Saved_Game";
-    bool Bool_Loaded_Time = false;
-    // Modification time of the slot as last opened, written or read (UTC ticks as the client
-    // gives them, shown in local time).
-    engine::DateTime Loaded_Time;
+  engine::SavedGameHandle selectedSavedGame;
+  std::string String_Name = "My_Saved_Game";
+  bool Bool_Loaded_Time = false;
+  // Modification time of the slot as last opened, written or read (UTC ticks as the client
+  // gives them, shown in local time).
+  engine::DateTime Loaded_Time;
 
-    void OnCreate() override;
-    void OnDestroy() override;
-    const engine::MethodTable* Methods() const override;
+  void OnCreate() override;
+  void OnDestroy() override;
+  const engine::MethodTable* Methods() const override;
 
-    bool IsLogined();
-    void Init();
-    void SignOut();
-    std::string Get_User_Name();
+  bool IsLogined();
+  void Init();
+  void SignOut();
+  std::string Get_User_Name();
 
-    void OpenSavedGame_Auto();
-    void OpenSavedGameCallback(engine::SavedGameHandle savedGame, const std::string& error);
-    void Check_Data_Opened();
-    void Check_Opened_And_OpenSave();
-    bool Check_Bool_Opend();
+  void OpenSavedGame_Auto();
+  void OpenSavedGameCallback(engine::SavedGameHandle savedGame, const std::string& error);
+  void Check_Data_Opened();
+  void Check_Opened_And_OpenSave();
+  bool Check_Bool_Opend();
 
-    void Save_Cloud(const engine::Bytes& data);
-    void OnSavedGameUpdated(engine::SavedGameHandle game, const std::string& error);
-    // The save's answer to the options panel, only for a save it asked for ("SAVE_INDEX" 1).
-    void SAVE_SUCCESS();
-    void SAVE_FAIL(std::string fail_string);
+  void Save_Cloud(const engine::Bytes& data);
+  void OnSavedGameUpdated(engine::SavedGameHandle game, const std::string& error);
+  // The save's answer to the options panel, only for a save it asked for ("SAVE_INDEX" 1).
+  void SAVE_SUCCESS();
+  void SAVE_FAIL(std::string fail_string);
 
-    void Load_Cloud();
-    void OnSavedGameRead(engine::SavedGameHandle game, const engine::Bytes& data, const std::string& error);
-    void LOAD_SUCCESS(std::string data_string);
-    void LOAD_FAIL(std::string fail_string);
+  void Load_Cloud();
+  void OnSavedGameRead(engine::SavedGameHandle game, const engine::Bytes& data, const std::string& error);
+  void LOAD_SUCCESS(std::string data_string);
+  void LOAD_FAIL(std::string fail_string);
 
-    void ShowLeaderboardUI();
-    void ShowAchievementUI();
-    void ShowSelectedLeaderboardUI(std::string name);
-    void ReportScore(const std::string& name, int64_t score);
-    void UnlockAchievement(const std::string& name);
-    void Get_Score_Player();
-    void OnLocalUserScoreLoaded(std::optional<engine::PlayerScore> score);
+  void ShowLeaderboardUI();
+  void ShowAchievementUI();
+  void ShowSelectedLeaderboardUI(std::string name);
+  void ReportScore(const std::string& name, int64_t score);
+  void UnlockAchievement(const std::string& name);
+  void Get_Score_Player();
+  void OnLocalUserScoreLoaded(std::optional<engine::PlayerScore> score);
 
-    std::string Get_String_Saved_Time() const;
-    void toLoaded_Time() { Bool_Loaded_Time = true; }
+  std::string Get_String_Saved_Time() const;
+  void toLoaded_Time() { Bool_Loaded_Time = true; }
 
-    // The setting that says whose save is running: 1 the options panel's, 0 a silent one.
-    static constexpr const char* SaveIndexKey = "SAVE_INDEX";
-    // Leaderboard whose rank the player is shown.
-    static constexpr size_t RankBoard = 10;
+  // The setting that says whose save is running: 1 the options panel's, 0 a silent one.
+  static constexpr const char* SaveIndexKey = "SAVE_INDEX";
+  // Leaderboard whose rank the player is shown.
+  static constexpr size_t RankBoard = 10;
 
-private:
-    void Saved_Game_Updated(const engine::SavedGameHandle& game, const std::string& error, int saveIndex);
-    void Answer_Save(int saveIndex, bool success, const std::string& fail_string);
-    void Mark_Loaded_Time(const engine::SavedGameHandle& game);
-    static std::string Refusal_Of(const std::string& text);
+ private:
+  void Saved_Game_Updated(const engine::SavedGameHandle& game, const std::string& error, int saveIndex);
+  void Answer_Save(int saveIndex, bool success, const std::string& fail_string);
+  void Mark_Loaded_Time(const engine::SavedGameHandle& game);
+  static std::string Refusal_Of(const std::string& text);
 };

@@ -11,6 +11,6 @@
 // members this build does not know are skipped, so records of other versions stay readable.
 // Throws SaveFormatError when the text is not JSON or a member's value is not of its kind.
 class GameDataReader {
-public:
-    static GameData Read(std::string_view json);
+ public:
+  static GameData Read(std::string_view json);
 };

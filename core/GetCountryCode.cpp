@@ -10,30 +10,30 @@
 GetCountryCode* GetCountryCode::instance = nullptr;
 
 void GetCountryCode::OnCreate() {
-    instance = this;
-    STRING_LANG = GetGDPRCoumtryCode();
-    if (TestMode) Show_Test_Code();
+  instance = this;
+  STRING_LANG = GetGDPRCoumtryCode();
+  if (TestMode) Show_Test_Code();
 }
 
 void GetCountryCode::OnDestroy() {
-    if (instance == this) instance = nullptr;
+  if (instance == this) instance = nullptr;
 }
 
 std::string GetCountryCode::GetGDPRCoumtryCode() {
-    std::string code;
-    try {
-        code = engine::Device::NetworkCountryCode();
-    } catch (const std::exception& e) {
-        engine::Log::Dev(std::string("COUNTRY NAME :::: (no telephony: ") + e.what() + ")");
-        return {};
-    }
-    engine::Log::Dev("COUNTRY NAME :::: " + code);
-    return code;
+  std::string code;
+  try {
+    code = engine::Device::NetworkCountryCode();
+  } catch (const std::exception& e) {
+    engine::Log::Dev(std::string("COUNTRY NAME :::: (no telephony: ") + e.what() + ")");
+    return {};
+  }
+  engine::Log::Dev("COUNTRY NAME :::: " + code);
+  return code;
 }
 
 void GetCountryCode::Show_Test_Code() {
-    // A 100 by 100 button in the top left corner that only shows the code.
-    engine::SceneObject& shown = engine::SceneObject::Create("TestMode_Country", &Object());
-    shown.SetLocalPosition({50.0f, -50.0f, 0.0f});
-    shown.AddComponent<engine::Label>([&](engine::Label& label) { label.SetText(STRING_LANG); });
+  // A 100 by 100 button in the top left corner that only shows the code.
+  engine::SceneObject& shown = engine::SceneObject::Create("TestMode_Country", &Object());
+  shown.SetLocalPosition({50.0f, -50.0f, 0.0f});
+  shown.AddComponent<engine::Label>([&](engine::Label& label) { label.SetText(STRING_LANG); });
 }

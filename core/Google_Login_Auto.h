@@ -4,8 +4,8 @@
 
 // Starts sign-in when its scene starts, when the scene data or the player's setting asks.
 class Google_Login_Auto : public engine::Component {
-public:
-    bool Bool_Auto_Login_Go = true;
+ public:
+  bool Bool_Auto_Login_Go = true;
 
-    void OnFirstFrame() override;
+  void OnFirstFrame() override;
 };

@@ -11,7 +11,8 @@ void Img_Level::ShowDigit(size_t i, int32_t digit, bool shown) {
   if (i >= NumberRender.size() || !NumberRender[i]) return;
   engine::Sprite& renderer = *NumberRender[i];
   if (shown) renderer.SetEnabled(true);
-  if (digit >= 0 && static_cast<size_t>(digit) < Sprite.size()) renderer.SetSpriteName(Sprite[static_cast<size_t>(digit)]);
+  if (digit >= 0 && static_cast<size_t>(digit) < Sprite.size())
+    renderer.SetSpriteName(Sprite[static_cast<size_t>(digit)]);
 }
 
 void Img_Level::SetTextData_Lv(int32_t n) {

@@ -14,7 +14,7 @@
 class Img_Level : public engine::Component {
  public:
   std::vector<engine::Handle<engine::Sprite>> NumberRender;
-  std::vector<std::string> Sprite;  // the ten digit sprites, 0 to 9
+  std::vector<std::string> Sprite;               // the ten digit sprites, 0 to 9
   engine::Handle<engine::SceneObject> POS_NUMB;  // optional
   float Pos_Float = 0;
 

@@ -8,9 +8,9 @@
 
 // Switches a list of platform-specific objects off.
 class Ios_DeActive : public engine::Component {
-public:
-    std::vector<engine::Handle<engine::SceneObject>> Deactive_Ob;
+ public:
+  std::vector<engine::Handle<engine::SceneObject>> Deactive_Ob;
 
-    void Active_All();
-    const engine::MethodTable* Methods() const override;
+  void Active_All();
+  const engine::MethodTable* Methods() const override;
 };

@@ -6,8 +6,8 @@
 #include "engine/platform/Device.h"
 
 void LABEL_TIME_LANG::OnFirstFrame() {
-    if (!LABEL_DATA) return;
-    const std::string platform = Global_GameData::instance ? Global_GameData::instance->String_AOS_IOS : std::string();
-    LABEL_DATA->SetText(DateTimeText(engine::Clock::LocalNow()) + " - " + engine::Device::SystemLanguage() + " - " +
-                        platform);
+  if (!LABEL_DATA) return;
+  const std::string platform = Global_GameData::instance ? Global_GameData::instance->String_AOS_IOS : std::string();
+  LABEL_DATA->SetText(DateTimeText(engine::Clock::LocalNow()) + " - " + engine::Device::SystemLanguage() + " - " +
+                      platform);
 }

@@ -6,8 +6,8 @@
 
 // A diagnostics label: local date and time, the system language and the platform tag.
 class LABEL_TIME_LANG : public engine::Component {
-public:
-    engine::Handle<engine::Label> LABEL_DATA;
+ public:
+  engine::Handle<engine::Label> LABEL_DATA;
 
-    void OnFirstFrame() override;
+  void OnFirstFrame() override;
 };

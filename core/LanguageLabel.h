@@ -8,7 +8,7 @@
 namespace engine {
 class Component;
 class Label;
-}
+}  // namespace engine
 
 class LanguageLabel {
  public:

@@ -8,11 +8,10 @@
 class Language_Font : public engine::Component {
  public:
   void OnFirstFrame() override { SetFontChange(); }
-  void SetFontChange() {
-    LanguageLabel::SetGroupFont(GetComponent<engine::Label>(), LanguageLabel::Language());
-  }
+  void SetFontChange() { LanguageLabel::SetGroupFont(GetComponent<engine::Label>(), LanguageLabel::Language()); }
   const engine::MethodTable* Methods() const override {
-    static const auto table = engine::MethodTable::Of<Language_Font>({{"SetFontChange", &Language_Font::SetFontChange}});
+    static const auto table =
+        engine::MethodTable::Of<Language_Font>({{"SetFontChange", &Language_Font::SetFontChange}});
     return &table;
   }
 };

@@ -15,5 +15,7 @@ class Language_Set_Csv_mix : public engine::Component {
   int32_t B_CSV = 0;
   std::string B_STRING;
 
-  void OnFirstFrame() override { SetLanguageLabel(*this, F_STRING + LanguageLabel::Ui(F_CSV) + M_STRING + LanguageLabel::Ui(B_CSV) + B_STRING); }
+  void OnFirstFrame() override {
+    SetLanguageLabel(*this, F_STRING + LanguageLabel::Ui(F_CSV) + M_STRING + LanguageLabel::Ui(B_CSV) + B_STRING);
+  }
 };

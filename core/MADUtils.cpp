@@ -11,8 +11,7 @@ void MADUtils::CSVLoad(const TextAsset& csvFile, const AddDictionary& addDiction
   CSVLoad_Text(text, addDictionary, csvFile.Name());
 }
 
-void MADUtils::CSVLoad_Text(std::string_view csvFile, const AddDictionary& addDictionary,
-                            std::string_view table) {
+void MADUtils::CSVLoad_Text(std::string_view csvFile, const AddDictionary& addDictionary, std::string_view table) {
   std::vector<std::string_view> cells;
   std::size_t lineNumber = 0;
   std::size_t start = 0;

@@ -6,42 +6,42 @@
 void Main_Check_Update::OnFirstFrame() { StartRoutine(Wait_Check(), "Wait_Check"); }
 
 const engine::MethodTable* Main_Check_Update::Methods() const {
-    static const auto table = engine::MethodTable::Of<Main_Check_Update>({
-        {"Wait_Check", &Main_Check_Update::Wait_Check},
-        {"Check_Update", &Main_Check_Update::Check_Update},
-    });
-    return &table;
+  static const auto table = engine::MethodTable::Of<Main_Check_Update>({
+      {"Wait_Check", &Main_Check_Update::Wait_Check},
+      {"Check_Update", &Main_Check_Update::Check_Update},
+  });
+  return &table;
 }
 
 engine::Routine Main_Check_Update::Wait_Check() {
-    co_await engine::Wait(Time_Check);
-    Check_Update();
+  co_await engine::Wait(Time_Check);
+  Check_Update();
 }
 
 void Main_Check_Update::Check_Update() {
-    Data_Change_Icestone();
-    Data_Change_Charm_20251011();
+  Data_Change_Icestone();
+  Data_Change_Charm_20251011();
 }
 
 void Main_Check_Update::Data_Change_Icestone() {
-    // The rules answer these; without a rules object in the scene there is nothing to compare.
-    if (!RulesHooks::Now_Player_Total_Icestone.Filled() || !RulesHooks::Get_Total_Icestone_This.Filled()) return;
-    if (RulesHooks::Now_Player_Total_Icestone() <= RulesHooks::Get_Total_Icestone_This()) return;
-    RulesHooks::Reset_Icestone_Upgrade();
-    Singleton<DataManager>::Instance()->Save_AutoPass();
+  // The rules answer these; without a rules object in the scene there is nothing to compare.
+  if (!RulesHooks::Now_Player_Total_Icestone.Filled() || !RulesHooks::Get_Total_Icestone_This.Filled()) return;
+  if (RulesHooks::Now_Player_Total_Icestone() <= RulesHooks::Get_Total_Icestone_This()) return;
+  RulesHooks::Reset_Icestone_Upgrade();
+  Singleton<DataManager>::Instance()->Save_AutoPass();
 }
 
 void Main_Check_Update::Data_Change_Charm_20251011() {
-    DataManager& service = *Singleton<DataManager>::Instance();
-    GameData& record = service.gameData;
-    bool moved = false;
-    for (std::int32_t i = 0; i < record.Eq_13_Jewel_Bool.Length(); ++i) {
-        if (!record.Eq_13_Jewel_Bool[i]) continue;
-        record.Eq_13_Charm_Bool[i] = true;
-        record.Eq_13_Charm_Book[i] = record.Eq_13_Jewel_Book[i];
-        record.Eq_13_Jewel_Bool[i] = false;
-        record.Eq_13_Jewel_Book[i] = false;
-        moved = true;
-    }
-    if (moved) service.Save_AutoPass();
+  DataManager& service = *Singleton<DataManager>::Instance();
+  GameData& record = service.gameData;
+  bool moved = false;
+  for (std::int32_t i = 0; i < record.Eq_13_Jewel_Bool.Length(); ++i) {
+    if (!record.Eq_13_Jewel_Bool[i]) continue;
+    record.Eq_13_Charm_Bool[i] = true;
+    record.Eq_13_Charm_Book[i] = record.Eq_13_Jewel_Book[i];
+    record.Eq_13_Jewel_Bool[i] = false;
+    record.Eq_13_Jewel_Book[i] = false;
+    moved = true;
+  }
+  if (moved) service.Save_AutoPass();
 }

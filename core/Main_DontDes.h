@@ -4,6 +4,6 @@
 
 // Keeps the object that carries the persistent managers alive across scene loads.
 class Main_DontDes : public engine::Component {
-public:
-    void OnFirstFrame() override;
+ public:
+  void OnFirstFrame() override;
 };

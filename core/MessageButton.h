@@ -54,7 +54,9 @@ class MessageButton : public engine::Component, public engine::PointerEvents {
     if (functionName.empty() || !CanSend()) return;
     if (!target) target = &Object();
     engine::SceneObject* to = target.Get();
-    if (includeChildren) to->BroadcastMessage(functionName, engine::Arg(num), engine::Receiver::Optional);
-    else to->SendMessage(functionName, engine::Arg(num), engine::Receiver::Optional);
+    if (includeChildren)
+      to->BroadcastMessage(functionName, engine::Arg(num), engine::Receiver::Optional);
+    else
+      to->SendMessage(functionName, engine::Arg(num), engine::Receiver::Optional);
   }
 };

@@ -8,8 +8,8 @@
 // `Lobby_Script`): the open panel fills these when its instance is set, and the cloud-save
 // service calls them when the slot answers.
 struct OptionsHooks {
-    static inline HookSlot<void()> saveend;
-    static inline HookSlot<void()> saveend_error;
-    static inline HookSlot<void(const std::string&)> loadend;
-    static inline HookSlot<void()> loadend_error;
+  static inline HookSlot<void()> saveend;
+  static inline HookSlot<void()> saveend_error;
+  static inline HookSlot<void(const std::string&)> loadend;
+  static inline HookSlot<void()> loadend_error;
 };

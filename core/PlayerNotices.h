@@ -8,19 +8,19 @@
 // there waits; the popup service fills the presenter when its instance is set and is handed
 // every waiting notice at once, each one only once.
 class PlayerNotices {
-public:
-    enum class Notice {
-        // The stored record could not be read; it was kept aside under another entry.
-        Unreadable_Save,
-    };
-    using Presenter = std::function<void(Notice)>;
+ public:
+  enum class Notice {
+    // The stored record could not be read; it was kept aside under another entry.
+    Unreadable_Save,
+  };
+  using Presenter = std::function<void(Notice)>;
 
-    static void Post(Notice notice);
-    static void SetPresenter(const void* owner, Presenter presenter);
-    // Clears the presenter only when `owner` set it.
-    static void ClearPresenter(const void* owner);
-    // Notices still waiting for a presenter.
-    static std::vector<Notice> Pending();
-    // Forgets waiting notices and the presenter (a new run).
-    static void Reset();
+  static void Post(Notice notice);
+  static void SetPresenter(const void* owner, Presenter presenter);
+  // Clears the presenter only when `owner` set it.
+  static void ClearPresenter(const void* owner);
+  // Notices still waiting for a presenter.
+  static std::vector<Notice> Pending();
+  // Forgets waiting notices and the presenter (a new run).
+  static void Reset();
 };

@@ -17,8 +17,8 @@ struct PrefsJson;
 
 template <>
 struct PrefsJson<GameData> {
-    static std::string Write(const GameData& record) { return GameDataWriter::Write(record); }
-    static GameData Read(std::string_view text) { return GameDataReader::Read(text); }
+  static std::string Write(const GameData& record) { return GameDataWriter::Write(record); }
+  static GameData Read(std::string_view text) { return GameDataReader::Read(text); }
 };
 
 // Keeps an object in the settings store as an enciphered text entry, so the saved game can be
@@ -29,53 +29,53 @@ struct PrefsJson<GameData> {
 // Reads never modify the entry: an entry that does not decode, decipher or parse raises
 // SaveFormatError and stays exactly as it was, for the caller to keep aside.
 class PlayerPrefsPro2 {
-public:
-    // Configuration key of the pass phrase (a secret: never logged). Every build that is to read
-    // records written by another must use the same phrase.
-    static constexpr std::string_view PassPhraseKey = "save_pass_phrase";
-    static void RegisterConfig();
-    static std::string ConfiguredPassPhrase();
+ public:
+  // Configuration key of the pass phrase (a secret: never logged). Every build that is to read
+  // records written by another must use the same phrase.
+  static constexpr std::string_view PassPhraseKey = "save_pass_phrase";
+  static void RegisterConfig();
+  static std::string ConfiguredPassPhrase();
 
-    // secret := MD5(UTF-8(secretKey)). Must run before any other operation.
-    static void Init(std::string_view secretKey);
-    static bool IsInitialised();
+  // secret := MD5(UTF-8(secretKey)). Must run before any other operation.
+  static void Init(std::string_view secretKey);
+  static bool IsInitialised();
 
-    template <class T>
-    static void SetClass(std::string_view key, const T& value) {
-        Store(key, Seal(PrefsJson<T>::Write(value)));
-    }
-    // The text SetClass would store, returned instead (the cloud upload).
-    template <class T>
-    static std::string GetStringData(std::string_view /*key*/, const T& value) {
-        return Seal(PrefsJson<T>::Write(value));
-    }
-    template <class T>
-    static T GetClass(std::string_view key) {
-        return PrefsJson<T>::Read(Unseal(Stored(key), key));
-    }
-    // As GetClass, on a given entry value (the cloud load); `key` names it in errors only.
-    template <class T>
-    static T GetClass_String(std::string_view key, std::string_view IntoStringData_) {
-        return PrefsJson<T>::Read(Unseal(IntoStringData_, key));
-    }
+  template <class T>
+  static void SetClass(std::string_view key, const T& value) {
+    Store(key, Seal(PrefsJson<T>::Write(value)));
+  }
+  // The text SetClass would store, returned instead (the cloud upload).
+  template <class T>
+  static std::string GetStringData(std::string_view /*key*/, const T& value) {
+    return Seal(PrefsJson<T>::Write(value));
+  }
+  template <class T>
+  static T GetClass(std::string_view key) {
+    return PrefsJson<T>::Read(Unseal(Stored(key), key));
+  }
+  // As GetClass, on a given entry value (the cloud load); `key` names it in errors only.
+  template <class T>
+  static T GetClass_String(std::string_view key, std::string_view IntoStringData_) {
+    return PrefsJson<T>::Read(Unseal(IntoStringData_, key));
+  }
 
-    static bool HasKey(std::string_view key);
-    static void DeleteKey(std::string_view key);
-    // Clears the whole settings store, plain settings included.
-    static void DeleteAll();
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  // Clears the whole settings store, plain settings included.
+  static void DeleteAll();
 
-    // The settings-store key of a logical key: 16 digest bytes as UTF-8 text, NULs included.
-    static std::string EntryName(std::string_view key);
+  // The settings-store key of a logical key: 16 digest bytes as UTF-8 text, NULs included.
+  static std::string EntryName(std::string_view key);
 
-    // JSON text -> entry value, and back (throws SaveFormatError).
-    static std::string Seal(std::string_view json);
-    static std::string Unseal(std::string_view entryValue, std::string_view key);
+  // JSON text -> entry value, and back (throws SaveFormatError).
+  static std::string Seal(std::string_view json);
+  static std::string Unseal(std::string_view entryValue, std::string_view key);
 
-private:
-    static void Store(std::string_view key, const std::string& entryValue);
-    static std::string Stored(std::string_view key);
-    static const std::array<std::uint8_t, 16>& Secret();
+ private:
+  static void Store(std::string_view key, const std::string& entryValue);
+  static std::string Stored(std::string_view key);
+  static const std::array<std::uint8_t, 16>& Secret();
 
-    static std::array<std::uint8_t, 16> secret;
-    static bool initialised;
+  static std::array<std::uint8_t, 16> secret;
+  static bool initialised;
 };

@@ -37,8 +37,8 @@ bool ParseReal(std::string_view cell, Real& out) {
   std::string_view digits;
   if (!SplitSign(cell, negative, digits)) return false;
   Real value{};
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                         std::chars_format::general);
+  const auto [end, ec] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
   if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) return false;
   out = negative ? -value : value;
   return true;

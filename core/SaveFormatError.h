@@ -7,6 +7,6 @@
 // under this pass phrase, or text that is not the record's JSON. The entry itself is left as it
 // was, so the caller can keep it aside and nothing the player saved is lost.
 class SaveFormatError : public std::runtime_error {
-public:
-    explicit SaveFormatError(const std::string& what) : std::runtime_error(what) {}
+ public:
+  explicit SaveFormatError(const std::string& what) : std::runtime_error(what) {}
 };

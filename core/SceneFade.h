@@ -9,13 +9,13 @@
 namespace SceneFade {
 
 inline float Step(float alpha, bool fadingIn, float transTime) {
-    const float step = transTime > 0.0f ? engine::Time::DeltaTime() / transTime : 1.0f;
-    return std::clamp(fadingIn ? alpha + step : alpha - step, 0.0f, 1.0f);
+  const float step = transTime > 0.0f ? engine::Time::DeltaTime() / transTime : 1.0f;
+  return std::clamp(fadingIn ? alpha + step : alpha - step, 0.0f, 1.0f);
 }
 
 // Whether a running fade has reached its end.
 inline bool Ended(float alpha, bool fadingIn, bool fadingOut) {
-    return (fadingIn && alpha >= 1.0f) || (fadingOut && alpha <= 0.0f);
+  return (fadingIn && alpha >= 1.0f) || (fadingOut && alpha <= 0.0f);
 }
 
 }  // namespace SceneFade

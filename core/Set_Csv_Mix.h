@@ -15,5 +15,7 @@ class Set_Csv_Mix : public engine::Component {
   int32_t CSVNUM_2 = 0;
   std::string BAC;
 
-  void OnFirstFrame() override { SetLanguageLabel(*this, FOR + LanguageLabel::Ui(CSVNUM_1) + MID + LanguageLabel::Ui(CSVNUM_2) + BAC); }
+  void OnFirstFrame() override {
+    SetLanguageLabel(*this, FOR + LanguageLabel::Ui(CSVNUM_1) + MID + LanguageLabel::Ui(CSVNUM_2) + BAC);
+  }
 };

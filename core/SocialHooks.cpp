@@ -6,14 +6,14 @@
 #include "engine/Numbers.h"
 
 std::string SocialHooks::NumberGold(double number) {
-    if (Get_String_Number_Gold.Filled()) return Get_String_Number_Gold(number);
-    return engine::IntToText(engine::TruncToInt64(std::round(number)));
+  if (Get_String_Number_Gold.Filled()) return Get_String_Number_Gold(number);
+  return engine::IntToText(engine::TruncToInt64(std::round(number)));
 }
 
 void SocialHooks::NeedLoginMessage() {
-    if (SYS_MSG_NEED_LOGIN.Filled()) {
-        SYS_MSG_NEED_LOGIN();
-    } else {
-        engine::Log::Dev("sign-in needed");
-    }
+  if (SYS_MSG_NEED_LOGIN.Filled()) {
+    SYS_MSG_NEED_LOGIN();
+  } else {
+    engine::Log::Dev("sign-in needed");
+  }
 }

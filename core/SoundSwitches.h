@@ -12,8 +12,7 @@ class SoundSwitches {
   // "bgmoff" not 0: music is off.
   static bool MusicOff();
   // Clip `index` of the list once on the source, unless effects are off or there is no source.
-  static void PlayEffect(const engine::Handle<engine::AudioSource>& source, const engine::ClipList& clips,
-                         int index);
+  static void PlayEffect(const engine::Handle<engine::AudioSource>& source, const engine::ClipList& clips, int index);
   // The source set in the scene data, else the one on the owner's object.
   static engine::Handle<engine::AudioSource> SourceOf(const engine::Handle<engine::AudioSource>& set,
                                                       const engine::Component& owner);

@@ -5,18 +5,18 @@
 State_Manager* State_Manager::instance = nullptr;
 
 void State_Manager::OnCreate() {
-    instance = this;
-    State_Scene_This = STATE_SCENE::LOADING;
-    UI_ACTIVE = true;
-    ON_DataManager = false;
-    ON_DataStreamManager = false;
-    ON_DataBaseManager = false;
-    State_Scene = 0;
-    // A fresh start neither repeats battles nor reopens a lobby page.
-    engine::Settings::SetInt("play10x", 0);
-    engine::Settings::SetInt("LOBBY_INVEN", 0);
+  instance = this;
+  State_Scene_This = STATE_SCENE::LOADING;
+  UI_ACTIVE = true;
+  ON_DataManager = false;
+  ON_DataStreamManager = false;
+  ON_DataBaseManager = false;
+  State_Scene = 0;
+  // A fresh start neither repeats battles nor reopens a lobby page.
+  engine::Settings::SetInt("play10x", 0);
+  engine::Settings::SetInt("LOBBY_INVEN", 0);
 }
 
 void State_Manager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+  if (instance == this) instance = nullptr;
 }

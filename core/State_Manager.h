@@ -8,26 +8,26 @@
 // managers. Button actions test UI_ACTIVE first and do nothing while it is false; popups and
 // blocking screens clear it while they are shown and set it again when they close.
 class State_Manager : public engine::Component {
-public:
-    enum class STATE_SCENE : std::int32_t { LOADING = 0, LOBBY = 1, GAME_BATTLE = 2, GAME_SURVIVAL = 3 };
+ public:
+  enum class STATE_SCENE : std::int32_t { LOADING = 0, LOBBY = 1, GAME_BATTLE = 2, GAME_SURVIVAL = 3 };
 
-    static State_Manager* instance;
+  static State_Manager* instance;
 
-    bool UI_ACTIVE = true;
-    // 1 while the battle runs, 0 in the lobby and at start.
-    std::int32_t State_Scene = 0;
-    // The save service has finished its start step.
-    bool ON_DataManager = false;
-    // The timer keeper exists; saves copy its timers only then.
-    bool ON_DataStreamManager = false;
-    // The rules service exists.
-    bool ON_DataBaseManager = false;
-    STATE_SCENE State_Scene_This = STATE_SCENE::LOADING;
+  bool UI_ACTIVE = true;
+  // 1 while the battle runs, 0 in the lobby and at start.
+  std::int32_t State_Scene = 0;
+  // The save service has finished its start step.
+  bool ON_DataManager = false;
+  // The timer keeper exists; saves copy its timers only then.
+  bool ON_DataStreamManager = false;
+  // The rules service exists.
+  bool ON_DataBaseManager = false;
+  STATE_SCENE State_Scene_This = STATE_SCENE::LOADING;
 
-    void OnCreate() override;
-    void OnDestroy() override;
+  void OnCreate() override;
+  void OnDestroy() override;
 
-    // The input lock as button actions test it: open when there is no state at all, so a
-    // screen shown on its own (tests, tools) still answers.
-    static bool Input_Open() { return instance == nullptr || instance->UI_ACTIVE; }
+  // The input lock as button actions test it: open when there is no state at all, so a
+  // screen shown on its own (tests, tools) still answers.
+  static bool Input_Open() { return instance == nullptr || instance->UI_ACTIVE; }
 };

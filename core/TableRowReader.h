@@ -23,8 +23,7 @@ template <typename Record>
 void ReadTableRow(std::span<const std::string_view> cells, TableDictionary<Record>& table) {
   constexpr std::size_t needed = RecordFieldCount<Record>() + 1;
   if (cells.size() < needed) {
-    throw CsvRowError("short row: " + std::to_string(cells.size()) + " cells, " + std::to_string(needed) +
-                      " needed");
+    throw CsvRowError("short row: " + std::to_string(cells.size()) + " cells, " + std::to_string(needed) + " needed");
   }
   int32_t key = 0;
   RefTableCsv::ReadCell(cells[0], key, "key");

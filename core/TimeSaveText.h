@@ -10,8 +10,8 @@
 // the invariant culture's general form "MM/dd/yyyy HH:mm:ss". A fixed form, so that a change of
 // the display culture between writing and reading cannot break the catch-up after an absence.
 class TimeSaveText {
-public:
-    static std::string Write(engine::DateTime local);
-    // The moment, or nothing when the text is not exactly that form or names no real moment.
-    static std::optional<engine::DateTime> Read(std::string_view text);
+ public:
+  static std::string Write(engine::DateTime local);
+  // The moment, or nothing when the text is not exactly that form or names no real moment.
+  static std::optional<engine::DateTime> Read(std::string_view text);
 };

@@ -12,44 +12,44 @@
 // check-in): one blocking question to a time server over UDP, the device clock when that
 // fails. Per-scene singleton.
 class Time_Manager_Main : public engine::Component {
-public:
-    static Time_Manager_Main* instance;
+ public:
+  static Time_Manager_Main* instance;
 
-    // Configuration keys of the time server; the host "" never asks the network.
-    static constexpr const char* HostKey = "timeServer.host";
-    static constexpr const char* PortKey = "timeServer.port";
-    static constexpr int ReceiveTimeoutMs = 3000;
-    static constexpr size_t PacketSize = 48;
-    static void RegisterConfig();
+  // Configuration keys of the time server; the host "" never asks the network.
+  static constexpr const char* HostKey = "timeServer.host";
+  static constexpr const char* PortKey = "timeServer.port";
+  static constexpr int ReceiveTimeoutMs = 3000;
+  static constexpr size_t PacketSize = 48;
+  static void RegisterConfig();
 
-    // Scene data: when set, the device clock is used and the network never asked.
-    bool OFFLINE_REWARD = false;
+  // Scene data: when set, the device clock is used and the network never asked.
+  bool OFFLINE_REWARD = false;
 
-    void OnCreate() override;
-    void OnFirstFrame() override;
-    void OnDestroy() override;
-    const engine::MethodTable* Methods() const override;
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnDestroy() override;
+  const engine::MethodTable* Methods() const override;
 
-    // Local date-time, from the time server or else the device.
-    engine::DateTime GetNetworkTime();
-    engine::DateTime GetNetworkTime_Offline();
-    // Ticks of GetNetworkTime(), 0 when that time lies before the year 2000.
-    int64_t Check_Now_Time();
-    // Seconds from the date-time of `lastTime` ticks to now; 0 before the year 2000.
-    double Check_Change_Time(int64_t lastTime);
-    int Check_Now_Month();
-    void Start_Check_Month();
-    // Keeps the time in the record's Saved_Time_Offline (and saves, for the first).
-    void Save_Time_Data();
-    void Save_Time_Data_NoSave();
+  // Local date-time, from the time server or else the device.
+  engine::DateTime GetNetworkTime();
+  engine::DateTime GetNetworkTime_Offline();
+  // Ticks of GetNetworkTime(), 0 when that time lies before the year 2000.
+  int64_t Check_Now_Time();
+  // Seconds from the date-time of `lastTime` ticks to now; 0 before the year 2000.
+  double Check_Change_Time(int64_t lastTime);
+  int Check_Now_Month();
+  void Start_Check_Month();
+  // Keeps the time in the record's Saved_Time_Offline (and saves, for the first).
+  void Save_Time_Data();
+  void Save_Time_Data_NoSave();
 
-    // The 48-byte client question: version 3, mode 3.
-    static engine::Bytes Request();
-    // The transmit time of a reply as UTC, or nothing for a reply that is not a server's
-    // 48-byte answer.
-    static std::optional<engine::DateTime> ReadReply(engine::ByteView reply);
+  // The 48-byte client question: version 3, mode 3.
+  static engine::Bytes Request();
+  // The transmit time of a reply as UTC, or nothing for a reply that is not a server's
+  // 48-byte answer.
+  static std::optional<engine::DateTime> ReadReply(engine::ByteView reply);
 
-private:
-    static bool Before2000(engine::DateTime time) { return time.Year() < 2000; }
-    std::optional<engine::DateTime> AskServer();
+ private:
+  static bool Before2000(engine::DateTime time) { return time.Year() < 2000; }
+  std::optional<engine::DateTime> AskServer();
 };

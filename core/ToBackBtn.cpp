@@ -5,8 +5,8 @@
 #include "engine/Scenes.h"
 
 void ToBackBtn::OnFrame() {
-    if (!engine::Input::BackPressed()) return;
-    // The screen's popup and sound service, when it has one.
-    if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
-    engine::Scenes::Load(BackScene);
+  if (!engine::Input::BackPressed()) return;
+  // The screen's popup and sound service, when it has one.
+  if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
+  engine::Scenes::Load(BackScene);
 }

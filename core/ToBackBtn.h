@@ -6,8 +6,8 @@
 
 // The back key of a screen: a click sound and the scene named in the scene data.
 class ToBackBtn : public engine::Component {
-public:
-    std::string BackScene;
+ public:
+  std::string BackScene;
 
-    void OnFrame() override;
+  void OnFrame() override;
 };

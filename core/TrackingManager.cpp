@@ -19,35 +19,35 @@ void Add_Fast(Fast_Quest_Kind kind, std::int32_t amount) { Add(Record().Fast_Que
 void TrackingManager::OnFirstFrame() { instance = this; }
 
 void TrackingManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+  if (instance == this) instance = nullptr;
 }
 
 void TrackingManager::TRK_CLEAR_STAGE(std::int32_t, std::int32_t) { Add(Record().Infor_ClearNumber, 1); }
 
 void TrackingManager::TRK_KILL_ENEMY(std::int32_t kill_enemy) {
-    Add_Daily(Daily_Kill_Monster, kill_enemy);
-    Add_Fast(Fast_Kill_Monster, kill_enemy);
-    Add(Record().Infor_KillMonster, kill_enemy);
+  Add_Daily(Daily_Kill_Monster, kill_enemy);
+  Add_Fast(Fast_Kill_Monster, kill_enemy);
+  Add(Record().Infor_KillMonster, kill_enemy);
 }
 
 void TrackingManager::TRK_KILL_ENEMY_BOSS(std::int32_t kill_enemy) {
-    Add_Fast(Fast_Kill_Boss, kill_enemy);
-    Add(Record().Infor_KillMonster, kill_enemy);
+  Add_Fast(Fast_Kill_Boss, kill_enemy);
+  Add(Record().Infor_KillMonster, kill_enemy);
 }
 
 void TrackingManager::TRK_UPGRADE() {
-    Add_Daily(Daily_Upgrade, 1);
-    Add(Record().Infor_Upgrade_Eq, 1);
+  Add_Daily(Daily_Upgrade, 1);
+  Add(Record().Infor_Upgrade_Eq, 1);
 }
 
 void TrackingManager::TRK_DRAW_SKIN() {
-    Add_Daily(Daily_Draw_Skin, 1);
-    Add_Fast(Fast_Draw, 1);
+  Add_Daily(Daily_Draw_Skin, 1);
+  Add_Fast(Fast_Draw, 1);
 }
 
 void TrackingManager::TRK_DRAW_EQUIPMENT(std::int32_t plus_numb) {
-    Add_Fast(Fast_Draw, plus_numb);
-    Add(Record().Infor_Draw_Eq, plus_numb);
+  Add_Fast(Fast_Draw, plus_numb);
+  Add(Record().Infor_Draw_Eq, plus_numb);
 }
 
 void TrackingManager::TRK_BREAK_EQUIPMENT(std::int32_t plus_numb) { Add(Record().Infor_Break_Eq, plus_numb); }
@@ -55,8 +55,8 @@ void TrackingManager::TRK_BREAK_EQUIPMENT(std::int32_t plus_numb) { Add(Record()
 void TrackingManager::TRK_MERGE_SKIN() { Add_Daily(Daily_Merge_Skin, 1); }
 
 void TrackingManager::TRK_CRAFT_EQ() {
-    Add_Daily(Daily_Craft, 1);
-    Add(Record().Infor_Craft_Eq, 1);
+  Add_Daily(Daily_Craft, 1);
+  Add(Record().Infor_Craft_Eq, 1);
 }
 
 void TrackingManager::TRK_CLEAR_BOSSRAID() { Add_Daily(Daily_Clear_Bossraid, 1); }
@@ -65,9 +65,9 @@ void TrackingManager::TRK_CLEAR_BOSSRAID() { Add_Daily(Daily_Clear_Bossraid, 1);
 void TrackingManager::TRK_CLEAR_BEASTDUNGEON() {}
 
 void TrackingManager::TRK_ADS_VIEW() {
-    Add_Daily(Daily_View_Video, 1);
-    Add_Fast(Fast_View_Video, 1);
-    Add(Record().Infor_ViewVideo, 1);
+  Add_Daily(Daily_View_Video, 1);
+  Add_Fast(Fast_View_Video, 1);
+  Add(Record().Infor_ViewVideo, 1);
 }
 
 void TrackingManager::TRK_INAPP_BUY() { Add(Record().INAPP_BUY, 1); }

@@ -6,44 +6,44 @@
 
 // Indexes of the daily-quest progress (`Quest_Daily_Value`, `Quest_Daily_End`).
 enum Daily_Quest_Kind : std::int32_t {
-    Daily_Kill_Monster = 1,
-    Daily_Upgrade = 2,
-    Daily_Draw_Skin = 3,
-    Daily_Merge_Skin = 4,
-    Daily_Craft = 5,
-    Daily_Clear_Bossraid = 6,
-    Daily_View_Video = 7,
+  Daily_Kill_Monster = 1,
+  Daily_Upgrade = 2,
+  Daily_Draw_Skin = 3,
+  Daily_Merge_Skin = 4,
+  Daily_Craft = 5,
+  Daily_Clear_Bossraid = 6,
+  Daily_View_Video = 7,
 };
 
 // Indexes of the guided-quest-chain progress (`Fast_Quest_Now_Value`).
 enum Fast_Quest_Kind : std::int32_t {
-    Fast_Kill_Monster = 1,
-    Fast_Kill_Boss = 2,
-    Fast_Draw = 3,
-    Fast_View_Video = 4,
+  Fast_Kill_Monster = 1,
+  Fast_Kill_Boss = 2,
+  Fast_Draw = 3,
+  Fast_View_Video = 4,
 };
 
 // Turns game events into the daily-quest and quest-chain progress and the statistics of the
 // save record. Nothing here saves: the caller saves after its own changes.
 class TrackingManager : public engine::Component {
-public:
-    static TrackingManager* instance;
+ public:
+  static TrackingManager* instance;
 
-    void OnFirstFrame() override;
-    void OnDestroy() override;
+  void OnFirstFrame() override;
+  void OnDestroy() override;
 
-    void TRK_CLEAR_STAGE(std::int32_t mode, std::int32_t stage);
-    void TRK_KILL_ENEMY(std::int32_t kill_enemy);
-    void TRK_KILL_ENEMY_BOSS(std::int32_t kill_enemy);
-    void TRK_UPGRADE();
-    // Once per draw action, however many skins it gave.
-    void TRK_DRAW_SKIN();
-    void TRK_DRAW_EQUIPMENT(std::int32_t plus_numb);
-    void TRK_BREAK_EQUIPMENT(std::int32_t plus_numb);
-    void TRK_MERGE_SKIN();
-    void TRK_CRAFT_EQ();
-    void TRK_CLEAR_BOSSRAID();
-    void TRK_CLEAR_BEASTDUNGEON();
-    void TRK_ADS_VIEW();
-    void TRK_INAPP_BUY();
+  void TRK_CLEAR_STAGE(std::int32_t mode, std::int32_t stage);
+  void TRK_KILL_ENEMY(std::int32_t kill_enemy);
+  void TRK_KILL_ENEMY_BOSS(std::int32_t kill_enemy);
+  void TRK_UPGRADE();
+  // Once per draw action, however many skins it gave.
+  void TRK_DRAW_SKIN();
+  void TRK_DRAW_EQUIPMENT(std::int32_t plus_numb);
+  void TRK_BREAK_EQUIPMENT(std::int32_t plus_numb);
+  void TRK_MERGE_SKIN();
+  void TRK_CRAFT_EQ();
+  void TRK_CLEAR_BOSSRAID();
+  void TRK_CLEAR_BEASTDUNGEON();
+  void TRK_ADS_VIEW();
+  void TRK_INAPP_BUY();
 };

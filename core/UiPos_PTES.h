@@ -8,10 +8,10 @@
 // Keeps its interface object over a world object: the world object's viewport point under
 // the world camera becomes the same viewport point under the interface camera.
 class UiPos_PTES : public engine::Component {
-public:
-    engine::Handle<engine::SceneObject> OB_OBB;
-    engine::Handle<engine::Camera> Worldcam;
-    engine::Handle<engine::Camera> UIcam;
+ public:
+  engine::Handle<engine::SceneObject> OB_OBB;
+  engine::Handle<engine::Camera> Worldcam;
+  engine::Handle<engine::Camera> UIcam;
 
-    void OnFrame() override;
+  void OnFrame() override;
 };

@@ -5,22 +5,22 @@
 // Usage-report hooks: the lobby and the stage clear call them at the moments an analytics
 // service would want; this build reports nothing.
 class Usage_Analy : public engine::Component {
-public:
-    static Usage_Analy* instance;
+ public:
+  static Usage_Analy* instance;
 
-    void OnCreate() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+  void OnCreate() override { instance = this; }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
 
-    void Level_Up_Event(int lv) { (void)lv; }
-    void Mode_0_Clear_Event(int numb) { (void)numb; }
-    void Mode_1_Clear_Event(int numb) { (void)numb; }
-    void Mode_2_Clear_Event(int numb) { (void)numb; }
-    void Ads_View_Start_INGAME() {}
-    void Ads_View_End_INGAME() {}
-    void Ads_View_Start() {}
-    void Ads_View_End() {}
-    void Ads_View_FULLADS() {}
-    void BUY_SUCCESS(int index_inapp) { (void)index_inapp; }
+  void Level_Up_Event(int lv) { (void)lv; }
+  void Mode_0_Clear_Event(int numb) { (void)numb; }
+  void Mode_1_Clear_Event(int numb) { (void)numb; }
+  void Mode_2_Clear_Event(int numb) { (void)numb; }
+  void Ads_View_Start_INGAME() {}
+  void Ads_View_End_INGAME() {}
+  void Ads_View_Start() {}
+  void Ads_View_End() {}
+  void Ads_View_FULLADS() {}
+  void BUY_SUCCESS(int index_inapp) { (void)index_inapp; }
 };

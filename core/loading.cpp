@@ -3,11 +3,11 @@
 #include "engine/Settings.h"
 
 void loading::OnFirstFrame() {
-    engine::Time::SetTimeScale(1.0f);
-    engine::Settings::SetInt("bgm", 0);
-    countdown_.Restart();
+  engine::Time::SetTimeScale(1.0f);
+  engine::Settings::SetInt("bgm", 0);
+  countdown_.Restart();
 }
 
 void loading::OnFrame() {
-    if (countdown_.Tick(Time_Next)) engine::Scenes::Load(NextScene);
+  if (countdown_.Tick(Time_Next)) engine::Scenes::Load(NextScene);
 }

@@ -1,10 +1,10 @@
 #include "core/loading_test.h"
 
 void loading_test::OnFirstFrame() {
-    engine::Time::SetTimeScale(1.0f);
-    countdown_.Restart();
+  engine::Time::SetTimeScale(1.0f);
+  countdown_.Restart();
 }
 
 void loading_test::OnFrame() {
-    if (countdown_.Tick(Time_Next)) engine::Scenes::Load(NextScene);
+  if (countdown_.Tick(Time_Next)) engine::Scenes::Load(NextScene);
 }

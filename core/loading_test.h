@@ -8,15 +8,15 @@
 
 // A timed loading scene: waits whole seconds and loads the next scene.
 class loading_test : public engine::Component {
-public:
-    // Scene data.
-    std::string NextScene;
-    std::int32_t Time_Next = 1;
+ public:
+  // Scene data.
+  std::string NextScene;
+  std::int32_t Time_Next = 1;
 
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    const LoadingCountdown& Countdown() const { return countdown_; }
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  const LoadingCountdown& Countdown() const { return countdown_; }
 
-private:
-    LoadingCountdown countdown_;
+ private:
+  LoadingCountdown countdown_;
 };

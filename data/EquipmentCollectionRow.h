@@ -28,21 +28,20 @@ class EquipmentCollectionRow {
   std::string S_SCO_ETC;          // spare text
 
   static constexpr auto Columns() {
-    return std::make_tuple(
-        Column("S_SCO_NAME_STRING", &EquipmentCollectionRow::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &EquipmentCollectionRow::S_SCO_NAME_INT),
-        Column("S_SCO_RARE", &EquipmentCollectionRow::S_SCO_RARE),
-        Column("S_SCO_EQ1_INDEX", &EquipmentCollectionRow::S_SCO_EQ1_INDEX),
-        Column("S_SCO_EQ1_NUM", &EquipmentCollectionRow::S_SCO_EQ1_NUM),
-        Column("S_SCO_EQ2_INDEX", &EquipmentCollectionRow::S_SCO_EQ2_INDEX),
-        Column("S_SCO_EQ2_NUM", &EquipmentCollectionRow::S_SCO_EQ2_NUM),
-        Column("S_SCO_EQ3_INDEX", &EquipmentCollectionRow::S_SCO_EQ3_INDEX),
-        Column("S_SCO_EQ3_NUM", &EquipmentCollectionRow::S_SCO_EQ3_NUM),
-        Column("S_SCO_EQ4_INDEX", &EquipmentCollectionRow::S_SCO_EQ4_INDEX),
-        Column("S_SCO_EQ4_NUM", &EquipmentCollectionRow::S_SCO_EQ4_NUM),
-        Column("S_SCO_SP_INDEX", &EquipmentCollectionRow::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &EquipmentCollectionRow::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &EquipmentCollectionRow::S_SCO_ETC));
+    return std::make_tuple(Column("S_SCO_NAME_STRING", &EquipmentCollectionRow::S_SCO_NAME_STRING),
+                           Column("S_SCO_NAME_INT", &EquipmentCollectionRow::S_SCO_NAME_INT),
+                           Column("S_SCO_RARE", &EquipmentCollectionRow::S_SCO_RARE),
+                           Column("S_SCO_EQ1_INDEX", &EquipmentCollectionRow::S_SCO_EQ1_INDEX),
+                           Column("S_SCO_EQ1_NUM", &EquipmentCollectionRow::S_SCO_EQ1_NUM),
+                           Column("S_SCO_EQ2_INDEX", &EquipmentCollectionRow::S_SCO_EQ2_INDEX),
+                           Column("S_SCO_EQ2_NUM", &EquipmentCollectionRow::S_SCO_EQ2_NUM),
+                           Column("S_SCO_EQ3_INDEX", &EquipmentCollectionRow::S_SCO_EQ3_INDEX),
+                           Column("S_SCO_EQ3_NUM", &EquipmentCollectionRow::S_SCO_EQ3_NUM),
+                           Column("S_SCO_EQ4_INDEX", &EquipmentCollectionRow::S_SCO_EQ4_INDEX),
+                           Column("S_SCO_EQ4_NUM", &EquipmentCollectionRow::S_SCO_EQ4_NUM),
+                           Column("S_SCO_SP_INDEX", &EquipmentCollectionRow::S_SCO_SP_INDEX),
+                           Column("S_SCO_SP_VALUE", &EquipmentCollectionRow::S_SCO_SP_VALUE),
+                           Column("S_SCO_ETC", &EquipmentCollectionRow::S_SCO_ETC));
   }
 };
 

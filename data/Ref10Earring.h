@@ -22,14 +22,11 @@ class Ref10Earring {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref10Earring::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref10Earring::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref10Earring::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref10Earring::ITEM_DEFENSE),
+        Column("ITEM_NAME", &Ref10Earring::ITEM_NAME), Column("ITEM_NAME_INT", &Ref10Earring::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref10Earring::ITEM_RARE), Column("ITEM_DEFENSE", &Ref10Earring::ITEM_DEFENSE),
         Column("ITME_SP_1_INDEX", &Ref10Earring::ITME_SP_1_INDEX),
         Column("ITME_SP_1_VAL", &Ref10Earring::ITME_SP_1_VAL),
         Column("ITME_SP_2_INDEX", &Ref10Earring::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref10Earring::ITME_SP_2_VAL),
-        Column("EQ_DAM_PASSIVE", &Ref10Earring::EQ_DAM_PASSIVE));
+        Column("ITME_SP_2_VAL", &Ref10Earring::ITME_SP_2_VAL), Column("EQ_DAM_PASSIVE", &Ref10Earring::EQ_DAM_PASSIVE));
   }
 };

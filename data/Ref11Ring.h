@@ -22,14 +22,10 @@ class Ref11Ring {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref11Ring::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref11Ring::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref11Ring::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref11Ring::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref11Ring::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref11Ring::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref11Ring::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref11Ring::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref11Ring::ITEM_NAME), Column("ITEM_NAME_INT", &Ref11Ring::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref11Ring::ITEM_RARE), Column("ITEM_DEFENSE", &Ref11Ring::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref11Ring::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref11Ring::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref11Ring::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref11Ring::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref11Ring::EQ_DAM_PASSIVE));
   }
 };

@@ -22,14 +22,11 @@ class Ref12Guarder {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref12Guarder::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref12Guarder::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref12Guarder::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref12Guarder::ITEM_DEFENSE),
+        Column("ITEM_NAME", &Ref12Guarder::ITEM_NAME), Column("ITEM_NAME_INT", &Ref12Guarder::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref12Guarder::ITEM_RARE), Column("ITEM_DEFENSE", &Ref12Guarder::ITEM_DEFENSE),
         Column("ITME_SP_1_INDEX", &Ref12Guarder::ITME_SP_1_INDEX),
         Column("ITME_SP_1_VAL", &Ref12Guarder::ITME_SP_1_VAL),
         Column("ITME_SP_2_INDEX", &Ref12Guarder::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref12Guarder::ITME_SP_2_VAL),
-        Column("EQ_DAM_PASSIVE", &Ref12Guarder::EQ_DAM_PASSIVE));
+        Column("ITME_SP_2_VAL", &Ref12Guarder::ITME_SP_2_VAL), Column("EQ_DAM_PASSIVE", &Ref12Guarder::EQ_DAM_PASSIVE));
   }
 };

@@ -21,13 +21,9 @@ class Ref13Jewel {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref13Jewel::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref13Jewel::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref13Jewel::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref13Jewel::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref13Jewel::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref13Jewel::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref13Jewel::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref13Jewel::ITME_SP_2_VAL));
+        Column("ITEM_NAME", &Ref13Jewel::ITEM_NAME), Column("ITEM_NAME_INT", &Ref13Jewel::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref13Jewel::ITEM_RARE), Column("ITEM_DEFENSE", &Ref13Jewel::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref13Jewel::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref13Jewel::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref13Jewel::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref13Jewel::ITME_SP_2_VAL));
   }
 };

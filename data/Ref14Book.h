@@ -22,14 +22,10 @@ class Ref14Book {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref14Book::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref14Book::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref14Book::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref14Book::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref14Book::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref14Book::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref14Book::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref14Book::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref14Book::ITEM_NAME), Column("ITEM_NAME_INT", &Ref14Book::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref14Book::ITEM_RARE), Column("ITEM_DEFENSE", &Ref14Book::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref14Book::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref14Book::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref14Book::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref14Book::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref14Book::EQ_DAM_PASSIVE));
   }
 };

@@ -22,14 +22,10 @@ class Ref15Pet {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref15Pet::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref15Pet::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref15Pet::ITEM_RARE),
-        Column("ITEM_DAM", &Ref15Pet::ITEM_DAM),
-        Column("ITME_SP_1_INDEX", &Ref15Pet::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref15Pet::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref15Pet::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref15Pet::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref15Pet::ITEM_NAME), Column("ITEM_NAME_INT", &Ref15Pet::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref15Pet::ITEM_RARE), Column("ITEM_DAM", &Ref15Pet::ITEM_DAM),
+        Column("ITME_SP_1_INDEX", &Ref15Pet::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref15Pet::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref15Pet::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref15Pet::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref15Pet::EQ_DAM_PASSIVE));
   }
 };

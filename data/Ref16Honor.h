@@ -24,12 +24,9 @@ class Ref16Honor {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref16Honor::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref16Honor::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref16Honor::ITEM_RARE),
-        Column("ITEM_DAM_UP", &Ref16Honor::ITEM_DAM_UP),
-        Column("ITEM_HP_UP", &Ref16Honor::ITEM_HP_UP),
-        Column("ITEM_BUY_TYPE", &Ref16Honor::ITEM_BUY_TYPE),
+        Column("ITEM_NAME", &Ref16Honor::ITEM_NAME), Column("ITEM_NAME_INT", &Ref16Honor::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref16Honor::ITEM_RARE), Column("ITEM_DAM_UP", &Ref16Honor::ITEM_DAM_UP),
+        Column("ITEM_HP_UP", &Ref16Honor::ITEM_HP_UP), Column("ITEM_BUY_TYPE", &Ref16Honor::ITEM_BUY_TYPE),
         Column("ITEM_BUY_NEED_MATERIAL_INDEX", &Ref16Honor::ITEM_BUY_NEED_MATERIAL_INDEX),
         Column("ITEM_BUY_NEED_MATERIAL_NUMBER", &Ref16Honor::ITEM_BUY_NEED_MATERIAL_NUMBER),
         Column("ITEM_UPGRADE_TYPE", &Ref16Honor::ITEM_UPGRADE_TYPE),

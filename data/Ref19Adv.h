@@ -19,13 +19,9 @@ class Ref19Adv {
   std::string EQ_ETC;        // spare text
 
   static constexpr auto Columns() {
-    return std::make_tuple(
-        Column("EQ_NAME", &Ref19Adv::EQ_NAME),
-        Column("EQ_NAME_INT", &Ref19Adv::EQ_NAME_INT),
-        Column("EQ_RARE", &Ref19Adv::EQ_RARE),
-        Column("EQ_DAM_UP", &Ref19Adv::EQ_DAM_UP),
-        Column("EQ_HP_UP", &Ref19Adv::EQ_HP_UP),
-        Column("EQ_POTION_UP", &Ref19Adv::EQ_POTION_UP),
-        Column("EQ_ETC", &Ref19Adv::EQ_ETC));
+    return std::make_tuple(Column("EQ_NAME", &Ref19Adv::EQ_NAME), Column("EQ_NAME_INT", &Ref19Adv::EQ_NAME_INT),
+                           Column("EQ_RARE", &Ref19Adv::EQ_RARE), Column("EQ_DAM_UP", &Ref19Adv::EQ_DAM_UP),
+                           Column("EQ_HP_UP", &Ref19Adv::EQ_HP_UP), Column("EQ_POTION_UP", &Ref19Adv::EQ_POTION_UP),
+                           Column("EQ_ETC", &Ref19Adv::EQ_ETC));
   }
 };

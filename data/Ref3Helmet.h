@@ -22,14 +22,10 @@ class Ref3Helmet {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref3Helmet::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref3Helmet::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref3Helmet::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref3Helmet::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref3Helmet::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref3Helmet::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref3Helmet::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref3Helmet::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref3Helmet::ITEM_NAME), Column("ITEM_NAME_INT", &Ref3Helmet::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref3Helmet::ITEM_RARE), Column("ITEM_DEFENSE", &Ref3Helmet::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref3Helmet::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref3Helmet::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref3Helmet::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref3Helmet::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref3Helmet::EQ_DAM_PASSIVE));
   }
 };

@@ -22,14 +22,10 @@ class Ref4Glove {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref4Glove::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref4Glove::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref4Glove::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref4Glove::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref4Glove::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref4Glove::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref4Glove::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref4Glove::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref4Glove::ITEM_NAME), Column("ITEM_NAME_INT", &Ref4Glove::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref4Glove::ITEM_RARE), Column("ITEM_DEFENSE", &Ref4Glove::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref4Glove::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref4Glove::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref4Glove::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref4Glove::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref4Glove::EQ_DAM_PASSIVE));
   }
 };

@@ -22,14 +22,10 @@ class Ref5Armor {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref5Armor::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref5Armor::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref5Armor::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref5Armor::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref5Armor::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref5Armor::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref5Armor::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref5Armor::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref5Armor::ITEM_NAME), Column("ITEM_NAME_INT", &Ref5Armor::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref5Armor::ITEM_RARE), Column("ITEM_DEFENSE", &Ref5Armor::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref5Armor::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref5Armor::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref5Armor::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref5Armor::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref5Armor::EQ_DAM_PASSIVE));
   }
 };

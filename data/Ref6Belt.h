@@ -22,14 +22,10 @@ class Ref6Belt {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref6Belt::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref6Belt::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref6Belt::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref6Belt::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref6Belt::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref6Belt::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref6Belt::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref6Belt::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref6Belt::ITEM_NAME), Column("ITEM_NAME_INT", &Ref6Belt::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref6Belt::ITEM_RARE), Column("ITEM_DEFENSE", &Ref6Belt::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref6Belt::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref6Belt::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref6Belt::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref6Belt::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref6Belt::EQ_DAM_PASSIVE));
   }
 };

@@ -22,14 +22,10 @@ class Ref7Wing {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref7Wing::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref7Wing::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref7Wing::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref7Wing::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref7Wing::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref7Wing::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref7Wing::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref7Wing::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref7Wing::ITEM_NAME), Column("ITEM_NAME_INT", &Ref7Wing::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref7Wing::ITEM_RARE), Column("ITEM_DEFENSE", &Ref7Wing::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref7Wing::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref7Wing::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref7Wing::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref7Wing::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref7Wing::EQ_DAM_PASSIVE));
   }
 };

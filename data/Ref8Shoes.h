@@ -22,14 +22,10 @@ class Ref8Shoes {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref8Shoes::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref8Shoes::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref8Shoes::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref8Shoes::ITEM_DEFENSE),
-        Column("ITME_SP_1_INDEX", &Ref8Shoes::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &Ref8Shoes::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &Ref8Shoes::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref8Shoes::ITME_SP_2_VAL),
+        Column("ITEM_NAME", &Ref8Shoes::ITEM_NAME), Column("ITEM_NAME_INT", &Ref8Shoes::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref8Shoes::ITEM_RARE), Column("ITEM_DEFENSE", &Ref8Shoes::ITEM_DEFENSE),
+        Column("ITME_SP_1_INDEX", &Ref8Shoes::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &Ref8Shoes::ITME_SP_1_VAL),
+        Column("ITME_SP_2_INDEX", &Ref8Shoes::ITME_SP_2_INDEX), Column("ITME_SP_2_VAL", &Ref8Shoes::ITME_SP_2_VAL),
         Column("EQ_DAM_PASSIVE", &Ref8Shoes::EQ_DAM_PASSIVE));
   }
 };

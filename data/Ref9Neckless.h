@@ -22,14 +22,11 @@ class Ref9Neckless {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &Ref9Neckless::ITEM_NAME),
-        Column("ITEM_NAME_INT", &Ref9Neckless::ITEM_NAME_INT),
-        Column("ITEM_RARE", &Ref9Neckless::ITEM_RARE),
-        Column("ITEM_DEFENSE", &Ref9Neckless::ITEM_DEFENSE),
+        Column("ITEM_NAME", &Ref9Neckless::ITEM_NAME), Column("ITEM_NAME_INT", &Ref9Neckless::ITEM_NAME_INT),
+        Column("ITEM_RARE", &Ref9Neckless::ITEM_RARE), Column("ITEM_DEFENSE", &Ref9Neckless::ITEM_DEFENSE),
         Column("ITME_SP_1_INDEX", &Ref9Neckless::ITME_SP_1_INDEX),
         Column("ITME_SP_1_VAL", &Ref9Neckless::ITME_SP_1_VAL),
         Column("ITME_SP_2_INDEX", &Ref9Neckless::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &Ref9Neckless::ITME_SP_2_VAL),
-        Column("EQ_DAM_PASSIVE", &Ref9Neckless::EQ_DAM_PASSIVE));
+        Column("ITME_SP_2_VAL", &Ref9Neckless::ITME_SP_2_VAL), Column("EQ_DAM_PASSIVE", &Ref9Neckless::EQ_DAM_PASSIVE));
   }
 };

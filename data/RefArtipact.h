@@ -19,11 +19,8 @@ class RefArtipact {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &RefArtipact::ITEM_NAME),
-        Column("ITEM_NAME_INT", &RefArtipact::ITEM_NAME_INT),
-        Column("ITEM_RARE", &RefArtipact::ITEM_RARE),
-        Column("ITEM_DAM_UP", &RefArtipact::ITEM_DAM_UP),
-        Column("ITME_SP_1_INDEX", &RefArtipact::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &RefArtipact::ITME_SP_1_VAL));
+        Column("ITEM_NAME", &RefArtipact::ITEM_NAME), Column("ITEM_NAME_INT", &RefArtipact::ITEM_NAME_INT),
+        Column("ITEM_RARE", &RefArtipact::ITEM_RARE), Column("ITEM_DAM_UP", &RefArtipact::ITEM_DAM_UP),
+        Column("ITME_SP_1_INDEX", &RefArtipact::ITME_SP_1_INDEX), Column("ITME_SP_1_VAL", &RefArtipact::ITME_SP_1_VAL));
   }
 };

@@ -22,14 +22,11 @@ class RefFastquest {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("Q_NAME_STRING", &RefFastquest::Q_NAME_STRING),
-        Column("Q_NAME", &RefFastquest::Q_NAME),
+        Column("Q_NAME_STRING", &RefFastquest::Q_NAME_STRING), Column("Q_NAME", &RefFastquest::Q_NAME),
         Column("Q_QUEST_TYPE_1", &RefFastquest::Q_QUEST_TYPE_1),
-        Column("Q_QUEST_TYPE_2", &RefFastquest::Q_QUEST_TYPE_2),
-        Column("Q_QUEST_VALUE", &RefFastquest::Q_QUEST_VALUE),
+        Column("Q_QUEST_TYPE_2", &RefFastquest::Q_QUEST_TYPE_2), Column("Q_QUEST_VALUE", &RefFastquest::Q_QUEST_VALUE),
         Column("Q_REWARD_TYPE_1", &RefFastquest::Q_REWARD_TYPE_1),
         Column("Q_REWARD_TYPE_2", &RefFastquest::Q_REWARD_TYPE_2),
-        Column("Q_REWARD_VALUE", &RefFastquest::Q_REWARD_VALUE),
-        Column("Q_ETC", &RefFastquest::Q_ETC));
+        Column("Q_REWARD_VALUE", &RefFastquest::Q_REWARD_VALUE), Column("Q_ETC", &RefFastquest::Q_ETC));
   }
 };

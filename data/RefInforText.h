@@ -22,16 +22,10 @@ class RefInforText {
   std::string RUA;     // Russian
 
   static constexpr auto Columns() {
-    return std::make_tuple(
-        Column("EN", &RefInforText::EN),
-        Column("KO", &RefInforText::KO),
-        Column("JP", &RefInforText::JP),
-        Column("CN", &RefInforText::CN),
-        Column("CHA2", &RefInforText::CHA2),
-        Column("FRANCE", &RefInforText::FRANCE),
-        Column("SPAIN", &RefInforText::SPAIN),
-        Column("GER", &RefInforText::GER),
-        Column("POR", &RefInforText::POR),
-        Column("RUA", &RefInforText::RUA));
+    return std::make_tuple(Column("EN", &RefInforText::EN), Column("KO", &RefInforText::KO),
+                           Column("JP", &RefInforText::JP), Column("CN", &RefInforText::CN),
+                           Column("CHA2", &RefInforText::CHA2), Column("FRANCE", &RefInforText::FRANCE),
+                           Column("SPAIN", &RefInforText::SPAIN), Column("GER", &RefInforText::GER),
+                           Column("POR", &RefInforText::POR), Column("RUA", &RefInforText::RUA));
   }
 };

@@ -20,14 +20,9 @@ class RefItem {
   int32_t ITEM_ETC = 0;       // spare value
 
   static constexpr auto Columns() {
-    return std::make_tuple(
-        Column("ITEM_NAME", &RefItem::ITEM_NAME),
-        Column("ITEM_NAME_INT", &RefItem::ITEM_NAME_INT),
-        Column("ITEM_RARE", &RefItem::ITEM_RARE),
-        Column("ITEM_DROP_1", &RefItem::ITEM_DROP_1),
-        Column("ITEM_DROP_2", &RefItem::ITEM_DROP_2),
-        Column("ITEM_DROP_3", &RefItem::ITEM_DROP_3),
-        Column("ITEM_DROP_4", &RefItem::ITEM_DROP_4),
-        Column("ITEM_ETC", &RefItem::ITEM_ETC));
+    return std::make_tuple(Column("ITEM_NAME", &RefItem::ITEM_NAME), Column("ITEM_NAME_INT", &RefItem::ITEM_NAME_INT),
+                           Column("ITEM_RARE", &RefItem::ITEM_RARE), Column("ITEM_DROP_1", &RefItem::ITEM_DROP_1),
+                           Column("ITEM_DROP_2", &RefItem::ITEM_DROP_2), Column("ITEM_DROP_3", &RefItem::ITEM_DROP_3),
+                           Column("ITEM_DROP_4", &RefItem::ITEM_DROP_4), Column("ITEM_ETC", &RefItem::ITEM_ETC));
   }
 };

@@ -22,16 +22,10 @@ class RefLanguage {
   std::string RUA;     // Russian
 
   static constexpr auto Columns() {
-    return std::make_tuple(
-        Column("EN", &RefLanguage::EN),
-        Column("KO", &RefLanguage::KO),
-        Column("JP", &RefLanguage::JP),
-        Column("CN", &RefLanguage::CN),
-        Column("CHA2", &RefLanguage::CHA2),
-        Column("FRANCE", &RefLanguage::FRANCE),
-        Column("SPAIN", &RefLanguage::SPAIN),
-        Column("GER", &RefLanguage::GER),
-        Column("POR", &RefLanguage::POR),
-        Column("RUA", &RefLanguage::RUA));
+    return std::make_tuple(Column("EN", &RefLanguage::EN), Column("KO", &RefLanguage::KO),
+                           Column("JP", &RefLanguage::JP), Column("CN", &RefLanguage::CN),
+                           Column("CHA2", &RefLanguage::CHA2), Column("FRANCE", &RefLanguage::FRANCE),
+                           Column("SPAIN", &RefLanguage::SPAIN), Column("GER", &RefLanguage::GER),
+                           Column("POR", &RefLanguage::POR), Column("RUA", &RefLanguage::RUA));
   }
 };

@@ -22,14 +22,10 @@ class RefMagicshop {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("MGS_NAME", &RefMagicshop::MGS_NAME),
-        Column("MGS_NAME_INT", &RefMagicshop::MGS_NAME_INT),
-        Column("MGS_IMG_TYPE", &RefMagicshop::MGS_IMG_TYPE),
-        Column("MGS_ITEM_TYPE", &RefMagicshop::MGS_ITEM_TYPE),
-        Column("MGS_INDEX", &RefMagicshop::MGS_INDEX),
-        Column("MGS_NUMB", &RefMagicshop::MGS_NUMB),
-        Column("MGS_RARE", &RefMagicshop::MGS_RARE),
-        Column("PRICE_GOLD", &RefMagicshop::PRICE_GOLD),
+        Column("MGS_NAME", &RefMagicshop::MGS_NAME), Column("MGS_NAME_INT", &RefMagicshop::MGS_NAME_INT),
+        Column("MGS_IMG_TYPE", &RefMagicshop::MGS_IMG_TYPE), Column("MGS_ITEM_TYPE", &RefMagicshop::MGS_ITEM_TYPE),
+        Column("MGS_INDEX", &RefMagicshop::MGS_INDEX), Column("MGS_NUMB", &RefMagicshop::MGS_NUMB),
+        Column("MGS_RARE", &RefMagicshop::MGS_RARE), Column("PRICE_GOLD", &RefMagicshop::PRICE_GOLD),
         Column("PRICE_GEM", &RefMagicshop::PRICE_GEM));
   }
 };

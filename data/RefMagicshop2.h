@@ -21,12 +21,10 @@ class RefMagicshop2 {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("String_Name", &RefMagicshop2::String_Name),
-        Column("Name_Int", &RefMagicshop2::Name_Int),
+        Column("String_Name", &RefMagicshop2::String_Name), Column("Name_Int", &RefMagicshop2::Name_Int),
         Column("Get_Item_Type", &RefMagicshop2::Get_Item_Type),
         Column("Get_Item_Etc_Index", &RefMagicshop2::Get_Item_Etc_Index),
-        Column("Get_Item_Numb", &RefMagicshop2::Get_Item_Numb),
-        Column("Buy_Item_Type", &RefMagicshop2::Buy_Item_Type),
+        Column("Get_Item_Numb", &RefMagicshop2::Get_Item_Numb), Column("Buy_Item_Type", &RefMagicshop2::Buy_Item_Type),
         Column("Buy_Item_Etc_Index", &RefMagicshop2::Buy_Item_Etc_Index),
         Column("Buy_Item_Price", &RefMagicshop2::Buy_Item_Price));
   }

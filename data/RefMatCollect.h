@@ -30,20 +30,15 @@ class RefMatCollect {
   static constexpr auto Columns() {
     return std::make_tuple(
         Column("S_SCO_NAME_STRING", &RefMatCollect::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &RefMatCollect::S_SCO_NAME_INT),
-        Column("S_SCO_RARE", &RefMatCollect::S_SCO_RARE),
+        Column("S_SCO_NAME_INT", &RefMatCollect::S_SCO_NAME_INT), Column("S_SCO_RARE", &RefMatCollect::S_SCO_RARE),
         Column("S_SCO_M1_INDEX", &RefMatCollect::S_SCO_M1_INDEX),
         Column("S_SCO_M2_INDEX", &RefMatCollect::S_SCO_M2_INDEX),
         Column("S_SCO_M3_INDEX", &RefMatCollect::S_SCO_M3_INDEX),
         Column("S_SCO_M4_INDEX", &RefMatCollect::S_SCO_M4_INDEX),
-        Column("S_SCO_M5_INDEX", &RefMatCollect::S_SCO_M5_INDEX),
-        Column("S_SCO_M1_NUM", &RefMatCollect::S_SCO_M1_NUM),
-        Column("S_SCO_M2_NUM", &RefMatCollect::S_SCO_M2_NUM),
-        Column("S_SCO_M3_NUM", &RefMatCollect::S_SCO_M3_NUM),
-        Column("S_SCO_M4_NUM", &RefMatCollect::S_SCO_M4_NUM),
-        Column("S_SCO_M5_NUM", &RefMatCollect::S_SCO_M5_NUM),
+        Column("S_SCO_M5_INDEX", &RefMatCollect::S_SCO_M5_INDEX), Column("S_SCO_M1_NUM", &RefMatCollect::S_SCO_M1_NUM),
+        Column("S_SCO_M2_NUM", &RefMatCollect::S_SCO_M2_NUM), Column("S_SCO_M3_NUM", &RefMatCollect::S_SCO_M3_NUM),
+        Column("S_SCO_M4_NUM", &RefMatCollect::S_SCO_M4_NUM), Column("S_SCO_M5_NUM", &RefMatCollect::S_SCO_M5_NUM),
         Column("S_SCO_SP_INDEX", &RefMatCollect::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &RefMatCollect::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &RefMatCollect::S_SCO_ETC));
+        Column("S_SCO_SP_VALUE", &RefMatCollect::S_SCO_SP_VALUE), Column("S_SCO_ETC", &RefMatCollect::S_SCO_ETC));
   }
 };

@@ -24,14 +24,12 @@ class RefMonCollect {
   static constexpr auto Columns() {
     return std::make_tuple(
         Column("S_SCO_NAME_STRING", &RefMonCollect::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &RefMonCollect::S_SCO_NAME_INT),
-        Column("S_SCO_RARE", &RefMonCollect::S_SCO_RARE),
+        Column("S_SCO_NAME_INT", &RefMonCollect::S_SCO_NAME_INT), Column("S_SCO_RARE", &RefMonCollect::S_SCO_RARE),
         Column("S_SCO_MON_INDEX", &RefMonCollect::S_SCO_MON_INDEX),
         Column("S_SCO_MON_NUM", &RefMonCollect::S_SCO_MON_NUM),
         Column("S_SCO_MAT_INDEX", &RefMonCollect::S_SCO_MAT_INDEX),
         Column("S_SCO_MAT_NUM", &RefMonCollect::S_SCO_MAT_NUM),
         Column("S_SCO_SP_INDEX", &RefMonCollect::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &RefMonCollect::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &RefMonCollect::S_SCO_ETC));
+        Column("S_SCO_SP_VALUE", &RefMonCollect::S_SCO_SP_VALUE), Column("S_SCO_ETC", &RefMonCollect::S_SCO_ETC));
   }
 };

@@ -24,14 +24,11 @@ class RefSdCollect {
   static constexpr auto Columns() {
     return std::make_tuple(
         Column("S_SCO_NAME_STRING", &RefSdCollect::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &RefSdCollect::S_SCO_NAME_INT),
-        Column("S_SCO_RARE", &RefSdCollect::S_SCO_RARE),
+        Column("S_SCO_NAME_INT", &RefSdCollect::S_SCO_NAME_INT), Column("S_SCO_RARE", &RefSdCollect::S_SCO_RARE),
         Column("S_SCO_MON_INDEX", &RefSdCollect::S_SCO_MON_INDEX),
         Column("S_SCO_MON_NUM", &RefSdCollect::S_SCO_MON_NUM),
         Column("S_SCO_MAT_INDEX", &RefSdCollect::S_SCO_MAT_INDEX),
-        Column("S_SCO_MAT_NUM", &RefSdCollect::S_SCO_MAT_NUM),
-        Column("S_SCO_SP_INDEX", &RefSdCollect::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &RefSdCollect::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &RefSdCollect::S_SCO_ETC));
+        Column("S_SCO_MAT_NUM", &RefSdCollect::S_SCO_MAT_NUM), Column("S_SCO_SP_INDEX", &RefSdCollect::S_SCO_SP_INDEX),
+        Column("S_SCO_SP_VALUE", &RefSdCollect::S_SCO_SP_VALUE), Column("S_SCO_ETC", &RefSdCollect::S_SCO_ETC));
   }
 };

@@ -23,15 +23,10 @@ class RefSdPro {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("S_SCO_NAME_STRING", &RefSdPro::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &RefSdPro::S_SCO_NAME_INT),
-        Column("S_SCO_RARE", &RefSdPro::S_SCO_RARE),
-        Column("S_SCO_MON_INDEX", &RefSdPro::S_SCO_MON_INDEX),
-        Column("S_SCO_MON_NUM", &RefSdPro::S_SCO_MON_NUM),
-        Column("S_SCO_MAT_INDEX", &RefSdPro::S_SCO_MAT_INDEX),
-        Column("S_SCO_MAT_NUM", &RefSdPro::S_SCO_MAT_NUM),
-        Column("S_SCO_SP_INDEX", &RefSdPro::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &RefSdPro::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &RefSdPro::S_SCO_ETC));
+        Column("S_SCO_NAME_STRING", &RefSdPro::S_SCO_NAME_STRING), Column("S_SCO_NAME_INT", &RefSdPro::S_SCO_NAME_INT),
+        Column("S_SCO_RARE", &RefSdPro::S_SCO_RARE), Column("S_SCO_MON_INDEX", &RefSdPro::S_SCO_MON_INDEX),
+        Column("S_SCO_MON_NUM", &RefSdPro::S_SCO_MON_NUM), Column("S_SCO_MAT_INDEX", &RefSdPro::S_SCO_MAT_INDEX),
+        Column("S_SCO_MAT_NUM", &RefSdPro::S_SCO_MAT_NUM), Column("S_SCO_SP_INDEX", &RefSdPro::S_SCO_SP_INDEX),
+        Column("S_SCO_SP_VALUE", &RefSdPro::S_SCO_SP_VALUE), Column("S_SCO_ETC", &RefSdPro::S_SCO_ETC));
   }
 };

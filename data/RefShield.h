@@ -23,15 +23,10 @@ class RefShield {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &RefShield::ITEM_NAME),
-        Column("ITEM_NAME_INT", &RefShield::ITEM_NAME_INT),
-        Column("ITEM_RARE", &RefShield::ITEM_RARE),
-        Column("ITEM_DEFENSE", &RefShield::ITEM_DEFENSE),
-        Column("ITEM_MISS", &RefShield::ITEM_MISS),
-        Column("ITME_SP_1_INDEX", &RefShield::ITME_SP_1_INDEX),
-        Column("ITME_SP_1_VAL", &RefShield::ITME_SP_1_VAL),
-        Column("ITME_SP_2_INDEX", &RefShield::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &RefShield::ITME_SP_2_VAL),
-        Column("ITEM_BLOCKING", &RefShield::ITEM_BLOCKING));
+        Column("ITEM_NAME", &RefShield::ITEM_NAME), Column("ITEM_NAME_INT", &RefShield::ITEM_NAME_INT),
+        Column("ITEM_RARE", &RefShield::ITEM_RARE), Column("ITEM_DEFENSE", &RefShield::ITEM_DEFENSE),
+        Column("ITEM_MISS", &RefShield::ITEM_MISS), Column("ITME_SP_1_INDEX", &RefShield::ITME_SP_1_INDEX),
+        Column("ITME_SP_1_VAL", &RefShield::ITME_SP_1_VAL), Column("ITME_SP_2_INDEX", &RefShield::ITME_SP_2_INDEX),
+        Column("ITME_SP_2_VAL", &RefShield::ITME_SP_2_VAL), Column("ITEM_BLOCKING", &RefShield::ITEM_BLOCKING));
   }
 };

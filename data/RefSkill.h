@@ -27,19 +27,12 @@ class RefSkill {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("S_NAME_STRING", &RefSkill::S_NAME_STRING),
-        Column("S_NAME", &RefSkill::S_NAME),
-        Column("S_INFOR", &RefSkill::S_INFOR),
-        Column("S_RARE", &RefSkill::S_RARE),
-        Column("S_TYPE", &RefSkill::S_TYPE),
-        Column("PRICE_BUY", &RefSkill::PRICE_BUY),
-        Column("PRICE_UPGRADE", &RefSkill::PRICE_UPGRADE),
-        Column("DAMAGE_VALUE", &RefSkill::DAMAGE_VALUE),
-        Column("DAMAGE_STATIC_VALUE", &RefSkill::DAMAGE_STATIC_VALUE),
-        Column("S_COOLTIME", &RefSkill::S_COOLTIME),
-        Column("SP_INDEX", &RefSkill::SP_INDEX),
-        Column("SP_VALUE", &RefSkill::SP_VALUE),
-        Column("SP_TIME", &RefSkill::SP_TIME),
+        Column("S_NAME_STRING", &RefSkill::S_NAME_STRING), Column("S_NAME", &RefSkill::S_NAME),
+        Column("S_INFOR", &RefSkill::S_INFOR), Column("S_RARE", &RefSkill::S_RARE), Column("S_TYPE", &RefSkill::S_TYPE),
+        Column("PRICE_BUY", &RefSkill::PRICE_BUY), Column("PRICE_UPGRADE", &RefSkill::PRICE_UPGRADE),
+        Column("DAMAGE_VALUE", &RefSkill::DAMAGE_VALUE), Column("DAMAGE_STATIC_VALUE", &RefSkill::DAMAGE_STATIC_VALUE),
+        Column("S_COOLTIME", &RefSkill::S_COOLTIME), Column("SP_INDEX", &RefSkill::SP_INDEX),
+        Column("SP_VALUE", &RefSkill::SP_VALUE), Column("SP_TIME", &RefSkill::SP_TIME),
         Column("S_ETC", &RefSkill::S_ETC));
   }
 };

@@ -23,15 +23,10 @@ class RefSkill_Passive {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("S_NAME_STRING", &RefSkill_Passive::S_NAME_STRING),
-        Column("S_NAME", &RefSkill_Passive::S_NAME),
-        Column("S_INFOR", &RefSkill_Passive::S_INFOR),
-        Column("S_RARE", &RefSkill_Passive::S_RARE),
-        Column("TYPE_BUY", &RefSkill_Passive::TYPE_BUY),
-        Column("PRICE_BUY", &RefSkill_Passive::PRICE_BUY),
-        Column("SP_INDEX", &RefSkill_Passive::SP_INDEX),
-        Column("SP_VALUE", &RefSkill_Passive::SP_VALUE),
-        Column("MAX_LV", &RefSkill_Passive::MAX_LV),
-        Column("S_ETC", &RefSkill_Passive::S_ETC));
+        Column("S_NAME_STRING", &RefSkill_Passive::S_NAME_STRING), Column("S_NAME", &RefSkill_Passive::S_NAME),
+        Column("S_INFOR", &RefSkill_Passive::S_INFOR), Column("S_RARE", &RefSkill_Passive::S_RARE),
+        Column("TYPE_BUY", &RefSkill_Passive::TYPE_BUY), Column("PRICE_BUY", &RefSkill_Passive::PRICE_BUY),
+        Column("SP_INDEX", &RefSkill_Passive::SP_INDEX), Column("SP_VALUE", &RefSkill_Passive::SP_VALUE),
+        Column("MAX_LV", &RefSkill_Passive::MAX_LV), Column("S_ETC", &RefSkill_Passive::S_ETC));
   }
 };

@@ -24,18 +24,12 @@ class RefSkin {
   int32_t S_ETC = 0;               // spare column
 
   static constexpr auto Columns() {
-    return std::make_tuple(
-        Column("S_NAME_STRING", &RefSkin::S_NAME_STRING),
-        Column("S_NAME", &RefSkin::S_NAME),
-        Column("S_RARE", &RefSkin::S_RARE),
-        Column("S_A_ATTACK_SPEED", &RefSkin::S_A_ATTACK_SPEED),
-        Column("S_A_HIT_SUCCESS", &RefSkin::S_A_HIT_SUCCESS),
-        Column("S_A_MISS", &RefSkin::S_A_MISS),
-        Column("S_A_DAMAGE", &RefSkin::S_A_DAMAGE),
-        Column("S_A_REDUCTION", &RefSkin::S_A_REDUCTION),
-        Column("S_A_HP", &RefSkin::S_A_HP),
-        Column("S_A_POTION", &RefSkin::S_A_POTION),
-        Column("S_A_SKILL_COLDTIME", &RefSkin::S_A_SKILL_COLDTIME),
-        Column("S_ETC", &RefSkin::S_ETC));
+    return std::make_tuple(Column("S_NAME_STRING", &RefSkin::S_NAME_STRING), Column("S_NAME", &RefSkin::S_NAME),
+                           Column("S_RARE", &RefSkin::S_RARE), Column("S_A_ATTACK_SPEED", &RefSkin::S_A_ATTACK_SPEED),
+                           Column("S_A_HIT_SUCCESS", &RefSkin::S_A_HIT_SUCCESS), Column("S_A_MISS", &RefSkin::S_A_MISS),
+                           Column("S_A_DAMAGE", &RefSkin::S_A_DAMAGE), Column("S_A_REDUCTION", &RefSkin::S_A_REDUCTION),
+                           Column("S_A_HP", &RefSkin::S_A_HP), Column("S_A_POTION", &RefSkin::S_A_POTION),
+                           Column("S_A_SKILL_COLDTIME", &RefSkin::S_A_SKILL_COLDTIME),
+                           Column("S_ETC", &RefSkin::S_ETC));
   }
 };

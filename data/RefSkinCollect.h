@@ -25,15 +25,10 @@ class RefSkinCollect {
   static constexpr auto Columns() {
     return std::make_tuple(
         Column("S_SCO_NAME_STRING", &RefSkinCollect::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &RefSkinCollect::S_SCO_NAME_INT),
-        Column("S_SCO_S1", &RefSkinCollect::S_SCO_S1),
-        Column("S_SCO_S2", &RefSkinCollect::S_SCO_S2),
-        Column("S_SCO_S3", &RefSkinCollect::S_SCO_S3),
-        Column("S_SCO_S4", &RefSkinCollect::S_SCO_S4),
-        Column("S_SCO_S5", &RefSkinCollect::S_SCO_S5),
-        Column("S_SCO_S6", &RefSkinCollect::S_SCO_S6),
-        Column("S_SCO_SP_INDEX", &RefSkinCollect::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &RefSkinCollect::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &RefSkinCollect::S_SCO_ETC));
+        Column("S_SCO_NAME_INT", &RefSkinCollect::S_SCO_NAME_INT), Column("S_SCO_S1", &RefSkinCollect::S_SCO_S1),
+        Column("S_SCO_S2", &RefSkinCollect::S_SCO_S2), Column("S_SCO_S3", &RefSkinCollect::S_SCO_S3),
+        Column("S_SCO_S4", &RefSkinCollect::S_SCO_S4), Column("S_SCO_S5", &RefSkinCollect::S_SCO_S5),
+        Column("S_SCO_S6", &RefSkinCollect::S_SCO_S6), Column("S_SCO_SP_INDEX", &RefSkinCollect::S_SCO_SP_INDEX),
+        Column("S_SCO_SP_VALUE", &RefSkinCollect::S_SCO_SP_VALUE), Column("S_SCO_ETC", &RefSkinCollect::S_SCO_ETC));
   }
 };

@@ -24,14 +24,12 @@ class RefSkinPCollect {
   static constexpr auto Columns() {
     return std::make_tuple(
         Column("S_SCO_NAME_STRING", &RefSkinPCollect::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &RefSkinPCollect::S_SCO_NAME_INT),
-        Column("S_SCO_RARE", &RefSkinPCollect::S_SCO_RARE),
+        Column("S_SCO_NAME_INT", &RefSkinPCollect::S_SCO_NAME_INT), Column("S_SCO_RARE", &RefSkinPCollect::S_SCO_RARE),
         Column("S_SCO_MON_INDEX", &RefSkinPCollect::S_SCO_MON_INDEX),
         Column("S_SCO_MON_NUM", &RefSkinPCollect::S_SCO_MON_NUM),
         Column("S_SCO_MAT_INDEX", &RefSkinPCollect::S_SCO_MAT_INDEX),
         Column("S_SCO_MAT_NUM", &RefSkinPCollect::S_SCO_MAT_NUM),
         Column("S_SCO_SP_INDEX", &RefSkinPCollect::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &RefSkinPCollect::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &RefSkinPCollect::S_SCO_ETC));
+        Column("S_SCO_SP_VALUE", &RefSkinPCollect::S_SCO_SP_VALUE), Column("S_SCO_ETC", &RefSkinPCollect::S_SCO_ETC));
   }
 };

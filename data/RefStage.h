@@ -37,29 +37,17 @@ class RefStage {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("STRING_NAME", &RefStage::STRING_NAME),
-        Column("INT_NAME", &RefStage::INT_NAME),
-        Column("BOSS_LV", &RefStage::BOSS_LV),
-        Column("NORMAL_LV", &RefStage::NORMAL_LV),
-        Column("STAGE_M1", &RefStage::STAGE_M1),
-        Column("STAGE_M2", &RefStage::STAGE_M2),
-        Column("STAGE_M3", &RefStage::STAGE_M3),
-        Column("STAGE_M4", &RefStage::STAGE_M4),
-        Column("BOSS_INDEX", &RefStage::BOSS_INDEX),
-        Column("BG_INDEX", &RefStage::BG_INDEX),
-        Column("WEATHER_INDEX", &RefStage::WEATHER_INDEX),
-        Column("OBSTACLE_INDEX", &RefStage::OBSTACLE_INDEX),
-        Column("BGM_INDEX", &RefStage::BGM_INDEX),
-        Column("GET_RUBY", &RefStage::GET_RUBY),
-        Column("GET_GOLD", &RefStage::GET_GOLD),
-        Column("GET_EXP", &RefStage::GET_EXP),
-        Column("MATERIAL_INDEX", &RefStage::MATERIAL_INDEX),
-        Column("MATERIAL_PERSENT", &RefStage::MATERIAL_PERSENT),
-        Column("EQ_1_TYPE", &RefStage::EQ_1_TYPE),
-        Column("EQ_1_INDEX", &RefStage::EQ_1_INDEX),
-        Column("EQ_1_PERSENT", &RefStage::EQ_1_PERSENT),
-        Column("EQ_2_INDEX", &RefStage::EQ_2_INDEX),
-        Column("EQ_2_PERSENT", &RefStage::EQ_2_PERSENT),
-        Column("ETC", &RefStage::ETC));
+        Column("STRING_NAME", &RefStage::STRING_NAME), Column("INT_NAME", &RefStage::INT_NAME),
+        Column("BOSS_LV", &RefStage::BOSS_LV), Column("NORMAL_LV", &RefStage::NORMAL_LV),
+        Column("STAGE_M1", &RefStage::STAGE_M1), Column("STAGE_M2", &RefStage::STAGE_M2),
+        Column("STAGE_M3", &RefStage::STAGE_M3), Column("STAGE_M4", &RefStage::STAGE_M4),
+        Column("BOSS_INDEX", &RefStage::BOSS_INDEX), Column("BG_INDEX", &RefStage::BG_INDEX),
+        Column("WEATHER_INDEX", &RefStage::WEATHER_INDEX), Column("OBSTACLE_INDEX", &RefStage::OBSTACLE_INDEX),
+        Column("BGM_INDEX", &RefStage::BGM_INDEX), Column("GET_RUBY", &RefStage::GET_RUBY),
+        Column("GET_GOLD", &RefStage::GET_GOLD), Column("GET_EXP", &RefStage::GET_EXP),
+        Column("MATERIAL_INDEX", &RefStage::MATERIAL_INDEX), Column("MATERIAL_PERSENT", &RefStage::MATERIAL_PERSENT),
+        Column("EQ_1_TYPE", &RefStage::EQ_1_TYPE), Column("EQ_1_INDEX", &RefStage::EQ_1_INDEX),
+        Column("EQ_1_PERSENT", &RefStage::EQ_1_PERSENT), Column("EQ_2_INDEX", &RefStage::EQ_2_INDEX),
+        Column("EQ_2_PERSENT", &RefStage::EQ_2_PERSENT), Column("ETC", &RefStage::ETC));
   }
 };

@@ -24,15 +24,12 @@ class RefSwordsoul {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &RefSwordsoul::ITEM_NAME),
-        Column("ITEM_NAME_INT", &RefSwordsoul::ITEM_NAME_INT),
-        Column("ITEM_RARE", &RefSwordsoul::ITEM_RARE),
-        Column("ITME_DAM_UP", &RefSwordsoul::ITME_DAM_UP),
+        Column("ITEM_NAME", &RefSwordsoul::ITEM_NAME), Column("ITEM_NAME_INT", &RefSwordsoul::ITEM_NAME_INT),
+        Column("ITEM_RARE", &RefSwordsoul::ITEM_RARE), Column("ITME_DAM_UP", &RefSwordsoul::ITME_DAM_UP),
         Column("ITME_SP_1_INDEX", &RefSwordsoul::ITME_SP_1_INDEX),
         Column("ITME_SP_1_VAL", &RefSwordsoul::ITME_SP_1_VAL),
         Column("ITME_SP_2_INDEX", &RefSwordsoul::ITME_SP_2_INDEX),
-        Column("ITME_SP_2_VAL", &RefSwordsoul::ITME_SP_2_VAL),
-        Column("BUY_TYPE", &RefSwordsoul::BUY_TYPE),
+        Column("ITME_SP_2_VAL", &RefSwordsoul::ITME_SP_2_VAL), Column("BUY_TYPE", &RefSwordsoul::BUY_TYPE),
         Column("BUY_PRICE", &RefSwordsoul::BUY_PRICE),
         Column("SOUL_DAMAGE_PERSENT", &RefSwordsoul::SOUL_DAMAGE_PERSENT));
   }

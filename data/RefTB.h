@@ -20,14 +20,9 @@ class RefTB {
   int32_t ITME_HP_UP = 0;     // HP gained per level
 
   static constexpr auto Columns() {
-    return std::make_tuple(
-        Column("ITEM_NAME", &RefTB::ITEM_NAME),
-        Column("ITEM_NAME_INT", &RefTB::ITEM_NAME_INT),
-        Column("ITEM_RARE", &RefTB::ITEM_RARE),
-        Column("ITME_DAM_UP", &RefTB::ITME_DAM_UP),
-        Column("ITME_ATK", &RefTB::ITME_ATK),
-        Column("ITME_DEF", &RefTB::ITME_DEF),
-        Column("ITME_HP", &RefTB::ITME_HP),
-        Column("ITME_HP_UP", &RefTB::ITME_HP_UP));
+    return std::make_tuple(Column("ITEM_NAME", &RefTB::ITEM_NAME), Column("ITEM_NAME_INT", &RefTB::ITEM_NAME_INT),
+                           Column("ITEM_RARE", &RefTB::ITEM_RARE), Column("ITME_DAM_UP", &RefTB::ITME_DAM_UP),
+                           Column("ITME_ATK", &RefTB::ITME_ATK), Column("ITME_DEF", &RefTB::ITME_DEF),
+                           Column("ITME_HP", &RefTB::ITME_HP), Column("ITME_HP_UP", &RefTB::ITME_HP_UP));
   }
 };

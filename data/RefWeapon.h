@@ -31,23 +31,15 @@ class RefWeapon {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("ITEM_NAME", &RefWeapon::ITEM_NAME),
-        Column("ITEM_NAME_INT", &RefWeapon::ITEM_NAME_INT),
-        Column("ITEM_RARE", &RefWeapon::ITEM_RARE),
-        Column("ITEM_ADD_DAM", &RefWeapon::ITEM_ADD_DAM),
-        Column("ITME_TYPE", &RefWeapon::ITME_TYPE),
-        Column("ITEM_MIN_DAM", &RefWeapon::ITEM_MIN_DAM),
-        Column("ITME_DAMAGE", &RefWeapon::ITME_DAMAGE),
-        Column("ITME_ATTACK_SPEED", &RefWeapon::ITME_ATTACK_SPEED),
-        Column("ITME_DEX", &RefWeapon::ITME_DEX),
-        Column("ITME_CRI_PER", &RefWeapon::ITME_CRI_PER),
-        Column("ITME_CRI_DAM", &RefWeapon::ITME_CRI_DAM),
-        Column("ITME_DOUBLE_PER", &RefWeapon::ITME_DOUBLE_PER),
-        Column("ITME_DPS", &RefWeapon::ITME_DPS),
-        Column("ITEM_SLASH", &RefWeapon::ITEM_SLASH),
+        Column("ITEM_NAME", &RefWeapon::ITEM_NAME), Column("ITEM_NAME_INT", &RefWeapon::ITEM_NAME_INT),
+        Column("ITEM_RARE", &RefWeapon::ITEM_RARE), Column("ITEM_ADD_DAM", &RefWeapon::ITEM_ADD_DAM),
+        Column("ITME_TYPE", &RefWeapon::ITME_TYPE), Column("ITEM_MIN_DAM", &RefWeapon::ITEM_MIN_DAM),
+        Column("ITME_DAMAGE", &RefWeapon::ITME_DAMAGE), Column("ITME_ATTACK_SPEED", &RefWeapon::ITME_ATTACK_SPEED),
+        Column("ITME_DEX", &RefWeapon::ITME_DEX), Column("ITME_CRI_PER", &RefWeapon::ITME_CRI_PER),
+        Column("ITME_CRI_DAM", &RefWeapon::ITME_CRI_DAM), Column("ITME_DOUBLE_PER", &RefWeapon::ITME_DOUBLE_PER),
+        Column("ITME_DPS", &RefWeapon::ITME_DPS), Column("ITEM_SLASH", &RefWeapon::ITEM_SLASH),
         Column("ITEM_SKILL_INDEX", &RefWeapon::ITEM_SKILL_INDEX),
         Column("ITEM_SKILL_PERSENT", &RefWeapon::ITEM_SKILL_PERSENT),
-        Column("ITEM_SKILL_DAM", &RefWeapon::ITEM_SKILL_DAM),
-        Column("ITEM_ETC", &RefWeapon::ITEM_ETC));
+        Column("ITEM_SKILL_DAM", &RefWeapon::ITEM_SKILL_DAM), Column("ITEM_ETC", &RefWeapon::ITEM_ETC));
   }
 };

@@ -24,14 +24,11 @@ class RefWpCollect {
   static constexpr auto Columns() {
     return std::make_tuple(
         Column("S_SCO_NAME_STRING", &RefWpCollect::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &RefWpCollect::S_SCO_NAME_INT),
-        Column("S_SCO_RARE", &RefWpCollect::S_SCO_RARE),
+        Column("S_SCO_NAME_INT", &RefWpCollect::S_SCO_NAME_INT), Column("S_SCO_RARE", &RefWpCollect::S_SCO_RARE),
         Column("S_SCO_MON_INDEX", &RefWpCollect::S_SCO_MON_INDEX),
         Column("S_SCO_MON_NUM", &RefWpCollect::S_SCO_MON_NUM),
         Column("S_SCO_MAT_INDEX", &RefWpCollect::S_SCO_MAT_INDEX),
-        Column("S_SCO_MAT_NUM", &RefWpCollect::S_SCO_MAT_NUM),
-        Column("S_SCO_SP_INDEX", &RefWpCollect::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &RefWpCollect::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &RefWpCollect::S_SCO_ETC));
+        Column("S_SCO_MAT_NUM", &RefWpCollect::S_SCO_MAT_NUM), Column("S_SCO_SP_INDEX", &RefWpCollect::S_SCO_SP_INDEX),
+        Column("S_SCO_SP_VALUE", &RefWpCollect::S_SCO_SP_VALUE), Column("S_SCO_ETC", &RefWpCollect::S_SCO_ETC));
   }
 };

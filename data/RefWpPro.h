@@ -23,15 +23,10 @@ class RefWpPro {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("S_SCO_NAME_STRING", &RefWpPro::S_SCO_NAME_STRING),
-        Column("S_SCO_NAME_INT", &RefWpPro::S_SCO_NAME_INT),
-        Column("S_SCO_RARE", &RefWpPro::S_SCO_RARE),
-        Column("S_SCO_MON_INDEX", &RefWpPro::S_SCO_MON_INDEX),
-        Column("S_SCO_MON_NUM", &RefWpPro::S_SCO_MON_NUM),
-        Column("S_SCO_MAT_INDEX", &RefWpPro::S_SCO_MAT_INDEX),
-        Column("S_SCO_MAT_NUM", &RefWpPro::S_SCO_MAT_NUM),
-        Column("S_SCO_SP_INDEX", &RefWpPro::S_SCO_SP_INDEX),
-        Column("S_SCO_SP_VALUE", &RefWpPro::S_SCO_SP_VALUE),
-        Column("S_SCO_ETC", &RefWpPro::S_SCO_ETC));
+        Column("S_SCO_NAME_STRING", &RefWpPro::S_SCO_NAME_STRING), Column("S_SCO_NAME_INT", &RefWpPro::S_SCO_NAME_INT),
+        Column("S_SCO_RARE", &RefWpPro::S_SCO_RARE), Column("S_SCO_MON_INDEX", &RefWpPro::S_SCO_MON_INDEX),
+        Column("S_SCO_MON_NUM", &RefWpPro::S_SCO_MON_NUM), Column("S_SCO_MAT_INDEX", &RefWpPro::S_SCO_MAT_INDEX),
+        Column("S_SCO_MAT_NUM", &RefWpPro::S_SCO_MAT_NUM), Column("S_SCO_SP_INDEX", &RefWpPro::S_SCO_SP_INDEX),
+        Column("S_SCO_SP_VALUE", &RefWpPro::S_SCO_SP_VALUE), Column("S_SCO_ETC", &RefWpPro::S_SCO_ETC));
   }
 };

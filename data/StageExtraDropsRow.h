@@ -39,30 +39,22 @@ class StageExtraDropsRow {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("STRING_NAME", &StageExtraDropsRow::STRING_NAME),
-        Column("INT_NAME", &StageExtraDropsRow::INT_NAME),
-        Column("BOSS_LV", &StageExtraDropsRow::BOSS_LV),
-        Column("NORMAL_LV", &StageExtraDropsRow::NORMAL_LV),
-        Column("STAGE_M1", &StageExtraDropsRow::STAGE_M1),
-        Column("STAGE_M2", &StageExtraDropsRow::STAGE_M2),
-        Column("STAGE_M3", &StageExtraDropsRow::STAGE_M3),
-        Column("STAGE_M4", &StageExtraDropsRow::STAGE_M4),
-        Column("BOSS_INDEX", &StageExtraDropsRow::BOSS_INDEX),
-        Column("BG_INDEX", &StageExtraDropsRow::BG_INDEX),
+        Column("STRING_NAME", &StageExtraDropsRow::STRING_NAME), Column("INT_NAME", &StageExtraDropsRow::INT_NAME),
+        Column("BOSS_LV", &StageExtraDropsRow::BOSS_LV), Column("NORMAL_LV", &StageExtraDropsRow::NORMAL_LV),
+        Column("STAGE_M1", &StageExtraDropsRow::STAGE_M1), Column("STAGE_M2", &StageExtraDropsRow::STAGE_M2),
+        Column("STAGE_M3", &StageExtraDropsRow::STAGE_M3), Column("STAGE_M4", &StageExtraDropsRow::STAGE_M4),
+        Column("BOSS_INDEX", &StageExtraDropsRow::BOSS_INDEX), Column("BG_INDEX", &StageExtraDropsRow::BG_INDEX),
         Column("WEATHER_INDEX", &StageExtraDropsRow::WEATHER_INDEX),
         Column("OBSTACLE_INDEX", &StageExtraDropsRow::OBSTACLE_INDEX),
-        Column("BGM_INDEX", &StageExtraDropsRow::BGM_INDEX),
-        Column("GET_RUBY", &StageExtraDropsRow::GET_RUBY),
-        Column("GET_GOLD", &StageExtraDropsRow::GET_GOLD),
-        Column("GET_EXP", &StageExtraDropsRow::GET_EXP),
+        Column("BGM_INDEX", &StageExtraDropsRow::BGM_INDEX), Column("GET_RUBY", &StageExtraDropsRow::GET_RUBY),
+        Column("GET_GOLD", &StageExtraDropsRow::GET_GOLD), Column("GET_EXP", &StageExtraDropsRow::GET_EXP),
         Column("MATERIAL_INDEX", &StageExtraDropsRow::MATERIAL_INDEX),
         Column("MATERIAL_PERSENT", &StageExtraDropsRow::MATERIAL_PERSENT),
         Column("MATERIAL_2_TYPE", &StageExtraDropsRow::MATERIAL_2_TYPE),
         Column("MATERIAL_2_INDEX", &StageExtraDropsRow::MATERIAL_2_INDEX),
         Column("MATERIAL_2_PERSENT", &StageExtraDropsRow::MATERIAL_2_PERSENT),
         Column("MATERIAL_3_INDEX", &StageExtraDropsRow::MATERIAL_3_INDEX),
-        Column("MATERIAL_3_PERSENT", &StageExtraDropsRow::MATERIAL_3_PERSENT),
-        Column("ETC", &StageExtraDropsRow::ETC));
+        Column("MATERIAL_3_PERSENT", &StageExtraDropsRow::MATERIAL_3_PERSENT), Column("ETC", &StageExtraDropsRow::ETC));
   }
 };
 

@@ -33,13 +33,10 @@ class StageFiveMonsterRow {
 
   static constexpr auto Columns() {
     return std::make_tuple(
-        Column("STAGE_NAME", &StageFiveMonsterRow::STAGE_NAME),
-        Column("STAGE_LV", &StageFiveMonsterRow::STAGE_LV),
+        Column("STAGE_NAME", &StageFiveMonsterRow::STAGE_NAME), Column("STAGE_LV", &StageFiveMonsterRow::STAGE_LV),
         Column("STAGE_BOSS_LV", &StageFiveMonsterRow::STAGE_BOSS_LV),
-        Column("STAGE_M1", &StageFiveMonsterRow::STAGE_M1),
-        Column("STAGE_M2", &StageFiveMonsterRow::STAGE_M2),
-        Column("STAGE_M3", &StageFiveMonsterRow::STAGE_M3),
-        Column("STAGE_M4", &StageFiveMonsterRow::STAGE_M4),
+        Column("STAGE_M1", &StageFiveMonsterRow::STAGE_M1), Column("STAGE_M2", &StageFiveMonsterRow::STAGE_M2),
+        Column("STAGE_M3", &StageFiveMonsterRow::STAGE_M3), Column("STAGE_M4", &StageFiveMonsterRow::STAGE_M4),
         Column("STAGE_M5_BOSS", &StageFiveMonsterRow::STAGE_M5_BOSS),
         Column("STAGE_MAP_BG", &StageFiveMonsterRow::STAGE_MAP_BG),
         Column("STAGE_MAP_BGM", &StageFiveMonsterRow::STAGE_MAP_BGM),

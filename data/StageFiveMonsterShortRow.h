@@ -31,24 +31,23 @@ class StageFiveMonsterShortRow {
   float STAGE_DROP_EQ_PER = 0.0f;      // equipment drop: chance, percent
 
   static constexpr auto Columns() {
-    return std::make_tuple(
-        Column("STAGE_NAME", &StageFiveMonsterShortRow::STAGE_NAME),
-        Column("STAGE_LV", &StageFiveMonsterShortRow::STAGE_LV),
-        Column("STAGE_BOSS_LV", &StageFiveMonsterShortRow::STAGE_BOSS_LV),
-        Column("STAGE_M1", &StageFiveMonsterShortRow::STAGE_M1),
-        Column("STAGE_M2", &StageFiveMonsterShortRow::STAGE_M2),
-        Column("STAGE_M3", &StageFiveMonsterShortRow::STAGE_M3),
-        Column("STAGE_M4", &StageFiveMonsterShortRow::STAGE_M4),
-        Column("STAGE_M5_BOSS", &StageFiveMonsterShortRow::STAGE_M5_BOSS),
-        Column("STAGE_MAP_BG", &StageFiveMonsterShortRow::STAGE_MAP_BG),
-        Column("STAGE_MAP_BGM", &StageFiveMonsterShortRow::STAGE_MAP_BGM),
-        Column("STAGE_MAP_OBSTACLE", &StageFiveMonsterShortRow::STAGE_MAP_OBSTACLE),
-        Column("STAGE_MAP_WEATHER", &StageFiveMonsterShortRow::STAGE_MAP_WEATHER),
-        Column("STAGE_DROP_MAT1_INDEX", &StageFiveMonsterShortRow::STAGE_DROP_MAT1_INDEX),
-        Column("STAGE_DROP_MAT1_PER", &StageFiveMonsterShortRow::STAGE_DROP_MAT1_PER),
-        Column("STAGE_DROP_EQ_RARE_MIN", &StageFiveMonsterShortRow::STAGE_DROP_EQ_RARE_MIN),
-        Column("STAGE_DROP_EQ_RARE", &StageFiveMonsterShortRow::STAGE_DROP_EQ_RARE),
-        Column("STAGE_DROP_EQ_PER", &StageFiveMonsterShortRow::STAGE_DROP_EQ_PER));
+    return std::make_tuple(Column("STAGE_NAME", &StageFiveMonsterShortRow::STAGE_NAME),
+                           Column("STAGE_LV", &StageFiveMonsterShortRow::STAGE_LV),
+                           Column("STAGE_BOSS_LV", &StageFiveMonsterShortRow::STAGE_BOSS_LV),
+                           Column("STAGE_M1", &StageFiveMonsterShortRow::STAGE_M1),
+                           Column("STAGE_M2", &StageFiveMonsterShortRow::STAGE_M2),
+                           Column("STAGE_M3", &StageFiveMonsterShortRow::STAGE_M3),
+                           Column("STAGE_M4", &StageFiveMonsterShortRow::STAGE_M4),
+                           Column("STAGE_M5_BOSS", &StageFiveMonsterShortRow::STAGE_M5_BOSS),
+                           Column("STAGE_MAP_BG", &StageFiveMonsterShortRow::STAGE_MAP_BG),
+                           Column("STAGE_MAP_BGM", &StageFiveMonsterShortRow::STAGE_MAP_BGM),
+                           Column("STAGE_MAP_OBSTACLE", &StageFiveMonsterShortRow::STAGE_MAP_OBSTACLE),
+                           Column("STAGE_MAP_WEATHER", &StageFiveMonsterShortRow::STAGE_MAP_WEATHER),
+                           Column("STAGE_DROP_MAT1_INDEX", &StageFiveMonsterShortRow::STAGE_DROP_MAT1_INDEX),
+                           Column("STAGE_DROP_MAT1_PER", &StageFiveMonsterShortRow::STAGE_DROP_MAT1_PER),
+                           Column("STAGE_DROP_EQ_RARE_MIN", &StageFiveMonsterShortRow::STAGE_DROP_EQ_RARE_MIN),
+                           Column("STAGE_DROP_EQ_RARE", &StageFiveMonsterShortRow::STAGE_DROP_EQ_RARE),
+                           Column("STAGE_DROP_EQ_PER", &StageFiveMonsterShortRow::STAGE_DROP_EQ_PER));
   }
 };
 

@@ -19,29 +19,46 @@ std::string RealText(Real v) {
 
 const char* ArgKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "none";
-    case ArgKind::Int: return "int";
-    case ArgKind::Bool: return "bool";
-    case ArgKind::Float: return "float";
-    case ArgKind::Double: return "double";
-    case ArgKind::String: return "string";
-    case ArgKind::IntPair: return "int pair";
-    case ArgKind::IntTriple: return "int triple";
-    case ArgKind::FloatPair: return "float pair";
-    case ArgKind::Vector: return "vector";
-    case ArgKind::IntList: return "int list";
+    case ArgKind::None:
+      return "none";
+    case ArgKind::Int:
+      return "int";
+    case ArgKind::Bool:
+      return "bool";
+    case ArgKind::Float:
+      return "float";
+    case ArgKind::Double:
+      return "double";
+    case ArgKind::String:
+      return "string";
+    case ArgKind::IntPair:
+      return "int pair";
+    case ArgKind::IntTriple:
+      return "int triple";
+    case ArgKind::FloatPair:
+      return "float pair";
+    case ArgKind::Vector:
+      return "vector";
+    case ArgKind::IntList:
+      return "int list";
   }
   return "?";
 }
 
 std::string Arg::ToText() const {
   switch (Kind()) {
-    case ArgKind::None: return "";
-    case ArgKind::Int: return IntToText(As<int32_t>());
-    case ArgKind::Bool: return As<bool>() ? "true" : "false";
-    case ArgKind::Float: return RealText(As<float>());
-    case ArgKind::Double: return RealText(As<double>());
-    case ArgKind::String: return "\"" + As<std::string>() + "\"";
+    case ArgKind::None:
+      return "";
+    case ArgKind::Int:
+      return IntToText(As<int32_t>());
+    case ArgKind::Bool:
+      return As<bool>() ? "true" : "false";
+    case ArgKind::Float:
+      return RealText(As<float>());
+    case ArgKind::Double:
+      return RealText(As<double>());
+    case ArgKind::String:
+      return "\"" + As<std::string>() + "\"";
     case ArgKind::IntPair: {
       auto& p = As<IntPair>();
       return "(" + IntToText(p.a) + ", " + IntToText(p.b) + ")";

@@ -32,8 +32,8 @@ const char* ArgKindName(ArgKind kind);
 
 class Arg {
  public:
-  using Value = std::variant<std::monostate, int32_t, bool, float, double, std::string, IntPair, IntTriple,
-                             FloatPair, Vector3, std::vector<int32_t>>;
+  using Value = std::variant<std::monostate, int32_t, bool, float, double, std::string, IntPair, IntTriple, FloatPair,
+                             Vector3, std::vector<int32_t>>;
 
   Arg() = default;
   Arg(int32_t v) : value_(v) {}

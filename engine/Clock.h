@@ -27,8 +27,7 @@ class SystemClock : public ClockSource {
 
 class ManualClock : public ClockSource {
  public:
-  explicit ManualClock(DateTime utcStart, int64_t utcOffsetSeconds = 0)
-      : now_(utcStart), offset_(utcOffsetSeconds) {}
+  explicit ManualClock(DateTime utcStart, int64_t utcOffsetSeconds = 0) : now_(utcStart), offset_(utcOffsetSeconds) {}
   DateTime UtcNow() override { return now_; }
   int64_t UtcOffsetSeconds(DateTime) override { return offset_; }
   void Advance(double seconds) override { now_ = now_.AddSeconds(seconds); }

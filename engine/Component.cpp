@@ -39,8 +39,8 @@ uint64_t Component::StartRoutine(std::string_view name, const Arg& arg) {
     return 0;
   }
   if (entry->kind != ArgKind::None && entry->kind != arg.Kind()) {
-    Log::Error("Routine " + TypeName() + "." + std::string(name) + " takes " + ArgKindName(entry->kind) +
-               ", not " + ArgKindName(arg.Kind()));
+    Log::Error("Routine " + TypeName() + "." + std::string(name) + " takes " + ArgKindName(entry->kind) + ", not " +
+               ArgKindName(arg.Kind()));
     return 0;
   }
   Routine routine;

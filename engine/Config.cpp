@@ -241,7 +241,8 @@ std::string Config::Describe(std::string_view key) {
     State& state = Shared();
     std::lock_guard lock(state.mutex);
     auto it = state.entries.find(key);
-    if (it == state.entries.end()) throw ConfigError("configuration key \"" + std::string(key) + "\" is not registered");
+    if (it == state.entries.end())
+      throw ConfigError("configuration key \"" + std::string(key) + "\" is not registered");
     return it->second.fallback;
   }();
   return std::string(key) + " = " + ToJson(Resolve(key, value.index())).dump();

@@ -16,9 +16,9 @@ void ReportException(const Component* component, std::string_view callback, std:
   } catch (...) {
     what = "unknown exception";
   }
-  std::string where = component ? component->TypeName() + "." + std::string(callback) + " on " +
-                                      component->Object().Path()
-                                : std::string(callback);
+  std::string where = component
+                          ? component->TypeName() + "." + std::string(callback) + " on " + component->Object().Path()
+                          : std::string(callback);
   Log::Error("Exception in " + where + ": " + what);
 }
 

@@ -40,7 +40,10 @@ class Handle {
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
-  void Reset() { target_ = nullptr; life_.reset(); }
+  void Reset() {
+    target_ = nullptr;
+    life_.reset();
+  }
 
   friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
   friend bool operator==(const Handle& a, const T* b) { return a.Get() == b; }

@@ -83,21 +83,66 @@ template <typename... A>
 struct ArgKindOf {
   static_assert(sizeof...(A) < 0, "this parameter list is not a by-name argument kind");
 };
-template <> struct ArgKindOf<> { static constexpr ArgKind value = ArgKind::None; };
-template <> struct ArgKindOf<int32_t> { static constexpr ArgKind value = ArgKind::Int; };
-template <> struct ArgKindOf<bool> { static constexpr ArgKind value = ArgKind::Bool; };
-template <> struct ArgKindOf<float> { static constexpr ArgKind value = ArgKind::Float; };
-template <> struct ArgKindOf<double> { static constexpr ArgKind value = ArgKind::Double; };
-template <> struct ArgKindOf<std::string> { static constexpr ArgKind value = ArgKind::String; };
-template <> struct ArgKindOf<std::string_view> { static constexpr ArgKind value = ArgKind::String; };
-template <> struct ArgKindOf<int32_t, int32_t> { static constexpr ArgKind value = ArgKind::IntPair; };
-template <> struct ArgKindOf<IntPair> { static constexpr ArgKind value = ArgKind::IntPair; };
-template <> struct ArgKindOf<int32_t, int32_t, int32_t> { static constexpr ArgKind value = ArgKind::IntTriple; };
-template <> struct ArgKindOf<IntTriple> { static constexpr ArgKind value = ArgKind::IntTriple; };
-template <> struct ArgKindOf<float, float> { static constexpr ArgKind value = ArgKind::FloatPair; };
-template <> struct ArgKindOf<FloatPair> { static constexpr ArgKind value = ArgKind::FloatPair; };
-template <> struct ArgKindOf<Vector3> { static constexpr ArgKind value = ArgKind::Vector; };
-template <> struct ArgKindOf<std::vector<int32_t>> { static constexpr ArgKind value = ArgKind::IntList; };
+template <>
+struct ArgKindOf<> {
+  static constexpr ArgKind value = ArgKind::None;
+};
+template <>
+struct ArgKindOf<int32_t> {
+  static constexpr ArgKind value = ArgKind::Int;
+};
+template <>
+struct ArgKindOf<bool> {
+  static constexpr ArgKind value = ArgKind::Bool;
+};
+template <>
+struct ArgKindOf<float> {
+  static constexpr ArgKind value = ArgKind::Float;
+};
+template <>
+struct ArgKindOf<double> {
+  static constexpr ArgKind value = ArgKind::Double;
+};
+template <>
+struct ArgKindOf<std::string> {
+  static constexpr ArgKind value = ArgKind::String;
+};
+template <>
+struct ArgKindOf<std::string_view> {
+  static constexpr ArgKind value = ArgKind::String;
+};
+template <>
+struct ArgKindOf<int32_t, int32_t> {
+  static constexpr ArgKind value = ArgKind::IntPair;
+};
+template <>
+struct ArgKindOf<IntPair> {
+  static constexpr ArgKind value = ArgKind::IntPair;
+};
+template <>
+struct ArgKindOf<int32_t, int32_t, int32_t> {
+  static constexpr ArgKind value = ArgKind::IntTriple;
+};
+template <>
+struct ArgKindOf<IntTriple> {
+  static constexpr ArgKind value = ArgKind::IntTriple;
+};
+template <>
+struct ArgKindOf<float, float> {
+  static constexpr ArgKind value = ArgKind::FloatPair;
+};
+template <>
+struct ArgKindOf<FloatPair> {
+  static constexpr ArgKind value = ArgKind::FloatPair;
+};
+template <>
+struct ArgKindOf<Vector3> {
+  static constexpr ArgKind value = ArgKind::Vector;
+};
+template <>
+struct ArgKindOf<std::vector<int32_t>> {
+  static constexpr ArgKind value = ArgKind::IntList;
+};
 
 // Calls fn on obj with the argument unpacked to the method's parameters.
 template <typename R, typename Obj, typename Fn, typename... A>
@@ -117,16 +162,22 @@ R CallWith(Obj& obj, Fn fn, const Arg& arg) {
     return (obj.*fn)(arg.As<std::string>());
   } else if constexpr (kind == ArgKind::IntPair) {
     auto& p = arg.As<IntPair>();
-    if constexpr (sizeof...(A) == 2) return (obj.*fn)(p.a, p.b);
-    else return (obj.*fn)(p);
+    if constexpr (sizeof...(A) == 2)
+      return (obj.*fn)(p.a, p.b);
+    else
+      return (obj.*fn)(p);
   } else if constexpr (kind == ArgKind::IntTriple) {
     auto& p = arg.As<IntTriple>();
-    if constexpr (sizeof...(A) == 3) return (obj.*fn)(p.a, p.b, p.c);
-    else return (obj.*fn)(p);
+    if constexpr (sizeof...(A) == 3)
+      return (obj.*fn)(p.a, p.b, p.c);
+    else
+      return (obj.*fn)(p);
   } else if constexpr (kind == ArgKind::FloatPair) {
     auto& p = arg.As<FloatPair>();
-    if constexpr (sizeof...(A) == 2) return (obj.*fn)(p.a, p.b);
-    else return (obj.*fn)(p);
+    if constexpr (sizeof...(A) == 2)
+      return (obj.*fn)(p.a, p.b);
+    else
+      return (obj.*fn)(p);
   } else if constexpr (kind == ArgKind::Vector) {
     return (obj.*fn)(arg.As<Vector3>());
   } else {
@@ -167,8 +218,7 @@ class MethodTable {
     template <typename R, typename C, typename... A>
     Entry(const char* name, R (C::*fn)(A...)) : entry(detail::MakeEntry<T, R, decltype(fn), A...>(name, fn)) {}
     template <typename R, typename C, typename... A>
-    Entry(const char* name, R (C::*fn)(A...) const)
-        : entry(detail::MakeEntry<T, R, decltype(fn), A...>(name, fn)) {}
+    Entry(const char* name, R (C::*fn)(A...) const) : entry(detail::MakeEntry<T, R, decltype(fn), A...>(name, fn)) {}
     MethodEntry entry;
   };
 

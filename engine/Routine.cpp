@@ -78,9 +78,12 @@ bool Due(RoutineState& s, int64_t frame) {
   const RoutineWait& w = s.wait;
   if (w.frame >= frame) return false;
   switch (w.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::GameSeconds: return Time::SinceStartPrecise() + kMargin >= w.until;
-    case WaitKind::RealSeconds: return Time::RealSinceStartPrecise() + kMargin >= w.until;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::GameSeconds:
+      return Time::SinceStartPrecise() + kMargin >= w.until;
+    case WaitKind::RealSeconds:
+      return Time::RealSinceStartPrecise() + kMargin >= w.until;
     case WaitKind::Condition: {
       bool met = false;
       bool ok = detail::Guarded(s.owner, "routine " + s.name + " condition", [&] { met = w.condition(); });
@@ -90,7 +93,8 @@ bool Due(RoutineState& s, int64_t frame) {
       }
       return met;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -149,8 +153,8 @@ void Until::await_suspend(Routine::Handle h) {
 uint64_t RoutineScheduler::Start(Component& owner, Routine routine, std::string name) {
   if (!routine.Valid()) return 0;
   if (!owner.ActiveAndEnabled() || owner.IsDestroying()) {
-    Log::Error("Routine " + (name.empty() ? std::string("(unnamed)") : name) + " of " + owner.TypeName() +
-               " on " + owner.Object().Path() + " not started: its object is inactive or disabled");
+    Log::Error("Routine " + (name.empty() ? std::string("(unnamed)") : name) + " of " + owner.TypeName() + " on " +
+               owner.Object().Path() + " not started: its object is inactive or disabled");
     return 0;
   }
   auto state = std::make_unique<RoutineState>();

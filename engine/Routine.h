@@ -77,8 +77,8 @@ enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Con
 
 struct RoutineWait {
   WaitKind kind = WaitKind::None;
-  double until = 0;     // for the seconds waits, in Time's precise clocks
-  int64_t frame = 0;    // the frame the wait began in
+  double until = 0;   // for the seconds waits, in Time's precise clocks
+  int64_t frame = 0;  // the frame the wait began in
   std::function<bool()> condition;
 };
 

@@ -193,8 +193,7 @@ SceneObject& SceneObject::Root() {
 }
 
 Component& SceneObject::ComponentAt(size_t index) const {
-  if (index >= components_.size())
-    throw std::out_of_range("component " + std::to_string(index) + " of " + Path());
+  if (index >= components_.size()) throw std::out_of_range("component " + std::to_string(index) + " of " + Path());
   return *components_[index];
 }
 
@@ -279,9 +278,7 @@ void Destroy(SceneObject& object, float delaySeconds) { detail::World::Get().Que
 void Destroy(Component* component, float delaySeconds) {
   if (component) detail::World::Get().QueueDestroy(*component, delaySeconds);
 }
-void Destroy(Component& component, float delaySeconds) {
-  detail::World::Get().QueueDestroy(component, delaySeconds);
-}
+void Destroy(Component& component, float delaySeconds) { detail::World::Get().QueueDestroy(component, delaySeconds); }
 
 void DontDestroyOnLoad(SceneObject& object) { object.Root().persistent_ = true; }
 

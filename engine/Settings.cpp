@@ -119,8 +119,10 @@ bool Settings::Flush() {
   changes.keys.reserve(s.changed.size());
   for (auto& key : s.changed) {
     auto it = s.values.find(key);
-    if (it == s.values.end()) changes.keys.emplace_back(key, std::nullopt);
-    else changes.keys.emplace_back(key, it->second);
+    if (it == s.values.end())
+      changes.keys.emplace_back(key, std::nullopt);
+    else
+      changes.keys.emplace_back(key, it->second);
   }
   try {
     s.backend->Write(changes);

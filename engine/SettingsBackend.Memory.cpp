@@ -10,8 +10,10 @@ class MemorySettings : public SettingsBackend {
   void Write(const SettingChanges& changes) override {
     if (changes.clearAll) store_->stored.clear();
     for (auto& [key, value] : changes.keys) {
-      if (value) store_->stored[key] = *value;
-      else store_->stored.erase(key);
+      if (value)
+        store_->stored[key] = *value;
+      else
+        store_->stored.erase(key);
     }
     store_->flushes++;
   }

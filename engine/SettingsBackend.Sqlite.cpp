@@ -35,7 +35,8 @@ class SqliteSettings : public SettingsBackend {
   }
 
   void Init() {
-    if (std::filesystem::is_directory(file_)) throw SettingsError("settings file " + file_.string() + " is a directory");
+    if (std::filesystem::is_directory(file_))
+      throw SettingsError("settings file " + file_.string() + " is a directory");
     bool existed = std::filesystem::exists(file_);
     int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot be opened");
@@ -92,8 +93,10 @@ class SqliteSettings : public SettingsBackend {
       for (auto& change : changes.keys) order.push_back(&change);
       std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
       for (auto* change : order) {
-        if (change->second) Upsert(change->first, *change->second);
-        else Delete(change->first);
+        if (change->second)
+          Upsert(change->first, *change->second);
+        else
+          Delete(change->first);
       }
       Exec("COMMIT", "cannot be written");
     } catch (...) {
@@ -141,8 +144,10 @@ class SqliteSettings : public SettingsBackend {
       sqlite3_bind_int64(s, 3, *i);
     } else if (auto* f = std::get_if<float>(&value)) {
       sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
-      if (std::isfinite(*f)) sqlite3_bind_double(s, 3, *f);
-      else sqlite3_bind_double(s, 3, 0.0);  // SQLite stores no NaN; the store keeps what it can read back
+      if (std::isfinite(*f))
+        sqlite3_bind_double(s, 3, *f);
+      else
+        sqlite3_bind_double(s, 3, 0.0);  // SQLite stores no NaN; the store keeps what it can read back
     } else {
       auto& text = std::get<std::string>(value);
       sqlite3_bind_text(s, 2, "string", 6, SQLITE_STATIC);

@@ -39,9 +39,7 @@ SceneObject* Make(std::string_view name, SceneObject* parent, const Vector3* pos
 }
 }  // namespace
 
-SceneObject* Templates::Instantiate(std::string_view name, SceneObject* parent) {
-  return Make(name, parent, nullptr);
-}
+SceneObject* Templates::Instantiate(std::string_view name, SceneObject* parent) { return Make(name, parent, nullptr); }
 
 SceneObject* Templates::Instantiate(std::string_view name, Vector3 position, SceneObject* parent) {
   return Make(name, parent, &position);

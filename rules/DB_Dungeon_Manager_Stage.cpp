@@ -152,19 +152,32 @@ StageDescriptor FixedDropMode(const Row& row, int32_t stage) {
 StageDescriptor DB_Dungeon_Manager::Get_Dungeon_Csv_Data(int32_t game_mode, int32_t stage, int32_t difficult) const {
   const DataTables& t = RulesTables::Get();
   switch (game_mode) {
-    case 0: return NormalChapter(*this, stage, difficult);
-    case 1: return RaidOrPet(t.refStageBoss.at(stage));
-    case 2: return RaidOrPet(t.refStagePet.at(stage));
-    case 3: return TreasureChest();
-    case 4: return StoneMode(t.refStage4Nazaric.at(stage), stage, Vocabulary::MaterialFireStone);
-    case 5: return StoneMode(t.refStage5.at(stage), stage, Vocabulary::MaterialIceStone);
-    case 6: return SecondMaterialMode(t.refStage6.at(stage), Get_Dungeon_Drop_Eq_Type(6));
-    case 7: return SecondMaterialMode(t.refStage7.at(stage), Get_Dungeon_Drop_Eq_Type(7));
-    case 8: return EquipmentMode(t.refStage8.at(stage), Get_Dungeon_Drop_Eq_Type(8));
-    case 9: return EquipmentMode(t.refStage9.at(stage), Get_Dungeon_Drop_Eq_Type(9));
-    case 10: return FixedDropMode(t.refStage10.at(stage), stage);
-    case 11: return FixedDropMode(t.refStage11.at(stage), stage);
-    default: return StageDescriptor{};
+    case 0:
+      return NormalChapter(*this, stage, difficult);
+    case 1:
+      return RaidOrPet(t.refStageBoss.at(stage));
+    case 2:
+      return RaidOrPet(t.refStagePet.at(stage));
+    case 3:
+      return TreasureChest();
+    case 4:
+      return StoneMode(t.refStage4Nazaric.at(stage), stage, Vocabulary::MaterialFireStone);
+    case 5:
+      return StoneMode(t.refStage5.at(stage), stage, Vocabulary::MaterialIceStone);
+    case 6:
+      return SecondMaterialMode(t.refStage6.at(stage), Get_Dungeon_Drop_Eq_Type(6));
+    case 7:
+      return SecondMaterialMode(t.refStage7.at(stage), Get_Dungeon_Drop_Eq_Type(7));
+    case 8:
+      return EquipmentMode(t.refStage8.at(stage), Get_Dungeon_Drop_Eq_Type(8));
+    case 9:
+      return EquipmentMode(t.refStage9.at(stage), Get_Dungeon_Drop_Eq_Type(9));
+    case 10:
+      return FixedDropMode(t.refStage10.at(stage), stage);
+    case 11:
+      return FixedDropMode(t.refStage11.at(stage), stage);
+    default:
+      return StageDescriptor{};
   }
 }
 
@@ -190,11 +203,16 @@ float DB_Dungeon_Manager::Get_Stage_M0_Drop_Charm_Persent_by_Csv(int32_t stage, 
 
 int32_t DB_Dungeon_Manager::Get_Dungeon_Drop_Eq_Type(int32_t mode) const {
   switch (mode) {
-    case 6: return Select_One({3, 4, 5});
-    case 7: return Select_One({6, 7, 8});
-    case 8: return Select_One({3, 4, 5, 6, 7, 8});
-    case 9: return Select_One({9, 10, 12});
-    default: return 3;
+    case 6:
+      return Select_One({3, 4, 5});
+    case 7:
+      return Select_One({6, 7, 8});
+    case 8:
+      return Select_One({3, 4, 5, 6, 7, 8});
+    case 9:
+      return Select_One({9, 10, 12});
+    default:
+      return 3;
   }
 }
 

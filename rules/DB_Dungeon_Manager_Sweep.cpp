@@ -106,7 +106,8 @@ SweepDrop DB_Dungeon_Manager::Get_Drop_Item_by_Dungeon_by_Csv(int32_t mode, int3
       s[11] = d[20];
       return s;
     }
-    default: return s;
+    default:
+      return s;
   }
 }
 

@@ -23,8 +23,10 @@ bool HasDailyTickets(int32_t mode) {
     case 7:
     case 9:
     case 10:
-    case 11: return true;
-    default: return false;
+    case 11:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -36,22 +38,32 @@ bool Bought(int32_t product) { return RulesRecord::Get().INAPP[product] >= 1; }
 int32_t DB_Dungeon_Manager::Now_Dungeon_Ticekt(int32_t index) const {
   const GameData& g = RulesRecord::Get();
   if (HasSavedKeys(index)) return g.Now_Ticket[index];
-  if (HasDailyTickets(index)) return Max_Dungeon_Ticekt(index) + g.TICKET_DAILY_BUYED[index] - g.TICKET_DAILY_USED[index];
+  if (HasDailyTickets(index))
+    return Max_Dungeon_Ticekt(index) + g.TICKET_DAILY_BUYED[index] - g.TICKET_DAILY_USED[index];
   return 99;  // no limit
 }
 
 int32_t DB_Dungeon_Manager::Max_Dungeon_Ticekt(int32_t index) const {
   switch (index) {
-    case 1: return Rules().GetData_Total_Max_Key_Mode_1();
-    case 2: return Rules().GetData_Total_Max_Key_Mode_2();
-    case 3: return Rules().GetData_Total_Max_Key_Mode_3();
-    case 5: return Bought(14) ? 12 : 10;
+    case 1:
+      return Rules().GetData_Total_Max_Key_Mode_1();
+    case 2:
+      return Rules().GetData_Total_Max_Key_Mode_2();
+    case 3:
+      return Rules().GetData_Total_Max_Key_Mode_3();
+    case 5:
+      return Bought(14) ? 12 : 10;
     case 6:
-    case 7: return Bought(14) ? 4 : 2;
-    case 9: return Bought(14) ? 5 : 3;
-    case 10: return Bought(17) ? 5 : 3;
-    case 11: return Bought(18) ? 5 : 3;
-    default: return 1;
+    case 7:
+      return Bought(14) ? 4 : 2;
+    case 9:
+      return Bought(14) ? 5 : 3;
+    case 10:
+      return Bought(17) ? 5 : 3;
+    case 11:
+      return Bought(18) ? 5 : 3;
+    default:
+      return 1;
   }
 }
 
@@ -87,17 +99,29 @@ std::string DB_Dungeon_Manager::Get_String_Mode_Name(int32_t mode, int32_t stage
       if (difficult == 2) return name + " (" + RulesText::Ui(116) + ")";
       return name;
     }
-    case 3: return RulesText::UiOrEmpty(922);  // the chest is one stage: never a suffix
-    case 1: return RulesText::Ui(863) + suffix;
-    case 2: return RulesText::Ui(862) + suffix;
-    case 4: return RulesText::Ui(535) + suffix;
-    case 5: return RulesText::Ui(998) + suffix;
-    case 6: return RulesText::Ui(534) + suffix;
-    case 7: return RulesText::Ui(1007) + suffix;
-    case 9: return RulesText::Ui(1204) + suffix;
-    case 10: return RulesText::Ui(1282) + suffix;
-    case 11: return RulesText::Ui(1283) + suffix;
-    case 15: return RulesText::Ui(537) + suffix;
-    default: return "Dungeon";
+    case 3:
+      return RulesText::UiOrEmpty(922);  // the chest is one stage: never a suffix
+    case 1:
+      return RulesText::Ui(863) + suffix;
+    case 2:
+      return RulesText::Ui(862) + suffix;
+    case 4:
+      return RulesText::Ui(535) + suffix;
+    case 5:
+      return RulesText::Ui(998) + suffix;
+    case 6:
+      return RulesText::Ui(534) + suffix;
+    case 7:
+      return RulesText::Ui(1007) + suffix;
+    case 9:
+      return RulesText::Ui(1204) + suffix;
+    case 10:
+      return RulesText::Ui(1282) + suffix;
+    case 11:
+      return RulesText::Ui(1283) + suffix;
+    case 15:
+      return RulesText::Ui(537) + suffix;
+    default:
+      return "Dungeon";
   }
 }

@@ -33,34 +33,55 @@ struct KindArrays {
 
 KindArrays ArraysOf(GameData& g, int32_t eq_type) {
   switch (eq_type) {
-    case V::Skin: return {&g.Skin_Bool, &g.Skin_Lv, &g.Skin_Have, &g.Skin_Book};
+    case V::Skin:
+      return {&g.Skin_Bool, &g.Skin_Lv, &g.Skin_Have, &g.Skin_Book};
     // Weapons and shields: the owned flags are set by crafting and draws, and the plus level
     // belongs to an inventory list slot, not to the table index.
-    case V::Weapon: return {&g.Weapon_Bool, &g.Inven_Weapon_Plus, nullptr, &g.Weapon_Book, true};
-    case V::Shield: return {&g.Shield_Bool, &g.Inven_Shield_Plus, nullptr, &g.Shield_Book, true};
-    case V::Helmet: return {&g.Eq_3_Helmet_Bool, &g.Eq_3_Helmet_Plus, &g.Eq_3_Have, &g.Eq_3_Helmet_Book};
-    case V::Glove: return {&g.Eq_4_Glove_Bool, &g.Eq_4_Glove_Plus, &g.Eq_4_Have, &g.Eq_4_Glove_Book};
-    case V::Armor: return {&g.Eq_5_Armor_Bool, &g.Eq_5_Armor_Plus, &g.Eq_5_Have, &g.Eq_5_Armor_Book};
-    case V::Belt: return {&g.Eq_6_Belt_Bool, &g.Eq_6_Belt_Plus, &g.Eq_6_Have, &g.Eq_6_Belt_Book};
-    case V::Wing: return {&g.Eq_7_Wing_Bool, &g.Eq_7_Wing_Plus, &g.Eq_7_Have, &g.Eq_7_Wing_Book};
-    case V::Shoes: return {&g.Eq_8_Shoes_Bool, &g.Eq_8_Shoes_Plus, &g.Eq_8_Have, &g.Eq_8_Shoes_Book};
-    case V::Necklace: return {&g.Eq_9_Kneck_Bool, &g.Eq_9_Kneck_Plus, &g.Eq_9_Have, &g.Eq_9_Kneck_Book};
-    case V::Earring: return {&g.Eq_10_Earing_Bool, &g.Eq_10_Earing_Plus, &g.Eq_10_Have, &g.Eq_10_Earing_Book};
-    case V::Ring: return {&g.Eq_11_Ring_Bool, &g.Eq_11_Ring_Plus, &g.Eq_11_Have, &g.Eq_11_Ring_Book};
-    case V::Guard: return {&g.Eq_12_Guarder_Bool, &g.Eq_12_Guarder_Plus, &g.Eq_12_Have, &g.Eq_12_Guarder_Book};
+    case V::Weapon:
+      return {&g.Weapon_Bool, &g.Inven_Weapon_Plus, nullptr, &g.Weapon_Book, true};
+    case V::Shield:
+      return {&g.Shield_Bool, &g.Inven_Shield_Plus, nullptr, &g.Shield_Book, true};
+    case V::Helmet:
+      return {&g.Eq_3_Helmet_Bool, &g.Eq_3_Helmet_Plus, &g.Eq_3_Have, &g.Eq_3_Helmet_Book};
+    case V::Glove:
+      return {&g.Eq_4_Glove_Bool, &g.Eq_4_Glove_Plus, &g.Eq_4_Have, &g.Eq_4_Glove_Book};
+    case V::Armor:
+      return {&g.Eq_5_Armor_Bool, &g.Eq_5_Armor_Plus, &g.Eq_5_Have, &g.Eq_5_Armor_Book};
+    case V::Belt:
+      return {&g.Eq_6_Belt_Bool, &g.Eq_6_Belt_Plus, &g.Eq_6_Have, &g.Eq_6_Belt_Book};
+    case V::Wing:
+      return {&g.Eq_7_Wing_Bool, &g.Eq_7_Wing_Plus, &g.Eq_7_Have, &g.Eq_7_Wing_Book};
+    case V::Shoes:
+      return {&g.Eq_8_Shoes_Bool, &g.Eq_8_Shoes_Plus, &g.Eq_8_Have, &g.Eq_8_Shoes_Book};
+    case V::Necklace:
+      return {&g.Eq_9_Kneck_Bool, &g.Eq_9_Kneck_Plus, &g.Eq_9_Have, &g.Eq_9_Kneck_Book};
+    case V::Earring:
+      return {&g.Eq_10_Earing_Bool, &g.Eq_10_Earing_Plus, &g.Eq_10_Have, &g.Eq_10_Earing_Book};
+    case V::Ring:
+      return {&g.Eq_11_Ring_Bool, &g.Eq_11_Ring_Plus, &g.Eq_11_Have, &g.Eq_11_Ring_Book};
+    case V::Guard:
+      return {&g.Eq_12_Guarder_Bool, &g.Eq_12_Guarder_Plus, &g.Eq_12_Have, &g.Eq_12_Guarder_Book};
     // Charms use the newer charm set; the older jewel members are left alone.
-    case V::Charm: return {&g.Eq_13_Charm_Bool, &g.Eq_13_Charm_Plus, &g.Eq_13_Charm_Have, &g.Eq_13_Charm_Book};
+    case V::Charm:
+      return {&g.Eq_13_Charm_Bool, &g.Eq_13_Charm_Plus, &g.Eq_13_Charm_Have, &g.Eq_13_Charm_Book};
     case V::MagicBook:
       return {&g.Eq_14_MagicBook_Bool, &g.Eq_14_MagicBook_Plus, &g.Eq_14_Have, &g.Eq_14_MagicBook_Book};
-    case V::Pet: return {&g.Eq_15_Pet_Bool, &g.Eq_15_Pet_Plus, &g.Eq_15_Have, &g.Eq_15_Pet_Book};
-    case V::Avatar: return {&g.Eq_16_Honor_Bool, &g.Eq_16_Honor_Plus, &g.Eq_16_Have, &g.Eq_16_Honor_Book};
+    case V::Pet:
+      return {&g.Eq_15_Pet_Bool, &g.Eq_15_Pet_Plus, &g.Eq_15_Have, &g.Eq_15_Pet_Book};
+    case V::Avatar:
+      return {&g.Eq_16_Honor_Bool, &g.Eq_16_Honor_Plus, &g.Eq_16_Have, &g.Eq_16_Honor_Book};
     case V::SwordSoul:
       return {&g.Eq_17_Swordsoul_Bool, &g.Eq_17_Swordsoul_Plus, &g.Eq_17_Swordsoul_Have, &g.Eq_17_Swordsoul_Book};
-    case V::Tb: return {&g.Eq_18_Tb_Bool, &g.Eq_18_Tb_Plus, &g.Eq_18_Tb_Have, &g.Eq_18_Tb_Book};
-    case V::Adventurer: return {&g.Bool_Advanturer, nullptr, nullptr, &g.Book_Advanturer};
-    case V::Rune: return {&g.Eq_20_Rune_Bool, &g.Eq_20_Rune_Plus, &g.Eq_20_Rune_Have, &g.Eq_20_Rune_Book};
-    case V::Artifact: return {&g.Artipact_Bool, &g.Artipact_Plus, &g.Artipact_Have, &g.Artipact_Book};
-    default: return {};
+    case V::Tb:
+      return {&g.Eq_18_Tb_Bool, &g.Eq_18_Tb_Plus, &g.Eq_18_Tb_Have, &g.Eq_18_Tb_Book};
+    case V::Adventurer:
+      return {&g.Bool_Advanturer, nullptr, nullptr, &g.Book_Advanturer};
+    case V::Rune:
+      return {&g.Eq_20_Rune_Bool, &g.Eq_20_Rune_Plus, &g.Eq_20_Rune_Have, &g.Eq_20_Rune_Book};
+    case V::Artifact:
+      return {&g.Artipact_Bool, &g.Artipact_Plus, &g.Artipact_Have, &g.Artipact_Book};
+    default:
+      return {};
   }
 }
 
@@ -68,38 +89,64 @@ KindArrays ArraysOf(GameData& g, int32_t eq_type) {
 // without one.
 int32_t* EquippedField(GameData& g, int32_t eq_type, int32_t slot) {
   switch (eq_type) {
-    case V::Skin: return &g.Equiped_Skin;
-    case V::Weapon: return &g.Inven_Weapon_Index[0];
-    case V::Shield: return &g.Inven_Shield_Index[0];
-    case V::Helmet: return &g.Equiped_3_Helmet;
-    case V::Glove: return &g.Equiped_4_Glove;
-    case V::Armor: return &g.Equiped_5_Armor;
-    case V::Belt: return &g.Equiped_6_Belt;
-    case V::Wing: return &g.Equiped_7_Wing;
-    case V::Shoes: return &g.Equiped_8_Shoes;
-    case V::Necklace: return &g.Equiped_9_Kneck;
-    case V::Earring: return &g.Equiped_10_Earing;
-    case V::Ring: return &g.Equiped_11_Ring;
-    case V::Guard: return &g.Equiped_12_Guarder;
-    case V::MagicBook: return &g.Equiped_14_MagicBook;
-    case V::Pet: return &g.Equiped_15_Pet;
-    case V::Avatar: return &g.Equiped_16_Honor;
-    case V::SwordSoul: return &g.Equiped_17_Swordsoul;
-    case V::Tb: return &g.Equiped_18_Tb;
-    case V::Adventurer: return &g.Now_Advanturer;
-    case V::Rune: return &g.Equiped_20_Rune[slot];
-    case V::Artifact: return &g.Equiped_21_Artifact[slot];
-    default: return nullptr;
+    case V::Skin:
+      return &g.Equiped_Skin;
+    case V::Weapon:
+      return &g.Inven_Weapon_Index[0];
+    case V::Shield:
+      return &g.Inven_Shield_Index[0];
+    case V::Helmet:
+      return &g.Equiped_3_Helmet;
+    case V::Glove:
+      return &g.Equiped_4_Glove;
+    case V::Armor:
+      return &g.Equiped_5_Armor;
+    case V::Belt:
+      return &g.Equiped_6_Belt;
+    case V::Wing:
+      return &g.Equiped_7_Wing;
+    case V::Shoes:
+      return &g.Equiped_8_Shoes;
+    case V::Necklace:
+      return &g.Equiped_9_Kneck;
+    case V::Earring:
+      return &g.Equiped_10_Earing;
+    case V::Ring:
+      return &g.Equiped_11_Ring;
+    case V::Guard:
+      return &g.Equiped_12_Guarder;
+    case V::MagicBook:
+      return &g.Equiped_14_MagicBook;
+    case V::Pet:
+      return &g.Equiped_15_Pet;
+    case V::Avatar:
+      return &g.Equiped_16_Honor;
+    case V::SwordSoul:
+      return &g.Equiped_17_Swordsoul;
+    case V::Tb:
+      return &g.Equiped_18_Tb;
+    case V::Adventurer:
+      return &g.Now_Advanturer;
+    case V::Rune:
+      return &g.Equiped_20_Rune[slot];
+    case V::Artifact:
+      return &g.Equiped_21_Artifact[slot];
+    default:
+      return nullptr;
   }
 }
 
 // Summary of an armour-like row: rarity, main stat, two abilities, passive damage, name id.
 template <class Row>
 EqSummary Summary(const Row& row, int32_t mainStat, int32_t passive) {
-  return {static_cast<float>(row.ITEM_RARE),       static_cast<float>(mainStat),
-          static_cast<float>(row.ITME_SP_1_INDEX), static_cast<float>(row.ITME_SP_1_VAL),
-          static_cast<float>(row.ITME_SP_2_INDEX), static_cast<float>(row.ITME_SP_2_VAL),
-          static_cast<float>(passive),             static_cast<float>(row.ITEM_NAME_INT)};
+  return {static_cast<float>(row.ITEM_RARE),
+          static_cast<float>(mainStat),
+          static_cast<float>(row.ITME_SP_1_INDEX),
+          static_cast<float>(row.ITME_SP_1_VAL),
+          static_cast<float>(row.ITME_SP_2_INDEX),
+          static_cast<float>(row.ITME_SP_2_VAL),
+          static_cast<float>(passive),
+          static_cast<float>(row.ITEM_NAME_INT)};
 }
 
 template <class Row>
@@ -132,17 +179,28 @@ EqSummary DB_Equipment_Manager::Get_Eq_Csv_Data(int32_t eq_type, int32_t eq_inde
       const auto& row = t.refShield.at(eq_index);
       return RareAndName(row.ITEM_RARE, row.ITEM_NAME_INT);
     }
-    case V::Helmet: return Armour(t.ref3Helmet.at(eq_index));
-    case V::Glove: return Armour(t.ref4Glove.at(eq_index));
-    case V::Armor: return Armour(t.ref5Armor.at(eq_index));
-    case V::Belt: return Armour(t.ref6Belt.at(eq_index));
-    case V::Wing: return Armour(t.ref7Wing.at(eq_index));
-    case V::Shoes: return Armour(t.ref8Shoes.at(eq_index));
-    case V::Necklace: return Armour(t.ref9Neckless.at(eq_index));
-    case V::Earring: return Armour(t.ref10Earring.at(eq_index));
-    case V::Ring: return Armour(t.ref11Ring.at(eq_index));
-    case V::Guard: return Armour(t.ref12Guarder.at(eq_index));
-    case V::MagicBook: return Armour(t.ref14Book.at(eq_index));
+    case V::Helmet:
+      return Armour(t.ref3Helmet.at(eq_index));
+    case V::Glove:
+      return Armour(t.ref4Glove.at(eq_index));
+    case V::Armor:
+      return Armour(t.ref5Armor.at(eq_index));
+    case V::Belt:
+      return Armour(t.ref6Belt.at(eq_index));
+    case V::Wing:
+      return Armour(t.ref7Wing.at(eq_index));
+    case V::Shoes:
+      return Armour(t.ref8Shoes.at(eq_index));
+    case V::Necklace:
+      return Armour(t.ref9Neckless.at(eq_index));
+    case V::Earring:
+      return Armour(t.ref10Earring.at(eq_index));
+    case V::Ring:
+      return Armour(t.ref11Ring.at(eq_index));
+    case V::Guard:
+      return Armour(t.ref12Guarder.at(eq_index));
+    case V::MagicBook:
+      return Armour(t.ref14Book.at(eq_index));
     case V::Charm: {
       const auto& row = t.ref13Jewel.at(eq_index);
       return Summary(row, row.ITEM_DEFENSE, 0);
@@ -169,17 +227,29 @@ EqSummary DB_Equipment_Manager::Get_Eq_Csv_Data(int32_t eq_type, int32_t eq_inde
     }
     case V::Artifact: {
       const auto& row = t.refArtipact.at(eq_index);
-      return {static_cast<float>(row.ITEM_RARE),       static_cast<float>(row.ITEM_DAM_UP),
-              static_cast<float>(row.ITME_SP_1_INDEX), static_cast<float>(row.ITME_SP_1_VAL),
-              0, 0, 0, static_cast<float>(row.ITEM_NAME_INT)};
+      return {static_cast<float>(row.ITEM_RARE),
+              static_cast<float>(row.ITEM_DAM_UP),
+              static_cast<float>(row.ITME_SP_1_INDEX),
+              static_cast<float>(row.ITME_SP_1_VAL),
+              0,
+              0,
+              0,
+              static_cast<float>(row.ITEM_NAME_INT)};
     }
-    case V::CellMaterial: return Plain(static_cast<float>(V::MaterialRarity(eq_index)));
-    case V::CellBox: return Plain(3);
-    case V::CellWeaponPiece: return Plain(static_cast<float>(t.refWeapon.at(eq_index).ITEM_RARE));
-    case V::CellShieldPiece: return Plain(static_cast<float>(t.refShield.at(eq_index).ITEM_RARE));
-    case V::CellAvatarPiece: return Plain(static_cast<float>(t.ref16Honor.at(eq_index).ITEM_RARE));
-    case V::CellMagicStone: return Plain(5);
-    default: return Plain(1);  // runes, item-type cells and unknown codes
+    case V::CellMaterial:
+      return Plain(static_cast<float>(V::MaterialRarity(eq_index)));
+    case V::CellBox:
+      return Plain(3);
+    case V::CellWeaponPiece:
+      return Plain(static_cast<float>(t.refWeapon.at(eq_index).ITEM_RARE));
+    case V::CellShieldPiece:
+      return Plain(static_cast<float>(t.refShield.at(eq_index).ITEM_RARE));
+    case V::CellAvatarPiece:
+      return Plain(static_cast<float>(t.ref16Honor.at(eq_index).ITEM_RARE));
+    case V::CellMagicStone:
+      return Plain(5);
+    default:
+      return Plain(1);  // runes, item-type cells and unknown codes
   }
 }
 
@@ -195,11 +265,14 @@ std::string DB_Equipment_Manager::Get_Sprite_Name_Equipment(int32_t type, int32_
   const std::string n = engine::IntToText(index);
   const DataBaseScript& db = RuleBook();
   switch (type) {
-    case V::Skin: return "h" + n;
+    case V::Skin:
+      return "h" + n;
     case V::Weapon:
-    case V::CellWeaponPiece: return "wp_" + n;
+    case V::CellWeaponPiece:
+      return "wp_" + n;
     case V::Shield:
-    case V::CellShieldPiece: return "sd_" + n;
+    case V::CellShieldPiece:
+      return "sd_" + n;
     case V::Charm: {
       // Hard and hell charms (101-200, 201-300) have their own frames.
       std::string rare = engine::IntToText(Get_Rare_Equipments(V::Charm, index));
@@ -208,14 +281,22 @@ std::string DB_Equipment_Manager::Get_Sprite_Name_Equipment(int32_t type, int32_
       return "eq_charm_" + rare;
     }
     case V::Avatar:
-    case V::CellAvatarPiece: return "avt_" + n;
-    case V::Rune: return "eq_16_" + n;  // runes share the avatar kind's sprite sheet name
-    case V::Artifact: return "AR" + n;
-    case V::CellItemType: return db.Get_Item_Sprite_Name(index, 0);
-    case V::CellMaterial: return db.Get_Item_Sprite_Name(V::ItemMaterial, index);
-    case V::CellBox: return db.Get_Item_Sprite_Name(V::ItemBox, index);
-    case V::CellMagicStone: return "Icon_Magicstone";
-    default: return "eq_" + engine::IntToText(type) + "_" + n;
+    case V::CellAvatarPiece:
+      return "avt_" + n;
+    case V::Rune:
+      return "eq_16_" + n;  // runes share the avatar kind's sprite sheet name
+    case V::Artifact:
+      return "AR" + n;
+    case V::CellItemType:
+      return db.Get_Item_Sprite_Name(index, 0);
+    case V::CellMaterial:
+      return db.Get_Item_Sprite_Name(V::ItemMaterial, index);
+    case V::CellBox:
+      return db.Get_Item_Sprite_Name(V::ItemBox, index);
+    case V::CellMagicStone:
+      return "Icon_Magicstone";
+    default:
+      return "eq_" + engine::IntToText(type) + "_" + n;
   }
 }
 
@@ -230,20 +311,30 @@ std::string DB_Equipment_Manager::Get_String_Name_Equipment(int32_t eq_type, int
   const std::string piece = "(" + RulesText::Ui(487) + ")";
   switch (eq_type) {
     // These kinds show one name for every item of the kind.
-    case V::Charm: return prefix + RulesText::Ui(876);
-    case V::MagicBook: return prefix + RulesText::Ui(1216);
-    case V::Avatar: return prefix + RulesText::Ui(1181);
-    case V::Tb: return prefix + RulesText::Ui(857);
-    case V::Artifact: return prefix + RulesText::Ui(1284);
-    case V::Adventurer: return prefix + RuleBook().Get_String_Advanturer_Grade(eq_index);
-    case V::CellMaterial: return prefix + RulesText::Ui(22);
-    case V::CellBox: return prefix + RulesText::Ui(861);
+    case V::Charm:
+      return prefix + RulesText::Ui(876);
+    case V::MagicBook:
+      return prefix + RulesText::Ui(1216);
+    case V::Avatar:
+      return prefix + RulesText::Ui(1181);
+    case V::Tb:
+      return prefix + RulesText::Ui(857);
+    case V::Artifact:
+      return prefix + RulesText::Ui(1284);
+    case V::Adventurer:
+      return prefix + RuleBook().Get_String_Advanturer_Grade(eq_index);
+    case V::CellMaterial:
+      return prefix + RulesText::Ui(22);
+    case V::CellBox:
+      return prefix + RulesText::Ui(861);
     case V::CellWeaponPiece:
       return prefix + RulesText::Name(Tables().refWeapon.at(eq_index).ITEM_NAME_INT) + piece;
     case V::CellShieldPiece:
       return prefix + RulesText::Name(Tables().refShield.at(eq_index).ITEM_NAME_INT) + piece;
-    case V::CellAvatarPiece: return prefix + RulesText::Ui(1181) + piece;
-    default: return prefix + RulesText::Name(Get_Name_Int_Equipment(eq_type, eq_index));
+    case V::CellAvatarPiece:
+      return prefix + RulesText::Ui(1181) + piece;
+    default:
+      return prefix + RulesText::Name(Get_Name_Int_Equipment(eq_type, eq_index));
   }
 }
 
@@ -256,11 +347,16 @@ std::string DB_Equipment_Manager::Get_String_Name_Skin(int32_t index, bool bool_
 Color DB_Equipment_Manager::Get_Color_Equipment(int32_t eq_type, int32_t eq_index) const {
   const DataBaseScript& db = RuleBook();
   switch (eq_type) {
-    case V::Adventurer: return db.Get_Color_Advanturer_Grade(eq_index);
-    case V::CellItemType: return db.Get_Color_Items(eq_index, 0);
-    case V::CellMaterial: return db.Get_Color_Material(eq_index);
-    case V::CellMagicStone: return db.Get_Color_Items(V::ItemMagicStone, 0);
-    default: return db.Get_Color_By_Star(Get_Rare_Equipments(eq_type, eq_index));
+    case V::Adventurer:
+      return db.Get_Color_Advanturer_Grade(eq_index);
+    case V::CellItemType:
+      return db.Get_Color_Items(eq_index, 0);
+    case V::CellMaterial:
+      return db.Get_Color_Material(eq_index);
+    case V::CellMagicStone:
+      return db.Get_Color_Items(V::ItemMagicStone, 0);
+    default:
+      return db.Get_Color_By_Star(Get_Rare_Equipments(eq_type, eq_index));
   }
 }
 
@@ -379,17 +475,29 @@ struct ProArrays {
 
 ProArrays ProOf(GameData& g, int32_t eq_type) {
   switch (eq_type) {
-    case V::Skin: return {&g.Skin_Pro_Level, &g.Skin_Pro_Exp};
-    case V::Weapon: return {&g.Weapon_Pro_Level, &g.Weapon_Pro_Exp};
-    case V::Shield: return {&g.Shield_Pro_Level, &g.Shield_Pro_Exp};
-    default: return {};
+    case V::Skin:
+      return {&g.Skin_Pro_Level, &g.Skin_Pro_Exp};
+    case V::Weapon:
+      return {&g.Weapon_Pro_Level, &g.Weapon_Pro_Exp};
+    case V::Shield:
+      return {&g.Shield_Pro_Level, &g.Shield_Pro_Exp};
+    default:
+      return {};
   }
 }
 
 template <class Row>
 ProRow ProRowOf(const Row& r) {
-  return {r.S_SCO_RARE, r.S_SCO_MON_INDEX, r.S_SCO_MON_NUM, r.S_SCO_MAT_INDEX, r.S_SCO_MAT_NUM,
-          r.S_SCO_SP_INDEX, r.S_SCO_SP_VALUE, 0, 0, 0};
+  return {r.S_SCO_RARE,
+          r.S_SCO_MON_INDEX,
+          r.S_SCO_MON_NUM,
+          r.S_SCO_MAT_INDEX,
+          r.S_SCO_MAT_NUM,
+          r.S_SCO_SP_INDEX,
+          r.S_SCO_SP_VALUE,
+          0,
+          0,
+          0};
 }
 
 }  // namespace
@@ -412,10 +520,14 @@ int32_t DB_Equipment_Manager::Get_Data_Need_Exp_WpSd_Pro_upgrade(int32_t default
 ProRow DB_Equipment_Manager::Get_Pro_Csv_Data(int32_t eq_type, int32_t pro_index) const {
   const DataTables& t = Tables();
   switch (eq_type) {
-    case V::Skin: return ProRowOf(t.refSkinPro.at(pro_index));
-    case V::Weapon: return ProRowOf(t.refWpPro.at(pro_index));
-    case V::Shield: return ProRowOf(t.refSdPro.at(pro_index));
-    default: return {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    case V::Skin:
+      return ProRowOf(t.refSkinPro.at(pro_index));
+    case V::Weapon:
+      return ProRowOf(t.refWpPro.at(pro_index));
+    case V::Shield:
+      return ProRowOf(t.refSdPro.at(pro_index));
+    default:
+      return {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   }
 }
 

@@ -14,11 +14,14 @@ const std::vector<ConfigField<DB_Equipment_Manager>>& DB_Equipment_Manager::Conf
 int32_t DB_Equipment_Manager::RecordCapacity(int32_t eq_type) {
   switch (eq_type) {
     case Vocabulary::Charm:
-    case Vocabulary::Rune: return 999;
-    case Vocabulary::Artifact: return 499;
+    case Vocabulary::Rune:
+      return 999;
+    case Vocabulary::Artifact:
+      return 499;
     case Vocabulary::Tb:
-    case Vocabulary::Adventurer: return 99;
-    default: return eq_type >= 0 && eq_type <= 21 ? 199 : 0;
+    case Vocabulary::Adventurer:
+      return 99;
+    default:
+      return eq_type >= 0 && eq_type <= 21 ? 199 : 0;
   }
 }
-

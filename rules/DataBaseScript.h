@@ -96,7 +96,6 @@ class DataBaseScript : public engine::Component {
   int32_t Get_Tracking_TB_Max() const;
   int32_t Get_Tracking_TB_Total_Have() const;
 
-
   // ==== Random pool and unlock levels ====
   // The saved pool is dealt by Random_Manager and the unlock levels are kept by Unlock_Lv_Manager;
   // the rule book's readers of the slot levels are with the skill formulas.
@@ -188,7 +187,6 @@ class DataBaseScript : public engine::Component {
   float Get_Data_Hero_by_Stats_Sp(int32_t numb_) const;
   float Get_Persent_Int_To_Float(int32_t value_) const;
 
-
   // ==== Stat components by source ====
   // Equipment ability sum E(k): worn shield and pieces, every owned charm and sword soul,
   // and the five artifact slots.
@@ -223,13 +221,13 @@ class DataBaseScript : public engine::Component {
   int32_t Get_Equipment_Default_Ability_Plus(int32_t eq_type_, int32_t item_plus_, int32_t default_ability) const;
 
   // One slot of the skin collection vector and of the passive skill vector.
-#define SW_SLOT_GETTERS(X)                                                                  \
-  X(Dam, 1) X(Def, 3) X(Hp, 5) X(Miss, 7) X(Hit_Success, 8) X(Reduction, 9) X(Get_Gold, 10)   \
-  X(Get_Item, 11) X(Potion_Ability, 12) X(Weight, 13) X(Magic_Regist, 14)                    \
-  X(Magic_Hit_Success, 15) X(Skill_Coldtime_Down, 16) X(Attack_Speed, 17) X(Cri_Per, 18)      \
-  X(Cri_Dam, 19) X(Double_Per, 20)
-#define SW_DECLARE_SLOT_GETTERS(name, slot) \
-  int32_t GetData_SkinCL_Added_##name() const;    \
+#define SW_SLOT_GETTERS(X)                                                                                        \
+  X(Dam, 1)                                                                                                       \
+  X(Def, 3) X(Hp, 5) X(Miss, 7) X(Hit_Success, 8) X(Reduction, 9) X(Get_Gold, 10) X(Get_Item, 11)                 \
+      X(Potion_Ability, 12) X(Weight, 13) X(Magic_Regist, 14) X(Magic_Hit_Success, 15) X(Skill_Coldtime_Down, 16) \
+          X(Attack_Speed, 17) X(Cri_Per, 18) X(Cri_Dam, 19) X(Double_Per, 20)
+#define SW_DECLARE_SLOT_GETTERS(name, slot)    \
+  int32_t GetData_SkinCL_Added_##name() const; \
   int32_t GetData_P_SKILL_Added_##name() const;
   SW_SLOT_GETTERS(SW_DECLARE_SLOT_GETTERS)
 #undef SW_DECLARE_SLOT_GETTERS
@@ -272,7 +270,6 @@ class DataBaseScript : public engine::Component {
   int32_t Get_Price_Potion(int32_t index_potion_) const;
   int32_t Get_One_use_Red_Potion_Numb(int32_t prebs_numb_) const;
   std::array<std::string, 10> Get_String_Name_Potions_Data(int32_t potion_index_) const;
-
 
   // ==== Upgrades, plus levels and orbs ====
 
@@ -414,7 +411,6 @@ class DataBaseScript : public engine::Component {
   int32_t GetData_Total_Max_Key_Mode_2() const;
   int32_t GetData_Total_Max_Key_Mode_3() const;
 
-
   // ==== Experience, enemy scaling and mitigation ====
 
   // Experience curves.
@@ -550,7 +546,6 @@ class DataBaseScript : public engine::Component {
   MaterialAmount Random_Get_Select(std::span<const int32_t> select_index_, std::span<const int32_t> select_numb_) const;
   int32_t Random_Get_Select_One(std::span<const int32_t> select_index_) const;
 
-
   // ==== Recipes, draw odds and magic shop ====
   // Purchase-level bonus in percentage points, of the save record and of any number.
   float Get_Plus_Persent_Vip() const;
@@ -620,7 +615,6 @@ class DataBaseScript : public engine::Component {
   int32_t View_Number_Attackspeed(float attackspeed_) const;
   int32_t View_Number_Movespeed(float movespeed_) const;
 
-
   // ==== Quests, mine, stones and best items ====
   // Achievements 1 to 7: {goal, current, gems, not-done flag, text id}.
   QuestRecord Quest_Data(int32_t Quest_numb_) const;
@@ -668,7 +662,6 @@ class DataBaseScript : public engine::Component {
   int32_t Get_Numb_Shield_Numb(int32_t rare_, bool with_equiped_, bool without_locked_) const;
   int32_t Get_Minium_Locked_Eq_Rare() const;
 
-
  private:
   // ==== Private helpers, by topic (same order as above) ====
   // Hero stat totals and combat power
@@ -687,5 +680,4 @@ class DataBaseScript : public engine::Component {
   // -- Quests, mine, stones and best items: the save repairs' calls into the stone rules.
   void Fill_Stone_Hooks();
   void Clear_Stone_Hooks();
-
 };

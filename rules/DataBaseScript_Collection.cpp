@@ -30,8 +30,8 @@ int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
 // tables load; one that slips through is an error here, never a write past the vector.
 void AddToSlot(AbilityVector& vec, int32_t slot, int64_t bonus, const std::string& table, int32_t key) {
   if (slot < 1 || slot >= kSlots)
-    throw std::out_of_range(table + " row " + engine::IntToText(key) + ": ability " +
-                            engine::IntToText(slot) + " has no collection slot");
+    throw std::out_of_range(table + " row " + engine::IntToText(key) + ": ability " + engine::IntToText(slot) +
+                            " has no collection slot");
   vec[static_cast<size_t>(slot)] = Wrap(vec[static_cast<size_t>(slot)] + bonus);
 }
 
@@ -71,8 +71,7 @@ int32_t CountSet(const Flags& done, int32_t count) {
 
 // Entries of the count kinds not yet completed whose one holding meets its need.
 template <typename Dict, typename Flags, typename Rarity, typename Holding>
-int32_t ReadyCount(const Dict& dict, int32_t count, const Flags& done, int32_t star_, Rarity rarity,
-                   Holding holding) {
+int32_t ReadyCount(const Dict& dict, int32_t count, const Flags& done, int32_t star_, Rarity rarity, Holding holding) {
   int32_t n = 0;
   for (int32_t key = 1; key <= count; ++key) {
     if (done[key]) continue;
@@ -84,8 +83,8 @@ int32_t ReadyCount(const Dict& dict, int32_t count, const Flags& done, int32_t s
 
 // Equipment entries not yet completed whose four holdings all meet their needs.
 template <typename Dict, typename Flags, typename H1, typename H2, typename H3, typename H4>
-int32_t ReadyEqCount(const Dict& dict, int32_t count, const Flags& done, int32_t star_, const H1& h1,
-                     const H2& h2, const H3& h3, const H4& h4) {
+int32_t ReadyEqCount(const Dict& dict, int32_t count, const Flags& done, int32_t star_, const H1& h1, const H2& h2,
+                     const H3& h3, const H4& h4) {
   int32_t n = 0;
   for (int32_t key = 1; key <= count; ++key) {
     if (done[key]) continue;
@@ -122,8 +121,8 @@ AbilityVector DataBaseScript::Get_Data_Sd_Collection_Data_All() const {
 
 AbilityVector DataBaseScript::Get_Data_Skin_P_Collection_Data_All() const {
   auto& rec = RulesRecord::Get();
-  return LevelledVector(RulesTables::Get().refSkinPCollect, MAX_SKIN_PIECE_CL_INDEX,
-                        rec.Skin_Piece_COLLECTION, rec.Skin_Piece_COLLECTION_LV);
+  return LevelledVector(RulesTables::Get().refSkinPCollect, MAX_SKIN_PIECE_CL_INDEX, rec.Skin_Piece_COLLECTION,
+                        rec.Skin_Piece_COLLECTION_LV);
 }
 
 AbilityVector DataBaseScript::Get_Data_Mat_Collection_Data_All() const {
@@ -188,12 +187,8 @@ bool DataBaseScript::Check_Skin_Piece_Collection_Have(int32_t numb_) const {
 bool DataBaseScript::Check_Mat_Collection_Have(int32_t numb_) const {
   return RulesRecord::Get().MATERIAL_COLLECTION[numb_];
 }
-bool DataBaseScript::Check_Eq_Collection_Have(int32_t numb_) const {
-  return RulesRecord::Get().EQ_COLLECTION[numb_];
-}
-bool DataBaseScript::Check_Eq2_Collection_Have(int32_t numb_) const {
-  return RulesRecord::Get().WP_COLLECTION[numb_];
-}
+bool DataBaseScript::Check_Eq_Collection_Have(int32_t numb_) const { return RulesRecord::Get().EQ_COLLECTION[numb_]; }
+bool DataBaseScript::Check_Eq2_Collection_Have(int32_t numb_) const { return RulesRecord::Get().WP_COLLECTION[numb_]; }
 
 bool DataBaseScript::Check_Skin_Collection_Have(int32_t numb_) const {
   // A set is complete when every skin it names is owned; an empty slot (0) names none.
@@ -285,8 +280,7 @@ int32_t DataBaseScript::Check_Red_On_MonCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   return ReadyCount(
       RulesTables::Get().refMonCollect, MAX_MONCL_INDEX, rec.MONSTER_COLLECTION, star_,
-      [](const auto& row) { return row.S_SCO_RARE; },
-      [&rec](int32_t i) { return rec.KILL_MON[i]; });
+      [](const auto& row) { return row.S_SCO_RARE; }, [&rec](int32_t i) { return rec.KILL_MON[i]; });
 }
 
 int32_t DataBaseScript::Check_Red_On_WpCL_Numb(int32_t star_) const {
@@ -324,12 +318,10 @@ int32_t DataBaseScript::Check_Red_On_MatCL_Numb(int32_t star_) const {
     if (row.S_SCO_RARE != star_) continue;
     const int32_t index[5] = {row.S_SCO_M1_INDEX, row.S_SCO_M2_INDEX, row.S_SCO_M3_INDEX, row.S_SCO_M4_INDEX,
                               row.S_SCO_M5_INDEX};
-    const int32_t need[5] = {row.S_SCO_M1_NUM, row.S_SCO_M2_NUM, row.S_SCO_M3_NUM, row.S_SCO_M4_NUM,
-                             row.S_SCO_M5_NUM};
+    const int32_t need[5] = {row.S_SCO_M1_NUM, row.S_SCO_M2_NUM, row.S_SCO_M3_NUM, row.S_SCO_M4_NUM, row.S_SCO_M5_NUM};
     bool ready = true;
     // Holdings are fractional; only whole units count (4.9 does not meet 5).
-    for (int i = 0; i < 5 && ready; ++i)
-      ready = engine::TruncToInt(rec.Material_Have[index[i]]) >= need[i];
+    for (int i = 0; i < 5 && ready; ++i) ready = engine::TruncToInt(rec.Material_Have[index[i]]) >= need[i];
     if (ready) ++n;
   }
   return n;
@@ -337,14 +329,14 @@ int32_t DataBaseScript::Check_Red_On_MatCL_Numb(int32_t star_) const {
 
 int32_t DataBaseScript::Check_Red_On_EqCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
-  return ReadyEqCount(RulesTables::Get().refEqCollect, MAX_EQCL_INDEX, rec.EQ_COLLECTION, star_,
-                      rec.Eq_3_Have, rec.Eq_4_Have, rec.Eq_5_Have, rec.Eq_6_Have);
+  return ReadyEqCount(RulesTables::Get().refEqCollect, MAX_EQCL_INDEX, rec.EQ_COLLECTION, star_, rec.Eq_3_Have,
+                      rec.Eq_4_Have, rec.Eq_5_Have, rec.Eq_6_Have);
 }
 
 int32_t DataBaseScript::Check_Red_On_Eq2CL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
-  return ReadyEqCount(RulesTables::Get().refEq2Collect, MAX_EQCL2_INDEX, rec.WP_COLLECTION, star_,
-                      rec.Eq_7_Have, rec.Eq_8_Have, rec.Eq_11_Have, rec.Eq_15_Have);
+  return ReadyEqCount(RulesTables::Get().refEq2Collect, MAX_EQCL2_INDEX, rec.WP_COLLECTION, star_, rec.Eq_7_Have,
+                      rec.Eq_8_Have, rec.Eq_11_Have, rec.Eq_15_Have);
 }
 
 // ---- Texts
@@ -373,7 +365,8 @@ std::string DataBaseScript::Collection_Line(int32_t ab_numb_, const std::string&
   return t.at(0) + " " + t.at(1) + value_text + t.at(2);
 }
 
-std::string DataBaseScript::Get_String_Collection_Data(int32_t ab_numb_, int32_t ab_value_, int32_t ab_plus_value_) const {
+std::string DataBaseScript::Get_String_Collection_Data(int32_t ab_numb_, int32_t ab_value_,
+                                                       int32_t ab_plus_value_) const {
   std::string value = engine::IntToText(ab_value_);
   if (ab_plus_value_ > 0) value += "([99ff00]+" + engine::IntToText(ab_plus_value_) + "[-])";
   return Collection_Line(ab_numb_, value);

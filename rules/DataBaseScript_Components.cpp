@@ -164,7 +164,9 @@ int32_t DataBaseScript::Get_Defense_With_Shield(int32_t sd_index_, int32_t sd_pl
 int32_t DataBaseScript::Get_Miss_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
   return Tables().refShield.at(sd_index_).ITEM_MISS + sd_plus_;
 }
-float DataBaseScript::Get_Block_With_Shield(int32_t sd_index_, int32_t) const { return Tables().refShield.at(sd_index_).ITEM_BLOCKING; }
+float DataBaseScript::Get_Block_With_Shield(int32_t sd_index_, int32_t) const {
+  return Tables().refShield.at(sd_index_).ITEM_BLOCKING;
+}
 int32_t DataBaseScript::Get_Max_Block() const { return 90; }
 int32_t DataBaseScript::Get_Max_Miss() const { return 90; }
 
@@ -182,8 +184,10 @@ int32_t DataBaseScript::Get_Equipment_Default_Ability_Plus(int32_t, int32_t item
 
 // ---- Skin collection and passive skill slots ----
 
-#define SW_DEFINE_SLOT_GETTERS(name, slot)                                                                  \
-  int32_t DataBaseScript::GetData_SkinCL_Added_##name() const { return At(Get_Data_Skin_Collection_Data_All(), slot); } \
+#define SW_DEFINE_SLOT_GETTERS(name, slot)                      \
+  int32_t DataBaseScript::GetData_SkinCL_Added_##name() const { \
+    return At(Get_Data_Skin_Collection_Data_All(), slot);       \
+  }                                                             \
   int32_t DataBaseScript::GetData_P_SKILL_Added_##name() const { return At(Get_Data_Passive_Data_Data_All(), slot); }
 SW_SLOT_GETTERS(SW_DEFINE_SLOT_GETTERS)
 #undef SW_DEFINE_SLOT_GETTERS
@@ -196,7 +200,9 @@ int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() const { return 30 *
 int32_t DataBaseScript::GetData_Passive_Firestone_Added_PotionAbility() const { return At(Rec().Ability_Lv, 14); }
 int32_t DataBaseScript::GetData_Passive_Icestone_Added_Dam() const { return At(Rec().Ability_Lv, 15); }
 float DataBaseScript::GetData_Passive_Icestone_Added_Hit_Success() const { return 0.5f * F(At(Rec().Ability_Lv, 16)); }
-float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() const { return 0.5f * F(At(Rec().Ability_Lv, 17)); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() const {
+  return 0.5f * F(At(Rec().Ability_Lv, 17));
+}
 float DataBaseScript::GetData_Passive_Icestone_Added_Regist() const { return 0.5f * F(At(Rec().Ability_Lv, 18)); }
 int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() const { return 30 * At(Rec().Ability_Lv, 19); }
 
@@ -250,7 +256,9 @@ std::array<float, 2> DataBaseScript::Get_Potion_Final_Value_Data(int32_t potion_
 }
 
 int32_t DataBaseScript::Default_Heal_Red_Potion() const { return Trunc(Get_Potion_Final_Value_Data(0)[0]); }
-int32_t DataBaseScript::Get_Red_Potion_Heal_Plus() const { return At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7)); }
+int32_t DataBaseScript::Get_Red_Potion_Heal_Plus() const {
+  return At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7));
+}
 int32_t DataBaseScript::Get_Red_Potion_Recovery() const {
   return Default_Heal_Red_Potion() + At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7));
 }
@@ -309,7 +317,12 @@ int32_t DataBaseScript::Get_One_use_Red_Potion_Numb(int32_t prebs_numb_) const {
 
 // Name, description, then two value lines of label, prefix and unit; the last two stay empty.
 std::array<std::string, 10> DataBaseScript::Get_String_Name_Potions_Data(int32_t potion_index_) const {
-  struct Texts { int name, info, label1; const char *pre1, *unit1; int label2; const char *pre2, *unit2; };
+  struct Texts {
+    int name, info, label1;
+    const char *pre1, *unit1;
+    int label2;
+    const char *pre2, *unit2;
+  };
   static constexpr std::array<Texts, 3> kTexts = {{{955, 722, 525, "", "", 941, "+", ""},
                                                    {956, 723, 944, "+", "%", 883, "+", "%"},
                                                    {957, 724, 942, "+", "%", 530, "+", "%"}}};

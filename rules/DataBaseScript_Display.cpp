@@ -18,7 +18,9 @@ namespace {
 
 using V = Vocabulary;
 
-const DB_Equipment_Manager& Catalogue() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+const DB_Equipment_Manager& Catalogue() {
+  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+}
 
 std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + engine::IntToText(n); }
 
@@ -62,10 +64,14 @@ std::string DataBaseScript::Get_String_Sprite_Star_Name_By_Rare(int32_t rare) co
 
 std::string DataBaseScript::Get_String_Star_Send(int32_t rare) const {
   switch (rare) {
-    case 3: return "SetStar_Rare";
-    case 4: return "SetStar_Unique";
-    case 5: return "SetStar_Legend";
-    default: return "SetStar";
+    case 3:
+      return "SetStar_Rare";
+    case 4:
+      return "SetStar_Unique";
+    case 5:
+      return "SetStar_Legend";
+    default:
+      return "SetStar";
   }
 }
 
@@ -75,17 +81,26 @@ int32_t DataBaseScript::Get_Gem_Book_by_Rare(int32_t rare) const { return V::Rar
 
 std::string DataBaseScript::Get_Item_Sprite_Name(int32_t item_type, int32_t item_etc_index) const {
   switch (item_type) {
-    case V::ItemMaterial: return item_etc_index == 0 ? "Icon_Sp" : Get_Sprite_Name_Material(item_etc_index);
-    case V::ItemGold: return "Icon_Gold";
-    case V::ItemGem: return "Icon_Gem";
-    case V::ItemRuby: return "Icon_Ruby";
-    case V::ItemBossCoin: return "Icon_Bosscoin";
-    case V::ItemBox: return "box_" + engine::IntToText(item_etc_index);
+    case V::ItemMaterial:
+      return item_etc_index == 0 ? "Icon_Sp" : Get_Sprite_Name_Material(item_etc_index);
+    case V::ItemGold:
+      return "Icon_Gold";
+    case V::ItemGem:
+      return "Icon_Gem";
+    case V::ItemRuby:
+      return "Icon_Ruby";
+    case V::ItemBossCoin:
+      return "Icon_Bosscoin";
+    case V::ItemBox:
+      return "box_" + engine::IntToText(item_etc_index);
     case V::ItemWeaponPiece:
     case V::ItemShieldPiece:
-    case V::ItemAvatarPiece: return "Icon_Piece";
-    case V::ItemMagicStone: return "Icon_Magicstone";
-    default: return "";
+    case V::ItemAvatarPiece:
+      return "Icon_Piece";
+    case V::ItemMagicStone:
+      return "Icon_Magicstone";
+    default:
+      return "";
   }
 }
 
@@ -95,17 +110,26 @@ std::string DataBaseScript::Get_Sprite_Name_Material(int32_t material_index) con
 
 Color DataBaseScript::Get_Color_Items(int32_t item_type, int32_t item_etc_index) const {
   switch (item_type) {
-    case V::ItemMaterial: return item_etc_index != 0 ? Get_Color_Material(item_etc_index) : V::Magenta;
+    case V::ItemMaterial:
+      return item_etc_index != 0 ? Get_Color_Material(item_etc_index) : V::Magenta;
     case V::ItemBossCoin:
-    case V::ItemMagicStone: return V::Magenta;
-    case V::ItemGold: return V::Yellow;
+    case V::ItemMagicStone:
+      return V::Magenta;
+    case V::ItemGold:
+      return V::Yellow;
     case V::ItemGem:
-    case V::ItemBox: return V::Cyan;
-    case V::ItemRuby: return V::Red;
-    case V::ItemWeaponPiece: return Catalogue().Get_Color_Equipment(V::Weapon, item_etc_index);
-    case V::ItemShieldPiece: return Catalogue().Get_Color_Equipment(V::Shield, item_etc_index);
-    case V::ItemAvatarPiece: return Catalogue().Get_Color_Equipment(V::Avatar, item_etc_index);
-    default: return V::White;
+    case V::ItemBox:
+      return V::Cyan;
+    case V::ItemRuby:
+      return V::Red;
+    case V::ItemWeaponPiece:
+      return Catalogue().Get_Color_Equipment(V::Weapon, item_etc_index);
+    case V::ItemShieldPiece:
+      return Catalogue().Get_Color_Equipment(V::Shield, item_etc_index);
+    case V::ItemAvatarPiece:
+      return Catalogue().Get_Color_Equipment(V::Avatar, item_etc_index);
+    default:
+      return V::White;
   }
 }
 
@@ -136,18 +160,30 @@ std::string DataBaseScript::Get_String_Advanturer_Grade(int32_t index) const {
 
 Color DataBaseScript::Get_Color_Advanturer_Grade(int32_t index) const {
   switch (AdventurerBase(index)) {
-    case 1: return Color::Rgb255(217, 144, 127);
-    case 2: return Color::Rgb255(115, 115, 115);
-    case 3: return Color::Rgb255(140, 140, 148);
-    case 4: return Color::Rgb255(217, 184, 140);
-    case 5: return Color::Rgb255(154, 179, 196);
-    case 6: return Color::Rgb255(103, 176, 135);
-    case 7: return Color::Rgb255(206, 206, 206);
-    case 8: return Color::Rgb255(121, 154, 181);
-    case 9: return V::RareColor(5);
-    case 10: return V::RareColor(6);
-    case 11: return V::RareColor(7);
-    default: return V::White;
+    case 1:
+      return Color::Rgb255(217, 144, 127);
+    case 2:
+      return Color::Rgb255(115, 115, 115);
+    case 3:
+      return Color::Rgb255(140, 140, 148);
+    case 4:
+      return Color::Rgb255(217, 184, 140);
+    case 5:
+      return Color::Rgb255(154, 179, 196);
+    case 6:
+      return Color::Rgb255(103, 176, 135);
+    case 7:
+      return Color::Rgb255(206, 206, 206);
+    case 8:
+      return Color::Rgb255(121, 154, 181);
+    case 9:
+      return V::RareColor(5);
+    case 10:
+      return V::RareColor(6);
+    case 11:
+      return V::RareColor(7);
+    default:
+      return V::White;
   }
 }
 
@@ -162,11 +198,16 @@ TextTriple DataBaseScript::Get_String_Sp_Data(int32_t index_sp) const {
 
 std::string DataBaseScript::Get_String_Wolrd_Name(int32_t world) const {
   switch (world) {
-    case 0: return RulesText::Ui(995) + " - 1";
-    case 1: return RulesText::Ui(995) + " - 2";
-    case 2: return RulesText::Ui(996);
-    case 3: return RulesText::UiOrEmpty(536);
-    default: return "World";
+    case 0:
+      return RulesText::Ui(995) + " - 1";
+    case 1:
+      return RulesText::Ui(995) + " - 2";
+    case 2:
+      return RulesText::Ui(996);
+    case 3:
+      return RulesText::UiOrEmpty(536);
+    default:
+      return "World";
   }
 }
 
@@ -209,12 +250,18 @@ Color DataBaseScript::Get_Color_Btn_Off() const { return Color::Rgb255(120, 77, 
 
 Color DataBaseScript::Get_Color_Elemental_By_Numb(int32_t numb) const {
   switch (numb) {
-    case 1: return Color::Rgb255(255, 100, 0);
-    case 2: return Color::Rgb255(0, 160, 255);
-    case 3: return Color::Rgb255(0, 255, 12);
-    case 4: return Color::Rgb255(201, 0, 170);
-    case 5: return Color::Rgb255(255, 248, 0);
-    default: return V::White;
+    case 1:
+      return Color::Rgb255(255, 100, 0);
+    case 2:
+      return Color::Rgb255(0, 160, 255);
+    case 3:
+      return Color::Rgb255(0, 255, 12);
+    case 4:
+      return Color::Rgb255(201, 0, 170);
+    case 5:
+      return Color::Rgb255(255, 248, 0);
+    default:
+      return V::White;
   }
 }
 

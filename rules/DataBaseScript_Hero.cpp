@@ -23,11 +23,16 @@ int32_t DataBaseScript::Get_Hero_Vit() const { return Hero_Stat(24, 3); }
 
 int32_t DataBaseScript::Get_Total_Stat_Status(int32_t index_) const {
   switch (index_) {
-    case 0: return Get_Hero_Str();
-    case 1: return Get_Hero_Dex();
-    case 2: return Get_Hero_Int();
-    case 3: return Get_Hero_Vit();
-    default: return 0;
+    case 0:
+      return Get_Hero_Str();
+    case 1:
+      return Get_Hero_Dex();
+    case 2:
+      return Get_Hero_Int();
+    case 3:
+      return Get_Hero_Vit();
+    default:
+      return 0;
   }
 }
 
@@ -35,22 +40,35 @@ int32_t DataBaseScript::Max_Hero_Status(int32_t index_) const { return (index_ >
 
 float DataBaseScript::Get_Data_Hero_by_Stats(int32_t numb_) const {
   switch (numb_) {
-    case 0: return F(Get_Hero_Str() + 1);
-    case 1: return F(5 * Get_Hero_Str() + 30);
-    case 2: return 0.5f * F(Get_Hero_Dex());
-    case 3: return 0.5f * F(Get_Hero_Dex());
-    case 4: return 0.5f * F(Get_Hero_Int());
-    case 5: return 0.5f * F(Get_Hero_Int());
-    case 6: return F(25 * Get_Hero_Vit());
-    case 7: return F(Get_Hero_Vit());
-    default: return 0.0f;
+    case 0:
+      return F(Get_Hero_Str() + 1);
+    case 1:
+      return F(5 * Get_Hero_Str() + 30);
+    case 2:
+      return 0.5f * F(Get_Hero_Dex());
+    case 3:
+      return 0.5f * F(Get_Hero_Dex());
+    case 4:
+      return 0.5f * F(Get_Hero_Int());
+    case 5:
+      return 0.5f * F(Get_Hero_Int());
+    case 6:
+      return F(25 * Get_Hero_Vit());
+    case 7:
+      return F(Get_Hero_Vit());
+    default:
+      return 0.0f;
   }
 }
 
 // ---- Skills ----
 
-int32_t DataBaseScript::Get_Plus_Staic_Skill_Dam(int32_t default_dam_) const { return default_dam_ * Get_Hero_Int() / 20; }
-int32_t DataBaseScript::Get_Plus_Skill_Dam_by_Lv(int32_t default_dam, int32_t lv_) const { return default_dam * lv_ / 33; }
+int32_t DataBaseScript::Get_Plus_Staic_Skill_Dam(int32_t default_dam_) const {
+  return default_dam_ * Get_Hero_Int() / 20;
+}
+int32_t DataBaseScript::Get_Plus_Skill_Dam_by_Lv(int32_t default_dam, int32_t lv_) const {
+  return default_dam * lv_ / 33;
+}
 int32_t DataBaseScript::Get_Plus_Skill_Heal_by_Lv(int32_t, int32_t lv_) const { return 2 * lv_; }
 int32_t DataBaseScript::Get_Plus_Skill_Buff_by_Lv(int32_t, int32_t lv_) const { return lv_; }
 int32_t DataBaseScript::Get_Skill_Dam_Lv(int32_t default_dam_, int32_t lv_) const { return default_dam_ * lv_ / 10; }
@@ -82,12 +100,14 @@ int32_t DataBaseScript::Get_Numb_Unlocked_Artifact() const {
   }
   return 1;
 }
-int32_t DataBaseScript::Get_Need_Mat_Skill_Buy(int32_t star_) const { return (star_ >= 1 && star_ <= 5) ? star_ + 20 : 0; }
+int32_t DataBaseScript::Get_Need_Mat_Skill_Buy(int32_t star_) const {
+  return (star_ >= 1 && star_ <= 5) ? star_ + 20 : 0;
+}
 
 std::array<int32_t, 6> DataBaseScript::Get_Skill_Unlock_Text(int32_t index_skill_) const {
   // The four further bonuses (sp_index) the skill page names for each skill.
-  static constexpr std::array<std::array<int32_t, 4>, 6> kBonuses = {{
-      {1, 1, 1, 1}, {5, 15, 12, 1}, {4, 7, 3, 15}, {24, 19, 25, 26}, {20, 22, 19, 21}, {9, 10, 14, 16}}};
+  static constexpr std::array<std::array<int32_t, 4>, 6> kBonuses = {
+      {{1, 1, 1, 1}, {5, 15, 12, 1}, {4, 7, 3, 15}, {24, 19, 25, 26}, {20, 22, 19, 21}, {9, 10, 14, 16}}};
   const auto& b = (index_skill_ >= 1 && index_skill_ <= 5) ? kBonuses[index_skill_] : kBonuses[0];
   return {1, 1, b[0], b[1], b[2], b[3]};
 }
@@ -145,7 +165,8 @@ int32_t DataBaseScript::Get_Price_Skin_Upgrade(int32_t nowlv_) const { return no
 int32_t DataBaseScript::Get_Total_Data_Skin_Passive_Data() const {
   int32_t total = 0;
   for (int i = 1; i <= MaxIndex(0); ++i) {
-    if (At(Rec().Skin_Bool, i)) total += Get_Data_Skin_Passive_Default(i) + Get_Data_Skin_Passive_Plus(At(Rec().Skin_Lv, i));
+    if (At(Rec().Skin_Bool, i))
+      total += Get_Data_Skin_Passive_Default(i) + Get_Data_Skin_Passive_Plus(At(Rec().Skin_Lv, i));
   }
   return total;
 }
@@ -198,7 +219,8 @@ int32_t DataBaseScript::Get_Eq_Upgrade_Hp_up_by_type(int32_t eq_type_) const {
   auto& eq = Equipment();
   int32_t total = 0;
   for (int i = 1; i <= MaxIndex(eq_type_); ++i) {
-    if (eq.Get_Equipment_Bool(eq_type_, i, false)) total += Get_Eq_Upgrade_Hp_by_lv(eq.Get_Eq_Plus_and_toPlus(eq_type_, i, false, 0));
+    if (eq.Get_Equipment_Bool(eq_type_, i, false))
+      total += Get_Eq_Upgrade_Hp_by_lv(eq.Get_Eq_Plus_and_toPlus(eq_type_, i, false, 0));
   }
   return total;
 }
@@ -222,31 +244,59 @@ int32_t DataBaseScript::GetData_Ability_UpgradePrice(int32_t ab_numb_) const {
   const int L = At(Rec().Ability_Lv, ab_numb_);  // read before the range test, as the hero page expects
   const int cube = L * L * L;
   switch (ab_numb_) {
-    case 0: return 250 * cube + 500;
-    case 1: return 1000 * cube + 5000;
-    case 2: return 50 * L * L + 100;
-    case 3: case 5: return 250 * cube + 2500;
-    case 4: return 200 * cube + 2500;
-    case 6: case 7: case 8: case 9: case 10: return 50 * L * L + 100;
-    case 21: case 22: case 23: return 1000;
-    default: return (ab_numb_ >= 11 && ab_numb_ <= 19) ? GetData_Ability_UpgradePrice_Icestone(L) : 0;
+    case 0:
+      return 250 * cube + 500;
+    case 1:
+      return 1000 * cube + 5000;
+    case 2:
+      return 50 * L * L + 100;
+    case 3:
+    case 5:
+      return 250 * cube + 2500;
+    case 4:
+      return 200 * cube + 2500;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      return 50 * L * L + 100;
+    case 21:
+    case 22:
+    case 23:
+      return 1000;
+    default:
+      return (ab_numb_ >= 11 && ab_numb_ <= 19) ? GetData_Ability_UpgradePrice_Icestone(L) : 0;
   }
 }
 
 int32_t DataBaseScript::MAXLV_HERO_ABILITY(int32_t numb_) const {
-  static constexpr std::array<int32_t, 24> kMax = {30, 30, 30, 50,  100, 50, 100, 100, 100, 100, 100, 300,
+  static constexpr std::array<int32_t, 24> kMax = {30,  30,  30,  50,  100, 50, 100, 100, 100, 100, 100, 300,
                                                    100, 300, 100, 300, 50,  50, 50,  300, 0,   1,   1,   1};
   return (numb_ >= 0 && numb_ <= 23) ? kMax[numb_] : 0;
 }
 
 float DataBaseScript::GetData_Ability(int32_t ab_numb_, int32_t ab_lv) const {
   switch (ab_numb_) {
-    case 4: return F(25 * ab_lv);
-    case 6: case 7: case 8: case 9: case 10: return F(10 * ab_lv);
-    case 13: case 19: return F(30 * ab_lv);
-    case 16: case 17: case 18: return 0.5f * F(ab_lv);
-    case 20: return 0.0f;
-    default: return (ab_numb_ >= 0 && ab_numb_ <= 23) ? F(ab_lv) : 0.0f;
+    case 4:
+      return F(25 * ab_lv);
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      return F(10 * ab_lv);
+    case 13:
+    case 19:
+      return F(30 * ab_lv);
+    case 16:
+    case 17:
+    case 18:
+      return 0.5f * F(ab_lv);
+    case 20:
+      return 0.0f;
+    default:
+      return (ab_numb_ >= 0 && ab_numb_ <= 23) ? F(ab_lv) : 0.0f;
   }
 }
 
@@ -268,7 +318,13 @@ int32_t DataBaseScript::GetData_Ability_Added_Sp_Gem_Now() const { return At(Rec
 int32_t DataBaseScript::GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const { return lv_ + 1; }
 
 // Ticket caps of the boss raid, beast forest and treasure chest; the ticket pack adds 2.
-int32_t DataBaseScript::GetData_Total_Max_Key_Mode_1() const { return At(Rec().Ability_Lv, 21) + 2 + Ticket_Pack_Bonus(); }
-int32_t DataBaseScript::GetData_Total_Max_Key_Mode_2() const { return At(Rec().Ability_Lv, 22) + 1 + Ticket_Pack_Bonus(); }
-int32_t DataBaseScript::GetData_Total_Max_Key_Mode_3() const { return At(Rec().Ability_Lv, 23) + 2 + Ticket_Pack_Bonus(); }
+int32_t DataBaseScript::GetData_Total_Max_Key_Mode_1() const {
+  return At(Rec().Ability_Lv, 21) + 2 + Ticket_Pack_Bonus();
+}
+int32_t DataBaseScript::GetData_Total_Max_Key_Mode_2() const {
+  return At(Rec().Ability_Lv, 22) + 1 + Ticket_Pack_Bonus();
+}
+int32_t DataBaseScript::GetData_Total_Max_Key_Mode_3() const {
+  return At(Rec().Ability_Lv, 23) + 2 + Ticket_Pack_Bonus();
+}
 int32_t DataBaseScript::Ticket_Pack_Bonus() const { return At(Rec().INAPP, 14) >= 1 ? 2 : 0; }

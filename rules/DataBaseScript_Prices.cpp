@@ -39,10 +39,12 @@ float RaisedChance(float base, bool drop_event, float gain) {
 bool DropEventOn() { return RulesEventHooks::ON_Event_Drop2x(); }
 
 // Normal chapters: rarities 1 and 2 share one material list, rarities 3 to 5 another.
-constexpr std::array<int32_t, 20> kChapterMatsLow{1, 2, 3, 4, 5, 2, 1, 6, 21, 22, 23, 24, 25, 6, 31, 36, 41, 66, 71, 76};
+constexpr std::array<int32_t, 20> kChapterMatsLow{1,  2,  3,  4, 5,  2,  1,  6,  21, 22,
+                                                  23, 24, 25, 6, 31, 36, 41, 66, 71, 76};
 constexpr std::array<int32_t, 20> kChapterCount1{1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr std::array<int32_t, 20> kChapterCount2{2, 2, 2, 2, 2, 3, 3, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr std::array<int32_t, 21> kChapterMatsHigh{1, 2, 1, 2, 1, 2, 1, 2, 21, 11, 16, 22, 3, 6, 12, 17, 23, 6, 31, 36, 41};
+constexpr std::array<int32_t, 21> kChapterMatsHigh{1,  2, 1, 2,  1,  2,  1, 2,  21, 11, 16,
+                                                   22, 3, 6, 12, 17, 23, 6, 31, 36, 41};
 constexpr std::array<int32_t, 21> kChapterCount3{1, 1, 2, 2, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3};
 constexpr std::array<int32_t, 21> kChapterCount4{1, 1, 2, 2, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 4, 4};
 constexpr std::array<int32_t, 21> kChapterCount5{1, 1, 2, 2, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 5, 5, 5};
@@ -111,12 +113,12 @@ BreakYield DataBaseScript::Get_Break_Items(int32_t type_eq, int32_t rare, int32_
   }
   // Rarities 1 to 7: material A and its count, then material B of weapons and of shields.
   constexpr std::array<std::array<int32_t, 5>, 7> kByRare{{{7, 1, 11, 16, 1},
-                                                          {8, 1, 12, 17, 1},
-                                                          {9, 1, 13, 18, 1},
-                                                          {10, 1, 14, 19, 1},
-                                                          {46, 1, 15, 20, 1},
-                                                          {46, 3, 15, 20, 10},
-                                                          {51, 1, 46, 46, 3}}};
+                                                           {8, 1, 12, 17, 1},
+                                                           {9, 1, 13, 18, 1},
+                                                           {10, 1, 14, 19, 1},
+                                                           {46, 1, 15, 20, 1},
+                                                           {46, 3, 15, 20, 10},
+                                                           {51, 1, 46, 46, 3}}};
   const auto& row = kByRare[static_cast<size_t>(rare - 1)];
   return {stones, row[0], row[1], weapon ? row[2] : row[3], row[4] + half_plus};
 }
@@ -125,11 +127,16 @@ MaterialAmount DataBaseScript::Get_Mat_Break_Equipment(int32_t type_eq, int32_t 
   if (rare < 1 || rare > 7) return {31, 1};
   // Necklace, earring and guard share rarities 5 to 7; ring, pet and the rest share them too.
   int32_t first = 32;  // helmet, glove, armour, belt, wing, shoes, charm, magic book
-  if (type_eq == 9) first = 67;
-  else if (type_eq == 10) first = 72;
-  else if (type_eq == 12) first = 77;
-  else if (type_eq == 11) first = 42;
-  else if (type_eq == 15) first = 37;
+  if (type_eq == 9)
+    first = 67;
+  else if (type_eq == 10)
+    first = 72;
+  else if (type_eq == 12)
+    first = 77;
+  else if (type_eq == 11)
+    first = 42;
+  else if (type_eq == 15)
+    first = 37;
   const bool jewel = type_eq == 9 || type_eq == 10 || type_eq == 12;
   if (rare <= 4) return {first + rare - 1, 1};
   if (jewel) {
@@ -190,12 +197,18 @@ int32_t DataBaseScript::Get_Drop_Rare_Fail_Drop(int32_t max_rare_) const {
 
 MaterialAmount DataBaseScript::GET_DROP_ITEM(int32_t rare_) const {
   switch (rare_) {
-    case 1: return Random_Get_Select(kChapterMatsLow, kChapterCount1);
-    case 2: return Random_Get_Select(kChapterMatsLow, kChapterCount2);
-    case 3: return Random_Get_Select(kChapterMatsHigh, kChapterCount3);
-    case 4: return Random_Get_Select(kChapterMatsHigh, kChapterCount4);
-    case 5: return Random_Get_Select(kChapterMatsHigh, kChapterCount5);
-    default: return {0, 1};
+    case 1:
+      return Random_Get_Select(kChapterMatsLow, kChapterCount1);
+    case 2:
+      return Random_Get_Select(kChapterMatsLow, kChapterCount2);
+    case 3:
+      return Random_Get_Select(kChapterMatsHigh, kChapterCount3);
+    case 4:
+      return Random_Get_Select(kChapterMatsHigh, kChapterCount4);
+    case 5:
+      return Random_Get_Select(kChapterMatsHigh, kChapterCount5);
+    default:
+      return {0, 1};
   }
 }
 

@@ -231,17 +231,24 @@ int32_t DataBaseScript::MAX_INVEN_SHIELD() const { return 99; }
 
 GoldPack DataBaseScript::Get_Data_GoldPack(int32_t index_) const {
   switch (index_) {
-    case 0: return {100, 10000};
-    case 1: return {500, 50000};
-    case 2: return {1000, 100000};
-    case 3: return {5000, 500000};
-    default: return {100, 1000};
+    case 0:
+      return {100, 10000};
+    case 1:
+      return {500, 50000};
+    case 2:
+      return {1000, 100000};
+    case 3:
+      return {5000, 500000};
+    default:
+      return {100, 1000};
   }
 }
 
 // ---- Magic shop
 
-int32_t DataBaseScript::Get_Index_Draw_Magicshop() const { return Get_Index_Magicshop_By_Star(Get_Star_Draw_Magicshop()); }
+int32_t DataBaseScript::Get_Index_Draw_Magicshop() const {
+  return Get_Index_Magicshop_By_Star(Get_Star_Draw_Magicshop());
+}
 
 int32_t DataBaseScript::Get_Star_Draw_Magicshop() const {
   const int32_t a = engine::Random::RangeInt(1, 10001);
@@ -254,8 +261,7 @@ int32_t DataBaseScript::Get_Star_Draw_Magicshop() const {
 
 // Offer 1 is never drawn; after every miss the last key drawn stands.
 int32_t DataBaseScript::Get_Index_Magicshop_By_Star(int32_t getstar_) const {
-  return DrawOfRarity(2, MAX_MAGICSHOP_INDEX, getstar_,
-                      [](int32_t i) { return Tables().refMagicshop.at(i).MGS_RARE; })
+  return DrawOfRarity(2, MAX_MAGICSHOP_INDEX, getstar_, [](int32_t i) { return Tables().refMagicshop.at(i).MGS_RARE; })
       .first;
 }
 
@@ -314,13 +320,26 @@ int32_t DataBaseScript::Get_Skin_Mix_Success(int32_t skin_star_) const {
   auto pooled = [] { return RulesInstance(Random_Manager::intance, "Random_Manager").Get_Random_Number(); };
   bool success = false;
   switch (skin_star_) {
-    case 1: success = r <= 40.0f + p; break;
-    case 2: success = r <= 30.0f + p; break;
-    case 3: success = pooled() <= 10.0f + p; break;
-    case 4: success = pooled() <= 5.0f; break;
-    case 5: success = pooled() <= 4.0f; break;
-    case 6: success = pooled() <= 3.0f; break;
-    default: break;
+    case 1:
+      success = r <= 40.0f + p;
+      break;
+    case 2:
+      success = r <= 30.0f + p;
+      break;
+    case 3:
+      success = pooled() <= 10.0f + p;
+      break;
+    case 4:
+      success = pooled() <= 5.0f;
+      break;
+    case 5:
+      success = pooled() <= 4.0f;
+      break;
+    case 6:
+      success = pooled() <= 3.0f;
+      break;
+    default:
+      break;
   }
   return success ? 1 : 0;
 }
@@ -349,9 +368,12 @@ int32_t DataBaseScript::Get_Upgrade_Wp_Need_Material_Number(int32_t wp_index_, i
 int32_t DataBaseScript::Get_Upgrade_Sd_Need_Material_Number(int32_t sd_index_, int32_t lv_) const {
   if (sd_index_ < 1 || lv_ < 4) return 1;
   int32_t count = 0;
-  if (lv_ <= 7) count = lv_ + 1;
-  else if (lv_ <= 10) count = 3 * lv_ - 15;
-  else count = Wrap(5 * int64_t{lv_} - 38);
+  if (lv_ <= 7)
+    count = lv_ + 1;
+  else if (lv_ <= 10)
+    count = 3 * lv_ - 15;
+  else
+    count = Wrap(5 * int64_t{lv_} - 38);
   return count < 1 ? 1 : count;
 }
 
@@ -383,8 +405,10 @@ std::string DataBaseScript::Get_Sprite_Potion_Player(int32_t potion_index_) cons
 
 std::string DataBaseScript::Get_Sprite_Name_Potion(int32_t potion_index_, int32_t potion_rare_) const {
   int32_t grade = 1;
-  if (potion_rare_ == 2 || potion_rare_ == 3) grade = 2;
-  else if (potion_rare_ >= 4 && potion_rare_ <= 7) grade = 3;
+  if (potion_rare_ == 2 || potion_rare_ == 3)
+    grade = 2;
+  else if (potion_rare_ >= 4 && potion_rare_ <= 7)
+    grade = 3;
   return "p" + engine::IntToText(Wrap(int64_t{potion_index_} + 1)) + "_" + engine::IntToText(grade);
 }
 

@@ -27,19 +27,32 @@ int32_t ChestGold(double damage) {
 
 int32_t DataBaseScript::Get_Max_Stage_by_GameMode(int32_t mode) const {
   switch (mode) {
-    case 0: return MAX_MODE_0_MISSION;
-    case 1: return MAX_MODE_1_DARKCASTLE;
-    case 2: return MAX_MODE_2_BEAST;
-    case 3: return 0;  // one fixed stage without a table
-    case 4: return MAX_MODE_4_NAZARIC;
-    case 5: return MAX_MODE_5;
-    case 6: return MAX_MODE_6;
-    case 7: return MAX_MODE_7;
-    case 8: return MAX_MODE_8;
-    case 9: return MAX_MODE_9;
-    case 10: return MAX_MODE_10_BONG_GOLEM;
-    case 11: return MAX_MODE_11_SUNKENCITY;
-    default: return 1;
+    case 0:
+      return MAX_MODE_0_MISSION;
+    case 1:
+      return MAX_MODE_1_DARKCASTLE;
+    case 2:
+      return MAX_MODE_2_BEAST;
+    case 3:
+      return 0;  // one fixed stage without a table
+    case 4:
+      return MAX_MODE_4_NAZARIC;
+    case 5:
+      return MAX_MODE_5;
+    case 6:
+      return MAX_MODE_6;
+    case 7:
+      return MAX_MODE_7;
+    case 8:
+      return MAX_MODE_8;
+    case 9:
+      return MAX_MODE_9;
+    case 10:
+      return MAX_MODE_10_BONG_GOLEM;
+    case 11:
+      return MAX_MODE_11_SUNKENCITY;
+    default:
+      return 1;
   }
 }
 

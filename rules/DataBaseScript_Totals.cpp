@@ -40,8 +40,8 @@ int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) cons
   auto& eq = Equipment();
   return weapon.ITEM_ADD_DAM + weapon_part + At(r.Ability_Lv, 3) + strength_part + Get_Data_Skin_ab_by_index(3) +
          GetData_SkinCL_Added_Dam() + Get_Total_Data_Skin_Passive_Data() + GetData_P_SKILL_Added_Dam() +
-         Get_Data_Total_Equipments_ab_by_index(1) + Get_Total_Data_Avator_Dam_Plus_Passive_Data() +
-         Collection_Sum(1) + At(Get_Data_Wp_Collection_Data_All(), 1) + At(Get_Data_Sd_Collection_Data_All(), 1) +
+         Get_Data_Total_Equipments_ab_by_index(1) + Get_Total_Data_Avator_Dam_Plus_Passive_Data() + Collection_Sum(1) +
+         At(Get_Data_Wp_Collection_Data_All(), 1) + At(Get_Data_Sd_Collection_Data_All(), 1) +
          At(Get_Data_Skin_P_Collection_Data_All(), 1) + GetData_Passive_Firestone_Added_Dam() +
          GetData_Passive_Icestone_Added_Dam() + Get_Plus_Passive_TB_ATK() + At(eq.Get_Data_Eq_Pro_Data_All(1), 1) +
          At(eq.Get_Data_Eq_Pro_Data_All(0), 1);
@@ -92,8 +92,9 @@ int32_t DataBaseScript::Get_Total_Damage_End(int32_t minium_, int32_t Primary_) 
 // ---- Speed, critical, double attack, hit ----
 
 float DataBaseScript::Get_Total_Attack_Speed_Up() const {
-  const int sum = Get_Data_Skin_ab_by_index(0) + GetData_SkinCL_Added_Attack_Speed() + GetData_P_SKILL_Added_Attack_Speed() +
-                  Get_Data_Total_Equipments_ab_by_index(17) + Collection_Sum(17) + Trunc(Get_Data_Hero_by_Stats_Sp(5));
+  const int sum = Get_Data_Skin_ab_by_index(0) + GetData_SkinCL_Added_Attack_Speed() +
+                  GetData_P_SKILL_Added_Attack_Speed() + Get_Data_Total_Equipments_ab_by_index(17) +
+                  Collection_Sum(17) + Trunc(Get_Data_Hero_by_Stats_Sp(5));
   return F(sum) * 0.01f;
 }
 
@@ -111,12 +112,14 @@ float DataBaseScript::Weapon_Chance_Total(int32_t weapon_value, float base, int3
 
 float DataBaseScript::Get_Total_Cri_Per(int32_t Primary_) const {
   const auto& weapon = Tables().refWeapon.at(At(Rec().Inven_Weapon_Index, Primary_));
-  return Weapon_Chance_Total(weapon.ITME_CRI_PER, 5.0f, 18, GetData_SkinCL_Added_Cri_Per(), GetData_P_SKILL_Added_Cri_Per());
+  return Weapon_Chance_Total(weapon.ITME_CRI_PER, 5.0f, 18, GetData_SkinCL_Added_Cri_Per(),
+                             GetData_P_SKILL_Added_Cri_Per());
 }
 
 float DataBaseScript::Get_Total_Cri_Dam(int32_t Primary_) const {
   const auto& weapon = Tables().refWeapon.at(At(Rec().Inven_Weapon_Index, Primary_));
-  return Weapon_Chance_Total(weapon.ITME_CRI_DAM, 50.0f, 19, GetData_SkinCL_Added_Cri_Dam(), GetData_P_SKILL_Added_Cri_Dam());
+  return Weapon_Chance_Total(weapon.ITME_CRI_DAM, 50.0f, 19, GetData_SkinCL_Added_Cri_Dam(),
+                             GetData_P_SKILL_Added_Cri_Dam());
 }
 
 float DataBaseScript::Get_Total_Double_Per(int32_t Primary_) const {
@@ -152,8 +155,8 @@ float DataBaseScript::Get_Total_Magic_Hit_Success() const {
 double DataBaseScript::Get_Total_Hp() const {
   const auto& r = Rec();
   auto& eq = Equipment();
-  const int level_hp_materials = At(r.Ability_Lv, 6) + At(r.Ability_Lv, 7) + At(r.Ability_Lv, 8) +
-                                 At(r.Ability_Lv, 9) + At(r.Ability_Lv, 10);
+  const int level_hp_materials =
+      At(r.Ability_Lv, 6) + At(r.Ability_Lv, 7) + At(r.Ability_Lv, 8) + At(r.Ability_Lv, 9) + At(r.Ability_Lv, 10);
   double hp = Get_Hp_Player_by_Lv(r.playerLevel);
   hp += Get_Data_Skin_ab_by_index(5);
   hp += GetData_SkinCL_Added_Hp();
@@ -214,9 +217,9 @@ float DataBaseScript::Get_Total_Regist() const {
 // ---- Potions, cooldown, weight, gains ----
 
 float DataBaseScript::Get_Total_Potion_Ability() const {
-  return F(Get_Data_Skin_ab_by_index(6) + GetData_SkinCL_Added_Potion_Ability() + GetData_P_SKILL_Added_Potion_Ability() +
-           Get_Data_Total_Equipments_ab_by_index(12) + Collection_Sum(12) + GetData_Passive_Firestone_Added_PotionAbility() +
-           Get_Total_Advanturer_Potion_Plus_up());
+  return F(Get_Data_Skin_ab_by_index(6) + GetData_SkinCL_Added_Potion_Ability() +
+           GetData_P_SKILL_Added_Potion_Ability() + Get_Data_Total_Equipments_ab_by_index(12) + Collection_Sum(12) +
+           GetData_Passive_Firestone_Added_PotionAbility() + Get_Total_Advanturer_Potion_Plus_up());
 }
 
 int32_t DataBaseScript::Get_Total_Red_Potion_Heal() const {
@@ -269,8 +272,8 @@ int32_t DataBaseScript::Get_Total_Power() const {
   const float s = Tables().refWeapon.at(At(r.Inven_Weapon_Index, 0)).ITME_ATTACK_SPEED;
   const float speed = Get_Total_Attack_Speed_Up() + 1.0f + std::max(1.0f - s, 0.0f);
 
-  const int64_t skills = int64_t{At(r.Skill_Lv, 1)} + At(r.Skill_Lv, 2) + At(r.Skill_Lv, 3) + At(r.Skill_Lv, 4) +
-                         At(r.Skill_Lv, 5);
+  const int64_t skills =
+      int64_t{At(r.Skill_Lv, 1)} + At(r.Skill_Lv, 2) + At(r.Skill_Lv, 3) + At(r.Skill_Lv, 4) + At(r.Skill_Lv, 5);
   const int64_t term1 = 25 * (Get_Total_Defense() + skills);
   const int64_t term2 = Trunc(Get_Total_Cri_Per(0) * 20.0f * Get_Total_Cri_Dam(0) * 0.01f);
   const int64_t term3 = Trunc(d * speed);

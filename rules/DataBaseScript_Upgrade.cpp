@@ -40,9 +40,7 @@ int32_t StrikeBonus(int32_t item_plus_, int32_t default_dam, int32_t item_lv_) {
   return Wrap(int64_t{item_plus_} * per_plus + int64_t{item_lv_} * per_level);
 }
 
-int32_t StrikeDamage(int32_t percent, int32_t hero_dam) {
-  return engine::TruncToInt(F(percent) * 0.01f * F(hero_dam));
-}
+int32_t StrikeDamage(int32_t percent, int32_t hero_dam) { return engine::TruncToInt(F(percent) * 0.01f * F(hero_dam)); }
 
 }  // namespace
 
@@ -51,9 +49,12 @@ int32_t StrikeDamage(int32_t percent, int32_t hero_dam) {
 int32_t DataBaseScript::Plus_Damage_Weapon(int32_t index_, int32_t item_plus_) const {
   int32_t rare = Catalogue().Get_Rare_Equipments(1, index_);
   int32_t per_plus = 1;
-  if (rare == 3 || rare == 4) per_plus = 2;
-  else if (rare == 5 || rare == 6) per_plus = 3;
-  else if (rare == 7) per_plus = 4;
+  if (rare == 3 || rare == 4)
+    per_plus = 2;
+  else if (rare == 5 || rare == 6)
+    per_plus = 3;
+  else if (rare == 7)
+    per_plus = 4;
   return Wrap(int64_t{item_plus_} * per_plus);
 }
 
@@ -135,8 +136,13 @@ OrbMaterial DataBaseScript::Orbs_Material(int32_t index_orbs, int32_t r) {
   OrbMaterial m{1, 21, 26, 10, 10, 1, 1000};
   int32_t r2 = Wrap(int64_t{r} * r);
   if (index_orbs >= 1 && index_orbs <= 5)
-    m = {index_orbs, 20 + index_orbs, Wrap(int64_t{r} + 25), Wrap(10 * int64_t{r2}), Wrap(5 * int64_t{r2}),
-         Wrap(int64_t{r} + 1), Wrap(500 * int64_t{r2})};
+    m = {index_orbs,
+         20 + index_orbs,
+         Wrap(int64_t{r} + 25),
+         Wrap(10 * int64_t{r2}),
+         Wrap(5 * int64_t{r2}),
+         Wrap(int64_t{r} + 1),
+         Wrap(500 * int64_t{r2})};
   // The top rarities ask for the rare third material; the first one is cheap.
   if (r == 7) {
     m[2] = 30, m[5] = 250, m[6] = 2500000;
@@ -171,22 +177,32 @@ bool AllOrbs(const Flags& orbs) {
 bool DataBaseScript::Can_Skill_Advance(int32_t index_) const {
   auto& rec = RulesRecord::Get();
   switch (index_) {
-    case 1: return AllOrbs(rec.Skill_Jewel_1);
-    case 2: return AllOrbs(rec.Skill_Jewel_2);
-    case 3: return AllOrbs(rec.Skill_Jewel_3);
-    case 4: return AllOrbs(rec.Skill_Jewel_4);
-    case 5: return AllOrbs(rec.Skill_Jewel_5);
-    default: return true;
+    case 1:
+      return AllOrbs(rec.Skill_Jewel_1);
+    case 2:
+      return AllOrbs(rec.Skill_Jewel_2);
+    case 3:
+      return AllOrbs(rec.Skill_Jewel_3);
+    case 4:
+      return AllOrbs(rec.Skill_Jewel_4);
+    case 5:
+      return AllOrbs(rec.Skill_Jewel_5);
+    default:
+      return true;
   }
 }
 
 bool DataBaseScript::Can_Potion_Advance(int32_t index_) const {
   auto& rec = RulesRecord::Get();
   switch (index_) {
-    case 0: return AllOrbs(rec.Potion_Jewel_0_Red);
-    case 1: return AllOrbs(rec.Potion_Jewel_1_Green);
-    case 2: return AllOrbs(rec.Potion_Jewel_2_Pupple);
-    default: return true;
+    case 0:
+      return AllOrbs(rec.Potion_Jewel_0_Red);
+    case 1:
+      return AllOrbs(rec.Potion_Jewel_1_Green);
+    case 2:
+      return AllOrbs(rec.Potion_Jewel_2_Pupple);
+    default:
+      return true;
   }
 }
 
@@ -194,9 +210,12 @@ bool DataBaseScript::Check_Redon_Potion_Orbs_Upgrade(int32_t potion_index_, int3
   auto& rec = RulesRecord::Get();
   OrbMaterial m = GetData_Potion_Orbs_Material(0, orbs_index_, rec.Potion_Rare[potion_index_]);
   bool owned = false;
-  if (potion_index_ == 0) owned = rec.Potion_Jewel_0_Red[orbs_index_];
-  else if (potion_index_ == 1) owned = rec.Potion_Jewel_1_Green[orbs_index_];
-  else if (potion_index_ == 2) owned = rec.Potion_Jewel_2_Pupple[orbs_index_];
+  if (potion_index_ == 0)
+    owned = rec.Potion_Jewel_0_Red[orbs_index_];
+  else if (potion_index_ == 1)
+    owned = rec.Potion_Jewel_1_Green[orbs_index_];
+  else if (potion_index_ == 2)
+    owned = rec.Potion_Jewel_2_Pupple[orbs_index_];
   if (owned) return false;
   // The badge only asks for the materials; the gold is checked when buying.
   for (int j = 0; j < 3; ++j)
@@ -254,25 +273,38 @@ int32_t DataBaseScript::Max_Draw_Lv_Tb() const { return 19; }
 
 float DataBaseScript::Get_Draw_Tb_Persent(int32_t index_) const {
   switch (index_) {
-    case 2: return 27.0f;
-    case 3: return 15.0f;
-    case 4: return 9.0f;
-    case 5: return 6.0f;
-    case 6: return 3.0f;
-    default: return 40.0f;
+    case 2:
+      return 27.0f;
+    case 3:
+      return 15.0f;
+    case 4:
+      return 9.0f;
+    case 5:
+      return 6.0f;
+    case 6:
+      return 3.0f;
+    default:
+      return 40.0f;
   }
 }
 
-int32_t DataBaseScript::Get_TB_INDEX_By_Rare(int32_t rare_, int32_t draw_lv) const { return Wrap(int64_t{rare_} + draw_lv); }
+int32_t DataBaseScript::Get_TB_INDEX_By_Rare(int32_t rare_, int32_t draw_lv) const {
+  return Wrap(int64_t{rare_} + draw_lv);
+}
 
 int32_t DataBaseScript::Get_Draw_TB_Index() const {
   float x = engine::Random::RangeFloat(0.0f, 100.0f);
   int32_t step = 1;
-  if (x < 3.0f) step = 6;
-  else if (x < 9.0f) step = 5;
-  else if (x < 18.0f) step = 4;
-  else if (x < 33.0f) step = 3;
-  else if (x < 60.0f) step = 2;
+  if (x < 3.0f)
+    step = 6;
+  else if (x < 9.0f)
+    step = 5;
+  else if (x < 18.0f)
+    step = 4;
+  else if (x < 33.0f)
+    step = 3;
+  else if (x < 60.0f)
+    step = 2;
   return Wrap(int64_t{RulesRecord::Get().TB_DRAW_LV} + step);
 }
 
@@ -298,8 +330,8 @@ int32_t DataBaseScript::Get_Data_17_EQ_ab_by_index_passive(int32_t numb_) const 
 }
 
 int32_t DataBaseScript::Plus_Exp_Passive(int32_t default_exp) const {
-  int32_t percent = Wrap(int64_t{Get_Data_17_EQ_ab_by_index_passive(25)} +
-                         engine::TruncToInt(Get_Data_Hero_by_Stats_Sp(6)));
+  int32_t percent =
+      Wrap(int64_t{Get_Data_17_EQ_ab_by_index_passive(25)} + engine::TruncToInt(Get_Data_Hero_by_Stats_Sp(6)));
   int32_t extra = engine::TruncToInt(F(default_exp) * F(percent) * 0.01f);
   // Any experience bonus at all is worth at least one point.
   return percent >= 1 ? std::max(extra, 1) : extra;
@@ -363,16 +395,15 @@ int32_t DataBaseScript::Plus_Soul_Dam(int32_t item_plus_, int32_t default_dam, i
 int32_t DataBaseScript::Get_Total_Pet_Dam(int32_t index_pet_, int32_t hero_dam) const {
   auto& rec = RulesRecord::Get();
   int32_t d = RulesTables::Get().ref15Pet.at(index_pet_).ITEM_DAM;
-  int32_t percent = Wrap(int64_t{d} + Plus_Pet_Dam(rec.Eq_15_Pet_Plus[index_pet_], d,
-                                                   rec.Eq_15_Pet_Level[index_pet_]));
+  int32_t percent = Wrap(int64_t{d} + Plus_Pet_Dam(rec.Eq_15_Pet_Plus[index_pet_], d, rec.Eq_15_Pet_Level[index_pet_]));
   return StrikeDamage(percent, hero_dam);
 }
 
 int32_t DataBaseScript::Get_Total_Soul_Dam(int32_t index_soul_, int32_t hero_dam) const {
   auto& rec = RulesRecord::Get();
   int32_t d = RulesTables::Get().refSwordsoul.at(index_soul_).SOUL_DAMAGE_PERSENT;
-  int32_t percent = Wrap(int64_t{d} + Plus_Soul_Dam(rec.Eq_17_Swordsoul_Plus[index_soul_], d,
-                                                    rec.Eq_17_Soul_Level[index_soul_]));
+  int32_t percent =
+      Wrap(int64_t{d} + Plus_Soul_Dam(rec.Eq_17_Swordsoul_Plus[index_soul_], d, rec.Eq_17_Soul_Level[index_soul_]));
   return StrikeDamage(percent, hero_dam);
 }
 

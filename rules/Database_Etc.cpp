@@ -39,19 +39,27 @@ float Database_Etc::Get_Alpha_Deactive() const { return 0.5f; }
 
 std::string Database_Etc::Get_Sprite_Skill_Icon_Type(int32_t type) const {
   switch (type) {
-    case 0: return "Icon_Skill_Attack";
-    case 1: return "Icon_Skill_Buff";
-    case 2: return "Icon_Skill_Heal";
-    default: return "";
+    case 0:
+      return "Icon_Skill_Attack";
+    case 1:
+      return "Icon_Skill_Buff";
+    case 2:
+      return "Icon_Skill_Heal";
+    default:
+      return "";
   }
 }
 
 Color Database_Etc::Get_Color_Skill_Icon_Type(int32_t type) const {
   switch (type) {
-    case 0: return Color::Rgb255(199, 119, 0);  // the orange of DataBaseScript::Get_Color_Orange
-    case 1: return V::Cyan;
-    case 2: return V::Green;
-    default: return V::White;
+    case 0:
+      return Color::Rgb255(199, 119, 0);  // the orange of DataBaseScript::Get_Color_Orange
+    case 1:
+      return V::Cyan;
+    case 2:
+      return V::Green;
+    default:
+      return V::White;
   }
 }
 
@@ -73,24 +81,37 @@ std::string Database_Etc::Get_String_Drop_Persent_Text(float drop_persent) const
 
 Color Database_Etc::Get_Color_Drop_Persent_Text(float drop_persent) const {
   switch (Get_Drop_Text_Type(drop_persent)) {
-    case 6: return V::Red;
-    case 5: return Color(1, 140 / 255.0f, 140 / 255.0f);
-    case 4: return Color(1, 65 / 255.0f, 65 / 255.0f);
-    case 3: return V::White;
-    case 2: return Color(160 / 255.0f, 1, 160 / 255.0f);
-    default: return Color(100 / 255.0f, 1, 88 / 255.0f);
+    case 6:
+      return V::Red;
+    case 5:
+      return Color(1, 140 / 255.0f, 140 / 255.0f);
+    case 4:
+      return Color(1, 65 / 255.0f, 65 / 255.0f);
+    case 3:
+      return V::White;
+    case 2:
+      return Color(160 / 255.0f, 1, 160 / 255.0f);
+    default:
+      return Color(100 / 255.0f, 1, 88 / 255.0f);
   }
 }
 
 float Database_Etc::Get_Persent_Drop_Text_Type(int32_t type) const {
   switch (type) {
-    case 6: return 0.1f;
-    case 5: return 0.9f;
-    case 4: return 4;
-    case 3: return 10;
-    case 2: return 35;
-    case 1: return 50;
-    default: return 0;
+    case 6:
+      return 0.1f;
+    case 5:
+      return 0.9f;
+    case 4:
+      return 4;
+    case 3:
+      return 10;
+    case 2:
+      return 35;
+    case 1:
+      return 50;
+    default:
+      return 0;
   }
 }
 

@@ -26,6 +26,4 @@ std::string Database_Sp::Get_Sprite_Name_Sp(int32_t sp_index) const { return "sp
 
 std::string Database_Sp::Get_Name_Sp(int32_t sp_index) const { return RulesText::Name(Sp_Name_Int[sp_index]); }
 
-std::string Database_Sp::Get_Name_Sp_Value(int32_t sp_index) const {
-  return RulesText::Ui(Sp_Infor_Int[sp_index]);
-}
+std::string Database_Sp::Get_Name_Sp_Value(int32_t sp_index) const { return RulesText::Ui(Sp_Infor_Int[sp_index]); }

@@ -22,7 +22,9 @@ inline GameData& Rec() { return RulesRecord::Get(); }
 
 inline const DataTables& Tables() { return RulesTables::Get(); }
 
-inline DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+inline DB_Equipment_Manager& Equipment() {
+  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+}
 inline const Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
 
 // Checked element read, for save-record arrays, scene arrays and the vectors the rules hand out

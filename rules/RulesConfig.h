@@ -36,8 +36,10 @@ struct ConfigField {
 
 template <class T>
 ConfigField<T> SceneValue(std::string name, int32_t T::*member, ConfigNeed need = ConfigNeed::Required) {
-  return {std::move(name), need == ConfigNeed::Required, 1, 1, false,
-          [member](T& target, const std::vector<int32_t>& v) { target.*member = v[0]; }};
+  return {
+      std::move(name), need == ConfigNeed::Required, 1, 1, false, [member](T& target, const std::vector<int32_t>& v) {
+        target.*member = v[0];
+      }};
 }
 
 // An array field; the scene may give fewer entries than the array holds (from minLength), the
@@ -45,7 +47,11 @@ ConfigField<T> SceneValue(std::string name, int32_t T::*member, ConfigNeed need 
 template <class T, std::size_t N>
 ConfigField<T> SceneValues(std::string name, SceneArray<int32_t, N> T::*member, int32_t minLength = N,
                            ConfigNeed need = ConfigNeed::Required) {
-  return {std::move(name), need == ConfigNeed::Required, minLength, static_cast<int32_t>(N), true,
+  return {std::move(name),
+          need == ConfigNeed::Required,
+          minLength,
+          static_cast<int32_t>(N),
+          true,
           [member](T& target, const std::vector<int32_t>& v) {
             auto& array = target.*member;
             for (std::size_t i = 0; i < N; ++i) array[i] = i < v.size() ? v[i] : 0;

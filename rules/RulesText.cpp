@@ -13,7 +13,8 @@ std::string RulesText::Ui(int32_t id) {
 
 std::string RulesText::UiOrEmpty(int32_t id) {
   const DataTables& t = RulesTables::Get();
-  return t.refLanguage.ContainsKey(id) ? t.TextIn(t.refLanguage, id, DataTableManager::Language_Index()) : std::string();
+  return t.refLanguage.ContainsKey(id) ? t.TextIn(t.refLanguage, id, DataTableManager::Language_Index())
+                                       : std::string();
 }
 
 std::string RulesText::Name(int32_t id) {

@@ -15,9 +15,9 @@ void Unlock_Lv_Manager::OnDestroy() {
 TextTriple Unlock_Lv_Manager::Get_Unlock_String_By_Level(int32_t level_p) const {
   // The first feature whose level matches decides the text.
   const std::pair<int32_t, int32_t> features[] = {
-      {LV_Hero_BTN, 78},         {LV_Equipment_BTN, 80}, {LV_Skill_BTN, 86},       {LV_CRAFT_BTN, 19},
-      {LV_Shop_BTN, 24},         {LV_Mine_BTN, 64},      {LV_Potion_On, 88},       {LV_Weapon_On, 721},
-      {LV_BTN_BREAK, 168},       {LV_MODE_1_DARKTOWN, 863}, {LV_MODE_2_PET, 862}, {Tap_MagicShop, 599},
+      {LV_Hero_BTN, 78},   {LV_Equipment_BTN, 80},    {LV_Skill_BTN, 86},   {LV_CRAFT_BTN, 19},
+      {LV_Shop_BTN, 24},   {LV_Mine_BTN, 64},         {LV_Potion_On, 88},   {LV_Weapon_On, 721},
+      {LV_BTN_BREAK, 168}, {LV_MODE_1_DARKTOWN, 863}, {LV_MODE_2_PET, 862}, {Tap_MagicShop, 599},
   };
   for (const auto& [level, text] : features)
     if (level == level_p) return {"[" + RulesText::Ui(542) + "]", RulesText::UiOrEmpty(text), ""};

@@ -13,33 +13,32 @@ struct Ability {
 
 // Indexed by sp_index; entry 0 is unused.
 constexpr std::array<Ability, 27> kAbilities{{
-    {0, 0, false},
-    {161, 161, false},  // 1 added damage
-    {161, 161, true},   // 2 added damage %
-    {527, 527, false},  // 3 added defence
-    {527, 527, true},   // 4 added defence %
-    {528, 528, false},  // 5 added HP
-    {528, 528, true},   // 6 added HP %
-    {301, 301, true},   // 7 miss
-    {711, 711, true},   // 8 hit success
-    {718, 718, false},  // 9 reduction
-    {163, 163, true},   // 10 gold gain
-    {109, 109, true},   // 11 item gain
-    {719, 719, true},   // 12 potion ability
-    {715, 715, false},  // 13 weight
-    {508, 508, true},   // 14 magic resistance
-    {717, 717, true},   // 15 magic hit success
-    {883, 716, true},   // 16 skill charge speed
-    {16, 16, true},     // 17 attack speed
-    {266, 529, true},   // 18 critical chance
-    {274, 530, true},   // 19 critical damage
-    {299, 299, true},   // 20 double attack chance
-    {870, 870, false},  // 21 STR
-    {871, 871, false},  // 22 DEX
-    {872, 872, false},  // 23 INT
-    {873, 873, false},  // 24 VIT
-    {344, 344, true},   // 25 experience gain
-    {931, 931, false},  // 26 anti-magic
+    {0, 0, false},     {161, 161, false},  // 1 added damage
+    {161, 161, true},                      // 2 added damage %
+    {527, 527, false},                     // 3 added defence
+    {527, 527, true},                      // 4 added defence %
+    {528, 528, false},                     // 5 added HP
+    {528, 528, true},                      // 6 added HP %
+    {301, 301, true},                      // 7 miss
+    {711, 711, true},                      // 8 hit success
+    {718, 718, false},                     // 9 reduction
+    {163, 163, true},                      // 10 gold gain
+    {109, 109, true},                      // 11 item gain
+    {719, 719, true},                      // 12 potion ability
+    {715, 715, false},                     // 13 weight
+    {508, 508, true},                      // 14 magic resistance
+    {717, 717, true},                      // 15 magic hit success
+    {883, 716, true},                      // 16 skill charge speed
+    {16, 16, true},                        // 17 attack speed
+    {266, 529, true},                      // 18 critical chance
+    {274, 530, true},                      // 19 critical damage
+    {299, 299, true},                      // 20 double attack chance
+    {870, 870, false},                     // 21 STR
+    {871, 871, false},                     // 22 DEX
+    {872, 872, false},                     // 23 INT
+    {873, 873, false},                     // 24 VIT
+    {344, 344, true},                      // 25 experience gain
+    {931, 931, false},                     // 26 anti-magic
 }};
 
 const Ability* FindAbility(int32_t sp_index) {
@@ -50,14 +49,21 @@ const Ability* FindAbility(int32_t sp_index) {
 
 Color Vocabulary::RareColor(int32_t rare) {
   switch (rare) {
-    case 2: return Green;
-    case 3: return Color(0, 160 / 255.0f, 1);
-    case 4: return Red;
-    case 5: return Magenta;
-    case 6: return Yellow;
+    case 2:
+      return Green;
+    case 3:
+      return Color(0, 160 / 255.0f, 1);
+    case 4:
+      return Red;
+    case 5:
+      return Magenta;
+    case 6:
+      return Yellow;
     case 7:
-    case 11: return Color(1, 164 / 255.0f, 0);
-    default: return White;
+    case 11:
+      return Color(1, 164 / 255.0f, 0);
+    default:
+      return White;
   }
 }
 

@@ -73,11 +73,20 @@ void GDriver::OnCheck(const std::string& url, int32_t column, int32_t row, const
   if (row >= kFirstPromotionRow && row < kFirstPromotionRow + kPromotedGames) {
     const size_t k = static_cast<size_t>(row - kFirstPromotionRow);
     switch (column) {
-      case 2: APP_ID.at(k) = value; break;
-      case 3: URL_IMG_P.at(k) = value; break;
-      case 4: URL_IMG_L.at(k) = value; break;
-      case 5: URL_STORE.at(k) = value; break;
-      default: return;
+      case 2:
+        APP_ID.at(k) = value;
+        break;
+      case 3:
+        URL_IMG_P.at(k) = value;
+        break;
+      case 4:
+        URL_IMG_L.at(k) = value;
+        break;
+      case 5:
+        URL_STORE.at(k) = value;
+        break;
+      default:
+        return;
     }
     if (column == 2 && row == kFirstPromotionRow) RequestOtherCells();
     if (column == 5 && row == kFirstPromotionRow + kPromotedGames - 1) SelectAds();
@@ -86,12 +95,23 @@ void GDriver::OnCheck(const std::string& url, int32_t column, int32_t row, const
   if (row >= kFirstEventRow && row <= kLastEventRow) {
     EventClass& e = EVENT.at(static_cast<size_t>(row - kFirstEventRow));
     switch (column) {
-      case 2: e.APP_ID_ = value; break;
-      case 3: e.EVENT1 = value; break;
-      case 4: e.EVENT2 = value; break;
-      case 5: e.EVENT3 = value; break;
-      case 6: e.ACTIVE = value; break;
-      default: return;
+      case 2:
+        e.APP_ID_ = value;
+        break;
+      case 3:
+        e.EVENT1 = value;
+        break;
+      case 4:
+        e.EVENT2 = value;
+        break;
+      case 5:
+        e.EVENT3 = value;
+        break;
+      case 6:
+        e.ACTIVE = value;
+        break;
+      default:
+        return;
     }
     if (column == 6 && row == kLastEventRow) CheckEvent();
   }

@@ -53,8 +53,8 @@ std::optional<std::string> GoSheets::ReadCell(std::string_view sheet, int32_t co
     lineStart = feed + 1;
   }
   size_t lineEnd = sheet.find('\n', lineStart);
-  std::string_view line = sheet.substr(lineStart, lineEnd == std::string_view::npos ? std::string_view::npos
-                                                                                     : lineEnd - lineStart);
+  std::string_view line =
+      sheet.substr(lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
   size_t start = 0;
   size_t end = 0;
   for (int32_t i = 0; i < column; i++) {

@@ -25,9 +25,17 @@ constexpr float kMessageSeconds = 2.0f;
 // The look of each colour index: 0 magic shop, 1 information, 2 refusal, 3 skill advanced,
 // 4 options saved, 9 skill purchase, 10 sign-in and waiting.
 constexpr std::array<engine::Color, kColours> kMessageColours = {{
-    {1.0f, 0.84f, 0.0f, 1}, {1, 1, 1, 1},          {1.0f, 0.3f, 0.3f, 1}, {0.6f, 1.0f, 0.4f, 1},
-    {0.4f, 0.9f, 1.0f, 1},  {1, 1, 1, 1},          {1, 1, 1, 1},          {1, 1, 1, 1},
-    {1, 1, 1, 1},           {1.0f, 0.9f, 0.4f, 1}, {1.0f, 0.65f, 0.2f, 1},
+    {1.0f, 0.84f, 0.0f, 1},
+    {1, 1, 1, 1},
+    {1.0f, 0.3f, 0.3f, 1},
+    {0.6f, 1.0f, 0.4f, 1},
+    {0.4f, 0.9f, 1.0f, 1},
+    {1, 1, 1, 1},
+    {1, 1, 1, 1},
+    {1, 1, 1, 1},
+    {1, 1, 1, 1},
+    {1.0f, 0.9f, 0.4f, 1},
+    {1.0f, 0.65f, 0.2f, 1},
 }};
 
 std::string Indexed(const char* prefix, int i) { return prefix + std::to_string(i); }
@@ -67,15 +75,12 @@ void RegisterPopupTemplates() {
     const engine::Color colour = kMessageColours.at(static_cast<size_t>(i));
     engine::Templates::Register(PopupTemplateNames::SystemMessage(i),
                                 [colour](engine::SceneObject& root) { BuildMessage(root, colour, false); });
-    engine::Templates::Register(Indexed("SMSG_GOLD_", i), [colour](engine::SceneObject& root) {
-      BuildIconMessage(root, colour, "icon_gold");
-    });
-    engine::Templates::Register(Indexed("SMSG_RUBY_", i), [colour](engine::SceneObject& root) {
-      BuildIconMessage(root, colour, "icon_ruby");
-    });
-    engine::Templates::Register(Indexed("SMSG_MATERIAL_", i), [colour](engine::SceneObject& root) {
-      BuildIconMessage(root, colour, "m0");
-    });
+    engine::Templates::Register(Indexed("SMSG_GOLD_", i),
+                                [colour](engine::SceneObject& root) { BuildIconMessage(root, colour, "icon_gold"); });
+    engine::Templates::Register(Indexed("SMSG_RUBY_", i),
+                                [colour](engine::SceneObject& root) { BuildIconMessage(root, colour, "icon_ruby"); });
+    engine::Templates::Register(Indexed("SMSG_MATERIAL_", i),
+                                [colour](engine::SceneObject& root) { BuildIconMessage(root, colour, "m0"); });
   }
   engine::Templates::Register(PopupTemplateNames::kPopupText,
                               [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), false); });
@@ -134,7 +139,15 @@ BGM_MANAGER& AddBgmManager(engine::SceneObject& object) {
 
 FontManager& AddFontManager(engine::SceneObject& object) {
   return object.AddComponent<FontManager>([](FontManager& f) {
-    f.Font_UI = {"font_latin", "font_korean", "font_japanese", "font_chinese_simplified",
-                 "font_chinese_traditional", "font_latin", "font_latin", "font_latin", "font_latin", "font_cyrillic"};
+    f.Font_UI = {"font_latin",
+                 "font_korean",
+                 "font_japanese",
+                 "font_chinese_simplified",
+                 "font_chinese_traditional",
+                 "font_latin",
+                 "font_latin",
+                 "font_latin",
+                 "font_latin",
+                 "font_cyrillic"};
   });
 }

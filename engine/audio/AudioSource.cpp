@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 bool InList(const ClipList& list, int index, const Component& who) {
   if (index >= 0 && static_cast<size_t>(index) < list.size()) return true;
-  Log::Error("Sound index " + std::to_string(index) + " outside a list of " + std::to_string(list.size()) +
-             " on " + who.Object().Path());
+  Log::Error("Sound index " + std::to_string(index) + " outside a list of " + std::to_string(list.size()) + " on " +
+             who.Object().Path());
   return false;
 }
 }  // namespace

@@ -12,9 +12,7 @@ namespace {
 // A box covering more cells than this goes on the list tested against everyone.
 constexpr int64_t kMaxCellsPerBox = 16;
 
-uint64_t Key(int64_t cx, int64_t cy) {
-  return (static_cast<uint64_t>(cx) << 32) | static_cast<uint32_t>(cy);
-}
+uint64_t Key(int64_t cx, int64_t cy) { return (static_cast<uint64_t>(cx) << 32) | static_cast<uint32_t>(cy); }
 
 }  // namespace
 

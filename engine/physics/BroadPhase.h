@@ -1,7 +1,7 @@
 #pragma once
 // Broad phase of the contact step: which bounding boxes overlap. Boxes are dropped into a
-// uniform grid sized after the boxes themselves (its cells hashed into buckets, no sorting), so a step with hundreds of colliders tests
-// only neighbours; a box far larger than the rest is tested against everyone instead.
+// uniform grid sized after the boxes themselves (its cells hashed into buckets, no sorting), so a step with hundreds of
+// colliders tests only neighbours; a box far larger than the rest is tested against everyone instead.
 
 #include <cstdint>
 #include <utility>

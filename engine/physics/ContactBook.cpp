@@ -6,13 +6,15 @@ namespace engine {
 
 ContactBook::Changes ContactBook::Update(std::vector<ContactKey> touching) {
   std::sort(touching.begin(), touching.end());
-  touching.erase(std::unique(touching.begin(), touching.end(), [](const ContactKey& l, const ContactKey& r) { return l.SamePair(r); }),
+  touching.erase(std::unique(touching.begin(), touching.end(),
+                             [](const ContactKey& l, const ContactKey& r) { return l.SamePair(r); }),
                  touching.end());
   Changes changes;
   size_t i = 0;
   size_t j = 0;
   while (i < current_.size() || j < touching.size()) {
-    if (j == touching.size() || (i < current_.size() && current_[i] < touching[j] && !current_[i].SamePair(touching[j]))) {
+    if (j == touching.size() ||
+        (i < current_.size() && current_[i] < touching[j] && !current_[i].SamePair(touching[j]))) {
       changes.exits.push_back(current_[i++]);
     } else if (i == current_.size() || !current_[i].SamePair(touching[j])) {
       changes.enters.push_back(touching[j++]);

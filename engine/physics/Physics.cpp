@@ -86,7 +86,8 @@ bool Reports(const Entry& a, const Entry& b) {
 RigidBody* BodyFor(const Collider& c) {
   auto& table = S().bodyOf;
   for (const SceneObject* o = &c.Object(); o; o = o->Parent()) {
-    auto it = std::lower_bound(table.begin(), table.end(), o, [](const auto& e, const SceneObject* k) { return e.first < k; });
+    auto it = std::lower_bound(table.begin(), table.end(), o,
+                               [](const auto& e, const SceneObject* k) { return e.first < k; });
     if (it != table.end() && it->first == o) return it->second->Live() ? it->second : nullptr;
   }
   return nullptr;
@@ -113,7 +114,8 @@ std::vector<ContactKey> FindTouching() {
     const Entry& b = s.entries[j];
     if (!Reports(a, b) || !a.shape.Overlaps(b.shape)) continue;
     // Entries keep creation order, so i < j means a is the older collider.
-    touching.push_back({a.collider->Serial(), b.collider->Serial(), a.collider->Generation(), b.collider->Generation()});
+    touching.push_back(
+        {a.collider->Serial(), b.collider->Serial(), a.collider->Generation(), b.collider->Generation()});
   }
   return touching;
 }
@@ -136,9 +138,15 @@ void TellObject(SceneObject& o, Collider& other, Phase phase) {
     Component* c = &o.ComponentAt(i);
     if (!c->Enabled() || c->IsDestroying()) continue;
     switch (phase) {
-      case Phase::Enter: detail::Guarded(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); }); break;
-      case Phase::Stay: detail::Guarded(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); }); break;
-      case Phase::Exit: detail::Guarded(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); }); break;
+      case Phase::Enter:
+        detail::Guarded(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+        break;
+      case Phase::Stay:
+        detail::Guarded(c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
+        break;
+      case Phase::Exit:
+        detail::Guarded(c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
+        break;
     }
   }
 }
@@ -156,8 +164,7 @@ bool StillTouching(const ContactKey& key, Collider& a, Collider& b) {
 // A registered collider by serial, live or not.
 Collider* BySerial(uint64_t serial) {
   auto& list = S().colliders;
-  auto it = std::lower_bound(list.begin(), list.end(), serial,
-                             [](Collider* c, uint64_t s) { return c->Serial() < s; });
+  auto it = std::lower_bound(list.begin(), list.end(), serial, [](Collider* c, uint64_t s) { return c->Serial() < s; });
   return it != list.end() && (*it)->Serial() == serial ? *it : nullptr;
 }
 

@@ -48,7 +48,8 @@ void AdClient::Show(const std::string& placement) {
   if (showing_) return Deliver(Step::ShowFailed, placement, "AlreadyShowing", "an advertisement is being shown");
   if (!IsLoaded(placement)) return Deliver(Step::ShowFailed, placement, "NotReady", "no advertisement loaded");
   Remove(loaded_, placement);  // one load serves one show
-  if (Setting("show") == "failed") return Deliver(Step::ShowFailed, placement, "Internal", "the advertisement did not play");
+  if (Setting("show") == "failed")
+    return Deliver(Step::ShowFailed, placement, "Internal", "the advertisement did not play");
   showing_ = true;
   opened_ = false;
   showingPlacement_ = placement;
@@ -95,8 +96,8 @@ void AdClient::Reset() {
 }
 
 void AdClient::Deliver(Step step, std::string placement, std::string error, std::string message) {
-  Completions::Post([this, step, generation = generation_, placement = std::move(placement),
-                     error = std::move(error), message = std::move(message)] {
+  Completions::Post([this, step, generation = generation_, placement = std::move(placement), error = std::move(error),
+                     message = std::move(message)] {
     if (generation != generation_) return;
     Notify(step, placement, error, message);
   });
@@ -122,19 +123,33 @@ void AdClient::Notify(Step step, const std::string& placement, const std::string
     default:
       break;
   }
-  RecordServiceCall("ads", name_ + " " + StepName(static_cast<size_t>(step)) + " " + placement +
-                               (error.empty() ? "" : " " + error));
+  RecordServiceCall(
+      "ads", name_ + " " + StepName(static_cast<size_t>(step)) + " " + placement + (error.empty() ? "" : " " + error));
   const auto listeners = listeners_;  // a listener may unsubscribe while hearing
   for (AdListener* listener : listeners) {
     if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) continue;
     switch (step) {
-      case Step::Loaded: listener->OnAdLoaded(*this, placement); break;
-      case Step::LoadFailed: listener->OnAdFailedToLoad(*this, placement, error, message); break;
-      case Step::ShowFailed: listener->OnAdFailedToShow(*this, placement, error, message); break;
-      case Step::Opened: listener->OnAdOpened(*this, placement); break;
-      case Step::Completed: listener->OnAdCompleted(*this, placement); break;
-      case Step::Cancelled: listener->OnAdCancelled(*this, placement); break;
-      case Step::Closed: listener->OnAdClosed(*this, placement); break;
+      case Step::Loaded:
+        listener->OnAdLoaded(*this, placement);
+        break;
+      case Step::LoadFailed:
+        listener->OnAdFailedToLoad(*this, placement, error, message);
+        break;
+      case Step::ShowFailed:
+        listener->OnAdFailedToShow(*this, placement, error, message);
+        break;
+      case Step::Opened:
+        listener->OnAdOpened(*this, placement);
+        break;
+      case Step::Completed:
+        listener->OnAdCompleted(*this, placement);
+        break;
+      case Step::Cancelled:
+        listener->OnAdCancelled(*this, placement);
+        break;
+      case Step::Closed:
+        listener->OnAdClosed(*this, placement);
+        break;
     }
   }
 }

@@ -76,11 +76,11 @@ class AdClient {
   std::vector<std::string> loaded_;
   std::vector<std::string> loading_;
   std::vector<AdListener*> listeners_;
-  bool showing_ = false;          // from the show until its end is delivered
-  bool opened_ = false;           // the opened event has been delivered
+  bool showing_ = false;  // from the show until its end is delivered
+  bool opened_ = false;   // the opened event has been delivered
   std::string showingPlacement_;
-  double remaining_ = 0;          // game seconds left; negative waits for Finish
-  unsigned generation_ = 0;       // drops events posted before a Reset
+  double remaining_ = 0;     // game seconds left; negative waits for Finish
+  unsigned generation_ = 0;  // drops events posted before a Reset
 };
 
 class Ads {

@@ -38,8 +38,8 @@ const EVP_CIPHER* TripleDesFor(ByteView key) {
 Bytes RunCipher(ByteView key, ByteView input, bool encrypt) {
   const EVP_CIPHER* kind = TripleDesFor(key);
   if (!encrypt && (input.empty() || input.size() % 8 != 0)) {
-    throw CryptoError("TripleDES cipher text must be whole 8-byte blocks, got " +
-                      std::to_string(input.size()) + " bytes");
+    throw CryptoError("TripleDES cipher text must be whole 8-byte blocks, got " + std::to_string(input.size()) +
+                      " bytes");
   }
   std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
   if (!context || EVP_CipherInit_ex(context.get(), kind, nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1) {
@@ -73,8 +73,8 @@ Bytes Crypto::TripleDesEcbDecrypt(ByteView key, ByteView cipher) { return RunCip
 std::string Crypto::Base64Encode(ByteView data) {
   // EVP_EncodeBlock writes no line breaks and pads with "=".
   std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-  int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
-                               static_cast<int>(data.size()));
+  int length =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
   out.resize(static_cast<size_t>(length));
   return out;
 }

@@ -43,8 +43,8 @@ size_t Utf8CharLength(ByteView data, size_t at, size_t& bad) {
   }
   for (size_t k = 1; k <= need; ++k) {
     const size_t index = at + k;
-    const bool inRange = index < data.size() && data[index] >= (k == 1 ? low : 0x80) &&
-                         data[index] <= (k == 1 ? high : 0xBF);
+    const bool inRange =
+        index < data.size() && data[index] >= (k == 1 ? low : 0x80) && data[index] <= (k == 1 ? high : 0xBF);
     if (!inRange) {
       bad = k;
       return 0;

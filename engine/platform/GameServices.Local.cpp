@@ -153,7 +153,7 @@ std::string SlotProblem(const SavedGameHandle* game) {
 void GameServices::RegisterConfig() {
   Config::RegisterString(kSignInKey, "success");  // "success", "failed" or "cancelled"
   Config::RegisterString(kUserNameKey, "Player");
-  Config::RegisterString(kCloudErrorKey, "");      // non-empty: every slot answer fails with it
+  Config::RegisterString(kCloudErrorKey, "");  // non-empty: every slot answer fails with it
 }
 
 bool GameServices::IsSignedIn() { return State().signedIn; }
@@ -183,7 +183,9 @@ void GameServices::SignOut() {
 std::string GameServices::UserName() { return State().signedIn ? Config::GetString(kUserNameKey) : std::string(); }
 
 void GameServices::ShowLeaderboards() { RecordServiceCall("gameServices", "show leaderboards"); }
-void GameServices::ShowLeaderboard(const std::string& id) { RecordServiceCall("gameServices", "show leaderboard " + id); }
+void GameServices::ShowLeaderboard(const std::string& id) {
+  RecordServiceCall("gameServices", "show leaderboard " + id);
+}
 void GameServices::ShowAchievements() { RecordServiceCall("gameServices", "show achievements"); }
 
 void GameServices::ReportScore(const std::string& leaderboardId, int64_t score) {

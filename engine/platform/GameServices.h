@@ -69,8 +69,7 @@ class GameServices {
   static void ReportScore(const std::string& leaderboardId, int64_t score);
   static void UnlockAchievement(const std::string& achievementId);
   // Answers nothing (std::nullopt) when not signed in or no score is kept.
-  static void LoadPlayerScore(const std::string& leaderboardId,
-                              std::function<void(std::optional<PlayerScore>)> done);
+  static void LoadPlayerScore(const std::string& leaderboardId, std::function<void(std::optional<PlayerScore>)> done);
 
   // Opens (creating when new) the slot; the handle stays open until sign-out.
   static void OpenSavedGame(const std::string& name, SlotCallback done);

@@ -85,7 +85,8 @@ HttpResponse Perform(const Job& job, const std::atomic<bool>& stopping) {
   transfer.stopping = &stopping;
   char errorText[CURL_ERROR_SIZE] = {};
   curl_slist* headerList = nullptr;
-  for (const auto& [name, value] : job.headers) headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
+  for (const auto& [name, value] : job.headers)
+    headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
 
   curl_easy_setopt(curl, CURLOPT_URL, job.request->Url().c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");

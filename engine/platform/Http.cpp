@@ -23,8 +23,8 @@ void HttpRequest::OnDone(std::function<void(const HttpResponse&)> callback) {
 void HttpRequest::Complete(HttpResponse response) {
   response_ = std::move(response);
   done_ = true;
-  EventLog::Record("web", "done " + url_ + " " +
-                              (response_.Failed() ? response_.error : std::to_string(response_.status)));
+  EventLog::Record("web",
+                   "done " + url_ + " " + (response_.Failed() ? response_.error : std::to_string(response_.status)));
   auto callbacks = std::move(callbacks_);
   callbacks_.clear();
   for (auto& callback : callbacks) callback(response_);
@@ -40,7 +40,8 @@ HttpOptions Http::DefaultOptions() {
   try {
     const double seconds = Config::GetReal(kTimeoutKey);
     const int64_t maxBody = Config::GetInt(kMaxBodyKey);
-    if (seconds > 0 && seconds < 3600) options.timeout = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
+    if (seconds > 0 && seconds < 3600)
+      options.timeout = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
     if (maxBody > 0) options.maxBodyBytes = static_cast<size_t>(maxBody);
   } catch (const ConfigError&) {
     // Not registered (a tool or test without configuration): built-in defaults.

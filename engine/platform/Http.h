@@ -19,9 +19,9 @@
 namespace engine {
 
 struct HttpResponse {
-  long status = 0;     // the HTTP status, 0 when no reply came
-  std::string body;    // text for GetText and Post (well-formed UTF-8), raw bytes for GetBytes
-  std::string error;   // empty when a reply came, whatever its status
+  long status = 0;    // the HTTP status, 0 when no reply came
+  std::string body;   // text for GetText and Post (well-formed UTF-8), raw bytes for GetBytes
+  std::string error;  // empty when a reply came, whatever its status
 
   bool Failed() const { return !error.empty(); }
   // A reply came and its status is 2xx.

@@ -52,8 +52,10 @@ void ScrollView::SetScrollBar(Slider* bar) {
 void ScrollView::Place() {
   if (SceneObject* content = content_.Get()) {
     Vector3 p = start_;
-    if (movement == Movement::Vertical) p.y += offset_;
-    else p.x -= offset_;
+    if (movement == Movement::Vertical)
+      p.y += offset_;
+    else
+      p.x -= offset_;
     content->SetLocalPosition(p);
   }
   if (Slider* bar = bar_.Get()) {

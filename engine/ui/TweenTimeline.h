@@ -12,8 +12,14 @@ class TweenTimeline {
   float Duration() const { return duration_; }
 
   // Runs toward the end (forward) or toward the start (reverse) from where it stands.
-  void PlayForward() { direction_ = 1; playing_ = true; }
-  void PlayReverse() { direction_ = -1; playing_ = true; }
+  void PlayForward() {
+    direction_ = 1;
+    playing_ = true;
+  }
+  void PlayReverse() {
+    direction_ = -1;
+    playing_ = true;
+  }
   void Stop() { playing_ = false; }
   // Back to the start of the current direction, not playing.
   void ResetToBeginning() {

@@ -46,7 +46,9 @@ class ScriptRunTest : public ::testing::Test {
 };
 
 // The settings a run left in the data directory.
-engine::SettingMap StoredSettings(const fs::path& dir) { return engine::OpenSqliteSettings(dir / "settings.db")->Load(); }
+engine::SettingMap StoredSettings(const fs::path& dir) {
+  return engine::OpenSqliteSettings(dir / "settings.db")->Load();
+}
 
 // The save record in those settings, deciphered with the pass phrase of the data directory's
 // configuration.

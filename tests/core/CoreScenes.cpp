@@ -13,38 +13,38 @@
 namespace coretest {
 
 void LobbyDouble::OnCreate() {
-    LobbyHooks::SAVE_DATA.Fill(this, [](bool) {
-        ++saves;
-        Singleton<DataManager>::Instance()->SaveData();
-    });
-    LobbyHooks::DATA_CHANGED.Fill(this, [] { ++refreshes; });
+  LobbyHooks::SAVE_DATA.Fill(this, [](bool) {
+    ++saves;
+    Singleton<DataManager>::Instance()->SaveData();
+  });
+  LobbyHooks::DATA_CHANGED.Fill(this, [] { ++refreshes; });
 }
 
 void LobbyDouble::OnDestroy() {
-    LobbyHooks::SAVE_DATA.Clear(this);
-    LobbyHooks::DATA_CHANGED.Clear(this);
+  LobbyHooks::SAVE_DATA.Clear(this);
+  LobbyHooks::DATA_CHANGED.Clear(this);
 }
 
 void RegisterScenes() {
-    engine::Scenes::Register("0_Logo", [] { engine::Templates::Instantiate("MAIN_DONTDES"); });
-    engine::Scenes::Register("4_Lobby", [] { engine::SceneObject::Create("Lobby").AddComponent<LobbyDouble>(); });
-    for (const char* name : {"7_Select", "Gameplay_BKH", "5_Loading_togame", "Other"})
-        engine::Scenes::Register(name, [] {});
+  engine::Scenes::Register("0_Logo", [] { engine::Templates::Instantiate("MAIN_DONTDES"); });
+  engine::Scenes::Register("4_Lobby", [] { engine::SceneObject::Create("Lobby").AddComponent<LobbyDouble>(); });
+  for (const char* name : {"7_Select", "Gameplay_BKH", "5_Loading_togame", "Other"})
+    engine::Scenes::Register(name, [] {});
 }
 
 void InitStore() { PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase()); }
 
 void StoreRecord(const GameData& record) {
-    InitStore();
-    PlayerPrefsPro2::SetClass(DataManager::SaveKey, record);
-    engine::Settings::Flush();
+  InitStore();
+  PlayerPrefsPro2::SetClass(DataManager::SaveKey, record);
+  engine::Settings::Flush();
 }
 
 std::string FlushedEntry(const EngineHarness& harness) {
-    const auto found = harness.Flushed().find(PlayerPrefsPro2::EntryName(DataManager::SaveKey));
-    if (found == harness.Flushed().end()) return {};
-    const auto* text = std::get_if<std::string>(&found->second);
-    return text ? *text : std::string();
+  const auto found = harness.Flushed().find(PlayerPrefsPro2::EntryName(DataManager::SaveKey));
+  if (found == harness.Flushed().end()) return {};
+  const auto* text = std::get_if<std::string>(&found->second);
+  return text ? *text : std::string();
 }
 
 GameData StoredRecord() { return PlayerPrefsPro2::GetClass<GameData>(DataManager::SaveKey); }
@@ -52,16 +52,16 @@ GameData StoredRecord() { return PlayerPrefsPro2::GetClass<GameData>(DataManager
 int SaveCount() { return static_cast<int>(engine::EventLog::OfKind("save").size()); }
 
 void CoreTest::SetUp() {
-    EngineTest::SetUp();
-    RegisterScenes();
-    PlayerNotices::Reset();
-    LobbyDouble::saves = 0;
-    LobbyDouble::refreshes = 0;
+  EngineTest::SetUp();
+  RegisterScenes();
+  PlayerNotices::Reset();
+  LobbyDouble::saves = 0;
+  LobbyDouble::refreshes = 0;
 }
 
 void CoreTest::TearDown() {
-    EngineTest::TearDown();
-    PlayerNotices::Reset();
+  EngineTest::TearDown();
+  PlayerNotices::Reset();
 }
 
 }  // namespace coretest

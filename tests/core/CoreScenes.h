@@ -17,11 +17,11 @@ void RegisterScenes();
 
 // The lobby's Lobby_Main as the timer keeper sees it: SAVE_DATA saves through the save service.
 class LobbyDouble : public engine::Component {
-public:
-    static inline int saves = 0;
-    static inline int refreshes = 0;
-    void OnCreate() override;
-    void OnDestroy() override;
+ public:
+  static inline int saves = 0;
+  static inline int refreshes = 0;
+  void OnCreate() override;
+  void OnDestroy() override;
 };
 
 // Keys the encrypted store as the save service does at its creation.
@@ -37,9 +37,9 @@ int SaveCount();
 
 // An engine test with the core scenes registered and the hooks and notices cleared.
 class CoreTest : public EngineTest {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 };
 
 }  // namespace coretest

@@ -25,286 +25,286 @@ GameData& Record() { return Service().gameData; }
 DataStreamManager& Keeper() { return *DataStreamManager::instance; }
 
 std::string LocalText(double secondsFromNow) {
-    return TimeSaveText::Write(engine::Clock::LocalNow().AddSeconds(secondsFromNow));
+  return TimeSaveText::Write(engine::Clock::LocalNow().AddSeconds(secondsFromNow));
 }
 
 class DataStreamManagerTest : public CoreTest {
-protected:
-    // A new game in the start scene, then the scene under test.
-    void StartIn(const char* scene) {
-        // A restart registers the content's own scenes again: put the doubles back.
-        coretest::RegisterScenes();
-        LobbyDouble::saves = LobbyDouble::refreshes = 0;
-        LoadScene("0_Logo");
-        Seconds(1);  // past the start's catch-up
-        if (std::string_view(scene) != "0_Logo") LoadScene(scene);
-        ASSERT_NE(DataStreamManager::instance, nullptr);
-    }
+ protected:
+  // A new game in the start scene, then the scene under test.
+  void StartIn(const char* scene) {
+    // A restart registers the content's own scenes again: put the doubles back.
+    coretest::RegisterScenes();
+    LobbyDouble::saves = LobbyDouble::refreshes = 0;
+    LoadScene("0_Logo");
+    Seconds(1);  // past the start's catch-up
+    if (std::string_view(scene) != "0_Logo") LoadScene(scene);
+    ASSERT_NE(DataStreamManager::instance, nullptr);
+  }
 };
 
 TEST_F(DataStreamManagerTest, CatchUpGrantsOneTicketPerWholePeriodAwayUpToTheMaximum) {
-    struct Case {
-        const char* scene;
-        float left;
-        int away, held, most;
-        int heldAfter;
-        float leftAfter;
-    };
-    const Case cases[] = {
-        {"7_Select", 600, 599, 0, 2, 0, 1},       // one second short of a ticket
-        {"7_Select", 600, 600, 0, 2, 1, 600},     // a whole period
-        {"7_Select", 100, 1000, 0, 2, 2, 600},    // two tickets fill it: full period
-        {"7_Select", 100, 1000, 0, 3, 2, 300},    // two tickets, 300 seconds to the third
-        {"7_Select", 600, 5000, 1, 2, 2, 600},    // one ticket of room
-        {"7_Select", 250, 0, 0, 2, 0, 250},       // no time away
-        {"7_Select", 250, -50, 0, 2, 0, 250},     // the clock set back
-        {"7_Select", 17, 100, 2, 2, 2, 600},      // at the maximum: the full period
-        {"Gameplay_BKH", 100, 1000, 0, 3, 2, 300},
-        // Elsewhere the timer advances as if granted, and no ticket is given.
-        {"5_Loading_togame", 100, 1000, 0, 3, 0, 300},
-    };
-    StartIn("0_Logo");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.scene << " left " << c.left << " away " << c.away);
-        LoadScene(c.scene);
-        Record().Now_Ticket[1] = c.held;
-        Keeper().max_ticket_ins[1] = c.most;
-        Keeper().Time_Ticket_T[1] = c.left;
-        Keeper().Plus_Ticket_Time_Added(c.away);
-        EXPECT_EQ(Record().Now_Ticket[1], c.heldAfter);
-        EXPECT_EQ(Keeper().Time_Ticket_T[1], c.leftAfter);
-    }
+  struct Case {
+    const char* scene;
+    float left;
+    int away, held, most;
+    int heldAfter;
+    float leftAfter;
+  };
+  const Case cases[] = {
+      {"7_Select", 600, 599, 0, 2, 0, 1},     // one second short of a ticket
+      {"7_Select", 600, 600, 0, 2, 1, 600},   // a whole period
+      {"7_Select", 100, 1000, 0, 2, 2, 600},  // two tickets fill it: full period
+      {"7_Select", 100, 1000, 0, 3, 2, 300},  // two tickets, 300 seconds to the third
+      {"7_Select", 600, 5000, 1, 2, 2, 600},  // one ticket of room
+      {"7_Select", 250, 0, 0, 2, 0, 250},     // no time away
+      {"7_Select", 250, -50, 0, 2, 0, 250},   // the clock set back
+      {"7_Select", 17, 100, 2, 2, 2, 600},    // at the maximum: the full period
+      {"Gameplay_BKH", 100, 1000, 0, 3, 2, 300},
+      // Elsewhere the timer advances as if granted, and no ticket is given.
+      {"5_Loading_togame", 100, 1000, 0, 3, 0, 300},
+  };
+  StartIn("0_Logo");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scene << " left " << c.left << " away " << c.away);
+    LoadScene(c.scene);
+    Record().Now_Ticket[1] = c.held;
+    Keeper().max_ticket_ins[1] = c.most;
+    Keeper().Time_Ticket_T[1] = c.left;
+    Keeper().Plus_Ticket_Time_Added(c.away);
+    EXPECT_EQ(Record().Now_Ticket[1], c.heldAfter);
+    EXPECT_EQ(Keeper().Time_Ticket_T[1], c.leftAfter);
+  }
 }
 
 TEST_F(DataStreamManagerTest, AKindWithoutAPeriodIsHeldAtZero) {
-    StartIn("7_Select");
-    int owner = 0;
-    RulesHooks::Max_Ticket_Time.Fill(&owner, [](int kind) { return kind == 2 ? 0.0f : 600.0f; });
-    Keeper().Time_Ticket_T[2] = 30;
-    Keeper().Plus_Ticket_Time_Added(10);
-    EXPECT_EQ(Keeper().Time_Ticket_T[2], 0);
-    RulesHooks::Max_Ticket_Time.Clear(&owner);
+  StartIn("7_Select");
+  int owner = 0;
+  RulesHooks::Max_Ticket_Time.Fill(&owner, [](int kind) { return kind == 2 ? 0.0f : 600.0f; });
+  Keeper().Time_Ticket_T[2] = 30;
+  Keeper().Plus_Ticket_Time_Added(10);
+  EXPECT_EQ(Keeper().Time_Ticket_T[2], 0);
+  RulesHooks::Max_Ticket_Time.Clear(&owner);
 }
 
 TEST_F(DataStreamManagerTest, TicketMaximaComeFromTheStageRules) {
-    StartIn("7_Select");
-    Record().Ability_Lv[21] = 3;
-    Record().Ability_Lv[22] = 1;
-    Keeper().SetTimeData_Chanage_data();
-    const int rules[10] = {1, 5, 2, 2, 1, 1, 1, 1, 1, 1};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(Keeper().max_ticket_ins[k], rules[k]) << k;
-    Record().INAPP[14] = 1;  // the ticket pack
-    Keeper().SetTimeData_Chanage_data();
-    EXPECT_EQ(Keeper().max_ticket_ins[1], 7);
-    EXPECT_EQ(Keeper().max_ticket_ins[3], 4);
+  StartIn("7_Select");
+  Record().Ability_Lv[21] = 3;
+  Record().Ability_Lv[22] = 1;
+  Keeper().SetTimeData_Chanage_data();
+  const int rules[10] = {1, 5, 2, 2, 1, 1, 1, 1, 1, 1};
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(Keeper().max_ticket_ins[k], rules[k]) << k;
+  Record().INAPP[14] = 1;  // the ticket pack
+  Keeper().SetTimeData_Chanage_data();
+  EXPECT_EQ(Keeper().max_ticket_ins[1], 7);
+  EXPECT_EQ(Keeper().max_ticket_ins[3], 4);
 
-    int owner = 0;
-    RulesHooks::Max_Dungeon_Ticekt.Fill(&owner, [](int mode) { return 10 + mode; });
-    Keeper().SetTimeData_Chanage_data();
-    EXPECT_EQ(Keeper().max_ticket_ins[0], 10);
-    EXPECT_EQ(Keeper().max_ticket_ins[3], 13);
-    EXPECT_EQ(Keeper().max_ticket_ins[4], 1);
-    RulesHooks::Max_Dungeon_Ticekt.Clear(&owner);
+  int owner = 0;
+  RulesHooks::Max_Dungeon_Ticekt.Fill(&owner, [](int mode) { return 10 + mode; });
+  Keeper().SetTimeData_Chanage_data();
+  EXPECT_EQ(Keeper().max_ticket_ins[0], 10);
+  EXPECT_EQ(Keeper().max_ticket_ins[3], 13);
+  EXPECT_EQ(Keeper().max_ticket_ins[4], 1);
+  RulesHooks::Max_Dungeon_Ticekt.Clear(&owner);
 }
 
 TEST_F(DataStreamManagerTest, AnEndingBuffTimerSavesOnlyInTheBattleAndTheLobby) {
-    struct Case {
-        const char* scene;
-        int saves, lobbySaves;
-    };
-    for (const Case c : {Case{"Gameplay_BKH", 1, 0}, Case{"4_Lobby", 1, 1}, Case{"7_Select", 0, 0},
-                         Case{"5_Loading_togame", 0, 0}}) {
-        SCOPED_TRACE(c.scene);
-        Start();
-        StartIn(c.scene);
-        Keeper().TimeBuff[2] = 0.05f;
-        Keeper().BuffBool[2] = true;
-        const int saves = SaveCount();
-        Frames(10);
-        EXPECT_FALSE(Keeper().BuffBool[2]);
-        EXPECT_EQ(Keeper().TimeBuff[2], 0);
-        EXPECT_EQ(SaveCount() - saves, c.saves);
-        EXPECT_EQ(LobbyDouble::saves, c.lobbySaves);
-        if (c.saves) EXPECT_EQ(StoredRecord().LastTime_Buff[2], 0);
-    }
+  struct Case {
+    const char* scene;
+    int saves, lobbySaves;
+  };
+  for (const Case c :
+       {Case{"Gameplay_BKH", 1, 0}, Case{"4_Lobby", 1, 1}, Case{"7_Select", 0, 0}, Case{"5_Loading_togame", 0, 0}}) {
+    SCOPED_TRACE(c.scene);
+    Start();
+    StartIn(c.scene);
+    Keeper().TimeBuff[2] = 0.05f;
+    Keeper().BuffBool[2] = true;
+    const int saves = SaveCount();
+    Frames(10);
+    EXPECT_FALSE(Keeper().BuffBool[2]);
+    EXPECT_EQ(Keeper().TimeBuff[2], 0);
+    EXPECT_EQ(SaveCount() - saves, c.saves);
+    EXPECT_EQ(LobbyDouble::saves, c.lobbySaves);
+    if (c.saves) EXPECT_EQ(StoredRecord().LastTime_Buff[2], 0);
+  }
 }
 
 TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsOnlyInTheBattleTheLobbyAndTheMap) {
-    struct Case {
-        const char* scene;
-        int granted, refreshes;
-    };
-    for (const Case c : {Case{"Gameplay_BKH", 1, 0}, Case{"4_Lobby", 1, 1}, Case{"7_Select", 1, 0},
-                         Case{"5_Loading_togame", 0, 0}, Case{"0_Logo", 0, 0}}) {
-        SCOPED_TRACE(c.scene);
-        Start();
-        StartIn(c.scene);
-        Record().Now_Ticket[1] = 0;
-        Keeper().Time_Ticket_T[1] = 0.05f;
-        const int saves = SaveCount();
-        Frames(10);
-        EXPECT_EQ(Record().Now_Ticket[1], c.granted);
-        EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);  // a new period either way
-        EXPECT_EQ(SaveCount() - saves, c.granted);
-        EXPECT_EQ(LobbyDouble::refreshes, c.refreshes);
-        if (c.granted) EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
-    }
+  struct Case {
+    const char* scene;
+    int granted, refreshes;
+  };
+  for (const Case c : {Case{"Gameplay_BKH", 1, 0}, Case{"4_Lobby", 1, 1}, Case{"7_Select", 1, 0},
+                       Case{"5_Loading_togame", 0, 0}, Case{"0_Logo", 0, 0}}) {
+    SCOPED_TRACE(c.scene);
+    Start();
+    StartIn(c.scene);
+    Record().Now_Ticket[1] = 0;
+    Keeper().Time_Ticket_T[1] = 0.05f;
+    const int saves = SaveCount();
+    Frames(10);
+    EXPECT_EQ(Record().Now_Ticket[1], c.granted);
+    EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);  // a new period either way
+    EXPECT_EQ(SaveCount() - saves, c.granted);
+    EXPECT_EQ(LobbyDouble::refreshes, c.refreshes);
+    if (c.granted) EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
+  }
 }
 
 TEST_F(DataStreamManagerTest, AKindAtItsMaximumNeverCountsDown) {
-    StartIn("4_Lobby");
-    ASSERT_EQ(Record().Now_Ticket[0], 1);
-    ASSERT_EQ(Keeper().max_ticket_ins[0], 1);
-    Keeper().Time_Ticket_T[0] = 600;
-    Seconds(3);
-    EXPECT_EQ(Keeper().Time_Ticket_T[0], 600);
+  StartIn("4_Lobby");
+  ASSERT_EQ(Record().Now_Ticket[0], 1);
+  ASSERT_EQ(Keeper().max_ticket_ins[0], 1);
+  Keeper().Time_Ticket_T[0] = 600;
+  Seconds(3);
+  EXPECT_EQ(Keeper().Time_Ticket_T[0], 600);
 }
 
 TEST_F(DataStreamManagerTest, PauseAndResumeCatchUpOnTheTimeAway) {
-    StartIn("4_Lobby");
-    Record().Now_Ticket[1] = 0;  // room for two
-    Keeper().Time_Ticket_T[1] = 100;
-    Keeper().TimeBuff[5] = 1500;
-    Keeper().BuffBool[5] = true;
-    engine::Application::SetPaused(true);
-    EXPECT_EQ(engine::Settings::GetString("TIME_SAVE"), LocalText(0));
-    EXPECT_EQ(Flushed().count("TIME_SAVE"), 1u);  // on disk before the game may be killed
+  StartIn("4_Lobby");
+  Record().Now_Ticket[1] = 0;  // room for two
+  Keeper().Time_Ticket_T[1] = 100;
+  Keeper().TimeBuff[5] = 1500;
+  Keeper().BuffBool[5] = true;
+  engine::Application::SetPaused(true);
+  EXPECT_EQ(engine::Settings::GetString("TIME_SAVE"), LocalText(0));
+  EXPECT_EQ(Flushed().count("TIME_SAVE"), 1u);  // on disk before the game may be killed
 
-    Clock().Advance(1000);
-    const int saves = SaveCount();
-    engine::Application::SetPaused(false);
-    EXPECT_EQ(Record().Now_Ticket[1], 2);
-    EXPECT_EQ(Keeper().Time_Ticket_T[1], 600);
-    EXPECT_NEAR(Keeper().TimeBuff[5], 500, 1e-3);
-    EXPECT_NEAR(Keeper().Time_Diffence, 1000, 1);  // "TIME_SAVE" keeps whole seconds
-    EXPECT_GE(SaveCount() - saves, 1);
-    EXPECT_EQ(StoredRecord().Now_Ticket[1], 2);
-    EXPECT_GE(LobbyDouble::refreshes, 1);
+  Clock().Advance(1000);
+  const int saves = SaveCount();
+  engine::Application::SetPaused(false);
+  EXPECT_EQ(Record().Now_Ticket[1], 2);
+  EXPECT_EQ(Keeper().Time_Ticket_T[1], 600);
+  EXPECT_NEAR(Keeper().TimeBuff[5], 500, 1e-3);
+  EXPECT_NEAR(Keeper().Time_Diffence, 1000, 1);  // "TIME_SAVE" keeps whole seconds
+  EXPECT_GE(SaveCount() - saves, 1);
+  EXPECT_EQ(StoredRecord().Now_Ticket[1], 2);
+  EXPECT_GE(LobbyDouble::refreshes, 1);
 }
 
 TEST_F(DataStreamManagerTest, ResumingWithTheClockSetBackLengthensTimersAndGrantsNothing) {
-    StartIn("4_Lobby");
-    Record().Now_Ticket[1] = 0;
-    Keeper().Time_Ticket_T[1] = 100;
-    Keeper().TimeBuff[4] = 100;
-    Keeper().BuffBool[4] = true;
-    engine::Application::SetPaused(true);
-    engine::Settings::SetString("TIME_SAVE", LocalText(7200));  // two hours in the future
-    engine::Application::SetPaused(false);
-    EXPECT_EQ(Record().Now_Ticket[1], 0);
-    EXPECT_EQ(Keeper().Time_Ticket_T[1], 100);
-    EXPECT_NEAR(Keeper().TimeBuff[4], 7300, 1);
+  StartIn("4_Lobby");
+  Record().Now_Ticket[1] = 0;
+  Keeper().Time_Ticket_T[1] = 100;
+  Keeper().TimeBuff[4] = 100;
+  Keeper().BuffBool[4] = true;
+  engine::Application::SetPaused(true);
+  engine::Settings::SetString("TIME_SAVE", LocalText(7200));  // two hours in the future
+  engine::Application::SetPaused(false);
+  EXPECT_EQ(Record().Now_Ticket[1], 0);
+  EXPECT_EQ(Keeper().Time_Ticket_T[1], 100);
+  EXPECT_NEAR(Keeper().TimeBuff[4], 7300, 1);
 }
 
 TEST_F(DataStreamManagerTest, PausingInTheBattleOpensItsPauseScreen) {
-    StartIn("Gameplay_BKH");
-    int pauses = 0;
-    BattleHooks::topause_ingame.Fill(this, [&] { ++pauses; });
-    State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
-    engine::Application::SetPaused(true);
-    engine::Application::SetPaused(false);
-    EXPECT_EQ(pauses, 0);
-    State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
-    engine::Application::SetPaused(true);
-    EXPECT_EQ(pauses, 1);
-    engine::Application::SetPaused(false);
-    BattleHooks::topause_ingame.Clear(this);
+  StartIn("Gameplay_BKH");
+  int pauses = 0;
+  BattleHooks::topause_ingame.Fill(this, [&] { ++pauses; });
+  State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
+  engine::Application::SetPaused(true);
+  engine::Application::SetPaused(false);
+  EXPECT_EQ(pauses, 0);
+  State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
+  engine::Application::SetPaused(true);
+  EXPECT_EQ(pauses, 1);
+  engine::Application::SetPaused(false);
+  BattleHooks::topause_ingame.Clear(this);
 }
 
 TEST_F(DataStreamManagerTest, TheNextStartLoadsTheSavedTimersAndCatchesUpFromTheLastTimeWritten) {
-    StartIn("4_Lobby");
-    Keeper().TimeBuff[6] = 5000;
-    Keeper().BuffBool[6] = true;
-    Keeper().TimeBuff[7] = 900;
-    Keeper().BuffBool[7] = true;
-    Keeper().Time_Ticket_T[1] = 100;
-    Record().Now_Ticket[1] = 0;
-    Service().SaveData();
-    Frames(1);
-    // Paused 600 seconds later (the timers go on but are not saved), then closed.
-    Keeper().TimeBuff[6] = 1;
-    Clock().Advance(600);
-    engine::Application::SetPaused(true);
+  StartIn("4_Lobby");
+  Keeper().TimeBuff[6] = 5000;
+  Keeper().BuffBool[6] = true;
+  Keeper().TimeBuff[7] = 900;
+  Keeper().BuffBool[7] = true;
+  Keeper().Time_Ticket_T[1] = 100;
+  Record().Now_Ticket[1] = 0;
+  Service().SaveData();
+  Frames(1);
+  // Paused 600 seconds later (the timers go on but are not saved), then closed.
+  Keeper().TimeBuff[6] = 1;
+  Clock().Advance(600);
+  engine::Application::SetPaused(true);
 
-    Clock().Advance(3000);
-    Restart();
-    coretest::RegisterScenes();
-    LoadScene("0_Logo");
-    EXPECT_NEAR(Keeper().TimeBuff[6], 5000, 0.1);  // as last saved
-    Seconds(0.6);                                   // the catch-up, half a second in
-    EXPECT_NEAR(Keeper().Time_Diffence, 3000.5, 1);
-    EXPECT_NEAR(Keeper().TimeBuff[6], 5000 - 3000 - 0.6, 1);
-    EXPECT_LE(Keeper().TimeBuff[7], 0);  // stops on the next frame, without a save here
-    // The start scene grants no tickets: the timer moved on as if they were given.
-    EXPECT_EQ(Record().Now_Ticket[1], 0);
-    EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);
-    Frames(1);
-    EXPECT_FALSE(Keeper().BuffBool[7]);
+  Clock().Advance(3000);
+  Restart();
+  coretest::RegisterScenes();
+  LoadScene("0_Logo");
+  EXPECT_NEAR(Keeper().TimeBuff[6], 5000, 0.1);  // as last saved
+  Seconds(0.6);                                  // the catch-up, half a second in
+  EXPECT_NEAR(Keeper().Time_Diffence, 3000.5, 1);
+  EXPECT_NEAR(Keeper().TimeBuff[6], 5000 - 3000 - 0.6, 1);
+  EXPECT_LE(Keeper().TimeBuff[7], 0);  // stops on the next frame, without a save here
+  // The start scene grants no tickets: the timer moved on as if they were given.
+  EXPECT_EQ(Record().Now_Ticket[1], 0);
+  EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);
+  Frames(1);
+  EXPECT_FALSE(Keeper().BuffBool[7]);
 }
 
 TEST_F(DataStreamManagerTest, TimeSaveIsOneFixedFormAndAnythingElseMeansNoCatchUp) {
-    const engine::DateTime moment = engine::DateTime::FromCivil(2026, 2, 3, 4, 5, 6);
-    EXPECT_EQ(TimeSaveText::Write(moment), "02/03/2026 04:05:06");
-    EXPECT_EQ(TimeSaveText::Read("02/03/2026 04:05:06"), moment);
-    EXPECT_EQ(TimeSaveText::Read("12/31/9999 23:59:59"), engine::DateTime::FromCivil(9999, 12, 31, 23, 59, 59));
-    for (const char* bad : {"", "garbage", "2026-02-03 04:05:06", "2/3/2026 4:05:06 AM", "02/30/2026 04:05:06",
-                            "13/01/2026 00:00:00", "02/03/2026 24:00:00", "02/03/2026 04:05:06 ", "02.03.2026 04:05:06"})
-        EXPECT_FALSE(TimeSaveText::Read(bad).has_value()) << bad;
+  const engine::DateTime moment = engine::DateTime::FromCivil(2026, 2, 3, 4, 5, 6);
+  EXPECT_EQ(TimeSaveText::Write(moment), "02/03/2026 04:05:06");
+  EXPECT_EQ(TimeSaveText::Read("02/03/2026 04:05:06"), moment);
+  EXPECT_EQ(TimeSaveText::Read("12/31/9999 23:59:59"), engine::DateTime::FromCivil(9999, 12, 31, 23, 59, 59));
+  for (const char* bad : {"", "garbage", "2026-02-03 04:05:06", "2/3/2026 4:05:06 AM", "02/30/2026 04:05:06",
+                          "13/01/2026 00:00:00", "02/03/2026 24:00:00", "02/03/2026 04:05:06 ", "02.03.2026 04:05:06"})
+    EXPECT_FALSE(TimeSaveText::Read(bad).has_value()) << bad;
 
-    StartIn("7_Select");
-    Keeper().TimeBuff[1] = 100;
-    Keeper().BuffBool[1] = true;
-    engine::Settings::SetString("TIME_SAVE", "2/3/2026 4:05:06 AM");
-    Keeper().GetTimeDiff();
-    EXPECT_EQ(Keeper().TimeBuff[1], 100);
-    engine::Settings::SetString("TIME_SAVE", "");
-    Keeper().GetTimeDiff();
-    EXPECT_EQ(Keeper().TimeBuff[1], 100);
+  StartIn("7_Select");
+  Keeper().TimeBuff[1] = 100;
+  Keeper().BuffBool[1] = true;
+  engine::Settings::SetString("TIME_SAVE", "2/3/2026 4:05:06 AM");
+  Keeper().GetTimeDiff();
+  EXPECT_EQ(Keeper().TimeBuff[1], 100);
+  engine::Settings::SetString("TIME_SAVE", "");
+  Keeper().GetTimeDiff();
+  EXPECT_EQ(Keeper().TimeBuff[1], 100);
 }
 
 TEST_F(DataStreamManagerTest, OlderRecordsGetTheMagicShopSlotsAndTheSwordSoulOfProductSeven) {
-    struct Case {
-        int slot0, product7;
-        bool soul;
-        int saves;
-    };
-    for (const Case c : {Case{0, 0, false, 1}, Case{3, 1, false, 1}, Case{0, 1, false, 2}, Case{3, 1, true, 0},
-                         Case{3, 0, false, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.slot0 << " " << c.product7 << " " << c.soul);
-        Start();
-        GameData record;
-        record.Magic_Shop_Index[0] = c.slot0;
-        record.INAPP[7] = c.product7;
-        record.Eq_17_Swordsoul_Bool[17] = c.soul;
-        coretest::StoreRecord(record);
-        LoadScene("0_Logo");
-        EXPECT_EQ(SaveCount(), c.saves);
-        const GameData stored = StoredRecord();
-        if (c.slot0 == 0) {
-            const int products[6] = {1, 2, 3, 4, 5, 11};
-            for (int i = 0; i < 6; ++i) EXPECT_EQ(stored.Magic_Shop_Index[i], products[i]);
-        }
-        EXPECT_EQ(stored.Eq_17_Swordsoul_Bool[17], c.soul || c.product7 > 0);
+  struct Case {
+    int slot0, product7;
+    bool soul;
+    int saves;
+  };
+  for (const Case c :
+       {Case{0, 0, false, 1}, Case{3, 1, false, 1}, Case{0, 1, false, 2}, Case{3, 1, true, 0}, Case{3, 0, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.slot0 << " " << c.product7 << " " << c.soul);
+    Start();
+    GameData record;
+    record.Magic_Shop_Index[0] = c.slot0;
+    record.INAPP[7] = c.product7;
+    record.Eq_17_Swordsoul_Bool[17] = c.soul;
+    coretest::StoreRecord(record);
+    LoadScene("0_Logo");
+    EXPECT_EQ(SaveCount(), c.saves);
+    const GameData stored = StoredRecord();
+    if (c.slot0 == 0) {
+      const int products[6] = {1, 2, 3, 4, 5, 11};
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(stored.Magic_Shop_Index[i], products[i]);
     }
+    EXPECT_EQ(stored.Eq_17_Swordsoul_Bool[17], c.soul || c.product7 > 0);
+  }
 }
 
 TEST_F(DataStreamManagerTest, TimersOfAnOlderShorterRecordAreCopiedAsFarAsItHasRoom) {
-    GameData record;
-    record.Magic_Shop_Index[0] = 1;
-    record.Now_Ticket.Replace(5);
-    record.Ticket_Time.Replace(5);
-    record.Ticket_Time[4] = 321;
-    record.LastTime_Buff.Replace(3);
-    record.LastTime_Buff[2] = 9;
-    coretest::StoreRecord(record);
-    LoadScene("0_Logo");
-    EXPECT_NEAR(Keeper().Time_Ticket_T[4], 321, 0.1);
-    EXPECT_TRUE(Keeper().BuffBool[2]);
-    LoadScene("4_Lobby");
-    Seconds(2);
-    Service().SaveData();
-    EXPECT_EQ(StoredRecord().Ticket_Time.Length(), 5);
-    EXPECT_EQ(StoredRecord().LastTime_Buff.Length(), 3);
+  GameData record;
+  record.Magic_Shop_Index[0] = 1;
+  record.Now_Ticket.Replace(5);
+  record.Ticket_Time.Replace(5);
+  record.Ticket_Time[4] = 321;
+  record.LastTime_Buff.Replace(3);
+  record.LastTime_Buff[2] = 9;
+  coretest::StoreRecord(record);
+  LoadScene("0_Logo");
+  EXPECT_NEAR(Keeper().Time_Ticket_T[4], 321, 0.1);
+  EXPECT_TRUE(Keeper().BuffBool[2]);
+  LoadScene("4_Lobby");
+  Seconds(2);
+  Service().SaveData();
+  EXPECT_EQ(StoredRecord().Ticket_Time.Length(), 5);
+  EXPECT_EQ(StoredRecord().LastTime_Buff.Length(), 3);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ constexpr const char* kStageHeader =
     "EQT,EQ1,EQ1P,EQ2,EQ2P,ETC\n";
 
 std::string StageRow(int stage, int bossLevel) {
-  return std::to_string(stage) + ",S,5001," + std::to_string(bossLevel) + ",3,1,2,3,4,201,1,0,0,1,0,100,20,11,30,3,1,5,1,3,0";
+  return std::to_string(stage) + ",S,5001," + std::to_string(bossLevel) +
+         ",3,1,2,3,4,201,1,0,0,1,0,100,20,11,30,3,1,5,1,3,0";
 }
 
 class DataTableManagerTest : public EngineTest {
@@ -119,9 +120,9 @@ TEST_F(DataTableManagerTest, TextLookupsFollowTheLanguageSettingAndSwitches) {
     std::string ui;
   };
   const std::vector<Case> cases = {
-      {0, 7, "Seven"},  {1, 7, "Ko7"},  {3, 7, "Seven"},  // Chinese is switched off: English
-      {6, 7, "Es7"},    {9, 7, "Ru7"},  {6, 8, ""},       // an empty cell stays empty
-      {10, 7, ""},      {-1, 7, ""},    {10, 999, ""},    // outside 0-9: empty, table untouched
+      {0, 7, "Seven"}, {1, 7, "Ko7"}, {3, 7, "Seven"},  // Chinese is switched off: English
+      {6, 7, "Es7"},   {9, 7, "Ru7"}, {6, 8, ""},       // an empty cell stays empty
+      {10, 7, ""},     {-1, 7, ""},   {10, 999, ""},    // outside 0-9: empty, table untouched
   };
   for (const auto& c : cases) {
     engine::Settings::SetInt("Language", c.language);
@@ -156,8 +157,7 @@ TEST_F(DataTableManagerTest, DownloadedStageTableReplacesTheShippedOne) {
   });
   Frames(1);
   EXPECT_TRUE(Logged("csv...LOAD done"));
-  EXPECT_EQ(manager.StageSheetRequest(),
-            server.Url("") + "/spreadsheets/u/0/d/doc7/export?format=csv&id=doc7&gid=42");
+  EXPECT_EQ(manager.StageSheetRequest(), server.Url("") + "/spreadsheets/u/0/d/doc7/export?format=csv&id=doc7&gid=42");
 
   for (int i = 0; i < 1000 && manager.refStage.Count() != 2; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

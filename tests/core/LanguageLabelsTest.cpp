@@ -129,14 +129,19 @@ TEST_F(LanguageLabelsTest, CultureComponentSwitchesToRussianOnlyWhenAskedAndLogs
   engine::SceneObject::Create("Culture").AddComponent<Quarnwell_Culture>();
   Frames(1);
   EXPECT_EQ(Culture::Current().GetId(), Culture::Id::Invariant);
-  engine::SceneObject::Create("Culture2").AddComponent<Quarnwell_Culture>([](Quarnwell_Culture& c) { c.Bool_Ru = true; });
+  engine::SceneObject::Create("Culture2").AddComponent<Quarnwell_Culture>([](Quarnwell_Culture& c) {
+    c.Bool_Ru = true;
+  });
   Frames(1);
   EXPECT_EQ(Culture::Current().GetId(), Culture::Id::Russian);
   const auto lines = LogLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "LAN:Invariant Language (Invariant Country)"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "LAN:Russian"), lines.end());
   // Money text follows the culture from then on.
-  EXPECT_EQ(EffectManager::Power_Change_Text(1234567, 0), "Power : 1\xC2\xA0" "234\xC2\xA0" "567 [FF0000](0)[-]");
+  EXPECT_EQ(EffectManager::Power_Change_Text(1234567, 0),
+            "Power : 1\xC2\xA0"
+            "234\xC2\xA0"
+            "567 [FF0000](0)[-]");
 }
 
 TEST_F(LanguageLabelsTest, NameLabelsReadTheNameTable) {

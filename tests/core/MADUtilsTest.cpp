@@ -13,9 +13,8 @@ using Rows = std::vector<std::vector<std::string>>;
 
 Rows Split(std::string_view text) {
   Rows rows;
-  MADUtils::CSVLoad_Text(text, [&](std::span<const std::string_view> cells) {
-    rows.emplace_back(cells.begin(), cells.end());
-  });
+  MADUtils::CSVLoad_Text(
+      text, [&](std::span<const std::string_view> cells) { rows.emplace_back(cells.begin(), cells.end()); });
   return rows;
 }
 

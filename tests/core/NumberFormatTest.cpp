@@ -22,8 +22,8 @@ TEST(NumberFormat, GroupedWholeRoundsHalfAwayAndGroups) {
       {-1234.4, "-1,234", "-1" + kNbsp + "234"},
       {123, "123", "123"},
       {0.4, "", ""},  // the pattern has no digit to show
-      {1e20, "100,000,000,000,000,000,000", "100" + kNbsp + "000" + kNbsp + "000" + kNbsp + "000" + kNbsp + "000" +
-                                                kNbsp + "000" + kNbsp + "000"},
+      {1e20, "100,000,000,000,000,000,000",
+       "100" + kNbsp + "000" + kNbsp + "000" + kNbsp + "000" + kNbsp + "000" + kNbsp + "000" + kNbsp + "000"},
       // Only 15 significant digits are kept before rounding.
       {123456789012345678.0, "123,456,789,012,346,000",
        "123" + kNbsp + "456" + kNbsp + "789" + kNbsp + "012" + kNbsp + "346" + kNbsp + "000"},

@@ -55,10 +55,10 @@ TEST(RefTableCsv, RealCells) {
     double value;
   };
   const std::vector<Case> cases = {
-      {"1.5", true, 1.5},   {"2", true, 2.0},       {"-0.25", true, -0.25}, {"+3.", true, 3.0},
-      {".5", true, 0.5},    {"1e2", true, 100.0},   {"1E-1", true, 0.1},    {" 0.75\r", true, 0.75},
-      {"", false, 0},       {"1,5", false, 0},      {"nan", false, 0},      {"inf", false, 0},
-      {"1e999", false, 0},  {"--1", false, 0},      {"1.5x", false, 0},     {".", false, 0},
+      {"1.5", true, 1.5},  {"2", true, 2.0},     {"-0.25", true, -0.25}, {"+3.", true, 3.0},
+      {".5", true, 0.5},   {"1e2", true, 100.0}, {"1E-1", true, 0.1},    {" 0.75\r", true, 0.75},
+      {"", false, 0},      {"1,5", false, 0},    {"nan", false, 0},      {"inf", false, 0},
+      {"1e999", false, 0}, {"--1", false, 0},    {"1.5x", false, 0},     {".", false, 0},
   };
   for (const auto& c : cases) {
     double d = -99;

@@ -32,404 +32,403 @@ using coretest::StoreRecord;
 DataManager& Service() { return *Singleton<DataManager>::Instance(); }
 
 bool Logged(const EngineHarness& h, std::string_view fragment) {
-    const auto lines = h.LogLines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+  const auto lines = h.LogLines();
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
 }
 
 // The stored record of a new game, before the timer keeper's first-frame repairs.
 GameData StartingRecord(const std::string& userId) {
-    GameData record;
-    DataManager::Build_Starting_Record(record);
-    record.User_ID = userId;
-    return record;
+  GameData record;
+  DataManager::Build_Starting_Record(record);
+  record.User_ID = userId;
+  return record;
 }
 
 class SaveServiceTest : public CoreTest {};
 
 TEST_F(SaveServiceTest, FirstRunInTheStartSceneCreatesAndStoresTheStartingRecord) {
-    struct Case {
-        const char* language;
-        int width, height;
-        int languageIndex, wideCam;
-    };
-    const Case cases[] = {
-        {"Korean", 1080, 2400, 1, 4},
-        {"ChineseTraditional", 720, 1280, 4, 1},
-        {"ChineseSimplified", 720, 1280, 3, 1},
-        {"Russian", 1080, 2160, 9, 1},  // exactly 2:1 is no notch
-        {"Klingon", 720, 1280, 0, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        Start();  // a new player each time
-        engine::Config::Set("device.language", std::string(c.language));
-        engine::Config::Set("device.uniqueIdentifier", std::string("0123456789abcdef0123"));
-        engine::Config::Set("device.screenWidth", int64_t{c.width});
-        engine::Config::Set("device.screenHeight", int64_t{c.height});
-        LoadScene("0_Logo");
+  struct Case {
+    const char* language;
+    int width, height;
+    int languageIndex, wideCam;
+  };
+  const Case cases[] = {
+      {"Korean", 1080, 2400, 1, 4},           {"ChineseTraditional", 720, 1280, 4, 1},
+      {"ChineseSimplified", 720, 1280, 3, 1}, {"Russian", 1080, 2160, 9, 1},  // exactly 2:1 is no notch
+      {"Klingon", 720, 1280, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    Start();  // a new player each time
+    engine::Config::Set("device.language", std::string(c.language));
+    engine::Config::Set("device.uniqueIdentifier", std::string("0123456789abcdef0123"));
+    engine::Config::Set("device.screenWidth", int64_t{c.width});
+    engine::Config::Set("device.screenHeight", int64_t{c.height});
+    LoadScene("0_Logo");
 
-        EXPECT_EQ(engine::Settings::GetString("USERID"), "89ABCDEF0123");
-        EXPECT_EQ(Service().UserID, "89ABCDEF0123");
-        EXPECT_EQ(engine::Settings::GetInt("Language", -1), c.languageIndex);
-        EXPECT_FLOAT_EQ(engine::Settings::GetFloat("Potion_float"), 0.3f);
-        EXPECT_TRUE(engine::Settings::HasKey("auto_potion"));
-        EXPECT_EQ(engine::Settings::GetInt("auto_potion", -1), 0);
-        EXPECT_EQ(engine::Settings::GetInt("WideCam"), c.wideCam);
-        EXPECT_TRUE(Logged(*this, "NotFound : gameData Key"));
-        EXPECT_TRUE(Logged(*this, "Data Create : 데이터 생성"));
-        ASSERT_NE(State_Manager::instance, nullptr);
-        EXPECT_TRUE(State_Manager::instance->ON_DataManager);
+    EXPECT_EQ(engine::Settings::GetString("USERID"), "89ABCDEF0123");
+    EXPECT_EQ(Service().UserID, "89ABCDEF0123");
+    EXPECT_EQ(engine::Settings::GetInt("Language", -1), c.languageIndex);
+    EXPECT_FLOAT_EQ(engine::Settings::GetFloat("Potion_float"), 0.3f);
+    EXPECT_TRUE(engine::Settings::HasKey("auto_potion"));
+    EXPECT_EQ(engine::Settings::GetInt("auto_potion", -1), 0);
+    EXPECT_EQ(engine::Settings::GetInt("WideCam"), c.wideCam);
+    EXPECT_TRUE(Logged(*this, "NotFound : gameData Key"));
+    EXPECT_TRUE(Logged(*this, "Data Create : 데이터 생성"));
+    ASSERT_NE(State_Manager::instance, nullptr);
+    EXPECT_TRUE(State_Manager::instance->ON_DataManager);
 
-        // Stored as the starting record, with the magic-shop slots the keeper fills on a new game.
-        GameData expected = StartingRecord("89ABCDEF0123");
-        const int products[6] = {1, 2, 3, 4, 5, 11};
-        for (int i = 0; i < 6; ++i) expected.Magic_Shop_Index[i] = products[i];
-        EXPECT_TRUE(StoredRecord() == expected);
-    }
+    // Stored as the starting record, with the magic-shop slots the keeper fills on a new game.
+    GameData expected = StartingRecord("89ABCDEF0123");
+    const int products[6] = {1, 2, 3, 4, 5, 11};
+    for (int i = 0; i < 6; ++i) expected.Magic_Shop_Index[i] = products[i];
+    EXPECT_TRUE(StoredRecord() == expected);
+  }
 }
 
 TEST_F(SaveServiceTest, SecondRunLoadsTheStoredRecordAndLeavesTheFirstRunSettings) {
-    LoadScene("0_Logo");
-    const std::string userId = engine::Settings::GetString("USERID");
-    engine::Settings::SetInt("Language", 5);
-    engine::Settings::SetInt("WideCam", 2);
-    Service().gameData.gold = 77.5;
-    Service().SaveData();
-    Frames(1);
+  LoadScene("0_Logo");
+  const std::string userId = engine::Settings::GetString("USERID");
+  engine::Settings::SetInt("Language", 5);
+  engine::Settings::SetInt("WideCam", 2);
+  Service().gameData.gold = 77.5;
+  Service().SaveData();
+  Frames(1);
 
-    Restart();
-    engine::Config::Set("device.uniqueIdentifier", std::string("ffffffffffffffffffff"));
-    engine::Config::Set("device.language", std::string("German"));
-    LoadScene("0_Logo");
-    EXPECT_TRUE(Logged(*this, "Data Load : 기존데이터"));
-    EXPECT_FALSE(Logged(*this, "Data Create"));
-    EXPECT_EQ(Service().gameData.gold, 77.5);
-    EXPECT_EQ(engine::Settings::GetString("USERID"), userId);
-    EXPECT_EQ(engine::Settings::GetInt("Language"), 5);
-    EXPECT_EQ(engine::Settings::GetInt("WideCam"), 2);
+  Restart();
+  engine::Config::Set("device.uniqueIdentifier", std::string("ffffffffffffffffffff"));
+  engine::Config::Set("device.language", std::string("German"));
+  LoadScene("0_Logo");
+  EXPECT_TRUE(Logged(*this, "Data Load : 기존데이터"));
+  EXPECT_FALSE(Logged(*this, "Data Create"));
+  EXPECT_EQ(Service().gameData.gold, 77.5);
+  EXPECT_EQ(engine::Settings::GetString("USERID"), userId);
+  EXPECT_EQ(engine::Settings::GetInt("Language"), 5);
+  EXPECT_EQ(engine::Settings::GetInt("WideCam"), 2);
 }
 
 TEST_F(SaveServiceTest, OutsideTheStartSceneTheFreshRecordStaysUntilASave) {
-    engine::Scenes::Register("1_AD", [] { engine::Templates::Instantiate("MAIN_DONTDES"); });
-    LoadScene("1_AD");
-    EXPECT_FALSE(engine::Settings::HasKey("USERID"));
-    EXPECT_FALSE(engine::Settings::HasKey("Language"));
-    EXPECT_FALSE(engine::Settings::HasKey("WideCam"));
-    EXPECT_EQ(Service().gameData.Now_Ticket[0], 0);  // not the starting record
-    EXPECT_EQ(Service().gameData.Equiped_Skin, 1);
-    EXPECT_TRUE(State_Manager::instance->ON_DataManager);
+  engine::Scenes::Register("1_AD", [] { engine::Templates::Instantiate("MAIN_DONTDES"); });
+  LoadScene("1_AD");
+  EXPECT_FALSE(engine::Settings::HasKey("USERID"));
+  EXPECT_FALSE(engine::Settings::HasKey("Language"));
+  EXPECT_FALSE(engine::Settings::HasKey("WideCam"));
+  EXPECT_EQ(Service().gameData.Now_Ticket[0], 0);  // not the starting record
+  EXPECT_EQ(Service().gameData.Equiped_Skin, 1);
+  EXPECT_TRUE(State_Manager::instance->ON_DataManager);
 }
 
 // Saves from an object whose first frame runs before the save service's start step.
 class EarlySaver : public engine::Component {
-public:
-    void OnFirstFrame() override {
-        Service().SaveData();
-        Service().Save_AutoPass();
-        Service().SaveData_Cloud(1);
-    }
+ public:
+  void OnFirstFrame() override {
+    Service().SaveData();
+    Service().Save_AutoPass();
+    Service().SaveData_Cloud(1);
+  }
 };
 
 TEST_F(SaveServiceTest, NoSaveRunsBeforeTheStoredRecordIsLoaded) {
-    GameData record;
-    record.gold = 500;
-    record.Magic_Shop_Index[0] = 1;
-    StoreRecord(record);
-    int uploads = 0;
-    CloudHooks::IsLogined.Fill(this, [] { return true; });
-    CloudHooks::Check_Bool_Opend.Fill(this, [] { return true; });
-    CloudHooks::Save_Cloud.Fill(this, [&](const engine::Bytes&) { ++uploads; });
-    engine::Scenes::Register("Early", [] {
-        engine::SceneObject::Create("Early").AddComponent<EarlySaver>();
-        engine::SceneObject::Create("Service").AddComponent<DataManager>([](DataManager& m) { m.ThisScene = "Early"; });
-    });
-    LoadScene("Early");
+  GameData record;
+  record.gold = 500;
+  record.Magic_Shop_Index[0] = 1;
+  StoreRecord(record);
+  int uploads = 0;
+  CloudHooks::IsLogined.Fill(this, [] { return true; });
+  CloudHooks::Check_Bool_Opend.Fill(this, [] { return true; });
+  CloudHooks::Save_Cloud.Fill(this, [&](const engine::Bytes&) { ++uploads; });
+  engine::Scenes::Register("Early", [] {
+    engine::SceneObject::Create("Early").AddComponent<EarlySaver>();
+    engine::SceneObject::Create("Service").AddComponent<DataManager>([](DataManager& m) { m.ThisScene = "Early"; });
+  });
+  LoadScene("Early");
 
-    EXPECT_EQ(SaveCount(), 0);
-    EXPECT_EQ(uploads, 0);
-    EXPECT_TRUE(Logged(*this, "SaveData refused"));
-    EXPECT_TRUE(Logged(*this, "Save_AutoPass refused"));
-    EXPECT_EQ(StoredRecord().gold, 500);
-    EXPECT_EQ(Service().gameData.gold, 500);  // then the start step loaded it
-    Service().SaveData();
-    EXPECT_EQ(SaveCount(), 1);
-    CloudHooks::IsLogined.Clear(this);
-    CloudHooks::Check_Bool_Opend.Clear(this);
-    CloudHooks::Save_Cloud.Clear(this);
+  EXPECT_EQ(SaveCount(), 0);
+  EXPECT_EQ(uploads, 0);
+  EXPECT_TRUE(Logged(*this, "SaveData refused"));
+  EXPECT_TRUE(Logged(*this, "Save_AutoPass refused"));
+  EXPECT_EQ(StoredRecord().gold, 500);
+  EXPECT_EQ(Service().gameData.gold, 500);  // then the start step loaded it
+  Service().SaveData();
+  EXPECT_EQ(SaveCount(), 1);
+  CloudHooks::IsLogined.Clear(this);
+  CloudHooks::Check_Bool_Opend.Clear(this);
+  CloudHooks::Save_Cloud.Clear(this);
 }
 
 TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsKeptAsideAndThePlayerToldOnce) {
-    coretest::InitStore();
-    GameData other;
-    other.gold = 12;
-    PlayerPrefsPro2::Init("another phrase");
-    const std::string foreign = PlayerPrefsPro2::Seal(GameDataWriter::Write(other));
-    coretest::InitStore();
-    const std::string entries[] = {"not a record at all", foreign};
-    for (const std::string& entry : entries) {
-        Start();
-        PlayerNotices::Reset();
-        engine::Settings::SetString(PlayerPrefsPro2::EntryName(DataManager::SaveKey), entry);
-        engine::Settings::Flush();
-        LoadScene("0_Logo");
+  coretest::InitStore();
+  GameData other;
+  other.gold = 12;
+  PlayerPrefsPro2::Init("another phrase");
+  const std::string foreign = PlayerPrefsPro2::Seal(GameDataWriter::Write(other));
+  coretest::InitStore();
+  const std::string entries[] = {"not a record at all", foreign};
+  for (const std::string& entry : entries) {
+    Start();
+    PlayerNotices::Reset();
+    engine::Settings::SetString(PlayerPrefsPro2::EntryName(DataManager::SaveKey), entry);
+    engine::Settings::Flush();
+    LoadScene("0_Logo");
 
-        const auto kept = Flushed().find("gameData_unreadable_1");
-        ASSERT_NE(kept, Flushed().end());
-        EXPECT_EQ(std::get<std::string>(kept->second), entry);
-        EXPECT_TRUE(Logged(*this, "kept aside as \"gameData_unreadable_1\""));
-        EXPECT_EQ(PlayerNotices::Pending(), std::vector{PlayerNotices::Notice::Unreadable_Save});
+    const auto kept = Flushed().find("gameData_unreadable_1");
+    ASSERT_NE(kept, Flushed().end());
+    EXPECT_EQ(std::get<std::string>(kept->second), entry);
+    EXPECT_TRUE(Logged(*this, "kept aside as \"gameData_unreadable_1\""));
+    EXPECT_EQ(PlayerNotices::Pending(), std::vector{PlayerNotices::Notice::Unreadable_Save});
 
-        // The game goes on as a new one; reading the entry again keeps no second copy.
-        EXPECT_EQ(Service().gameData.Now_Ticket[0], 1);
-        engine::Settings::SetString(PlayerPrefsPro2::EntryName(DataManager::SaveKey), entry);
-        EXPECT_THROW(Service().LoadData(), SaveFormatError);
-        EXPECT_FALSE(engine::Settings::HasKey("gameData_unreadable_2"));
+    // The game goes on as a new one; reading the entry again keeps no second copy.
+    EXPECT_EQ(Service().gameData.Now_Ticket[0], 1);
+    engine::Settings::SetString(PlayerPrefsPro2::EntryName(DataManager::SaveKey), entry);
+    EXPECT_THROW(Service().LoadData(), SaveFormatError);
+    EXPECT_FALSE(engine::Settings::HasKey("gameData_unreadable_2"));
 
-        // The popups, once they exist, show each waiting notice once.
-        std::vector<PlayerNotices::Notice> shown;
-        int owner = 0;
-        PlayerNotices::SetPresenter(&owner, [&](PlayerNotices::Notice n) { shown.push_back(n); });
-        EXPECT_EQ(shown.size(), 2u);  // the start step's and LoadData's
-        EXPECT_TRUE(PlayerNotices::Pending().empty());
-        PlayerNotices::ClearPresenter(&owner);
-    }
+    // The popups, once they exist, show each waiting notice once.
+    std::vector<PlayerNotices::Notice> shown;
+    int owner = 0;
+    PlayerNotices::SetPresenter(&owner, [&](PlayerNotices::Notice n) { shown.push_back(n); });
+    EXPECT_EQ(shown.size(), 2u);  // the start step's and LoadData's
+    EXPECT_TRUE(PlayerNotices::Pending().empty());
+    PlayerNotices::ClearPresenter(&owner);
+  }
 }
 
 TEST_F(SaveServiceTest, CloudSaveNeedsSignInAndAnOpenSlotAndNeverWritesLocally) {
-    LoadScene("0_Logo");
-    bool signedIn = false, open = false;
-    int openRequests = 0;
-    std::vector<engine::Bytes> uploads;
-    CloudHooks::IsLogined.Fill(this, [&] { return signedIn; });
-    CloudHooks::Check_Bool_Opend.Fill(this, [&] { return open; });
-    CloudHooks::Check_Data_Opened.Fill(this, [&] { ++openRequests; });
-    CloudHooks::Save_Cloud.Fill(this, [&](const engine::Bytes& b) { uploads.push_back(b); });
-    const int saves = SaveCount();
+  LoadScene("0_Logo");
+  bool signedIn = false, open = false;
+  int openRequests = 0;
+  std::vector<engine::Bytes> uploads;
+  CloudHooks::IsLogined.Fill(this, [&] { return signedIn; });
+  CloudHooks::Check_Bool_Opend.Fill(this, [&] { return open; });
+  CloudHooks::Check_Data_Opened.Fill(this, [&] { ++openRequests; });
+  CloudHooks::Save_Cloud.Fill(this, [&](const engine::Bytes& b) { uploads.push_back(b); });
+  const int saves = SaveCount();
 
-    Service().SaveData_Cloud(1);
-    EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX"), 1);
-    EXPECT_EQ(openRequests, 0);
-    EXPECT_TRUE(uploads.empty());
+  Service().SaveData_Cloud(1);
+  EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX"), 1);
+  EXPECT_EQ(openRequests, 0);
+  EXPECT_TRUE(uploads.empty());
 
-    signedIn = true;
-    Service().SaveData_Cloud(0);
-    EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX", -1), 0);
-    EXPECT_EQ(openRequests, 1);
-    EXPECT_TRUE(uploads.empty());
+  signedIn = true;
+  Service().SaveData_Cloud(0);
+  EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX", -1), 0);
+  EXPECT_EQ(openRequests, 1);
+  EXPECT_TRUE(uploads.empty());
 
-    open = true;
-    Service().gameData.playerLevel = 7;
-    engine::Settings::SetInt("SAVE_INDEX", 5);
-    Service().SaveData_Cloud_Draw();
-    EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX"), 5);
-    EXPECT_TRUE(uploads.empty());
-    Service().gameData.playerLevel = 8;
-    Service().SaveData_Cloud_Draw();
-    ASSERT_EQ(uploads.size(), 1u);
-    const std::string text(uploads[0].begin(), uploads[0].end());
-    EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>("gameData", text).playerLevel, 8);
-    EXPECT_EQ(SaveCount(), saves);
+  open = true;
+  Service().gameData.playerLevel = 7;
+  engine::Settings::SetInt("SAVE_INDEX", 5);
+  Service().SaveData_Cloud_Draw();
+  EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX"), 5);
+  EXPECT_TRUE(uploads.empty());
+  Service().gameData.playerLevel = 8;
+  Service().SaveData_Cloud_Draw();
+  ASSERT_EQ(uploads.size(), 1u);
+  const std::string text(uploads[0].begin(), uploads[0].end());
+  EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>("gameData", text).playerLevel, 8);
+  EXPECT_EQ(SaveCount(), saves);
 
-    for (auto* slot : {&CloudHooks::IsLogined, &CloudHooks::Check_Bool_Opend}) slot->Clear(this);
-    CloudHooks::Check_Data_Opened.Clear(this);
-    CloudHooks::Save_Cloud.Clear(this);
+  for (auto* slot : {&CloudHooks::IsLogined, &CloudHooks::Check_Bool_Opend}) slot->Clear(this);
+  CloudHooks::Check_Data_Opened.Clear(this);
+  CloudHooks::Save_Cloud.Clear(this);
 }
 
 TEST_F(SaveServiceTest, CloudLoadReplacesTheRecordAndKeepsTheDeviceTimers) {
-    LoadScene("0_Logo");
-    GameData cloud;
-    cloud.gold = 999;
-    cloud.Cloud_Load_Today = 2;
-    cloud.Cloud_Load_Total_Numb = 5;
-    cloud.Delay_Stream_Cloud = 50;
-    cloud.LastTime_Buff[3] = 7;
-    const std::string text = PlayerPrefsPro2::GetStringData("gameData", cloud);
-    auto* keeper = DataStreamManager::instance;
-    ASSERT_NE(keeper, nullptr);
-    keeper->TimeBuff[3] = 42;
-    engine::Settings::DeleteKey("TIME_SAVE");
+  LoadScene("0_Logo");
+  GameData cloud;
+  cloud.gold = 999;
+  cloud.Cloud_Load_Today = 2;
+  cloud.Cloud_Load_Total_Numb = 5;
+  cloud.Delay_Stream_Cloud = 50;
+  cloud.LastTime_Buff[3] = 7;
+  const std::string text = PlayerPrefsPro2::GetStringData("gameData", cloud);
+  auto* keeper = DataStreamManager::instance;
+  ASSERT_NE(keeper, nullptr);
+  keeper->TimeBuff[3] = 42;
+  engine::Settings::DeleteKey("TIME_SAVE");
 
-    Service().LoadData_Cloud("");  // an empty slot changes nothing
-    EXPECT_EQ(Service().gameData.gold, 0);
+  Service().LoadData_Cloud("");  // an empty slot changes nothing
+  EXPECT_EQ(Service().gameData.gold, 0);
 
-    const int saves = SaveCount();
-    Service().LoadData_Cloud(text);
-    const GameData& live = Service().gameData;
-    EXPECT_EQ(live.gold, 999);
-    EXPECT_EQ(live.Cloud_Load_Today, 3);
-    EXPECT_EQ(live.Cloud_Load_Total_Numb, 6);
-    EXPECT_EQ(live.Delay_Stream_Cloud, 0);
-    EXPECT_EQ(live.LastTime_Buff[3], 42);
-    EXPECT_TRUE(engine::Settings::HasKey("TIME_SAVE"));
-    EXPECT_EQ(SaveCount(), saves + 1);
-    EXPECT_TRUE(StoredRecord() == live);
+  const int saves = SaveCount();
+  Service().LoadData_Cloud(text);
+  const GameData& live = Service().gameData;
+  EXPECT_EQ(live.gold, 999);
+  EXPECT_EQ(live.Cloud_Load_Today, 3);
+  EXPECT_EQ(live.Cloud_Load_Total_Numb, 6);
+  EXPECT_EQ(live.Delay_Stream_Cloud, 0);
+  EXPECT_EQ(live.LastTime_Buff[3], 42);
+  EXPECT_TRUE(engine::Settings::HasKey("TIME_SAVE"));
+  EXPECT_EQ(SaveCount(), saves + 1);
+  EXPECT_TRUE(StoredRecord() == live);
 
-    // A cloud text that does not read leaves the record in hand and stores nothing.
-    EXPECT_THROW(Service().LoadData_Cloud("AAAA"), SaveFormatError);
-    EXPECT_EQ(Service().gameData.gold, 999);
-    EXPECT_EQ(SaveCount(), saves + 1);
+  // A cloud text that does not read leaves the record in hand and stores nothing.
+  EXPECT_THROW(Service().LoadData_Cloud("AAAA"), SaveFormatError);
+  EXPECT_EQ(Service().gameData.gold, 999);
+  EXPECT_EQ(SaveCount(), saves + 1);
 }
 
 TEST_F(SaveServiceTest, DailyResetClearsTheDailyCountersAndTheOnceADayProducts) {
-    LoadScene("0_Logo");
-    GameData& r = Service().gameData;
-    r.Quest_Daily_Value.Fill(3);
-    r.Quest_Daily_End.Fill(true);
-    r.INAPP.Fill(1);
-    r.Cloud_Load_Today = 2;
-    r.TICKET_DAILY_USED.Fill(4);
-    r.TICKET_DAILY_BUYED.Fill(4);
-    r.Oneday_Shop_Buyed.Fill(true);
-    const int saves = SaveCount();
+  LoadScene("0_Logo");
+  GameData& r = Service().gameData;
+  r.Quest_Daily_Value.Fill(3);
+  r.Quest_Daily_End.Fill(true);
+  r.INAPP.Fill(1);
+  r.Cloud_Load_Today = 2;
+  r.TICKET_DAILY_USED.Fill(4);
+  r.TICKET_DAILY_BUYED.Fill(4);
+  r.Oneday_Shop_Buyed.Fill(true);
+  const int saves = SaveCount();
 
-    Service().Reset_All_Daily_Quest();
-    EXPECT_TRUE(std::all_of(r.Quest_Daily_Value.begin(), r.Quest_Daily_Value.end(), [](int v) { return v == 0; }));
-    EXPECT_TRUE(std::none_of(r.Quest_Daily_End.begin(), r.Quest_Daily_End.end(), [](bool v) { return v; }));
-    for (int i = 0; i < r.INAPP.Length(); ++i) {
-        const bool daily = i == 3 || i == 5 || i == 6 || (i >= 8 && i <= 12);
-        EXPECT_EQ(r.INAPP[i], daily ? 0 : 1) << "product " << i;
-    }
-    EXPECT_EQ(r.Cloud_Load_Today, 0);
-    EXPECT_TRUE(std::all_of(r.TICKET_DAILY_USED.begin(), r.TICKET_DAILY_USED.end(), [](int v) { return v == 0; }));
-    EXPECT_TRUE(std::all_of(r.TICKET_DAILY_BUYED.begin(), r.TICKET_DAILY_BUYED.end(), [](int v) { return v == 0; }));
-    EXPECT_TRUE(std::none_of(r.Oneday_Shop_Buyed.begin(), r.Oneday_Shop_Buyed.end(), [](bool v) { return v; }));
-    EXPECT_EQ(SaveCount(), saves);  // the caller saves
+  Service().Reset_All_Daily_Quest();
+  EXPECT_TRUE(std::all_of(r.Quest_Daily_Value.begin(), r.Quest_Daily_Value.end(), [](int v) { return v == 0; }));
+  EXPECT_TRUE(std::none_of(r.Quest_Daily_End.begin(), r.Quest_Daily_End.end(), [](bool v) { return v; }));
+  for (int i = 0; i < r.INAPP.Length(); ++i) {
+    const bool daily = i == 3 || i == 5 || i == 6 || (i >= 8 && i <= 12);
+    EXPECT_EQ(r.INAPP[i], daily ? 0 : 1) << "product " << i;
+  }
+  EXPECT_EQ(r.Cloud_Load_Today, 0);
+  EXPECT_TRUE(std::all_of(r.TICKET_DAILY_USED.begin(), r.TICKET_DAILY_USED.end(), [](int v) { return v == 0; }));
+  EXPECT_TRUE(std::all_of(r.TICKET_DAILY_BUYED.begin(), r.TICKET_DAILY_BUYED.end(), [](int v) { return v == 0; }));
+  EXPECT_TRUE(std::none_of(r.Oneday_Shop_Buyed.begin(), r.Oneday_Shop_Buyed.end(), [](bool v) { return v; }));
+  EXPECT_EQ(SaveCount(), saves);  // the caller saves
 }
 
 TEST_F(SaveServiceTest, RewardsByItemTypeAndTheBadges) {
-    LoadScene("0_Logo");
-    GameData& r = Service().gameData;
-    struct Case {
-        int type, index, count;
-        double material, boss, gold, ruby;
-        int gem;
-    };
-    const Case cases[] = {
-        {0, 12, 5, 5, 0, 0, 0, 0},  {1, 0, 300, 0, 0, 300, 0, 0}, {2, 0, 20, 0, 0, 0, 0, 20},
-        {3, 0, 4, 0, 0, 0, 4, 0},   {4, 55, 2, 0, 2, 0, 0, 0},    {5, 12, 9, 0, 0, 0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        r = GameData();
-        Service().PLUS_ITEM(c.type, c.index, c.count);
-        EXPECT_EQ(r.Material_Have[12], c.material);
-        EXPECT_EQ(r.Material_Have[55], 0);
-        EXPECT_EQ(r.Material_Have[99], c.boss);
-        EXPECT_EQ(r.gold, c.gold);
-        EXPECT_EQ(r.gem, c.gem);
-        EXPECT_EQ(r.ruby, c.ruby);
-    }
-    Service().PLUS_GOLD(2.5);
-    EXPECT_EQ(r.gold, 2.5);
+  LoadScene("0_Logo");
+  GameData& r = Service().gameData;
+  struct Case {
+    int type, index, count;
+    double material, boss, gold, ruby;
+    int gem;
+  };
+  const Case cases[] = {
+      {0, 12, 5, 5, 0, 0, 0, 0}, {1, 0, 300, 0, 0, 300, 0, 0}, {2, 0, 20, 0, 0, 0, 0, 20},
+      {3, 0, 4, 0, 0, 0, 4, 0},  {4, 55, 2, 0, 2, 0, 0, 0},    {5, 12, 9, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    r = GameData();
+    Service().PLUS_ITEM(c.type, c.index, c.count);
+    EXPECT_EQ(r.Material_Have[12], c.material);
+    EXPECT_EQ(r.Material_Have[55], 0);
+    EXPECT_EQ(r.Material_Have[99], c.boss);
+    EXPECT_EQ(r.gold, c.gold);
+    EXPECT_EQ(r.gem, c.gem);
+    EXPECT_EQ(r.ruby, c.ruby);
+  }
+  Service().PLUS_GOLD(2.5);
+  EXPECT_EQ(r.gold, 2.5);
 
-    Service().to_RedOn_Equipments(16, true);
-    Service().to_RedOn_Equipments(17, true);  // past the badges: ignored
-    EXPECT_TRUE(r.Red_On_Equipment[16]);
-    EXPECT_EQ(std::count(r.Red_On_Equipment.begin(), r.Red_On_Equipment.end(), true), 1);
+  Service().to_RedOn_Equipments(16, true);
+  Service().to_RedOn_Equipments(17, true);  // past the badges: ignored
+  EXPECT_TRUE(r.Red_On_Equipment[16]);
+  EXPECT_EQ(std::count(r.Red_On_Equipment.begin(), r.Red_On_Equipment.end(), true), 1);
 }
 
 TEST_F(SaveServiceTest, RewardGatesFollowTheirDelaysAndTheHeroLevel) {
-    LoadScene("0_Logo");
-    GameData& r = Service().gameData;
-    EXPECT_TRUE(Service().Check_Can_Get_7day());  // the first check-in ever
-    EXPECT_TRUE(r.First_7Day);
-    r.Delay_Stream_7Day = 0;
-    EXPECT_FALSE(Service().Check_Can_Get_7day());
-    EXPECT_TRUE(Service().Check_Can_Get_Mine());
-    r.Delay_Stream_Mine = 0;
-    EXPECT_FALSE(Service().Check_Can_Get_Mine());
-    Seconds(99.5);
-    EXPECT_FALSE(Service().Check_Can_Get_7day());
-    Seconds(1);
-    EXPECT_TRUE(Service().Check_Can_Get_7day());
-    EXPECT_TRUE(Service().Check_Can_Get_Mine());
+  LoadScene("0_Logo");
+  GameData& r = Service().gameData;
+  EXPECT_TRUE(Service().Check_Can_Get_7day());  // the first check-in ever
+  EXPECT_TRUE(r.First_7Day);
+  r.Delay_Stream_7Day = 0;
+  EXPECT_FALSE(Service().Check_Can_Get_7day());
+  EXPECT_TRUE(Service().Check_Can_Get_Mine());
+  r.Delay_Stream_Mine = 0;
+  EXPECT_FALSE(Service().Check_Can_Get_Mine());
+  Seconds(99.5);
+  EXPECT_FALSE(Service().Check_Can_Get_7day());
+  Seconds(1);
+  EXPECT_TRUE(Service().Check_Can_Get_7day());
+  EXPECT_TRUE(Service().Check_Can_Get_Mine());
 
-    struct Case {
-        int level, videos;
-        bool view;
-    };
-    for (const Case& c : {Case{19, 0, false}, Case{20, 2, true}, Case{20, 3, false}, Case{40, 0, true}}) {
-        r.playerLevel = c.level;
-        r.Reward_Ads_View = c.videos;
-        EXPECT_EQ(Service().Check_Fullads_View(), c.view) << c.level << " " << c.videos;
-    }
+  struct Case {
+    int level, videos;
+    bool view;
+  };
+  for (const Case& c : {Case{19, 0, false}, Case{20, 2, true}, Case{20, 3, false}, Case{40, 0, true}}) {
+    r.playerLevel = c.level;
+    r.Reward_Ads_View = c.videos;
+    EXPECT_EQ(Service().Check_Fullads_View(), c.view) << c.level << " " << c.videos;
+  }
 }
 
 TEST_F(SaveServiceTest, PlayTimeCountsGameTimeEveryFrame) {
-    LoadScene("0_Logo");
-    GameData& r = Service().gameData;
-    r.Delay_Stream_7Day = r.Delay_Stream_Mine = r.Delay_Stream_Cloud = 0;
-    r.Infor_PlayTime = 0;
-    r.Infor_Total_PlayTime = 0;
-    const float before = Service().Play_Time_Stream;
-    Seconds(2);
-    EXPECT_NEAR(r.Delay_Stream_7Day, 2, 1e-3);
-    EXPECT_NEAR(r.Delay_Stream_Mine, 2, 1e-3);
-    EXPECT_NEAR(r.Delay_Stream_Cloud, 2, 1e-3);
-    EXPECT_NEAR(r.Infor_PlayTime, 2, 1e-3);
-    EXPECT_NEAR(r.Infor_Total_PlayTime, 2, 1e-3);
-    EXPECT_NEAR(Service().Play_Time_Stream - before, 2, 1e-3);
-    engine::Time::SetTimeScale(0);  // a paused battle counts nothing
-    Seconds(1);
-    EXPECT_NEAR(r.Infor_PlayTime, 2, 1e-3);
+  LoadScene("0_Logo");
+  GameData& r = Service().gameData;
+  r.Delay_Stream_7Day = r.Delay_Stream_Mine = r.Delay_Stream_Cloud = 0;
+  r.Infor_PlayTime = 0;
+  r.Infor_Total_PlayTime = 0;
+  const float before = Service().Play_Time_Stream;
+  Seconds(2);
+  EXPECT_NEAR(r.Delay_Stream_7Day, 2, 1e-3);
+  EXPECT_NEAR(r.Delay_Stream_Mine, 2, 1e-3);
+  EXPECT_NEAR(r.Delay_Stream_Cloud, 2, 1e-3);
+  EXPECT_NEAR(r.Infor_PlayTime, 2, 1e-3);
+  EXPECT_NEAR(r.Infor_Total_PlayTime, 2, 1e-3);
+  EXPECT_NEAR(Service().Play_Time_Stream - before, 2, 1e-3);
+  engine::Time::SetTimeScale(0);  // a paused battle counts nothing
+  Seconds(1);
+  EXPECT_NEAR(r.Infor_PlayTime, 2, 1e-3);
 }
 
 TEST_F(SaveServiceTest, EventsEndAfterTwoDaysOfPlayInOneRun) {
-    LoadScene("0_Logo");
-    int cleared = 0;
-    EventHooks::Clear_Doubling_Events.Fill(this, [&] { ++cleared; });
-    engine::Settings::SetInt("EVENT1", 3);
-    Service().Play_Time_Stream = 172799;
-    Service().Check_Delete_Event();
-    EXPECT_EQ(engine::Settings::GetInt("EVENT1"), 3);
-    EXPECT_EQ(cleared, 0);
-    Service().Play_Time_Stream = 172800;
-    Service().Check_Delete_Event();
-    EXPECT_EQ(engine::Settings::GetInt("EVENT1", -1), 0);
-    EXPECT_EQ(cleared, 1);
-    EventHooks::Clear_Doubling_Events.Clear(this);
+  LoadScene("0_Logo");
+  int cleared = 0;
+  EventHooks::Clear_Doubling_Events.Fill(this, [&] { ++cleared; });
+  engine::Settings::SetInt("EVENT1", 3);
+  Service().Play_Time_Stream = 172799;
+  Service().Check_Delete_Event();
+  EXPECT_EQ(engine::Settings::GetInt("EVENT1"), 3);
+  EXPECT_EQ(cleared, 0);
+  Service().Play_Time_Stream = 172800;
+  Service().Check_Delete_Event();
+  EXPECT_EQ(engine::Settings::GetInt("EVENT1", -1), 0);
+  EXPECT_EQ(cleared, 1);
+  EventHooks::Clear_Doubling_Events.Clear(this);
 }
 
 TEST_F(SaveServiceTest, SaveTakesTheSignedInNameOnlyWhenTheRecordHasNone) {
-    LoadScene("0_Logo");
-    std::string name;
-    CloudHooks::CheckGPC_Name.Fill(this, [&] { return name; });
-    Service().SaveData();
-    EXPECT_FALSE(Service().gameData.UserName.has_value());
-    name = "Aria";
-    Service().SaveData();
-    EXPECT_EQ(StoredRecord().UserName, "Aria");
-    EXPECT_TRUE(StoredRecord().Logined_Once);
-    name = "Other";
-    Service().SaveData();
-    EXPECT_EQ(StoredRecord().UserName, "Aria");
-    CloudHooks::CheckGPC_Name.Clear(this);
+  LoadScene("0_Logo");
+  std::string name;
+  CloudHooks::CheckGPC_Name.Fill(this, [&] { return name; });
+  Service().SaveData();
+  EXPECT_FALSE(Service().gameData.UserName.has_value());
+  name = "Aria";
+  Service().SaveData();
+  EXPECT_EQ(StoredRecord().UserName, "Aria");
+  EXPECT_TRUE(StoredRecord().Logined_Once);
+  name = "Other";
+  Service().SaveData();
+  EXPECT_EQ(StoredRecord().UserName, "Aria");
+  CloudHooks::CheckGPC_Name.Clear(this);
 }
 
 TEST_F(SaveServiceTest, DebugButtonsSaveOrClearEverythingAndGoBackToTheLogo) {
-    engine::Scenes::Register("0_Logo", [] {});
-    engine::Scenes::Register("Debug", [] {
-        auto& o = engine::SceneObject::Create("Debug");
-        o.AddComponent<Main_DontDes>();
-        o.AddComponent<DataManager>([](DataManager& m) {
-            m.ThisScene = "Debug";
-            m.TestMode = true;
-        });
+  engine::Scenes::Register("0_Logo", [] {});
+  engine::Scenes::Register("Debug", [] {
+    auto& o = engine::SceneObject::Create("Debug");
+    o.AddComponent<Main_DontDes>();
+    o.AddComponent<DataManager>([](DataManager& m) {
+      m.ThisScene = "Debug";
+      m.TestMode = true;
     });
-    LoadScene("Debug");
-    Service().gameData.gold = 5;
-    ASSERT_TRUE(Tap("Debug/Save"));
-    EXPECT_EQ(StoredRecord().gold, 5);
-    EXPECT_EQ(engine::Scenes::Current(), "0_Logo");
+  });
+  LoadScene("Debug");
+  Service().gameData.gold = 5;
+  ASSERT_TRUE(Tap("Debug/Save"));
+  EXPECT_EQ(StoredRecord().gold, 5);
+  EXPECT_EQ(engine::Scenes::Current(), "0_Logo");
 
-    engine::Settings::SetInt("Language", 3);
-    ASSERT_TRUE(Tap("Debug/Delete"));
-    Frames(1);
-    EXPECT_EQ(engine::Scenes::Current(), "0_Logo");
-    EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
-    EXPECT_FALSE(engine::Settings::HasKey("Language"));
-    Service().SaveData();  // no record until the game starts again
-    EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
+  engine::Settings::SetInt("Language", 3);
+  ASSERT_TRUE(Tap("Debug/Delete"));
+  Frames(1);
+  EXPECT_EQ(engine::Scenes::Current(), "0_Logo");
+  EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
+  EXPECT_FALSE(engine::Settings::HasKey("Language"));
+  Service().SaveData();  // no record until the game starts again
+  EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
 }
 
 }  // namespace

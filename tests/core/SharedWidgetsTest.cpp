@@ -24,7 +24,8 @@ class Counter : public engine::Component {
   void Take(int32_t n) { got.push_back(n); }
   void TakeList(std::vector<int32_t> v) { lists.push_back(std::move(v)); }
   const engine::MethodTable* Methods() const override {
-    static const auto table = engine::MethodTable::Of<Counter>({{"Take", &Counter::Take}, {"TakeList", &Counter::TakeList}});
+    static const auto table =
+        engine::MethodTable::Of<Counter>({{"Take", &Counter::Take}, {"TakeList", &Counter::TakeList}});
     return &table;
   }
 };

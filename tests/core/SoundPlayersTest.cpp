@@ -78,7 +78,8 @@ TEST_F(SoundPlayersTest, OneShotPlayersAreTheirScenesInstanceAndPlayByName) {
 TEST_F(SoundPlayersTest, AttackEffectsPlayTheirSoundOnTheirFirstFrame) {
   engine::SceneObject::Create("Fx").AddComponent<engine::AudioSource>();
   engine::FindObject("Fx")->AddComponent<FxManager_GamePlay>([](FxManager_GamePlay& f) { f.SFX_ATTACK = {"a", "b"}; });
-  engine::SceneObject::Create("Hit").AddComponent<INGAME_SFX_ATTACK>([](INGAME_SFX_ATTACK& s) { s.ATTACK_SOUND_NUM = 1; });
+  engine::SceneObject::Create("Hit").AddComponent<INGAME_SFX_ATTACK>(
+      [](INGAME_SFX_ATTACK& s) { s.ATTACK_SOUND_NUM = 1; });
   engine::EventLog::Clear();
   Frames(1);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"one-shot b Fx"}));

@@ -15,8 +15,8 @@ namespace {
 
 template <typename Record>
 void Load(std::string_view text, TableDictionary<Record>& table) {
-  MADUtils::CSVLoad_Text(text, [&](std::span<const std::string_view> cells) { ReadTableRow(cells, table); },
-                         table.Name());
+  MADUtils::CSVLoad_Text(
+      text, [&](std::span<const std::string_view> cells) { ReadTableRow(cells, table); }, table.Name());
 }
 
 std::string LoadError(std::string_view text) {
@@ -30,13 +30,15 @@ std::string LoadError(std::string_view text) {
   return "no error";
 }
 
-constexpr std::string_view kWeaponHeader = "id,name,nameid,rare,add,type,min,dam,spd,dex,cri,crid,dbl,dps,slash,sk,skp,skd,etc\n";
+constexpr std::string_view kWeaponHeader =
+    "id,name,nameid,rare,add,type,min,dam,spd,dex,cri,crid,dbl,dps,slash,sk,skp,skd,etc\n";
 
 }  // namespace
 
 TEST(TableRowReader, FillsEveryFieldInColumnOrder) {
   TableDictionary<RefWeapon> table("refWeapon");
-  Load(std::string(kWeaponHeader) + "4,Blade,104,3,5,1,10,20,1.25,7,8,150,9,2.5,2,11,12,130,spare,extra,cells\r\n", table);
+  Load(std::string(kWeaponHeader) + "4,Blade,104,3,5,1,10,20,1.25,7,8,150,9,2.5,2,11,12,130,spare,extra,cells\r\n",
+       table);
   const RefWeapon& w = table[4];
   EXPECT_EQ(w.ITEM_NAME, "Blade");
   EXPECT_EQ(w.ITEM_NAME_INT, 104);

@@ -11,13 +11,16 @@ namespace {
 TEST(BroadPhase, MatchesTheTestOfEveryPair) {
   std::vector<Aabb> boxes;
   uint32_t seed = 7;
-  auto next = [&seed] { seed = seed * 1103515245u + 12345u; return static_cast<float>((seed >> 8) % 1000) / 50.0f; };
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<float>((seed >> 8) % 1000) / 50.0f;
+  };
   for (int i = 0; i < 120; ++i) {
     float x = next(), y = next(), w = next() / 10.0f, h = next() / 10.0f;
     boxes.push_back({{x, y}, {x + w, y + h}});
   }
-  boxes.push_back({{3, 3}, {3, 3}});  // a point box
-  boxes.push_back(boxes[5]);          // an exact copy
+  boxes.push_back({{3, 3}, {3, 3}});     // a point box
+  boxes.push_back(boxes[5]);             // an exact copy
   boxes.push_back({{-5, -5}, {40, 1}});  // far larger than the rest
   boxes.push_back({{-50, 10}, {50, 11}});
   boxes.push_back({{3e30f, 3e30f}, {3.1e30f, 3.1e30f}});  // far away: cell numbers saturate

@@ -74,7 +74,8 @@ TEST_F(ButtonTest, ATapQueuedBeforeItsButtonHidesDoesNothing) {
 TEST_F(ButtonTest, ErrorInTheCalledMethodIsLoggedAndTheGameGoesOn) {
   Find("Canvas/Buy1")->GetComponent<engine::Button>()->SetMethod("Explode");
   EXPECT_TRUE(Tap("Canvas/Buy1"));
-  EXPECT_TRUE(engine::EventLog::Contains("log", "Exception in (anonymous namespace)::Shop.Explode on Canvas: no stock"));
+  EXPECT_TRUE(
+      engine::EventLog::Contains("log", "Exception in (anonymous namespace)::Shop.Explode on Canvas: no stock"));
   EXPECT_TRUE(Tap("Canvas/Buy2"));
   EXPECT_EQ(shop->bought, (std::vector<int>{2}));
 }
@@ -108,8 +109,7 @@ TEST(LabelTest, MarkupIsKeptStrippedOrTurnedIntoTerminalColours) {
        "\x1b[38;2;255;0;0mred\x1b[0m and \x1b[38;2;0;255;0mgreen\x1b[0m"},
       {"[ffffff]out [000000]in[-] out[-]", "out in out",
        "\x1b[38;2;255;255;255mout \x1b[38;2;0;0;0min\x1b[38;2;255;255;255m out\x1b[0m"},
-      {"[b]bold[/b] [12345]short [gggggg]", "[b]bold[/b] [12345]short [gggggg]",
-       "[b]bold[/b] [12345]short [gggggg]"},
+      {"[b]bold[/b] [12345]short [gggggg]", "[b]bold[/b] [12345]short [gggggg]", "[b]bold[/b] [12345]short [gggggg]"},
       {"[ff0000]open", "open", "\x1b[38;2;255;0;0mopen\x1b[0m"},
   };
   for (auto& c : cases) {

@@ -104,7 +104,7 @@ TEST_F(ConfigTest, OverridesAndMisuseAreChecked) {
   EXPECT_THROW(Config::GetString("time.port"), ConfigError);
   EXPECT_THROW(Config::GetInt("no.such.key"), ConfigError);
   EXPECT_THROW(Config::RegisterString("time.port", "x"), ConfigError);  // same key, other type
-  EXPECT_THROW(Config::RegisterInt("time.port.low", 1), ConfigError);  // a value cannot hold keys
+  EXPECT_THROW(Config::RegisterInt("time.port.low", 1), ConfigError);   // a value cannot hold keys
   EXPECT_THROW(Config::RegisterInt("time", 1), ConfigError);
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 Bytes FromHex(std::string_view hex) {
   Bytes out;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    out.push_back(static_cast<uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
   return out;
 }
 
@@ -42,8 +43,8 @@ TEST(CryptoTest, TripleDesTwoKeyMatchesOpensslAcrossPaddingLengths) {
   struct Case {
     std::string_view plain, cipherHex;
   } cases[] = {
-      {"", "7d2012de08941000"},                     // a whole block of padding
-      {"1234567", "f914a0cac8c0061f"},              // one byte of padding
+      {"", "7d2012de08941000"},         // a whole block of padding
+      {"1234567", "f914a0cac8c0061f"},  // one byte of padding
       {"12345678", "8a5571b08ed929847d2012de08941000"},
       {"123456789", "8a5571b08ed92984de615a42854a7c6a"},
   };
@@ -91,8 +92,13 @@ TEST(CryptoTest, TripleDesRejectsBadKeysCipherTextAndPadding) {
 TEST(CryptoTest, Base64RoundTripsPublishedVectors) {
   struct Case {
     std::string_view plain, encoded;
-  } cases[] = {{"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},          {"foo", "Zm9v"},
-               {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+  } cases[] = {{"", ""},
+               {"f", "Zg=="},
+               {"fo", "Zm8="},
+               {"foo", "Zm9v"},
+               {"foob", "Zm9vYg=="},
+               {"fooba", "Zm9vYmE="},
+               {"foobar", "Zm9vYmFy"},
                {"any carnal pleas", "YW55IGNhcm5hbCBwbGVhcw=="}};
   for (const auto& c : cases) {
     EXPECT_EQ(Crypto::Base64Encode(c.plain), c.encoded);
@@ -107,8 +113,8 @@ TEST(CryptoTest, Base64RoundTripsPublishedVectors) {
 
 TEST(CryptoTest, Base64RejectsMalformedText) {
   using namespace std::string_view_literals;
-  for (std::string_view bad : std::initializer_list<std::string_view>{"Zg=", "Zg", "Z===", "====", "Zg==Zg==", "Zm 9v", "Zm9v\n", "Zm9-", "Zh==", "Zm9=",
-                               "Zm\0v"sv}) {
+  for (std::string_view bad : std::initializer_list<std::string_view>{"Zg=", "Zg", "Z===", "====", "Zg==Zg==", "Zm 9v",
+                                                                      "Zm9v\n", "Zm9-", "Zh==", "Zm9=", "Zm\0v"sv}) {
     EXPECT_THROW(Crypto::Base64Decode(bad), CryptoError) << bad;
   }
 }
@@ -120,7 +126,9 @@ TEST(CryptoTest, Utf8LossyReplacesEachMaximalInvalidSubpart) {
       {"ascii and multi-byte kept", "41c3a9e282acf09f9880", "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
       {"lone continuation", "4180", "A\xEF\xBF\xBD"},
       {"unused lead bytes", "c0c1f5ff", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"truncated three-byte then ascii", "e28241", "\xEF\xBF\xBD" "A"},
+      {"truncated three-byte then ascii", "e28241",
+       "\xEF\xBF\xBD"
+       "A"},
       {"truncated at end", "f09f98", "\xEF\xBF\xBD"},
       {"overlong", "e08080", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"surrogate", "eda080", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
@@ -133,8 +141,8 @@ TEST(CryptoTest, Utf8LossyReplacesEachMaximalInvalidSubpart) {
 TEST(CryptoTest, EntryNameOfTheSaveKeyIsFixed) {
   // MD5("gameData") = 3e40 c24f 654b 5db3 1354 4900 af53 b5f7
   const std::string name = Crypto::DecodeUtf8Lossy(Crypto::Md5("gameData"));
-  const std::string expected = std::string(">@\xEF\xBF\xBDOeK]\xEF\xBF\xBD\x13TI") + '\0' +
-                               "\xEF\xBF\xBDS\xEF\xBF\xBD\xEF\xBF\xBD";
+  const std::string expected =
+      std::string(">@\xEF\xBF\xBDOeK]\xEF\xBF\xBD\x13TI") + '\0' + "\xEF\xBF\xBDS\xEF\xBF\xBD\xEF\xBF\xBD";
   EXPECT_EQ(name, expected);
   EXPECT_EQ(Crypto::DecodeUtf8Strict(Crypto::View(name)), name);  // the result is well-formed
 }

@@ -53,8 +53,8 @@ TEST_F(GameServicesTest, SignInAnswersOnALaterFrameAsConfigured) {
   struct Case {
     std::string behaviour;
     SignInResult result;
-  } cases[] = {{"success", SignInResult::Success}, {"failed", SignInResult::Failed},
-               {"cancelled", SignInResult::Cancelled}};
+  } cases[] = {
+      {"success", SignInResult::Success}, {"failed", SignInResult::Failed}, {"cancelled", SignInResult::Cancelled}};
   for (const auto& c : cases) {
     GameServices::Reset();
     Config::Set("gameServices.signIn", c.behaviour);

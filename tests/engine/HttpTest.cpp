@@ -86,7 +86,8 @@ TEST_F(HttpTest, PostSendsBodyAndHeadersAndReportsErrorStatusAsAReply) {
 
 TEST_F(HttpTest, FailuresComeBackAsErrors) {
   test::LoopbackHttpServer slow([](const test::HttpExchange&) { return test::HttpReply{.body = "late", .delay = 5s}; });
-  test::LoopbackHttpServer big([](const test::HttpExchange&) { return test::HttpReply{.body = std::string(5000, 'x')}; });
+  test::LoopbackHttpServer big(
+      [](const test::HttpExchange&) { return test::HttpReply{.body = std::string(5000, 'x')}; });
   struct Case {
     std::string name;
     HttpHandle request;

@@ -106,7 +106,8 @@ TEST_F(MethodTableTest, MissingReceiverWrongKindAndExceptionsAreLoggedNotFatal) 
   EXPECT_EQ(t.got, "untouched");
 
   t.Object().SendMessage("Throws");
-  EXPECT_TRUE(engine::EventLog::Contains("log", "Exception in (anonymous namespace)::Target.Throws on T: broken button"));
+  EXPECT_TRUE(
+      engine::EventLog::Contains("log", "Exception in (anonymous namespace)::Target.Throws on T: broken button"));
   EXPECT_EQ(engine::Log::ErrorCount(), 4u);
 }
 

@@ -121,9 +121,9 @@ TEST_F(PhysicsTest, GroundStopsFallingBodies) {
 TEST_F(PhysicsTest, EnterStayExitNeedATriggerAndABody) {
   auto& area = Box("Area", 0, 0, true, true);
   Box("Enemy", 0.5f, 0, true, false);
-  Box("Wall", -0.5f, 0, false, false);     // solid, no body: touches the area
-  Box("Rock", 0, 0.5f, false, false);      // another solid
-  Box("Sign", 10, 0, true, false);         // a trigger without a body, far away
+  Box("Wall", -0.5f, 0, false, false);  // solid, no body: touches the area
+  Box("Rock", 0, 0.5f, false, false);   // another solid
+  Box("Sign", 10, 0, true, false);      // a trigger without a body, far away
   Physics::Step(0.02f);
   EXPECT_EQ(Take(), (Heard{"Area enter Enemy", "Enemy enter Area", "Area enter Wall", "Wall enter Area",
                            "Area enter Rock", "Rock enter Area"}));
@@ -131,8 +131,8 @@ TEST_F(PhysicsTest, EnterStayExitNeedATriggerAndABody) {
   EXPECT_EQ(Take().size(), 6u);  // stays
   area.SetPosition({20, 0, 0});
   Physics::Step(0.02f);
-  EXPECT_EQ(Take(), (Heard{"Area exit Enemy", "Enemy exit Area", "Area exit Wall", "Wall exit Area",
-                           "Area exit Rock", "Rock exit Area"}));
+  EXPECT_EQ(Take(), (Heard{"Area exit Enemy", "Enemy exit Area", "Area exit Wall", "Wall exit Area", "Area exit Rock",
+                           "Rock exit Area"}));
   // Without a body on either side nothing is reported, trigger or not.
   Box("Sign2", 10, 0, true, false);
   Physics::Step(0.02f);
@@ -157,8 +157,8 @@ TEST_F(PhysicsTest, SwitchingOffAndOnStrikesEveryoneAgain) {
   trigger->SetEnabled(false);
   trigger->SetEnabled(true);  // same frame
   Physics::Step(0.02f);
-  EXPECT_EQ(Take(), (Heard{"Area exit A", "A exit Area", "Area exit B", "B exit Area", "Area enter A",
-                           "A enter Area", "Area enter B", "B enter Area"}));
+  EXPECT_EQ(Take(), (Heard{"Area exit A", "A exit Area", "Area exit B", "B exit Area", "Area enter A", "A enter Area",
+                           "Area enter B", "B enter Area"}));
   // Off for a step: exits, then a fresh enter when it comes back.
   trigger->SetEnabled(false);
   Physics::Step(0.02f);
@@ -223,7 +223,10 @@ TEST_F(PhysicsTest, ContactOrderIsTheSameEveryRun) {
     parent.AddComponent<RigidBody>([](RigidBody& b) { b.SetGravityScale(0); });
     parent.AddComponent<Ear>();
     auto& sword = SceneObject::Create("Sword", &parent);
-    sword.AddComponent<BoxCollider>([](BoxCollider& c) { c.SetTrigger(true); c.SetSize({6, 1}); });
+    sword.AddComponent<BoxCollider>([](BoxCollider& c) {
+      c.SetTrigger(true);
+      c.SetSize({6, 1});
+    });
     sword.AddComponent<Thrower>();  // its exception must not keep the others from hearing
     sword.AddComponent<Ear>();
     for (int i : {3, 0, 2, 1}) {
@@ -259,8 +262,8 @@ TEST_F(PhysicsTest, RayAndPointQueriesByLayer) {
   auto all = Physics::RaycastAll({0, 0}, {2, 0}, Physics::kInfinity, 1 << 8 | 1 << 9);
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(&all[2].collider->Object(), &sign);
-  EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 4.0f));               // too short
-  EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 100.0f, 1 << 3));     // wrong layer
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 4.0f));            // too short
+  EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 100.0f, 1 << 3));  // wrong layer
   EXPECT_EQ(&Physics::Raycast({0, 0}, {1, 0}, 100, 1 << 9)->collider->Object(), &sign);
 
   EXPECT_EQ(&Physics::OverlapPoint({5.2f, 0.3f})->Object(), &front);

@@ -62,10 +62,9 @@ TEST_F(RecordersTest, AnimatorRecordsAndStartsOverWhenShownAgain) {
   EXPECT_FALSE(ani.GetBool("walk"));
   EXPECT_FLOAT_EQ(ani.GetFloat("speed"), 0);
   EXPECT_EQ(ani.CurrentClip(), "idle");
-  EXPECT_EQ(Texts("animation"),
-            (std::vector<std::string>{"Hero trigger attack", "Hero trigger attack", "Hero bool walk true",
-                                      "Hero int state 3", "Hero float speed 1.5", "Hero play win 2",
-                                      "Hero reset idle"}));
+  EXPECT_EQ(Texts("animation"), (std::vector<std::string>{
+                                    "Hero trigger attack", "Hero trigger attack", "Hero bool walk true",
+                                    "Hero int state 3", "Hero float speed 1.5", "Hero play win 2", "Hero reset idle"}));
   // Triggers by name, as animation events in scene data do.
   hero.SendMessage("Play", Arg("hit"));
   EXPECT_EQ(ani.CurrentClip(), "hit");

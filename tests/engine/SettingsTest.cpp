@@ -134,7 +134,10 @@ TEST(SettingsTest, RowOfAnUnknownTypeMakesTheFileUnreadable) {
   Settings::Open(engine::OpenSqliteSettings(file));
   Settings::SetInt("a", 1);
   Settings::Close();
-  ASSERT_EQ(std::system(("sqlite3 " + file.string() + " \"INSERT INTO settings VALUES(CAST('b' AS BLOB), 'date', 5)\"").c_str()), 0);
+  ASSERT_EQ(
+      std::system(
+          ("sqlite3 " + file.string() + " \"INSERT INTO settings VALUES(CAST('b' AS BLOB), 'date', 5)\"").c_str()),
+      0);
   EXPECT_THROW(engine::OpenSqliteSettings(file)->Load(), engine::SettingsError);
 }
 

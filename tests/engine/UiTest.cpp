@@ -67,7 +67,10 @@ TEST_F(UiTest, RendersTheVisibleScreen) {
   auto& screen = canvas.AddComponent<Screen_>();
   Widget("Title", &canvas).AddComponent<Label>().SetText("[ffd700]Lobby[-]");
   auto& hp = Widget("Hp", &canvas);
-  hp.AddComponent<Sprite>([](Sprite& s) { s.SetSpriteName("bar_red"); s.SetFillAmount(0.5f); });
+  hp.AddComponent<Sprite>([](Sprite& s) {
+    s.SetSpriteName("bar_red");
+    s.SetFillAmount(0.5f);
+  });
   Widget("Exp", &canvas).AddComponent<FillBar>().SetValue(0.25f);
   Widget("Coupon", &canvas).AddComponent<InputField>().SetText("ABC-123");
   MakeButton(canvas, "Play", "Play", canvas, "toOpen");
@@ -76,7 +79,10 @@ TEST_F(UiTest, RendersTheVisibleScreen) {
   locked.SetTappable(false);
   MakeButton(canvas, "Quit", "Quit", canvas, "toOpen");
   auto& faded = Widget("Ghost", &canvas);
-  faded.AddComponent<Sprite>([](Sprite& s) { s.SetSpriteName("ghost"); s.SetAlpha(0); });
+  faded.AddComponent<Sprite>([](Sprite& s) {
+    s.SetSpriteName("ghost");
+    s.SetAlpha(0);
+  });
   Widget("Cell", &canvas).AddComponent<Label>().SetText("a");
   Widget("Cell", &canvas).AddComponent<Label>().SetText("b");
   (void)screen;
@@ -128,8 +134,8 @@ TEST_F(UiTest, PointerEventsOfATap) {
   button.DoubleTap();
   button.Hover(true);
   button.Hover(false);
-  EXPECT_EQ(events.calls, (std::vector<std::string>{"press", "release", "click", "press", "release", "click",
-                                                    "press", "release", "click", "double", "over", "out"}));
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"press", "release", "click", "press", "release", "click", "press",
+                                                    "release", "click", "double", "over", "out"}));
   cell.SetActive(false);
   button.Tap();
   button.Hover(true);
@@ -234,8 +240,8 @@ TEST_F(UiTest, SlidersAndInputFieldsCallTheirTargets) {
   EXPECT_EQ(field.Text(), " ab");
   field.SetCharacterLimit(0);
   field.Type(" Ab ");  // kept exactly as typed
-  EXPECT_EQ(screen.calls, (std::vector<std::string>{"OnBar 0.300000", "OnBar 1.000000", "OnCoupon  ab",
-                                                    "OnCoupon  Ab "}));
+  EXPECT_EQ(screen.calls,
+            (std::vector<std::string>{"OnBar 0.300000", "OnBar 1.000000", "OnCoupon  ab", "OnCoupon  Ab "}));
 }
 
 }  // namespace

@@ -17,24 +17,48 @@ class CatalogueTest : public RulesFixture {
         .Add(t.refWeapon, 9, RefWeapon{.ITEM_NAME_INT = 709, .ITEM_RARE = 6})
         .Add(t.refShield, 9, RefShield{.ITEM_NAME_INT = 719, .ITEM_RARE = 4})
         .Add(t.ref5Armor, 1, Ref5Armor{.ITEM_NAME_INT = 731, .ITEM_RARE = 3})
-        .Add(t.ref5Armor, 2, Ref5Armor{.ITEM_NAME_INT = 732, .ITEM_RARE = 4, .ITEM_DEFENSE = 30, .ITME_SP_1_INDEX = 2,
-                                       .ITME_SP_1_VAL = 5, .ITME_SP_2_INDEX = 18, .ITME_SP_2_VAL = 7,
-                                       .EQ_DAM_PASSIVE = 12})
-        .Add(t.ref13Jewel, 150, Ref13Jewel{.ITEM_NAME_INT = 740, .ITEM_RARE = 3, .ITEM_DEFENSE = 8,
-                                           .ITME_SP_1_INDEX = 4, .ITME_SP_1_VAL = 1, .ITME_SP_2_INDEX = 6,
-                                           .ITME_SP_2_VAL = 2})
+        .Add(t.ref5Armor, 2,
+             Ref5Armor{.ITEM_NAME_INT = 732,
+                       .ITEM_RARE = 4,
+                       .ITEM_DEFENSE = 30,
+                       .ITME_SP_1_INDEX = 2,
+                       .ITME_SP_1_VAL = 5,
+                       .ITME_SP_2_INDEX = 18,
+                       .ITME_SP_2_VAL = 7,
+                       .EQ_DAM_PASSIVE = 12})
+        .Add(t.ref13Jewel, 150,
+             Ref13Jewel{.ITEM_NAME_INT = 740,
+                        .ITEM_RARE = 3,
+                        .ITEM_DEFENSE = 8,
+                        .ITME_SP_1_INDEX = 4,
+                        .ITME_SP_1_VAL = 1,
+                        .ITME_SP_2_INDEX = 6,
+                        .ITME_SP_2_VAL = 2})
         .Add(t.ref13Jewel, 250, Ref13Jewel{.ITEM_RARE = 5})
         .Add(t.ref13Jewel, 301, Ref13Jewel{.ITEM_RARE = 2})
-        .Add(t.ref15Pet, 2, Ref15Pet{.ITEM_NAME_INT = 750, .ITEM_RARE = 5, .ITEM_DAM = 40, .ITME_SP_1_INDEX = 1,
-                                     .ITME_SP_1_VAL = 3, .ITME_SP_2_INDEX = 0, .ITME_SP_2_VAL = 0,
-                                     .EQ_DAM_PASSIVE = 9})
+        .Add(t.ref15Pet, 2,
+             Ref15Pet{.ITEM_NAME_INT = 750,
+                      .ITEM_RARE = 5,
+                      .ITEM_DAM = 40,
+                      .ITME_SP_1_INDEX = 1,
+                      .ITME_SP_1_VAL = 3,
+                      .ITME_SP_2_INDEX = 0,
+                      .ITME_SP_2_VAL = 0,
+                      .EQ_DAM_PASSIVE = 9})
         .Add(t.ref16Honor, 3, Ref16Honor{.ITEM_NAME_INT = 760, .ITEM_RARE = 7, .ITEM_DAM_UP = 99})
-        .Add(t.refSwordsoul, 2, RefSwordsoul{.ITEM_NAME_INT = 770, .ITEM_RARE = 6, .ITME_DAM_UP = 15,
-                                             .ITME_SP_1_INDEX = 19, .ITME_SP_1_VAL = 4, .ITME_SP_2_INDEX = 20,
-                                             .ITME_SP_2_VAL = 6, .SOUL_DAMAGE_PERSENT = 77})
+        .Add(t.refSwordsoul, 2,
+             RefSwordsoul{.ITEM_NAME_INT = 770,
+                          .ITEM_RARE = 6,
+                          .ITME_DAM_UP = 15,
+                          .ITME_SP_1_INDEX = 19,
+                          .ITME_SP_1_VAL = 4,
+                          .ITME_SP_2_INDEX = 20,
+                          .ITME_SP_2_VAL = 6,
+                          .SOUL_DAMAGE_PERSENT = 77})
         .Add(t.ref19Adv, 5, Ref19Adv{.EQ_NAME_INT = 780, .EQ_RARE = 3})
-        .Add(t.refArtipact, 4, RefArtipact{.ITEM_NAME_INT = 790, .ITEM_RARE = 2, .ITEM_DAM_UP = 11,
-                                           .ITME_SP_1_INDEX = 10, .ITME_SP_1_VAL = 25})
+        .Add(t.refArtipact, 4,
+             RefArtipact{
+                 .ITEM_NAME_INT = 790, .ITEM_RARE = 2, .ITEM_DAM_UP = 11, .ITME_SP_1_INDEX = 10, .ITME_SP_1_VAL = 25})
         .Add(t.refTB, 1, RefTB{.ITEM_NAME_INT = 795, .ITEM_RARE = 4, .ITME_DAM_UP = 50});
   }
 };
@@ -44,26 +68,19 @@ TEST_F(CatalogueTest, SummaryTakesTheColumnsOfEachKind) {
     int32_t type, index;
     EqSummary summary;
   } cases[] = {
-      {0, 4, {5, 0, 0, 0, 0, 0, 0, 604}},
-      {1, 9, {6, 0, 0, 0, 0, 0, 0, 709}},
-      {2, 9, {4, 0, 0, 0, 0, 0, 0, 719}},
-      {5, 2, {4, 30, 2, 5, 18, 7, 12, 732}},
-      {13, 150, {3, 8, 4, 1, 6, 2, 0, 740}},       // charms have no passive damage
-      {15, 2, {5, 40, 1, 3, 0, 0, 9, 750}},        // pets: damage as the main stat
-      {16, 3, {7, 0, 0, 0, 0, 0, 0, 760}},         // avatars: rarity and name only
-      {17, 2, {6, 15, 19, 4, 20, 6, 0, 770}},      // sword souls: damage up
-      {18, 1, {4, 0, 0, 0, 0, 0, 0, 795}},
-      {19, 5, {3, 0, 0, 0, 0, 0, 0, 780}},
-      {21, 4, {2, 11, 10, 25, 0, 0, 0, 790}},      // artifacts: one ability
-      {20, 7, {1, 0, 0, 0, 0, 0, 0, 1}},           // runes have no table
-      {99, 2, {1, 0, 0, 0, 0, 0, 0, 1}},
-      {100, 46, {6, 0, 0, 0, 0, 0, 0, 1}},
-      {101, 3, {3, 0, 0, 0, 0, 0, 0, 1}},
-      {102, 9, {6, 0, 0, 0, 0, 0, 0, 1}},
-      {103, 9, {4, 0, 0, 0, 0, 0, 0, 1}},
-      {104, 3, {7, 0, 0, 0, 0, 0, 0, 1}},
-      {105, 0, {5, 0, 0, 0, 0, 0, 0, 1}},
-      {42, 1, {1, 0, 0, 0, 0, 0, 0, 1}},
+      {0, 4, {5, 0, 0, 0, 0, 0, 0, 604}},     {1, 9, {6, 0, 0, 0, 0, 0, 0, 709}},
+      {2, 9, {4, 0, 0, 0, 0, 0, 0, 719}},     {5, 2, {4, 30, 2, 5, 18, 7, 12, 732}},
+      {13, 150, {3, 8, 4, 1, 6, 2, 0, 740}},   // charms have no passive damage
+      {15, 2, {5, 40, 1, 3, 0, 0, 9, 750}},    // pets: damage as the main stat
+      {16, 3, {7, 0, 0, 0, 0, 0, 0, 760}},     // avatars: rarity and name only
+      {17, 2, {6, 15, 19, 4, 20, 6, 0, 770}},  // sword souls: damage up
+      {18, 1, {4, 0, 0, 0, 0, 0, 0, 795}},    {19, 5, {3, 0, 0, 0, 0, 0, 0, 780}},
+      {21, 4, {2, 11, 10, 25, 0, 0, 0, 790}},  // artifacts: one ability
+      {20, 7, {1, 0, 0, 0, 0, 0, 0, 1}},       // runes have no table
+      {99, 2, {1, 0, 0, 0, 0, 0, 0, 1}},      {100, 46, {6, 0, 0, 0, 0, 0, 0, 1}},
+      {101, 3, {3, 0, 0, 0, 0, 0, 0, 1}},     {102, 9, {6, 0, 0, 0, 0, 0, 0, 1}},
+      {103, 9, {4, 0, 0, 0, 0, 0, 0, 1}},     {104, 3, {7, 0, 0, 0, 0, 0, 0, 1}},
+      {105, 0, {5, 0, 0, 0, 0, 0, 0, 1}},     {42, 1, {1, 0, 0, 0, 0, 0, 0, 1}},
   };
   for (const auto& c : cases) EXPECT_EQ(eq->Get_Eq_Csv_Data(c.type, c.index), c.summary) << c.type << "/" << c.index;
   EXPECT_THROW(eq->Get_Eq_Csv_Data(5, 77), TableKeyError);
@@ -82,13 +99,25 @@ TEST_F(CatalogueTest, IconNames) {
     int32_t type, index;
     const char* icon;
   } cases[] = {
-      {0, 4, "h4"},          {1, 9, "wp_9"},        {102, 9, "wp_9"},
-      {2, 9, "sd_9"},        {103, 9, "sd_9"},      {13, 150, "eq_charm_hard_3"},
-      {13, 250, "eq_charm_hell_5"},                 {13, 301, "eq_charm_2"},
-      {16, 3, "avt_3"},      {104, 3, "avt_3"},     {20, 7, "eq_16_7"},
-      {21, 4, "AR4"},        {99, 2, "Icon_Gem"},   {99, 5, "box_0"},
-      {100, 0, "Icon_Sp"},   {100, 33, "m33"},      {101, 6, "box_6"},
-      {105, 0, "Icon_Magicstone"},                  {5, 2, "eq_5_2"},
+      {0, 4, "h4"},
+      {1, 9, "wp_9"},
+      {102, 9, "wp_9"},
+      {2, 9, "sd_9"},
+      {103, 9, "sd_9"},
+      {13, 150, "eq_charm_hard_3"},
+      {13, 250, "eq_charm_hell_5"},
+      {13, 301, "eq_charm_2"},
+      {16, 3, "avt_3"},
+      {104, 3, "avt_3"},
+      {20, 7, "eq_16_7"},
+      {21, 4, "AR4"},
+      {99, 2, "Icon_Gem"},
+      {99, 5, "box_0"},
+      {100, 0, "Icon_Sp"},
+      {100, 33, "m33"},
+      {101, 6, "box_6"},
+      {105, 0, "Icon_Magicstone"},
+      {5, 2, "eq_5_2"},
       {77, 3, "eq_77_3"},
   };
   for (const auto& c : cases) EXPECT_EQ(eq->Get_Sprite_Name_Equipment(c.type, c.index), c.icon);
@@ -136,8 +165,15 @@ TEST_F(CatalogueTest, Colours) {
 TEST_F(CatalogueTest, Proficiency) {
   DataTables& t = tables.Tables();
   eq->MAX_EQ_INDEX[1] = 3;
-  tables.Add(t.refWpPro, 1, RefWpPro{.S_SCO_RARE = 2, .S_SCO_MON_INDEX = 1, .S_SCO_MON_NUM = 40, .S_SCO_MAT_INDEX = 27,
-                                     .S_SCO_MAT_NUM = 3, .S_SCO_SP_INDEX = 18, .S_SCO_SP_VALUE = 2})
+  tables
+      .Add(t.refWpPro, 1,
+           RefWpPro{.S_SCO_RARE = 2,
+                    .S_SCO_MON_INDEX = 1,
+                    .S_SCO_MON_NUM = 40,
+                    .S_SCO_MAT_INDEX = 27,
+                    .S_SCO_MAT_NUM = 3,
+                    .S_SCO_SP_INDEX = 18,
+                    .S_SCO_SP_VALUE = 2})
       .Add(t.refWpPro, 2, RefWpPro{.S_SCO_RARE = 3, .S_SCO_MON_NUM = 10, .S_SCO_SP_INDEX = 18, .S_SCO_SP_VALUE = 5})
       .Add(t.refWpPro, 3, RefWpPro{.S_SCO_RARE = 2, .S_SCO_MON_NUM = 40, .S_SCO_SP_INDEX = 24, .S_SCO_SP_VALUE = 1});
   EXPECT_EQ(eq->Get_Pro_Csv_Data(1, 1), (ProRow{2, 1, 40, 27, 3, 18, 2, 0, 0, 0}));

@@ -25,9 +25,9 @@ TEST_F(DisplayTest, GoldNumbersInBothCultures) {
   } cases[] = {
       {1234567, "1,234,567", "1" + kNbsp + "234" + kNbsp + "567"},
       {0, "0", "0"},
-      {0.3, "0", "0"},    // rounds to nothing: shown as 0
+      {0.3, "0", "0"},  // rounds to nothing: shown as 0
       {-0.49, "0", "0"},
-      {0.5, "1", "1"},    // halves away from zero
+      {0.5, "1", "1"},  // halves away from zero
       {-1500.5, "-1,501", "-1" + kNbsp + "501"},
       {999, "999", "999"},
   };
@@ -127,13 +127,18 @@ TEST_F(DisplayTest, ItemTypeLooks) {
     Color colour;
   } cases[] = {
       {0, 0, "Icon_Sp", V::Magenta},  // index 0 of materials is the stat points
-      {0, 8, "m8", V::Cyan},          {1, 0, "Icon_Gold", V::Yellow},
-      {2, 0, "Icon_Gem", V::Cyan},    {3, 0, "Icon_Ruby", V::Red},
+      {0, 8, "m8", V::Cyan},
+      {1, 0, "Icon_Gold", V::Yellow},
+      {2, 0, "Icon_Gem", V::Cyan},
+      {3, 0, "Icon_Ruby", V::Red},
       {4, 0, "Icon_Bosscoin", V::Magenta},
-      {5, 7, "box_7", V::Cyan},       {6, 3, "Icon_Piece", V::Red},
-      {7, 3, "Icon_Piece", V::Green}, {8, 3, "Icon_Piece", V::Magenta},
+      {5, 7, "box_7", V::Cyan},
+      {6, 3, "Icon_Piece", V::Red},
+      {7, 3, "Icon_Piece", V::Green},
+      {8, 3, "Icon_Piece", V::Magenta},
       {9, 0, "Icon_Magicstone", V::Magenta},
-      {47, 0, "", V::White},          {10, 1, "", V::White},
+      {47, 0, "", V::White},
+      {10, 1, "", V::White},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(db->Get_Item_Sprite_Name(c.type, c.index), c.icon) << c.type;
@@ -148,14 +153,13 @@ TEST_F(DisplayTest, MaterialColoursAndRarities) {
     Color colour;
     int32_t rarity;
   } cases[] = {
-      {1, V::White, 1},    {7, V::Green, 2},    {8, V::Cyan, 3},      {10, V::Magenta, 5},
-      {11, V::White, 1},   {13, V::Cyan, 3},    {20, V::Magenta, 5},  {24, V::White, 1},
-      {27, V::Green, 2},   {30, V::Magenta, 5}, {33, V::Cyan, 3},     {45, V::Magenta, 5},
-      {46, V::RareColor(6), 6},                 {47, V::Magenta, 1},  {51, V::RareColor(7), 1},
-      {54, V::Magenta, 1}, {56, V::Grey, 1},    {66, V::White, 1},    {68, rare3, 1},
-      {70, V::Magenta, 1}, {79, V::Red, 1},     {81, V::RareColor(6), 1},
-      {97, V::RareColor(6), 1},                 {98, V::Grey, 1},     {99, V::Magenta, 1},
-      {0, V::Grey, 1},     {100, V::Grey, 1},
+      {1, V::White, 1},         {7, V::Green, 2},         {8, V::Cyan, 3},          {10, V::Magenta, 5},
+      {11, V::White, 1},        {13, V::Cyan, 3},         {20, V::Magenta, 5},      {24, V::White, 1},
+      {27, V::Green, 2},        {30, V::Magenta, 5},      {33, V::Cyan, 3},         {45, V::Magenta, 5},
+      {46, V::RareColor(6), 6}, {47, V::Magenta, 1},      {51, V::RareColor(7), 1}, {54, V::Magenta, 1},
+      {56, V::Grey, 1},         {66, V::White, 1},        {68, rare3, 1},           {70, V::Magenta, 1},
+      {79, V::Red, 1},          {81, V::RareColor(6), 1}, {97, V::RareColor(6), 1}, {98, V::Grey, 1},
+      {99, V::Magenta, 1},      {0, V::Grey, 1},          {100, V::Grey, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(db->Get_Color_Material(c.index), c.colour) << c.index;
@@ -258,8 +262,12 @@ TEST_F(DisplayTest, DropChanceBands) {
     int32_t band;
     Color colour;
   } cases[] = {
-      {0.05f, 6, V::Red},  {0.1f, 6, V::Red},  {0.5f, 5, Color(1, 140 / 255.0f, 140 / 255.0f)},
-      {5, 4, Color(1, 65 / 255.0f, 65 / 255.0f)}, {15, 3, V::White}, {15.01f, 2, Color(160 / 255.0f, 1, 160 / 255.0f)},
+      {0.05f, 6, V::Red},
+      {0.1f, 6, V::Red},
+      {0.5f, 5, Color(1, 140 / 255.0f, 140 / 255.0f)},
+      {5, 4, Color(1, 65 / 255.0f, 65 / 255.0f)},
+      {15, 3, V::White},
+      {15.01f, 2, Color(160 / 255.0f, 1, 160 / 255.0f)},
       {50.5f, 1, Color(100 / 255.0f, 1, 88 / 255.0f)},
   };
   for (const auto& c : cases) {

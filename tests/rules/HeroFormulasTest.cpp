@@ -21,8 +21,9 @@ class HeroFormulasTest : public HeroRulesFixture {
 
 TEST_F(HeroFormulasTest, StatsAndTheValuesDerivedFromThem) {
   // Equipment, collections and points add up; the worn helmet names STR twice.
-  t->ref3Helmet.Add(1, Ref3Helmet{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 21,
-                                 .ITME_SP_2_VAL = 1});
+  t->ref3Helmet.Add(
+      1,
+      Ref3Helmet{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 21, .ITME_SP_2_VAL = 1});
   r->Equiped_3_Helmet = 1;
   db->MAX_MONCL_INDEX = 1;
   t->refMonCollect.Add(1, RefMonCollect{.S_SCO_SP_INDEX = 23, .S_SCO_SP_VALUE = 2});
@@ -46,7 +47,7 @@ TEST_F(HeroFormulasTest, StatsAndTheValuesDerivedFromThem) {
 }
 
 TEST_F(HeroFormulasTest, SkillGrowth) {
-  r->Staus_Abiliy[2] = 13;  // INT 13
+  r->Staus_Abiliy[2] = 13;                          // INT 13
   EXPECT_EQ(db->Get_Plus_Staic_Skill_Dam(50), 32);  // 50 × 13 / 20
   EXPECT_EQ(db->Get_Plus_Skill_Dam_by_Lv(100, 5), 15);
   EXPECT_EQ(db->Get_Skill_Dam_Lv(37, 3), 11);
@@ -73,7 +74,9 @@ TEST_F(HeroFormulasTest, SkillGrowth) {
 TEST_F(HeroFormulasTest, UnlockedArtifactSlotsFollowThePlayerLevel) {
   const int levels[5] = {1, 10, 20, 30, 40};
   for (int i = 0; i < 5; ++i) unlock->UNLOCK_LV_ARTIFACT[i] = levels[i], unlock->UNLOCK_LV_SKILL[i] = i + 2;
-  struct Case { int level, slots; };
+  struct Case {
+    int level, slots;
+  };
   for (const Case c : {Case{9, 1}, Case{10, 2}, Case{29, 3}, Case{30, 4}, Case{40, 5}, Case{99, 5}}) {
     r->playerLevel = c.level;
     EXPECT_EQ(db->Get_Numb_Unlocked_Artifact(), c.slots) << c.level;
@@ -86,7 +89,10 @@ TEST_F(HeroFormulasTest, PetAndSoulCapsAndDamageAtTheCap) {
   t->ref15Pet.Add(1, Ref15Pet{.ITEM_RARE = 4});
   t->ref15Pet.Add(2, Ref15Pet{.ITEM_RARE = 1});
   t->refSwordsoul.Add(1, RefSwordsoul{.ITEM_RARE = 7});
-  struct Case { int pet, level, damup; bool at_cap; };
+  struct Case {
+    int pet, level, damup;
+    bool at_cap;
+  };
   for (const Case c : {Case{1, 19, 0, false}, Case{1, 20, 4, true}, Case{2, 4, 0, false}, Case{2, 5, 1, true}}) {
     r->Eq_15_Pet_Level[c.pet] = c.level;
     EXPECT_EQ(db->Get_Check_Pet_MaxLv_Damup(c.pet), c.damup) << c.pet << "@" << c.level;
@@ -139,8 +145,15 @@ TEST_F(HeroFormulasTest, SkinsCapsPassiveAndWornAbilities) {
   EXPECT_EQ(db->Get_Data_Skin_Passive_Default(7), 1);
   EXPECT_EQ(db->Get_Data_Skin_Passive_Plus(7), 7);
 
-  t->refSkin.Add(20, RefSkin{.S_RARE = 3, .S_A_ATTACK_SPEED = 1, .S_A_HIT_SUCCESS = 2, .S_A_MISS = 3, .S_A_DAMAGE = 4,
-                            .S_A_REDUCTION = 5, .S_A_HP = 6, .S_A_POTION = 7, .S_A_SKILL_COLDTIME = 8});
+  t->refSkin.Add(20, RefSkin{.S_RARE = 3,
+                             .S_A_ATTACK_SPEED = 1,
+                             .S_A_HIT_SUCCESS = 2,
+                             .S_A_MISS = 3,
+                             .S_A_DAMAGE = 4,
+                             .S_A_REDUCTION = 5,
+                             .S_A_HP = 6,
+                             .S_A_POTION = 7,
+                             .S_A_SKILL_COLDTIME = 8});
   r->Equiped_Skin = 20;
   r->Skin_Lv[20] = 10;  // the level does not scale the worn skin's abilities
   for (int n = 0; n < 8; ++n) EXPECT_EQ(db->Get_Data_Skin_ab_by_index(n), n + 1);
@@ -182,14 +195,18 @@ TEST_F(HeroFormulasTest, DungeonTicketCaps) {
 }
 
 TEST_F(HeroFormulasTest, HeroAbilityTable) {
-  struct Case { int n, currency, level, price, max; float effect; const char* unit; };
+  struct Case {
+    int n, currency, level, price, max;
+    float effect;
+    const char* unit;
+  };
   const Case cases[] = {
-      {0, 3, 2, 2500, 30, 2, ""},     {1, 1, 2, 13000, 30, 2, ""},     {2, 2, 3, 550, 30, 3, ""},
-      {3, 1, 1, 2750, 50, 1, ""},     {4, 1, 2, 4100, 100, 50, ""},    {5, 1, 0, 2500, 50, 0, ""},
-      {6, 1, 2, 300, 100, 20, ""},    {10, 5, 1, 150, 100, 10, ""},    {11, 47, 9, 10, 300, 9, ""},
-      {13, 47, 2, 3, 300, 60, ""},    {14, 47, 0, 1, 100, 0, ""},      {15, 48, 4, 5, 300, 4, ""},
-      {16, 48, 3, 4, 50, 1.5f, "%"},  {18, 48, 1, 2, 50, 0.5f, "%"},   {19, 48, 1, 2, 300, 30, ""},
-      {21, 2, 0, 1000, 1, 0, ""},     {23, 2, 1, 1000, 1, 1, ""},
+      {0, 3, 2, 2500, 30, 2, ""},    {1, 1, 2, 13000, 30, 2, ""},   {2, 2, 3, 550, 30, 3, ""},
+      {3, 1, 1, 2750, 50, 1, ""},    {4, 1, 2, 4100, 100, 50, ""},  {5, 1, 0, 2500, 50, 0, ""},
+      {6, 1, 2, 300, 100, 20, ""},   {10, 5, 1, 150, 100, 10, ""},  {11, 47, 9, 10, 300, 9, ""},
+      {13, 47, 2, 3, 300, 60, ""},   {14, 47, 0, 1, 100, 0, ""},    {15, 48, 4, 5, 300, 4, ""},
+      {16, 48, 3, 4, 50, 1.5f, "%"}, {18, 48, 1, 2, 50, 0.5f, "%"}, {19, 48, 1, 2, 300, 30, ""},
+      {21, 2, 0, 1000, 1, 0, ""},    {23, 2, 1, 1000, 1, 1, ""},
   };
   for (const Case& c : cases) {
     r->Ability_Lv[c.n] = c.level;

@@ -33,18 +33,42 @@ class HeroTotalsTest : public HeroRulesFixture {
     for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 2;
     eq->MAX_EQ_INDEX[1] = 1;
     eq->MAX_EQ_INDEX[2] = 1;
-    t->refWeapon.Add(1, RefWeapon{.ITEM_RARE = 1, .ITEM_ADD_DAM = 0, .ITEM_MIN_DAM = 3, .ITME_DAMAGE = 6,
-                                 .ITME_ATTACK_SPEED = 1.0f, .ITME_DEX = 5, .ITME_CRI_PER = 2, .ITME_CRI_DAM = 10});
-    t->refWeapon.Add(2, RefWeapon{.ITEM_RARE = 3, .ITEM_ADD_DAM = 4, .ITEM_MIN_DAM = 10, .ITME_DAMAGE = 20,
-                                 .ITME_ATTACK_SPEED = 0.8f, .ITME_DEX = 8, .ITME_CRI_PER = 6, .ITME_CRI_DAM = 30,
-                                 .ITME_DOUBLE_PER = 3});
+    t->refWeapon.Add(1, RefWeapon{.ITEM_RARE = 1,
+                                  .ITEM_ADD_DAM = 0,
+                                  .ITEM_MIN_DAM = 3,
+                                  .ITME_DAMAGE = 6,
+                                  .ITME_ATTACK_SPEED = 1.0f,
+                                  .ITME_DEX = 5,
+                                  .ITME_CRI_PER = 2,
+                                  .ITME_CRI_DAM = 10});
+    t->refWeapon.Add(2, RefWeapon{.ITEM_RARE = 3,
+                                  .ITEM_ADD_DAM = 4,
+                                  .ITEM_MIN_DAM = 10,
+                                  .ITME_DAMAGE = 20,
+                                  .ITME_ATTACK_SPEED = 0.8f,
+                                  .ITME_DEX = 8,
+                                  .ITME_CRI_PER = 6,
+                                  .ITME_CRI_DAM = 30,
+                                  .ITME_DOUBLE_PER = 3});
     t->refShield.Add(1, RefShield{.ITEM_RARE = 1, .ITEM_DEFENSE = 2, .ITEM_MISS = 1, .ITEM_BLOCKING = 5.0f});
-    t->refShield.Add(2, RefShield{.ITEM_RARE = 2, .ITEM_DEFENSE = 10, .ITEM_MISS = 3, .ITME_SP_1_INDEX = 7,
-                                 .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 9, .ITME_SP_2_VAL = 3, .ITEM_BLOCKING = 12.5f});
+    t->refShield.Add(2, RefShield{.ITEM_RARE = 2,
+                                  .ITEM_DEFENSE = 10,
+                                  .ITEM_MISS = 3,
+                                  .ITME_SP_1_INDEX = 7,
+                                  .ITME_SP_1_VAL = 2,
+                                  .ITME_SP_2_INDEX = 9,
+                                  .ITME_SP_2_VAL = 3,
+                                  .ITEM_BLOCKING = 12.5f});
     t->refSkin.Add(1, RefSkin{.S_RARE = 1});
-    t->refSkin.Add(2, RefSkin{.S_RARE = 3, .S_A_ATTACK_SPEED = 4, .S_A_HIT_SUCCESS = 2, .S_A_MISS = 1,
-                             .S_A_DAMAGE = 6, .S_A_REDUCTION = 2, .S_A_HP = 50, .S_A_POTION = 3,
-                             .S_A_SKILL_COLDTIME = 5});
+    t->refSkin.Add(2, RefSkin{.S_RARE = 3,
+                              .S_A_ATTACK_SPEED = 4,
+                              .S_A_HIT_SUCCESS = 2,
+                              .S_A_MISS = 1,
+                              .S_A_DAMAGE = 6,
+                              .S_A_REDUCTION = 2,
+                              .S_A_HP = 50,
+                              .S_A_POTION = 3,
+                              .S_A_SKILL_COLDTIME = 5});
     for (int i = 1; i <= 2; ++i) t->refSkinPro.Add(i, RefWpPro{});
     t->refWpPro.Add(1, RefWpPro{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 5});
     t->refSdPro.Add(1, RefSdPro{.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 6});
@@ -108,39 +132,68 @@ class HeroTotalsTest : public HeroRulesFixture {
     r->Staus_Abiliy[2] = 4;
     r->Staus_Abiliy[3] = 1;
 
-    t->ref3Helmet.Add(1, Ref3Helmet{.ITEM_RARE = 1, .ITEM_DEFENSE = 20, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 4,
-                                   .ITME_SP_2_INDEX = 1, .ITME_SP_2_VAL = 3, .EQ_DAM_PASSIVE = 2});
+    t->ref3Helmet.Add(1, Ref3Helmet{.ITEM_RARE = 1,
+                                    .ITEM_DEFENSE = 20,
+                                    .ITME_SP_1_INDEX = 21,
+                                    .ITME_SP_1_VAL = 4,
+                                    .ITME_SP_2_INDEX = 1,
+                                    .ITME_SP_2_VAL = 3,
+                                    .EQ_DAM_PASSIVE = 2});
     r->Equiped_3_Helmet = 1, r->Eq_3_Helmet_Bool[1] = true, r->Eq_3_Helmet_Plus[1] = 3;
-    t->ref4Glove.Add(1, Ref4Glove{.ITEM_RARE = 1, .ITEM_DEFENSE = 35, .ITME_SP_1_INDEX = 8, .ITME_SP_1_VAL = 2,
-                                 .ITME_SP_2_INDEX = 8, .ITME_SP_2_VAL = 3});
+    t->ref4Glove.Add(1, Ref4Glove{.ITEM_RARE = 1,
+                                  .ITEM_DEFENSE = 35,
+                                  .ITME_SP_1_INDEX = 8,
+                                  .ITME_SP_1_VAL = 2,
+                                  .ITME_SP_2_INDEX = 8,
+                                  .ITME_SP_2_VAL = 3});
     r->Equiped_4_Glove = 1, r->Eq_4_Glove_Bool[1] = true, r->Eq_4_Glove_Plus[1] = 4;
-    t->ref5Armor.Add(1, Ref5Armor{.ITEM_RARE = 1, .ITEM_DEFENSE = 8, .ITME_SP_1_INDEX = 5, .ITME_SP_1_VAL = 10,
-                                 .EQ_DAM_PASSIVE = 1});
+    t->ref5Armor.Add(
+        1,
+        Ref5Armor{.ITEM_RARE = 1, .ITEM_DEFENSE = 8, .ITME_SP_1_INDEX = 5, .ITME_SP_1_VAL = 10, .EQ_DAM_PASSIVE = 1});
     r->Equiped_5_Armor = 1, r->Eq_5_Armor_Bool[1] = true, r->Eq_5_Armor_Plus[1] = 4;
     // Owned but not worn: its passive percent and plus HP count, its abilities do not.
-    t->ref6Belt.Add(1, Ref6Belt{.ITEM_RARE = 1, .ITEM_DEFENSE = 50, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 100,
-                               .EQ_DAM_PASSIVE = 3});
+    t->ref6Belt.Add(
+        1,
+        Ref6Belt{.ITEM_RARE = 1, .ITEM_DEFENSE = 50, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 100, .EQ_DAM_PASSIVE = 3});
     r->Eq_6_Belt_Bool[1] = true, r->Eq_6_Belt_Plus[1] = 2;
     t->ref9Neckless.Add(1, Ref9Neckless{.ITEM_RARE = 1, .ITEM_DEFENSE = 15, .ITME_SP_1_INDEX = 22, .ITME_SP_1_VAL = 4});
     r->Equiped_9_Kneck = 1, r->Eq_9_Kneck_Bool[1] = true, r->Eq_9_Kneck_Plus[1] = 2;
     t->ref10Earring.Add(1, Ref10Earring{.ITEM_RARE = 1, .ITEM_DEFENSE = 30, .ITME_SP_1_INDEX = 18, .ITME_SP_1_VAL = 5});
     r->Equiped_10_Earing = 1, r->Eq_10_Earing_Bool[1] = true, r->Eq_10_Earing_Plus[1] = 3;
-    t->ref11Ring.Add(1, Ref11Ring{.ITEM_RARE = 1, .ITEM_DEFENSE = 12, .ITME_SP_1_INDEX = 19, .ITME_SP_1_VAL = 20,
-                                 .EQ_DAM_PASSIVE = 4});
+    t->ref11Ring.Add(
+        1,
+        Ref11Ring{.ITEM_RARE = 1, .ITEM_DEFENSE = 12, .ITME_SP_1_INDEX = 19, .ITME_SP_1_VAL = 20, .EQ_DAM_PASSIVE = 4});
     r->Equiped_11_Ring = 1, r->Eq_11_Ring_Bool[1] = true, r->Eq_11_Ring_Plus[1] = 1;
     t->ref12Guarder.Add(1, Ref12Guarder{.ITEM_RARE = 1, .ITEM_DEFENSE = 9, .ITME_SP_1_INDEX = 3, .ITME_SP_1_VAL = 2});
     r->Equiped_12_Guarder = 1, r->Eq_12_Guarder_Bool[1] = true, r->Eq_12_Guarder_Plus[1] = 5;
-    t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITEM_DEFENSE = 6, .ITME_SP_1_INDEX = 3, .ITME_SP_1_VAL = 1,
-                                   .ITME_SP_2_INDEX = 17, .ITME_SP_2_VAL = 5});
+    t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1,
+                                    .ITEM_DEFENSE = 6,
+                                    .ITME_SP_1_INDEX = 3,
+                                    .ITME_SP_1_VAL = 1,
+                                    .ITME_SP_2_INDEX = 17,
+                                    .ITME_SP_2_VAL = 5});
     r->Eq_13_Charm_Bool[1] = true;  // owned, not marked worn
-    t->ref14Book.Add(1, Ref14Book{.ITEM_RARE = 1, .ITEM_DEFENSE = 40, .ITME_SP_1_INDEX = 16, .ITME_SP_1_VAL = 10,
-                                 .ITME_SP_2_INDEX = 23, .ITME_SP_2_VAL = 6});
+    t->ref14Book.Add(1, Ref14Book{.ITEM_RARE = 1,
+                                  .ITEM_DEFENSE = 40,
+                                  .ITME_SP_1_INDEX = 16,
+                                  .ITME_SP_1_VAL = 10,
+                                  .ITME_SP_2_INDEX = 23,
+                                  .ITME_SP_2_VAL = 6});
     r->Equiped_14_MagicBook = 1, r->Eq_14_MagicBook_Bool[1] = true;
-    t->ref15Pet.Add(1, Ref15Pet{.ITEM_RARE = 4, .ITEM_DAM = 30, .ITME_SP_1_INDEX = 24, .ITME_SP_1_VAL = 2,
-                               .ITME_SP_2_INDEX = 20, .ITME_SP_2_VAL = 4, .EQ_DAM_PASSIVE = 5});
+    t->ref15Pet.Add(1, Ref15Pet{.ITEM_RARE = 4,
+                                .ITEM_DAM = 30,
+                                .ITME_SP_1_INDEX = 24,
+                                .ITME_SP_1_VAL = 2,
+                                .ITME_SP_2_INDEX = 20,
+                                .ITME_SP_2_VAL = 4,
+                                .EQ_DAM_PASSIVE = 5});
     r->Equiped_15_Pet = 1, r->Eq_15_Pet_Bool[1] = true, r->Eq_15_Pet_Plus[1] = 1, r->Eq_15_Pet_Level[1] = 20;
-    t->refSwordsoul.Add(1, RefSwordsoul{.ITEM_RARE = 2, .ITME_DAM_UP = 7, .ITME_SP_1_INDEX = 25, .ITME_SP_1_VAL = 10,
-                                       .ITME_SP_2_INDEX = 26, .ITME_SP_2_VAL = 3});
+    t->refSwordsoul.Add(1, RefSwordsoul{.ITEM_RARE = 2,
+                                        .ITME_DAM_UP = 7,
+                                        .ITME_SP_1_INDEX = 25,
+                                        .ITME_SP_1_VAL = 10,
+                                        .ITME_SP_2_INDEX = 26,
+                                        .ITME_SP_2_VAL = 3});
     t->refSwordsoul.Add(2, RefSwordsoul{.ITEM_RARE = 3, .ITME_DAM_UP = 1, .ITME_SP_1_INDEX = 2, .ITME_SP_1_VAL = 5});
     r->Eq_17_Swordsoul_Bool[1] = r->Eq_17_Swordsoul_Bool[2] = true;
     r->Eq_17_Soul_Level[1] = 10;
@@ -168,7 +221,8 @@ class HeroTotalsTest : public HeroRulesFixture {
     t->ref16Honor.Add(2, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 12, .ITEM_HP_UP = 0});
     r->Eq_16_Honor_Bool[1] = r->Eq_16_Honor_Bool[2] = true;
     r->Eq_16_Honor_Plus[1] = r->Eq_16_Honor_Plus[2] = 3;
-    t->refTB.Add(1, RefTB{.ITEM_RARE = 1, .ITME_DAM_UP = 6, .ITME_ATK = 11, .ITME_DEF = 4, .ITME_HP = 40, .ITME_HP_UP = 5});
+    t->refTB.Add(
+        1, RefTB{.ITEM_RARE = 1, .ITME_DAM_UP = 6, .ITME_ATK = 11, .ITME_DEF = 4, .ITME_HP = 40, .ITME_HP_UP = 5});
     t->refTB.Add(2, RefTB{.ITEM_RARE = 1});
     r->Equiped_18_Tb = 1, r->Eq_18_Tb_Bool[1] = true, r->Eq_18_Tb_Plus[1] = 2;
     r->Weapon_Pro_Level[1] = 1;
@@ -211,11 +265,38 @@ class HeroTotalsTest : public HeroRulesFixture {
 //   power: 25 × 2 + trunc(7 × 20 × 60 × 0.01) 84 + trunc(8 × 1) 8 + 0 + (210 − 200) 10
 //          + trunc(5×25 + 1×25 + 5×20 + 5×10 + 20×5) 400 = 552
 TEST_F(HeroTotalsTest, BareHero) {
-  ExpectTotals({.dmg_min = 5, .dmg_max = 8, .end_min = 5, .end_max = 8, .passive_eq = 0, .dam_per = 0,
-                .dam_per_float = 0.0f, .attack_speed = 0.0f, .cri = 7, .cri_dam = 60, .double_per = 0, .hit = 5,
-                .magic_hit = 20, .hp = 210, .defense = 2, .reduction = 0, .block = 5, .miss = 1, .regist = 5,
-                .potion = 0, .red_heal = 25, .cooldown = 0.0f, .weight = 30, .item = 0, .gold = 0, .exp = 0,
-                .anti_magic = 0, .pts4 = 0, .pts5 = 0, .pts6 = 0, .pts7 = 0, .power = 552});
+  ExpectTotals({.dmg_min = 5,
+                .dmg_max = 8,
+                .end_min = 5,
+                .end_max = 8,
+                .passive_eq = 0,
+                .dam_per = 0,
+                .dam_per_float = 0.0f,
+                .attack_speed = 0.0f,
+                .cri = 7,
+                .cri_dam = 60,
+                .double_per = 0,
+                .hit = 5,
+                .magic_hit = 20,
+                .hp = 210,
+                .defense = 2,
+                .reduction = 0,
+                .block = 5,
+                .miss = 1,
+                .regist = 5,
+                .potion = 0,
+                .red_heal = 25,
+                .cooldown = 0.0f,
+                .weight = 30,
+                .item = 0,
+                .gold = 0,
+                .exp = 0,
+                .anti_magic = 0,
+                .pts4 = 0,
+                .pts5 = 0,
+                .pts6 = 0,
+                .pts7 = 0,
+                .power = 552});
   EXPECT_EQ(db->Get_Hero_Str() + db->Get_Hero_Dex() + db->Get_Hero_Int() + db->Get_Hero_Vit(), 0);
 }
 
@@ -238,11 +319,38 @@ TEST_F(HeroTotalsTest, GearedHero) {
   EXPECT_EQ(db->Get_Hero_Dex(), 6);
   EXPECT_EQ(db->Get_Hero_Int(), 10);
   EXPECT_EQ(db->Get_Hero_Vit(), 3);
-  ExpectTotals({.dmg_min = 49, .dmg_max = 63, .end_min = 65, .end_max = 84, .passive_eq = 34, .dam_per = 34,
-                .dam_per_float = 0.34f, .attack_speed = 0.09f, .cri = 16, .cri_dam = 100, .double_per = 7,
-                .hit = 23, .magic_hit = 25, .hp = 860, .defense = 99, .reduction = 5, .block = 12.5f, .miss = 16,
-                .regist = 5, .potion = 3, .red_heal = 28, .cooldown = 0.2f, .weight = 65, .item = 0, .gold = 0,
-                .exp = 10, .anti_magic = 3, .pts4 = 0, .pts5 = 0, .pts6 = 0, .pts7 = 0, .power = 5150});
+  ExpectTotals({.dmg_min = 49,
+                .dmg_max = 63,
+                .end_min = 65,
+                .end_max = 84,
+                .passive_eq = 34,
+                .dam_per = 34,
+                .dam_per_float = 0.34f,
+                .attack_speed = 0.09f,
+                .cri = 16,
+                .cri_dam = 100,
+                .double_per = 7,
+                .hit = 23,
+                .magic_hit = 25,
+                .hp = 860,
+                .defense = 99,
+                .reduction = 5,
+                .block = 12.5f,
+                .miss = 16,
+                .regist = 5,
+                .potion = 3,
+                .red_heal = 28,
+                .cooldown = 0.2f,
+                .weight = 65,
+                .item = 0,
+                .gold = 0,
+                .exp = 10,
+                .anti_magic = 3,
+                .pts4 = 0,
+                .pts5 = 0,
+                .pts6 = 0,
+                .pts7 = 0,
+                .power = 5150});
   // The support weapon (entry 1) has its own row and plus level.
   EXPECT_EQ(db->Get_Total_Cri_Per(1), 2 + 5 + 5);
   EXPECT_EQ(db->Get_Total_Hit_Success(1), 3 + (5 + 2) + 2 + 5);
@@ -264,11 +372,38 @@ TEST_F(HeroTotalsTest, HeroWithCollectionsAndAbilities) {
   Collections3();
   EXPECT_EQ(db->Get_Hero_Str(), 5);
   EXPECT_EQ(db->Get_Hero_Vit(), 10);
-  ExpectTotals({.dmg_min = 78, .dmg_max = 84, .end_min = 98, .end_max = 105, .passive_eq = 16, .dam_per = 26,
-                .dam_per_float = 0.26f, .attack_speed = 0.2f, .cri = 9, .cri_dam = 60, .double_per = 0, .hit = 8.5f,
-                .magic_hit = 25.5f, .hp = 1091, .defense = 12, .reduction = 0, .block = 5, .miss = 3, .regist = 9,
-                .potion = 17, .red_heal = 46, .cooldown = 0.03f, .weight = 55, .item = 0, .gold = 6, .exp = 6,
-                .anti_magic = 0, .pts4 = 10, .pts5 = 20, .pts6 = 6, .pts7 = 3.5f, .power = 2337});
+  ExpectTotals({.dmg_min = 78,
+                .dmg_max = 84,
+                .end_min = 98,
+                .end_max = 105,
+                .passive_eq = 16,
+                .dam_per = 26,
+                .dam_per_float = 0.26f,
+                .attack_speed = 0.2f,
+                .cri = 9,
+                .cri_dam = 60,
+                .double_per = 0,
+                .hit = 8.5f,
+                .magic_hit = 25.5f,
+                .hp = 1091,
+                .defense = 12,
+                .reduction = 0,
+                .block = 5,
+                .miss = 3,
+                .regist = 9,
+                .potion = 17,
+                .red_heal = 46,
+                .cooldown = 0.03f,
+                .weight = 55,
+                .item = 0,
+                .gold = 6,
+                .exp = 6,
+                .anti_magic = 0,
+                .pts4 = 10,
+                .pts5 = 20,
+                .pts6 = 6,
+                .pts7 = 3.5f,
+                .power = 2337});
 }
 
 // ---- Precision traps: each case would land on another integer in double precision or in another order ----
@@ -310,8 +445,13 @@ TEST_F(HeroTotalsTest, PercentBonusesTruncateTheSinglePrecisionProduct) {
 // Critical chance 0 + 5 and critical damage 3 + 50: 5 × 20 × 53 × 0.01 is 53 in single precision taken in
 // this order, but 52 as (5 × 53 × 0.01) × 20 or in double precision.
 TEST_F(HeroTotalsTest, CriticalTermOfPowerKeepsItsOrder) {
-  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1, .ITEM_MIN_DAM = 3, .ITME_DAMAGE = 6, .ITME_ATTACK_SPEED = 1.0f,
-                               .ITME_DEX = 5, .ITME_CRI_PER = 0, .ITME_CRI_DAM = 3});
+  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1,
+                                .ITEM_MIN_DAM = 3,
+                                .ITME_DAMAGE = 6,
+                                .ITME_ATTACK_SPEED = 1.0f,
+                                .ITME_DEX = 5,
+                                .ITME_CRI_PER = 0,
+                                .ITME_CRI_DAM = 3});
   r->Inven_Weapon_Index[0] = 3;
   // As the bare hero but critical 5 and critical damage 53: 50 + 53 + 8 + 0 + 10 + 400.
   EXPECT_EQ(db->Get_Total_Power(), 521);
@@ -351,8 +491,9 @@ TEST_F(HeroTotalsTest, HpIsSummedInDoublePrecision) {
 TEST_F(HeroTotalsTest, BlockAndMissAreCappedAt90OthersAreNot) {
   t->refShield.Add(3, RefShield{.ITEM_RARE = 1, .ITEM_MISS = 150, .ITEM_BLOCKING = 95.5f});
   r->Inven_Shield_Index[0] = 3;
-  t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 18, .ITME_SP_1_VAL = 200,
-                                 .ITME_SP_2_INDEX = 14, .ITME_SP_2_VAL = 300});
+  t->ref13Jewel.Add(
+      1, Ref13Jewel{
+             .ITEM_RARE = 1, .ITME_SP_1_INDEX = 18, .ITME_SP_1_VAL = 200, .ITME_SP_2_INDEX = 14, .ITME_SP_2_VAL = 300});
   r->Eq_13_Charm_Bool[1] = true;
   EXPECT_EQ(db->Get_Total_Block(), 90.0f);
   EXPECT_EQ(db->Get_Total_Miss(), 90.0f);
@@ -362,8 +503,12 @@ TEST_F(HeroTotalsTest, BlockAndMissAreCappedAt90OthersAreNot) {
 
 TEST_F(HeroTotalsTest, PowerFloorsDamageAndHp) {
   // Damage 0 or less counts as 1; an HP below 200 adds nothing; a slow weapon (speed 0.5) adds 0.5 to the factor.
-  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1, .ITEM_ADD_DAM = -10, .ITME_ATTACK_SPEED = 0.5f, .ITME_DEX = 5,
-                               .ITME_CRI_PER = 2, .ITME_CRI_DAM = 10});
+  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1,
+                                .ITEM_ADD_DAM = -10,
+                                .ITME_ATTACK_SPEED = 0.5f,
+                                .ITME_DEX = 5,
+                                .ITME_CRI_PER = 2,
+                                .ITME_CRI_DAM = 10});
   r->Inven_Weapon_Index[0] = 3;
   r->playerLevel = -2;  // HP 180
   ASSERT_LT(db->Get_Total_Damage_End(1, 0), 1);

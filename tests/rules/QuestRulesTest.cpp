@@ -79,8 +79,14 @@ TEST_F(QuestRulesTest, StageProgressGoals) {
   EXPECT_FALSE(db->Quest_Bool_Normal(1));
   struct Last {
     int32_t quest, level;
-  } last[] = {{0, 1}, {1, 20}, {2, db->MAX_MODE_1_DARKCASTLE}, {3, db->MAX_MODE_2_BEAST}, {4, 500},
-              {5, db->MAX_MODE_4_NAZARIC}, {6, db->MAX_MODE_5}, {9, 1}};
+  } last[] = {{0, 1},
+              {1, 20},
+              {2, db->MAX_MODE_1_DARKCASTLE},
+              {3, db->MAX_MODE_2_BEAST},
+              {4, 500},
+              {5, db->MAX_MODE_4_NAZARIC},
+              {6, db->MAX_MODE_5},
+              {9, 1}};
   for (const Last& l : last) EXPECT_EQ(db->Quest_Normal_Max_Level(l.quest), l.level) << l.quest;
 }
 

@@ -32,9 +32,9 @@ class RecipesRules : public RulesTestBed {
 };
 
 TEST_F(RecipesRules, PurchaseLevelBonus) {
-  const std::vector<std::pair<int32_t, float>> cases = {{0, 0.0f},   {2, 0.0f},    {3, 0.3f},   {9, 0.3f},
-                                                        {10, 0.7f},  {49, 0.7f},   {50, 1.0f},  {99, 1.0f},
-                                                        {100, 1.2f}, {199, 1.2f},  {200, 2.0f}, {5000, 2.0f}};
+  const std::vector<std::pair<int32_t, float>> cases = {{0, 0.0f},   {2, 0.0f},   {3, 0.3f},   {9, 0.3f},
+                                                        {10, 0.7f},  {49, 0.7f},  {50, 1.0f},  {99, 1.0f},
+                                                        {100, 1.2f}, {199, 1.2f}, {200, 2.0f}, {5000, 2.0f}};
   for (const auto& [vip, bonus] : cases) {
     EXPECT_EQ(db->Plus_Persent_By_Vip(vip), bonus) << "VIP " << vip;
     Vip(vip);
@@ -78,39 +78,44 @@ TEST_F(RecipesRules, EquipmentRecipesByFamilyAndRarity) {
 
 TEST_F(RecipesRules, MaterialAndCardRecipes) {
   const std::vector<std::pair<int32_t, MaterialRecipe>> materials = {
-      {1, {2, 2, 100}},         {4, {5, 2, 100}},          {5, {1, 2, 100}},          {12, {11, 10, 200}},
-      {15, {14, 10, 500000}},   {17, {16, 10, 200}},       {20, {19, 10, 500000}},    {27, {26, 10, 1000}},
-      {28, {27, 10, 10000}},    {30, {29, 10, 500000}},    {51, {46, 10, 5000000}},   {52, {51, 10, 50000000}},
-      {53, {52, 10, 500000000}}, {86, {97, 2, 10000}},     {87, {86, 2, 10000}},      {97, {96, 2, 10000}},
-      {0, {11, 10, 1000}},      {11, {11, 10, 1000}},      {16, {11, 10, 1000}},      {98, {11, 10, 1000}},
+      {1, {2, 2, 100}},          {4, {5, 2, 100}},       {5, {1, 2, 100}},        {12, {11, 10, 200}},
+      {15, {14, 10, 500000}},    {17, {16, 10, 200}},    {20, {19, 10, 500000}},  {27, {26, 10, 1000}},
+      {28, {27, 10, 10000}},     {30, {29, 10, 500000}}, {51, {46, 10, 5000000}}, {52, {51, 10, 50000000}},
+      {53, {52, 10, 500000000}}, {86, {97, 2, 10000}},   {87, {86, 2, 10000}},    {97, {96, 2, 10000}},
+      {0, {11, 10, 1000}},       {11, {11, 10, 1000}},   {16, {11, 10, 1000}},    {98, {11, 10, 1000}},
   };
   for (const auto& [index, recipe] : materials) EXPECT_EQ(db->GetData_Craft_Material(index), recipe) << index;
 
   EXPECT_EQ(db->GetData_Craft_Card_By_Type(0), (CardRecipe{3, 1, 2, 11}));
-  for (int32_t type : {2, 4, 5, 6, 7, 8, 9}) EXPECT_EQ(db->GetData_Craft_Card_By_Type(type), (CardRecipe{1, 10, type, 1}));
+  for (int32_t type : {2, 4, 5, 6, 7, 8, 9})
+    EXPECT_EQ(db->GetData_Craft_Card_By_Type(type), (CardRecipe{1, 10, type, 1}));
   for (int32_t type : {1, 3, 10, -1}) EXPECT_EQ(db->GetData_Craft_Card_By_Type(type), (CardRecipe{1, 10, 2, 1}));
 
-  const std::vector<std::pair<int32_t, GoldPack>> packs = {
-      {0, {100, 10000}}, {1, {500, 50000}}, {2, {1000, 100000}}, {3, {5000, 500000}}, {4, {100, 1000}}, {-1, {100, 1000}}};
+  const std::vector<std::pair<int32_t, GoldPack>> packs = {{0, {100, 10000}},   {1, {500, 50000}}, {2, {1000, 100000}},
+                                                           {3, {5000, 500000}}, {4, {100, 1000}},  {-1, {100, 1000}}};
   for (const auto& [index, pack] : packs) EXPECT_EQ(db->Get_Data_GoldPack(index), pack) << index;
 }
 
 TEST_F(RecipesRules, EquipmentRollsAtTheirBandEdges) {
-  ExpectRolls({{0.0f, 4}, {0.999f, 4}, {1.0f, 3}, {5.999f, 3}, {6.0f, 2}, {30.999f, 2}, {31.0f, 1}, {100.0f, 1}},
-              [&] { return db->Get_Draw_Eq_Normal(); }, "normal");
-  ExpectRolls({{0.0f, 4}, {2.999f, 4}, {3.0f, 3}, {19.999f, 3}, {20.0f, 2}, {99.999f, 2}, {100.0f, 1}},
-              [&] { return db->Get_Draw_Wp_Rare(); }, "premium");
+  ExpectRolls(
+      {{0.0f, 4}, {0.999f, 4}, {1.0f, 3}, {5.999f, 3}, {6.0f, 2}, {30.999f, 2}, {31.0f, 1}, {100.0f, 1}},
+      [&] { return db->Get_Draw_Eq_Normal(); }, "normal");
+  ExpectRolls(
+      {{0.0f, 4}, {2.999f, 4}, {3.0f, 3}, {19.999f, 3}, {20.0f, 2}, {99.999f, 2}, {100.0f, 1}},
+      [&] { return db->Get_Draw_Wp_Rare(); }, "premium");
   Vip(150);  // 1.2 points more for rarities 4 and 3; even a roll of 100 gives 2
-  ExpectRolls({{4.19f, 4}, {4.2f, 3}, {21.19f, 3}, {21.2f, 2}, {100.0f, 2}}, [&] { return db->Get_Draw_Wp_Rare(); },
-              "premium at VIP 150");
+  ExpectRolls(
+      {{4.19f, 4}, {4.2f, 3}, {21.19f, 3}, {21.2f, 2}, {100.0f, 2}}, [&] { return db->Get_Draw_Wp_Rare(); },
+      "premium at VIP 150");
 }
 
 TEST_F(RecipesRules, StoneRollsAndIndexes) {
-  ExpectRolls({{0.0f, 1}, {0.999f, 1}, {1.0f, 4}, {4.999f, 4}, {5.0f, 3}, {29.999f, 3}, {30.0f, 2}, {99.999f, 2},
-               {100.0f, 1}},
-              [&] { return db->Get_Draw_estone_Rare(); }, "paid stone");
-  ExpectRolls({{0.0f, 3}, {4.999f, 3}, {5.0f, 2}, {29.999f, 2}, {30.0f, 1}, {100.0f, 1}},
-              [&] { return db->Get_Draw_estone_normal(); }, "advertised stone");
+  ExpectRolls(
+      {{0.0f, 1}, {0.999f, 1}, {1.0f, 4}, {4.999f, 4}, {5.0f, 3}, {29.999f, 3}, {30.0f, 2}, {99.999f, 2}, {100.0f, 1}},
+      [&] { return db->Get_Draw_estone_Rare(); }, "paid stone");
+  ExpectRolls(
+      {{0.0f, 3}, {4.999f, 3}, {5.0f, 2}, {29.999f, 2}, {30.0f, 1}, {100.0f, 1}},
+      [&] { return db->Get_Draw_estone_normal(); }, "advertised stone");
 
   for (int32_t rare = 2; rare <= 5; ++rare) EXPECT_EQ(db->Get_estone_Index_By_Rare(rare, 1), rare + 10);
   for (int32_t rare = 1; rare <= 5; ++rare) EXPECT_EQ(db->Get_estone_Index_By_Rare(rare, 2), rare + 15);
@@ -201,8 +206,8 @@ TEST_F(RecipesRules, MagicShopOffer) {
   db->MAX_MAGICSHOP_INDEX = 4;
   const std::array<int32_t, 4> rares{1, 2, 5, 4};
   for (int32_t i = 1; i <= 4; ++i) t().refMagicshop.Add(i, RefMagicshop{.MGS_RARE = rares[i - 1]});
-  const std::vector<std::pair<int32_t, int32_t>> stars = {{1, 5},   {5, 5},    {6, 4},    {20, 4},    {21, 3},
-                                                          {100, 3}, {101, 2},  {1000, 2}, {1001, 1},  {10000, 1}};
+  const std::vector<std::pair<int32_t, int32_t>> stars = {{1, 5},   {5, 5},   {6, 4},    {20, 4},   {21, 3},
+                                                          {100, 3}, {101, 2}, {1000, 2}, {1001, 1}, {10000, 1}};
   for (const auto& [a, star] : stars) {
     draws->Int(1, 10001, a);
     EXPECT_EQ(db->Get_Star_Draw_Magicshop(), star) << "draw " << a;
@@ -216,13 +221,17 @@ TEST_F(RecipesRules, MagicShopOffer) {
 }
 
 TEST_F(RecipesRules, SkinDrawRarities) {
-  ExpectRolls({{0.0f, 2}, {9.999f, 2}, {10.0f, 1}, {100.0f, 1}}, [&] { return db->Get_Draw_Skin_Rare(1); }, "box 1");
-  ExpectRolls({{0.0f, 4}, {0.999f, 4}, {1.0f, 3}, {19.999f, 3}, {20.0f, 2}, {99.999f, 2}, {100.0f, 1}},
-              [&] { return db->Get_Draw_Skin_Rare(2); }, "box 2");
-  ExpectRolls({{0.0f, 1}, {50.0f, 1}}, [&] { return db->Get_Draw_Skin_Rare(3); }, "box 3");
+  ExpectRolls(
+      {{0.0f, 2}, {9.999f, 2}, {10.0f, 1}, {100.0f, 1}}, [&] { return db->Get_Draw_Skin_Rare(1); }, "box 1");
+  ExpectRolls(
+      {{0.0f, 4}, {0.999f, 4}, {1.0f, 3}, {19.999f, 3}, {20.0f, 2}, {99.999f, 2}, {100.0f, 1}},
+      [&] { return db->Get_Draw_Skin_Rare(2); }, "box 2");
+  ExpectRolls(
+      {{0.0f, 1}, {50.0f, 1}}, [&] { return db->Get_Draw_Skin_Rare(3); }, "box 3");
   Vip(200);
-  ExpectRolls({{2.999f, 4}, {3.0f, 3}, {21.999f, 3}, {22.0f, 2}, {100.0f, 2}}, [&] { return db->Get_Draw_Skin_Rare(2); },
-              "box 2 at VIP 200");
+  ExpectRolls(
+      {{2.999f, 4}, {3.0f, 3}, {21.999f, 3}, {22.0f, 2}, {100.0f, 2}}, [&] { return db->Get_Draw_Skin_Rare(2); },
+      "box 2 at VIP 200");
 }
 
 TEST_F(RecipesRules, SkinIndexOfARarity) {
@@ -277,7 +286,7 @@ TEST_F(RecipesRules, UpgradeNeeds) {
   const std::vector<std::pair<int32_t, int32_t>> weapon = {{0, 1},   {5, 1},   {6, 7},   {9, 10},
                                                            {10, 11}, {12, 17}, {13, 20}, {20, 55}};
   for (const auto& [lv, count] : weapon) EXPECT_EQ(db->Get_Upgrade_Wp_Need_Material_Number(4, lv), count) << lv;
-  const std::vector<std::pair<int32_t, int32_t>> shield = {{0, 1},  {3, 1},   {4, 5},   {7, 8},
+  const std::vector<std::pair<int32_t, int32_t>> shield = {{0, 1}, {3, 1},   {4, 5},   {7, 8},
                                                            {8, 9}, {10, 15}, {11, 17}, {20, 62}};
   for (const auto& [lv, count] : shield) EXPECT_EQ(db->Get_Upgrade_Sd_Need_Material_Number(4, lv), count) << lv;
   EXPECT_EQ(db->Get_Upgrade_Wp_Need_Material_Number(0, 20), 1);

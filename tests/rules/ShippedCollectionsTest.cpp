@@ -56,12 +56,11 @@ TEST_F(ShippedCollections, EverythingComputesWithEveryEntryDone) {
   FillAll(r.MONSTER_COLLECTION_LV, 10), FillAll(r.WP_Break_COLLECTION_LV, 10), FillAll(r.SD_Break_COLLECTION_LV, 10);
   FillAll(r.Skin_Piece_COLLECTION_LV, 10), FillAll(r.MATERIAL_COLLECTION_LV, 20), FillAll(r.Skill_Lv_Passive, 15);
 
-  const AbilityVector vectors[] = {
-      db->Get_Data_Mon_Collection_Data_All(), db->Get_Data_Wp_Collection_Data_All(),
-      db->Get_Data_Sd_Collection_Data_All(),  db->Get_Data_Skin_P_Collection_Data_All(),
-      db->Get_Data_Mat_Collection_Data_All(), db->Get_Data_Eq_Collection_Data_All(),
-      db->Get_Data_Eq2_Collection_Data_All(), db->Get_Data_Skin_Collection_Data_All(),
-      db->Get_Data_Passive_Data_Data_All()};
+  const AbilityVector vectors[] = {db->Get_Data_Mon_Collection_Data_All(), db->Get_Data_Wp_Collection_Data_All(),
+                                   db->Get_Data_Sd_Collection_Data_All(),  db->Get_Data_Skin_P_Collection_Data_All(),
+                                   db->Get_Data_Mat_Collection_Data_All(), db->Get_Data_Eq_Collection_Data_All(),
+                                   db->Get_Data_Eq2_Collection_Data_All(), db->Get_Data_Skin_Collection_Data_All(),
+                                   db->Get_Data_Passive_Data_Data_All()};
   for (const AbilityVector& v : vectors) {
     EXPECT_EQ(v[0], 0);
     int64_t sum = 0;

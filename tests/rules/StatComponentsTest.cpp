@@ -20,8 +20,8 @@ class StatComponentsTest : public HeroRulesFixture {
 };
 
 TEST_F(StatComponentsTest, WornItemSharesCountBothPairsAndOnlyTheWornItem) {
-  t->ref4Glove.Add(1, Ref4Glove{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 8, .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 8,
-                               .ITME_SP_2_VAL = 3});
+  t->ref4Glove.Add(
+      1, Ref4Glove{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 8, .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 8, .ITME_SP_2_VAL = 3});
   t->ref4Glove.Add(2, Ref4Glove{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 8, .ITME_SP_1_VAL = 40});
   r->Eq_4_Glove_Bool[1] = r->Eq_4_Glove_Bool[2] = true;
   EXPECT_EQ(db->Get_Data_4_Glove_ab_by_index(8), 0);  // nothing worn
@@ -32,8 +32,12 @@ TEST_F(StatComponentsTest, WornItemSharesCountBothPairsAndOnlyTheWornItem) {
 }
 
 TEST_F(StatComponentsTest, OwnedCharmsAndSwordSoulsCountWornOrNot) {
-  t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITEM_DEFENSE = 6, .ITME_SP_1_INDEX = 3, .ITME_SP_1_VAL = 1,
-                                 .ITME_SP_2_INDEX = 17, .ITME_SP_2_VAL = 5});
+  t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1,
+                                  .ITEM_DEFENSE = 6,
+                                  .ITME_SP_1_INDEX = 3,
+                                  .ITME_SP_1_VAL = 1,
+                                  .ITME_SP_2_INDEX = 17,
+                                  .ITME_SP_2_VAL = 5});
   t->ref13Jewel.Add(2, Ref13Jewel{.ITEM_RARE = 1, .ITEM_DEFENSE = 9, .ITME_SP_1_INDEX = 17, .ITME_SP_1_VAL = 2});
   t->ref13Jewel.Add(3, Ref13Jewel{.ITEM_RARE = 1, .ITEM_DEFENSE = 100, .ITME_SP_1_INDEX = 17, .ITME_SP_1_VAL = 100});
   r->Eq_13_Charm_Bool[1] = r->Eq_13_Charm_Bool[2] = true;  // charm 3 is not owned
@@ -88,7 +92,9 @@ TEST_F(StatComponentsTest, WornArmourHpAndJewelleryDefenceWithPlusLevels) {
 }
 
 TEST_F(StatComponentsTest, ShieldAndWeaponNumbers) {
-  struct Case { int plus, defence, miss; };
+  struct Case {
+    int plus, defence, miss;
+  };
   for (const Case c : {Case{0, 4, 2}, Case{4, 8, 6}, Case{5, 10, 7}, Case{7, 14, 9}, Case{12, 24, 14}}) {
     EXPECT_EQ(db->Get_Defense_With_Shield(1, c.plus), c.defence) << c.plus;
     EXPECT_EQ(db->Get_Miss_With_Shield(1, c.plus), c.miss) << c.plus;
@@ -133,7 +139,7 @@ TEST_F(StatComponentsTest, AdventurerGradeAndUpgradeHp) {
   r->Eq_3_Helmet_Bool[1] = true, r->Eq_3_Helmet_Plus[1] = 2;
   r->Eq_12_Guarder_Bool[3] = true, r->Eq_12_Guarder_Plus[3] = 1;
   r->Eq_15_Pet_Bool[2] = true, r->Eq_15_Pet_Plus[2] = 4;
-  r->Eq_4_Glove_Plus[1] = 9;                               // not owned
+  r->Eq_4_Glove_Plus[1] = 9;                                  // not owned
   r->Eq_13_Charm_Bool[1] = true, r->Eq_13_Charm_Plus[1] = 5;  // charms give none
   EXPECT_EQ(db->Get_Total_Hp_Plus_by_eq_upgrade(), 70);
 }
@@ -150,7 +156,9 @@ TEST_F(StatComponentsTest, PotionValues) {
   EXPECT_EQ(db->Get_Red_Potion_Recovery(), 37);
   EXPECT_EQ(db->Get_Value_Data_by_MaxHp_Persent(1000.0, 15.0f), static_cast<double>(15.0f * 0.01f) * 1000.0);
 
-  struct Case { int index, weight, cooldown, price, one_use; };
+  struct Case {
+    int index, weight, cooldown, price, one_use;
+  };
   for (const Case c : {Case{-1, 1, 1, 10000, 1}, Case{0, 3, 1, 50, 1}, Case{1, 20, 30, 100, 2}, Case{4, 20, 30, 500, 5},
                        Case{5, 20, 10, 10000, 1}, Case{6, 1, 1, 10000, 1}}) {
     EXPECT_EQ(db->Get_Potion_Weight(c.index), c.weight) << c.index;

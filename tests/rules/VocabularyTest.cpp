@@ -28,9 +28,8 @@ TEST_F(VocabularyTest, AmountHeldByItemType) {
     int32_t type, index;
     double amount;
   } cases[] = {
-      {0, 0, 7},   {0, 12, 3.5}, {1, 0, 1e12}, {2, 0, 25}, {3, 0, 2.5}, {4, 0, 99},  {5, 4, 6},
-      {6, 8, 1.5}, {7, 8, 2.5},  {8, 8, 9},    {9, 0, 11}, {47, 0, 47}, {48, 0, 48}, {10, 0, 0},
-      {-1, 0, 0},
+      {0, 0, 7},   {0, 12, 3.5}, {1, 0, 1e12}, {2, 0, 25},  {3, 0, 2.5}, {4, 0, 99}, {5, 4, 6},  {6, 8, 1.5},
+      {7, 8, 2.5}, {8, 8, 9},    {9, 0, 11},   {47, 0, 47}, {48, 0, 48}, {10, 0, 0}, {-1, 0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(db->Now_Item_By_Type(c.type, c.index), c.amount) << c.type << "/" << c.index;
   EXPECT_THROW(db->Now_Item_By_Type(0, 100), SaveIndexError);  // indexes are checked, never read past

@@ -48,10 +48,14 @@ std::string Lower(std::string text) {
 
 std::string StatusText(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Status";
   }
 }
 
@@ -123,7 +127,8 @@ void LoopbackHttpServer::Answer(int connection) {
   exchange.target = requestLine.substr(exchange.method.size() + 1, requestLine.rfind(' ') - exchange.method.size() - 1);
   while (lineEnd != std::string::npos && lineEnd < head.size()) {
     const size_t next = head.find("\r\n", lineEnd + 2);
-    const std::string line = head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
+    const std::string line =
+        head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
     const size_t colon = line.find(':');
     if (colon != std::string::npos) {
       const size_t value = line.find_first_not_of(' ', colon + 1);

@@ -16,7 +16,7 @@ namespace test {
 
 struct HttpExchange {
   std::string method;
-  std::string target;                        // path and query
+  std::string target;                          // path and query
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
 };

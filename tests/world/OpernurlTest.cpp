@@ -50,7 +50,8 @@ class Opernurl : public EngineTest {
         o.server_get = "promo.json";
         o.uitexture = &picture;
         o.NEXTSCENE = "Promo_Next";
-        o.FileStoreBase = server ? server->Url("/") : "http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/";
+        o.FileStoreBase =
+            server ? server->Url("/") : "http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/";
       });
     });
   }
@@ -58,9 +59,12 @@ class Opernurl : public EngineTest {
     document_ = std::move(document);
     server = std::make_unique<test::LoopbackHttpServer>([this](const test::HttpExchange& ex) {
       test::HttpReply reply;
-      if (ex.target == "/file/promo.json") reply.body = document_;
-      else if (ex.target == "/file/img-3/data") reply.body = kPng;
-      else reply.status = 404;
+      if (ex.target == "/file/promo.json")
+        reply.body = document_;
+      else if (ex.target == "/file/img-3/data")
+        reply.body = kPng;
+      else
+        reply.status = 404;
       return reply;
     });
   }
