@@ -17,9 +17,37 @@
 #include "engine/Templates.h"
 #include "engine/ui/Sprite.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr const char* kPersistent = "MAIN_DONTDES";
+
+// Leaderboard identifiers by board number: a clear of each mode (normal chapters by difficulty),
+// the hero level, and the options panel's three (VIP and treasure box, total power, grade).
+const std::vector<std::string> kLeaderboards = {
+    "lb_chapters_normal",  // 0
+    "lb_dark_castle",      // 1
+    "lb_beast_forest",     // 2
+    "lb_hero_level",       // 3
+    "lb_treasure_mimic",   // 4: damage dealt to the mimic
+    "lb_dungeon_4",        // 5
+    "lb_dungeon_5",        // 6
+    "lb_vip_treasure",     // 7
+    "lb_dungeon_6",        // 8
+    "lb_dungeon_7",        // 9
+    "lb_total_power",      // 10: the player's rank is read from this one
+    "lb_adventurer",       // 11
+    "lb_chapters_hard",    // 12
+    "lb_chapters_hell",    // 13
+    "lb_event_dungeon",    // 14
+    "lb_golem",            // 15
+    "lb_sunken_city",      // 16
+};
+// Achievement identifiers by number: hero levels 5, 10, 15, 20 and 25.
+const std::vector<std::string> kAchievements = {"ach_hero_level_5", "ach_hero_level_10", "ach_hero_level_15",
+                                                "ach_hero_level_20", "ach_hero_level_25"};
 
 bool PersistentManagersLive() {
   for (engine::SceneObject* root : engine::Scenes::Roots())
@@ -40,7 +68,10 @@ void BuildPersistentManagers() {
   RulesContent::AddTo(*managers);
   managers->AddComponent<Time_Manager_Main>();
   managers->AddComponent<GPC_SaveLoad>();
-  managers->AddComponent<SocialManager>();
+  managers->AddComponent<SocialManager>([](SocialManager& social) {
+    social.A_Rank = kLeaderboards;
+    social.A_Achieve = kAchievements;
+  });
   managers->AddComponent<Google_Login_Auto>();
   AddEffectManager_Click(*managers);
   AddBgmManager(*managers);
