@@ -25,6 +25,7 @@ void RegisterContent() {
   RegisterAdScene();
   RegisterLoadingScenes();
   RegisterLobbyScene();
+  RegisterSelectScene();
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
   // The start scene: the first scene a new game opens.

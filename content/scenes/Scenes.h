@@ -6,3 +6,4 @@ void RegisterConsentScene();
 void RegisterAdScene();
 void RegisterLoadingScenes();
 void RegisterLobbyScene();
+void RegisterSelectScene();
