@@ -40,7 +40,7 @@ void Send(engine::SceneObject* popup, std::string_view method, const engine::Arg
 void EffectManager::OnCreate() { Audio_This = SoundSwitches::SourceOf(Audio_This, *this); }
 
 void EffectManager::OnFirstFrame() {
-  instance = this;
+  claim_.emplace(instance, this, "EffectManager");
   // Notices posted before any popup could show them come now, and later ones at once.
   PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice) {
     if (notice == PlayerNotices::Notice::Unreadable_Save)
@@ -52,7 +52,6 @@ void EffectManager::OnFirstFrame() {
 void EffectManager::OnDestroy() {
   PlayerNotices::ClearPresenter(this);
   SocialHooks::SYS_MSG_NEED_LOGIN.Clear(this);
-  if (instance == this) instance = nullptr;
 }
 
 const engine::MethodTable* EffectManager::Methods() const {

@@ -13,6 +13,7 @@
 #include "core/PopupReceivers.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/audio/AudioSource.h"
 
 class EffectManager : public engine::Component {
@@ -133,4 +134,8 @@ class EffectManager : public engine::Component {
   static std::string TextOrEmpty(int32_t id);
   engine::SceneObject* MakeSlotMessage(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup,
                                        const std::string& text);
+
+ private:
+  // Claimed on the first frame, not at creation.
+  std::optional<engine::InstanceClaim<EffectManager>> claim_;
 };

@@ -23,7 +23,6 @@ using engine::GameServices;
 using engine::SavedGameHandle;
 
 void GPC_SaveLoad::OnCreate() {
-  instance = this;
   Bool_Loaded_Time = false;
   // The save service reaches the client through these.
   CloudHooks::IsLogined.Fill(this, [this] { return IsLogined(); });
@@ -34,7 +33,6 @@ void GPC_SaveLoad::OnCreate() {
 }
 
 void GPC_SaveLoad::OnDestroy() {
-  if (instance == this) instance = nullptr;
   CloudHooks::IsLogined.Clear(this);
   CloudHooks::Check_Bool_Opend.Clear(this);
   CloudHooks::Check_Data_Opened.Clear(this);

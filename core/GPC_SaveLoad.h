@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/InstanceClaim.h"
 #include "engine/platform/Bytes.h"
 #include "engine/platform/GameServices.h"
 
@@ -73,4 +74,7 @@ class GPC_SaveLoad : public engine::Component {
   void Answer_Save(int saveIndex, bool success, const std::string& fail_string);
   void Mark_Loaded_Time(const engine::SavedGameHandle& game);
   static std::string Refusal_Of(const std::string& text);
+
+ private:
+  engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};
 };

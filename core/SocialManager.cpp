@@ -10,14 +10,11 @@
 SocialManager* SocialManager::instance = nullptr;
 
 void SocialManager::OnFirstFrame() {
-  instance = this;
+  claim_.emplace(instance, this, "SocialManager");
   CloudHooks::CheckGPC_Name.Fill(this, [this] { return CheckGPC_Name(); });
 }
 
-void SocialManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-  CloudHooks::CheckGPC_Name.Clear(this);
-}
+void SocialManager::OnDestroy() { CloudHooks::CheckGPC_Name.Clear(this); }
 
 const engine::MethodTable* SocialManager::Methods() const {
   static const auto table = engine::MethodTable::Of<SocialManager>({

@@ -4,15 +4,9 @@
 
 DB_Dungeon_Manager* DB_Dungeon_Manager::instance = nullptr;
 
-void DB_Dungeon_Manager::OnCreate() {
-  instance = this;
-  FillHooks();
-}
+void DB_Dungeon_Manager::OnCreate() { FillHooks(); }
 
-void DB_Dungeon_Manager::OnDestroy() {
-  ClearHooks();
-  if (instance == this) instance = nullptr;
-}
+void DB_Dungeon_Manager::OnDestroy() { ClearHooks(); }
 
 // The timer keeper sizes and paces its ticket timers with these rules.
 void DB_Dungeon_Manager::FillHooks() {

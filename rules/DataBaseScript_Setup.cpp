@@ -8,7 +8,6 @@
 DataBaseScript* DataBaseScript::instance = nullptr;
 
 void DataBaseScript::OnCreate() {
-  instance = this;
   // Readiness flag of the rules service; the lobby waits for it.
   if (State_Manager::instance) State_Manager::instance->ON_DataBaseManager = true;
   Fill_Stone_Hooks();
@@ -19,7 +18,6 @@ void DataBaseScript::OnCreate() {
 void DataBaseScript::OnDestroy() {
   SocialHooks::Get_String_Number_Gold.Clear(this);
   Clear_Stone_Hooks();
-  if (instance == this) instance = nullptr;
 }
 
 const std::vector<ConfigField<DataBaseScript>>& DataBaseScript::ConfigFields() {

@@ -13,13 +13,12 @@ Event_Main& Event_Main::Ensure() {
   if (instance) return *instance;
   engine::SceneObject& object = engine::SceneObject::Create("Event_Main");
   engine::DontDestroyOnLoad(object);
-  // Set before its creation callback, which a scene being built holds back until the build is
-  // done: a second call meanwhile finds this one.
-  return object.AddComponent<Event_Main>([](Event_Main& made) { instance = &made; });
+  // Its claim is taken when it is made, before its creation callback (which a scene being built
+  // holds back until the build is done): a second call meanwhile finds this one.
+  return object.AddComponent<Event_Main>();
 }
 
 void Event_Main::OnCreate() {
-  instance = this;
   ON_Event_Drop2x = false;
   ON_Event_Gold2x = false;
   ON_Event_Drop_Event_Material = false;
