@@ -46,12 +46,12 @@ void EffectManager::OnFirstFrame() {
     if (notice == PlayerNotices::Notice::Unreadable_Save)
       SystemMessage("Saved data could not be read. It was kept aside, not overwritten.", 2);
   });
-  SocialHooks::SYS_MSG_NEED_LOGIN.Fill(this, [this] { SYS_MSG_NEED_LOGIN(); });
+  hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
 }
 
 void EffectManager::OnDestroy() {
   PlayerNotices::ClearPresenter(this);
-  SocialHooks::SYS_MSG_NEED_LOGIN.Clear(this);
+  hooks_.Release();
 }
 
 const engine::MethodTable* EffectManager::Methods() const {
@@ -247,7 +247,7 @@ void EffectManager::Make_Popup_Iap(int32_t n) {
   Script_Iap_Popup = HandleOf(pack);
   // Two packs show the event material on top; the shop grants it, the popup only shows it.
   int32_t bonus = n == 12 ? 100 : n == 8 ? 40 : 0;
-  if (!pack || bonus == 0 || !Event_Material_Bonus) return;
+  if (!pack || bonus == 0) return;
   if (std::optional<int32_t> material = Event_Material_Bonus()) pack->SET_Item(0, 100, *material, bonus);
 }
 

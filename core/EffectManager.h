@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HookSlot.h"
 #include "core/PopupReceivers.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -23,7 +24,7 @@ class EffectManager : public engine::Component {
 
   // The event material of a pack's bonus cell, when the material event is on. The event state
   // fills it while it exists.
-  static inline std::function<std::optional<int32_t>()> Event_Material_Bonus;
+  static inline HookSlot<std::optional<int32_t>()> Event_Material_Bonus;
 
   // ---- Scene data: template names ----
   std::vector<std::string> SystemMessageOb;  // by colour index
@@ -138,4 +139,5 @@ class EffectManager : public engine::Component {
  private:
   // Claimed on the first frame, not at creation.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
+  HookLeases hooks_;
 };

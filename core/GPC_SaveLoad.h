@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/InstanceClaim.h"
@@ -77,4 +78,5 @@ class GPC_SaveLoad : public engine::Component {
 
  private:
   engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};
+  HookLeases hooks_;
 };

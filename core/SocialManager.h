@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 
@@ -52,4 +53,5 @@ class SocialManager : public engine::Component {
  private:
   // Claimed on the first frame, not at creation.
   std::optional<engine::InstanceClaim<SocialManager>> claim_;
+  HookLeases hooks_;
 };

@@ -2,7 +2,6 @@
 
 #include "rules/DataBaseScript.h"
 
-#include "core/SocialHooks.h"
 #include "core/State_Manager.h"
 
 DataBaseScript* DataBaseScript::instance = nullptr;
@@ -12,13 +11,9 @@ void DataBaseScript::OnCreate() {
   if (State_Manager::instance) State_Manager::instance->ON_DataBaseManager = true;
   Fill_Stone_Hooks();
   // Core shows ranks and scores in the rule book's number format.
-  SocialHooks::Get_String_Number_Gold.Fill(this, [this](double x) { return Get_String_Number_Gold(x); });
 }
 
-void DataBaseScript::OnDestroy() {
-  SocialHooks::Get_String_Number_Gold.Clear(this);
-  Clear_Stone_Hooks();
-}
+void DataBaseScript::OnDestroy() { hooks_.Release(); }
 
 const std::vector<ConfigField<DataBaseScript>>& DataBaseScript::ConfigFields() {
   using D = DataBaseScript;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 
@@ -34,4 +35,5 @@ class Event_Main : public engine::Component {
 
  private:
   engine::InstanceClaim<Event_Main> claim_{instance, this, "Event_Main"};
+  HookLeases hooks_;
 };
