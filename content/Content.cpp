@@ -25,6 +25,8 @@ void RegisterContent() {
   RegisterAdScene();
   RegisterLoadingScenes();
   RegisterLobbyScene();
+  RegisterBattleScene();
+  RegisterSelectScene();
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
   // The start scene: the first scene a new game opens.
