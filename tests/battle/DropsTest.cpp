@@ -8,11 +8,11 @@
 #include "content/templates/BattleTemplates.h"
 #include "core/LobbyHooks.h"
 #include "engine/Templates.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/PiecesFixture.h"
 
 namespace {
 
-class Drops : public BattleTest {};
+class Drops : public PiecesTest {};
 
 TEST(CoinSplit, CountAndWorthOfEachCoin) {
   struct Case {

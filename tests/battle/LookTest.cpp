@@ -11,14 +11,14 @@
 #include "engine/ui/MaterialColor.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteParticleEmitter.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/PiecesFixture.h"
 
 namespace {
 
-class Look : public BattleTest {
+class Look : public PiecesTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    PiecesTest::SetUp();
     Stage();
     hero = &BuildHeroLook(*root);
     Frames(1);

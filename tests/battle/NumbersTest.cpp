@@ -10,14 +10,14 @@
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/PiecesFixture.h"
 
 namespace {
 
-class Numbers : public BattleTest {
+class Numbers : public PiecesTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    PiecesTest::SetUp();
     Stage();
   }
   // The digits shown, most significant first, and whether the mark shows.

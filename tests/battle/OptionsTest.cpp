@@ -12,16 +12,16 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/PiecesFixture.h"
 
 namespace {
 
 using engine::Settings;
 
-class Options : public BattleTest {
+class Options : public PiecesTest {
  protected:
   void SetUp() override {
-    BattleTest::SetUp();
+    PiecesTest::SetUp();
     Stage();
     auto& cam = engine::SceneObject::Create("Cam2D", root);
     camera = &cam.AddComponent<engine::Camera>();

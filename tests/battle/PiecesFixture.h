@@ -13,7 +13,7 @@
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/EngineHarness.h"
 
-class BattleTest : public EngineTest {
+class PiecesTest : public EngineTest {
  protected:
   // Builds the scene; with a director when `battle` is true (the lobby has none).
   void Stage(bool battle = true);

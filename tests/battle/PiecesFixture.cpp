@@ -1,4 +1,4 @@
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/PiecesFixture.h"
 
 #include "battle/EffectManager_GamePlay.h"
 #include "content/templates/BattleTemplates.h"
@@ -9,7 +9,7 @@
 #include "engine/camera/Camera.h"
 #include "rules/DataBaseScript.h"
 
-void BattleTest::Stage(bool battle) {
+void PiecesTest::Stage(bool battle) {
   root = &engine::SceneObject::Create("Battle");
   items = &AddItemManager(*root);
   unlock = &root->AddComponent<Unlock_Lv_Manager>();
@@ -31,7 +31,7 @@ void BattleTest::Stage(bool battle) {
   Frames(1);
 }
 
-int BattleTest::Count(std::string_view kind, std::string_view fragment) {
+int PiecesTest::Count(std::string_view kind, std::string_view fragment) {
   int n = 0;
   for (const auto& e : engine::EventLog::Events())
     if (e.kind == kind && e.text.find(fragment) != std::string::npos) ++n;
