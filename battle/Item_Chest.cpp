@@ -52,9 +52,17 @@ engine::Routine Item_Chest::WaitGetItme() {
   if (!magnet) MagActive();
 }
 
+std::optional<engine::IntTriple> Item_Chest::Ticker_Item() const {
+  if (Bool_Material) return engine::IntTriple{0, Thie_Index, This_Numb};
+  if (Bool_Equipment) return engine::IntTriple{This_Type, Thie_Index, This_Numb};
+  return std::nullopt;
+}
+
 void Item_Chest::Collect() {
   if (GameScript_BKH::instance) GameScript_BKH::instance->GetChest_View();
   if (EffectManager_GamePlay::instance) EffectManager_GamePlay::instance->AudioPlay_GetItem(1);
+  // The acquisition ticker (UI_Manager_Get_Item::Get_Item with Ticker_Item()) is the battle
+  // screen's; it is not in the game yet.
   if (auto* items = ItemManager::instance)
     items->Make_At(scene_list::NameAt(items->FX_GETITEM, 0, "ItemManager.FX_GETITEM"), Object().Position());
 }

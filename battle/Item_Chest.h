@@ -3,6 +3,7 @@
 // lies where it fell until the player taps it or the next wave begins, then flies to the bag.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Item_Chest : public Item_Pickup {
   void Set_Material(std::int32_t index, std::int32_t numb) { Set_Mat_New(index, numb); }
   void Set_Eq(std::int32_t type, std::int32_t index);
   void Destory_This() { MagActive(); }
+  // What the battle's acquisition ticker shows for this pick-up: {0, material, count} or
+  // {eq_type, index, count}; nothing when the template is neither kind.
+  std::optional<engine::IntTriple> Ticker_Item() const;
   // Lets the chest come to the bag by itself after 2.5 s (a template may start it).
   engine::Routine WaitGetItme();
 

@@ -101,6 +101,9 @@ TEST_F(Drops, MaterialChestCarriesItsReward) {
   EXPECT_EQ(chest->Thie_Index, 4);
   EXPECT_EQ(chest->This_Numb, 7);
   EXPECT_TRUE(chest->Bool_Material);
+  EXPECT_EQ(chest->Ticker_Item(), (engine::IntTriple{0, 4, 7}));
+  auto* eq = items->Make_Item_Eq(13, 250, 0, 0, 0)->GetComponent<Item_Chest>();
+  EXPECT_EQ(eq->Ticker_Item(), (engine::IntTriple{13, 250, 1}));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "battle/Map_Manager.h"
 #include "battle/MaterialFades.h"
 #include "battle/Set_Ob.h"
+#include "battle/SceneMotion.h"
 #include "battle/Set_Ob_Hero.h"
+#include "battle/TimedRemoval.h"
 #include "content/templates/BattleTemplates.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -135,6 +137,27 @@ TEST_F(Look, FadeWithoutFadeInTimeTakesAHundredth) {
   EXPECT_LT(object.GetComponent<engine::MaterialColor>()->GetColor("_TintColor").a, 0.8f);
   Seconds(1);
   EXPECT_FLOAT_EQ(object.GetComponent<engine::MaterialColor>()->GetColor("_TintColor").a, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Look, SlashGrowsAndPickedEffectsGo) {
+  auto& slash = engine::SceneObject::Create("Slash");
+  slash.AddComponent<Slash>([](Slash& s) { s.speed = {-1, -3, 5}; });
+  auto& marker = engine::SceneObject::Create("Marker");
+  marker.AddComponent<Des_Second_Makeob>([](Des_Second_Makeob& d) {
+    d.DesTime = 0.5f;
+    d.OB_DES = "FX_DUST_0";
+  });
+  Seconds(1);
+  const engine::Vector3 scale = slash.LocalScale();
+  EXPECT_LT(scale.x, 0.1f) << "x is not held at 0";
+  EXPECT_EQ(scale.y, 0.0f);
+  EXPECT_EQ(scale.z, 1.0f);
+  EXPECT_EQ(Made("FX_DUST_0"), 1);
+  EXPECT_TRUE(engine::FindComponents<Des_Second_Makeob>(true).empty());
 }
 
 }  // namespace
