@@ -10,3 +10,4 @@ void RegisterMainDontDesTemplate();
 // whole run, made in the one declared order (content/templates/MainDontDes.cpp).
 engine::SceneObject* MakePersistentManagers();
 void RegisterPopupTemplates();
+void RegisterBattleTemplates();
