@@ -27,6 +27,7 @@ void RegisterContent() {
   RegisterLobbyScene();
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
+  RegisterHitAreaTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -3,3 +3,4 @@
 
 void RegisterMainDontDesTemplate();
 void RegisterPopupTemplates();
+void RegisterHitAreaTemplates();
