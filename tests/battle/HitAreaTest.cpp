@@ -12,6 +12,7 @@
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/physics/Collider.h"
 #include "tests/battle/BattleFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
@@ -75,6 +76,10 @@ TEST_F(HitAreas, RepeatingDamageIsDividedAndAtLeastOne) {
     });
     EXPECT_EQ(Area(o).SEND_DATA, (DamagePacket{c.sent, 5, 1})) << c.numb << " " << c.damage;
   }
+  // Companions hand their packet by name.
+  engine::SceneObject& named = MakeArea(kPet, 100, {});
+  EXPECT_TRUE(named.SendMessage("SET_DAMAGE", engine::IntTriple{9, 10, 8}));
+  EXPECT_EQ(Area(named).SEND_DATA, (DamagePacket{9, 10, 8}));
   // With no repeats left the area goes at its first period.
   engine::Handle<engine::SceneObject> spent = &MakeArea(kHeroMelee, 100, kSure, [](engine::SceneObject& a) {
     Area(a).Repeat_Damage = true;
@@ -120,6 +125,20 @@ TEST_F(HitAreas, AreasPassThroughTheirOwnSideWithoutBeingUsedUp) {
   Seconds(1.0f);
   EXPECT_DOUBLE_EQ(hero2.HP, 1000.0);
   EXPECT_DOUBLE_EQ(monster2.HP, 950.0);
+}
+
+TEST_F(HitAreas, AnObjectOfTheOtherSideWithoutIEnemyStillSpendsTheArea) {
+  engine::SceneObject& prop = engine::SceneObject::Create("Barrel");
+  prop.SetTag("ENEMY");
+  prop.SetPosition({2, 0, 0});
+  prop.AddComponent<engine::BoxCollider>();
+  engine::Handle<engine::SceneObject> area = &MakeArea(kHeroMelee, 0, kSure);
+  ScriptedRandom draws;
+  draws.Int(1, 101, 1);  // the condition is still rolled
+  Area(*area).SET_SP({3, 100, 2});
+  Seconds(0.5f);
+  EXPECT_FALSE(area);
+  EXPECT_EQ(cues.shown, Lines{"effect FX_SLASH_HIT"});
 }
 
 TEST_F(HitAreas, AnAreaOutlivesItsAttacker) {
