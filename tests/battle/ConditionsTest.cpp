@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
 namespace {
 
-class Conditions : public BattleFixture {};
+using namespace combattest;
+
+class Conditions : public CombatFixture {};
 
 bool Stored(int slot) { return (slot >= 0 && slot <= 22) || (slot >= 25 && slot <= 28); }
 bool HeroRenews(int slot) { return (slot >= 18 && slot <= 22) || (slot >= 25 && slot <= 28); }

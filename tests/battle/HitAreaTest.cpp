@@ -13,15 +13,17 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/physics/Collider.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
 namespace {
 
+using namespace combattest;
+
 using namespace HitAreaTemplates;
 using Lines = std::vector<std::string>;
 
-class HitAreas : public BattleFixture {};
+class HitAreas : public CombatFixture {};
 
 const DamagePacket kSure{50, 100, 0};  // accuracy 100: never dodged
 

@@ -10,12 +10,14 @@
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
 namespace {
 
-class Intake : public BattleFixture {};
+using namespace combattest;
+
+class Intake : public CombatFixture {};
 
 using Lines = std::vector<std::string>;
 

@@ -1,4 +1,4 @@
-#include "tests/battle/BattleFixture.h"
+#include "tests/battle/CombatFixture.h"
 
 #include "content/templates/Templates.h"
 #include "core/DataTables.h"
@@ -10,6 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+
+namespace combattest {
 
 namespace {
 std::string N(std::int32_t v) { return std::to_string(v); }
@@ -46,7 +48,7 @@ engine::Routine TestMonster::Visible() {
   shape->SetEnabled(true);
 }
 
-void BattleFixture::SetUp() {
+void CombatFixture::SetUp() {
   RulesFixture::SetUp();
   RegisterHitAreaTemplates();
   director = &engine::SceneObject::Create("GameScript_BKH").AddComponent<GameScript_BKH>();
@@ -54,7 +56,7 @@ void BattleFixture::SetUp() {
   cuesLease = CombatCues::Provider.Hold(this, [this] { return static_cast<CombatCues*>(&cues); });
 }
 
-void BattleFixture::TearDown() {
+void CombatFixture::TearDown() {
   cuesLease.Release();
   RulesFixture::TearDown();
 }
@@ -85,13 +87,13 @@ Actor& MakeActor(const char* name, const char* tag, float x, double hp, bool sta
 }
 }  // namespace
 
-TestHero& BattleFixture::MakeHero(float x, double hp) { return MakeActor<TestHero>("Hero", "Player", x, hp, false); }
+TestHero& CombatFixture::MakeHero(float x, double hp) { return MakeActor<TestHero>("Hero", "Player", x, hp, false); }
 
-TestMonster& BattleFixture::MakeMonster(float x, double hp, bool startHidden) {
+TestMonster& CombatFixture::MakeMonster(float x, double hp, bool startHidden) {
   return MakeActor<TestMonster>("Monster", "ENEMY", x, hp, startHidden);
 }
 
-engine::SceneObject& BattleFixture::MakeArea(const std::string& name, float x, DamagePacket packet,
+engine::SceneObject& CombatFixture::MakeArea(const std::string& name, float x, DamagePacket packet,
                                              const std::function<void(engine::SceneObject&)>& set, bool faceLeft) {
   engine::SceneObject* area = engine::Templates::Instantiate(name, {x, 0.0f, 0.0f});
   EXPECT_NE(area, nullptr) << name;
@@ -102,7 +104,7 @@ engine::SceneObject& BattleFixture::MakeArea(const std::string& name, float x, D
   return *area;
 }
 
-void BattleFixture::UseHealSkillRules() {
+void CombatFixture::UseHealSkillRules() {
   DataTables& t = tables.Tables();
   t.refSkill.Add(2, RefSkill{.DAMAGE_STATIC_VALUE = 40});
   // Intelligence from the invested points alone: no collection counts, one plain shield worn.
@@ -115,12 +117,14 @@ void BattleFixture::UseHealSkillRules() {
   Record().Staus_Abiliy[2] = 13;
 }
 
-void BattleFixture::Frames(int n) { engine::Engine::RunFrames(n); }
-void BattleFixture::Seconds(float s) { engine::Engine::RunSeconds(s); }
+void CombatFixture::Frames(int n) { engine::Engine::RunFrames(n); }
+void CombatFixture::Seconds(float s) { engine::Engine::RunSeconds(s); }
 
-std::vector<std::string> BattleFixture::Shown(const std::string& prefix) const {
+std::vector<std::string> CombatFixture::Shown(const std::string& prefix) const {
   std::vector<std::string> out;
   for (const auto& line : cues.shown)
     if (line.rfind(prefix, 0) == 0) out.push_back(line);
   return out;
 }
+
+}  // namespace combattest

@@ -16,6 +16,8 @@
 #include "engine/Routine.h"
 #include "tests/support/rules/RulesFixture.h"
 
+namespace combattest {
+
 // What the damage model showed, one line per call, positions left out: "damage 0 12", "last 1 40", "heal 5",
 // "condition 3 1", "marker dodge", "effect FX_MISS", "text 4 <name>".
 class RecordingCues final : public CombatCues {
@@ -65,7 +67,7 @@ class TestMonster : public MonsterActor {
   }
 };
 
-class BattleFixture : public RulesFixture {
+class CombatFixture : public RulesFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -89,3 +91,5 @@ class BattleFixture : public RulesFixture {
   RecordingCues cues;
   HookSlot<CombatCues*()>::Lease cuesLease;
 };
+
+}  // namespace combattest
