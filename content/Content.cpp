@@ -25,6 +25,8 @@ void RegisterContent() {
   RegisterAdScene();
   RegisterLoadingScenes();
   RegisterLobbyScene();
+  RegisterBattleScene();
+  RegisterSelectScene();
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
   RegisterHitAreaTemplates();
