@@ -51,7 +51,10 @@ engine::Routine TestMonster::Visible() {
 void CombatFixture::SetUp() {
   RulesFixture::SetUp();
   RegisterHitAreaTemplates();
-  director = &engine::SceneObject::Create("GameScript_BKH").AddComponent<GameScript_BKH>();
+  // The director stands still (its object is hidden, so its own frames never run): only the test moves the state.
+  engine::SceneObject& stage = engine::SceneObject::Create("GameScript_BKH");
+  stage.SetActive(false);
+  director = &stage.AddComponent<GameScript_BKH>();
   SetState(BattleState::Fight);
   cuesLease = CombatCues::Provider.Hold(this, [this] { return static_cast<CombatCues*>(&cues); });
 }
