@@ -30,6 +30,7 @@ void RegisterContent() {
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
   RegisterBattleTemplates();
+  RegisterHitAreaTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

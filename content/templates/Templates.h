@@ -11,3 +11,4 @@ void RegisterMainDontDesTemplate();
 engine::SceneObject* MakePersistentManagers();
 void RegisterPopupTemplates();
 void RegisterBattleTemplates();
+void RegisterHitAreaTemplates();
