@@ -4,6 +4,7 @@
 
 #include "core/FixedArray.h"
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 #include "engine/Routine.h"
 
 // The timer keeper: counts down the twenty buff and shop timers and regenerates the dungeon
@@ -61,4 +62,6 @@ class DataStreamManager : public engine::Component {
   void Ticket_Period_Over(int kind);
   // Moves the held tickets into the record; true when there were any.
   bool Credit_Held_Tickets();
+
+  engine::InstanceClaim<DataStreamManager> claim_{instance, this, "DataStreamManager"};
 };
