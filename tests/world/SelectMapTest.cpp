@@ -135,10 +135,10 @@ TEST_F(SelectMapTest, TicketLabelsCountDownOnlyBelowTheMaximum) {
   const int most = Dungeons().Max_Dungeon_Ticekt(1);
   DataStreamManager::instance->Time_Ticket_T[1] = 125.7f;
   Frames(1);
-  EXPECT_EQ(LabelText("Canvas/Modes/Mode_1/Ticket"), "0 / " + std::to_string(most) + " (02:05)");
+  EXPECT_EQ(LabelText("Canvas/World/World_2/Mode_1/Ticket"), "0 / " + std::to_string(most) + " (02:05)");
   Record().Now_Ticket[1] = most;
   Frames(1);
-  EXPECT_EQ(LabelText("Canvas/Modes/Mode_1/Ticket"), std::to_string(most) + " / " + std::to_string(most));
+  EXPECT_EQ(LabelText("Canvas/World/World_2/Mode_1/Ticket"), std::to_string(most) + " / " + std::to_string(most));
 }
 
 TEST_F(SelectMapTest, BuyingATicketSpendsExactlyAHundredGemsAndMayPassTheMaximum) {
@@ -299,10 +299,10 @@ TEST_F(SelectMapTest, TheChapterPanelShowsItsStagesStarsAndTheCharmOfTheDifficul
   EXPECT_TRUE(Shown("Canvas/Modes/Mode_0/Chapter_3/Rewards/Reward_10/Claimed"));
   EXPECT_FALSE(Shown("Canvas/Modes/Mode_0/Chapter_3/Rewards/Reward_20/Claim"));
   const auto& row = DataTableManager::Instance->refStage[21];
-  EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm/No"), "no." + std::to_string(row.EQ_2_INDEX));
+  EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm"), "no." + std::to_string(row.EQ_2_INDEX));
   ASSERT_TRUE(Tap("Canvas/Modes/Mode_0/Chapter_3/Difficulty/Hell"));
   EXPECT_EQ(engine::Settings::GetInt("STAGE_DIFFICULT", -1), 2);
-  EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm/No"),
+  EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm"),
             "no." + std::to_string(Dungeons().Get_Stage_M0_Drop_Charm_Index_by_Csv(21, 2)));
   EXPECT_EQ(SpriteAt("Canvas/Modes/Mode_0/Chapter_3/Difficulty/Hell")->SpriteName(), "Btn_Orange_On");
   EXPECT_EQ(engine::Scenes::Current(), "7_Select");
