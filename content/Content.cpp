@@ -25,6 +25,7 @@ void RegisterContent() {
   RegisterAdScene();
   RegisterLoadingScenes();
   RegisterLobbyScene();
+  RegisterBattleScene();
   RegisterSelectScene();
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
