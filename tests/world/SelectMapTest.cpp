@@ -130,6 +130,17 @@ TEST_F(SelectMapTest, ModeButtonsUnlockByLevelWithTheirDotsAndArrows) {
   EXPECT_TRUE(Unlock_Map_Select::instance->Bool_Sp_Dungeon_Redon);
 }
 
+TEST_F(SelectMapTest, TheMapArrowShowsAfterASecondUntilTheFirstDungeonLevel) {
+  for (const bool below : {true, false}) {
+    SCOPED_TRACE(below);
+    Open([&](GameData& r) { r.playerLevel = below ? 1 : 10; });
+    const std::string arrow = "Canvas/World/World_0/Arrow";
+    EXPECT_FALSE(On(arrow));
+    Seconds(1.1);
+    EXPECT_EQ(On(arrow), below);
+  }
+}
+
 TEST_F(SelectMapTest, TicketLabelsCountDownOnlyBelowTheMaximum) {
   Open([](GameData& r) { r.Now_Ticket[1] = 0; });
   const int most = Dungeons().Max_Dungeon_Ticekt(1);
