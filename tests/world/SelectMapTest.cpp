@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -484,6 +485,55 @@ TEST_F(SelectMapTest, TheChapterStageButtonHandsItsNumberOnAndColoursTheEquipmen
   button.SetUI();
   EXPECT_FALSE(enter.ActiveSelf());
   EXPECT_TRUE(lock.ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped scene against its own content: every array the map and its panels index is long
+// enough, and every stage and chapter they can show draws without an error.
+TEST_F(SelectMapTest, EveryPanelDrawsEveryStageItCanShow) {
+  Open([](GameData& r) { r.playerLevel = 99; });
+  Select_Map& map = Map();
+  EXPECT_EQ(map.UI_ALL.Length(), 3);
+  EXPECT_EQ(map.UI_MODE.Length(), 12);
+  EXPECT_EQ(map.UI_CHAPTER.Length(), Rules().MAX_CHAPTER + 1);
+  EXPECT_EQ(map.Sprite_Chapter_Map.Length(), Rules().MAX_CHAPTER + 1);
+  EXPECT_GE(map.Label_Ticket.Length(), 8);
+  EXPECT_GE(map.Label_Ticket_inshop.Length(), 3);
+  const size_t errors = engine::Log::ErrorCount();
+
+  for (int mode : {1, 2, 9, 10, 11}) {
+    SCOPED_TRACE(mode);
+    map.CloseUI();
+    map.SendMessage(mode == 1   ? "toselect_bossraid"
+                    : mode == 2 ? "toselect_beastforest"
+                                : ("toselect_" + std::to_string(mode)).c_str());
+    if (mode == 1 || mode == 2) map.SendMessage(mode == 1 ? "totap_mode_1" : "totap_mode_2", engine::Arg(1));
+    Frames(1);  // the panel's and the stage list's first frames
+    const std::string path = "Canvas/Modes/Mode_" + std::to_string(mode) + (mode <= 2 ? "/Page_0" : "");
+    Open_Dungeon_Mode& panel = Panel<Open_Dungeon_Mode>(path);
+    for (int s = 1; s <= Rules().Get_Max_Stage_by_GameMode(mode); s++) {
+      panel.Now_Stage = s;
+      panel.SetUI_Mode();
+    }
+    if (mode == 9)
+      for (int t = 1; t <= Rules().MAX_MODE_9_TYPE; t++) static_cast<Open_Dungeon_Mode9&>(panel).totap(t);
+  }
+  for (int mode : {6, 7, 8}) {
+    map.CloseUI();
+    map.SendMessage(("toselect_" + std::to_string(mode)).c_str());
+    for (int s = 0; s < 12; s++) map.SendMessage(("toright_mode_" + std::to_string(mode)).c_str());
+  }
+  for (int c = 1; c <= Rules().MAX_CHAPTER; c++) {
+    map.CloseUI();
+    map.toselect_chapter(c);
+    Frames(1);
+    Frame_Dg_0& frame = Panel<Frame_Dg_0>("Canvas/Modes/Mode_0/Chapter_" + std::to_string(c));
+    for (int d = 0; d < 3; d++) frame.todifficult(d);
+  }
+  EXPECT_EQ(engine::Log::ErrorCount(), errors) << ::testing::PrintToString(engine::Log::Recent(5));
 }
 
 }  // namespace
