@@ -12,6 +12,7 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
 #include "rules/RulesInstance.h"
 #include "rules/Vocabulary.h"
 #include "world/Event_Main.h"
@@ -223,9 +224,28 @@ void GameScript_BKH::Settle_Mode_0() {
 }
 
 void GameScript_BKH::SetUI_Start_Bot_Drop_Item_MODE_0() {
-  // The prize preview is drawn by the battle screen (GameScript_UI_Battle) from the plan's
-  // GET_ITEM_EQ_TYPE_STAGE_INS, GET_ITEM_EQ_INDEX_STAGE_INS and GET_ITEM_CHARM_INDEX.
-  Hud_Not_Built("SetUI_Start_Bot_Drop_Item_MODE_0");
+  Prize_Preview = {Get_Prize_Card(0), Get_Prize_Card(1)};
+  // The battle screen (GameScript_UI_Battle) shows OB_BOT_ITEM_DROP and OB_PAUSE_ITEM_DROP with
+  // these cards once it is in the scene.
+  Not_Built_Yet("SetUI_Start_Bot_Drop_Item_MODE_0");
+}
+
+GameScript_BKH::PrizeCard GameScript_BKH::Get_Prize_Card(std::int32_t card) {
+  DB_Equipment_Manager& eq = Equipment();
+  DataBaseScript& db = Rules();
+  PrizeCard c;
+  const bool charm = card == 1;
+  c.type = charm ? Vocabulary::Charm : GET_ITEM_EQ_TYPE_STAGE_INS;
+  c.index = charm ? GET_ITEM_CHARM_INDEX : GET_ITEM_EQ_INDEX_STAGE_INS;
+  c.icon = eq.Get_Sprite_Name_Equipment(c.type, c.index);
+  c.tint = db.Get_Color_Star(eq.Get_Rare_Equipments(c.type, c.index));
+  c.label = "no," + std::to_string(c.index);
+  c.owned = eq.Get_Equipment_Bool(c.type, c.index, false);
+  const float p = db.Get_Total_Drop_Item_Persent_All_Passive(charm ? GET_ITEM_CHARM_PERSENT : GET_ITEM_EQ_PERSENT);
+  const Database_Etc& etc = RulesInstance(Database_Etc::instance, "Database_Etc");
+  c.chanceText = etc.Get_String_Drop_Persent_Text(p);
+  c.chanceColor = etc.Get_Color_Drop_Persent_Text(p);
+  return c;
 }
 
 // ---- Drops during the fight

@@ -9,10 +9,12 @@
 #include "battle/EnemyManager.h"
 #include "battle/GameScript_BKH.h"
 #include "content/scenes/Scenes.h"
+#include "core/InGameBgm.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 
 namespace {
 
@@ -68,10 +70,21 @@ void BuildDirector() {
   });
 }
 
+// The battle music: one track per stage music index of the tables (1 to 5).
+void BuildMusic() {
+  engine::SceneObject& music = engine::SceneObject::Create("InGameBgm");
+  auto& source = music.AddComponent<engine::AudioSource>();
+  music.AddComponent<InGameBgm>([&](InGameBgm& bgm) {
+    bgm.thisaudio = &source;
+    for (int i = 0; i <= 5; ++i) bgm.Audio_Bgm.push_back("bgm_battle_" + std::to_string(i));
+  });
+}
+
 void BuildBattle() {
   // ItemManager, the pick-up registry, comes first here once it is in the game.
   // GameScript_Option_Game, the options panel and owner of the game speed, follows it.
   // Map_Manager, the background, weather and obstacles, follows the options.
+  BuildMusic();
   BuildDirector();
   // GameScript_UI_Battle, the battle screen (panels per state, pause, results), closes the scene.
 }

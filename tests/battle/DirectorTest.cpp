@@ -3,6 +3,7 @@
 
 #include "battle/EnemyManager.h"
 #include "battle/GameScript_BKH.h"
+#include "core/InGameBgm.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -211,7 +212,7 @@ TEST_F(DirectorTest, KillsAndGainsAreCountedAsTheActorsReportThem) {
   EXPECT_EQ(d.SD_PRO_EXP[3], 1);
 }
 
-TEST_F(DirectorTest, ABattleWithoutHandOffIsTheFirstChapterStageAndReadsItsSettingsOnCreation) {
+TEST_F(DirectorTest, TheHandOffPicksTheStageAndItsMusicAndWithoutOneItIsStageZeroOfTheChapters) {
   engine::Settings::SetInt("MODE", 2);
   engine::Settings::SetInt("STAGE", 3);
   engine::Settings::SetInt("STAGE_TYPE", 4);
@@ -221,6 +222,12 @@ TEST_F(DirectorTest, ABattleWithoutHandOffIsTheFirstChapterStageAndReadsItsSetti
   EXPECT_EQ(Director().STAGE, 3);
   EXPECT_EQ(Director().STAGE_TYPE, 4);
   EXPECT_EQ(Director().STAGE_DIFFICULT, 1);
+  // The stage's map and music are chosen on the first frame.
+  const RefStagePet& row = Tables().refStagePet.at(3);
+  EXPECT_EQ(Director().MAP_BG, row.BG_INDEX);
+  EXPECT_EQ(Director().MAP_BGM, row.BGM_INDEX);
+  ASSERT_NE(InGameBgm::instance, nullptr);
+  EXPECT_EQ(InGameBgm::instance->Audio_Num, row.BGM_INDEX);
   for (const char* key : {"MODE", "STAGE", "STAGE_TYPE", "STAGE_DIFFICULT"}) engine::Settings::DeleteKey(key);
   LoadScene("Gameplay_BKH");
   EXPECT_EQ(Director().MODE, 0);
