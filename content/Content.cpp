@@ -26,6 +26,7 @@ void RegisterContent() {
   RegisterLoadingScenes();
   RegisterLobbyScene();
   RegisterBattleScene();
+  RegisterSelectScene();
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
   // The start scene: the first scene a new game opens.

@@ -7,3 +7,4 @@ void RegisterAdScene();
 void RegisterLoadingScenes();
 void RegisterLobbyScene();
 void RegisterBattleScene();
+void RegisterSelectScene();
