@@ -3,6 +3,7 @@
 
 #include "battle/EnemyManager.h"
 #include "battle/GameScript_BKH.h"
+#include "core/DataManager.h"
 #include "core/InGameBgm.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -81,26 +82,37 @@ TEST_F(DirectorTest, OpeningSpawnsTheFirstMonsterAfterTheWalkInAndFightsTwoTenth
   }
 }
 
-TEST_F(DirectorTest, FirstBattleAtLevelOneWaitsOnItsTutorialPageOnce) {
-  Record().playerLevel = 1;
-  LoadBattle(0, kStage4WavesBoss);
-  ASSERT_TRUE(RunUntil(BattleState::Tutorial, 3));
-  EXPECT_TRUE(Record().Tutorial_Unlock_InGame[1]);
-  EXPECT_EQ(record.Saves(), 1);
-  EXPECT_EQ(engine::Settings::GetInt("auto_move"), 1);
-  EXPECT_EQ(engine::Settings::GetInt("auto_potion"), 0);
-  Seconds(3);
-  EXPECT_EQ(Director().State(), BattleState::Tutorial);
-  EXPECT_TRUE(TestMonster::made.empty());
+TEST_F(DirectorTest, FirstBattleAtATutorialLevelWaitsOnItsPageOnce) {
+  struct Case {
+    int level;
+    int autoMove, autoPotion;  // the switches the page turns on
+  };
+  for (Case c : {Case{1, 1, 0}, Case{4, 0, 1}, Case{20, 0, 0}}) {
+    SCOPED_TRACE(c.level);
+    record.Start();
+    DataManager::Build_Starting_Record(Record());
+    Record().playerLevel = c.level;
+    engine::Settings::DeleteAll();
+    TestMonster::made.clear();
+    LoadBattle(0, kStage4WavesBoss);
+    ASSERT_TRUE(RunUntil(BattleState::Tutorial, 3));
+    EXPECT_TRUE(Record().Tutorial_Unlock_InGame[c.level]);
+    EXPECT_EQ(record.Saves(), 1);
+    EXPECT_EQ(engine::Settings::GetInt("auto_move"), c.autoMove);
+    EXPECT_EQ(engine::Settings::GetInt("auto_potion"), c.autoPotion);
+    Seconds(3);
+    EXPECT_EQ(Director().State(), BattleState::Tutorial);
+    EXPECT_TRUE(TestMonster::made.empty());
 
-  Director().tox_tutorial();
-  EXPECT_EQ(Director().State(), BattleState::Opening);
-  ASSERT_TRUE(RunUntil(BattleState::Fight, 1));
+    Director().tox_tutorial();
+    EXPECT_EQ(Director().State(), BattleState::Opening);
+    ASSERT_TRUE(RunUntil(BattleState::Fight, 1));
 
-  // The next battle at level 1 goes straight to the fight.
-  LoadBattle(0, kStage4WavesBoss);
-  ASSERT_TRUE(RunUntil(BattleState::Fight, 3));
-  EXPECT_EQ(record.Saves(), 1);
+    // The next battle at that level goes straight to the fight.
+    LoadBattle(0, kStage4WavesBoss);
+    ASSERT_TRUE(RunUntil(BattleState::Fight, 3));
+    EXPECT_EQ(record.Saves(), 1);
+  }
 }
 
 TEST_F(DirectorTest, WavesLeadToTheClearWithOrWithoutABoss) {
