@@ -295,11 +295,12 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Check_Chest_Destory();
   void SetState(BattleState state) { UI_STATE = static_cast<std::int32_t>(state); }
 
-  // The game speed. The options panel owns the engine's time scale; these are the director's
-  // only writes of it, so they move there in one place.
+  // The game speed, through the options panel that owns it: the fight speed, the fight speed in
+  // force (after a kill), the walking speed, and normal speed at the end of the battle.
   void Speed_Fight();
+  void Speed_Last_Fight();
   void Speed_Walk();
-  void Speed_Normal();
+  void Speed_Normal(const char* writer);
 
   // Stage set-up steps.
   void Copy_Descriptor(const StageDescriptor& d);

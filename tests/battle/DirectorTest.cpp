@@ -55,14 +55,14 @@ TEST_F(DirectorTest, OpeningSpawnsTheFirstMonsterAfterTheWalkInAndFightsTwoTenth
   // Level 8 has no battle tutorial: 1.5 s of walk-in, 0.2 s of set-up, the spawn, 0.2 s more.
   struct Case {
     int play15x;
-    float fightScale;  // set by the options panel on its first frame
+    float fightScale;  // set by the options panel on its first frame, before the director's
   };
   for (Case c : {Case{0, 1.0f}, Case{2, 1.5f}}) {
     SCOPED_TRACE(c.play15x);
     TestMonster::made.clear();
     engine::Settings::SetInt("play15x", c.play15x);
     LoadBattle(0, kStage4WavesBoss);
-    engine::Time::SetTimeScale(c.fightScale);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.fightScale);
     const double game0 = engine::Time::SinceStartPrecise();
     const double real0 = engine::Time::RealSinceStartPrecise();
     EXPECT_EQ(Director().State(), BattleState::Opening);
