@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "battle/GameScript_BKH.h"
+#include "content/templates/BattleTemplates.h"
+#include "engine/EventLog.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -292,6 +294,30 @@ TEST_F(DropPlanTest, PickUpsShowThePlanInSlotOrderAndTheEventMaterialJoinsIt) {
   EXPECT_EQ(d.max_getitem_numb_, 10);
   EXPECT_EQ(Slots(d)[9], Slot(93, 2));
   EXPECT_EQ(Slots(d)[8], Slot(90, 2));
+}
+
+TEST_F(DropPlanTest, TheBossDropsRubiesAvatarPiecesItsEquipmentAndCharmAsPickUps) {
+  auto made = [](const std::string& name) {
+    int n = 0;
+    for (const auto& e : engine::EventLog::Events())
+      if (e.kind == "template" && e.text.rfind(name + " -> ", 0) == 0) ++n;
+    return n;
+  };
+  struct Case {
+    int mode, stage, type;
+    int rubies, pieces, equipment;  // the equipment pick-up carries the piece and the charm
+  };
+  // Chapter 1 pays no rubies but its piece and (all chances passing) its charm; the boss raid six
+  // rubies and its piece; the event dungeon as many avatar pieces as the stage number.
+  for (Case c : {Case{0, 1, 0, 0, 0, 2}, Case{1, 1, 0, 6, 0, 1}, Case{9, 4, 2, 0, 4, 1}}) {
+    SCOPED_TRACE(c.mode);
+    GameScript_BKH& d = SetUp(c.mode, c.stage, kPass, {}, c.type);
+    engine::EventLog::Clear();
+    d.Drop_Items_Boss(d.Lv_Boss, 1, 2, 0);
+    EXPECT_EQ(made(BattleTemplateNames::Ruby), c.rubies);
+    EXPECT_EQ(made(BattleTemplateNames::Piece), c.pieces);
+    EXPECT_EQ(made(BattleTemplateNames::Eq), c.equipment);
+  }
 }
 
 }  // namespace
