@@ -2,6 +2,7 @@
 
 #include "core/CloudHooks.h"
 #include "core/DataTableManager.h"
+#include "core/DisplayNumber.h"
 #include "core/GPC_SaveLoad.h"
 #include "core/SocialHooks.h"
 #include "engine/Log.h"
@@ -10,14 +11,11 @@
 SocialManager* SocialManager::instance = nullptr;
 
 void SocialManager::OnFirstFrame() {
-  instance = this;
-  CloudHooks::CheckGPC_Name.Fill(this, [this] { return CheckGPC_Name(); });
+  claim_.emplace(instance, this, "SocialManager");
+  hooks_ += CloudHooks::CheckGPC_Name.Hold(this, [this] { return CheckGPC_Name(); });
 }
 
-void SocialManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-  CloudHooks::CheckGPC_Name.Clear(this);
-}
+void SocialManager::OnDestroy() { hooks_.Release(); }
 
 const engine::MethodTable* SocialManager::Methods() const {
   static const auto table = engine::MethodTable::Of<SocialManager>({
@@ -102,7 +100,7 @@ void SocialManager::Get_OnLocalUserScoreLoaded(int32_t score) {
 
 std::string SocialManager::Get_String_Rank_Score() {
   const std::string after = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(RankTextId) : "";
-  return "[99ff00]" + SocialHooks::NumberGold(Get_Score_Rank_numb) + after + "[-]";
+  return "[99ff00]" + DisplayNumber::Gold(Get_Score_Rank_numb) + after + "[-]";
 }
 
 std::string SocialManager::Get_String_Saved_Time() {
