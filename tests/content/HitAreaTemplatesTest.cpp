@@ -75,4 +75,11 @@ TEST_F(HitAreaContent, TheItemManagerListsCoverEveryIndexTheirUsersRead) {
   EXPECT_EQ(manager.Skill_Hero_3.size(), 6u);
 }
 
+TEST_F(HitAreaContent, TheBattleSceneListsTheAreas) {
+  LoadScene("Gameplay_BKH");
+  ASSERT_NE(ItemManager::instance, nullptr);
+  EXPECT_EQ(ItemManager::instance->MELEE_OB.size(), ShippedTableCounts::MAX_EQ_INDEX[1] + 1u);
+  EXPECT_EQ(ItemManager::instance->Skill_Hero_2.at(1), kHeroSkill[1]);
+}
+
 }  // namespace
