@@ -10,3 +10,5 @@ void RegisterMainDontDesTemplate();
 // whole run, made in the one declared order (content/templates/MainDontDes.cpp).
 engine::SceneObject* MakePersistentManagers();
 void RegisterPopupTemplates();
+void RegisterBattleTemplates();
+void RegisterHitAreaTemplates();

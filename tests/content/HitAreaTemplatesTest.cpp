@@ -1,0 +1,61 @@
+// Every hit area of the content pack is whole: an area component behind the attacker's interface, a trigger on a
+// weightless body, contact effects that exist, condition lists of one length, and the side its users expect.
+
+#include "content/templates/HitAreaTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/Bim_Trigger.h"
+#include "battle/HitArea.h"
+#include "engine/SceneObject.h"
+#include "engine/Templates.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+using namespace HitAreaTemplates;
+
+class HitAreaContent : public EngineTest {};
+
+std::vector<std::string> AllAreas() {
+  std::vector<std::string> names = {
+      kHeroMelee,      kHeroParry,        kPet,       kSwordSoul, kSoulKing, kEnemyMelee, kEnemySkillShot,
+      kEnemySkillStun, kEnemySkillPoison, kEnemyBuff, kEnemyHeal};
+  for (const char* n : kHeroSkill) names.push_back(n);
+  for (int i = 1; i < 6; ++i) names.push_back(kPassiveSkill[i]);
+  return names;
+}
+
+TEST_F(HitAreaContent, EveryAreaIsWhole) {
+  for (const std::string& name : AllAreas()) {
+    SCOPED_TRACE(name);
+    engine::SceneObject* o = engine::Templates::Instantiate(name);
+    ASSERT_NE(o, nullptr);
+    auto* area = o->GetComponent<HitArea>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_NE(o->GetComponent<IAttack>(), nullptr);
+    ASSERT_TRUE(area->Collider_This);
+    EXPECT_TRUE(area->Collider_This->IsTrigger());
+    ASSERT_TRUE(area->rg);
+    EXPECT_EQ(area->rg->GravityScale(), 0.0f);
+    EXPECT_FALSE(area->rg->UsesGround());
+    EXPECT_GT(area->Des_Time, 0.0f);
+    if (!area->FX_HIT.empty()) EXPECT_TRUE(engine::Templates::Exists(area->FX_HIT));
+    EXPECT_EQ(area->SP_INDEX_MANY.size(), area->SP_TIME_MANY.size());
+    EXPECT_EQ(area->SP_INDEX_MANY.size(), area->SP_PERSENT_MANY.size());
+    EXPECT_EQ(area->BOOL_SP_MANY, !area->SP_INDEX_MANY.empty());
+    if (auto* attack = o->GetComponent<Bim_Trigger>()) {
+      if (!attack->HIT_EFFECT.empty()) EXPECT_TRUE(engine::Templates::Exists(attack->HIT_EFFECT));
+      EXPECT_GE(attack->Repeat_Numb, 0);
+    }
+    // Only the monsters' ordinary attack starts on the monsters' side; their skills are turned by the caster.
+    EXPECT_EQ(area->Player_Bim, name != kEnemyMelee);
+  }
+}
+
+}  // namespace
