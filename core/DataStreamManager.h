@@ -56,6 +56,5 @@ class DataStreamManager : public engine::Component {
   void End_Buff_Timer(int index);
   void Ticket_Period_Over(int kind);
 
- private:
   engine::InstanceClaim<DataStreamManager> claim_{instance, this, "DataStreamManager"};
 };
