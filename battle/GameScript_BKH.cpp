@@ -4,9 +4,12 @@
 #include "battle/GameScript_BKH.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "battle/EnemyManager.h"
+#include "battle/GameScript_Option_Game.h"
+#include "battle/TimeScale.h"
 #include "core/EffectManager_Click.h"
 #include "core/FrameManager.h"
 #include "core/InGameBgm.h"
@@ -43,11 +46,6 @@ void Show(engine::Handle<engine::SceneObject>& object, bool on) {
 void MakeFade(const std::string& templateName) {
   if (!templateName.empty()) engine::Templates::Instantiate(templateName);
 }
-
-// The battle's game speed by the stored option "play15x" (0, 1, 2), as the options panel sets
-// it: a fight at 1, 1.25 or 1.5 and a walk at 1.5, 2 or 2.5; another value leaves it as it is.
-constexpr float kFightScale[] = {1.0f, 1.25f, 1.5f};
-constexpr float kWalkScale[] = {1.5f, 2.0f, 2.5f};
 
 }  // namespace
 
@@ -177,9 +175,10 @@ void GameScript_BKH::Start_Tutotiral_Level() {
   RulesRecord::Save();
   if (lv == 4) engine::Settings::SetInt("auto_potion", 1);
   if (lv == 1) engine::Settings::SetInt("auto_move", 1);
-  // The options panel redraws the switches (SetUI_Option) and the battle screen shows the page for
-  // lv (Set_Tutorial) once they are in the scene.
-  engine::Log::Dev("GameScript_BKH: tutorial page " + std::to_string(lv));
+  if ((lv == 1 || lv == 4) && GameScript_Option_Game::instance) GameScript_Option_Game::instance->SetUI_Option();
+  // The battle screen shows the page for lv (GameScript_UI_Battle::Set_Tutorial) once it is in the
+  // scene.
+  Not_Built_Yet("Set_Tutorial");
   SetState(BattleState::Tutorial);
 }
 
@@ -236,7 +235,7 @@ void GameScript_BKH::Make_Monster(const std::string& templateName, std::int32_t 
 
 void GameScript_BKH::Enemy_Die() {
   if (!Player_Alive) return;
-  Speed_Fight();
+  Speed_Last_Fight();
   Check_Enemy_Die();
   ++KILL_ENEMY;
 }
@@ -332,14 +331,14 @@ engine::Routine GameScript_BKH::Wait_StageClear() {
   co_await engine::Wait(3.0f);
   SetState(BattleState::ClearWait);
   co_await engine::Wait(3.0f);
-  Speed_Normal();
+  Speed_Normal("GameScript_BKH::Wait_StageClear");
   SetState(BattleState::ClearEnd);
 }
 
 void GameScript_BKH::Player_Die() {
   if (!Player_Alive) return;
   Player_Alive = false;
-  Speed_Normal();
+  Speed_Normal("GameScript_BKH::Player_Die");
   StartRoutine(Wait_GameOver(), "Wait_GameOver");
   if (InGameBgm::instance) InGameBgm::instance->OFFBGM();
 }
@@ -394,16 +393,29 @@ void GameScript_BKH::Shake_Cam(std::int32_t type) {
 void GameScript_BKH::BG_IMG_ON() { Show(OB_BG, true); }
 void GameScript_BKH::BG_IMG_OFF() { Show(OB_BG, false); }
 
-// ---- Game speed
+// ---- Work of the later steps
+
+void GameScript_BKH::Not_Built_Yet(const char* operation) {
+  const bool seen = std::any_of(notBuiltWarned_.begin(), notBuiltWarned_.end(),
+                                [&](const char* name) { return std::strcmp(name, operation) == 0; });
+  if (seen) return;
+  notBuiltWarned_.push_back(operation);
+  engine::Log::Error(std::string("GameScript_BKH::") + operation + ": not built yet");
+}
+
+// ---- Game speed (the options panel owns it)
 
 void GameScript_BKH::Speed_Fight() {
-  const std::int32_t level = engine::Settings::GetInt("play15x");
-  if (level >= 0 && level <= 2) engine::Time::SetTimeScale(kFightScale[level]);
+  if (GameScript_Option_Game::instance) GameScript_Option_Game::instance->SetUI_TimeScale();
+}
+
+void GameScript_BKH::Speed_Last_Fight() {
+  if (GameScript_Option_Game::instance)
+    TimeScale::Set(GameScript_Option_Game::instance->Time_Scale_Game, "GameScript_BKH::Enemy_Die");
 }
 
 void GameScript_BKH::Speed_Walk() {
-  const std::int32_t level = engine::Settings::GetInt("play15x");
-  if (level >= 0 && level <= 2) engine::Time::SetTimeScale(kWalkScale[level]);
+  if (GameScript_Option_Game::instance) GameScript_Option_Game::instance->Set_Change_TimeScale_toMove();
 }
 
-void GameScript_BKH::Speed_Normal() { engine::Time::SetTimeScale(1.0f); }
+void GameScript_BKH::Speed_Normal(const char* writer) { TimeScale::Set(1.0f, writer); }

@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "engine/ui/Color.h"
 #include "rules/StageArrays.h"
 
 namespace engine {
@@ -152,6 +153,23 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Drop_Items_Boss(std::int32_t lv, float x, float y, float z);
   void Get_Material_Droped(std::int32_t index, std::int32_t numb);
 
+  // One card of the normal chapters' prize preview, as both preview panels of the battle screen
+  // show it: card 0 the stage's own equipment prize (also when a consolation piece replaced it),
+  // card 1 the charm.
+  struct PrizeCard {
+    std::int32_t type = 0;
+    std::int32_t index = 0;
+    std::string icon;
+    engine::Color tint;  // the frame and the background, by the piece's rarity
+    std::string label;   // "no," and the index
+    bool owned = false;
+    std::string chanceText;  // the pause panel's chance label
+    engine::Color chanceColor;
+  };
+  PrizeCard Get_Prize_Card(std::int32_t card);
+  // The two cards as the set-up drew them (mode 0 only; empty before and in other modes).
+  std::vector<PrizeCard> Prize_Preview;
+
   // ==== Heads-up display ====
 
   float f_bar_player = 1, f_bar_player_slow = 1;
@@ -277,11 +295,12 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Check_Chest_Destory();
   void SetState(BattleState state) { UI_STATE = static_cast<std::int32_t>(state); }
 
-  // The game speed. The options panel owns the engine's time scale; these are the director's
-  // only writes of it, so they move there in one place.
+  // The game speed, through the options panel that owns it: the fight speed, the fight speed in
+  // force (after a kill), the walking speed, and normal speed at the end of the battle.
   void Speed_Fight();
+  void Speed_Last_Fight();
   void Speed_Walk();
-  void Speed_Normal();
+  void Speed_Normal(const char* writer);
 
   // Stage set-up steps.
   void Copy_Descriptor(const StageDescriptor& d);
@@ -298,9 +317,10 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Make_Item_Eq(std::int32_t type, std::int32_t index, engine::Vector3 position);
   void Make_Item_Copy(std::int32_t item, engine::Vector3 position);
 
-  // A HUD operation that is not built yet says so once per battle (the HUD redraws every frame).
-  void Hud_Not_Built(const char* operation);
-  std::vector<const char*> hudWarned_;
+  // An operation of the HUD or the battle screen that is not built yet says so, once per battle
+  // (the HUD redraws every frame).
+  void Not_Built_Yet(const char* operation);
+  std::vector<const char*> notBuiltWarned_;
 
   engine::InstanceClaim<GameScript_BKH> claim_{instance, this, "GameScript_BKH"};
 };

@@ -2,57 +2,44 @@
 // swap, the monster's skill gauges, the wave indicator and the chest counter. The HUD is built in
 // its own step; until then each operation reports itself in the developer log, once per battle.
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-
 #include "battle/GameScript_BKH.h"
-#include "engine/Log.h"
-
-void GameScript_BKH::Hud_Not_Built(const char* operation) {
-  const bool seen = std::any_of(hudWarned_.begin(), hudWarned_.end(),
-                                [&](const char* name) { return std::strcmp(name, operation) == 0; });
-  if (seen) return;
-  hudWarned_.push_back(operation);
-  engine::Log::Error(std::string("GameScript_BKH::") + operation + ": not built yet");
-}
 
 void GameScript_BKH::toskill(std::int32_t k) {
   (void)k;
-  Hud_Not_Built("toskill");
+  Not_Built_Yet("toskill");
 }
 void GameScript_BKH::use_potion(std::int32_t k) {
   (void)k;
-  Hud_Not_Built("use_potion");
+  Not_Built_Yet("use_potion");
 }
 void GameScript_BKH::tochange_wp(std::int32_t n) {
   (void)n;
-  Hud_Not_Built("tochange_wp");
+  Not_Built_Yet("tochange_wp");
 }
-void GameScript_BKH::touse_Parry() { Hud_Not_Built("touse_Parry"); }
-void GameScript_BKH::Set_Potion_One() { Hud_Not_Built("Set_Potion_One"); }
-void GameScript_BKH::GetChest_View() { Hud_Not_Built("GetChest_View"); }
-void GameScript_BKH::SetUI_Stage_Wave() { Hud_Not_Built("SetUI_Stage_Wave"); }
-void GameScript_BKH::SetUI_Material() { Hud_Not_Built("SetUI_Material"); }
-void GameScript_BKH::SetStart_Data() { Hud_Not_Built("SetStart_Data"); }
-void GameScript_BKH::SetStart_Skill_Icon() { Hud_Not_Built("SetStart_Skill_Icon"); }
-void GameScript_BKH::SetUI_Start() { Hud_Not_Built("SetUI_Start"); }
-void GameScript_BKH::Set_Start_Unlock() { Hud_Not_Built("Set_Start_Unlock"); }
+void GameScript_BKH::touse_Parry() { Not_Built_Yet("touse_Parry"); }
+void GameScript_BKH::Set_Potion_One() { Not_Built_Yet("Set_Potion_One"); }
+void GameScript_BKH::GetChest_View() { Not_Built_Yet("GetChest_View"); }
+void GameScript_BKH::SetUI_Stage_Wave() { Not_Built_Yet("SetUI_Stage_Wave"); }
+void GameScript_BKH::SetUI_Material() { Not_Built_Yet("SetUI_Material"); }
+void GameScript_BKH::SetStart_Data() { Not_Built_Yet("SetStart_Data"); }
+void GameScript_BKH::SetStart_Skill_Icon() { Not_Built_Yet("SetStart_Skill_Icon"); }
+void GameScript_BKH::SetUI_Start() { Not_Built_Yet("SetUI_Start"); }
+void GameScript_BKH::Set_Start_Unlock() { Not_Built_Yet("Set_Start_Unlock"); }
 void GameScript_BKH::SetUI_Weapon_Change(std::int32_t n) {
   (void)n;
-  Hud_Not_Built("SetUI_Weapon_Change");
+  Not_Built_Yet("SetUI_Weapon_Change");
 }
-void GameScript_BKH::SetHpBar() { Hud_Not_Built("SetHpBar"); }
-void GameScript_BKH::SetSp_UI() { Hud_Not_Built("SetSp_UI"); }
-void GameScript_BKH::Update_Skill_Coldtime() { Hud_Not_Built("Update_Skill_Coldtime"); }
-void GameScript_BKH::Update_Skill_Enemy() { Hud_Not_Built("Update_Skill_Enemy"); }
-void GameScript_BKH::CheckRay() { Hud_Not_Built("CheckRay"); }
+void GameScript_BKH::SetHpBar() { Not_Built_Yet("SetHpBar"); }
+void GameScript_BKH::SetSp_UI() { Not_Built_Yet("SetSp_UI"); }
+void GameScript_BKH::Update_Skill_Coldtime() { Not_Built_Yet("Update_Skill_Coldtime"); }
+void GameScript_BKH::Update_Skill_Enemy() { Not_Built_Yet("Update_Skill_Enemy"); }
+void GameScript_BKH::CheckRay() { Not_Built_Yet("CheckRay"); }
 void GameScript_BKH::Update_Use_Skill_Auto(std::int32_t k) {
   (void)k;
-  Hud_Not_Built("Update_Use_Skill_Auto");
+  Not_Built_Yet("Update_Use_Skill_Auto");
 }
-void GameScript_BKH::Stream_Parry() { Hud_Not_Built("Stream_Parry"); }
-void GameScript_BKH::Set_Enemy_Skill_UI() { Hud_Not_Built("Set_Enemy_Skill_UI"); }
+void GameScript_BKH::Stream_Parry() { Not_Built_Yet("Stream_Parry"); }
+void GameScript_BKH::Set_Enemy_Skill_UI() { Not_Built_Yet("Set_Enemy_Skill_UI"); }
 
 engine::Routine GameScript_BKH::Wait_Enemy_Skill_Icons() {
   co_await engine::Wait(1.0f);
@@ -60,6 +47,6 @@ engine::Routine GameScript_BKH::Wait_Enemy_Skill_Icons() {
 }
 
 engine::Routine GameScript_BKH::Wait_Skill_cut_scene() {
-  Hud_Not_Built("Wait_Skill_cut_scene");
+  Not_Built_Yet("Wait_Skill_cut_scene");
   co_return;
 }

@@ -4,14 +4,18 @@
 #include <string>
 
 #include "battle/GameScript_BKH.h"
+#include "battle/ItemManager.h"
+#include "battle/Map_Manager.h"
 #include "core/InGameBgm.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/Templates.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
 #include "rules/RulesInstance.h"
 #include "rules/Vocabulary.h"
 #include "world/Event_Main.h"
@@ -38,8 +42,7 @@ void GameScript_BKH::Set_Start_Map_Object() {
   MAP_OBS = I(d[9]);
   MAP_BGM = I(d[10]);
   if (InGameBgm::instance) InGameBgm::instance->SetBgm_Num(MAP_BGM);
-  // The map objects (Map_Manager::SetOB_Maps(MAP_BG, MAP_WEATHER, MAP_OBS)) are shown by the
-  // scene's map once it is in the scene.
+  if (Map_Manager::instance) Map_Manager::instance->SetOB_Maps(MAP_BG, MAP_WEATHER, MAP_OBS);
 }
 
 // ---- The set-up (after the walk-in and the tutorial gate)
@@ -223,9 +226,28 @@ void GameScript_BKH::Settle_Mode_0() {
 }
 
 void GameScript_BKH::SetUI_Start_Bot_Drop_Item_MODE_0() {
-  // The prize preview is drawn by the battle screen (GameScript_UI_Battle) from the plan's
-  // GET_ITEM_EQ_TYPE_STAGE_INS, GET_ITEM_EQ_INDEX_STAGE_INS and GET_ITEM_CHARM_INDEX.
-  Hud_Not_Built("SetUI_Start_Bot_Drop_Item_MODE_0");
+  Prize_Preview = {Get_Prize_Card(0), Get_Prize_Card(1)};
+  // The battle screen (GameScript_UI_Battle) shows OB_BOT_ITEM_DROP and OB_PAUSE_ITEM_DROP with
+  // these cards once it is in the scene.
+  Not_Built_Yet("SetUI_Start_Bot_Drop_Item_MODE_0");
+}
+
+GameScript_BKH::PrizeCard GameScript_BKH::Get_Prize_Card(std::int32_t card) {
+  DB_Equipment_Manager& eq = Equipment();
+  DataBaseScript& db = Rules();
+  PrizeCard c;
+  const bool charm = card == 1;
+  c.type = charm ? Vocabulary::Charm : GET_ITEM_EQ_TYPE_STAGE_INS;
+  c.index = charm ? GET_ITEM_CHARM_INDEX : GET_ITEM_EQ_INDEX_STAGE_INS;
+  c.icon = eq.Get_Sprite_Name_Equipment(c.type, c.index);
+  c.tint = db.Get_Color_Star(eq.Get_Rare_Equipments(c.type, c.index));
+  c.label = "no," + std::to_string(c.index);
+  c.owned = eq.Get_Equipment_Bool(c.type, c.index, false);
+  const float p = db.Get_Total_Drop_Item_Persent_All_Passive(charm ? GET_ITEM_CHARM_PERSENT : GET_ITEM_EQ_PERSENT);
+  const Database_Etc& etc = RulesInstance(Database_Etc::instance, "Database_Etc");
+  c.chanceText = etc.Get_String_Drop_Persent_Text(p);
+  c.chanceColor = etc.Get_Color_Drop_Persent_Text(p);
+  return c;
 }
 
 // ---- Drops during the fight
@@ -267,19 +289,30 @@ void GameScript_BKH::Get_Material_Droped(std::int32_t index, std::int32_t numb) 
 
 // ---- Pick-ups (the scene's ItemManager makes them; they show the plan and pay nothing)
 
+namespace {
+
+ItemManager* Items() {
+  if (!ItemManager::instance) engine::Log::Error("GameScript_BKH: no ItemManager in the scene");
+  return ItemManager::instance;
+}
+
+}  // namespace
+
 void GameScript_BKH::Make_Item_Material(std::int32_t index, std::int32_t numb, engine::Vector3 position) {
-  (void)position;
-  engine::Log::Error("GameScript_BKH: no ItemManager to show material " + std::to_string(index) + " x" +
-                     std::to_string(numb));
+  if (ItemManager* items = Items()) items->Make_Item_Material(index, numb, position.x, position.y, position.z);
 }
 
 void GameScript_BKH::Make_Item_Eq(std::int32_t type, std::int32_t index, engine::Vector3 position) {
-  (void)position;
-  engine::Log::Error("GameScript_BKH: no ItemManager to show equipment " + std::to_string(type) + "/" +
-                     std::to_string(index));
+  if (ItemManager* items = Items()) items->Make_Item_Eq(type, index, position.x, position.y, position.z);
 }
 
 void GameScript_BKH::Make_Item_Copy(std::int32_t item, engine::Vector3 position) {
-  (void)position;
-  engine::Log::Error("GameScript_BKH: no ItemManager to show pick-up " + std::to_string(item));
+  ItemManager* items = Items();
+  if (!items) return;
+  if (item < 0 || static_cast<std::size_t>(item) >= items->Item.size()) {
+    engine::Log::Error("GameScript_BKH: ItemManager has no pick-up " + std::to_string(item));
+    return;
+  }
+  if (engine::SceneObject* copy = engine::Templates::Instantiate(items->Item[static_cast<std::size_t>(item)], position))
+    copy->GetTransform().SetLocalRotation({0, 0, Object().GetTransform().RotationZ()});
 }

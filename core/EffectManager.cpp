@@ -9,7 +9,6 @@
 #include "core/LanguageLabel.h"
 #include "core/PlayerNotices.h"
 #include "core/SoundSwitches.h"
-#include "data/TableKeyError.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -115,13 +114,7 @@ void EffectManager::Close(engine::Handle<engine::SceneObject>& slot) {
 
 void EffectManager::Keep(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup) { slot = popup; }
 
-std::string EffectManager::TextOrEmpty(int32_t id) {
-  try {
-    return LanguageLabel::Ui(id);
-  } catch (const TableKeyError&) {
-    return {};
-  }
-}
+std::string EffectManager::TextOrEmpty(int32_t id) { return LanguageLabel::UiOrEmpty(id); }
 
 engine::SceneObject* EffectManager::MakeSlotMessage(engine::Handle<engine::SceneObject>& slot,
                                                     engine::SceneObject* popup, const std::string& text) {

@@ -2,17 +2,22 @@
 // loaded afresh for every battle, next stage, restart and repeated battle; its objects are made in
 // this order, so their creation and first frames run in it too: the pick-up registry first
 // (everything that drops reaches it), then the options (the game speed), the map, the director and
-// the screen. The hero and the companions join after the director in their own steps.
+// the screen.
 
 #include <string>
 
 #include "battle/EnemyManager.h"
 #include "battle/GameScript_BKH.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/BattleTemplates.h"
+#include "content/templates/HitAreaTemplates.h"
+#include "core/InGameBgm.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 
 namespace {
 
@@ -68,12 +73,34 @@ void BuildDirector() {
   });
 }
 
+// The battle music: one track per stage music index of the tables (1 to 5).
+void BuildMusic() {
+  engine::SceneObject& music = engine::SceneObject::Create("InGameBgm");
+  auto& source = music.AddComponent<engine::AudioSource>();
+  music.AddComponent<InGameBgm>([&](InGameBgm& bgm) {
+    bgm.thisaudio = &source;
+    for (int i = 0; i <= 5; ++i) bgm.Audio_Bgm.push_back("bgm_battle_" + std::to_string(i));
+  });
+}
+
 void BuildBattle() {
-  // ItemManager, the pick-up registry, comes first here once it is in the game.
-  // GameScript_Option_Game, the options panel and owner of the game speed, follows it.
-  // Map_Manager, the background, weather and obstacles, follows the options.
+  // The pick-up registry first: everything that drops reaches it.
+  HitAreaTemplates::FillHitAreaLists(AddItemManager(engine::SceneObject::Create("ItemManager")));
+  auto& worldCam = engine::SceneObject::Create("Cam_2D").AddComponent<engine::Camera>();
+  auto& uiObject = engine::SceneObject::Create("UICam");
+  uiObject.SetPosition({100, 0, 0});
+  auto& uiCam = uiObject.AddComponent<engine::Camera>([](engine::Camera& c) { c.SetInterface(true); });
+  AddEffectManagerGamePlay(engine::SceneObject::Create("GamePlayFx"), &worldCam, &uiCam);
+  BuildBag(engine::SceneObject::Create("Bag"));
+  // The options panel, owner of the game speed; it sets the fight speed on its first frame.
+  auto& canvas = engine::SceneObject::Create("Canvas");
+  BuildBattleOptions(canvas, &worldCam);
+  // The background, weather and obstacles.
+  BuildMapManager(engine::SceneObject::Create("Stage"));
+  BuildMusic();
   BuildDirector();
-  // GameScript_UI_Battle, the battle screen (panels per state, pause, results), closes the scene.
+  // GameScript_UI_Battle, the battle screen (panels per state, pause, results), closes the scene;
+  // the hero and the companions join after the director.
 }
 
 }  // namespace

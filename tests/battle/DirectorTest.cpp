@@ -3,6 +3,8 @@
 
 #include "battle/EnemyManager.h"
 #include "battle/GameScript_BKH.h"
+#include "core/DataManager.h"
+#include "core/InGameBgm.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -53,14 +55,14 @@ TEST_F(DirectorTest, OpeningSpawnsTheFirstMonsterAfterTheWalkInAndFightsTwoTenth
   // Level 8 has no battle tutorial: 1.5 s of walk-in, 0.2 s of set-up, the spawn, 0.2 s more.
   struct Case {
     int play15x;
-    float fightScale;  // set by the options panel on its first frame
+    float fightScale;  // set by the options panel on its first frame, before the director's
   };
   for (Case c : {Case{0, 1.0f}, Case{2, 1.5f}}) {
     SCOPED_TRACE(c.play15x);
     TestMonster::made.clear();
     engine::Settings::SetInt("play15x", c.play15x);
     LoadBattle(0, kStage4WavesBoss);
-    engine::Time::SetTimeScale(c.fightScale);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.fightScale);
     const double game0 = engine::Time::SinceStartPrecise();
     const double real0 = engine::Time::RealSinceStartPrecise();
     EXPECT_EQ(Director().State(), BattleState::Opening);
@@ -80,26 +82,37 @@ TEST_F(DirectorTest, OpeningSpawnsTheFirstMonsterAfterTheWalkInAndFightsTwoTenth
   }
 }
 
-TEST_F(DirectorTest, FirstBattleAtLevelOneWaitsOnItsTutorialPageOnce) {
-  Record().playerLevel = 1;
-  LoadBattle(0, kStage4WavesBoss);
-  ASSERT_TRUE(RunUntil(BattleState::Tutorial, 3));
-  EXPECT_TRUE(Record().Tutorial_Unlock_InGame[1]);
-  EXPECT_EQ(record.Saves(), 1);
-  EXPECT_EQ(engine::Settings::GetInt("auto_move"), 1);
-  EXPECT_EQ(engine::Settings::GetInt("auto_potion"), 0);
-  Seconds(3);
-  EXPECT_EQ(Director().State(), BattleState::Tutorial);
-  EXPECT_TRUE(TestMonster::made.empty());
+TEST_F(DirectorTest, FirstBattleAtATutorialLevelWaitsOnItsPageOnce) {
+  struct Case {
+    int level;
+    int autoMove, autoPotion;  // the switches the page turns on
+  };
+  for (Case c : {Case{1, 1, 0}, Case{4, 0, 1}, Case{20, 0, 0}}) {
+    SCOPED_TRACE(c.level);
+    record.Start();
+    DataManager::Build_Starting_Record(Record());
+    Record().playerLevel = c.level;
+    engine::Settings::DeleteAll();
+    TestMonster::made.clear();
+    LoadBattle(0, kStage4WavesBoss);
+    ASSERT_TRUE(RunUntil(BattleState::Tutorial, 3));
+    EXPECT_TRUE(Record().Tutorial_Unlock_InGame[c.level]);
+    EXPECT_EQ(record.Saves(), 1);
+    EXPECT_EQ(engine::Settings::GetInt("auto_move"), c.autoMove);
+    EXPECT_EQ(engine::Settings::GetInt("auto_potion"), c.autoPotion);
+    Seconds(3);
+    EXPECT_EQ(Director().State(), BattleState::Tutorial);
+    EXPECT_TRUE(TestMonster::made.empty());
 
-  Director().tox_tutorial();
-  EXPECT_EQ(Director().State(), BattleState::Opening);
-  ASSERT_TRUE(RunUntil(BattleState::Fight, 1));
+    Director().tox_tutorial();
+    EXPECT_EQ(Director().State(), BattleState::Opening);
+    ASSERT_TRUE(RunUntil(BattleState::Fight, 1));
 
-  // The next battle at level 1 goes straight to the fight.
-  LoadBattle(0, kStage4WavesBoss);
-  ASSERT_TRUE(RunUntil(BattleState::Fight, 3));
-  EXPECT_EQ(record.Saves(), 1);
+    // The next battle at that level goes straight to the fight.
+    LoadBattle(0, kStage4WavesBoss);
+    ASSERT_TRUE(RunUntil(BattleState::Fight, 3));
+    EXPECT_EQ(record.Saves(), 1);
+  }
 }
 
 TEST_F(DirectorTest, WavesLeadToTheClearWithOrWithoutABoss) {
@@ -211,7 +224,7 @@ TEST_F(DirectorTest, KillsAndGainsAreCountedAsTheActorsReportThem) {
   EXPECT_EQ(d.SD_PRO_EXP[3], 1);
 }
 
-TEST_F(DirectorTest, ABattleWithoutHandOffIsTheFirstChapterStageAndReadsItsSettingsOnCreation) {
+TEST_F(DirectorTest, TheHandOffPicksTheStageAndItsMusicAndWithoutOneItIsStageZeroOfTheChapters) {
   engine::Settings::SetInt("MODE", 2);
   engine::Settings::SetInt("STAGE", 3);
   engine::Settings::SetInt("STAGE_TYPE", 4);
@@ -221,6 +234,12 @@ TEST_F(DirectorTest, ABattleWithoutHandOffIsTheFirstChapterStageAndReadsItsSetti
   EXPECT_EQ(Director().STAGE, 3);
   EXPECT_EQ(Director().STAGE_TYPE, 4);
   EXPECT_EQ(Director().STAGE_DIFFICULT, 1);
+  // The stage's map and music are chosen on the first frame.
+  const RefStagePet& row = Tables().refStagePet.at(3);
+  EXPECT_EQ(Director().MAP_BG, row.BG_INDEX);
+  EXPECT_EQ(Director().MAP_BGM, row.BGM_INDEX);
+  ASSERT_NE(InGameBgm::instance, nullptr);
+  EXPECT_EQ(InGameBgm::instance->Audio_Num, row.BGM_INDEX);
   for (const char* key : {"MODE", "STAGE", "STAGE_TYPE", "STAGE_DIFFICULT"}) engine::Settings::DeleteKey(key);
   LoadScene("Gameplay_BKH");
   EXPECT_EQ(Director().MODE, 0);

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "battle/GameScript_BKH.h"
+#include "content/templates/BattleTemplates.h"
+#include "engine/EventLog.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
 #include "tests/battle/BattleFixture.h"
 #include "world/Event_Main.h"
 
@@ -207,6 +210,8 @@ TEST_F(DropPlanTest, EveryModeFillsItsSlotsAndSettlesItsPrizes) {
     EXPECT_EQ(d.GET_ITEM_ADV_BOOL, c.mode == 8);
     EXPECT_EQ(d.GET_ITEM_AVATOR_BOOL, c.mode == 9);
     EXPECT_EQ(d.GET_ITEM_VIEW_COUNT_INDEX, 0);
+    // Only the normal chapters preview their prizes.
+    EXPECT_EQ(d.Prize_Preview.size(), c.mode == 0 ? 2u : 0u);
   }
 }
 
@@ -252,6 +257,16 @@ TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {
   EXPECT_EQ(owned.GET_ITEM_EQ_INDEX_STAGE_INS, row.EQ_1_INDEX);
   EXPECT_EQ(owned.GET_ITEM_CHARM_INDEX, charm);
   EXPECT_FALSE(owned.GET_ITEM_CHARM_BOOL);
+  ASSERT_EQ(owned.Prize_Preview.size(), 2u);
+  EXPECT_EQ(owned.Prize_Preview[0].index, row.EQ_1_INDEX);
+  EXPECT_EQ(owned.Prize_Preview[0].label, "no," + std::to_string(row.EQ_1_INDEX));
+  EXPECT_TRUE(owned.Prize_Preview[0].owned);
+  EXPECT_EQ(owned.Prize_Preview[1].type, 13);
+  EXPECT_EQ(owned.Prize_Preview[1].index, charm);
+  EXPECT_TRUE(owned.Prize_Preview[1].owned);
+  EXPECT_EQ(owned.Prize_Preview[1].chanceText,
+            Database_Etc::instance->Get_String_Drop_Persent_Text(
+                DataBaseScript::instance->Get_Total_Drop_Item_Persent_All_Passive(owned.GET_ITEM_CHARM_PERSENT)));
 
   GameScript_BKH& lucky = SetUp(0, 5, kPass, {});
   EXPECT_EQ(lucky.GET_ITEM_EQ_INDEX, row.EQ_1_INDEX);
@@ -279,6 +294,30 @@ TEST_F(DropPlanTest, PickUpsShowThePlanInSlotOrderAndTheEventMaterialJoinsIt) {
   EXPECT_EQ(d.max_getitem_numb_, 10);
   EXPECT_EQ(Slots(d)[9], Slot(93, 2));
   EXPECT_EQ(Slots(d)[8], Slot(90, 2));
+}
+
+TEST_F(DropPlanTest, TheBossDropsRubiesAvatarPiecesItsEquipmentAndCharmAsPickUps) {
+  auto made = [](const std::string& name) {
+    int n = 0;
+    for (const auto& e : engine::EventLog::Events())
+      if (e.kind == "template" && e.text.rfind(name + " -> ", 0) == 0) ++n;
+    return n;
+  };
+  struct Case {
+    int mode, stage, type;
+    int rubies, pieces, equipment;  // the equipment pick-up carries the piece and the charm
+  };
+  // Chapter 1 pays no rubies but its piece and (all chances passing) its charm; the boss raid six
+  // rubies and its piece; the event dungeon as many avatar pieces as the stage number.
+  for (Case c : {Case{0, 1, 0, 0, 0, 2}, Case{1, 1, 0, 6, 0, 1}, Case{9, 4, 2, 0, 4, 1}}) {
+    SCOPED_TRACE(c.mode);
+    GameScript_BKH& d = SetUp(c.mode, c.stage, kPass, {}, c.type);
+    engine::EventLog::Clear();
+    d.Drop_Items_Boss(d.Lv_Boss, 1, 2, 0);
+    EXPECT_EQ(made(BattleTemplateNames::Ruby), c.rubies);
+    EXPECT_EQ(made(BattleTemplateNames::Piece), c.pieces);
+    EXPECT_EQ(made(BattleTemplateNames::Eq), c.equipment);
+  }
 }
 
 }  // namespace
