@@ -10,7 +10,6 @@
 #include "battle/GameScript_BKH.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/BattleTemplates.h"
-#include "content/templates/HitAreaTemplates.h"
 #include "core/InGameBgm.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -85,7 +84,7 @@ void BuildMusic() {
 
 void BuildBattle() {
   // The pick-up registry first: everything that drops reaches it.
-  HitAreaTemplates::FillHitAreaLists(AddItemManager(engine::SceneObject::Create("ItemManager")));
+  AddItemManager(engine::SceneObject::Create("ItemManager"));
   auto& worldCam = engine::SceneObject::Create("Cam_2D").AddComponent<engine::Camera>();
   auto& uiObject = engine::SceneObject::Create("UICam");
   uiObject.SetPosition({100, 0, 0});
