@@ -12,3 +12,4 @@ engine::SceneObject* MakePersistentManagers();
 void RegisterPopupTemplates();
 void RegisterBattleTemplates();
 void RegisterHitAreaTemplates();
+void RegisterHeroTemplates();
