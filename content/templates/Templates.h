@@ -14,3 +14,4 @@ void RegisterBattleTemplates();
 void RegisterHitAreaTemplates();
 // The monsters of the battle scene (MonsterTemplates.cpp).
 void RegisterMonsterTemplates();
+void RegisterHeroTemplates();
