@@ -10,6 +10,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/Enemy_InGame.h"
 #include "battle/GameScript_Option_Game.h"
+#include "battle/HeroActor.h"
 #include "battle/TimeScale.h"
 #include "core/EffectManager_Click.h"
 #include "core/FrameManager.h"
@@ -367,8 +368,9 @@ void GameScript_BKH::Get_Exp_Pet() {
 }
 
 void GameScript_BKH::Get_Exp_Weapon_Pro() {
-  // The weapon in hand; slot 0 until the hero reports WEAPON_PRIMARY_.
-  const std::int32_t slot = 0;
+  // The weapon in hand.
+  const HeroActor* hero = OB_PLAYER_INS ? OB_PLAYER_INS->GetComponent<HeroActor>() : nullptr;
+  const std::int32_t slot = hero ? hero->WEAPON_PRIMARY_ : 0;
   ++WP_PRO_EXP[Equiped_Wp_Index[slot]];
 }
 

@@ -13,7 +13,9 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/HeroActor.h"
 #include "battle/IAttack.h"
+#include "battle/EnemyManager.h"
 #include "content/templates/HitAreaTemplates.h"
+#include "content/templates/MonsterTemplates.h"
 #include "core/DataTableManager.h"
 #include "content/templates/Templates.h"
 #include "engine/SceneObject.h"
@@ -257,6 +259,31 @@ TEST_F(HudTest, WaveIndicator) {
     EXPECT_EQ(count(d.OB_WAVE_GREEN_C), c.greens - 1) << where;
     EXPECT_TRUE(d.OB_WAVE_HERO_C[c.hero]->ActiveSelf()) << where;
   }
+}
+
+TEST_F(HudTest, TreasureChestMeetsTheMimicWhoseBarIsItsTime) {
+  RegisterMonsterTemplates();
+  LoadBattle(3, 1);
+  ASSERT_NE(EnemyManager::instance, nullptr);
+  EXPECT_EQ(EnemyManager::instance->EnemyOb_Boss[MonsterTemplates::kMimicBossIndex], MonsterTemplates::kMimic);
+  GameScript_BKH& d = Director();
+  engine::SceneObject* made = engine::Templates::Instantiate(MonsterTemplates::kMimic, {2.5f, -1.0f, 0});
+  ASSERT_NE(made, nullptr);
+  made->SendMessage("Crate_This", std::int32_t{10});
+  Enemy_InGame& mimic = *made->GetComponent<Enemy_InGame>();
+  ASSERT_TRUE(mimic.IsMimic());
+  d.SCRIPT_ENEMY_INS = &mimic;
+  mimic.HP = mimic.HP_MAX - 1234.5;
+  mimic.X_SIZE_TIMER = 0.25f;
+  Frames(1);
+  EXPECT_FLOAT_EQ(d.Bar_Enemy_Hp->Value(), 0.25f);
+  EXPECT_FLOAT_EQ(d.Bar_Enemy_Hp_Slow->Value(), 0.0f);
+  EXPECT_EQ(d.Label_Enemy_Hp->Text(), DataBaseScript::instance->Get_String_Number_Gold(1234.5));
+
+  LoadBattle(0, 1);
+  EXPECT_EQ(EnemyManager::instance->EnemyOb_Boss[MonsterTemplates::kMimicBossIndex],
+            EnemyManager::Boss_Template_Name(MonsterTemplates::kMimicBossIndex))
+      << "the first chapter's boss elsewhere";
 }
 
 // A test-only hero with fixed numbers: every half second of Fight he swings the hero's slash area
