@@ -44,6 +44,12 @@ SceneObject& Button(SceneObject& parent, const char* name, std::string caption, 
   return scenes::ButtonTo(parent, name, std::move(caption), target, method, std::move(arg));
 }
 
+// A further picture drawn on an object's own place (a frame or a glow): one more sprite on it,
+// so the terminal lists the object once.
+engine::Sprite* Layer(SceneObject& object, std::string sprite) {
+  return &object.AddComponent<engine::Sprite>([&](engine::Sprite& s) { s.SetSpriteName(std::move(sprite)); });
+}
+
 engine::Collider* TapArea(SceneObject& object) { return &object.AddComponent<engine::BoxCollider>(); }
 
 // A button that holds a number and calls `method` on `target` with it when tapped.
@@ -147,6 +153,13 @@ void BuildWorld(SceneObject& canvas, SceneObject& mapObject, Select_Map& map, Un
   BuildModeButton(special, map, unlock, mapObject, 7, "Mode_7", "Trial 7", "toselect_7");
   BuildModeButton(special, map, unlock, mapObject, 8, "Mode_8", "Adventurer Grades", "toselect_8");
 
+  // The ticket counters of the modes with tickets or daily entries, by mode.
+  for (int mode = 0; mode <= 7; mode++) {
+    const bool counted = mode != 0 && mode != 4;
+    SceneObject* button = special.Find("Mode_" + std::to_string(mode));
+    map.Label_Ticket.Add(counted ? LabelIn(*button, "Ticket") : nullptr);
+  }
+
   // The red dots on the page tabs and the arrow to the special-dungeon page.
   unlock.RedIcon_Sp_Dungeon = &scenes::Picture(*tabs.Find("Dungeons"), "Red", "icon_red");
   unlock.RedIcon_Sp_Dungeon2 = &scenes::Picture(*tabs.Find("Right"), "Red", "icon_red");
@@ -207,15 +220,15 @@ void BuildChapter(SceneObject& modePanel, SceneObject& mapObject, Select_Map& ma
     auto& cell = Node(drops, "Drop_" + std::to_string(k));
     auto& eq = scenes::Picture(cell, "Eq", "eq");
     frame.Sprite_Eq.Add(eq.GetComponent<engine::Sprite>());
-    frame.Sprite_Frame_Eq_Bg.Add(SpriteIn(eq, "Bg", "frame_bg"));
-    frame.Sprite_Frame_Eq_Round.Add(SpriteIn(eq, "Round", "frame_round"));
-    frame.Label_No_Equipment.Add(LabelIn(eq, "No"));
+    frame.Sprite_Frame_Eq_Bg.Add(Layer(eq, "frame_bg"));
+    frame.Sprite_Frame_Eq_Round.Add(Layer(eq, "frame_round"));
+    frame.Label_No_Equipment.Add(&eq.AddComponent<engine::Label>());
     frame.UI_GETED_EQ.Add(&scenes::Text(eq, "Owned", "owned"));
     auto& charm = scenes::Picture(cell, "Charm", "eq_charm");
     frame.Sprite_Artipact.Add(charm.GetComponent<engine::Sprite>());
-    frame.Sprite_Frame_Artipact_Bg.Add(SpriteIn(charm, "Bg", "frame_bg"));
-    frame.Sprite_Frame_Artipact_Round.Add(SpriteIn(charm, "Round", "frame_round"));
-    frame.Label_No_Artipact.Add(LabelIn(charm, "No"));
+    frame.Sprite_Frame_Artipact_Bg.Add(Layer(charm, "frame_bg"));
+    frame.Sprite_Frame_Artipact_Round.Add(Layer(charm, "frame_round"));
+    frame.Label_No_Artipact.Add(&charm.AddComponent<engine::Label>());
     frame.UI_GETED_ARTIPACT.Add(&scenes::Text(charm, "Owned", "owned"));
   }
 
@@ -276,7 +289,6 @@ Open_Dungeon_Mode& BuildDungeonPanel(SceneObject& modes, SceneObject& mapObject,
   scenes::Text(panel, "Title", title);
   Button(panel, "Close", "Close", mapObject, "CloseUI");
   Button(panel, "Tickets", "Ticket shop", mapObject, "toticketshop");
-  map.Label_Ticket.Add(LabelIn(panel, "Ticket"));
 
   // Two sub-pages: the panel itself, and the list of the mode's stages.
   auto& tabs = Node(panel, "Tabs");
@@ -321,7 +333,7 @@ Open_Dungeon_Mode& BuildDungeonPanel(SceneObject& modes, SceneObject& mapObject,
     dg->Label_Stage[1]->Object().SetActive(false);
     dg->Label_Lv = LabelIn(b, "Lv");
     dg->Sprite_On.Add(&b.AddComponent<engine::Sprite>([](engine::Sprite& sp) { sp.SetSpriteName("btn_stage"); }));
-    dg->Sprite_On.Add(SpriteIn(b, "Glow", "btn_stage_glow"));
+    dg->Sprite_On.Add(Layer(b, "btn_stage_glow"));
   }
   return p;
 }
@@ -357,17 +369,17 @@ void BuildEventPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map
   }
   auto& avatar = scenes::Picture(panel, "Avatar", "avt");
   p.Sprite_Icon_Avator = avatar.GetComponent<engine::Sprite>();
-  p.Sprite_Frame_Avator.Add(SpriteIn(avatar, "Bg", "frame_bg"));
-  p.Sprite_Frame_Avator.Add(SpriteIn(avatar, "Round", "frame_round"));
+  p.Sprite_Frame_Avator.Add(Layer(avatar, "frame_bg"));
+  p.Sprite_Frame_Avator.Add(Layer(avatar, "frame_round"));
   p.Label_no_avator = LabelIn(avatar, "No");
   p.Label_avator_get_numb = LabelIn(avatar, "Pieces");
   auto& material = scenes::Picture(panel, "Material", "m");
   p.Sprite_Icon_Material = material.GetComponent<engine::Sprite>();
-  p.Sprite_Frame_Material.Add(SpriteIn(material, "Bg", "frame_bg"));
-  p.Sprite_Frame_Material.Add(SpriteIn(material, "Round", "frame_round"));
+  p.Sprite_Frame_Material.Add(Layer(material, "frame_bg"));
+  p.Sprite_Frame_Material.Add(Layer(material, "frame_round"));
   auto& eqs = Node(panel, "Equipment");
-  p.Sprite_Frame_Mode_Eqs.Add(SpriteIn(eqs, "Bg", "frame_bg"));
-  p.Sprite_Frame_Mode_Eqs.Add(SpriteIn(eqs, "Round", "frame_round"));
+  p.Sprite_Frame_Mode_Eqs.Add(Layer(eqs, "frame_bg"));
+  p.Sprite_Frame_Mode_Eqs.Add(Layer(eqs, "frame_round"));
   auto& held = scenes::Picture(panel, "Held", "avt");
   p.Sprite_Icon_Avt_Piece = held.GetComponent<engine::Sprite>();
   p.Label_Now_Avt_Piece = LabelIn(held, "Count");
@@ -381,7 +393,6 @@ void BuildTrialPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map
   map.UI_MODE.Add(&panel);
   scenes::Text(panel, "Title", "Trial " + n);
   Button(panel, "Close", "Close", mapObject, "CloseUI");
-  map.Label_Ticket.Add(LabelIn(panel, "Ticket"));
   Select_Map::TrialPanel& t = mode == 6 ? map.Mode_6 : map.Mode_7;
   t.ANI = Slide(panel);
   t.Label_Stage = LabelIn(panel, "Stage");
@@ -400,8 +411,8 @@ void BuildTrialPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map
   t.BTN_GO_PASS_LOCK = &scenes::Text(panel, "Sweep_Lock", "sweep: clear the stage first");
   t.BTN_LOCK = &scenes::Text(panel, "Lock", "locked: clear the stage before");
   auto& eqs = Node(panel, "Equipment");
-  t.Sprite_Frame_Eqs.Add(SpriteIn(eqs, "Bg", "frame_bg"));
-  t.Sprite_Frame_Eqs.Add(SpriteIn(eqs, "Round", "frame_round"));
+  t.Sprite_Frame_Eqs.Add(Layer(eqs, "frame_bg"));
+  t.Sprite_Frame_Eqs.Add(Layer(eqs, "frame_round"));
 }
 
 void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& map) {
@@ -410,12 +421,11 @@ void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
     map.UI_MODE.Add(&panel);
     scenes::Text(panel, "Title", "Treasure Chest");
     Button(panel, "Close", "Close", mapObject, "CloseUI");
-    map.Label_Ticket.Add(LabelIn(panel, "Ticket"));
     map.Label_Mode_3_Score = LabelIn(panel, "Score");
     auto& go = Button(panel, "Go", "Enter", mapObject, "togo_mode_3");
     map.BTN_MODE_3_GO = &go;
     map.Sprite_Mode_3_Go.Add(&go.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("btn_go"); }));
-    map.Sprite_Mode_3_Go.Add(SpriteIn(go, "Glow", "btn_go_glow"));
+    map.Sprite_Mode_3_Go.Add(Layer(go, "btn_go_glow"));
     Button(panel, "Sweep", "Sweep (gold)", mapObject, "togo_mode_3_pass");
     map.BTN_MODE_3_LOCK = &scenes::Text(panel, "Lock", "locked");
   }
@@ -424,7 +434,6 @@ void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
     map.UI_MODE.Add(&panel);
     scenes::Text(panel, "Title", "Tower");
     Button(panel, "Close", "Close", mapObject, "CloseUI");
-    map.Label_Ticket.Add(nullptr);
     map.Label_Mode_4_Stage = LabelIn(panel, "Stage");
     map.Label_Mode_4_Now_Stage_Max = LabelIn(panel, "Number");
     map.BTN_MODE_4_GO = &Button(panel, "Go", "Enter", mapObject, "togo_mode_4");
@@ -435,7 +444,6 @@ void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
     map.UI_MODE.Add(&panel);
     scenes::Text(panel, "Title", "Fire Temple");
     Button(panel, "Close", "Close", mapObject, "CloseUI");
-    map.Label_Ticket.Add(LabelIn(panel, "Ticket"));
     map.Label_Mode_5_Stage = LabelIn(panel, "Stage");
     map.Label_Mode_5_Now_Stage_Max = LabelIn(panel, "Number");
     map.BTN_MODE_5_GO = &Button(panel, "Go", "Enter", mapObject, "togo_mode_5");
@@ -463,8 +471,8 @@ void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
     auto& eq = scenes::Picture(panel, "Equipment", "adv");
     map.Sprite_Icon_Mode_8_Eqs = eq.GetComponent<engine::Sprite>();
     map.Label_no_Mode_8_Eqs = LabelIn(eq, "No");
-    map.Sprite_Frame_Mode_8_Eqs.Add(SpriteIn(eq, "Bg", "frame_bg"));
-    map.Sprite_Frame_Mode_8_Eqs.Add(SpriteIn(eq, "Round", "frame_round"));
+    map.Sprite_Frame_Mode_8_Eqs.Add(Layer(eq, "frame_bg"));
+    map.Sprite_Frame_Mode_8_Eqs.Add(Layer(eq, "frame_round"));
   }
 }
 
@@ -479,7 +487,6 @@ void BuildModes(SceneObject& canvas, SceneObject& mapObject, Select_Map& map) {
   map.UI_CHAPTER.Add(nullptr);
   for (int c = 1; c <= kChapters; c++) BuildChapter(chapters, mapObject, map, c);
 
-  map.Label_Ticket.Add(nullptr);  // mode 0 has no tickets
   map.Mode_1 = &BuildDungeonPanel(modes, mapObject, map, 1, "Dark Castle");
   map.Mode_2 = &BuildDungeonPanel(modes, mapObject, map, 2, "Beast Forest");
   BuildPlainPanels(modes, mapObject, map);

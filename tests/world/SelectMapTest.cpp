@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -130,15 +131,26 @@ TEST_F(SelectMapTest, ModeButtonsUnlockByLevelWithTheirDotsAndArrows) {
   EXPECT_TRUE(Unlock_Map_Select::instance->Bool_Sp_Dungeon_Redon);
 }
 
+TEST_F(SelectMapTest, TheMapArrowShowsAfterASecondUntilTheFirstDungeonLevel) {
+  for (const bool below : {true, false}) {
+    SCOPED_TRACE(below);
+    Open([&](GameData& r) { r.playerLevel = below ? 1 : 10; });
+    const std::string arrow = "Canvas/World/World_0/Arrow";
+    EXPECT_FALSE(On(arrow));
+    Seconds(1.1);
+    EXPECT_EQ(On(arrow), below);
+  }
+}
+
 TEST_F(SelectMapTest, TicketLabelsCountDownOnlyBelowTheMaximum) {
   Open([](GameData& r) { r.Now_Ticket[1] = 0; });
   const int most = Dungeons().Max_Dungeon_Ticekt(1);
   DataStreamManager::instance->Time_Ticket_T[1] = 125.7f;
   Frames(1);
-  EXPECT_EQ(LabelText("Canvas/Modes/Mode_1/Ticket"), "0 / " + std::to_string(most) + " (02:05)");
+  EXPECT_EQ(LabelText("Canvas/World/World_2/Mode_1/Ticket"), "0 / " + std::to_string(most) + " (02:05)");
   Record().Now_Ticket[1] = most;
   Frames(1);
-  EXPECT_EQ(LabelText("Canvas/Modes/Mode_1/Ticket"), std::to_string(most) + " / " + std::to_string(most));
+  EXPECT_EQ(LabelText("Canvas/World/World_2/Mode_1/Ticket"), std::to_string(most) + " / " + std::to_string(most));
 }
 
 TEST_F(SelectMapTest, BuyingATicketSpendsExactlyAHundredGemsAndMayPassTheMaximum) {
@@ -299,10 +311,10 @@ TEST_F(SelectMapTest, TheChapterPanelShowsItsStagesStarsAndTheCharmOfTheDifficul
   EXPECT_TRUE(Shown("Canvas/Modes/Mode_0/Chapter_3/Rewards/Reward_10/Claimed"));
   EXPECT_FALSE(Shown("Canvas/Modes/Mode_0/Chapter_3/Rewards/Reward_20/Claim"));
   const auto& row = DataTableManager::Instance->refStage[21];
-  EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm/No"), "no." + std::to_string(row.EQ_2_INDEX));
+  EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm"), "no." + std::to_string(row.EQ_2_INDEX));
   ASSERT_TRUE(Tap("Canvas/Modes/Mode_0/Chapter_3/Difficulty/Hell"));
   EXPECT_EQ(engine::Settings::GetInt("STAGE_DIFFICULT", -1), 2);
-  EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm/No"),
+  EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm"),
             "no." + std::to_string(Dungeons().Get_Stage_M0_Drop_Charm_Index_by_Csv(21, 2)));
   EXPECT_EQ(SpriteAt("Canvas/Modes/Mode_0/Chapter_3/Difficulty/Hell")->SpriteName(), "Btn_Orange_On");
   EXPECT_EQ(engine::Scenes::Current(), "7_Select");
@@ -473,6 +485,55 @@ TEST_F(SelectMapTest, TheChapterStageButtonHandsItsNumberOnAndColoursTheEquipmen
   button.SetUI();
   EXPECT_FALSE(enter.ActiveSelf());
   EXPECT_TRUE(lock.ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped scene against its own content: every array the map and its panels index is long
+// enough, and every stage and chapter they can show draws without an error.
+TEST_F(SelectMapTest, EveryPanelDrawsEveryStageItCanShow) {
+  Open([](GameData& r) { r.playerLevel = 99; });
+  Select_Map& map = Map();
+  EXPECT_EQ(map.UI_ALL.Length(), 3);
+  EXPECT_EQ(map.UI_MODE.Length(), 12);
+  EXPECT_EQ(map.UI_CHAPTER.Length(), Rules().MAX_CHAPTER + 1);
+  EXPECT_EQ(map.Sprite_Chapter_Map.Length(), Rules().MAX_CHAPTER + 1);
+  EXPECT_GE(map.Label_Ticket.Length(), 8);
+  EXPECT_GE(map.Label_Ticket_inshop.Length(), 3);
+  const size_t errors = engine::Log::ErrorCount();
+
+  for (int mode : {1, 2, 9, 10, 11}) {
+    SCOPED_TRACE(mode);
+    map.CloseUI();
+    map.SendMessage(mode == 1   ? "toselect_bossraid"
+                    : mode == 2 ? "toselect_beastforest"
+                                : ("toselect_" + std::to_string(mode)).c_str());
+    if (mode == 1 || mode == 2) map.SendMessage(mode == 1 ? "totap_mode_1" : "totap_mode_2", engine::Arg(1));
+    Frames(1);  // the panel's and the stage list's first frames
+    const std::string path = "Canvas/Modes/Mode_" + std::to_string(mode) + (mode <= 2 ? "/Page_0" : "");
+    Open_Dungeon_Mode& panel = Panel<Open_Dungeon_Mode>(path);
+    for (int s = 1; s <= Rules().Get_Max_Stage_by_GameMode(mode); s++) {
+      panel.Now_Stage = s;
+      panel.SetUI_Mode();
+    }
+    if (mode == 9)
+      for (int t = 1; t <= Rules().MAX_MODE_9_TYPE; t++) static_cast<Open_Dungeon_Mode9&>(panel).totap(t);
+  }
+  for (int mode : {6, 7, 8}) {
+    map.CloseUI();
+    map.SendMessage(("toselect_" + std::to_string(mode)).c_str());
+    for (int s = 0; s < 12; s++) map.SendMessage(("toright_mode_" + std::to_string(mode)).c_str());
+  }
+  for (int c = 1; c <= Rules().MAX_CHAPTER; c++) {
+    map.CloseUI();
+    map.toselect_chapter(c);
+    Frames(1);
+    Frame_Dg_0& frame = Panel<Frame_Dg_0>("Canvas/Modes/Mode_0/Chapter_" + std::to_string(c));
+    for (int d = 0; d < 3; d++) frame.todifficult(d);
+  }
+  EXPECT_EQ(engine::Log::ErrorCount(), errors) << ::testing::PrintToString(engine::Log::Recent(5));
 }
 
 }  // namespace
