@@ -14,15 +14,20 @@
 #include "battle/HeroActor.h"
 #include "battle/IAttack.h"
 #include "battle/EnemyManager.h"
+#include "content/templates/BattleTemplates.h"
 #include "content/templates/HitAreaTemplates.h"
 #include "content/templates/MonsterTemplates.h"
 #include "core/DataTableManager.h"
 #include "content/templates/Templates.h"
 #include "engine/SceneObject.h"
+#include "engine/MethodTable.h"
 #include "engine/Settings.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Pointer.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Finder.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
@@ -40,13 +45,8 @@ class HudTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    cuesLease = CombatCues::Provider.Hold(this, [this] { return static_cast<CombatCues*>(&cues); });
     engine::Settings::SetInt("autoskill", 0);
     engine::Settings::SetInt("texton2", 0);
-  }
-  void TearDown() override {
-    cuesLease.Release();
-    BattleTest::TearDown();
   }
   // The battle of a one-wave stage with a test hero on the director's hero object.
   TestHero& Load(double hp = 100) {
@@ -54,11 +54,12 @@ class HudTest : public BattleTest {
     return Director().OB_PLAYER_INS->AddComponent<TestHero>([hp](TestHero& h) { h.HP = h.HP_MAX = hp; });
   }
   void SetState(BattleState s) { Director().UI_STATE = static_cast<std::int32_t>(s); }
-  bool Shown(const std::string& line) const {
-    return std::find(cues.shown.begin(), cues.shown.end(), line) != cues.shown.end();
+  // The text of the floating HUD text of a kind on the field; empty when there is none.
+  static std::string Floating(int kind) {
+    engine::SceneObject* text = engine::Finder::ByName(BattleTemplateNames::HudText(kind));
+    engine::Label* label = text ? text->GetComponent<engine::Label>() : nullptr;
+    return label ? label->Text() : std::string();
   }
-  combattest::RecordingCues cues;
-  HookSlot<CombatCues*()>::Lease cuesLease;
 };
 
 TEST_F(HudTest, HealthBarTrailsAHitAndJumpsUpOnAHeal) {
@@ -89,6 +90,16 @@ TEST_F(HudTest, SkillsChargeOnlyInFightPotionsAlsoBetweenWaves) {
   Record().Potion_Have[1] = 2;
   TestHero& hero = Load();
   GameScript_BKH& d = Director();
+  for (int k = 0; k < 5; ++k) {
+    const int unlock = DataBaseScript::instance->Get_Unlock_Skill_Lv(k);
+    const bool locked = Record().playerLevel < unlock;
+    EXPECT_EQ(d.bool_skill_unlocked[k], !locked) << k;
+    EXPECT_EQ(d.BTN_SKILL_LOCK[k]->ActiveSelf(), locked) << k;
+    EXPECT_EQ(d.Collider_Skill[k]->Enabled(), !locked) << k;
+    if (locked) {
+      EXPECT_EQ(d.Label_Skill_Lock_Lv[k]->Text(), "LV." + std::to_string(unlock)) << k;
+    }
+  }
   ASSERT_TRUE(d.bool_skill_unlocked[0]);
   const float length = d.skill_coldtime_max[0];
   ASSERT_GT(length, 1.0f);
@@ -140,7 +151,10 @@ TEST_F(HudTest, AutomaticSkillHoldsUnderSealedSkillsAndFiresWhenFree) {
   // The texts, as the start scene leaves them.
   engine::SceneObject& texts = engine::SceneObject::Create("Texts");
   engine::DontDestroyOnLoad(texts);
-  texts.AddComponent<DataTableManager>([](DataTableManager& m) { m.refInforText = Tables().refInforText; });
+  texts.AddComponent<DataTableManager>([](DataTableManager& m) {
+    m.refInforText = Tables().refInforText;
+    m.SetEnabled(false);  // loaded already: no first-frame load
+  });
   TestHero& hero = Load();
   GameScript_BKH& d = Director();
   ASSERT_TRUE(RunUntil(BattleState::Fight));
@@ -149,7 +163,7 @@ TEST_F(HudTest, AutomaticSkillHoldsUnderSealedSkillsAndFiresWhenFree) {
   Frames(3);
   EXPECT_TRUE(d.bool_skill_on[0]) << "stays ready";
   EXPECT_TRUE(hero.calls.empty());
-  EXPECT_TRUE(Shown("text 5 Skills Sealed!")) << testing::PrintToString(cues.shown);
+  EXPECT_EQ(Floating(5), "Skills Sealed!");
 
   hero.Conditions.Clear(17, 17);
   hero.IsSkilling_Use = true;
@@ -181,7 +195,7 @@ TEST_F(HudTest, RedPotionDrinksWhatIsLeftAndTheButtonFades) {
   EXPECT_EQ(d.Label_Now_Potion[0]->Text(), "0");
   EXPECT_FLOAT_EQ(d.Sprite_Potion_Alpha[0]->GetColor().a, 0.3f);
   EXPECT_FALSE(d.OB_UI_POTION_ACTIVE[0]->ActiveSelf());
-  EXPECT_EQ(cues.shown.size() > 0 && cues.shown.back().rfind("text 6 ", 0) == 0, true);
+  EXPECT_EQ(Floating(6), DataBaseScript::instance->Get_String_Potion_Ability_Name(0));
 }
 
 TEST_F(HudTest, WeaponSwapSpendsTheParryAndWaitsItsCooldown) {
@@ -259,6 +273,37 @@ TEST_F(HudTest, WaveIndicator) {
     EXPECT_EQ(count(d.OB_WAVE_GREEN_C), c.greens - 1) << where;
     EXPECT_TRUE(d.OB_WAVE_HERO_C[c.hero]->ActiveSelf()) << where;
   }
+}
+
+// A chest on the field that remembers being tapped open.
+class ChestProbe : public engine::Component {
+ public:
+  int opened = 0;
+  void Destory_This() { ++opened; }
+  const engine::MethodTable* Methods() const override {
+    static const auto table = engine::MethodTable::Of<ChestProbe>({{"Destory_This", &ChestProbe::Destory_This}});
+    return &table;
+  }
+};
+
+TEST_F(HudTest, TappingAChestOpensItAndTheCounterCounts) {
+  Load();
+  GameScript_BKH& d = Director();
+  engine::SceneObject& chest = engine::SceneObject::Create("Chest");
+  chest.SetTag("CHEST");
+  chest.SetPosition({0.5f, -1.0f, 0});
+  chest.AddComponent<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetSize({1.0f, 1.0f}); });
+  ChestProbe& probe = chest.AddComponent<ChestProbe>();
+  engine::Pointer::TapWorld({4.0f, 3.0f, 0});
+  Frames(2);
+  EXPECT_EQ(probe.opened, 0) << "a tap beside it";
+  engine::Pointer::TapWorld({0.5f, -1.0f, 0});
+  Frames(2);
+  EXPECT_EQ(probe.opened, 1);
+  d.GetChest_View();
+  d.GetChest_View();
+  EXPECT_EQ(d.Label_Chest->Text(), "2");
+  EXPECT_EQ(d.Ani_Chest->CurrentClip(), "get");
 }
 
 TEST_F(HudTest, TreasureChestMeetsTheMimicWhoseBarIsItsTime) {
