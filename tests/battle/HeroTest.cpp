@@ -29,6 +29,26 @@
 namespace combattest {
 namespace {
 
+// Table rows with only the columns a test needs.
+struct Blade {
+  std::int32_t min = 20, max = 20;
+  float speed = 1.0f;
+  std::int32_t critical = 0, doubles = 0, slash = 1, passive = 0, passiveChance = 0, passiveDamage = 0;
+};
+RefWeapon Weapon(const Blade& b) {
+  RefWeapon w;
+  w.ITEM_MIN_DAM = b.min;
+  w.ITME_DAMAGE = b.max;
+  w.ITME_ATTACK_SPEED = b.speed;
+  w.ITME_CRI_PER = b.critical;
+  w.ITME_DOUBLE_PER = b.doubles;
+  w.ITEM_SLASH = b.slash;
+  w.ITEM_SKILL_INDEX = b.passive;
+  w.ITEM_SKILL_PERSENT = b.passiveChance;
+  w.ITEM_SKILL_DAM = b.passiveDamage;
+  return w;
+}
+
 class HeroFight : public CombatFixture {
  protected:
   void SetUp() override {
@@ -39,18 +59,23 @@ class HeroFight : public CombatFixture {
     SetHeroAreaLists(*items);
     DataTables& t = tables.Tables();
     // Weapon 1: a plain blade, 1 s between attacks; weapon 2 carries passive skill 1 (fire) at 40 percent.
-    t.refWeapon.Add(1, RefWeapon{.ITEM_MIN_DAM = 20, .ITME_DAMAGE = 20, .ITME_ATTACK_SPEED = 1.0f, .ITEM_SLASH = 1});
-    t.refWeapon.Add(2, RefWeapon{.ITEM_MIN_DAM = 30,
-                                 .ITME_DAMAGE = 40,
-                                 .ITME_ATTACK_SPEED = 0.8f,
-                                 .ITEM_SLASH = 2,
-                                 .ITEM_SKILL_INDEX = 1,
-                                 .ITEM_SKILL_PERSENT = 40,
-                                 .ITEM_SKILL_DAM = 150});
-    for (int s : {1, 3, 4, 5}) t.refSkill.Add(s, RefSkill{.DAMAGE_VALUE = 100, .DAMAGE_STATIC_VALUE = 10});
+    t.refWeapon.Add(1, Weapon({}));
+    t.refWeapon.Add(2, Weapon({.min = 30,
+                               .max = 40,
+                               .speed = 0.8f,
+                               .slash = 2,
+                               .passive = 1,
+                               .passiveChance = 40,
+                               .passiveDamage = 150}));
+    RefSkill skill;
+    skill.DAMAGE_VALUE = 100;
+    skill.DAMAGE_STATIC_VALUE = 10;
+    for (int s : {1, 3, 4, 5}) t.refSkill.Add(s, skill);
     // Totals from the weapon alone: no collections, one plain shield, intelligence 13 (skill 2 is the heal).
     UseHealSkillRules();
-    t.refSkin.Add(1, RefSkin{.S_RARE = 1});
+    RefSkin skin;
+    skin.S_RARE = 1;
+    t.refSkin.Add(1, skin);
     Record().Inven_Weapon_Index[0] = 1;
     Record().Inven_Weapon_Index[1] = 2;
   }
@@ -73,8 +98,7 @@ int Count(const std::vector<std::string>& lines, const std::string& prefix) {
 
 TEST_F(HeroFight, KillsAMonsterInTheStrikesItsTotalsGive) {
   // No critical hit (the base 5 percent taken off) and no double attack: every strike is the same.
-  tables.Tables().refWeapon.Add(
-      3, RefWeapon{.ITEM_MIN_DAM = 40, .ITME_DAMAGE = 40, .ITME_ATTACK_SPEED = 1.0f, .ITME_CRI_PER = -5});
+  tables.Tables().refWeapon.Add(3, Weapon({.min = 40, .max = 40, .critical = -5}));
   Record().Inven_Weapon_Index[0] = 3;
   Player_Hero& hero = MakePlayer();
   Frames(1);
@@ -93,10 +117,7 @@ TEST_F(HeroFight, KillsAMonsterInTheStrikesItsTotalsGive) {
 
 TEST_F(HeroFight, DoubleAttacksAndCriticalsComeAtTheRatesOfTheTotals) {
   // 30 percent double attacks, 5 + 25 percent criticals, a quick blade.
-  tables.Tables().refWeapon.Add(
-      3,
-      RefWeapon{
-          .ITEM_MIN_DAM = 40, .ITME_DAMAGE = 40, .ITME_ATTACK_SPEED = 0.1f, .ITME_CRI_PER = 25, .ITME_DOUBLE_PER = 30});
+  tables.Tables().refWeapon.Add(3, Weapon({.min = 40, .max = 40, .speed = 0.1f, .critical = 25, .doubles = 30}));
   Record().Inven_Weapon_Index[0] = 3;
   for (std::uint64_t seed : {3u, 17u, 101u}) {
     engine::Random::Seed(seed);
@@ -246,8 +267,12 @@ class CompanionFight : public HeroFight {
   void SetUp() override {
     HeroFight::SetUp();
     DataTables& t = tables.Tables();
-    t.ref15Pet.Add(2, Ref15Pet{.ITEM_DAM = 50});
-    t.refSwordsoul.Add(3, RefSwordsoul{.SOUL_DAMAGE_PERSENT = 200});
+    Ref15Pet petRow;
+    petRow.ITEM_DAM = 50;
+    t.ref15Pet.Add(2, petRow);
+    RefSwordsoul soulRow;
+    soulRow.SOUL_DAMAGE_PERSENT = 200;
+    t.refSwordsoul.Add(3, soulRow);
     Record().Equiped_15_Pet = 2;
     Record().Equiped_17_Swordsoul = 3;
     Record().Eq_15_Pet_Level[2] = 1;
