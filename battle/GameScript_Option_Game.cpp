@@ -6,7 +6,7 @@
 #include "battle/SceneList.h"
 #include "battle/TimeScale.h"
 #include "core/DataManager.h"
-#include "core/DataTableManager.h"
+#include "core/LanguageLabel.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/InGameBgm.h"
@@ -199,7 +199,7 @@ void GameScript_Option_Game::tolocked(std::int32_t i) {
   if (i == 4 || i == 5) {
     const auto* unlock = Unlock_Lv_Manager::instance;
     const std::int32_t level = unlock ? (i == 4 ? unlock->LV_SPD_PLAY : unlock->LV_SPD_2X_PLAY) : 0;
-    std::string text = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(542) : std::string();
+    std::string text = LanguageLabel::Ui(542);
     text += " Lv.";
     text += std::to_string(level);
     String_ins_tolocked = text;

@@ -5,14 +5,17 @@
 // scene can already make drops.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "engine/Vector3.h"
 
+class CombatCues;
 class IText;
 
 class ItemManager : public engine::Component {
@@ -45,6 +48,11 @@ class ItemManager : public engine::Component {
   // The number component of the last popup of each kind.
   engine::Handle<engine::Component> Script_Itext_DamTxt, Script_Itext_DamTxt_Last, Script_Itext_DamTxt_Heal,
       Script_Itext_DamTxt_Condition;
+
+  ItemManager();
+  ~ItemManager() override;
+  // Shows the damage model's numbers, markers and contact effects (CombatCues) from here on.
+  void OnCreate() override;
 
   // Pick-ups.
   engine::SceneObject* Make_Item_Material(std::int32_t index, std::int32_t numb, float x, float y, float z);
@@ -88,5 +96,7 @@ class ItemManager : public engine::Component {
   engine::Handle<engine::Component> Make_Number(const TemplateList& list, std::int32_t index, const char* listName,
                                                 std::int32_t value, engine::Vector3 position);
 
+  std::unique_ptr<CombatCues> cues_;
+  HookLease cuesLease_;
   engine::InstanceClaim<ItemManager> claim_{instance, this, "ItemManager"};
 };

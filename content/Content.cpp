@@ -32,6 +32,7 @@ void RegisterContent() {
   RegisterBattleTemplates();
   RegisterHitAreaTemplates();
   RegisterHeroTemplates();
+  RegisterMonsterTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -33,7 +33,6 @@ class DebugManager : public engine::Component {
   void Draw();
   std::array<engine::Handle<engine::Label>, LineCount> labels_;
 
- private:
   // Claimed on the first frame, not at creation.
   std::optional<engine::InstanceClaim<DebugManager>> claim_;
 };

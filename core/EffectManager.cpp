@@ -9,7 +9,6 @@
 #include "core/LanguageLabel.h"
 #include "core/PlayerNotices.h"
 #include "core/SoundSwitches.h"
-#include "data/TableKeyError.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -42,9 +41,12 @@ void EffectManager::OnCreate() { Audio_This = SoundSwitches::SourceOf(Audio_This
 void EffectManager::OnFirstFrame() {
   claim_.emplace(instance, this, "EffectManager");
   // Notices posted before any popup could show them come now, and later ones at once.
-  PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice) {
+  PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice, const std::string& why) {
     if (notice == PlayerNotices::Notice::Unreadable_Save)
-      SystemMessage("Saved data could not be read. It was kept aside, not overwritten.", 2);
+      SystemMessage("The saved game could not be read (" + why +
+                        "). It is kept as it was: this session plays a new game and saves nothing. "
+                        "If save_pass_phrase in config.json was changed, set it back and start again.",
+                    2);
   });
   hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
 }
@@ -112,13 +114,7 @@ void EffectManager::Close(engine::Handle<engine::SceneObject>& slot) {
 
 void EffectManager::Keep(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup) { slot = popup; }
 
-std::string EffectManager::TextOrEmpty(int32_t id) {
-  try {
-    return LanguageLabel::Ui(id);
-  } catch (const TableKeyError&) {
-    return {};
-  }
-}
+std::string EffectManager::TextOrEmpty(int32_t id) { return LanguageLabel::UiOrEmpty(id); }
 
 engine::SceneObject* EffectManager::MakeSlotMessage(engine::Handle<engine::SceneObject>& slot,
                                                     engine::SceneObject* popup, const std::string& text) {

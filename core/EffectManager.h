@@ -136,7 +136,6 @@ class EffectManager : public engine::Component {
   engine::SceneObject* MakeSlotMessage(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup,
                                        const std::string& text);
 
- private:
   // Claimed on the first frame, not at creation.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
   HookLeases hooks_;

@@ -76,7 +76,6 @@ class GPC_SaveLoad : public engine::Component {
   void Mark_Loaded_Time(const engine::SavedGameHandle& game);
   static std::string Refusal_Of(const std::string& text);
 
- private:
   engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};
   HookLeases hooks_;
 };

@@ -25,6 +25,5 @@ class GetCountryCode : public engine::Component {
  private:
   void Show_Test_Code();
 
- private:
   engine::InstanceClaim<GetCountryCode> claim_{instance, this, "GetCountryCode"};
 };

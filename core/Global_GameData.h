@@ -61,6 +61,5 @@ class Global_GameData : public engine::Component {
  private:
   void Load_Links();
 
- private:
   engine::InstanceClaim<Global_GameData> claim_{instance, this, "Global_GameData"};
 };

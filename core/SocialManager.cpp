@@ -1,7 +1,7 @@
 #include "core/SocialManager.h"
 
 #include "core/CloudHooks.h"
-#include "core/DataTableManager.h"
+#include "core/LanguageLabel.h"
 #include "core/DisplayNumber.h"
 #include "core/GPC_SaveLoad.h"
 #include "core/SocialHooks.h"
@@ -99,7 +99,7 @@ void SocialManager::Get_OnLocalUserScoreLoaded(int32_t score) {
 }
 
 std::string SocialManager::Get_String_Rank_Score() {
-  const std::string after = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(RankTextId) : "";
+  const std::string after = LanguageLabel::Ui(RankTextId);
   return "[99ff00]" + DisplayNumber::Gold(Get_Score_Rank_numb) + after + "[-]";
 }
 

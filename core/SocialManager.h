@@ -50,7 +50,6 @@ class SocialManager : public engine::Component {
   // The identifier at a number of a list, or nothing (logged) when the list has no such entry.
   static const std::string* Entry(const std::vector<std::string>& list, int32_t number, const char* listName);
 
- private:
   // Claimed on the first frame, not at creation.
   std::optional<engine::InstanceClaim<SocialManager>> claim_;
   HookLeases hooks_;

@@ -52,6 +52,5 @@ class Time_Manager_Main : public engine::Component {
   static bool Before2000(engine::DateTime time) { return time.Year() < 2000; }
   std::optional<engine::DateTime> AskServer();
 
- private:
   engine::InstanceClaim<Time_Manager_Main> claim_{instance, this, "Time_Manager_Main"};
 };

@@ -421,7 +421,6 @@ class Lobby_Main : public engine::Component {
 
   bool Saveing = false;
   float Time_Save_Stream = 0;
-  float Time_Save_Max_Now() const { return Time_Save_Max; }
 
   // ==== Hero level-up ====
 

@@ -56,7 +56,6 @@ class DB_Dungeon_Manager : public engine::Component {
   static int32_t Eq_Index_By_Rare(int32_t eq_type, int32_t rare);
   void FillHooks();
 
- private:
   engine::InstanceClaim<DB_Dungeon_Manager> claim_{instance, this, "DB_Dungeon_Manager"};
   HookLeases hooks_;
 };

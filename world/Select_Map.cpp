@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
+#include "core/LanguageLabel.h"
 #include "core/EffectManager.h"
 #include "core/State_Manager.h"
 #include "core/UI_MOVE.h"
@@ -33,7 +34,7 @@ GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
 DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 DB_Dungeon_Manager& Dungeons() { return RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager"); }
 Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
-std::string Text(int id) { return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : ""; }
+std::string Text(int id) { return LanguageLabel::Ui(id); }
 bool InputOpen() { return State_Manager::Input_Open(); }
 const engine::Color kWhite = engine::Color::White();
 

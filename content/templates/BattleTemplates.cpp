@@ -1,5 +1,6 @@
 #include "content/templates/BattleTemplates.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "battle/Item_Gold.h"
 #include "battle/Map_Manager.h"
 #include "battle/Set_Ob.h"
+#include "battle/SceneMotion.h"
 #include "battle/Set_Ob_Hero.h"
 #include "battle/TimedRemoval.h"
 #include "battle/UI_TEXT_Ingame.h"
 #include "content/scenes/SceneWidgets.h"
+#include "content/templates/HitAreaTemplates.h"
 #include "content/tables/ShippedTableCounts.h"
 #include "core/Img_Level.h"
 #include "engine/SceneObject.h"
@@ -173,6 +176,18 @@ const char* HitLook(int kind) {
 
 void RegisterEffect(const std::string& name) { engine::Templates::Register(name, BuildEffect); }
 
+// The slash shown on a strike: a picture that grows and goes.
+constexpr int kSlashes = 6;  // the weapons' ITEM_SLASH values 0 to 5
+constexpr float kSlashSeconds = 0.3f;
+
+void BuildSlash(SceneObject& root, const std::string& sprite) {
+  root.AddComponent<engine::Sprite>([&](engine::Sprite& s) { s.SetSpriteName(sprite); });
+  root.AddComponent<Slash>();
+  root.AddComponent<Des_Second>([](Des_Second& d) { d.DesTime = kSlashSeconds; });
+}
+
+std::vector<std::string> Repeated(const char* name, int count) { return std::vector<std::string>(count, name); }
+
 std::vector<std::string> Names(const char* prefix, int count) {
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) names.push_back(Indexed(prefix, i));
@@ -224,6 +239,9 @@ void RegisterBattleTemplates() {
         "FX_HIT_STRONG", "FX_DUST_DEATH", "FX_MAP_OPEN", "FX_TELEPORT", "FX_GETITEM_0", "FX_EFFECT_0", "FX_DUST_0"})
     RegisterEffect(fx);
   for (const auto& fx : Names("FX_EAT_", kPotions)) RegisterEffect(fx);
+  for (int k = 0; k < kSlashes; ++k)
+    Templates::Register(Indexed("SLASH_", k), [k](SceneObject& r) { BuildSlash(r, Indexed("slash_", k)); });
+  Templates::Register("SLASH_DOUBLE", [](SceneObject& r) { BuildSlash(r, "slash_double"); });
   for (const auto& fx : Names("FX_SKILL_CHARGE_", 3)) RegisterEffect(fx);
 }
 
@@ -264,8 +282,19 @@ ItemManager& AddItemManager(SceneObject& object) {
     m.Sprite_UNDEAD = "POPUP_UNDEAD";
     m.Sprite_Number = Names("NUMBER_", 3);
     m.Sprite_Number_GetItem = {"NUMBER_0"};
-    // The hit areas (MELEE_OB, SLASH_OB, SLASH_OB_DOUBLE, SKILL_OB, Skill_Hero_1 to 5, PET_ATTACK,
-    // SOUL_ATTACK) are set by the scene builder with the area templates.
+    // Hit areas: the hero's slash for every weapon index, the slash looks by ITEM_SLASH, the
+    // passive skills by index (0 is never made), the active skills by rarity and the companions'
+    // strikes for every pet and sword-soul index.
+    const auto& counts = ShippedTableCounts::MAX_EQ_INDEX;
+    m.MELEE_OB = Repeated(HitAreaTemplates::kHeroMelee, counts[1] + 1);
+    m.SLASH_OB = Names("SLASH_", kSlashes);
+    m.SLASH_OB_DOUBLE = {"SLASH_DOUBLE"};
+    m.SKILL_OB.assign(std::begin(HitAreaTemplates::kPassiveSkill), std::end(HitAreaTemplates::kPassiveSkill));
+    ItemManager::TemplateList* skills[] = {&m.Skill_Hero_1, &m.Skill_Hero_2, &m.Skill_Hero_3, &m.Skill_Hero_4,
+                                           &m.Skill_Hero_5};
+    for (int k = 0; k < 5; ++k) *skills[k] = Repeated(HitAreaTemplates::kHeroSkill[k], kRarities);
+    m.PET_ATTACK = Repeated(HitAreaTemplates::kPet, counts[15] + 1);
+    m.SOUL_ATTACK = Repeated(HitAreaTemplates::kSwordSoul, counts[17] + 1);
   });
 }
 

@@ -13,3 +13,5 @@ void RegisterPopupTemplates();
 void RegisterBattleTemplates();
 void RegisterHitAreaTemplates();
 void RegisterHeroTemplates();
+// The monsters of the battle scene (MonsterTemplates.cpp).
+void RegisterMonsterTemplates();

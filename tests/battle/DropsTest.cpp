@@ -136,6 +136,8 @@ TEST_F(Drops, EveryTemplateTheRegistryNamesExists) {
   EXPECT_GE(items->Sprite_DAMAGETEXT.size(), 11u) << "hit kinds 0 to 10";
   EXPECT_GE(items->Sprite_Number_Condition.size(), 31u);
   EXPECT_GE(items->Item.size(), 3u);
+  for (size_t i = 1; i < items->SKILL_OB.size(); ++i) EXPECT_TRUE(engine::Templates::Exists(items->SKILL_OB[i]));
+  EXPECT_EQ(items->SKILL_OB.size(), 6u) << "passive skills 1 to 5";
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ class HeroFight : public CombatFixture {
     RegisterBattleTemplates();
     RegisterHeroTemplates();
     items = &AddItemManager(engine::SceneObject::Create("ItemManager"));
-    SetHeroAreaLists(*items);
+    // The item manager shows its own numbers; the test records them instead.
+    cuesLease.Release();
+    cuesLease = CombatCues::Provider.Hold(this, [this] { return static_cast<CombatCues*>(&cues); });
     DataTables& t = tables.Tables();
     // Weapon 1: a plain blade, 1 s between attacks; weapon 2 carries passive skill 1 (fire) at 40 percent.
     t.refWeapon.Add(1, Weapon({}));
@@ -213,10 +215,10 @@ TEST_F(HeroFight, AWeaponSwapTakesTheOtherSlotsNumbersAndKeepsTheRest) {
   Player_Hero& hero = MakePlayer();
   Frames(1);
   hero.HP = 50;
-  hero.Set_Weapon_Data(1, 1);
+  hero.Set_Weapon_Data(1, true);
   EXPECT_EQ(Record().Inven_Weapon_Index[1], 1);
   Record().Inven_Weapon_Index[1] = 2;
-  hero.Set_Weapon_Data(1, 1);
+  hero.Set_Weapon_Data(1, true);
   EXPECT_EQ(hero.Index_Weapon, 2);
   EXPECT_FLOAT_EQ(hero.Attack_Speed, 0.8f);
   EXPECT_EQ(hero.INDEX_P_SKILL, 1);
@@ -224,8 +226,8 @@ TEST_F(HeroFight, AWeaponSwapTakesTheOtherSlotsNumbersAndKeepsTheRest) {
   EXPECT_EQ(hero.SEND_SP_DATA_P_SKILL.Damage, 150);
   EXPECT_EQ(hero.MAXIUM_DAMAGE, db->Get_Total_Damage_End(1, 1));
   EXPECT_EQ(hero.Bim_Ob, HitAreaTemplates::kHeroMelee);
-  EXPECT_EQ(hero.EF_Slash, "EF_Slash_2");
-  hero.Set_Weapon_Data(0, 1);
+  EXPECT_EQ(hero.EF_Slash, "SLASH_2");
+  hero.Set_Weapon_Data(0, true);
   EXPECT_EQ(hero.SEND_SP_DATA_P_SKILL.Damage, 0);
   EXPECT_EQ(hero.INDEX_P_SKILL, 0);
   EXPECT_DOUBLE_EQ(hero.HP, 50.0);

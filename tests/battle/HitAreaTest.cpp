@@ -11,7 +11,9 @@
 #include "content/templates/HitAreaTemplates.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
+#include "core/State_Manager.h"
 #include "engine/Settings.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
@@ -141,6 +143,25 @@ TEST_F(HitAreas, AnObjectOfTheOtherSideWithoutIEnemyStillSpendsTheArea) {
   Seconds(0.5f);
   EXPECT_FALSE(area);
   EXPECT_EQ(cues.shown, Lines{"effect FX_SLASH_HIT"});
+}
+
+TEST_F(HitAreas, SkillAreasShakeTheCameraInTheBattleSceneAndTheSlashSwitchHoldsForTheHeroSide) {
+  auto& camera = engine::SceneObject::Create("Camera").AddComponent<engine::Animator>();
+  director->ANI_CAM = &camera;
+  auto& state = engine::SceneObject::Create("State").AddComponent<State_Manager>();
+  cues.slashHit = false;  // "Ef_Slash" 1
+  for (int scene : {1, 0}) {
+    state.State_Scene = scene;
+    MakeMonster(scene * 20 + 2, 1000);
+    MakeArea(kHeroSkill[1], scene * 20, {10, 100, 2});
+    Seconds(0.5f);
+    EXPECT_EQ(camera.TriggerCount("CAM_0"), 1) << scene;
+  }
+  EXPECT_TRUE(Shown("effect FX_SLASH_HIT").empty());
+  MakeHero(42, 1000);
+  MakeArea(kEnemyMelee, 40, kSure);
+  Seconds(0.5f);
+  EXPECT_EQ(Shown("effect FX_SLASH_HIT").size(), 1u);  // the monsters' slashes always show
 }
 
 TEST_F(HitAreas, AnAreaOutlivesItsAttacker) {

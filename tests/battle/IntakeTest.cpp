@@ -10,6 +10,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
+#include "battle/ItemManager.h"
+#include "content/templates/BattleTemplates.h"
 #include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
@@ -249,6 +251,27 @@ TEST_F(Intake, HealsCapAtMaximumAndShowWhatWasAsked) {
   EXPECT_TRUE(monster.Object().SendMessage("GetHeal", 1));
   EXPECT_TRUE(monster.Object().SendMessage("GetHeal_Plus", 1));
   EXPECT_FALSE(monster.Object().SendMessage("GetHeal_Persent_Skill", 1, engine::Receiver::Optional));
+}
+
+TEST_F(Intake, NumbersAndEffectsGoToTheScenesItemManagerOrElseToTheEventLog) {
+  cuesLease.Release();
+  TestMonster& monster = MakeMonster(0, 1000);
+  ScriptedRandom draws;
+  draws.Float(0, 100, 50);
+  monster.GetDamage({10, 0, 0});
+  EXPECT_TRUE(engine::EventLog::Contains("combat", "damage 0 10"));
+
+  RegisterBattleTemplates();
+  AddItemManager(engine::SceneObject::Create("ItemManager"));
+  draws.Float(0, 100, 50);
+  monster.GetDamage({10, 0, 2});
+  EXPECT_TRUE(engine::EventLog::Contains("template", BattleTemplateNames::Damage(2)));
+  EXPECT_TRUE(engine::EventLog::Contains("template", "FX_HIT_STRONG"));
+  monster.DODGE_PERSENT = 100;
+  draws.Float(0, 100, 99);
+  monster.GetDamage({10, 0, 0});
+  EXPECT_TRUE(engine::EventLog::Contains("template", "POPUP_DODGE"));
+  EXPECT_TRUE(engine::EventLog::Contains("template", "FX_MISS"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/CombatCues.h"
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/Img_Text.h"
 #include "content/templates/BattleTemplates.h"
@@ -121,6 +122,26 @@ TEST_F(Numbers, FloatingTextLandsOnTheInterface) {
   EXPECT_NEAR(shown->Object().Position().x, expected.x, 1e-4);
   EXPECT_NEAR(shown->Object().Position().y, expected.y, 1e-4);
   EXPECT_GT(expected.x, 50) << "placed through the interface camera";
+}
+
+}  // namespace
+
+namespace {
+
+// The damage model shows its cues through the scene's registry once there is one.
+TEST_F(Numbers, TheDamageModelsCuesComeHere) {
+  CombatCues& cues = CombatCues::Get();
+  cues.Make_Popup_Damage_Txt(8, 120, {1, 1, 0});
+  cues.Make_Popup_Marker(CombatCues::Marker::Immune, {1, 1, 0});
+  cues.Show_Effect(CombatCues::Effect::SlashHit, {1, 1, 0}, 180);
+  EXPECT_EQ(Made(BattleTemplateNames::Damage(8)), 1);
+  EXPECT_EQ(Made("POPUP_IMMUNE"), 1);
+  EXPECT_EQ(Made("FX_SLASH_HIT"), 1);
+  EXPECT_EQ(Count("combat", ""), 0);
+  engine::Destroy(items->Object());
+  Frames(1);
+  CombatCues::Get().Make_Popup_Damage_Txt(0, 5, {0, 0, 0});
+  EXPECT_EQ(Made(BattleTemplateNames::Damage(0)), 0) << "with the registry gone the cues are only recorded";
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include "battle/Bim_Trigger.h"
 #include "battle/HitArea.h"
+#include "battle/ItemManager.h"
+#include "content/tables/ShippedTableCounts.h"
+#include "content/templates/BattleTemplates.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Collider.h"
@@ -56,6 +59,27 @@ TEST_F(HitAreaContent, EveryAreaIsWhole) {
     // Only the monsters' ordinary attack starts on the monsters' side; their skills are turned by the caster.
     EXPECT_EQ(area->Player_Bim, name != kEnemyMelee);
   }
+}
+
+TEST_F(HitAreaContent, TheItemManagerListsCoverEveryIndexTheirUsersRead) {
+  ItemManager& manager = AddItemManager(engine::SceneObject::Create("ItemManager"));
+  EXPECT_EQ(manager.MELEE_OB.size(), ShippedTableCounts::MAX_EQ_INDEX[1] + 1u);
+  EXPECT_GE(manager.SKILL_OB.size(), 6u);  // passive skills 1 to 5
+  EXPECT_EQ(manager.PET_ATTACK.size(), ShippedTableCounts::MAX_EQ_INDEX[15] + 1u);
+  EXPECT_EQ(manager.SOUL_ATTACK.size(), ShippedTableCounts::MAX_EQ_INDEX[17] + 1u);
+  for (const auto* list :
+       {&manager.MELEE_OB, &manager.SKILL_OB, &manager.Skill_Hero_1, &manager.Skill_Hero_2, &manager.Skill_Hero_3,
+        &manager.Skill_Hero_4, &manager.Skill_Hero_5, &manager.PET_ATTACK, &manager.SOUL_ATTACK})
+    for (size_t i = 0; i < list->size(); ++i)
+      if (!(*list)[i].empty()) EXPECT_TRUE(engine::Templates::Exists((*list)[i])) << (*list)[i];
+  EXPECT_GE(manager.Skill_Hero_3.size(), 6u);  // rarities 1 to 5
+}
+
+TEST_F(HitAreaContent, TheBattleSceneListsTheAreas) {
+  LoadScene("Gameplay_BKH");
+  ASSERT_NE(ItemManager::instance, nullptr);
+  EXPECT_EQ(ItemManager::instance->MELEE_OB.size(), ShippedTableCounts::MAX_EQ_INDEX[1] + 1u);
+  EXPECT_EQ(ItemManager::instance->Skill_Hero_2.at(1), kHeroSkill[1]);
 }
 
 }  // namespace
