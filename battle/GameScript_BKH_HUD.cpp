@@ -436,7 +436,7 @@ void GameScript_BKH::tochange_wp(std::int32_t n) {
   HeroActor* hero = Hero(*this);
   if (!InFight() || !hero || n < 0 || n > 1 || n == hero->WEAPON_PRIMARY_ || !bool_weapon_change_on) return;
   hero->WEAPON_PRIMARY_ = n;
-  hero->Set_Weapon_Data(n, 1);
+  hero->Set_Weapon_Data(n, true);
   SetUI_Weapon_Change(n);
   bool_weapon_change_on = false;
   weapon_change_coldtime_stream = weapon_change_coldtime_max;
