@@ -31,6 +31,8 @@ void RegisterContent() {
   RegisterPopupTemplates();
   RegisterBattleTemplates();
   RegisterHitAreaTemplates();
+  RegisterEquipmentTemplates();
+  RegisterLobbyEffectTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -12,3 +12,5 @@ engine::SceneObject* MakePersistentManagers();
 void RegisterPopupTemplates();
 void RegisterBattleTemplates();
 void RegisterHitAreaTemplates();
+void RegisterEquipmentTemplates();
+void RegisterLobbyEffectTemplates();
