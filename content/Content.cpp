@@ -33,6 +33,7 @@ void RegisterContent() {
   RegisterHitAreaTemplates();
   RegisterEquipmentTemplates();
   RegisterLobbyEffectTemplates();
+  RegisterMonsterTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -14,3 +14,5 @@ void RegisterBattleTemplates();
 void RegisterHitAreaTemplates();
 void RegisterEquipmentTemplates();
 void RegisterLobbyEffectTemplates();
+// The monsters of the battle scene (MonsterTemplates.cpp).
+void RegisterMonsterTemplates();
