@@ -6,6 +6,8 @@
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/platform/Http.h"
 

@@ -11,6 +11,8 @@
 #include "core/SoundSwitches.h"
 #include "data/TableKeyError.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"

@@ -1,6 +1,8 @@
 #include "core/EffectManager_Click.h"
 
 #include "core/SoundSwitches.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 
 EffectManager_Click* EffectManager_Click::instance = nullptr;
 

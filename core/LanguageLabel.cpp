@@ -2,6 +2,7 @@
 
 #include "core/DataTableManager.h"
 #include "core/FontManager.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 
 int32_t LanguageLabel::Language() { return DataTableManager::Language_Index(); }

@@ -8,6 +8,7 @@
 #include "core/SoundSwitches.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/MethodTable.h"
 #include "engine/audio/AudioSource.h"
 
 template <class Self>

@@ -5,6 +5,7 @@
 
 #include "engine/ErrorBoundary.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 
 namespace engine::detail {

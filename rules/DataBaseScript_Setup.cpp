@@ -4,6 +4,7 @@
 
 #include "core/SocialHooks.h"
 #include "core/State_Manager.h"
+#include "engine/SceneObject.h"
 
 DataBaseScript* DataBaseScript::instance = nullptr;
 

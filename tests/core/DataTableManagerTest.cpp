@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "core/ContentDirectory.h"

@@ -6,6 +6,8 @@
 #include "core/PlayerNotices.h"
 #include "core/PopupInputLock.h"
 #include "engine/EventLog.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"

@@ -16,6 +16,7 @@
 #include "core/SaveFormatError.h"
 #include "core/State_Manager.h"
 #include "engine/Config.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "tests/engine/Recorder.h"

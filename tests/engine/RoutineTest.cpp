@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "tests/support/EngineHarness.h"
 

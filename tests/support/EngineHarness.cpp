@@ -4,6 +4,7 @@
 #include "engine/Config.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/PlatformServices.h"

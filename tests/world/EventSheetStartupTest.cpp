@@ -16,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Config.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
