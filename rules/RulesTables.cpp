@@ -9,7 +9,7 @@ const DataTables* g_override = nullptr;
 
 const DataTables& RulesTables::Get() {
   if (g_override) return *g_override;
-  return RulesInstance(DataTableManager::Instance, "DataTableManager");
+  return RulesInstance(DataTableManager::Instance, "DataTableManager").Tables();
 }
 
 void RulesTables::Use(const DataTables* tables) { g_override = tables; }

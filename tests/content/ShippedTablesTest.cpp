@@ -296,11 +296,11 @@ TEST_F(ShippedTables, EveryTextIdTheGameUsesHasATextInEveryLanguage) {
 TEST(ShippedSceneData, BindsEveryTableAndEveryLanguage) {
   DataTableManager manager;
   UseShippedTables(manager);
-  EXPECT_TRUE(manager.csv_Language.Bound());
-  EXPECT_TRUE(manager.csv_Stage.Bound());
-  EXPECT_TRUE(manager.csv_Stage11.Bound());
-  EXPECT_EQ(manager.csv_2_Sd.Name(), "2_Sd.csv");
-  EXPECT_TRUE(manager.KR && manager.JP && manager.CN && manager.CHA2 && manager.FRANCE && manager.SPAIN &&
-              manager.GER && manager.POR && manager.RUA);
-  EXPECT_FALSE(manager.Down_By_Server);
+  const DataTables& t = manager.Tables();
+  EXPECT_TRUE(t.csv_Language.Bound());
+  EXPECT_TRUE(t.csv_Stage.Bound());
+  EXPECT_TRUE(t.csv_Stage11.Bound());
+  EXPECT_EQ(t.csv_2_Sd.Name(), "2_Sd.csv");
+  EXPECT_TRUE(t.KR && t.JP && t.CN && t.CHA2 && t.FRANCE && t.SPAIN && t.GER && t.POR && t.RUA);
+  EXPECT_FALSE(t.Down_By_Server);
 }
