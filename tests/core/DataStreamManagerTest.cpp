@@ -12,6 +12,7 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "tests/core/CoreScenes.h"
+#include "tests/support/core/SaveService.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ using coretest::LobbyDouble;
 using coretest::SaveCount;
 using coretest::StoredRecord;
 
-DataManager& Service() { return *Singleton<DataManager>::Instance(); }
-GameData& Record() { return Service().gameData; }
+using testsupport::Record;
+using testsupport::Service;
 DataStreamManager& Keeper() { return *DataStreamManager::instance; }
 
 std::string LocalText(double secondsFromNow) {

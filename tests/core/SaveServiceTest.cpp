@@ -22,6 +22,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "tests/core/CoreScenes.h"
+#include "tests/support/core/SaveService.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ using coretest::SaveCount;
 using coretest::StoredRecord;
 using coretest::StoreRecord;
 
-DataManager& Service() { return *Singleton<DataManager>::Instance(); }
+using testsupport::Service;
 
 bool Logged(const EngineHarness& h, std::string_view fragment) {
   const auto lines = h.LogLines();
