@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/Sprite.h"
-#include "tests/core/PopupTestScene.h"
+#include "tests/content/PopupTestScene.h"
 
 namespace {
 

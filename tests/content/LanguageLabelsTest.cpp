@@ -17,7 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
-#include "tests/core/PopupTestScene.h"
+#include "tests/content/PopupTestScene.h"
 
 namespace {
 
