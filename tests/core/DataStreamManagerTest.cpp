@@ -126,7 +126,9 @@ TEST_F(DataStreamManagerTest, AnEndingBuffTimerSavesOnlyInTheBattleAndTheLobby) 
     EXPECT_EQ(Keeper().TimeBuff[2], 0);
     EXPECT_EQ(SaveCount() - saves, c.saves);
     EXPECT_EQ(LobbyDouble::saves, c.lobbySaves);
-    if (c.saves) EXPECT_EQ(StoredRecord().LastTime_Buff[2], 0);
+    if (c.saves) {
+      EXPECT_EQ(StoredRecord().LastTime_Buff[2], 0);
+    }
   }
 }
 
@@ -148,7 +150,9 @@ TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsOnlyInTheBattleTheLobbyA
     EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);  // a new period either way
     EXPECT_EQ(SaveCount() - saves, c.granted);
     EXPECT_EQ(LobbyDouble::refreshes, c.refreshes);
-    if (c.granted) EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
+    if (c.granted) {
+      EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
+    }
   }
 }
 
