@@ -196,6 +196,17 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsKeptAsideAndThePlayerToldOnce)
   }
 }
 
+TEST_F(SaveServiceTest, TheCopyOfAnUnreadableRecordIsFlushedAtOnce) {
+  LoadScene("0_Logo");
+  const std::string entry = "not a record at all";
+  engine::Settings::SetString(PlayerPrefsPro2::EntryName(DataManager::SaveKey), entry);
+  EXPECT_THROW(Service().LoadData(), SaveFormatError);
+  // No frame has ended since: only a flush of its own can have put the copy in the store.
+  const auto kept = Flushed().find("gameData_unreadable_1");
+  ASSERT_NE(kept, Flushed().end());
+  EXPECT_EQ(std::get<std::string>(kept->second), entry);
+}
+
 TEST_F(SaveServiceTest, CloudSaveNeedsSignInAndAnOpenSlotAndNeverWritesLocally) {
   LoadScene("0_Logo");
   bool signedIn = false, open = false;

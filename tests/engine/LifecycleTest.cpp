@@ -81,6 +81,19 @@ TEST_F(LifecycleTest, HidingAndShowingCallsDisableAndEnableAtOnceEvenTwiceInAFra
   EXPECT_EQ(Take(), (J{"p:frame", "c:frame"})) << "first frame runs once per component";
 }
 
+TEST_F(LifecycleTest, FirstFramesRunInCreationOrderForAnObjectHiddenAndShownLater) {
+  auto& early = SceneObject::Create("Early");
+  AddRecorder(early, "early");
+  early.SetActive(false);  // hidden before its first frame
+  Frames(1);
+  auto& late = SceneObject::Create("Late");
+  AddRecorder(late, "late");
+  early.SetActive(true);  // shown again after a later object was made
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (J{"early:first", "late:first", "early:frame", "late:frame"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoFramesAndWaitsWithItsFirstFrame) {
   auto& o = SceneObject::Create("O");
   auto& r = AddRecorder(o, "r");
