@@ -1,8 +1,8 @@
-# make run | make test | make bench | make sanitize
+# make run | make test | make bench | make sanitize | make clang
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps build run test bench sanitize clean
+.PHONY: all deps build run test bench sanitize clang clean
 
 all: build
 
@@ -30,5 +30,10 @@ sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
+# The game and its libraries built with clang as well (the tests are built by GCC only).
+clang: deps
+	@cmake --preset clang >/dev/null
+	@cmake --build --preset clang -j $(JOBS) --target swordsman
+
 clean:
-	rm -rf build build-sanitize build-release
+	rm -rf build build-sanitize build-release build-clang

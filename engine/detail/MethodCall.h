@@ -182,7 +182,7 @@ MethodEntry MakeEntry(const char* name, Fn fn) {
     std::memcpy(&f, self.method, sizeof(Fn));
     T& obj = static_cast<T&>(c);
     if constexpr (std::is_same_v<R, Routine>) {
-      Routine r = CallWith<R, T, Fn, A...>(obj, f, arg);
+      R r = CallWith<R, T, Fn, A...>(obj, f, arg);  // R is Routine: named so it compiles where Routine is declared only
       if (out) *out = std::move(r);
     } else {
       (void)out;
