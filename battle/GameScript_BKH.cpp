@@ -1,22 +1,423 @@
+// The director: the walk-in and the tutorial gate, the waves and the boss, the kills and gains,
+// the clear and the defeat.
+
 #include "battle/GameScript_BKH.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "battle/EnemyManager.h"
+#include "battle/GameScript_Option_Game.h"
+#include "battle/TimeScale.h"
+#include "core/EffectManager_Click.h"
+#include "core/FrameManager.h"
+#include "core/InGameBgm.h"
+#include "core/State_Manager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Numbers.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Finder.h"
+#include "engine/ui/Sprite.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
+#include "world/Event_Main.h"
 
 GameScript_BKH* GameScript_BKH::instance = nullptr;
 
 namespace {
-void NotBuiltYet(const char* what) { engine::Log::Error(std::string("GameScript_BKH::") + what + ": not built yet"); }
+
+// Levels whose first battle opens with a tutorial page.
+constexpr std::int32_t kTutorialLevels[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 20};
+
+void Walk(engine::Handle<engine::Animator>& animator, bool on) {
+  if (animator) animator->SetBool("walk", on);
+}
+
+void Show(engine::Handle<engine::SceneObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+// A fade effect: a copy of its template where the scene has one.
+void MakeFade(const std::string& templateName) {
+  if (!templateName.empty()) engine::Templates::Instantiate(templateName);
+}
+
 }  // namespace
 
-// The director's operations land with the director; until then a call says so in the log.
-void GameScript_BKH::GetGold(std::int32_t g) { GOLD += Bool_Gold_Event ? 2.0 * g : static_cast<double>(g); }
-void GameScript_BKH::GetGem(std::int32_t g) { GEM += g; }
-void GameScript_BKH::GetChest_View() { NotBuiltYet("GetChest_View"); }
-void GameScript_BKH::Shake_Cam(std::int32_t type) {
-  (void)type;
-  NotBuiltYet("Shake_Cam");
+const engine::MethodTable* GameScript_BKH::Methods() const {
+  static const auto table = engine::MethodTable::Of<GameScript_BKH>({
+      {"Enemy_Die", &GameScript_BKH::Enemy_Die},
+      {"Enemy_Die_Boss", &GameScript_BKH::Enemy_Die_Boss},
+      {"Enemy_Die_Index", &GameScript_BKH::Enemy_Die_Index},
+      {"Enemy_Die_Boss_Mimic", &GameScript_BKH::Enemy_Die_Boss_Mimic},
+      {"Player_Die", &GameScript_BKH::Player_Die},
+      {"Get_Exp", &GameScript_BKH::Get_Exp},
+      {"Get_Exp_Weapon_Pro", &GameScript_BKH::Get_Exp_Weapon_Pro},
+      {"Get_Exp_Shield_Pro", &GameScript_BKH::Get_Exp_Shield_Pro},
+      {"GetGold", &GameScript_BKH::GetGold},
+      {"GetGem", &GameScript_BKH::GetGem},
+      {"GetChest_View", &GameScript_BKH::GetChest_View},
+      {"Shake_Cam", &GameScript_BKH::Shake_Cam},
+      {"BG_IMG_ON", &GameScript_BKH::BG_IMG_ON},
+      {"BG_IMG_OFF", &GameScript_BKH::BG_IMG_OFF},
+      {"tonext_wave", &GameScript_BKH::tonext_wave},
+      {"tonext_wave_btn", &GameScript_BKH::tonext_wave_btn},
+      {"tox_tutorial", &GameScript_BKH::tox_tutorial},
+      {"toskill", &GameScript_BKH::toskill},
+      {"use_potion", &GameScript_BKH::use_potion},
+      {"tochange_wp", &GameScript_BKH::tochange_wp},
+      {"touse_Parry", &GameScript_BKH::touse_Parry},
+      {"Set_Potion_One", &GameScript_BKH::Set_Potion_One},
+      {"Wait_Walk", &GameScript_BKH::Wait_Walk},
+      {"Wait_Start", &GameScript_BKH::Wait_Start},
+      {"Wait_Make_Enemy_First", &GameScript_BKH::Wait_Make_Enemy_First},
+      {"Wait_Make_Enemy", &GameScript_BKH::Wait_Make_Enemy},
+      {"Wait_Make_Enemy_Boss", &GameScript_BKH::Wait_Make_Enemy_Boss},
+      {"Wait_StageClear", &GameScript_BKH::Wait_StageClear},
+      {"Wait_GameOver", &GameScript_BKH::Wait_GameOver},
+      {"Wait_Enemy_Skill_Icons", &GameScript_BKH::Wait_Enemy_Skill_Icons},
+      {"Wait_Skill_cut_scene", &GameScript_BKH::Wait_Skill_cut_scene},
+  });
+  return &table;
 }
-void GameScript_BKH::Get_Exp_Shield_Pro() { NotBuiltYet("Get_Exp_Shield_Pro"); }
-void GameScript_BKH::Set_Potion_One() { NotBuiltYet("Set_Potion_One"); }
+
+StageHandoff StageHandoff::Read() {
+  StageHandoff h;
+  h.MODE = engine::Settings::GetInt("MODE");
+  h.STAGE = engine::Settings::GetInt("STAGE");
+  h.STAGE_TYPE = engine::Settings::GetInt("STAGE_TYPE");
+  h.STAGE_DIFFICULT = engine::Settings::GetInt("STAGE_DIFFICULT");
+  return h;
+}
+
+// ---- Creation and the first frame
+
+void GameScript_BKH::OnCreate() {
+  if (State_Manager::instance) {
+    State_Manager::instance->State_Scene = 1;
+    State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
+  }
+  if (FrameManager::instance) FrameManager::instance->SetFrame();
+
+  Player_Alive = true;
+  static_cast<StageHandoff&>(*this) = StageHandoff::Read();
+  Awake_Data();
+  for (std::int32_t i = 1; i < KILL_MONSTER_INDEX.Length(); ++i) KILL_MONSTER_INDEX[i] = 0;
+  for (std::int32_t i = 1; i < WP_PRO_EXP.Length(); ++i) WP_PRO_EXP[i] = 0;
+  for (std::int32_t i = 1; i < SD_PRO_EXP.Length(); ++i) SD_PRO_EXP[i] = 0;
+}
+
+void GameScript_BKH::Awake_Data() {
+  // The event flags as they stand when the battle opens; an event that ends mid-fight still pays.
+  if (Event_Main::instance) {
+    Bool_Drop_Event = Event_Main::instance->ON_Event_Drop2x;
+    Bool_Gold_Event = Event_Main::instance->ON_Event_Gold2x;
+  }
+  if (DataBaseScript::instance) Get_Gold_Passive_Persent = DataBaseScript::instance->Get_Total_Get_Gold();
+  Bool_PSkill_Parry = RulesRecord::Get().Skill_Passive_2[1];
+  Show(UIOB_BUFF_PARRY, Bool_PSkill_Parry);
+}
+
+void GameScript_BKH::OnFirstFrame() {
+  SetState(BattleState::Opening);
+  GOLD = 0;
+  GEM = 0;
+  RUBY = 0;
+  KILL_ENEMY = 0;
+  KILL_ENEMY_BOSS = 0;
+  Show(BLACK_UI, true);
+
+  SetUI_Material();
+  SetStart_Data();
+  SetStart_Skill_Icon();
+  SetUI_Start();
+  Set_Start_Unlock();
+  SetUI_Weapon_Change(0);
+  Set_Potion_One();
+  Set_Start_Map_Object();
+
+  StartRoutine(Wait_Walk(), "Wait_Walk");
+}
+
+void GameScript_BKH::OnFrame() {
+  SetHpBar();
+  SetSp_UI();
+  Update_Skill_Coldtime();
+  Update_Skill_Enemy();
+  CheckRay();
+}
+
+// ---- Walk-in and the tutorial gate
+
+engine::Routine GameScript_BKH::Wait_Walk() {
+  Walk(Player_Ani, true);
+  co_await engine::Wait(1.5f);
+  Walk(Player_Ani, false);
+  Start_Tutotiral_Level();
+}
+
+void GameScript_BKH::Start_Tutotiral_Level() {
+  GameData& record = RulesRecord::Get();
+  const std::int32_t lv = record.playerLevel;
+  const bool tutorialLevel =
+      std::find(std::begin(kTutorialLevels), std::end(kTutorialLevels), lv) != std::end(kTutorialLevels);
+  if (!tutorialLevel || record.Tutorial_Unlock_InGame[lv]) {
+    StartRoutine(Wait_Start(), "Wait_Start");
+    return;
+  }
+  // Seen once: the page is marked and saved before the fight, so a lost battle shows it no more.
+  record.Tutorial_Unlock_InGame[lv] = true;
+  RulesRecord::Save();
+  if (lv == 4) engine::Settings::SetInt("auto_potion", 1);
+  if (lv == 1) engine::Settings::SetInt("auto_move", 1);
+  if ((lv == 1 || lv == 4) && GameScript_Option_Game::instance) GameScript_Option_Game::instance->SetUI_Option();
+  // The battle screen shows the page for lv (GameScript_UI_Battle::Set_Tutorial) once it is in the
+  // scene.
+  Not_Built_Yet("Set_Tutorial");
+  SetState(BattleState::Tutorial);
+}
+
+void GameScript_BKH::tox_tutorial() {
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  StartRoutine(Wait_Start(), "Wait_Start");
+}
+
+engine::Routine GameScript_BKH::Wait_Start() {
+  SetState(BattleState::Opening);
+  co_await engine::Wait(0.2f);
+  Set_Start_Mode();
+}
+
+engine::Routine GameScript_BKH::Wait_Make_Enemy_First(std::int32_t index) {
+  Make_Normal_Monster(index);
+  co_await engine::Wait(0.2f);
+  SetState(BattleState::Fight);
+}
+
+// ---- Spawning
+
+void GameScript_BKH::Make_Normal_Monster(std::int32_t index) {
+  if (!EnemyManager::instance) {
+    engine::Log::Error("GameScript_BKH: no EnemyManager in the scene");
+    return;
+  }
+  Make_Monster(EnemyManager::instance->EnemyOb[index], Lv_Normal);
+}
+
+void GameScript_BKH::Make_Boss_Monster(std::int32_t index) {
+  if (!EnemyManager::instance) {
+    engine::Log::Error("GameScript_BKH: no EnemyManager in the scene");
+    return;
+  }
+  Make_Monster(EnemyManager::instance->EnemyOb_Boss[index], Lv_Boss);
+  // The treasure mimic's bar is a damage meter.
+  if (MODE == 3 && Bar_Enemy_Hp_Color) Bar_Enemy_Hp_Color->SetColor({1, 1, 0, 1});
+}
+
+void GameScript_BKH::Make_Monster(const std::string& templateName, std::int32_t level) {
+  const engine::Vector3 at = Enemy_Pos ? Enemy_Pos->Position() : Object().Position();
+  engine::SceneObject* monster = engine::Templates::Instantiate(templateName, at);
+  OB_ENEMY_INS = monster;
+  SCRIPT_ENEMY_INS.Reset();
+  if (!monster) return;
+  monster->GetTransform().SetLocalRotation({0, 0, Object().GetTransform().RotationZ()});
+  monster->SendMessage("Crate_This", engine::Arg(level), engine::Receiver::Required);
+  // The enemy actor (Enemy_InGame) is taken into SCRIPT_ENEMY_INS once it comes with its issue.
+  StartRoutine(Wait_Enemy_Skill_Icons(), "Wait_Enemy_Skill_Icons");
+}
+
+// ---- Kills, waves and the boss
+
+void GameScript_BKH::Enemy_Die() {
+  if (!Player_Alive) return;
+  Speed_Last_Fight();
+  Check_Enemy_Die();
+  ++KILL_ENEMY;
+}
+
+void GameScript_BKH::Check_Enemy_Die() {
+  if (NOW_WAVE + 1 < MAX_WAVE || Index_Boss_Index != 0) {
+    SetState(BattleState::WaveCleared);
+    return;
+  }
+  // The last wave of a stage without a boss walks straight on to the clear.
+  tonext_wave();
+}
+
+void GameScript_BKH::tonext_wave() {
+  SetState(BattleState::Walk);
+  Speed_Walk();
+  ++NOW_WAVE;
+  Make_Enemy_Mode_0_Check();
+  Check_Chest_Destory();
+}
+
+void GameScript_BKH::tonext_wave_btn() {
+  tonext_wave();
+  // The battle screen's button effect (UIEF_Battle_Script::Make_UI_Effect(0)) joins with the screen.
+}
+
+void GameScript_BKH::Make_Enemy_Mode_0_Check() {
+  if (NOW_WAVE < MAX_WAVE)
+    StartRoutine(Wait_Make_Enemy(Index_Enemy[NOW_WAVE]), "Wait_Make_Enemy");
+  else if (Index_Boss_Index != 0)
+    StartRoutine(Wait_Make_Enemy_Boss(Index_Boss_Index), "Wait_Make_Enemy_Boss");
+  else
+    StartRoutine(Wait_StageClear(), "Wait_StageClear");
+  SetUI_Stage_Wave();
+}
+
+void GameScript_BKH::Check_Chest_Destory() {
+  // Chests left on the field fly to the bag.
+  for (engine::SceneObject* chest : engine::Finder::AllWithTag("CHEST"))
+    chest->SendMessage("Destory_This", {}, engine::Receiver::Optional);
+}
+
+engine::Routine GameScript_BKH::Wait_Make_Enemy(std::int32_t index) {
+  Walk(Player_Ani, true);
+  Walk(Player_Move_Ani, true);
+  co_await engine::Wait(1.0f);
+  // The hero's passive-skill effect (Player_Hero::Destory_PSKILL) is taken off here once the hero
+  // is in the scene.
+  MakeFade(OB_TOBLACK);
+  co_await engine::Wait(1.0f);
+  Make_Normal_Monster(index);
+  MakeFade(OB_TOWHITE);
+  if (Player_Move_Ani) Player_Move_Ani->SetTrigger("start_move");
+  Walk(Player_Move_Ani, false);
+  co_await engine::Wait(2.0f);
+  Walk(Player_Ani, false);
+  Speed_Fight();
+  SetState(BattleState::Fight);
+}
+
+engine::Routine GameScript_BKH::Wait_Make_Enemy_Boss(std::int32_t index) {
+  Walk(Player_Ani, true);
+  Walk(Player_Move_Ani, true);
+  co_await engine::Wait(1.0f);
+  MakeFade(OB_TOBLACK);
+  co_await engine::Wait(1.0f);
+  Make_Boss_Monster(index);
+  MakeFade(OB_TOWHITE);
+  if (Player_Move_Ani) Player_Move_Ani->SetTrigger("start_move");
+  Walk(Player_Move_Ani, false);
+  co_await engine::Wait(2.0f);
+  Walk(Player_Ani, false);
+  Speed_Fight();
+  SetState(BattleState::Fight);
+}
+
+void GameScript_BKH::Enemy_Die_Boss() {
+  if (!Player_Alive) return;
+  ++NOW_WAVE;
+  StartRoutine(Wait_StageClear(), "Wait_StageClear");
+  if (InGameBgm::instance) InGameBgm::instance->OFFBGM();
+  ++KILL_ENEMY_BOSS;
+}
+
+void GameScript_BKH::Enemy_Die_Index(std::int32_t index) {
+  if (index != 0) ++KILL_MONSTER_INDEX[index];
+}
+
+void GameScript_BKH::Enemy_Die_Boss_Mimic(double score) { Score_Mimic = engine::TruncToInt<std::int32_t>(score); }
+
+engine::Routine GameScript_BKH::Wait_StageClear() {
+  SetState(BattleState::Hold);
+  co_await engine::Wait(3.0f);
+  SetState(BattleState::ClearWait);
+  co_await engine::Wait(3.0f);
+  Speed_Normal("GameScript_BKH::Wait_StageClear");
+  SetState(BattleState::ClearEnd);
+}
+
+void GameScript_BKH::Player_Die() {
+  if (!Player_Alive) return;
+  Player_Alive = false;
+  Speed_Normal("GameScript_BKH::Player_Die");
+  StartRoutine(Wait_GameOver(), "Wait_GameOver");
+  if (InGameBgm::instance) InGameBgm::instance->OFFBGM();
+}
+
+engine::Routine GameScript_BKH::Wait_GameOver() {
+  SetState(BattleState::Hold);
+  co_await engine::Wait(3.0f);
+  SetState(BattleState::DefeatWait);
+  co_await engine::Wait(3.0f);
+  SetState(BattleState::DefeatEnd);
+}
+
+// ---- Gains
+
+void GameScript_BKH::Get_Exp(std::int32_t exp) {
+  // The last kill's experience stands for the stage: the clear pays GETEXP as it is then.
+  if (DataBaseScript::instance) GETEXP = DataBaseScript::instance->Get_Exp_by_PlayerLv(exp);
+  Get_Exp_Pet();
+}
+
+void GameScript_BKH::Get_Exp_Pet() {
+  ++GETEXP_PET;
+  // The companion gains its share (Pet_Script::GetExp_Pet(GETEXP_PET)) once companions are in the
+  // scene.
+}
+
+void GameScript_BKH::Get_Exp_Weapon_Pro() {
+  // The weapon in hand; slot 0 until the hero reports WEAPON_PRIMARY_.
+  const std::int32_t slot = 0;
+  ++WP_PRO_EXP[Equiped_Wp_Index[slot]];
+}
+
+void GameScript_BKH::Get_Exp_Shield_Pro() { ++SD_PRO_EXP[Equiped_Sd_Index]; }
+
+void GameScript_BKH::GetGold(std::int32_t g) {
+  GOLD += Bool_Gold_Event ? 2.0 * g : static_cast<double>(g);
+  SetUI_Material();
+}
+
+void GameScript_BKH::GetGem(std::int32_t g) {
+  GEM += g;
+  SetUI_Material();
+}
+
+// ---- Camera and backgrounds
+
+void GameScript_BKH::Shake_Cam(std::int32_t type) {
+  if (type < 0 || type > 2 || !ANI_CAM) return;
+  ANI_CAM->SetTrigger("CAM_" + std::to_string(type));
+}
+
+void GameScript_BKH::BG_IMG_ON() { Show(OB_BG, true); }
+void GameScript_BKH::BG_IMG_OFF() { Show(OB_BG, false); }
+
+// ---- Work of the later steps
+
+void GameScript_BKH::Not_Built_Yet(const char* operation) {
+  const bool seen = std::any_of(notBuiltWarned_.begin(), notBuiltWarned_.end(),
+                                [&](const char* name) { return std::strcmp(name, operation) == 0; });
+  if (seen) return;
+  notBuiltWarned_.push_back(operation);
+  engine::Log::Error(std::string("GameScript_BKH::") + operation + ": not built yet");
+}
+
+// ---- Game speed (the options panel owns it)
+
+void GameScript_BKH::Speed_Fight() {
+  if (GameScript_Option_Game::instance) GameScript_Option_Game::instance->SetUI_TimeScale();
+}
+
+void GameScript_BKH::Speed_Last_Fight() {
+  if (GameScript_Option_Game::instance)
+    TimeScale::Set(GameScript_Option_Game::instance->Time_Scale_Game, "GameScript_BKH::Enemy_Die");
+}
+
+void GameScript_BKH::Speed_Walk() {
+  if (GameScript_Option_Game::instance) GameScript_Option_Game::instance->Set_Change_TimeScale_toMove();
+}
+
+void GameScript_BKH::Speed_Normal(const char* writer) { TimeScale::Set(1.0f, writer); }

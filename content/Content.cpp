@@ -25,8 +25,12 @@ void RegisterContent() {
   RegisterAdScene();
   RegisterLoadingScenes();
   RegisterLobbyScene();
+  RegisterBattleScene();
+  RegisterSelectScene();
   RegisterMainDontDesTemplate();
   RegisterPopupTemplates();
+  RegisterBattleTemplates();
+  RegisterHitAreaTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

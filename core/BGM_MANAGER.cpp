@@ -7,7 +7,7 @@
 void BGM_MANAGER::OnCreate() { thisaudio = SoundSwitches::SourceOf(thisaudio, *this); }
 
 void BGM_MANAGER::OnFirstFrame() {
-  instance = this;
+  claim_.emplace(instance, this, "BGM_MANAGER");
   engine::Settings::SetInt("bgm", 0);
   SetBgm();
 }

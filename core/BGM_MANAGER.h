@@ -2,8 +2,11 @@
 // The lobby music. It lives on across scene loads (scene data); the battle holds it muted
 // through "bgm" = 1 and the lobby brings it back with "bgm" = 0.
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/audio/AudioSource.h"
 
 class BGM_MANAGER : public engine::Component {
@@ -15,10 +18,11 @@ class BGM_MANAGER : public engine::Component {
 
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   const engine::MethodTable* Methods() const override;
 
   void SetBgm();
+
+ private:
+  // Claimed on the first frame, not at creation.
+  std::optional<engine::InstanceClaim<BGM_MANAGER>> claim_;
 };

@@ -5,10 +5,4 @@
 
 Connect_Manager* Connect_Manager::instance = nullptr;
 
-void Connect_Manager::OnCreate() { instance = this; }
-
-void Connect_Manager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 bool Connect_Manager::IsInterneted() const { return engine::Device::NetworkReachable(); }

@@ -62,13 +62,11 @@ int Ticket_Kinds(const GameData& record) {
 }  // namespace
 
 void DataStreamManager::OnCreate() {
-  instance = this;
   if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = true;
 }
 
 void DataStreamManager::OnDestroy() {
   if (instance != this) return;
-  instance = nullptr;
   if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = false;
 }
 

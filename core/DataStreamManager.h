@@ -4,6 +4,7 @@
 
 #include "core/FixedArray.h"
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 #include "engine/Routine.h"
 
 // The timer keeper: counts down the twenty buff and shop timers and regenerates the dungeon
@@ -54,4 +55,6 @@ class DataStreamManager : public engine::Component {
  private:
   void End_Buff_Timer(int index);
   void Ticket_Period_Over(int kind);
+
+  engine::InstanceClaim<DataStreamManager> claim_{instance, this, "DataStreamManager"};
 };

@@ -8,11 +8,7 @@
 
 DebugManager* DebugManager::instance = nullptr;
 
-void DebugManager::OnFirstFrame() { instance = this; }
-
-void DebugManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void DebugManager::OnFirstFrame() { claim_.emplace(instance, this, "DebugManager"); }
 
 const engine::MethodTable* DebugManager::Methods() const {
   static const auto table = engine::MethodTable::Of<DebugManager>({

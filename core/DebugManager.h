@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/ui/Label.h"
 
 // The on-screen developer log: the five newest lines, newest first, each with its local time.
@@ -20,7 +22,6 @@ class DebugManager : public engine::Component {
 
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
   void GetData(std::string Datastring);
@@ -31,4 +32,7 @@ class DebugManager : public engine::Component {
  private:
   void Draw();
   std::array<engine::Handle<engine::Label>, LineCount> labels_;
+
+  // Claimed on the first frame, not at creation.
+  std::optional<engine::InstanceClaim<DebugManager>> claim_;
 };

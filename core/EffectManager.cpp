@@ -9,7 +9,6 @@
 #include "core/LanguageLabel.h"
 #include "core/PlayerNotices.h"
 #include "core/SoundSwitches.h"
-#include "data/TableKeyError.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -42,19 +41,18 @@ void Send(engine::SceneObject* popup, std::string_view method, const engine::Arg
 void EffectManager::OnCreate() { Audio_This = SoundSwitches::SourceOf(Audio_This, *this); }
 
 void EffectManager::OnFirstFrame() {
-  instance = this;
+  claim_.emplace(instance, this, "EffectManager");
   // Notices posted before any popup could show them come now, and later ones at once.
   PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice) {
     if (notice == PlayerNotices::Notice::Unreadable_Save)
       SystemMessage("Saved data could not be read. It was kept aside, not overwritten.", 2);
   });
-  SocialHooks::SYS_MSG_NEED_LOGIN.Fill(this, [this] { SYS_MSG_NEED_LOGIN(); });
+  hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
 }
 
 void EffectManager::OnDestroy() {
   PlayerNotices::ClearPresenter(this);
-  SocialHooks::SYS_MSG_NEED_LOGIN.Clear(this);
-  if (instance == this) instance = nullptr;
+  hooks_.Release();
 }
 
 const engine::MethodTable* EffectManager::Methods() const {
@@ -115,13 +113,7 @@ void EffectManager::Close(engine::Handle<engine::SceneObject>& slot) {
 
 void EffectManager::Keep(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup) { slot = popup; }
 
-std::string EffectManager::TextOrEmpty(int32_t id) {
-  try {
-    return LanguageLabel::Ui(id);
-  } catch (const TableKeyError&) {
-    return {};
-  }
-}
+std::string EffectManager::TextOrEmpty(int32_t id) { return LanguageLabel::UiOrEmpty(id); }
 
 engine::SceneObject* EffectManager::MakeSlotMessage(engine::Handle<engine::SceneObject>& slot,
                                                     engine::SceneObject* popup, const std::string& text) {
@@ -250,7 +242,7 @@ void EffectManager::Make_Popup_Iap(int32_t n) {
   Script_Iap_Popup = HandleOf(pack);
   // Two packs show the event material on top; the shop grants it, the popup only shows it.
   int32_t bonus = n == 12 ? 100 : n == 8 ? 40 : 0;
-  if (!pack || bonus == 0 || !Event_Material_Bonus) return;
+  if (!pack || bonus == 0) return;
   if (std::optional<int32_t> material = Event_Material_Bonus()) pack->SET_Item(0, 100, *material, bonus);
 }
 

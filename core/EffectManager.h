@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/HookSlot.h"
 #include "core/PopupReceivers.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/audio/AudioSource.h"
 
 class EffectManager : public engine::Component {
@@ -22,7 +24,7 @@ class EffectManager : public engine::Component {
 
   // The event material of a pack's bonus cell, when the material event is on. The event state
   // fills it while it exists.
-  static inline std::function<std::optional<int32_t>()> Event_Material_Bonus;
+  static inline HookSlot<std::optional<int32_t>()> Event_Material_Bonus;
 
   // ---- Scene data: template names ----
   std::vector<std::string> SystemMessageOb;  // by colour index
@@ -133,4 +135,8 @@ class EffectManager : public engine::Component {
   static std::string TextOrEmpty(int32_t id);
   engine::SceneObject* MakeSlotMessage(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup,
                                        const std::string& text);
+
+  // Claimed on the first frame, not at creation.
+  std::optional<engine::InstanceClaim<EffectManager>> claim_;
+  HookLeases hooks_;
 };

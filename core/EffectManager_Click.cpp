@@ -4,17 +4,6 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 
-EffectManager_Click* EffectManager_Click::instance = nullptr;
-
-void EffectManager_Click::OnCreate() {
-  instance = this;
-  Audio_This = SoundSwitches::SourceOf(Audio_This, *this);
-}
-
-void EffectManager_Click::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 const engine::MethodTable* EffectManager_Click::Methods() const {
   static const auto table = engine::MethodTable::Of<EffectManager_Click>({
       {"AudioPlay_Click", &EffectManager_Click::AudioPlay_Click},
@@ -30,10 +19,6 @@ const engine::MethodTable* EffectManager_Click::Methods() const {
       {"AudioPlay_Item_Up_Fail", &EffectManager_Click::AudioPlay_Item_Up_Fail},
   });
   return &table;
-}
-
-void EffectManager_Click::Play(const engine::ClipList& clips, int32_t n) {
-  SoundSwitches::PlayEffect(Audio_This, clips, n);
 }
 
 void EffectManager_Click::PlaySingle(const std::string& clip) {

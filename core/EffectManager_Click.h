@@ -3,22 +3,17 @@
 // button action plays its click, so every scene with buttons has one of these (or keeps the
 // one of the start-up scene).
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/audio/AudioSource.h"
+#include <string>
 
-class EffectManager_Click : public engine::Component {
+#include "core/SoundPlayer.h"
+
+// Scene data: Audio_This and the clip lists.
+class EffectManager_Click : public SoundPlayer<EffectManager_Click> {
  public:
-  static EffectManager_Click* instance;
-
-  // Scene data.
-  engine::Handle<engine::AudioSource> Audio_This;
   engine::ClipList SFX_Button_Click, SFX_Button_Error, SFX_Button_Buy, SFX_Button_Sell;
   engine::ClipList AudioSound_Success, AudioSound_Fail, AudioSound_Upgrade, AudioSound_Equip, AudioSound_Item;
   std::string AudioSound_ITEM_UP_Success, AudioSound_ITEM_UP_Fail;
 
-  void OnCreate() override;
-  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
   void AudioPlay_Click(int32_t n);
@@ -37,6 +32,5 @@ class EffectManager_Click : public engine::Component {
   static void Click();
 
  private:
-  void Play(const engine::ClipList& clips, int32_t n);
   void PlaySingle(const std::string& clip);
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 class FontManager : public engine::Component {
  public:
@@ -16,14 +17,12 @@ class FontManager : public engine::Component {
   // Font names, set in the scene data.
   std::vector<std::string> Font_UI;
 
-  void OnCreate() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
-
   // The entry at a position of the live list; nothing when there is no list or no such entry.
   static std::optional<std::string> Font(int32_t entry);
   // The font group of a language: 0 for English and the European languages 5-9, 1 Korean,
   // 2 Japanese, 3 simplified and 4 traditional Chinese; -1 outside 0-9.
   static int32_t FontGroup(int32_t language);
+
+ private:
+  engine::InstanceClaim<FontManager> claim_{Instance, this, "FontManager"};
 };

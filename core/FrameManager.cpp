@@ -5,14 +5,7 @@
 
 FrameManager* FrameManager::instance = nullptr;
 
-void FrameManager::OnCreate() {
-  instance = this;
-  SetFrame();
-}
-
-void FrameManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void FrameManager::OnCreate() { SetFrame(); }
 
 std::int32_t FrameManager::Frame_Rate_For(std::int32_t fps) {
   if (fps == 2) return 30;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 // Sets the frame rate from the stored option "fps". Nothing in the game writes "fps", so the
 // game runs at 60 frames a second unless the setting is placed by other means.
@@ -17,9 +18,11 @@ class FrameManager : public engine::Component {
   static inline bool Never_Sleep = true;
 
   void OnCreate() override;
-  void OnDestroy() override;
   void SetFrame();
 
   // The frame rate for an "fps" value: 30 for 2, 45 for 1, 60 for any other.
   static std::int32_t Frame_Rate_For(std::int32_t fps);
+
+ private:
+  engine::InstanceClaim<FrameManager> claim_{instance, this, "FrameManager"};
 };

@@ -7,12 +7,6 @@
 
 GDPR_YET_SCENE* GDPR_YET_SCENE::instance = nullptr;
 
-void GDPR_YET_SCENE::OnCreate() { instance = this; }
-
-void GDPR_YET_SCENE::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void GDPR_YET_SCENE::toscene_go() {
   engine::Scenes::Load(engine::Settings::GetInt("GDPR_COUNTY_AGREE") != 0 ? NextScne_Agreed : NextScne);
 }

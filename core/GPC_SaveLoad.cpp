@@ -24,24 +24,16 @@ using engine::GameServices;
 using engine::SavedGameHandle;
 
 void GPC_SaveLoad::OnCreate() {
-  instance = this;
   Bool_Loaded_Time = false;
   // The save service reaches the client through these.
-  CloudHooks::IsLogined.Fill(this, [this] { return IsLogined(); });
-  CloudHooks::Check_Bool_Opend.Fill(this, [this] { return Check_Bool_Opend(); });
-  CloudHooks::Check_Data_Opened.Fill(this, [this] { Check_Data_Opened(); });
-  CloudHooks::Save_Cloud.Fill(this, [this](const engine::Bytes& data) { Save_Cloud(data); });
-  CloudHooks::SAVE_FAIL.Fill(this, [this](const std::string& why) { SAVE_FAIL(why); });
+  hooks_ += CloudHooks::IsLogined.Hold(this, [this] { return IsLogined(); });
+  hooks_ += CloudHooks::Check_Bool_Opend.Hold(this, [this] { return Check_Bool_Opend(); });
+  hooks_ += CloudHooks::Check_Data_Opened.Hold(this, [this] { Check_Data_Opened(); });
+  hooks_ += CloudHooks::Save_Cloud.Hold(this, [this](const engine::Bytes& data) { Save_Cloud(data); });
+  hooks_ += CloudHooks::SAVE_FAIL.Hold(this, [this](const std::string& why) { SAVE_FAIL(why); });
 }
 
-void GPC_SaveLoad::OnDestroy() {
-  if (instance == this) instance = nullptr;
-  CloudHooks::IsLogined.Clear(this);
-  CloudHooks::Check_Bool_Opend.Clear(this);
-  CloudHooks::Check_Data_Opened.Clear(this);
-  CloudHooks::Save_Cloud.Clear(this);
-  CloudHooks::SAVE_FAIL.Clear(this);
-}
+void GPC_SaveLoad::OnDestroy() { hooks_.Release(); }
 
 const engine::MethodTable* GPC_SaveLoad::Methods() const {
   static const auto table = engine::MethodTable::Of<GPC_SaveLoad>({

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/InstanceClaim.h"
 #include "engine/platform/Bytes.h"
 #include "engine/platform/GameServices.h"
 
@@ -73,4 +75,7 @@ class GPC_SaveLoad : public engine::Component {
   void Answer_Save(int saveIndex, bool success, const std::string& fail_string);
   void Mark_Loaded_Time(const engine::SavedGameHandle& game);
   static std::string Refusal_Of(const std::string& text);
+
+  engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};
+  HookLeases hooks_;
 };

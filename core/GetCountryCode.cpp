@@ -10,13 +10,8 @@
 GetCountryCode* GetCountryCode::instance = nullptr;
 
 void GetCountryCode::OnCreate() {
-  instance = this;
   STRING_LANG = GetGDPRCoumtryCode();
   if (TestMode) Show_Test_Code();
-}
-
-void GetCountryCode::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 std::string GetCountryCode::GetGDPRCoumtryCode() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 // The network country code of the device, which decides whether the consent scene asks for
 // privacy consent.
@@ -16,7 +17,6 @@ class GetCountryCode : public engine::Component {
   bool TestMode = false;
 
   void OnCreate() override;
-  void OnDestroy() override;
 
   // The code as the telephony service gives it (two letters, lower case on phones). A device
   // without the service gives the empty code, which asks for no consent.
@@ -24,4 +24,6 @@ class GetCountryCode : public engine::Component {
 
  private:
   void Show_Test_Code();
+
+  engine::InstanceClaim<GetCountryCode> claim_{instance, this, "GetCountryCode"};
 };

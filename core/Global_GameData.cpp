@@ -34,15 +34,10 @@ void Global_GameData::RegisterConfig() {
 }
 
 void Global_GameData::OnCreate() {
-  instance = this;
   Load_Links();
   SetData();
   SetData_Start();
   Check_AOS_IOS();
-}
-
-void Global_GameData::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void Global_GameData::OnFirstFrame() { Now_Api = Check_Api_Level(); }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 // Application and device facts, the store and social links, and the reset of a few scene
 // hand-over settings when the game starts.
@@ -32,7 +33,6 @@ class Global_GameData : public engine::Component {
   static void RegisterConfig();
 
   void OnCreate() override;
-  void OnDestroy() override;
   void OnFirstFrame() override;
 
   void SetData_Start();
@@ -60,4 +60,6 @@ class Global_GameData : public engine::Component {
 
  private:
   void Load_Links();
+
+  engine::InstanceClaim<Global_GameData> claim_{instance, this, "Global_GameData"};
 };

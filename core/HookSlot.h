@@ -2,11 +2,63 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 // A call from core up into a subsystem that core cannot include (the lobby, the battle, the
-// rules, ...). The higher class fills the slot when its `instance` is set and clears it when it
-// goes; core calls it only when it is filled. The owner pointer keeps a leaving object from
-// clearing the slot that a newer one has filled in the meantime.
+// rules, ...). The higher class fills the slot with `Hold(this, fn)` when its `instance` is set
+// and keeps the lease it gets back; the lease clears the slot when it goes. Core calls the slot
+// only when it is filled. The owner pointer keeps a leaving object from clearing the slot that
+// a newer one has filled in the meantime. Tests hold their leases as locals, so a lambda that
+// captures a test's locals never outlives the test.
+
+// The right to a filled slot, for as long as it lives: it clears the slot when it goes (or at
+// Release), but only if its owner still holds the slot. One type for every slot's lease, so an
+// owner keeps all its leases in one `HookLeases` list.
+class HookLease {
+ public:
+  using ClearFn = void (*)(void* slot, const void* owner);
+
+  HookLease() = default;
+  HookLease(void* slot, const void* owner, ClearFn clear) : slot_(slot), owner_(owner), clear_(clear) {}
+  HookLease(HookLease&& other) noexcept
+      : slot_(std::exchange(other.slot_, nullptr)), owner_(other.owner_), clear_(other.clear_) {}
+  HookLease& operator=(HookLease&& other) noexcept {
+    if (this != &other) {
+      Release();
+      slot_ = std::exchange(other.slot_, nullptr);
+      owner_ = other.owner_;
+      clear_ = other.clear_;
+    }
+    return *this;
+  }
+  HookLease(const HookLease&) = delete;
+  HookLease& operator=(const HookLease&) = delete;
+  ~HookLease() { Release(); }
+
+  void Release() {
+    if (slot_ != nullptr) clear_(slot_, owner_);
+    slot_ = nullptr;
+  }
+
+ private:
+  void* slot_ = nullptr;
+  const void* owner_ = nullptr;
+  ClearFn clear_ = nullptr;
+};
+
+// The leases of one owner: add each with `+=`; they all go with the list, or at Release.
+class HookLeases {
+ public:
+  HookLeases& operator+=(HookLease lease) {
+    leases_.push_back(std::move(lease));
+    return *this;
+  }
+  void Release() { leases_.clear(); }
+
+ private:
+  std::vector<HookLease> leases_;
+};
+
 template <class Signature>
 class HookSlot;
 
@@ -14,7 +66,15 @@ template <class R, class... A>
 class HookSlot<R(A...)> {
  public:
   using Function = std::function<R(A...)>;
+  using Lease = HookLease;
 
+  // Fills the slot for as long as the returned lease lives.
+  [[nodiscard]] Lease Hold(const void* owner, Function function) {
+    Fill(owner, std::move(function));
+    return Lease(this, owner, [](void* slot, const void* by) { static_cast<HookSlot*>(slot)->Clear(by); });
+  }
+
+  // The two halves of a lease; use Hold, which cannot forget the second.
   void Fill(const void* owner, Function function) {
     owner_ = owner;
     function_ = std::move(function);
@@ -25,40 +85,9 @@ class HookSlot<R(A...)> {
     owner_ = nullptr;
     function_ = nullptr;
   }
+
   bool Filled() const { return static_cast<bool>(function_); }
-
-  // Fills the slot for as long as the returned lease lives; the lease clears it when it
-  // goes (only if this owner still holds it). Tests and per-scene objects keep the lease
-  // as a member, so nothing is left filled when they end.
-  class Lease {
-   public:
-    Lease() = default;
-    Lease(HookSlot* slot, const void* owner) : slot_(slot), owner_(owner) {}
-    Lease(Lease&& other) noexcept : slot_(std::exchange(other.slot_, nullptr)), owner_(other.owner_) {}
-    Lease& operator=(Lease&& other) noexcept {
-      if (this != &other) {
-        Release();
-        slot_ = std::exchange(other.slot_, nullptr);
-        owner_ = other.owner_;
-      }
-      return *this;
-    }
-    Lease(const Lease&) = delete;
-    Lease& operator=(const Lease&) = delete;
-    ~Lease() { Release(); }
-    void Release() {
-      if (slot_ != nullptr) slot_->Clear(owner_);
-      slot_ = nullptr;
-    }
-
-   private:
-    HookSlot* slot_ = nullptr;
-    const void* owner_ = nullptr;
-  };
-  [[nodiscard]] Lease Hold(const void* owner, Function function) {
-    Fill(owner, std::move(function));
-    return Lease(this, owner);
-  }
+  explicit operator bool() const { return Filled(); }
 
   // Calls the filled slot; an empty slot does nothing and answers `R{}`.
   R operator()(A... args) const {

@@ -3,10 +3,7 @@
 #include "core/SoundSwitches.h"
 #include "engine/MethodTable.h"
 
-void InGameBgm::OnCreate() {
-  instance = this;
-  thisaudio = SoundSwitches::SourceOf(thisaudio, *this);
-}
+void InGameBgm::OnCreate() { thisaudio = SoundSwitches::SourceOf(thisaudio, *this); }
 
 const engine::MethodTable* InGameBgm::Methods() const {
   static const auto table = engine::MethodTable::Of<InGameBgm>({

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/audio/AudioSource.h"
 
 class InGameBgm : public engine::Component {
@@ -18,13 +19,13 @@ class InGameBgm : public engine::Component {
   int32_t Audio_Num = 0;
 
   void OnCreate() override;
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   const engine::MethodTable* Methods() const override;
 
   void SetBgm_Num(int32_t n);
   void SetBgm();
   void OFFBGM();
   void ONBGM();
+
+ private:
+  engine::InstanceClaim<InGameBgm> claim_{instance, this, "InGameBgm"};
 };

@@ -1,18 +1,27 @@
 #include "core/LanguageLabel.h"
 
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/FontManager.h"
+#include "core/TablesInUse.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 
 int32_t LanguageLabel::Language() { return DataTableManager::Language_Index(); }
 
 std::string LanguageLabel::Ui(int32_t id) {
-  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : std::string();
+  const DataTables* t = TablesInUse::Get();
+  return t ? t->TextIn(t->refLanguage, id, Language()) : std::string();
 }
 
 std::string LanguageLabel::Name(int32_t id) {
-  return DataTableManager::Instance ? DataTableManager::Instance->Get_Name_Data(id) : std::string();
+  const DataTables* t = TablesInUse::Get();
+  return t ? t->TextIn(t->refInforText, id, Language()) : std::string();
+}
+
+std::string LanguageLabel::UiOrEmpty(int32_t id) {
+  const DataTables* t = TablesInUse::Get();
+  return t && t->refLanguage.ContainsKey(id) ? t->TextIn(t->refLanguage, id, Language()) : std::string();
 }
 
 void LanguageLabel::SetFont(engine::Label* label, int32_t entry) {

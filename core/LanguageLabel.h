@@ -14,9 +14,15 @@ class LanguageLabel {
  public:
   // The stored setting "Language", read afresh.
   static int32_t Language();
-  // Interface and name texts in the current language; empty when the table manager is absent.
+  // The game's one text lookup: interface (language table) and name texts in the player's
+  // language, from the tables in use. An id the table lacks raises TableKeyError naming the
+  // table and the key (the engine logs it at the callback); a scene without tables reads
+  // every text as empty. The rule book's RulesText and the table manager's GetLanguageData
+  // and Get_Name_Data answer the same.
   static std::string Ui(int32_t id);
   static std::string Name(int32_t id);
+  // An optional interface text: empty, not an error, when the table lacks the id.
+  static std::string UiOrEmpty(int32_t id);
   // Sets the label's font to Font_UI[entry] when that entry exists.
   static void SetFont(engine::Label* label, int32_t entry);
   // The font of the language's group; nothing for a language outside 0-9.

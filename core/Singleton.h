@@ -6,9 +6,11 @@
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 
-// The one live component of type T, reached from anywhere: found among the loaded objects, or
-// made on a new object named "_" + the type name that survives scene loads. T derives from
-// Singleton<T>; a T that handles OnAppQuit itself calls Singleton<T>::OnAppQuit too.
+// The one live component of type T, reached from anywhere: found among the loaded objects. In
+// the running game the start scene's persistent object carries it (the declared list in
+// content/templates/MainDontDes.cpp); only a scene loaded without it (a tool, a test) gets one
+// made here, on a new object named "_" + the type name that survives scene loads. T derives
+// from Singleton<T>; a T that handles OnAppQuit itself calls Singleton<T>::OnAppQuit too.
 template <class T>
 class Singleton : public engine::Component {
  public:

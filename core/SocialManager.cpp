@@ -1,7 +1,8 @@
 #include "core/SocialManager.h"
 
 #include "core/CloudHooks.h"
-#include "core/DataTableManager.h"
+#include "core/LanguageLabel.h"
+#include "core/DisplayNumber.h"
 #include "core/GPC_SaveLoad.h"
 #include "core/SocialHooks.h"
 #include "engine/Log.h"
@@ -11,14 +12,11 @@
 SocialManager* SocialManager::instance = nullptr;
 
 void SocialManager::OnFirstFrame() {
-  instance = this;
-  CloudHooks::CheckGPC_Name.Fill(this, [this] { return CheckGPC_Name(); });
+  claim_.emplace(instance, this, "SocialManager");
+  hooks_ += CloudHooks::CheckGPC_Name.Hold(this, [this] { return CheckGPC_Name(); });
 }
 
-void SocialManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-  CloudHooks::CheckGPC_Name.Clear(this);
-}
+void SocialManager::OnDestroy() { hooks_.Release(); }
 
 const engine::MethodTable* SocialManager::Methods() const {
   static const auto table = engine::MethodTable::Of<SocialManager>({
@@ -102,8 +100,8 @@ void SocialManager::Get_OnLocalUserScoreLoaded(int32_t score) {
 }
 
 std::string SocialManager::Get_String_Rank_Score() {
-  const std::string after = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(RankTextId) : "";
-  return "[99ff00]" + SocialHooks::NumberGold(Get_Score_Rank_numb) + after + "[-]";
+  const std::string after = LanguageLabel::Ui(RankTextId);
+  return "[99ff00]" + DisplayNumber::Gold(Get_Score_Rank_numb) + after + "[-]";
 }
 
 std::string SocialManager::Get_String_Saved_Time() {

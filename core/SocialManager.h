@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 // The game's side of sign-in, leaderboards and achievements: leaderboards and achievements are
 // addressed by number, their identifiers are lists in the scene data.
@@ -46,4 +49,8 @@ class SocialManager : public engine::Component {
  private:
   // The identifier at a number of a list, or nothing (logged) when the list has no such entry.
   static const std::string* Entry(const std::vector<std::string>& list, int32_t number, const char* listName);
+
+  // Claimed on the first frame, not at creation.
+  std::optional<engine::InstanceClaim<SocialManager>> claim_;
+  HookLeases hooks_;
 };

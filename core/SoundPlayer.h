@@ -4,10 +4,12 @@
 // "effectoff" switch. Each player adds its clip lists and the by-name calls that play them.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/SoundSwitches.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "engine/audio/AudioSource.h"
 
@@ -20,15 +22,16 @@ class SoundPlayer : public engine::Component {
   engine::Handle<engine::AudioSource> Audio_This;
 
   void OnCreate() override {
-    instance = static_cast<Self*>(this);
+    claim_.emplace(instance, static_cast<Self*>(this));
     Audio_This = SoundSwitches::SourceOf(Audio_This, *this);
-  }
-  void OnDestroy() override {
-    if (instance == static_cast<Self*>(this)) instance = nullptr;
   }
 
  protected:
   void Play(const engine::ClipList& clips, int32_t n) { SoundSwitches::PlayEffect(Audio_This, clips, n); }
+
+ private:
+  // Claimed at creation, once the player is whole (the base cannot name it before).
+  std::optional<engine::InstanceClaim<Self>> claim_;
 };
 
 // A player of one clip list, played by index through "AudioPlay".

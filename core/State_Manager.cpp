@@ -6,7 +6,6 @@
 State_Manager* State_Manager::instance = nullptr;
 
 void State_Manager::OnCreate() {
-  instance = this;
   State_Scene_This = STATE_SCENE::LOADING;
   UI_ACTIVE = true;
   ON_DataManager = false;
@@ -16,8 +15,4 @@ void State_Manager::OnCreate() {
   // A fresh start neither repeats battles nor reopens a lobby page.
   engine::Settings::SetInt("play10x", 0);
   engine::Settings::SetInt("LOBBY_INVEN", 0);
-}
-
-void State_Manager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }

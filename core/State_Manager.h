@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 // The global input lock, the kind of the current scene and the readiness flags of the core
 // managers. Button actions test UI_ACTIVE first and do nothing while it is false; popups and
@@ -25,9 +26,11 @@ class State_Manager : public engine::Component {
   STATE_SCENE State_Scene_This = STATE_SCENE::LOADING;
 
   void OnCreate() override;
-  void OnDestroy() override;
 
   // The input lock as button actions test it: open when there is no state at all, so a
   // screen shown on its own (tests, tools) still answers.
   static bool Input_Open() { return instance == nullptr || instance->UI_ACTIVE; }
+
+ private:
+  engine::InstanceClaim<State_Manager> claim_{instance, this, "State_Manager"};
 };

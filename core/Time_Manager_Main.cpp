@@ -38,12 +38,6 @@ void Time_Manager_Main::RegisterConfig() {
   engine::Config::RegisterInt(PortKey, 123);
 }
 
-void Time_Manager_Main::OnCreate() { instance = this; }
-
-void Time_Manager_Main::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void Time_Manager_Main::OnFirstFrame() { Start_Check_Month(); }
 
 const engine::MethodTable* Time_Manager_Main::Methods() const {

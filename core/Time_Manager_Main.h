@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/InstanceClaim.h"
 #include "engine/platform/Bytes.h"
 
 // The wall clock for rewards paid by elapsed real time (the mine, the offline reward, the
@@ -25,9 +26,7 @@ class Time_Manager_Main : public engine::Component {
   // Scene data: when set, the device clock is used and the network never asked.
   bool OFFLINE_REWARD = false;
 
-  void OnCreate() override;
   void OnFirstFrame() override;
-  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
   // Local date-time, from the time server or else the device.
@@ -52,4 +51,6 @@ class Time_Manager_Main : public engine::Component {
  private:
   static bool Before2000(engine::DateTime time) { return time.Year() < 2000; }
   std::optional<engine::DateTime> AskServer();
+
+  engine::InstanceClaim<Time_Manager_Main> claim_{instance, this, "Time_Manager_Main"};
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 // Indexes of the daily-quest progress (`Quest_Daily_Value`, `Quest_Daily_End`).
 enum Daily_Quest_Kind : std::int32_t {
@@ -30,7 +32,6 @@ class TrackingManager : public engine::Component {
   static TrackingManager* instance;
 
   void OnFirstFrame() override;
-  void OnDestroy() override;
 
   void TRK_CLEAR_STAGE(std::int32_t mode, std::int32_t stage);
   void TRK_KILL_ENEMY(std::int32_t kill_enemy);
@@ -46,4 +47,8 @@ class TrackingManager : public engine::Component {
   void TRK_CLEAR_BEASTDUNGEON();
   void TRK_ADS_VIEW();
   void TRK_INAPP_BUY();
+
+ private:
+  // Claimed on the first frame, not at creation.
+  std::optional<engine::InstanceClaim<TrackingManager>> claim_;
 };

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 // Usage-report hooks: the lobby and the stage clear call them at the moments an analytics
 // service would want; this build reports nothing.
 class Usage_Analy : public engine::Component {
  public:
   static Usage_Analy* instance;
-
-  void OnCreate() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   void Level_Up_Event(int lv) { (void)lv; }
   void Mode_0_Clear_Event(int numb) { (void)numb; }
@@ -23,4 +19,7 @@ class Usage_Analy : public engine::Component {
   void Ads_View_End() {}
   void Ads_View_FULLADS() {}
   void BUY_SUCCESS(int index_inapp) { (void)index_inapp; }
+
+ private:
+  engine::InstanceClaim<Usage_Analy> claim_{instance, this, "Usage_Analy"};
 };

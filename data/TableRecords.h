@@ -1,8 +1,7 @@
 #pragma once
 // Every table record class, for code that works on all tables at once.
 
-#include "data/RefLanguage.h"
-#include "data/RefInforText.h"
+#include "data/TextRow.h"
 #include "data/RefWeapon.h"
 #include "data/RefShield.h"
 #include "data/Ref3Helmet.h"
@@ -25,14 +24,9 @@
 #include "data/RefArtipact.h"
 #include "data/RefSkin.h"
 #include "data/RefSkinCollect.h"
-#include "data/RefMonCollect.h"
 #include "data/EquipmentCollectionRow.h"
 #include "data/RefMatCollect.h"
-#include "data/RefWpCollect.h"
-#include "data/RefSdCollect.h"
-#include "data/RefSkinPCollect.h"
-#include "data/RefWpPro.h"
-#include "data/RefSdPro.h"
+#include "data/CountCollectionRow.h"
 #include "data/RefItem.h"
 #include "data/RefSkill.h"
 #include "data/RefSkill_Passive.h"

@@ -1,7 +1,9 @@
 #pragma once
 // Stage and dungeon rules: stage descriptors, sweeps, tickets and mode names. Per-scene singleton.
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -53,5 +55,7 @@ class DB_Dungeon_Manager : public engine::Component {
   static int32_t Draw_Eq_Normal();
   static int32_t Eq_Index_By_Rare(int32_t eq_type, int32_t rare);
   void FillHooks();
-  void ClearHooks();
+
+  engine::InstanceClaim<DB_Dungeon_Manager> claim_{instance, this, "DB_Dungeon_Manager"};
+  HookLeases hooks_;
 };

@@ -11,12 +11,6 @@
 
 DB_Equipment_Manager* DB_Equipment_Manager::instance = nullptr;
 
-void DB_Equipment_Manager::OnCreate() { instance = this; }
-
-void DB_Equipment_Manager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 namespace {
 
 using V = Vocabulary;

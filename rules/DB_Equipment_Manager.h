@@ -6,6 +6,7 @@
 // Per-scene singleton.
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,9 +19,6 @@
 class DB_Equipment_Manager : public engine::Component {
  public:
   static DB_Equipment_Manager* instance;
-
-  void OnCreate() override;
-  void OnDestroy() override;
 
   // Number of items of each kind (items 1 to that number exist); entries 0 to 21 are used.
   SceneArray<int32_t, 50> MAX_EQ_INDEX{"MAX_EQ_INDEX"};
@@ -69,4 +67,7 @@ class DB_Equipment_Manager : public engine::Component {
   static const std::vector<ConfigField<DB_Equipment_Manager>>& ConfigFields();
   // Largest item count each kind's save-record arrays can hold (index 0 is "none").
   static int32_t RecordCapacity(int32_t eq_type);
+
+ private:
+  engine::InstanceClaim<DB_Equipment_Manager> claim_{instance, this, "DB_Equipment_Manager"};
 };

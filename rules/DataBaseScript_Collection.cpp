@@ -12,14 +12,14 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
+#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
 namespace {
 
 const DB_Equipment_Manager& Catalogue() {
-  if (DB_Equipment_Manager::instance == nullptr) throw std::logic_error("DB_Equipment_Manager is not in the scene");
-  return *DB_Equipment_Manager::instance;
+  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
 }
 
 constexpr int32_t kSlots = 25;  // sp_index 0..24; abilities 25 and 26 have no slot
@@ -343,8 +343,7 @@ int32_t DataBaseScript::Check_Red_On_Eq2CL_Numb(int32_t star_) const {
 
 TextTriple DataBaseScript::Get_String_Collection_Text(int32_t ab_numb_) const {
   if (ab_numb_ == 0) return {};
-  if (Database_Sp::instance == nullptr) throw std::logic_error("Database_Sp is not in the scene");
-  return Database_Sp::instance->Get_String_Ab_Name_Array(ab_numb_);
+  return RulesInstance(Database_Sp::instance, "Database_Sp").Get_String_Ab_Name_Array(ab_numb_);
 }
 
 TextTriple DataBaseScript::Get_String_Mat_Collection_Text(int32_t ab_numb_) const {

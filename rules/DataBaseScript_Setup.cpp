@@ -2,26 +2,19 @@
 
 #include "rules/DataBaseScript.h"
 
-#include "core/SocialHooks.h"
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 
 DataBaseScript* DataBaseScript::instance = nullptr;
 
 void DataBaseScript::OnCreate() {
-  instance = this;
   // Readiness flag of the rules service; the lobby waits for it.
   if (State_Manager::instance) State_Manager::instance->ON_DataBaseManager = true;
   Fill_Stone_Hooks();
   // Core shows ranks and scores in the rule book's number format.
-  SocialHooks::Get_String_Number_Gold.Fill(this, [this](double x) { return Get_String_Number_Gold(x); });
 }
 
-void DataBaseScript::OnDestroy() {
-  SocialHooks::Get_String_Number_Gold.Clear(this);
-  Clear_Stone_Hooks();
-  if (instance == this) instance = nullptr;
-}
+void DataBaseScript::OnDestroy() { hooks_.Release(); }
 
 const std::vector<ConfigField<DataBaseScript>>& DataBaseScript::ConfigFields() {
   using D = DataBaseScript;

@@ -99,15 +99,9 @@ void DataBaseScript::Reset_Icestone_Upgrade() {
 // The save repairs compare the ice stones held and spent with those earned, and reset when more
 // are found than the cleared stages can have given.
 void DataBaseScript::Fill_Stone_Hooks() {
-  RulesHooks::Now_Player_Total_Icestone.Fill(this, [this] { return Now_Player_Total_Icestone(); });
-  RulesHooks::Get_Total_Icestone_This.Fill(this, [this] { return Get_Total_Icestone_This(); });
-  RulesHooks::Reset_Icestone_Upgrade.Fill(this, [this] { Reset_Icestone_Upgrade(); });
-}
-
-void DataBaseScript::Clear_Stone_Hooks() {
-  RulesHooks::Now_Player_Total_Icestone.Clear(this);
-  RulesHooks::Get_Total_Icestone_This.Clear(this);
-  RulesHooks::Reset_Icestone_Upgrade.Clear(this);
+  hooks_ += RulesHooks::Now_Player_Total_Icestone.Hold(this, [this] { return Now_Player_Total_Icestone(); });
+  hooks_ += RulesHooks::Get_Total_Icestone_This.Hold(this, [this] { return Get_Total_Icestone_This(); });
+  hooks_ += RulesHooks::Reset_Icestone_Upgrade.Hold(this, [this] { Reset_Icestone_Upgrade(); });
 }
 
 // ---- Best items and inventory counts ----

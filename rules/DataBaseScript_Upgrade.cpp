@@ -11,6 +11,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Random_Manager.h"
+#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
@@ -27,8 +28,7 @@ int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
 float F(int32_t v) { return static_cast<float>(v); }
 
 const DB_Equipment_Manager& Catalogue() {
-  if (DB_Equipment_Manager::instance == nullptr) throw std::logic_error("DB_Equipment_Manager is not in the scene");
-  return *DB_Equipment_Manager::instance;
+  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
 }
 
 int32_t ItemCount(int32_t eq_type) { return Catalogue().MAX_EQ_INDEX[eq_type]; }
@@ -86,8 +86,7 @@ bool DataBaseScript::Roll_Upgrade(int32_t now_plus, int32_t safe_plus, int32_t c
   if (now_plus == safe_plus) {
     roll = engine::Random::RangeFloat(0.0f, 100.0f);
   } else {
-    if (Random_Manager::intance == nullptr) throw std::logic_error("Random_Manager is not in the scene");
-    roll = Random_Manager::intance->Get_Random_Number();
+    roll = RulesInstance(Random_Manager::intance, "Random_Manager").Get_Random_Number();
   }
   return roll <= F(chance);
 }

@@ -8,12 +8,6 @@
 
 Database_Etc* Database_Etc::instance = nullptr;
 
-void Database_Etc::OnCreate() { instance = this; }
-
-void Database_Etc::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 namespace {
 
 using V = Vocabulary;

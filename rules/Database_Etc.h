@@ -3,6 +3,7 @@
 // drop-chance wording and the coloured "have / need" counters. Per-scene singleton.
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <string>
 
@@ -11,9 +12,6 @@
 class Database_Etc : public engine::Component {
  public:
   static Database_Etc* instance;
-
-  void OnCreate() override;
-  void OnDestroy() override;
 
   std::string Get_String_Sprite_Btn_ONOFF_Green(bool bool_on) const;
   std::string Get_Sprite_Name_CheckMark(bool bool_on) const;
@@ -35,4 +33,7 @@ class Database_Etc : public engine::Component {
   std::string Get_String_Txt_Now_Need_Full_Green_White(double now_have, double need) const;
   std::string Get_String_Txt_Now_Need_Full_Potion(double now_have, double need) const;
   std::string Get_String_Txt_Now_Need_Full_Material_Craft(double now_have, double need, bool bool_jump) const;
+
+ private:
+  engine::InstanceClaim<Database_Etc> claim_{instance, this, "Database_Etc"};
 };

@@ -7,12 +7,6 @@
 
 Database_Sp* Database_Sp::instance = nullptr;
 
-void Database_Sp::OnCreate() { instance = this; }
-
-void Database_Sp::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 TextTriple Database_Sp::Get_String_Ab_Name_Array(int32_t sp_index) const {
   if (!Vocabulary::IsAbility(sp_index)) return {"", "", ""};
   return {RulesText::Ui(Vocabulary::AbilityListLabel(sp_index)), "+",

@@ -2,6 +2,7 @@
 // Names, labels and icons of the 26 abilities (sp_index). Per-scene singleton.
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,9 +14,6 @@
 class Database_Sp : public engine::Component {
  public:
   static Database_Sp* instance;
-
-  void OnCreate() override;
-  void OnDestroy() override;
 
   // Text ids per ability index, from the scene data: the name text and the UI text of its description.
   SceneArray<int32_t, 50> Sp_Name_Int{"Sp_Name_Int"};
@@ -30,4 +28,7 @@ class Database_Sp : public engine::Component {
 
   static const char* ConfigName() { return "Database_Sp"; }
   static const std::vector<ConfigField<Database_Sp>>& ConfigFields();
+
+ private:
+  engine::InstanceClaim<Database_Sp> claim_{instance, this, "Database_Sp"};
 };

@@ -6,12 +6,6 @@
 
 Random_Manager* Random_Manager::intance = nullptr;
 
-void Random_Manager::OnCreate() { intance = this; }
-
-void Random_Manager::OnDestroy() {
-  if (intance == this) intance = nullptr;
-}
-
 namespace {
 
 constexpr int32_t kPoolSize = 100;

@@ -4,13 +4,11 @@
 // game and does not change by closing and restarting before acting. Per-scene singleton.
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 class Random_Manager : public engine::Component {
  public:
   static Random_Manager* intance;
-
-  void OnCreate() override;
-  void OnDestroy() override;
 
   // The current pool entry; then moves on, refilling (and saving) when the pool is used up.
   float Get_Random_Number();
@@ -18,4 +16,7 @@ class Random_Manager : public engine::Component {
   void Check_Reset();
   // Rolls a new pool, starts it from entry 0 and saves the record.
   void Reset_Random();
+
+ private:
+  engine::InstanceClaim<Random_Manager> claim_{intance, this, "Random_Manager"};
 };

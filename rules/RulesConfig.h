@@ -32,14 +32,19 @@ struct ConfigField {
   int32_t maxLength = 1;
   bool isArray = false;
   std::function<void(T&, const std::vector<int32_t>&)> store;
+  // The value an object holds (every entry of an array).
+  std::function<std::vector<int32_t>(const T&)> read;
 };
 
 template <class T>
 ConfigField<T> SceneValue(std::string name, int32_t T::*member, ConfigNeed need = ConfigNeed::Required) {
-  return {
-      std::move(name), need == ConfigNeed::Required, 1, 1, false, [member](T& target, const std::vector<int32_t>& v) {
-        target.*member = v[0];
-      }};
+  return {std::move(name),
+          need == ConfigNeed::Required,
+          1,
+          1,
+          false,
+          [member](T& target, const std::vector<int32_t>& v) { target.*member = v[0]; },
+          [member](const T& source) { return std::vector<int32_t>{source.*member}; }};
 }
 
 // An array field; the scene may give fewer entries than the array holds (from minLength), the
@@ -55,6 +60,11 @@ ConfigField<T> SceneValues(std::string name, SceneArray<int32_t, N> T::*member, 
           [member](T& target, const std::vector<int32_t>& v) {
             auto& array = target.*member;
             for (std::size_t i = 0; i < N; ++i) array[i] = i < v.size() ? v[i] : 0;
+          },
+          [member](const T& source) {
+            std::vector<int32_t> v(N);
+            for (std::size_t i = 0; i < N; ++i) v[i] = (source.*member)[static_cast<std::ptrdiff_t>(i)];
+            return v;
           }};
 }
 

@@ -1,15 +1,8 @@
 #include "rules/RulesTables.h"
 
-#include "core/DataTableManager.h"
+#include "core/TablesInUse.h"
 #include "rules/RulesInstance.h"
 
-namespace {
-const DataTables* g_override = nullptr;
-}  // namespace
+const DataTables& RulesTables::Get() { return RulesInstance(TablesInUse::Get(), "DataTableManager"); }
 
-const DataTables& RulesTables::Get() {
-  if (g_override) return *g_override;
-  return RulesInstance(DataTableManager::Instance, "DataTableManager").Tables();
-}
-
-void RulesTables::Use(const DataTables* tables) { g_override = tables; }
+void RulesTables::Use(const DataTables* tables) { TablesInUse::Use(tables); }

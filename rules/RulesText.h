@@ -1,5 +1,6 @@
 #pragma once
-// The two text lookups as the rules use them, in the player's language: UI texts and name texts.
+// The text lookups as the rules use them, in the player's language: core's one lookup
+// (LanguageLabel), under the names the rules call.
 
 #include <cstdint>
 #include <string>

@@ -7,12 +7,6 @@
 
 Unlock_Lv_Manager* Unlock_Lv_Manager::instance = nullptr;
 
-void Unlock_Lv_Manager::OnCreate() { instance = this; }
-
-void Unlock_Lv_Manager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 TextTriple Unlock_Lv_Manager::Get_Unlock_String_By_Level(int32_t level_p) const {
   // The first feature whose level matches decides the text.
   const std::pair<int32_t, int32_t> features[] = {

@@ -3,6 +3,7 @@
 // at least the value), and the notice texts of a feature that opens at a level. Per-scene singleton.
 
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <vector>
 
@@ -13,9 +14,6 @@
 class Unlock_Lv_Manager : public engine::Component {
  public:
   static Unlock_Lv_Manager* instance;
-
-  void OnCreate() override;
-  void OnDestroy() override;
 
   int32_t LV_Skill_On = 0;
   int32_t LV_Potion_On = 0;
@@ -61,4 +59,7 @@ class Unlock_Lv_Manager : public engine::Component {
 
   static const char* ConfigName() { return "Unlock_Lv_Manager"; }
   static const std::vector<ConfigField<Unlock_Lv_Manager>>& ConfigFields();
+
+ private:
+  engine::InstanceClaim<Unlock_Lv_Manager> claim_{instance, this, "Unlock_Lv_Manager"};
 };

@@ -2,12 +2,14 @@
 """Writes the sample content pack's data tables (content/tables/*.csv).
 
 Run from anywhere: python3 scripts/make_tables.py. The CSV files are committed; this script
-is how they were made and how to remake them after a change here. Table text rules: a header
+is how they were made and how to remake them after a change here. The column layouts come
+from the table records in data/*.h. Table text rules: a header
 line, then one row per line, cells split at commas (no quoting), no blank lines and no line
 break after the last row. Names and numbers are our own.
 """
 
 import os
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "content", "tables")
@@ -15,77 +17,54 @@ OUT = os.path.join(ROOT, "content", "tables")
 LANGS = ["EN", "KO", "JP", "CN", "CHA2", "FRANCE", "SPAIN", "GER", "POR", "RUA"]
 
 # ---------------------------------------------------------------- column layouts
-# (field, type, meaning) after the key; type t text, i int32, f float32, d float64.
-TEXTS = [(n, 't', m) for n, m in [("EN","English"),("KO","Korean"),("JP","Japanese"),("CN","Chinese (simplified)"),("CHA2","Chinese (traditional)"),("FRANCE","French"),("SPAIN","Spanish"),("GER","German"),("POR","Portuguese"),("RUA","Russian")]]
-WEAPON = [("ITEM_NAME","t","name text of the row"),("ITEM_NAME_INT","i","id of the displayed name in the name table"),("ITEM_RARE","i","rarity 1 to 7"),("ITEM_ADD_DAM","i","added damage"),("ITME_TYPE","i","weapon type"),("ITEM_MIN_DAM","i","minimum damage"),("ITME_DAMAGE","i","base damage"),("ITME_ATTACK_SPEED","f","attack speed"),("ITME_DEX","i","accuracy (dexterity)"),("ITME_CRI_PER","i","critical chance, percent"),("ITME_CRI_DAM","i","critical damage, percent"),("ITME_DOUBLE_PER","i","double-attack chance, percent"),("ITME_DPS","f","damage-per-second figure"),("ITEM_SLASH","i","index of the slash effect shown on strikes"),("ITEM_SKILL_INDEX","i","weapon skill: skill index"),("ITEM_SKILL_PERSENT","i","weapon skill: trigger chance, percent"),("ITEM_SKILL_DAM","i","weapon skill: damage, percent (applied times 0.01)"),("ITEM_ETC","t","spare text")]
-HEAD3 = [("ITEM_NAME","t","name text of the row"),("ITEM_NAME_INT","i","id of the displayed name in the name table"),("ITEM_RARE","i","rarity 1 to 7")]
-SP2 = [("ITME_SP_1_INDEX","i","first ability: sp_index"),("ITME_SP_1_VAL","i","first ability: value"),("ITME_SP_2_INDEX","i","second ability: sp_index"),("ITME_SP_2_VAL","i","second ability: value")]
-SHIELD = HEAD3 + [("ITEM_DEFENSE","i","main stat of the slot (defence value)"),("ITEM_MISS","i","evasion (miss) value")] + SP2 + [("ITEM_BLOCKING","f","block chance")]
-JEWEL = HEAD3 + [("ITEM_DEFENSE","i","main stat of the slot (defence value)")] + SP2
-ARMOUR = JEWEL + [("EQ_DAM_PASSIVE","i","passive damage percent")]
-PET = HEAD3 + [("ITEM_DAM","i","damage value of the pet")] + SP2 + [("EQ_DAM_PASSIVE","i","passive damage percent")]
-HONOR = HEAD3 + [("ITEM_DAM_UP","i","damage bonus"),("ITEM_HP_UP","i","HP bonus"),("ITEM_BUY_TYPE","i","price to obtain it: kind (item_type)"),("ITEM_BUY_NEED_MATERIAL_INDEX","i","price to obtain it: index within that kind"),("ITEM_BUY_NEED_MATERIAL_NUMBER","i","price to obtain it: amount"),("ITEM_UPGRADE_TYPE","i","price per upgrade: kind (item_type)"),("ITEM_UPGRADE_NEED_MATERIAL_INDEX","i","price per upgrade: index within that kind"),("ITEM_UPGRADE_NEED_MATERIAL_NUMBER","i","price per upgrade: amount")]
-SOUL = HEAD3 + [("ITME_DAM_UP","i","damage bonus, percent")] + SP2 + [("BUY_TYPE","i","price: kind (item_type)"),("BUY_PRICE","i","price: amount"),("SOUL_DAMAGE_PERSENT","i","the sword soul's own strike damage, percent")]
-TB = HEAD3 + [("ITME_DAM_UP","i","damage bonus, percent"),("ITME_ATK","i","attack value"),("ITME_DEF","i","defence value"),("ITME_HP","i","HP value"),("ITME_HP_UP","i","HP gained per level")]
-ADV = [("EQ_NAME","t","name text of the row"),("EQ_NAME_INT","i","name id"),("EQ_RARE","i","rarity 1 to 7"),("EQ_DAM_UP","i","damage bonus, percent"),("EQ_HP_UP","i","HP bonus"),("EQ_POTION_UP","i","potion bonus"),("EQ_ETC","t","spare text")]
-ARTI = HEAD3 + [("ITEM_DAM_UP","i","damage bonus"),("ITME_SP_1_INDEX","i","first ability: sp_index"),("ITME_SP_1_VAL","i","first ability: value")]
-SKIN = [("S_NAME_STRING","t","name text of the row"),("S_NAME","i","id of the displayed name in the name table"),("S_RARE","i","rarity 1 to 7"),("S_A_ATTACK_SPEED","i","attack speed bonus"),("S_A_HIT_SUCCESS","i","hit bonus"),("S_A_MISS","i","evasion bonus"),("S_A_DAMAGE","i","damage bonus"),("S_A_REDUCTION","i","damage reduction bonus"),("S_A_HP","i","HP bonus"),("S_A_POTION","i","potion bonus"),("S_A_SKILL_COLDTIME","i","skill cooldown bonus"),("S_ETC","i","spare column")]
-CNAME = [("S_SCO_NAME_STRING","t","name text of the row"),("S_SCO_NAME_INT","i","id of the collection name")]
-SKINCOL = CNAME + [("S_SCO_S%d"%k,"i","skin index %d of the set"%k) for k in range(1,7)] + [("S_SCO_SP_INDEX","i","bonus ability: sp_index"),("S_SCO_SP_VALUE","i","bonus ability: value"),("S_SCO_ETC","t","spare text")]
-EQCOL = CNAME + [("S_SCO_RARE","i","rarity 1 to 7")] + sum([[("S_SCO_EQ%d_INDEX"%k,"i","item %d: index"%k),("S_SCO_EQ%d_NUM"%k,"i","item %d: count"%k)] for k in range(1,5)],[]) + [("S_SCO_SP_INDEX","i","bonus ability: sp_index"),("S_SCO_SP_VALUE","i","bonus ability: value"),("S_SCO_ETC","t","spare text")]
-MATCOL = CNAME + [("S_SCO_RARE","i","rarity 1 to 7")] + [("S_SCO_M%d_INDEX"%k,"i","material %d: index"%k) for k in range(1,6)] + [("S_SCO_M%d_NUM"%k,"i","material %d: count"%k) for k in range(1,6)] + [("S_SCO_SP_INDEX","i","bonus ability: sp_index"),("S_SCO_SP_VALUE","i","bonus ability: value"),("S_SCO_ETC","t","spare text")]
-COUNTCOL = CNAME + [("S_SCO_RARE","i","rarity 1 to 7"),("S_SCO_MON_INDEX","i","index of the collected thing"),("S_SCO_MON_NUM","i","count of it required"),("S_SCO_MAT_INDEX","i","material index"),("S_SCO_MAT_NUM","i","material count"),("S_SCO_SP_INDEX","i","bonus ability: sp_index"),("S_SCO_SP_VALUE","i","bonus ability: value"),("S_SCO_ETC","t","spare text")]
-SKILL = [("S_NAME_STRING","t","name text of the row"),("S_NAME","i","id of the displayed name in the name table"),("S_INFOR","i","id of the description text"),("S_RARE","i","rarity 1 to 7"),("S_TYPE","i","skill kind"),("PRICE_BUY","i","price: amount"),("PRICE_UPGRADE","i","price per upgrade"),("DAMAGE_VALUE","i","damage, percent"),("DAMAGE_STATIC_VALUE","i","fixed damage"),("S_COOLTIME","i","cooldown"),("SP_INDEX","i","effect carried by the skill: index"),("SP_VALUE","i","effect: percent value"),("SP_TIME","i","effect: duration"),("S_ETC","t","spare column")]
-PASSIVE = [("S_NAME_STRING","t","name text of the row"),("S_NAME","i","id of the displayed name in the name table"),("S_INFOR","i","id of the description text"),("S_RARE","i","rarity 1 to 7"),("TYPE_BUY","i","price: kind (item_type)"),("PRICE_BUY","d","price: amount"),("SP_INDEX","i","raised ability: sp_index"),("SP_VALUE","i","raised ability: value"),("MAX_LV","i","highest level"),("S_ETC","t","spare column")]
-ITEM = HEAD3 + [("ITEM_DROP_%d"%k,"i","drop value %d"%k) for k in range(1,5)] + [("ITEM_ETC","i","spare value")]
-STAGEHEAD = [("STRING_NAME","t","name text of the row"),("INT_NAME","i","id of the stage name"),("BOSS_LV","i","boss level"),("NORMAL_LV","i","normal level"),("STAGE_M1","i","monster kind 1"),("STAGE_M2","i","monster kind 2"),("STAGE_M3","i","monster kind 3"),("STAGE_M4","i","monster kind 4"),("BOSS_INDEX","i","boss kind"),("BG_INDEX","i","background"),("WEATHER_INDEX","i","weather"),("OBSTACLE_INDEX","i","obstacle set"),("BGM_INDEX","i","music"),("GET_RUBY","i","rubies for a clear"),("GET_GOLD","i","gold for a clear"),("GET_EXP","i","experience for a clear"),("MATERIAL_INDEX","i","material drop: index"),("MATERIAL_PERSENT","f","material drop: chance, percent")]
-ETC = [("ETC","i","spare value")]
-STAGE = STAGEHEAD + [("EQ_1_TYPE","i","equipment drop: slot type (eq_type)"),("EQ_1_INDEX","i","equipment drop 1: item index"),("EQ_1_PERSENT","f","equipment drop 1: chance, percent"),("EQ_2_INDEX","i","equipment drop 2: item index"),("EQ_2_PERSENT","f","equipment drop 2: chance, percent")] + ETC
-STAGEBOSS = STAGEHEAD + [("MATERIAL_NUMB","i","material drop: count"),("EQ_1_TYPE","i","equipment drop: slot type (eq_type)"),("EQ_1_MIN_RARE","i","equipment drop: lowest rarity"),("EQ_1_MAX_RARE","i","equipment drop: highest rarity"),("EQ_1_PERSENT_RARE","f","equipment drop: rarity chance, percent")] + ETC
-STAGE4 = STAGEHEAD + [("MATERIAL_2_TYPE","i","second drop: kind"),("MATERIAL_2_INDEX","i","second drop: index"),("MATERIAL_2_PERSENT","f","second drop: chance, percent"),("MATERIAL_3_INDEX","i","third drop: index"),("MATERIAL_3_PERSENT","f","third drop: chance, percent")] + ETC
-S6HEAD = [("STAGE_NAME","t","name text of the row"),("STAGE_LV","i","stage level"),("STAGE_BOSS_LV","i","boss level"),("STAGE_M1","i","monster kind 1"),("STAGE_M2","i","monster kind 2"),("STAGE_M3","i","monster kind 3"),("STAGE_M4","i","monster kind 4"),("STAGE_M5_BOSS","i","boss kind"),("STAGE_MAP_BG","i","background"),("STAGE_MAP_BGM","i","music"),("STAGE_MAP_OBSTACLE","i","obstacle set"),("STAGE_MAP_WEATHER","i","weather"),("STAGE_DROP_MAT1_INDEX","i","material drop: index"),("STAGE_DROP_MAT1_PER","f","material drop: chance, percent")]
-S6TAIL = [("STAGE_DROP_EQ_RARE_MIN","i","equipment drop: lowest rarity"),("STAGE_DROP_EQ_RARE","i","equipment drop: highest rarity"),("STAGE_DROP_EQ_PER","f","equipment drop: chance, percent")]
-STAGE6 = S6HEAD + [("STAGE_DROP_MAT2_NUM","i","second material drop: count")] + S6TAIL
-STAGE8 = S6HEAD + S6TAIL
-MAGIC = [("MGS_NAME","t","name text of the row"),("MGS_NAME_INT","i","id of the offer name"),("MGS_IMG_TYPE","i","picture kind of the offer"),("MGS_ITEM_TYPE","i","kind of the goods"),("MGS_INDEX","i","index of the goods"),("MGS_NUMB","i","count of the goods"),("MGS_RARE","i","rarity 1 to 7"),("PRICE_GOLD","i","price in gold"),("PRICE_GEM","i","price in gems")]
-MAGIC2 = [("String_Name","t","name text of the row"),("Name_Int","i","id of the offer name"),("Get_Item_Type","i","goods: kind"),("Get_Item_Etc_Index","i","goods: index"),("Get_Item_Numb","i","goods: count"),("Buy_Item_Type","i","price: kind"),("Buy_Item_Etc_Index","i","price: index"),("Buy_Item_Price","i","price: amount")]
-FAST = [("Q_NAME_STRING","t","name text of the row"),("Q_NAME","i","id of the quest text"),("Q_QUEST_TYPE_1","i","goal kind"),("Q_QUEST_TYPE_2","i","goal sub-kind"),("Q_QUEST_VALUE","i","goal value"),("Q_REWARD_TYPE_1","i","reward kind"),("Q_REWARD_TYPE_2","i","reward sub-kind"),("Q_REWARD_VALUE","i","reward amount"),("Q_ETC","t","spare text")]
-TEXTS_L = TEXTS
-WEAPON_L = WEAPON
-SHIELD_L = SHIELD
-JEWEL_L = JEWEL
-ARMOUR_L = ARMOUR
-PET_L = PET
-HONOR_L = HONOR
-SOUL_L = SOUL
-TB_L = TB
-ADV_L = ADV
-ARTI_L = ARTI
-SKIN_L = SKIN
-SKINCOL_L = SKINCOL
-EQCOL_L = EQCOL
-MATCOL_L = MATCOL
-COUNTCOL_L = COUNTCOL
-SKILL_L = SKILL
-PASSIVE_L = PASSIVE
-ITEM_L = ITEM
-STAGE_L = STAGE
-STAGEBOSS_L = STAGEBOSS
-STAGE4_L = STAGE4
-STAGE6_L = STAGE6
-STAGE8_L = STAGE8
-MAGIC_L = MAGIC
-MAGIC2_L = MAGIC2
-FAST_L = FAST
-COUNT_L = COUNTCOL
+# Each table's C++ record (data/*.h) is the one description of its columns: the names of its
+# Columns() list, in order, after the key. They are read from there, never written here.
+
+
+def layout(header):
+    """Column names of a record header's Columns() list."""
+    with open(os.path.join(ROOT, "data", header), encoding="utf-8") as f:
+        names = re.findall(r'Column\("(\w+)"', f.read())
+    assert names, header
+    return names
+
+
+TEXTS_L = layout("TextRow.h")
+WEAPON_L = layout("RefWeapon.h")
+SHIELD_L = layout("RefShield.h")
+JEWEL_L = layout("Ref13Jewel.h")
+ARMOUR_L = layout("Ref3Helmet.h")  # every armour slot, and the pet with its first stat renamed
+HONOR_L = layout("Ref16Honor.h")
+SOUL_L = layout("RefSwordsoul.h")
+TB_L = layout("RefTB.h")
+ADV_L = layout("Ref19Adv.h")
+ARTI_L = layout("RefArtipact.h")
+SKIN_L = layout("RefSkin.h")
+SKINCOL_L = layout("RefSkinCollect.h")
+EQCOL_L = layout("EquipmentCollectionRow.h")
+MATCOL_L = layout("RefMatCollect.h")
+COUNT_L = layout("CountCollectionRow.h")
+SKILL_L = layout("RefSkill.h")
+PASSIVE_L = layout("RefSkill_Passive.h")
+ITEM_L = layout("RefItem.h")
+STAGE_L = layout("RefStage.h")
+STAGEBOSS_L = layout("StageEquipmentDropRow.h")
+STAGE4_L = layout("StageExtraDropsRow.h")
+STAGE6_L = layout("StageFiveMonsterRow.h")
+STAGE8_L = layout("StageFiveMonsterShortRow.h")
+MAGIC_L = layout("RefMagicshop.h")
+MAGIC2_L = layout("RefMagicshop2.h")
+FAST_L = layout("RefFastquest.h")
+assert TEXTS_L == LANGS, TEXTS_L
 
 
 # ---------------------------------------------------------------- counts
 
 # Rows per equipment kind (eq_type 0..21; 20 has no table). The scene data's MAX_EQ_INDEX
 # must use these numbers (content/tables/ShippedTableCounts.h carries them).
+# Avatars 21-29 are the event dungeon's (one per monster type).
 EQ_COUNT = {0: 28, 1: 35, 2: 35, 3: 21, 4: 21, 5: 21, 6: 21, 7: 21, 8: 21, 9: 21, 10: 21, 11: 21,
-            12: 21, 13: 300, 14: 21, 15: 21, 16: 21, 17: 21, 18: 21, 19: 33, 20: 0, 21: 21}
+            12: 21, 13: 300, 14: 21, 15: 21, 16: 29, 17: 21, 18: 21, 19: 33, 20: 0, 21: 21}
 STAGE_COUNT = {0: 60, 1: 20, 2: 20, 4: 100, 5: 100, 6: 10, 7: 10, 8: 8, 9: 10, 10: 10, 11: 15}
 SKILLS = 5
 PASSIVES = 40
@@ -280,7 +259,7 @@ def weapons():
         rows.append([i, name, add_name(name_id(1, i), name), r, 2 * r + i // 5, 1 + (i - 1) % 3,
                      dmg // 2, dmg, speed, 5 * r, 2 + r, 150 + 10 * r, r, round(dmg / max(speed, 0.05), 1),
                      1 + (i - 1) % 5, skill, 5 + r if skill else 0, 100 + 20 * r if skill else 0, ""])
-    table("Weapon.csv", cols(*[n for n, _, _ in WEAPON_L]), rows)
+    table("Weapon.csv", cols(*WEAPON_L), rows)
 
 
 def shields():
@@ -292,7 +271,7 @@ def shields():
         sp2, v2 = sp_pair(i, r, 7) if r >= 3 else (0, 0)
         rows.append([i, name, add_name(name_id(2, i), name), r, 6 * r * r + 2 * i, r + i % 3,
                      sp1, v1, sp2, v2, round(1.0 + 1.5 * r, 1)])
-    table("2_Sd.csv", cols(*[n for n, _, _ in SHIELD_L]), rows)
+    table("2_Sd.csv", cols(*SHIELD_L), rows)
 
 
 def armour(kind, file_name, with_passive=True, first="ITEM_DEFENSE"):
@@ -306,7 +285,7 @@ def armour(kind, file_name, with_passive=True, first="ITEM_DEFENSE"):
         if with_passive:
             row.append(r if r >= 4 else 0)
         rows.append(row)
-    names = [n for n, _, _ in (ARMOUR_L if with_passive else JEWEL_L)]
+    names = list(ARMOUR_L if with_passive else JEWEL_L)
     names[3] = first
     table(file_name, cols(*names), rows)
 
@@ -322,7 +301,7 @@ def charms():
         sp1, v1 = sp_pair(base, r, 2)
         sp2, v2 = sp_pair(base, r, 9) if r >= 3 else (0, 0)
         rows.append([i, name, add_name(name_id(13, i), name), r, 2 * r + base // 10, sp1, v1, sp2, v2])
-    table("13_jewel.csv", cols(*[n for n, _, _ in JEWEL_L]), rows)
+    table("13_jewel.csv", cols(*JEWEL_L), rows)
 
 
 def honors():
@@ -332,7 +311,7 @@ def honors():
         name = item_name(16, i, r)
         rows.append([i, name, add_name(name_id(16, i), name), r, 5 * r, 50 * r, 8, i, 10 * r, 0,
                      11 + (i - 1) % 30, 3 * r])
-    table("16_honor.csv", cols(*[n for n, _, _ in HONOR_L]), rows)
+    table("16_honor.csv", cols(*HONOR_L), rows)
 
 
 def swordsouls():
@@ -346,7 +325,7 @@ def swordsouls():
         price = 100 * r if buy_type == 2 else 5000 * r * r
         rows.append([i, name, add_name(name_id(17, i), name), r, 3 * r, sp1, v1, sp2, v2, buy_type, price,
                      50 + 25 * r])
-    table("17_swordsoul.csv", cols(*[n for n, _, _ in SOUL_L]), rows)
+    table("17_swordsoul.csv", cols(*SOUL_L), rows)
 
 
 def tbs():
@@ -355,7 +334,7 @@ def tbs():
         r = rare_of(i, 3)
         name = item_name(18, i, r)
         rows.append([i, name, add_name(name_id(18, i), name), r, 2 * r, 10 * r + i, 6 * r + i, 80 * r, 5 * r])
-    table("18_tb.csv", cols(*[n for n, _, _ in TB_L]), rows)
+    table("18_tb.csv", cols(*TB_L), rows)
 
 
 def adventurer_grades():
@@ -367,7 +346,7 @@ def adventurer_grades():
         r = min(7, (b + 1) // 2 + tier)
         name = "Grade %d%s" % (b, ["", " (Hard)", " (Hell)"][tier])
         rows.append([i, name, add_name(name_id(19, i), name), r, 2 * i, 20 * i, i, ""])
-    table("19_advanturer.csv", cols(*[n for n, _, _ in ADV_L]), rows)
+    table("19_advanturer.csv", cols(*ADV_L), rows)
 
 
 def artifacts():
@@ -377,7 +356,7 @@ def artifacts():
         name = item_name(21, i, r)
         sp1, v1 = sp_pair(i, r, 6)
         rows.append([i, name, add_name(name_id(21, i), name), r, 4 * r, sp1, v1])
-    table("21_artipact.csv", cols(*[n for n, _, _ in ARTI_L]), rows)
+    table("21_artipact.csv", cols(*ARTI_L), rows)
 
 
 def skins():
@@ -389,7 +368,7 @@ def skins():
         k = (i - 1) % 4
         rows.append([i, name, add_name(name_id(0, i), name), r, r if k == 0 else 0, r if k == 1 else 0,
                      r if k == 2 else 0, 2 * r, r if k == 3 else 0, 30 * r, r, r if r >= 4 else 0, 0])
-    table("skin.csv", cols(*[n for n, _, _ in SKIN_L]), rows)
+    table("skin.csv", cols(*SKIN_L), rows)
 
 
 # ---------------------------------------------------------------- collections and proficiency
@@ -403,7 +382,7 @@ def collections():
         name = "Wardrobe Set %d" % n
         sp, v = sp_pair(n, (n + 1) // 2 + 1, 1)
         rows.append([n, name, add_name(3000 + n, name)] + members + [sp, v, ""])
-    table("Skin_Collect.csv", cols(*[n for n, _, _ in SKINCOL_L]), rows)
+    table("Skin_Collect.csv", cols(*SKINCOL_L), rows)
 
     def count_table(file_name, key, name_base, name_fmt, thing_count, thing_rare, need, mat_base):
         out = []
@@ -414,7 +393,7 @@ def collections():
             sp, v = sp_pair(n, r, 3)
             out.append([n, name, add_name(name_base + n, name), r, thing, need(n, r),
                         mat_base + (n - 1) % 5, 2 * r, sp, v, ""])
-        table(file_name, cols(*[c for c, _, _ in COUNT_L]), out)
+        table(file_name, cols(*COUNT_L), out)
 
     count_table("Mon_Collect.csv", "MonCollect", 3100, "Hunter's Record %d", MONSTERS,
                 lambda m: min(7, (m - 1) // 9 + 1), lambda n, r: 20 * r, 11)
@@ -432,7 +411,7 @@ def collections():
             name = name_fmt % n
             sp, v = sp_pair(n, r, 8)
             out.append([n, name, add_name(name_base + n, name), r, n, 1, n, 1, n, 1, n, 1, sp, v, ""])
-        table(file_name, cols(*[c for c, _, _ in EQCOL_L]), out)
+        table(file_name, cols(*EQCOL_L), out)
 
     eq_table("Eq_Collect.csv", "EqCollect", 3500, "Knight's Outfit %d")
     eq_table("Eq2_Collect.csv", "Eq2Collect", 3600, "Wanderer's Gear %d")
@@ -445,7 +424,7 @@ def collections():
         nums = [5 * r + k for k in range(5)]
         sp, v = sp_pair(n, r, 10)
         out.append([n, name, add_name(3700 + n, name), r] + mats + nums + [sp, v, ""])
-    table("Mat_Collect.csv", cols(*[c for c, _, _ in MATCOL_L]), out)
+    table("Mat_Collect.csv", cols(*MATCOL_L), out)
 
 
 def proficiency():
@@ -459,7 +438,7 @@ def proficiency():
             out.append([i, name, add_name(name_base + i, name), r, i, 20 + 10 * r, 11 + (i - 1) % 35, 2 + r,
                         sp, r])
             out[-1].append("")
-        table(file_name, cols(*[c for c, _, _ in COUNT_L]), out)
+        table(file_name, cols(*COUNT_L), out)
 
     pro("Wp_Pro.csv", 1, 5, 3800, [1, 2, 18, 19])
     pro("Sd_Pro.csv", 2, 5, 3850, [3, 4, 5, 6])
@@ -481,7 +460,7 @@ def skills():
     for n, d in enumerate(defs[:SKILLS], start=1):
         name, info = d[0], d[1]
         rows.append([n, name, add_name(4000 + n, name), add_name(4100 + n, info)] + list(d[2:]) + [""])
-    table("skill.csv", cols(*[c for c, _, _ in SKILL_L]), rows)
+    table("skill.csv", cols(*SKILL_L), rows)
 
     rows = []
     for n in range(1, PASSIVES + 1):
@@ -493,7 +472,7 @@ def skills():
         price = float(1000 * 10 ** ((n - 1) // 8)) if buy_type == 1 else float(10 * n)
         rows.append([n, name, add_name(4200 + n, name), add_name(4300 + n, info), r, buy_type,
                      price, sp, 1 + r, 10 + 5 * r, ""])
-    table("skillPassive.csv", cols(*[c for c, _, _ in PASSIVE_L]), rows)
+    table("skillPassive.csv", cols(*PASSIVE_L), rows)
 
 
 def items():
@@ -502,7 +481,7 @@ def items():
         r = rare_of(n, 3)
         name = "Supply %d" % n
         rows.append([n, name, add_name(4400 + n, name), r, n, 2 * n, 3 * n, 4 * n, 0])
-    table("Item.csv", cols(*[c for c, _, _ in ITEM_L]), rows)
+    table("Item.csv", cols(*ITEM_L), rows)
 
 
 def material_rare(index):
@@ -521,7 +500,7 @@ def magic_shops():
         r = min(5, material_rare(n))
         name = "Curio %d" % n
         rows.append([n, name, add_name(4500 + n, name), n, 0, n, 1 + (n % 3) * 2, r, 1000 * r * r, 10 * r])
-    table("Magicshop.csv", cols(*[c for c, _, _ in MAGIC_L]), rows)
+    table("Magicshop.csv", cols(*MAGIC_L), rows)
 
     # One-day exchanges: (goods kind, index, count) for (price kind, index, amount).
     trades = [(0, 47, 5, 4, 0, 3), (0, 48, 5, 4, 0, 3), (5, 3, 1, 4, 0, 10), (2, 0, 50, 4, 0, 20),
@@ -531,7 +510,7 @@ def magic_shops():
     for n, trade in enumerate(trades[:MAGICSHOP2], start=1):
         name = "Trade %d" % n
         rows.append([n, name, add_name(4600 + n, name)] + list(trade))
-    table("Magicshop2.csv", cols(*[c for c, _, _ in MAGIC2_L]), rows)
+    table("Magicshop2.csv", cols(*MAGIC2_L), rows)
 
 
 def fast_quests():
@@ -547,7 +526,7 @@ def fast_quests():
                   (9, 1 + tier % 4, 1), (10, 11 + tier % 30, 2 + tier), (2, 0, 20)][step]
         name = "Guided Step %d" % n
         rows.append([n, name, add_name(4700 + n, name)] + list(goal) + list(reward) + [""])
-    table("Fastquest.csv", cols(*[c for c, _, _ in FAST_L]), rows)
+    table("Fastquest.csv", cols(*FAST_L), rows)
 
 
 # ---------------------------------------------------------------- stages
@@ -573,7 +552,7 @@ def stages():
         eq_type = 3 + (s - 1) % 10                     # one armour kind per stage in turn
         eq_index = min(EQ_COUNT[eq_type], 1 + (chapter - 1) * 3 + (s - 1) % 3)
         rows.append(head + [eq_type, eq_index, 5.0, min(100, s), 3.0, 0])
-    table("Stage.csv", cols(*[c for c, _, _ in STAGE_L]), rows)
+    table("Stage.csv", cols(*STAGE_L), rows)
 
     for mode, file_name, base in ((1, "BossRaid.csv", 5100), (2, "StagePet.csv", 5200)):
         rows = []
@@ -581,7 +560,7 @@ def stages():
             head = stage_head(mode, s, base, 10 * s + 10, 10 * s, 5 + s, 0, 40 * s, 11 + (s - 1) % 35, 100.0)
             eq_type = 15 if mode == 2 else 17
             rows.append(head + [1 + s // 5, eq_type, min(7, 1 + s // 6), min(7, 2 + s // 5), 10.0, 0])
-        table(file_name, cols(*[c for c, _, _ in STAGEBOSS_L]), rows)
+        table(file_name, cols(*STAGEBOSS_L), rows)
 
     for mode, file_name, base in ((4, "Stage4Nazaric.csv", 5300), (5, "Stage5.csv", 5400),
                                   (10, "Stage10.csv", 5500), (11, "Stage11.csv", 5600)):
@@ -589,7 +568,7 @@ def stages():
         for s in range(1, STAGE_COUNT[mode] + 1):
             head = stage_head(mode, s, base, 5 * s + 5, 5 * s, s, 50 * s, 30 * s, 11 + (s - 1) % 35, 50.0)
             rows.append(head + [0, 21 + s % 6, 20.0, 41 + s % 5, 10.0, 0])
-        table(file_name, cols(*[c for c, _, _ in STAGE4_L]), rows)
+        table(file_name, cols(*STAGE4_L), rows)
 
     for mode, file_name, with_mat2 in ((6, "Stage6.csv", True), (7, "Stage7.csv", True),
                                        (8, "Stage8.csv", False), (9, "Stage9.csv", False)):
@@ -603,7 +582,7 @@ def stages():
             row += [min(7, 1 + s // 4), min(7, 2 + s // 3), 15.0]
             rows.append(row)
         layout = STAGE6_L if with_mat2 else STAGE8_L
-        table(file_name, cols(*[c for c, _, _ in layout]), rows)
+        table(file_name, cols(*layout), rows)
 
 
 # ---------------------------------------------------------------- main

@@ -13,33 +13,25 @@ Event_Main& Event_Main::Ensure() {
   if (instance) return *instance;
   engine::SceneObject& object = engine::SceneObject::Create("Event_Main");
   engine::DontDestroyOnLoad(object);
-  // Set before its creation callback, which a scene being built holds back until the build is
-  // done: a second call meanwhile finds this one.
-  return object.AddComponent<Event_Main>([](Event_Main& made) { instance = &made; });
+  // Its claim is taken when it is made, before its creation callback (which a scene being built
+  // holds back until the build is done): a second call meanwhile finds this one.
+  return object.AddComponent<Event_Main>();
 }
 
 void Event_Main::OnCreate() {
-  instance = this;
   ON_Event_Drop2x = false;
   ON_Event_Gold2x = false;
   ON_Event_Drop_Event_Material = false;
-  EventHooks::Clear_Doubling_Events.Fill(this, [this] { Clear_Doubling_Events(); });
-  RulesEventHooks::ON_Event_Drop2x.Fill(this, [this] { return ON_Event_Drop2x; });
+  hooks_ += EventHooks::Clear_Doubling_Events.Hold(this, [this] { Clear_Doubling_Events(); });
+  hooks_ += RulesEventHooks::ON_Event_Drop2x.Hold(this, [this] { return ON_Event_Drop2x; });
   // Packs show the event material on top while the material event runs.
-  EffectManager::Event_Material_Bonus = [this]() -> std::optional<int32_t> {
+  hooks_ += EffectManager::Event_Material_Bonus.Hold(this, [this]() -> std::optional<int32_t> {
     if (!ON_Event_Drop_Event_Material) return std::nullopt;
     return Drop_Event_Material_Index;
-  };
+  });
 }
 
-void Event_Main::OnDestroy() {
-  EventHooks::Clear_Doubling_Events.Clear(this);
-  RulesEventHooks::ON_Event_Drop2x.Clear(this);
-  if (instance == this) {
-    EffectManager::Event_Material_Bonus = nullptr;
-    instance = nullptr;
-  }
-}
+void Event_Main::OnDestroy() { hooks_.Release(); }
 
 void Event_Main::Set_Drop_Event_Material_Setting(int32_t event_mode_) {
   if (event_mode_ < 1 || event_mode_ > 12) return;

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 class Event_Main : public engine::Component {
  public:
@@ -17,7 +19,8 @@ class Event_Main : public engine::Component {
   int32_t Drop_Event_Material_Index = 86;
   float Drop_Event_Material_Persent = 1;
 
-  // The live object, made (and kept across scene loads) when there is none yet.
+  // The live object. The start scene's persistent object carries it; a scene loaded on its own
+  // (a tool, a test) gets one made and kept across scene loads.
   static Event_Main& Ensure();
 
   void OnCreate() override;
@@ -29,4 +32,8 @@ class Event_Main : public engine::Component {
   bool Check_Drop_Mat_Item(int32_t lv_);
   // Drop x2 and gold x2 off (the 48-hour limit of one run).
   void Clear_Doubling_Events();
+
+ private:
+  engine::InstanceClaim<Event_Main> claim_{instance, this, "Event_Main"};
+  HookLeases hooks_;
 };

@@ -1,16 +1,14 @@
 #include "world/LobbyEventText.h"
 
 #include "core/DataManager.h"
-#include "core/DataTableManager.h"
+#include "core/LanguageLabel.h"
 #include "world/Event_Main.h"
 
 namespace LobbyEventText {
 
 int32_t PlayerLevel() { return DataManager::Instance()->gameData.playerLevel; }
 
-std::string Language(int32_t id) {
-  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : std::string();
-}
+std::string Language(int32_t id) { return LanguageLabel::Ui(id); }
 
 std::string SetDoublingEvent(int32_t kind) {
   if (kind != 1 && kind != 2) return {};

@@ -1,10 +1,15 @@
 #pragma once
-// The rules configuration of the shipped content: the values each scene sets on its rules
-// objects (unlock levels, item counts per kind, stage counts, ability text ids ...).
+// The rules objects' scene data in the shipped content (unlock levels, item counts per kind, stage
+// counts, ability text ids ...), set by builders as every scene sets its fields.
 
 #include <string_view>
 
 #include "rules/RulesConfig.h"
+
+class DataBaseScript;
+class DB_Equipment_Manager;
+class Database_Sp;
+class Unlock_Lv_Manager;
 
 namespace engine {
 class SceneObject;
@@ -12,12 +17,19 @@ class SceneObject;
 
 class RulesContent {
  public:
-  // The configuration as shipped (JSON).
+  // The scene values of each configured rules class.
+  static void Set(DataBaseScript& d);
+  static void Set(DB_Equipment_Manager& e);
+  static void Set(Unlock_Lv_Manager& u);
+  static void Set(Database_Sp& s);
+
+  // The same values as configuration text (JSON), for checks and for tests that start from the
+  // shipped values and change a few.
   static std::string_view Text();
-  // The configuration, read and checked on first use; a bad one throws RulesConfigError.
+  // That text read and checked on first use; a bad one throws RulesConfigError.
   static const RulesConfig& Config();
-  // Puts the seven rules objects on a scene object, each set from the configuration before its
-  // creation callback: DataBaseScript, DB_Equipment_Manager, DB_Dungeon_Manager, Database_Etc,
-  // Database_Sp, Unlock_Lv_Manager and Random_Manager.
+  // Puts the seven rules objects on a scene object, each set by its builder before its creation
+  // callback: DataBaseScript, DB_Equipment_Manager, Unlock_Lv_Manager, Database_Sp,
+  // DB_Dungeon_Manager, Database_Etc and Random_Manager.
   static void AddTo(engine::SceneObject& object);
 };

@@ -1,16 +1,360 @@
-// "4_Lobby", the hub of the game. Its screens come with the lobby; for now it shows its title.
+// "4_Lobby", the hub of the game: the hero header and wallet, the lobby view with the way out to
+// the world map, the fifteen pages with their rows of tabs, the overlays and covers, and the
+// lobby controller that switches them. The contents of the pages come with their screens; until
+// then each tab shows an empty holder with its name, so every page and tab can be opened.
+
+#include <string>
+#include <vector>
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/PopupTemplates.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Main.h"
 
 namespace {
 
+using Objects = Lobby_Main::Objects;
+using Sprites = Lobby_Main::Sprites;
+
+class LobbyBuilder {
+ public:
+  LobbyBuilder(engine::SceneObject& target, Lobby_Main& lobby) : target_(target), lobby_(lobby) {}
+
+  engine::SceneObject& Holder(engine::SceneObject& parent, const char* name) {
+    return engine::SceneObject::Create(name, &parent);
+  }
+
+  // A button that calls the lobby controller.
+  engine::SceneObject& Button(engine::SceneObject& parent, const char* name, std::string caption, const char* method,
+                              engine::Arg arg = {}) {
+    return scenes::ButtonTo(parent, name, std::move(caption), target_, method, std::move(arg));
+  }
+
+  // A tab button with its face sprite, listed in the group's sprite array.
+  engine::SceneObject& Tab(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                           const char* method, std::int32_t index, Sprites* faces) {
+    auto& tab = Button(parent, name.c_str(), caption, method, index);
+    auto& face = tab.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("Btn_Gray_Off"); });
+    if (faces) faces->Add(&face);
+    return tab;
+  }
+
+  // A row of tabs and their panels: panel k shows "<title> <caption k>" until its screen fills
+  // it. The panels are returned for the groups nested in them.
+  std::vector<engine::SceneObject*> Group(engine::SceneObject& parent, const char* name, const char* title,
+                                          const std::vector<std::string>& captions, Objects& panels, Sprites* faces,
+                                          const char* selector) {
+    auto& group = Holder(parent, name);
+    if (selector) {
+      auto& row = Holder(group, "Tabs");
+      for (std::size_t k = 0; k < captions.size(); k++)
+        Tab(row, "Tab" + std::to_string(k), captions[k], selector, static_cast<std::int32_t>(k), faces);
+    }
+    auto& holder = Holder(group, "Panels");
+    std::vector<engine::SceneObject*> made;
+    panels.Clear();
+    for (std::size_t k = 0; k < captions.size(); k++) {
+      auto& panel = Holder(holder, ("Panel" + std::to_string(k)).c_str());
+      scenes::Text(panel, "Title", std::string(title) + ": " + captions[k]);
+      panels.Add(&panel);
+      made.push_back(&panel);
+    }
+    return made;
+  }
+
+  engine::SceneObject& target_;
+  Lobby_Main& lobby_;
+};
+
+std::vector<std::string> Numbered(const char* word, int count, int first = 0) {
+  std::vector<std::string> out;
+  for (int k = 0; k < count; k++) out.push_back(std::string(word) + " " + std::to_string(first + k));
+  return out;
+}
+
+engine::Label* LabelOf(engine::SceneObject& o) { return o.GetComponent<engine::Label>(); }
+
+void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby) {
+  auto& header = b.Holder(canvas, "Header");
+  lobby.Sprite_Char_Icon = scenes::Picture(header, "Icon", "h1").GetComponent<engine::Sprite>();
+  lobby.Sprite_Char_Glow_Color = scenes::Picture(header, "Glow", "glow_rare").GetComponent<engine::Sprite>();
+  lobby.Label_Char_Name = LabelOf(scenes::Text(header, "Name", ""));
+  lobby.Label_Char_Lv = LabelOf(scenes::Text(header, "Level", ""));
+  lobby.Label_Char_Exp = LabelOf(scenes::Text(header, "Exp", ""));
+  auto& bar = b.Holder(header, "ExpBar");
+  auto& fill = bar.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("bar_exp"); });
+  lobby.Bar_Char_Exp = &bar.AddComponent<engine::FillBar>([&](engine::FillBar& f) { f.SetForeground(&fill); });
+  lobby.Label_Char_Power = LabelOf(scenes::Text(header, "Power", ""));
+  lobby.Label_M_Gold = LabelOf(scenes::Text(header, "Gold", ""));
+  lobby.Label_M_Gem = LabelOf(scenes::Text(header, "Gems", ""));
+  lobby.Label_M_Ruby = LabelOf(scenes::Text(header, "Rubies", ""));
+  b.Button(header, "BuyGold", "+ Gold", "to_gold_shop");
+  b.Button(header, "BuyGems", "+ Gems", "to_gem_shop");
+  b.Button(header, "Packs", "Packs", "to_Shop_Iap");
+}
+
+// The equipment page: the carousel of slot-type rows, one panel per slot type.
+void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& lobby) {
+  static const char* kSlots[] = {"Skin",  "Weapon",     "Shield",     "Helmet",   "Gloves",  "Armour",
+                                 "Belt",  "Wings",      "Shoes",      "Necklace", "Earring", "Ring",
+                                 "Guard", "Charms",     "Magic book", "Pet",      "Avatar",  "Sword soul",
+                                 "TB",    "Adventurer", "Rune",       "Artifact"};
+  // Rows of the carousel: the slot types each row offers.
+  static const std::vector<std::vector<int>> kRows = {
+      {0, 1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14}, {15, 16, 17, 18, 19, 20, 21}};
+  auto& carousel = b.Holder(page, "SlotTypes");
+  auto& rowTabs = b.Holder(carousel, "Rows");
+  lobby.Sprite_Tap_Icon_0_Type.Clear();
+  lobby.UI_INVENS_0_TYPE.Clear();
+  for (std::size_t r = 0; r < kRows.size(); r++)
+    b.Tab(rowTabs, "Row" + std::to_string(r), "Row " + std::to_string(r + 1), "totap_type_0", static_cast<int>(r),
+          &lobby.Sprite_Tap_Icon_0_Type);
+  lobby.BTN_0_TYPE_LEFT = &b.Button(carousel, "Left", "<", "toleft_type_0");
+  lobby.BTN_0_TYPE_RIGHT = &b.Button(carousel, "Right", ">", "toright_type_0");
+  for (std::size_t r = 0; r < kRows.size(); r++) {
+    auto& row = b.Holder(carousel, ("Row" + std::to_string(r) + "Slots").c_str());
+    for (int t : kRows[r]) b.Button(row, ("Slot" + std::to_string(t)).c_str(), kSlots[t], "toselect_type_0", t);
+    lobby.UI_INVENS_0_TYPE.Add(&row);
+  }
+  auto& panels = b.Holder(page, "Slots");
+  lobby.UI_INVEN_0_EQUIPMENT.Clear();
+  for (int t = 0; t < 22; t++) {
+    auto& panel = b.Holder(panels, ("Slot" + std::to_string(t)).c_str());
+    scenes::Text(panel, "Title", std::string("Equipment: ") + kSlots[t]);
+    lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
+  }
+  // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
+  auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
+  b.Button(weapon, "Main", "Main weapon", "toselect_type_0_wp", 0);
+  b.Button(weapon, "Support", "Support weapon", "toselect_type_0_wp", 1);
+  auto& shortcuts = b.Holder(page, "Shortcuts");
+  b.Button(shortcuts, "Skins", "Skins", "toselect_skin_tap_open");
+  b.Button(shortcuts, "Adventurer", "Adventurer", "toopen_adv");
+  b.Button(shortcuts, "TB", "TB", "toopen_tb");
+  b.Button(shortcuts, "Chosen", "Chosen slot", "tochange_equipment");
+}
+
+void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
+  static const char* kPages[] = {"Equipment", "Hero",    "Skills",      "Workshop",    "Shop",
+                                 "Mine",      "Options", "Information", "Quests",      "Books",
+                                 "Events",    "Bag",     "Potions",     "Collections", "Mastery"};
+  std::vector<engine::SceneObject*> page;
+  m.UI_INVENS.Clear();
+  for (int p = 0; p < 15; p++) {
+    auto& o = b.Holder(pages, ("Page" + std::to_string(p)).c_str());
+    scenes::Text(o, "Title", std::string("[ffd700]") + kPages[p] + "[-]");
+    m.UI_INVENS.Add(&o);
+    page.push_back(&o);
+  }
+  BuildEquipmentPage(*page[0], b, m);
+
+  // Hero: stats, skins, merge, abilities, pieces.
+  auto hero = b.Group(*page[1], "HeroTabs", "Hero", {"Stats", "Skins", "Merge", "Abilities", "Pieces"},
+                      m.UI_INVENS_1_HERO, &m.Sprite_Tap_1_Hero, "select_tap_1");
+  b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
+          "select_skin_tap");
+  b.Group(*hero[2], "MergeTabs", "Merge", {"Four", "Forty-four", "Twenty"}, m.UI_INVENS_1_2_MERGE,
+          &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
+  b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3, &m.Sprite_Tap_1_3,
+          "select_tap_1_3");
+  b.Group(*hero[4], "PieceTabs", "Pieces", {"First", "Second"}, m.UI_INVENS_1_4, &m.Sprite_Tap_1_4, "select_tap_1_4");
+  b.Button(*hero[0], "ToAbilities", "Abilities", "toOpen_Inven", 10300);
+
+  // Skills: active (with the five skill panels the skill screen switches), two passive lists.
+  auto skills = b.Group(*page[2], "SkillTabs", "Skills", {"Active", "Passive", "Passive 2"}, m.UI_INVENS_2_SKILL,
+                        &m.Sprite_Tap_2_Skill, "select_tap_2");
+  b.Group(*skills[0], "SkillPanels", "Skill", Numbered("slot", 5, 1), m.UI_INVEN_2_SKILL, nullptr, nullptr);
+  b.Group(*skills[1], "PassiveTabs", "Passive", {"Attack", "Defence"}, m.UI_INVEN_2_1, &m.Sprite_UI_INVEN_2_1_Tap,
+          "select_tap_2_1");
+  b.Group(*skills[2], "Passive2Tabs", "Passive 2", {"Attack", "Defence"}, m.UI_INVEN_2_2, &m.Sprite_UI_INVEN_2_2_Tap,
+          "select_tap_2_2");
+
+  // Workshop: equipment, materials, boxes, potion crafting.
+  auto shop3 = b.Group(*page[3], "WorkshopTabs", "Workshop", {"Equipment", "Materials", "Boxes", "Potions"},
+                       m.UI_INVEN_3_POTION, &m.Sprite_UI_INVEN_3_Tap, "select_tap_3");
+  b.Group(*shop3[0], "EquipmentTabs", "Craft", {"Weapons", "Shields"}, m.UI_INVEN_3_1_CRAFT,
+          &m.Sprite_UI_INVEN_3_1_CRAFT_Tap, "select_tap_3_1_craft");
+  b.Group(*shop3[1], "MaterialTabs", "Materials", {"Ores", "Stones"}, m.UI_INVEN_3_2_CRAFT,
+          &m.Sprite_UI_INVEN_3_2_CRAFT_Tap, "select_tap_3_2_craft");
+  b.Group(*shop3[2], "BoxTabs", "Boxes", {"Cards", "Chests"}, m.UI_INVEN_3_3, &m.Sprite_UI_INVEN_3_3_Tap,
+          "select_tap_3_3");
+
+  // Shop: recharge, items, boxes, magic shop.
+  auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"}, m.UI_INVEN_4_SHOP,
+                      &m.Sprite_UI_INVEN_4_SHOP_Tap, "select_tap_4");
+  b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"}, m.UI_INVEN_4_1,
+          &m.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
+  b.Group(*shop[1], "ItemTabs", "Items", {"Skins", "Equipment", "Weapons", "Shields", "Stones", "TB"}, m.UI_INVEN_4_2,
+          &m.Sprite_UI_INVEN_4_2_Tap, "select_tap_4_2");
+  b.Group(*shop[2], "BoxTabs", "Boxes", {"Draws", "Chests"}, m.UI_INVEN_4_3, &m.Sprite_UI_INVEN_4_3_Tap,
+          "select_tap_4_3");
+  b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, m.UI_INVEN_4_4, &m.Sprite_UI_INVEN_4_4_Tap,
+          "select_tap_4_4");
+  auto& shopShortcuts = b.Holder(*page[4], "Shortcuts");
+  b.Button(shopShortcuts, "EquipmentShop", "Equipment shop", "to_item_shop_Equipment");
+  b.Button(shopShortcuts, "TbShop", "TB shop", "to_item_shop_Tb");
+  b.Button(shopShortcuts, "Boxes", "Boxes", "toOpen_Inven", 40200);
+
+  // Mine and dungeons.
+  auto mine = b.Group(*page[5], "MineTabs", "Mine", {"Gold mine", "Dungeons"}, m.UI_INVEN_5_1,
+                      &m.Sprite_UI_INVEN_5_1_Tap, "select_tap_5_1");
+  b.Group(*mine[1], "DungeonTabs", "Dungeons", {"Tickets", "Sweeps"}, m.UI_INVENS_5_DUNGEON, &m.Sprite_Tap_5_DUNGEON,
+          "select_tap_5");
+
+  b.Group(*page[6], "OptionTabs", "Options", {"Game", "Account"}, m.UI_INVENS_6_OPTION, &m.Sprite_Tap_6_OPTION,
+          "select_tap_6");
+
+  // Information, with its stat sheets and their arrows.
+  b.Group(*page[7], "InformationTabs", "Information", {"Records", "Stats"}, m.UI_INVENS_7_INFOR, &m.Sprite_Tap_7_INFOR,
+          "select_tap_7");
+  auto& sheets = b.Holder(*page[7], "StatSheets");
+  m.UI_INVENS_STAT_INFOR.Clear();
+  for (int k = 0; k < 3; k++)
+    m.UI_INVENS_STAT_INFOR.Add(
+        &scenes::Text(sheets, ("Sheet" + std::to_string(k)).c_str(), "Stat sheet " + std::to_string(k + 1)));
+  m.BTN_LEFT_STAT_INFOR = &b.Button(sheets, "Left", "<", "toleft_stat_infor");
+  m.BTN_RIGHT_STAT_INFOR = &b.Button(sheets, "Right", ">", "toright_stat_infor");
+
+  auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Repeat"}, m.UI_INVENS_8_QUEST,
+                        &m.Sprite_Tap_8_QUEST, "select_tap_8");
+  b.Group(*quests[0], "DailyTabs", "Daily", {"Today", "Gifts"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
+          "select_tap_8_1");
+
+  // Books: skins, weapons, shields; six armour kinds and four jewellery kinds in two sub-rows;
+  // charms.
+  {
+    static const char* kBooks[] = {"Skins", "Weapons", "Shields",   "Helmets",  "Gloves", "Armour", "Belts",
+                                   "Wings", "Shoes",   "Necklaces", "Earrings", "Rings",  "Guards", "Charms"};
+    auto& group = b.Holder(*page[9], "BookTabs");
+    auto& row = b.Holder(group, "Tabs");
+    m.Sprite_UI_INVEN_9_BOOK_Tap.Clear();
+    for (int k : {0, 1, 2})
+      b.Tab(row, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+    auto& armour = b.Tab(row, "Armour", "Armour", "select_tap_9", 3, nullptr);
+    m.Sprite_UI_INVEN_9_BOOK_3_Tap = armour.GetComponent<engine::Sprite>();
+    auto& jewels = b.Tab(row, "Jewellery", "Jewellery", "select_tap_9", 9, nullptr);
+    m.Sprite_UI_INVEN_9_BOOK_11_Tap = jewels.GetComponent<engine::Sprite>();
+    auto& first = b.Holder(group, "ArmourTabs");
+    for (int k = 3; k <= 8; k++)
+      b.Tab(first, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+    auto& second = b.Holder(group, "JewelleryTabs");
+    for (int k = 9; k <= 12; k++)
+      b.Tab(second, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+    b.Tab(row, "Tab13", kBooks[13], "select_tap_9", 13, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+    m.UI_INVEN_9_BOOK_3_eqs_Tap = &first;
+    m.UI_INVEN_9_BOOK_11_eqs_Tap = &second;
+    auto& panels = b.Holder(group, "Panels");
+    m.UI_INVEN_9_BOOK.Clear();
+    for (int k = 0; k < 14; k++) {
+      auto& panel = b.Holder(panels, ("Panel" + std::to_string(k)).c_str());
+      scenes::Text(panel, "Title", std::string("Books: ") + kBooks[k]);
+      m.UI_INVEN_9_BOOK.Add(&panel);
+    }
+    b.Group(*m.UI_INVEN_9_BOOK.At(13), "CharmTabs", "Charms", {"Normal", "Hard", "Hell"}, m.UI_INVEN_9_13_CHARM,
+            &m.Sprite_UI_INVEN_9_13_CHARM_Tap, "select_tap_9_13");
+  }
+
+  auto events = b.Group(*page[10], "EventTabs", "Events", {"Check-in", "Passes"}, m.UI_INVEN_10_EVENT,
+                        &m.Sprite_UI_INVEN_10_EVENT_Tap, "select_tap_10");
+  b.Group(*events[1], "PassTabs", "Passes", {"Pass 3", "Pass 4"}, m.UI_INVEN_10_1, &m.Sprite_UI_INVEN_10_1_Tap,
+          "select_tap_10_1");
+
+  b.Group(*page[11], "BagTabs", "Bag", {"Materials", "Pieces"}, m.UI_INVEN_11_BAG, &m.Sprite_UI_INVEN_11_BAG_Tap,
+          "select_tap_11");
+
+  b.Button(*page[12], "Crafting", "Potion crafting", "toselect_potion_tap_open");
+
+  // Collections: a tab per collection, each with its rarity groups.
+  auto cl = b.Group(*page[13], "CollectionTabs", "Collections",
+                    {"Skins", "Monsters", "Equipment", "Equipment 2", "Materials", "Summary", "Weapon souls",
+                     "Shield souls", "Skin pieces"},
+                    m.UI_INVEN_13_CLT, &m.Sprite_UI_INVEN_13_CLT_Tap, "select_tap_13");
+  b.Group(*cl[0], "SkinTabs", "Skin collection", Numbered("Grade", 5, 1), m.UI_INVEN_13_SKINCL,
+          &m.Sprite_UI_INVEN_13_SKINCL_Tap, "select_tap_13_skincl");
+  b.Group(*cl[1], "RarityTabs", "Monster collection", Numbered("Rarity", 5, 1), m.UI_INVEN_13_2_MONCL,
+          &m.Sprite_UI_INVEN_13_2_MONCL_Tap, "select_tap_13_2_moncl");
+  b.Group(*cl[2], "RarityTabs", "Equipment collection", Numbered("Rarity", 5, 1), m.UI_INVEN_13_3_EQCL,
+          &m.Sprite_UI_INVEN_13_3_EQCL_Tap, "select_tap_13_3_eqcl");
+  b.Group(*cl[3], "RarityTabs", "Equipment collection 2", Numbered("Rarity", 5, 1), m.UI_INVEN_13_4_EQCL,
+          &m.Sprite_UI_INVEN_13_4_EQCL_Tap, "select_tap_13_4_eqc2");
+  b.Group(*cl[4], "RarityTabs", "Material collection", Numbered("Rarity", 6, 1), m.UI_INVEN_13_5_MATCL,
+          &m.Sprite_UI_INVEN_13_5_MATCL_Tap, "select_tap_13_5_matcl");
+  b.Group(*cl[6], "RarityTabs", "Weapon soul collection", Numbered("Rarity", 7, 1), m.UI_INVEN_13_6,
+          &m.Sprite_UI_INVEN_13_6_Tap, "select_tap_13_6");
+  b.Group(*cl[7], "RarityTabs", "Shield soul collection", Numbered("Rarity", 6, 1), m.UI_INVEN_13_7,
+          &m.Sprite_UI_INVEN_13_7_Tap, "select_tap_13_7");
+  b.Group(*cl[8], "RarityTabs", "Skin piece collection", Numbered("Rarity", 7, 1), m.UI_INVEN_13_8,
+          &m.Sprite_UI_INVEN_13_8_Tap, "select_tap_13_8");
+
+  auto pro = b.Group(*page[14], "MasteryTabs", "Mastery", {"Skins", "Weapons", "Shields"}, m.UI_INVEN_14_PRO,
+                     &m.Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
+  b.Group(*pro[0], "CardTabs", "Skin mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_1, &m.Sprite_UI_INVEN_14_1_Tap,
+          "select_tap_14_1");
+  b.Group(*pro[1], "CardTabs", "Weapon mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_2, &m.Sprite_UI_INVEN_14_2_Tap,
+          "select_tap_14_2");
+  b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
+          "select_tap_14_3");
+}
+
 void BuildLobby() {
   auto& canvas = engine::SceneObject::Create("Canvas");
-  scenes::Text(canvas, "Title", "[87ceeb]Lobby[-]");
+  // The controller first: its creation runs once the whole scene stands, its first frame before
+  // the screens' own.
+  auto& controller = engine::SceneObject::Create("Lobby", &canvas);
+  Lobby_Main& m = controller.AddComponent<Lobby_Main>();
+  LobbyBuilder b(controller, m);
+
+  BuildHeader(canvas, b, m);
+  m.Player_Items_Send = &b.Holder(canvas, "Hero");
+
+  auto& loading = b.Holder(canvas, "Loading");
+  m.UI_LOADING.Set({&b.Holder(loading, "Ready"), &scenes::Text(loading, "Busy", "Please wait...")});
+
+  // What lies over the lobby view, one holder per overlay state.
+  auto& all = b.Holder(canvas, "All");
+  auto& view = b.Holder(all, "LobbyView");
+  scenes::Text(view, "Title", "[87ceeb]Lobby[-]");
+  b.Button(view, "WorldMap", "World map", "toworld");
+  b.Button(view, "Dungeons", "Dungeons", "toworld_with_type", 1);
+  auto& open = b.Holder(all, "Page");
+  b.Button(open, "Close", "Close", "CloseUI");
+  BuildPages(b.Holder(open, "Pages"), b, m);
+  auto& review = b.Holder(all, "Review");
+  scenes::Text(review, "Text", "Enjoying the game? A review helps us a lot.");
+  auto& transfer = b.Holder(all, "CloudTransfer");
+  scenes::Text(transfer, "Text", "Talking to the cloud...");
+  auto& cloudSave = b.Holder(all, "CloudSave");
+  scenes::Text(cloudSave, "Text", "Save your game to the cloud");
+  auto& cloudLoad = b.Holder(all, "CloudLoad");
+  scenes::Text(cloudLoad, "Text", "Load your game from the cloud");
+  m.UI_ALL.Set({&view, &open, &review, &transfer, &cloudSave, &cloudLoad});
+
+  // The main page buttons: a second tap on the open page's button closes it.
+  static const char* kButtons[] = {"Equipment", "Hero",    "Skills",  "Workshop",    "Shop",
+                                   "Mine",      "Options", "Info",    "Quests",      "Books",
+                                   "Events",    "Bag",     "Potions", "Collections", "Mastery"};
+  auto& bottom = b.Holder(canvas, "Bottom");
+  m.Sprite_UI_Invens_tap.Clear();
+  for (int p = 0; p < 15; p++) {
+    auto& button = b.Button(bottom, kButtons[p], kButtons[p], "SelectBot", p);
+    m.Sprite_UI_Invens_tap.Add(
+        &button.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("btn_bg_grey_off"); }));
+  }
+
+  // The covers over everything: none, the black cover that holds input, the exit panel.
+  auto& master = b.Holder(canvas, "Master");
+  auto& black = b.Holder(master, "Black");
+  scenes::Text(black, "Text", "...");
+  auto& exit = b.Holder(master, "Exit");
+  scenes::Text(exit, "Text", "Leave the game?");
+  m.UI_MASTER.Set({&b.Holder(master, "None"), &black, &exit});
+
   // The popups of the scene: system messages, rewards and the notices of the save service.
   AddEffectManager(canvas);
 }

@@ -1,16 +1,10 @@
 // "0_Logo", the start scene: the managers that live for the whole run, and the maker's logo
 // that fades out before the game goes on to the consent scene (or past it, once agreed).
 
-#include "content/rules/RulesContent.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
-#include "content/tables/ShippedTables.h"
 #include "content/templates/PopupTemplates.h"
-#include "core/DataTableManager.h"
-#include "core/GPC_SaveLoad.h"
-#include "core/Google_Login_Auto.h"
-#include "core/SocialManager.h"
-#include "core/Time_Manager_Main.h"
+#include "content/templates/Templates.h"
 #include "core/NextScene_Alpha_Main.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
@@ -27,25 +21,11 @@ bool PersistentManagersLive() {
   return false;
 }
 
-// One object carries them all, in this order of creation and first frames: core's managers
-// (global state, save service, timer keeper, counters), then the tables and the rules, which
-// nothing in core's first frames reads, then the network clock, the cloud slot, sign-in,
-// the interface sounds and the lobby music.
+// The persistent managers, as the template lists them.
 void BuildPersistentManagers() {
   // Back at the logo within one run (the debug reset) the managers are live already.
   if (PersistentManagersLive()) return;
-  engine::SceneObject* managers = engine::Templates::Instantiate(kPersistent);
-  if (!managers) return;
-  managers->AddComponent<DataTableManager>([](DataTableManager& tables) { UseShippedTables(tables); });
-  RulesContent::AddTo(*managers);
-  managers->AddComponent<Time_Manager_Main>();
-  managers->AddComponent<GPC_SaveLoad>();
-  managers->AddComponent<SocialManager>();
-  managers->AddComponent<Google_Login_Auto>();
-  AddEffectManager_Click(*managers);
-  AddBgmManager(*managers);
-  AddFontManager(*managers);
-  // Event_Main, the event flags, comes with "1_AD".
+  MakePersistentManagers();
 }
 
 void BuildLogo() {

@@ -6,3 +6,5 @@ void RegisterConsentScene();
 void RegisterAdScene();
 void RegisterLoadingScenes();
 void RegisterLobbyScene();
+void RegisterBattleScene();
+void RegisterSelectScene();

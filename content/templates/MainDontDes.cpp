@@ -1,35 +1,86 @@
-// The persistent object of the start scene, "MAIN_DONTDES": the managers that live for the
-// whole run. The order of the components is the order of their creation and first frames:
-// the global state before the managers that report to it, and the save service before the
-// timer keeper, the counters and the repairs, which all work on the loaded record.
+// The persistent object of the start scene, "MAIN_DONTDES": the one list of the managers that
+// live for the whole run. Nothing makes a persistent manager on first use in the running game;
+// a manager that is not on this list is a per-scene one and goes with its scene.
+//
+// The order of the list is the order of their creation and first frames: the global state
+// before the managers that report to it; the save service before the timer keeper, the
+// counters and the repairs, which all work on the loaded record; then the tables and the
+// rules, which nothing in core's first frames reads; then the network clock, the cloud slot,
+// sign-in, the interface sounds, the lobby music, the fonts and the event flags.
 
+#include "content/rules/RulesContent.h"
+#include "content/tables/ShippedTables.h"
+#include "content/templates/PopupTemplates.h"
 #include "content/templates/Templates.h"
 #include "core/Connect_Manager.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
+#include "core/DataTableManager.h"
 #include "core/FrameManager.h"
+#include "core/GPC_SaveLoad.h"
 #include "core/Global_GameData.h"
+#include "core/Google_Login_Auto.h"
 #include "core/Main_Check_Update.h"
 #include "core/Main_DontDes.h"
+#include "core/SocialManager.h"
 #include "core/State_Manager.h"
+#include "core/Time_Manager_Main.h"
 #include "core/TrackingManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
+#include "world/Event_Main.h"
 
 namespace {
 
+using Adder = void (*)(engine::SceneObject&);
+
+template <class T>
+void Add(engine::SceneObject& root) {
+  root.AddComponent<T>();
+}
+
+// Core's managers: the template "MAIN_DONTDES" on its own (core's tests start from it).
+constexpr Adder kCoreManagers[] = {
+    Add<Main_DontDes>,
+    Add<State_Manager>,
+    Add<Global_GameData>,
+    Add<FrameManager>,
+    Add<Connect_Manager>,
+    [](engine::SceneObject& root) { root.AddComponent<DataManager>([](DataManager& m) { m.ThisScene = "0_Logo"; }); },
+    Add<DataStreamManager>,
+    Add<TrackingManager>,
+    [](engine::SceneObject& root) {
+      root.AddComponent<Main_Check_Update>([](Main_Check_Update& u) { u.Time_Check = 2; });
+    },
+};
+
+// The rest of the game's, which the start scene adds to the same object.
+constexpr Adder kGameManagers[] = {
+    [](engine::SceneObject& root) {
+      root.AddComponent<DataTableManager>([](DataTableManager& tables) { UseShippedTables(tables); });
+    },
+    RulesContent::AddTo,
+    Add<Time_Manager_Main>,
+    Add<GPC_SaveLoad>,
+    Add<SocialManager>,
+    Add<Google_Login_Auto>,
+    [](engine::SceneObject& root) { AddEffectManager_Click(root); },
+    [](engine::SceneObject& root) { AddBgmManager(root); },
+    [](engine::SceneObject& root) { AddFontManager(root); },
+    Add<Event_Main>,
+};
+
 void BuildMainDontDes(engine::SceneObject& root) {
-  root.AddComponent<Main_DontDes>();
-  root.AddComponent<State_Manager>();
-  root.AddComponent<Global_GameData>();
-  root.AddComponent<FrameManager>();
-  root.AddComponent<Connect_Manager>();
-  root.AddComponent<DataManager>([](DataManager& m) { m.ThisScene = "0_Logo"; });
-  root.AddComponent<DataStreamManager>();
-  root.AddComponent<TrackingManager>();
-  root.AddComponent<Main_Check_Update>([](Main_Check_Update& u) { u.Time_Check = 2; });
+  for (Adder add : kCoreManagers) add(root);
 }
 
 }  // namespace
+
+engine::SceneObject* MakePersistentManagers() {
+  engine::SceneObject* root = engine::Templates::Instantiate("MAIN_DONTDES");
+  if (root)
+    for (Adder add : kGameManagers) add(*root);
+  return root;
+}
 
 void RegisterMainDontDesTemplate() { engine::Templates::Register("MAIN_DONTDES", BuildMainDontDes); }

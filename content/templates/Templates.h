@@ -1,5 +1,14 @@
 #pragma once
 // One registration function per template file of content/templates/.
 
+namespace engine {
+class SceneObject;
+}
+
 void RegisterMainDontDesTemplate();
+// The start scene's persistent object "MAIN_DONTDES" with every manager that lives for the
+// whole run, made in the one declared order (content/templates/MainDontDes.cpp).
+engine::SceneObject* MakePersistentManagers();
 void RegisterPopupTemplates();
+void RegisterBattleTemplates();
+void RegisterHitAreaTemplates();

@@ -207,10 +207,12 @@ TEST_F(PopupTest, MaterialListPacksHeldMaterialsAndPacksShowTheEventBonus) {
 
   effects->Make_Popup_Iap(12);  // no event state: the template only
   EXPECT_TRUE(dynamic_cast<MaterialList*>(effects->Script_Iap_Popup.Get())->items.empty());
-  EffectManager::Event_Material_Bonus = [] { return std::optional<int32_t>(90); };
-  effects->Make_Popup_Iap(8);
-  effects->Make_Popup_Iap(5);
-  EffectManager::Event_Material_Bonus = nullptr;
+  {
+    int eventState = 0;
+    HookLease bonus = EffectManager::Event_Material_Bonus.Hold(&eventState, [] { return std::optional<int32_t>(90); });
+    effects->Make_Popup_Iap(8);
+    effects->Make_Popup_Iap(5);
+  }
   auto packs = engine::FindComponents<MaterialList>();
   ASSERT_EQ(packs.size(), 4u);
   EXPECT_EQ(packs[2]->items, (std::vector<std::vector<int32_t>>{{0, 100, 90, 40}}));

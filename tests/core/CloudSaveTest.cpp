@@ -32,20 +32,17 @@ class CloudSaveTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    OptionsHooks::saveend.Fill(&panel, [this] { ++panel.saveend; });
-    OptionsHooks::saveend_error.Fill(&panel, [this] { ++panel.saveend_error; });
-    OptionsHooks::loadend.Fill(&panel, [this](const std::string& text) {
+    panelHooks += OptionsHooks::saveend.Hold(&panel, [this] { ++panel.saveend; });
+    panelHooks += OptionsHooks::saveend_error.Hold(&panel, [this] { ++panel.saveend_error; });
+    panelHooks += OptionsHooks::loadend.Hold(&panel, [this](const std::string& text) {
       panel.loadend.push_back(text);
       if (!text.empty()) Singleton<DataManager>::Instance()->LoadData_Cloud(text);
     });
-    OptionsHooks::loadend_error.Fill(&panel, [this] { ++panel.loadend_error; });
+    panelHooks += OptionsHooks::loadend_error.Hold(&panel, [this] { ++panel.loadend_error; });
     MakeServices();
   }
   void TearDown() override {
-    OptionsHooks::saveend.Clear(&panel);
-    OptionsHooks::saveend_error.Clear(&panel);
-    OptionsHooks::loadend.Clear(&panel);
-    OptionsHooks::loadend_error.Clear(&panel);
+    panelHooks.Release();
     EngineTest::TearDown();
   }
   void MakeServices() {
@@ -88,6 +85,7 @@ class CloudSaveTest : public EngineTest {
   }
 
   PanelDouble panel;
+  HookLeases panelHooks;
   GPC_SaveLoad* cloud = nullptr;
 };
 

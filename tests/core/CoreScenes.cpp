@@ -13,17 +13,14 @@
 namespace coretest {
 
 void LobbyDouble::OnCreate() {
-  LobbyHooks::SAVE_DATA.Fill(this, [](bool) {
+  hooks_ += LobbyHooks::SAVE_DATA.Hold(this, [](bool) {
     ++saves;
     Singleton<DataManager>::Instance()->SaveData();
   });
-  LobbyHooks::DATA_CHANGED.Fill(this, [] { ++refreshes; });
+  hooks_ += LobbyHooks::DATA_CHANGED.Hold(this, [] { ++refreshes; });
 }
 
-void LobbyDouble::OnDestroy() {
-  LobbyHooks::SAVE_DATA.Clear(this);
-  LobbyHooks::DATA_CHANGED.Clear(this);
-}
+void LobbyDouble::OnDestroy() { hooks_.Release(); }
 
 void RegisterScenes() {
   engine::Scenes::Register("0_Logo", [] { engine::Templates::Instantiate("MAIN_DONTDES"); });

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "tests/support/EngineHarness.h"
 
@@ -22,6 +23,9 @@ class LobbyDouble : public engine::Component {
   static inline int refreshes = 0;
   void OnCreate() override;
   void OnDestroy() override;
+
+ private:
+  HookLeases hooks_;
 };
 
 // Keys the encrypted store as the save service does at its creation.

@@ -113,9 +113,10 @@ TEST_F(CountersTest, IceStoneRepairResetsOnlyWhenMoreWereUsedThanTheStagesGave) 
   repair.Data_Change_Icestone();  // no rules in the scene: nothing to compare
   EXPECT_EQ(SaveCount(), saves);
 
-  RulesHooks::Now_Player_Total_Icestone.Fill(&owner, [&] { return held; });
-  RulesHooks::Get_Total_Icestone_This.Fill(&owner, [&] { return given; });
-  RulesHooks::Reset_Icestone_Upgrade.Fill(&owner, [&] { ++resets; });
+  HookLeases hooks;
+  hooks += RulesHooks::Now_Player_Total_Icestone.Hold(&owner, [&] { return held; });
+  hooks += RulesHooks::Get_Total_Icestone_This.Hold(&owner, [&] { return given; });
+  hooks += RulesHooks::Reset_Icestone_Upgrade.Hold(&owner, [&] { ++resets; });
   repair.Check_Update();
   EXPECT_EQ(resets, 1);
   EXPECT_EQ(SaveCount(), saves + 1);
@@ -123,9 +124,6 @@ TEST_F(CountersTest, IceStoneRepairResetsOnlyWhenMoreWereUsedThanTheStagesGave) 
   repair.Data_Change_Icestone();
   EXPECT_EQ(resets, 1);
   EXPECT_EQ(SaveCount(), saves + 1);
-  RulesHooks::Now_Player_Total_Icestone.Clear(&owner);
-  RulesHooks::Get_Total_Icestone_This.Clear(&owner);
-  RulesHooks::Reset_Icestone_Upgrade.Clear(&owner);
 }
 
 }  // namespace

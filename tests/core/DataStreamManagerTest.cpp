@@ -80,11 +80,11 @@ TEST_F(DataStreamManagerTest, CatchUpGrantsOneTicketPerWholePeriodAwayUpToTheMax
 TEST_F(DataStreamManagerTest, AKindWithoutAPeriodIsHeldAtZero) {
   StartIn("7_Select");
   int owner = 0;
-  RulesHooks::Max_Ticket_Time.Fill(&owner, [](int kind) { return kind == 2 ? 0.0f : 600.0f; });
+  HookLeases hooks;
+  hooks += RulesHooks::Max_Ticket_Time.Hold(&owner, [](int kind) { return kind == 2 ? 0.0f : 600.0f; });
   Keeper().Time_Ticket_T[2] = 30;
   Keeper().Plus_Ticket_Time_Added(10);
   EXPECT_EQ(Keeper().Time_Ticket_T[2], 0);
-  RulesHooks::Max_Ticket_Time.Clear(&owner);
 }
 
 TEST_F(DataStreamManagerTest, TicketMaximaComeFromTheStageRules) {
@@ -100,12 +100,12 @@ TEST_F(DataStreamManagerTest, TicketMaximaComeFromTheStageRules) {
   EXPECT_EQ(Keeper().max_ticket_ins[3], 4);
 
   int owner = 0;
-  RulesHooks::Max_Dungeon_Ticekt.Fill(&owner, [](int mode) { return 10 + mode; });
+  HookLeases hooks;
+  hooks += RulesHooks::Max_Dungeon_Ticekt.Hold(&owner, [](int mode) { return 10 + mode; });
   Keeper().SetTimeData_Chanage_data();
   EXPECT_EQ(Keeper().max_ticket_ins[0], 10);
   EXPECT_EQ(Keeper().max_ticket_ins[3], 13);
   EXPECT_EQ(Keeper().max_ticket_ins[4], 1);
-  RulesHooks::Max_Dungeon_Ticekt.Clear(&owner);
 }
 
 TEST_F(DataStreamManagerTest, AnEndingBuffTimerSavesOnlyInTheBattleAndTheLobby) {
@@ -204,7 +204,8 @@ TEST_F(DataStreamManagerTest, ResumingWithTheClockSetBackLengthensTimersAndGrant
 TEST_F(DataStreamManagerTest, PausingInTheBattleOpensItsPauseScreen) {
   StartIn("Gameplay_BKH");
   int pauses = 0;
-  BattleHooks::topause_ingame.Fill(this, [&] { ++pauses; });
+  HookLeases hooks;
+  hooks += BattleHooks::topause_ingame.Hold(this, [&] { ++pauses; });
   State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
   engine::Application::SetPaused(true);
   engine::Application::SetPaused(false);
@@ -213,7 +214,6 @@ TEST_F(DataStreamManagerTest, PausingInTheBattleOpensItsPauseScreen) {
   engine::Application::SetPaused(true);
   EXPECT_EQ(pauses, 1);
   engine::Application::SetPaused(false);
-  BattleHooks::topause_ingame.Clear(this);
 }
 
 TEST_F(DataStreamManagerTest, TheNextStartLoadsTheSavedTimersAndCatchesUpFromTheLastTimeWritten) {

@@ -137,9 +137,10 @@ TEST_F(SaveServiceTest, NoSaveRunsBeforeTheStoredRecordIsLoaded) {
   record.Magic_Shop_Index[0] = 1;
   StoreRecord(record);
   int uploads = 0;
-  CloudHooks::IsLogined.Fill(this, [] { return true; });
-  CloudHooks::Check_Bool_Opend.Fill(this, [] { return true; });
-  CloudHooks::Save_Cloud.Fill(this, [&](const engine::Bytes&) { ++uploads; });
+  HookLeases hooks;
+  hooks += CloudHooks::IsLogined.Hold(this, [] { return true; });
+  hooks += CloudHooks::Check_Bool_Opend.Hold(this, [] { return true; });
+  hooks += CloudHooks::Save_Cloud.Hold(this, [&](const engine::Bytes&) { ++uploads; });
   engine::Scenes::Register("Early", [] {
     engine::SceneObject::Create("Early").AddComponent<EarlySaver>();
     engine::SceneObject::Create("Service").AddComponent<DataManager>([](DataManager& m) { m.ThisScene = "Early"; });
@@ -154,9 +155,6 @@ TEST_F(SaveServiceTest, NoSaveRunsBeforeTheStoredRecordIsLoaded) {
   EXPECT_EQ(Service().gameData.gold, 500);  // then the start step loaded it
   Service().SaveData();
   EXPECT_EQ(SaveCount(), 1);
-  CloudHooks::IsLogined.Clear(this);
-  CloudHooks::Check_Bool_Opend.Clear(this);
-  CloudHooks::Save_Cloud.Clear(this);
 }
 
 TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsKeptAsideAndThePlayerToldOnce) {
@@ -212,10 +210,11 @@ TEST_F(SaveServiceTest, CloudSaveNeedsSignInAndAnOpenSlotAndNeverWritesLocally) 
   bool signedIn = false, open = false;
   int openRequests = 0;
   std::vector<engine::Bytes> uploads;
-  CloudHooks::IsLogined.Fill(this, [&] { return signedIn; });
-  CloudHooks::Check_Bool_Opend.Fill(this, [&] { return open; });
-  CloudHooks::Check_Data_Opened.Fill(this, [&] { ++openRequests; });
-  CloudHooks::Save_Cloud.Fill(this, [&](const engine::Bytes& b) { uploads.push_back(b); });
+  HookLeases hooks;
+  hooks += CloudHooks::IsLogined.Hold(this, [&] { return signedIn; });
+  hooks += CloudHooks::Check_Bool_Opend.Hold(this, [&] { return open; });
+  hooks += CloudHooks::Check_Data_Opened.Hold(this, [&] { ++openRequests; });
+  hooks += CloudHooks::Save_Cloud.Hold(this, [&](const engine::Bytes& b) { uploads.push_back(b); });
   const int saves = SaveCount();
 
   Service().SaveData_Cloud(1);
@@ -241,10 +240,6 @@ TEST_F(SaveServiceTest, CloudSaveNeedsSignInAndAnOpenSlotAndNeverWritesLocally) 
   const std::string text(uploads[0].begin(), uploads[0].end());
   EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>("gameData", text).playerLevel, 8);
   EXPECT_EQ(SaveCount(), saves);
-
-  for (auto* slot : {&CloudHooks::IsLogined, &CloudHooks::Check_Bool_Opend}) slot->Clear(this);
-  CloudHooks::Check_Data_Opened.Clear(this);
-  CloudHooks::Save_Cloud.Clear(this);
 }
 
 TEST_F(SaveServiceTest, CloudLoadReplacesTheRecordAndKeepsTheDeviceTimers) {
@@ -389,7 +384,8 @@ TEST_F(SaveServiceTest, PlayTimeCountsGameTimeEveryFrame) {
 TEST_F(SaveServiceTest, EventsEndAfterTwoDaysOfPlayInOneRun) {
   LoadScene("0_Logo");
   int cleared = 0;
-  EventHooks::Clear_Doubling_Events.Fill(this, [&] { ++cleared; });
+  HookLeases hooks;
+  hooks += EventHooks::Clear_Doubling_Events.Hold(this, [&] { ++cleared; });
   engine::Settings::SetInt("EVENT1", 3);
   Service().Play_Time_Stream = 172799;
   Service().Check_Delete_Event();
@@ -399,13 +395,13 @@ TEST_F(SaveServiceTest, EventsEndAfterTwoDaysOfPlayInOneRun) {
   Service().Check_Delete_Event();
   EXPECT_EQ(engine::Settings::GetInt("EVENT1", -1), 0);
   EXPECT_EQ(cleared, 1);
-  EventHooks::Clear_Doubling_Events.Clear(this);
 }
 
 TEST_F(SaveServiceTest, SaveTakesTheSignedInNameOnlyWhenTheRecordHasNone) {
   LoadScene("0_Logo");
   std::string name;
-  CloudHooks::CheckGPC_Name.Fill(this, [&] { return name; });
+  HookLeases hooks;
+  hooks += CloudHooks::CheckGPC_Name.Hold(this, [&] { return name; });
   Service().SaveData();
   EXPECT_FALSE(Service().gameData.UserName.has_value());
   name = "Aria";
@@ -415,7 +411,6 @@ TEST_F(SaveServiceTest, SaveTakesTheSignedInNameOnlyWhenTheRecordHasNone) {
   name = "Other";
   Service().SaveData();
   EXPECT_EQ(StoredRecord().UserName, "Aria");
-  CloudHooks::CheckGPC_Name.Clear(this);
 }
 
 TEST_F(SaveServiceTest, DebugButtonsSaveOrClearEverythingAndGoBackToTheLogo) {

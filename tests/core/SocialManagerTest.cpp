@@ -61,7 +61,8 @@ TEST_F(SocialManagerTest, ScoresAndAchievementsAreRecordedOnlyWhenSignedIn) {
 
 TEST_F(SocialManagerTest, SignInChecksAndListViews) {
   int needLogin = 0;
-  SocialHooks::SYS_MSG_NEED_LOGIN.Fill(this, [&] { ++needLogin; });
+  HookLeases hooks;
+  hooks += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [&] { ++needLogin; });
   EXPECT_FALSE(social->IsLogin_Server_Check());
   EXPECT_EQ(needLogin, 1);
   EXPECT_EQ(social->CheckGPC_Name(), "");
@@ -70,7 +71,7 @@ TEST_F(SocialManagerTest, SignInChecksAndListViews) {
   EXPECT_TRUE(social->IsLogin_Server_Check());
   EXPECT_EQ(needLogin, 1);
   EXPECT_EQ(CloudHooks::CheckGPC_Name(), "Player");
-  SocialHooks::SYS_MSG_NEED_LOGIN.Clear(this);
+  hooks.Release();
 
   social->Show_Leaderboard_Select(4);
   social->Show_Achievement();
@@ -97,9 +98,8 @@ TEST_F(SocialManagerTest, PlayerRankFromTheServer) {
   social->Get_OnLocalUserScoreLoaded(0);
   EXPECT_EQ(social->Get_Score_Rank_numb, 1);
   social->Get_OnLocalUserScoreLoaded(1234567);
-  SocialHooks::Get_String_Number_Gold.Fill(this, [](double n) { return "<" + std::to_string(int(n)) + ">"; });
-  EXPECT_EQ(social->Get_String_Rank_Score(), "[99ff00]<1234567>[-]");
-  SocialHooks::Get_String_Number_Gold.Clear(this);
+  // The score in core's number format, the one every screen shows gold in.
+  EXPECT_EQ(social->Get_String_Rank_Score(), "[99ff00]1,234,567[-]");
 }
 
 TEST_F(SocialManagerTest, AutoLoginOnTheFirstFrame) {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/MADUtils.h"
-#include "data/RefInforText.h"
+#include "data/TextRow.h"
 #include "data/RefSkill_Passive.h"
 #include "data/RefMatCollect.h"
 #include "data/RefWeapon.h"
-#include "data/RefWpPro.h"
+#include "data/CountCollectionRow.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ class PricesRules : public HeroRulesFixture {
     r->Inven_Shield_Index[0] = 1;
   }
   void TearDown() override {
-    RulesEventHooks::ON_Event_Drop2x.Clear(this);
+    dropEvent.Release();
     draws.reset();
     HeroRulesFixture::TearDown();
   }
@@ -39,10 +39,11 @@ class PricesRules : public HeroRulesFixture {
     r->Skill_Passive[1] = true;
   }
   void DropEvent() {
-    RulesEventHooks::ON_Event_Drop2x.Fill(this, [] { return true; });
+    dropEvent = RulesEventHooks::ON_Event_Drop2x.Hold(this, [] { return true; });
   }
 
   std::unique_ptr<ScriptedRandom> draws;
+  HookLease dropEvent;
 };
 
 TEST_F(PricesRules, LevelPassesOnBothTracks) {

@@ -407,18 +407,18 @@ TEST_F(StageRulesTest, DropRollWithAndWithoutBonuses) {
   ScriptedRandom random;
   random.Floats(0, 100, {10.0f, 10.01f, 10.0f, 10.01f, 20.0f, 20.01f, 10.0f});
   int owner = 0;
-  RulesEventHooks::ON_Event_Drop2x.Fill(&owner, [] { return true; });
+  HookLease event = RulesEventHooks::ON_Event_Drop2x.Hold(&owner, [] { return true; });
   // Without the flag the event and the bonus are ignored.
   EXPECT_TRUE(dungeon->Get_Drop_Item_On(10, false));
   EXPECT_FALSE(dungeon->Get_Drop_Item_On(10, false));
-  RulesEventHooks::ON_Event_Drop2x.Clear(&owner);
+  event.Release();
   // With it, and no item gain on this hero, the percent alone; during the event the percent twice.
   EXPECT_TRUE(dungeon->Get_Drop_Item_On(10, true));
   EXPECT_FALSE(dungeon->Get_Drop_Item_On(10, true));
-  RulesEventHooks::ON_Event_Drop2x.Fill(&owner, [] { return true; });
+  event = RulesEventHooks::ON_Event_Drop2x.Hold(&owner, [] { return true; });
   EXPECT_TRUE(dungeon->Get_Drop_Item_On(10, true));
   EXPECT_FALSE(dungeon->Get_Drop_Item_On(10, true));
-  RulesEventHooks::ON_Event_Drop2x.Clear(&owner);
+  event.Release();
   EXPECT_TRUE(dungeon->Get_Drop_Item_On(10, true));
 }
 

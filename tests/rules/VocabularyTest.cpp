@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/DataTableManager.h"
+#include "core/LanguageLabel.h"
+#include "data/TableKeyError.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "rules/RulesText.h"
 #include "tests/support/rules/RulesFixture.h"
 
 namespace {
@@ -57,6 +61,27 @@ TEST_F(VocabularyTest, ARulesObjectMissingFromTheSceneIsAnErrorNotACrash) {
   DataBaseScript::instance = nullptr;
   EXPECT_THROW(etc->Get_String_Craft_Numbers(1, 2), std::logic_error);
   DataBaseScript::instance = db;
+}
+
+// Core's lookup, the rule book's and the table manager's answer alike: the text, or for an id the
+// table lacks an error that names the table and the key; only an optional text is empty.
+TEST_F(VocabularyTest, EveryTextLookupFollowsOneRule) {
+  tables.Ui(5, "Five").Name(6, "Six");
+  EXPECT_EQ(LanguageLabel::Ui(5), "Five");
+  EXPECT_EQ(RulesText::Ui(5), "Five");
+  EXPECT_EQ(DataTableManager::Instance->GetLanguageData(5), "Five");
+  EXPECT_EQ(LanguageLabel::Name(6), RulesText::Name(6));
+  EXPECT_EQ(RulesText::UiOrEmpty(999), "");
+  EXPECT_EQ(LanguageLabel::UiOrEmpty(999), "");
+  for (auto lookup : {&LanguageLabel::Ui, &RulesText::Ui, &LanguageLabel::Name, &RulesText::Name}) {
+    try {
+      (void)lookup(999);
+      ADD_FAILURE() << "a missing id answered";
+    } catch (const TableKeyError& e) {
+      EXPECT_EQ(e.Key(), 999);
+      EXPECT_FALSE(e.Table().empty());
+    }
+  }
 }
 
 TEST_F(VocabularyTest, UnlockNoticeTakesTheFirstMatchingFeature) {

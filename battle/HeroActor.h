@@ -1,0 +1,33 @@
+#pragma once
+// The hero's side of the damage model: its intake order (parry, undead, block, dodge, then the blow) and how it
+// takes conditions (its resist chance against harmful slots; buffs renew). `Player_Hero` derives from it and
+// supplies its death, its parry counter and its numbers.
+
+#include <cstdint>
+
+#include "battle/BattleActor.h"
+
+class HeroActor : public BattleActor {
+ public:
+  float BLOCK_PERSENT = 0.0f;
+  std::int32_t REGIST = 0;
+  bool Bool_Parrying = false;
+  // The slow-motion part of a skill's cast: blows change nothing.
+  bool IsSkilling = false;
+  // Potion bonuses to the intake: the red potion's defence; reduction and resist bonuses stay 0.
+  std::int32_t Speed_Condition_Potion_Defense_up = 0;
+  std::int32_t Speed_Condition_Potion_Reduction_up = 0;
+  std::int32_t Speed_Condition_Potion_Regist_up = 0;
+
+  void GetDamage(const DamagePacket& packet) override;
+  void Condition_Hit(const ConditionPacket& packet) override;
+  void GetHeal_Persent(std::int32_t p);
+  // The heal skill: skill 2's fixed value, the percent of maximum HP and the intelligence bonus of the fixed value.
+  void GetHeal_Persent_Skill(std::int32_t p);
+
+  const engine::MethodTable* Methods() const override;
+
+ protected:
+  // A blow taken while parrying turns into the counter.
+  virtual void Start_Parry_Counter() = 0;
+};

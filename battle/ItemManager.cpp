@@ -1,0 +1,57 @@
+#include "battle/ItemManager.h"
+
+#include "battle/Item_Chest.h"
+#include "battle/SceneList.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+#include "engine/Templates.h"
+
+ItemManager* ItemManager::instance = nullptr;
+
+engine::SceneObject* ItemManager::Make_At(const TemplateRef& name, engine::Vector3 position) const {
+  if (name.empty()) return nullptr;
+  engine::SceneObject* made = engine::Templates::Instantiate(name, position);
+  if (made) made->GetTransform().SetLocalRotation({0, 0, Object().GetTransform().RotationZ()});
+  return made;
+}
+
+engine::SceneObject* ItemManager::Make_Item_Material(std::int32_t index, std::int32_t numb, float x, float y, float z) {
+  engine::SceneObject* made = Make_At(Item_Bag, {x, y, z});
+  if (!made) return nullptr;
+  if (auto* chest = made->GetComponent<::Item_Chest>()) chest->Set_Mat_New(index, numb);
+  return made;
+}
+
+engine::SceneObject* ItemManager::Make_Item_Eq(std::int32_t type, std::int32_t index, float x, float y, float z) {
+  engine::SceneObject* made = Make_At(Item_Eq, {x, y, z});
+  if (!made) return nullptr;
+  if (auto* chest = made->GetComponent<::Item_Chest>()) chest->Set_Eq_New(type, index);
+  return made;
+}
+
+engine::SceneObject* ItemManager::Make_Fx_Skill_Charge(std::int32_t k, float x, float y, float z) {
+  return Make_At(scene_list::NameAt(FX_SKILL_CHARGE, k, "ItemManager.FX_SKILL_CHARGE"), {x, y, z});
+}
+
+ItemManager::CoinSplit ItemManager::Coin_Split(std::int32_t gold) {
+  CoinSplit split;
+  split.count = gold < 155 ? gold / 5 : 30;
+  if (split.count <= 5) split.count = 5;
+  split.value = gold / split.count;
+  return split;
+}
+
+void ItemManager::Make_Gold_Coins(const TemplateRef& coin, std::int32_t gold, engine::Vector3 position) {
+  const CoinSplit split = Coin_Split(gold);
+  for (std::int32_t i = 0; i < split.count; ++i) {
+    engine::SceneObject* made =
+        instance ? instance->Make_At(coin, position) : engine::Templates::Instantiate(coin, position);
+    if (!made) return;
+    made->SendMessage("Set_Gold", split.value, engine::Receiver::Optional);
+  }
+}
+
+bool ItemManager::Check_Bool_On_Skill_Text() { return engine::Settings::GetInt("texton2") != 1; }
+bool ItemManager::Check_Bool_On_Sprite_Text() { return engine::Settings::GetInt("texton") != 1; }
+bool ItemManager::Check_Bool_On_Slash_Hit() { return engine::Settings::GetInt("Ef_Slash") != 1; }

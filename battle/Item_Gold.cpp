@@ -1,0 +1,60 @@
+#include "battle/Item_Gold.h"
+
+#include "battle/EffectManager_GamePlay.h"
+#include "battle/GameScript_BKH.h"
+#include "battle/ItemManager.h"
+#include "battle/SceneList.h"
+#include "core/EffectManager_Sfx.h"
+#include "core/LobbyHooks.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+
+const engine::MethodTable* Item_Gold::Methods() const {
+  static const auto table = engine::MethodTable::Of<Item_Gold>({
+      {"Set_Gold", &Item_Gold::Set_Gold},
+      {"MagActive", &Item_Gold::MagActive},
+      {"WaitGetItme", &Item_Gold::WaitGetItme},
+      {"WaitGetGold", &Item_Gold::WaitGetGold},
+  });
+  return &table;
+}
+
+void Item_Gold::OnFirstFrame() {
+  Throw(-70, 50, 0, 600);
+  StartRoutine(WaitGetItme(), "WaitGetItme");
+}
+
+engine::Routine Item_Gold::WaitGetItme() {
+  co_await engine::Wait(1.0f);
+  Make_Trigger();
+  if (!magnet) MagActive();
+}
+
+engine::Routine Item_Gold::WaitGetGold() {
+  co_await engine::Wait(1.0f);
+  if (auto* items = ItemManager::instance) {
+    if (auto* number = items->Make_At(scene_list::NameAt(items->Sprite_Number, 2, "ItemManager.Sprite_Number"),
+                                      Object().Position()))
+      number->SendMessage("SetTextData", GETGOLD, engine::Receiver::Optional);
+  }
+  if (EffectManager_GamePlay::instance) EffectManager_GamePlay::instance->AudioPlay_GetItem(0);
+  engine::Destroy(Object());
+}
+
+void Item_Gold::Collect() {
+  if (Bool_Gold) {
+    if (IN_LOBBY) {
+      if (LobbyHooks::Plus_Gold_Lobby.Filled())
+        LobbyHooks::Plus_Gold_Lobby(static_cast<double>(GETGOLD));
+      else
+        engine::Log::Dev("Item_Gold: a lobby coin was collected with no lobby wallet to pay into");
+    } else if (GameScript_BKH::instance) {
+      GameScript_BKH::instance->GetGold(GETGOLD);
+    } else {
+      engine::Log::Dev("Item_Gold: a battle coin was collected with no battle to pay into");
+    }
+  }
+  if (EffectManager_Sfx::instance) EffectManager_Sfx::instance->AudioPlay_ItemGet(0);
+}

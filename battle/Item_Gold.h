@@ -1,0 +1,26 @@
+#pragma once
+// The coin (also the ruby and the avatar piece): flies out, comes to the bag about a second
+// later and, for a gold coin, pays its gold into the battle's earnings or the lobby's wallet.
+
+#include <cstdint>
+
+#include "battle/Item_Pickup.h"
+
+class Item_Gold : public Item_Pickup {
+ public:
+  // Scene data.
+  bool IN_LOBBY = false;
+  bool Bool_Gold = false, Bool_Ruby = false, Bool_Piece = false;
+  std::int32_t GETGOLD = 10;
+
+  void OnFirstFrame() override;
+  const engine::MethodTable* Methods() const override;
+
+  void Set_Gold(std::int32_t gold) { GETGOLD = gold; }
+  engine::Routine WaitGetItme();
+  // Shows the coin's worth and goes without reaching the bag (a template may start it).
+  engine::Routine WaitGetGold();
+
+ protected:
+  void Collect() override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// One text in the ten languages: an interface text (the language table) or a name or
+// information text (the name table). One layout for both tables, each its own record type.
+// Fields in column order; column 0, the row id, is the dictionary key and is not stored.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "data/TableColumn.h"
+
+enum class TextTable { Language, InforText };
+
+template <TextTable Table>
+class TextRow {
+ public:
+  std::string EN;      // English
+  std::string KO;      // Korean
+  std::string JP;      // Japanese
+  std::string CN;      // Chinese (simplified)
+  std::string CHA2;    // Chinese (traditional)
+  std::string FRANCE;  // French
+  std::string SPAIN;   // Spanish
+  std::string GER;     // German
+  std::string POR;     // Portuguese
+  std::string RUA;     // Russian
+
+  static constexpr auto Columns() {
+    return std::make_tuple(Column("EN", &TextRow::EN), Column("KO", &TextRow::KO), Column("JP", &TextRow::JP),
+                           Column("CN", &TextRow::CN), Column("CHA2", &TextRow::CHA2),
+                           Column("FRANCE", &TextRow::FRANCE), Column("SPAIN", &TextRow::SPAIN),
+                           Column("GER", &TextRow::GER), Column("POR", &TextRow::POR), Column("RUA", &TextRow::RUA));
+  }
+};
+
+using RefLanguage = TextRow<TextTable::Language>;
+using RefInforText = TextRow<TextTable::InforText>;

@@ -1,0 +1,37 @@
+#pragma once
+// The screens of the lobby scene that the controller redraws after a page change or a save:
+// the draw shop, the shop, the hero page, the badges, the pot, the options, the quests, the
+// books, the skin merge and the weapon and shield grids. Each screen fills its slot with
+// `Hold(this, ...)` when its instance is set and keeps the lease as a member; an empty slot is a
+// screen this scene does not have, and the controller goes on without it.
+
+#include "core/HookSlot.h"
+
+struct LobbyScreens {
+  // Shop_Draw::SetUI_Draw_UI(): draw prices and the boxes held against them.
+  static inline HookSlot<void()> SetUI_Draw_UI;
+  // Shop_Script::Check_Time_Btn(), Check_GoalPack_UI(), Setui_Reset_Stat().
+  static inline HookSlot<void()> Check_Time_Btn;
+  static inline HookSlot<void()> Check_GoalPack_UI;
+  static inline HookSlot<void()> Setui_Reset_Stat;
+  // Lobby_1_Hero_Manager::SetUI_Hero() of the lobby's Script_1_Hero_Manager.
+  static inline HookSlot<void()> SetUI_Hero;
+  // Lobby_UI_Script::Check_Red_Icon(): every red-dot badge.
+  static inline HookSlot<void()> Check_Red_Icon;
+  // Pot_Script::Check_On(): the lobby's gold pot.
+  static inline HookSlot<void()> Pot_Check_On;
+  // Game_Option::SetUI_Score_Rank() and SetUI_Social_Saved_Time().
+  static inline HookSlot<void()> SetUI_Score_Rank;
+  static inline HookSlot<void()> SetUI_Social_Saved_Time;
+  // Quest_Script::Check_Red_Icon() and FastQuest::Check_Fast_Quest_Clear().
+  static inline HookSlot<void()> Quest_Check_Red_Icon;
+  static inline HookSlot<void()> Check_Fast_Quest_Clear;
+  // Lobby_Book_Manager::SetUI_Book().
+  static inline HookSlot<void()> SetUI_Book;
+  // Lobby_Skin_Merge::toreset_skin_mix().
+  static inline HookSlot<void()> toreset_skin_mix;
+  // INVEN_UI_EQ_1_WP::reset_open() and INVEN_UI_EQ_2_SD::reset_open() of the page holder's
+  // INVEN_EQ_1 and INVEN_EQ_2: the weapon and shield grids back to their closed state.
+  static inline HookSlot<void()> reset_open_wp;
+  static inline HookSlot<void()> reset_open_sd;
+};

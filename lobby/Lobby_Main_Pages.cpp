@@ -1,0 +1,557 @@
+// The lobby's layers, pages and tabs: the one redraw every screen calls after changing a page
+// field, the buttons that switch pages and tabs, the shortcuts into the shop, the covers, the
+// hero header, the entry checks and the two ways out to the world map.
+
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/Unlock_Lv_Manager.h"
+
+namespace {
+
+bool Locked() { return !State_Manager::Input_Open(); }
+void Click() { EffectManager_Click::Click(); }
+
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+
+// Hides every entry of a list, then shows the one of the state (none when out of range).
+void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
+  list.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
+  if (engine::SceneObject* shown = list.At(state)) shown->SetActive(true);
+}
+
+constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
+
+}  // namespace
+
+// ---- The tab groups ----
+
+enum class TabLook { GrayOrange, Green, Orange, None };
+
+struct Lobby_Main::TabGroup {
+  Objects Lobby_Main::*panels;
+  Sprites Lobby_Main::*sprites;  // null: panels only
+  std::int32_t Lobby_Main::*state;
+  TabLook look;
+};
+
+const std::vector<Lobby_Main::TabGroup>& Lobby_Main::Tab_Groups() {
+  using L = Lobby_Main;
+  using T = TabLook;
+  static const std::vector<TabGroup> groups = {
+      {&L::UI_INVENS_0_TYPE, &L::Sprite_Tap_Icon_0_Type, &L::UI_STATE_0_TYPE, T::GrayOrange},
+      {&L::UI_INVENS_1_HERO, &L::Sprite_Tap_1_Hero, &L::UI_STATE_1_HERO, T::GrayOrange},
+      {&L::UI_INVENS_1_1_HERO_TAP, &L::Sprite_Tap_1_1_Hero_Tap, &L::UI_STATE_1_1_HERO_TAP, T::GrayOrange},
+      {&L::UI_INVENS_1_2_MERGE, &L::Sprite_Tap_1_2_Merge, &L::UI_STATE_1_2_MERGE, T::GrayOrange},
+      {&L::UI_INVENS_1_3, &L::Sprite_Tap_1_3, &L::UI_STATE_1_3, T::Green},
+      {&L::UI_INVENS_1_4, &L::Sprite_Tap_1_4, &L::UI_STATE_1_4, T::Green},
+      {&L::UI_INVEN_2_SKILL, nullptr, &L::UI_STATE_2_SKILL_TAP, T::None},
+      {&L::UI_INVENS_2_SKILL, &L::Sprite_Tap_2_Skill, &L::UI_STATE_2_SKILL, T::GrayOrange},
+      {&L::UI_INVEN_2_1, &L::Sprite_UI_INVEN_2_1_Tap, &L::UI_STATE_2_1, T::Green},
+      {&L::UI_INVEN_2_2, &L::Sprite_UI_INVEN_2_2_Tap, &L::UI_STATE_2_2, T::Green},
+      {&L::UI_INVEN_3_POTION, &L::Sprite_UI_INVEN_3_Tap, &L::UI_STATE_3_POTION, T::GrayOrange},
+      {&L::UI_INVEN_3_1_CRAFT, &L::Sprite_UI_INVEN_3_1_CRAFT_Tap, &L::UI_STATE_3_1_CRAFT, T::Green},
+      {&L::UI_INVEN_3_2_CRAFT, &L::Sprite_UI_INVEN_3_2_CRAFT_Tap, &L::UI_STATE_3_2_CRAFT, T::Green},
+      {&L::UI_INVEN_3_3, &L::Sprite_UI_INVEN_3_3_Tap, &L::UI_STATE_3_3, T::Green},
+      {&L::UI_INVEN_4_SHOP, &L::Sprite_UI_INVEN_4_SHOP_Tap, &L::UI_STATE_4_SHOP, T::GrayOrange},
+      {&L::UI_INVEN_4_1, &L::Sprite_UI_INVEN_4_1_Tap, &L::UI_STATE_4_1, T::Green},
+      {&L::UI_INVEN_4_2, &L::Sprite_UI_INVEN_4_2_Tap, &L::UI_STATE_4_2, T::Green},
+      {&L::UI_INVEN_4_3, &L::Sprite_UI_INVEN_4_3_Tap, &L::UI_STATE_4_3, T::Green},
+      {&L::UI_INVEN_4_4, &L::Sprite_UI_INVEN_4_4_Tap, &L::UI_STATE_4_4, T::Green},
+      {&L::UI_INVEN_5_1, &L::Sprite_UI_INVEN_5_1_Tap, &L::UI_STATE_5_1, T::GrayOrange},
+      {&L::UI_INVENS_5_DUNGEON, &L::Sprite_Tap_5_DUNGEON, &L::UI_STATE_5_DUNGEON, T::GrayOrange},
+      {&L::UI_INVENS_6_OPTION, &L::Sprite_Tap_6_OPTION, &L::UI_STATE_6_OPTION, T::GrayOrange},
+      {&L::UI_INVENS_7_INFOR, &L::Sprite_Tap_7_INFOR, &L::UI_STATE_7_INFOR, T::GrayOrange},
+      {&L::UI_INVENS_8_QUEST, &L::Sprite_Tap_8_QUEST, &L::UI_STATE_8_QUEST, T::GrayOrange},
+      {&L::UI_INVEN_8_1, &L::Sprite_UI_INVEN_8_1_Tap, &L::UI_STATE_8_1, T::Green},
+      {&L::UI_INVEN_9_BOOK, &L::Sprite_UI_INVEN_9_BOOK_Tap, &L::UI_STATE_9_BOOK, T::GrayOrange},
+      {&L::UI_INVEN_9_13_CHARM, &L::Sprite_UI_INVEN_9_13_CHARM_Tap, &L::UI_STATE_9_13_CHARM, T::Orange},
+      {&L::UI_INVEN_10_EVENT, &L::Sprite_UI_INVEN_10_EVENT_Tap, &L::UI_STATE_10_EVENT, T::GrayOrange},
+      {&L::UI_INVEN_10_1, &L::Sprite_UI_INVEN_10_1_Tap, &L::UI_STATE_10_1, T::Orange},
+      {&L::UI_INVEN_11_BAG, &L::Sprite_UI_INVEN_11_BAG_Tap, &L::UI_STATE_11_BAG, T::GrayOrange},
+      {&L::UI_INVEN_13_CLT, &L::Sprite_UI_INVEN_13_CLT_Tap, &L::UI_STATE_13_CLT, T::GrayOrange},
+      {&L::UI_INVEN_13_2_MONCL, &L::Sprite_UI_INVEN_13_2_MONCL_Tap, &L::UI_STATE_13_2_MONCL, T::Green},
+      {&L::UI_INVEN_13_3_EQCL, &L::Sprite_UI_INVEN_13_3_EQCL_Tap, &L::UI_STATE_13_3_EQCL, T::Green},
+      {&L::UI_INVEN_13_4_EQCL, &L::Sprite_UI_INVEN_13_4_EQCL_Tap, &L::UI_STATE_13_4_EQCL, T::Green},
+      {&L::UI_INVEN_13_5_MATCL, &L::Sprite_UI_INVEN_13_5_MATCL_Tap, &L::UI_STATE_13_5_MATCL, T::Green},
+      {&L::UI_INVEN_13_SKINCL, &L::Sprite_UI_INVEN_13_SKINCL_Tap, &L::UI_STATE_13_SKINCL, T::Green},
+      {&L::UI_INVEN_13_6, &L::Sprite_UI_INVEN_13_6_Tap, &L::UI_STATE_13_6, T::Green},
+      {&L::UI_INVEN_13_7, &L::Sprite_UI_INVEN_13_7_Tap, &L::UI_STATE_13_7, T::Green},
+      {&L::UI_INVEN_13_8, &L::Sprite_UI_INVEN_13_8_Tap, &L::UI_STATE_13_8, T::Green},
+      {&L::UI_INVEN_14_PRO, &L::Sprite_UI_INVEN_14_PRO_Tap, &L::UI_STATE_14_PRO, T::GrayOrange},
+      {&L::UI_INVEN_14_1, &L::Sprite_UI_INVEN_14_1_Tap, &L::UI_STATE_14_1, T::Green},
+      {&L::UI_INVEN_14_2, &L::Sprite_UI_INVEN_14_2_Tap, &L::UI_STATE_14_2, T::Green},
+      {&L::UI_INVEN_14_3, &L::Sprite_UI_INVEN_14_3_Tap, &L::UI_STATE_14_3, T::Green},
+  };
+  return groups;
+}
+
+std::int32_t Lobby_Main::Tab_Group_Count() { return static_cast<std::int32_t>(Tab_Groups().size()); }
+// Every group but the carousel (its own buttons) and the skill panels (the skill screen's).
+std::int32_t Lobby_Main::Tab_Selector_Count() { return Tab_Group_Count() - 2; }
+
+namespace {
+
+void Look(engine::Sprite& sprite, TabLook look, bool on) {
+  switch (look) {
+    case TabLook::GrayOrange:
+      sprite.SetColor(on ? Rules().Get_Color_Orange() : kTabGray);
+      break;
+    case TabLook::Green:
+      sprite.SetSpriteName(RulesInstance(Database_Etc::instance, "Database_Etc").Get_String_Sprite_Btn_ONOFF_Green(on));
+      break;
+    case TabLook::Orange:
+      sprite.SetSpriteName(Rules().Get_String_Sprite_Btn_ONOFF_Orange(on));
+      break;
+    case TabLook::None:
+      break;
+  }
+}
+
+}  // namespace
+
+void Lobby_Main::Draw_Tab_Group(const TabGroup& group) {
+  const Objects& panels = this->*group.panels;
+  const Sprites* sprites = group.sprites ? &(this->*group.sprites) : nullptr;
+  const std::int32_t state = this->*group.state;
+  for (std::int32_t i = 0; i < panels.Length(); i++) {
+    if (engine::SceneObject* panel = panels.At(i)) panel->SetActive(false);
+    if (sprites)
+      if (engine::Sprite* tab = sprites->At(i)) Look(*tab, group.look, false);
+  }
+  if (!panels.Has(state)) {
+    lobby_detail::ReportIndex(panels.Name(), state, static_cast<std::size_t>(panels.Length()));
+    return;
+  }
+  if (engine::SceneObject* panel = panels.At(state)) panel->SetActive(true);
+  if (sprites)
+    if (engine::Sprite* tab = sprites->At(state)) Look(*tab, group.look, true);
+}
+
+void Lobby_Main::SetUI() {
+  // Covers and overlays.
+  ShowOnly(UI_MASTER, UI_STATE_MASTER);
+  ShowOnly(UI_ALL, UI_STATE_ALL);
+  // Main page buttons: only the open page's lights, and only while a page is open.
+  const DataBaseScript& rules = Rules();
+  Sprite_UI_Invens_tap.Each([&](std::int32_t, engine::Sprite& s) {
+    s.SetColor(rules.Get_Color_Btn_Off());
+    s.SetSpriteName("btn_bg_grey_off");
+  });
+  if (UI_STATE_ALL == static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen))
+    if (engine::Sprite* s = Sprite_UI_Invens_tap.At(UI_STATE)) {
+      s->SetColor(rules.Get_Color_Btn_On());
+      s->SetSpriteName("btn_bg_grey_on");
+    }
+  ShowOnly(UI_INVENS, UI_STATE);
+  ShowOnly(UI_INVENS_STAT_INFOR, UI_STATE_STAT_INFOR);
+
+  for (const TabGroup& group : Tab_Groups()) {
+    Draw_Tab_Group(group);
+    if (group.panels == &Lobby_Main::UI_INVENS_0_TYPE) {
+      // The carousel's arrows, only where a further row lies.
+      if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
+      if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
+    } else if (group.panels == &Lobby_Main::UI_INVEN_9_BOOK) {
+      // The two sub-rows of the book tabs: slot types 3 to 8, and 9 to 12.
+      const bool first = UI_STATE_9_BOOK >= 3 && UI_STATE_9_BOOK <= 8;
+      const bool second = UI_STATE_9_BOOK >= 9 && UI_STATE_9_BOOK <= 12;
+      if (auto* row = UI_INVEN_9_BOOK_3_eqs_Tap.Get()) row->SetActive(first);
+      if (auto* row = UI_INVEN_9_BOOK_11_eqs_Tap.Get()) row->SetActive(second);
+      if (auto* s = Sprite_UI_INVEN_9_BOOK_3_Tap.Get()) s->SetColor(first ? rules.Get_Color_Orange() : kTabGray);
+      if (auto* s = Sprite_UI_INVEN_9_BOOK_11_Tap.Get()) s->SetColor(second ? rules.Get_Color_Orange() : kTabGray);
+    }
+  }
+  ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
+
+  SetUI_Skin();
+  SetUI_Weapon();
+  SetUI_Shield();
+  SetUI_Potion();
+}
+
+void Lobby_Main::SetUI_Stream() {
+  if (UI_STATE_LOADING != 0 && UI_STATE_LOADING != 1) return;
+  const bool busy = UI_STATE_LOADING == 1;
+  if (auto* normal = UI_LOADING.At(0)) normal->SetActive(!busy);
+  if (auto* overlay = UI_LOADING.At(1)) overlay->SetActive(busy);
+}
+
+void Lobby_Main::SetUI_Infor_Char() {
+  const GameData& record = RulesRecord::Get();
+  const DataBaseScript& rules = Rules();
+  if (auto* l = Label_Char_Name.Get()) l->SetText("Hero");
+  if (auto* l = Label_Char_Lv.Get()) l->SetText("LV." + std::to_string(record.playerLevel));
+  const float fraction = static_cast<float>(record.playerExp) / static_cast<float>(rules.Need_Exp(record.playerLevel));
+  if (auto* l = Label_Char_Exp.Get()) l->SetText(rules.View_Persent_Exp_String(fraction) + "%");
+  if (auto* bar = Bar_Char_Exp.Get()) bar->SetValue(fraction);
+  if (auto* s = Sprite_Char_Icon.Get()) s->SetSpriteName("h" + std::to_string(record.Equiped_Skin));
+  if (auto* s = Sprite_Char_Glow_Color.Get()) {
+    if (const RefSkin* skin = RulesTables::Get().refSkin.Find(record.Equiped_Skin))
+      s->SetColor(rules.Get_Color_Star(skin->S_RARE));
+    else
+      engine::Log::Error("Lobby: no skin " + std::to_string(record.Equiped_Skin) + " in refSkin for the header");
+  }
+}
+
+// ---- Navigation ----
+
+void Lobby_Main::SelectBot(std::int32_t numb_) {
+  // A second tap on the open page's button closes it.
+  if (numb_ == UI_STATE && UI_STATE_ALL == static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen))
+    CloseUI();
+  else
+    SelectBot_BTN(numb_);
+}
+
+void Lobby_Main::SelectBot_BTN(std::int32_t numb_) {
+  if (Locked()) return;
+  OpenUI();
+  UI_STATE = numb_;
+  if (numb_ == 0) UI_STATE_0 = 0;
+  SetUI();
+}
+
+void Lobby_Main::OpenUI() {
+  if (Locked()) return;
+  UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
+  Click();
+}
+
+void Lobby_Main::CloseUI() {
+  if (Locked()) return;
+  UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
+  SetUI();
+  Click();
+}
+
+void Lobby_Main::toselect_type_0(std::int32_t numb_) {
+  UI_STATE_0_TYPE_SELECTED = numb_;
+  UI_STATE_0 = numb_;
+  SetUI();
+  if (numb_ == 1) LobbyScreens::reset_open_wp();
+  if (numb_ == 2) LobbyScreens::reset_open_sd();
+  // Slot types above 16 have no new-item flag.
+  if (numb_ >= 0 && numb_ <= 16) {
+    auto& flags = RulesRecord::Get().Red_On_Equipment;
+    if (numb_ < flags.Length()) flags[numb_] = false;
+  }
+  LobbyScreens::Check_Red_Icon();
+  SetUI_Eq(numb_);
+  Click();
+}
+
+void Lobby_Main::toselect_type_0_wp(std::int32_t numb) {
+  Weapon_Primary = numb;
+  Selected_Weapon = numb != 0 ? 1 : 0;
+  toselect_type_0(1);
+}
+
+void Lobby_Main::tochange_equipment() {
+  UI_STATE_0 = UI_STATE_0_TYPE_SELECTED;
+  SetUI();
+}
+
+void Lobby_Main::select_tap_top_equipment(std::int32_t numb_) {
+  if (Locked()) return;
+  UI_STATE_0 = numb_;
+  SetUI();
+  Click();
+}
+
+void Lobby_Main::totap_type_0(std::int32_t numb_) {
+  UI_STATE_0_TYPE = numb_;
+  SetUI();
+  Click();
+}
+
+// The carousel's arrows are hidden at its ends; a step past an end is ignored all the same.
+void Lobby_Main::toright_type_0() {
+  if (UI_STATE_0_TYPE + 1 >= UI_INVENS_0_TYPE.Length()) return;
+  UI_STATE_0_TYPE++;
+  SetUI();
+  Click();
+}
+
+void Lobby_Main::toleft_type_0() {
+  if (UI_STATE_0_TYPE <= 0) return;
+  UI_STATE_0_TYPE--;
+  SetUI();
+  Click();
+}
+
+void Lobby_Main::toright_stat_infor() {
+  if (UI_STATE_STAT_INFOR >= UI_INVENS_STAT_INFOR.Length() - 1) return;
+  UI_STATE_STAT_INFOR++;
+  SetUI();
+  Click();
+}
+
+void Lobby_Main::toleft_stat_infor() {
+  if (UI_STATE_STAT_INFOR <= 0) return;
+  UI_STATE_STAT_INFOR--;
+  SetUI();
+  Click();
+}
+
+void Lobby_Main::toselect_potion_tap_open() {
+  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
+  UI_STATE_3_POTION = 3;
+  SetUI();
+  Click();
+}
+
+void Lobby_Main::toselect_skin_tap_open() {
+  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
+  UI_STATE_1_HERO = 1;
+  SetUI();
+  Click();
+}
+
+void Lobby_Main::Open_Potion_Craft() {
+  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Potions);
+  UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
+  SetUI();
+}
+
+// ---- Tab selectors ----
+
+void Lobby_Main::Select_Tap(std::int32_t Lobby_Main::*state, std::int32_t numb_) {
+  if (Locked()) return;
+  this->*state = numb_;
+  SetUI();
+  Click();
+}
+
+#define LOBBY_SELECTOR(name, field) \
+  void Lobby_Main::name(std::int32_t numb_) { Select_Tap(&Lobby_Main::field, numb_); }
+
+LOBBY_SELECTOR(select_skin_tap, UI_STATE_1_1_HERO_TAP)
+LOBBY_SELECTOR(select_tap_1_3, UI_STATE_1_3)
+LOBBY_SELECTOR(select_tap_1_4, UI_STATE_1_4)
+LOBBY_SELECTOR(select_tap_2, UI_STATE_2_SKILL)
+LOBBY_SELECTOR(select_tap_2_1, UI_STATE_2_1)
+LOBBY_SELECTOR(select_tap_2_2, UI_STATE_2_2)
+LOBBY_SELECTOR(select_tap_3, UI_STATE_3_POTION)
+LOBBY_SELECTOR(select_tap_3_1_craft, UI_STATE_3_1_CRAFT)
+LOBBY_SELECTOR(select_tap_3_2_craft, UI_STATE_3_2_CRAFT)
+LOBBY_SELECTOR(select_tap_3_3, UI_STATE_3_3)
+LOBBY_SELECTOR(select_tap_4_1, UI_STATE_4_1)
+LOBBY_SELECTOR(select_tap_4_2, UI_STATE_4_2)
+LOBBY_SELECTOR(select_tap_4_3, UI_STATE_4_3)
+LOBBY_SELECTOR(select_tap_4_4, UI_STATE_4_4)
+LOBBY_SELECTOR(select_tap_5_1, UI_STATE_5_1)
+LOBBY_SELECTOR(select_tap_5, UI_STATE_5_DUNGEON)
+LOBBY_SELECTOR(select_tap_6, UI_STATE_6_OPTION)
+LOBBY_SELECTOR(select_tap_7, UI_STATE_7_INFOR)
+LOBBY_SELECTOR(select_tap_8, UI_STATE_8_QUEST)
+LOBBY_SELECTOR(select_tap_8_1, UI_STATE_8_1)
+LOBBY_SELECTOR(select_tap_9, UI_STATE_9_BOOK)
+LOBBY_SELECTOR(select_tap_9_13, UI_STATE_9_13_CHARM)
+LOBBY_SELECTOR(select_tap_10, UI_STATE_10_EVENT)
+LOBBY_SELECTOR(select_tap_10_1, UI_STATE_10_1)
+LOBBY_SELECTOR(select_tap_11, UI_STATE_11_BAG)
+LOBBY_SELECTOR(select_tap_13, UI_STATE_13_CLT)
+LOBBY_SELECTOR(select_tap_13_2_moncl, UI_STATE_13_2_MONCL)
+LOBBY_SELECTOR(select_tap_13_3_eqcl, UI_STATE_13_3_EQCL)
+LOBBY_SELECTOR(select_tap_13_4_eqc2, UI_STATE_13_4_EQCL)
+LOBBY_SELECTOR(select_tap_13_5_matcl, UI_STATE_13_5_MATCL)
+LOBBY_SELECTOR(select_tap_13_skincl, UI_STATE_13_SKINCL)
+LOBBY_SELECTOR(select_tap_13_6, UI_STATE_13_6)
+LOBBY_SELECTOR(select_tap_13_7, UI_STATE_13_7)
+LOBBY_SELECTOR(select_tap_13_8, UI_STATE_13_8)
+LOBBY_SELECTOR(select_tap_14, UI_STATE_14_PRO)
+LOBBY_SELECTOR(select_tap_14_1, UI_STATE_14_1)
+LOBBY_SELECTOR(select_tap_14_2, UI_STATE_14_2)
+LOBBY_SELECTOR(select_tap_14_3, UI_STATE_14_3)
+
+#undef LOBBY_SELECTOR
+
+// The hero page's tabs; opening the skins (tab 1) clears the new-skin flags behind its badge.
+void Lobby_Main::select_tap_1(std::int32_t numb_) {
+  if (Locked()) return;
+  Select_Tap(&Lobby_Main::UI_STATE_1_HERO, numb_);
+  if (numb_ != 1) return;
+  RulesRecord::Get().Red_On_Skins.Fill(false);
+  LobbyScreens::Check_Red_Icon();
+}
+
+// The merge tabs empty the merge slots between the redraw and the click.
+void Lobby_Main::select_tap_1_2(std::int32_t numb_) {
+  if (Locked()) return;
+  UI_STATE_1_2_MERGE = numb_;
+  SetUI();
+  LobbyScreens::toreset_skin_mix();
+  Click();
+}
+
+// The shop's first tab starts on its first sub-tab.
+void Lobby_Main::select_tap_4(std::int32_t numb_) {
+  if (Locked()) return;
+  UI_STATE_4_SHOP = numb_;
+  if (numb_ == 0) UI_STATE_4_1 = 0;
+  SetUI();
+  Click();
+}
+
+// ---- Shortcuts ----
+
+// Opens the page (the overlay and the click only when unlocked), then writes the page fields.
+void Lobby_Main::Shortcut(std::int32_t page) {
+  OpenUI();
+  UI_STATE = page;
+}
+
+void Lobby_Main::to_Shop_Iap() {
+  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  UI_STATE_4_SHOP = 0;
+  UI_STATE_4_1 = 0;
+  SetUI();
+}
+
+void Lobby_Main::to_gem_shop() {
+  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  UI_STATE_4_SHOP = 0;
+  UI_STATE_4_1 = 2;
+  SetUI();
+}
+
+void Lobby_Main::to_gold_shop() {
+  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  UI_STATE_4_SHOP = 0;
+  UI_STATE_4_1 = 4;
+  SetUI();
+}
+
+void Lobby_Main::to_item_shop_Equipment() {
+  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  UI_STATE_4_SHOP = 1;
+  UI_STATE_4_2 = 1;
+  SetUI();
+}
+
+void Lobby_Main::to_item_shop_Tb() {
+  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  UI_STATE_4_SHOP = 1;
+  UI_STATE_4_2 = 5;
+  SetUI();
+}
+
+void Lobby_Main::toOpen_Inven(std::int32_t numb_) {
+  OpenUI();
+  if (numb_ == 40200) {
+    UI_STATE = static_cast<std::int32_t>(Lobby_Page::Shop);
+    UI_STATE_4_SHOP = 2;
+  } else if (numb_ == 10300) {
+    UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
+    UI_STATE_1_HERO = 3;
+    UI_STATE_1_3 = 0;
+  }
+  SetUI();
+}
+
+void Lobby_Main::toopen_adv() {
+  Shortcut(static_cast<std::int32_t>(Lobby_Page::Equipment));
+  SetUI();
+  toselect_type_0(19);
+}
+
+void Lobby_Main::toopen_tb() {
+  Shortcut(static_cast<std::int32_t>(Lobby_Page::Equipment));
+  SetUI();
+  toselect_type_0(18);
+}
+
+// ---- Covers ----
+
+void Lobby_Main::UI_TO_BLACK() {
+  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
+  UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::Black);
+  SetUI();
+}
+
+void Lobby_Main::to_Loading_Start() { UI_TO_BLACK(); }
+
+void Lobby_Main::UI_TO_WHITE() {
+  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
+  UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
+  SetUI();
+}
+
+void Lobby_Main::to_Loading_End() { UI_TO_WHITE(); }
+
+// ---- Exits ----
+
+// Gold picked up in the last two seconds is stored before the lobby goes.
+void Lobby_Main::Load_Scene_Flushed(const char* scene) {
+  Flush_Deferred_Save();
+  engine::Scenes::Load(scene);
+}
+
+void Lobby_Main::toworld() {
+  if (Locked()) return;
+  Click();
+  Load_Scene_Flushed("8_Loading_tomap");
+}
+
+void Lobby_Main::toworld_with_type(std::int32_t numb_) {
+  if (Locked()) return;
+  engine::Settings::SetInt("LOBBY_MODE_SELECT", numb_);
+  Click();
+  Load_Scene_Flushed("8_Loading_tomap");
+}
+
+// ---- Entry checks ----
+
+void Lobby_Main::Check_Start_Open_Inven() {
+  const std::int32_t asked = engine::Settings::GetInt("LOBBY_INVEN", 0);
+  if (asked == 0) {
+    Check_Review();
+    return;
+  }
+  // The battle's result buttons: equipment, potions, skills, workshop, shop.
+  static constexpr Lobby_Page kPages[] = {Lobby_Page::Equipment, Lobby_Page::Potions, Lobby_Page::Skills,
+                                          Lobby_Page::Workshop, Lobby_Page::Shop};
+  if (asked < 1 || asked > 5) return;  // kept for a later entry
+  UI_STATE = static_cast<std::int32_t>(kPages[asked - 1]);
+  UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
+  SetUI();
+  engine::Settings::SetInt("LOBBY_INVEN", 0);
+}
+
+void Lobby_Main::Check_Review() {
+  const GameData& record = RulesRecord::Get();
+  const Unlock_Lv_Manager& unlock = RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager");
+  if (record.playerLevel < unlock.LV_REVIEW || record.Max_stageclear[0] < 10) return;
+  if (engine::Settings::GetInt("REVIEWED", 0) == 0) {
+    UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::ReviewPrompt);
+    SetUI();
+    engine::Settings::SetInt("REVIEWED", 1);
+    return;
+  }
+  if (engine::Settings::GetInt("IAP_ADS_ONCE", 0) != 0 || record.INAPP[4] != 0) return;
+  const std::int32_t count = engine::Settings::GetInt("IAP_ADS", 0);
+  if (count < 16) {
+    engine::Settings::SetInt("IAP_ADS", count + 1);
+    return;
+  }
+  engine::Settings::SetInt("IAP_ADS", 0);
+  if (EffectManager::instance) EffectManager::instance->SystemMessage_IAP_ADS_View();
+}

@@ -1,0 +1,418 @@
+// The lobby's wallet: while the lobby is open its cache is the truth for money, materials, boxes
+// and potions. Every screen pays and grants through it, and SAVE_DATA writes it back into the
+// save record, stores the record and redraws the screens that show derived numbers. Gold of the
+// idle fight arms a save two seconds after the last coin.
+
+#include <algorithm>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/DataStreamManager.h"
+#include "core/EffectManager.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesRecord.h"
+
+namespace {
+
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+
+std::int32_t Whole(double amount) { return engine::TruncToInt(amount); }
+
+// Copies between the cache and a save-record array over the length both have: a record stored
+// by an older build may hold fewer entries.
+template <class T>
+void FromRecord(std::vector<T>& cache, const SaveArray<T>& stored) {
+  const std::size_t n = std::min(cache.size(), stored.size());
+  for (std::size_t i = 0; i < n; i++) cache[i] = stored[static_cast<std::ptrdiff_t>(i)];
+}
+template <class T>
+void ToRecord(const std::vector<T>& cache, SaveArray<T>& stored) {
+  const std::size_t n = std::min(cache.size(), stored.size());
+  for (std::size_t i = 0; i < n; i++) stored[static_cast<std::ptrdiff_t>(i)] = cache[i];
+}
+
+}  // namespace
+
+bool Lobby_Main::Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const {
+  if (index >= 0 && static_cast<std::size_t>(index) < length) return true;
+  engine::Log::Error(std::string("Lobby wallet: ") + stock + " index " + std::to_string(index) + " is outside 0-" +
+                     std::to_string(static_cast<std::int64_t>(length) - 1) + "; ignored");
+  return false;
+}
+
+// ---- Accessors and changes ----
+
+double Lobby_Main::Now_Gold() const { return GOLD; }
+void Lobby_Main::Plus_Gold(double getgold_) {
+  GOLD += getgold_;
+  SetUI_Material();
+}
+void Lobby_Main::Minus_Gold(double getgold_) {
+  GOLD -= getgold_;
+  SetUI_Material();
+}
+void Lobby_Main::Plus_Gold_Lobby(double getgold_) {
+  // Every pick-up restarts the full delay: a burst of coins makes one save.
+  Saveing = true;
+  Time_Save_Stream = Time_Save_Max;
+  GOLD += getgold_;
+  SetUI_Material();
+}
+
+std::int32_t Lobby_Main::Now_Gem() const { return GEM; }
+void Lobby_Main::Plus_Gem(std::int32_t getgem_) {
+  GEM += getgem_;
+  SetUI_Material();
+}
+void Lobby_Main::Minus_Gem(std::int32_t getgem_) {
+  GEM -= getgem_;
+  // Spending gems earns a tenth of them as mileage.
+  MILEAGE += engine::TruncToInt(static_cast<float>(getgem_) / 10.0f);
+  SetUI_Material();
+}
+
+double Lobby_Main::Now_Ruby() const { return RUBY; }
+void Lobby_Main::Plus_Ruby(std::int32_t getruby_) {
+  RUBY += getruby_;
+  SetUI_Material();
+}
+void Lobby_Main::Minus_Ruby(std::int32_t getruby_) {
+  RUBY -= getruby_;
+  SetUI_Material();
+}
+
+std::int32_t Lobby_Main::Now_Sp() const { return SP; }
+void Lobby_Main::Plus_Sp(std::int32_t plus) {
+  SP += plus;
+  SetUI_Material();
+}
+void Lobby_Main::Minus_Sp(std::int32_t minu) {
+  SP -= minu;
+  SetUI_Material();
+}
+
+double Lobby_Main::Now_Material(std::int32_t index_mat_) const {
+  if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return 0;
+  return MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)];
+}
+void Lobby_Main::Plus_Material(std::int32_t index_mat_, std::int32_t plus_) {
+  if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
+  MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] += plus_;
+  SetUI_Material();
+}
+void Lobby_Main::Minus_Material(std::int32_t index_mat_, std::int32_t minus_) {
+  if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
+  MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] -= minus_;
+  SetUI_Material();
+}
+void Lobby_Main::Reset_Material(std::int32_t index_mat_, std::int32_t set_numb_) {
+  if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
+  MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] = set_numb_;
+  SetUI_Material();
+}
+
+double Lobby_Main::Now_Bosscoin() const { return MATERIAL_HAVE[99]; }
+void Lobby_Main::Plus_Bosscoin(std::int32_t plus_bc) {
+  MATERIAL_HAVE[99] += plus_bc;
+  SetUI_Material();
+}
+void Lobby_Main::Minus_Bosscoin(std::int32_t minus_bc) {
+  MATERIAL_HAVE[99] -= minus_bc;
+  SetUI_Material();
+}
+
+std::int32_t Lobby_Main::Now_Box(std::int32_t index_box_) const {
+  if (!Wallet_Index("box", index_box_, BOX_HAVE.size())) return 0;
+  return BOX_HAVE[static_cast<std::size_t>(index_box_)];
+}
+// Boxes show on no currency label: no redraw.
+void Lobby_Main::Plus_Box(std::int32_t index_box_, std::int32_t plus_) {
+  if (Wallet_Index("box", index_box_, BOX_HAVE.size())) BOX_HAVE[static_cast<std::size_t>(index_box_)] += plus_;
+}
+void Lobby_Main::Minus_Box(std::int32_t index_box_, std::int32_t minus_) {
+  if (Wallet_Index("box", index_box_, BOX_HAVE.size())) BOX_HAVE[static_cast<std::size_t>(index_box_)] -= minus_;
+}
+
+double Lobby_Main::Now_Mileage() const { return MILEAGE; }
+void Lobby_Main::Plus_Mileage(std::int32_t plus_mile) {
+  MILEAGE += plus_mile;
+  SetUI_Material();
+}
+void Lobby_Main::Minus_Mileage(std::int32_t minus_mile) {
+  MILEAGE -= minus_mile;
+  SetUI_Material();
+}
+
+double Lobby_Main::Now_Magicstone() const { return MAGIC_STONE; }
+void Lobby_Main::Plus_Magicstone(double getnumb_) {
+  MAGIC_STONE += getnumb_;
+  SetUI_Material();
+}
+void Lobby_Main::Minus_Magicstone(std::int32_t getnumb_) {
+  MAGIC_STONE -= getnumb_;
+  SetUI_Material();
+}
+
+// VIP points are not cached: straight into the record, stored with the next save.
+void Lobby_Main::Plus_Vip_IAP(std::int32_t vip_num) { RulesRecord::Get().VIP_IAP += vip_num; }
+
+std::int32_t Lobby_Main::Now_Potion(std::int32_t kind) const {
+  if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return 0;
+  return POTION_HAVE[static_cast<std::size_t>(kind)];
+}
+std::int32_t Lobby_Main::Now_Potion_Warehouse(std::int32_t kind) const {
+  if (!Wallet_Index("potion", kind, POTION_HAVE_WAREHOUSE.size())) return 0;
+  return POTION_HAVE_WAREHOUSE[static_cast<std::size_t>(kind)];
+}
+
+// ---- Grants and payments by item type ----
+
+namespace {
+
+// Weapon, shield and avatar pieces have no cache: they change in the record itself.
+template <class T>
+void Piece(SaveArray<T>& pieces, const char* what, std::int32_t index, double delta) {
+  if (index < 0 || index >= pieces.Length()) {
+    engine::Log::Error(std::string("Lobby wallet: ") + what + " index " + std::to_string(index) + " is outside 0-" +
+                       std::to_string(pieces.Length() - 1) + "; ignored");
+    return;
+  }
+  pieces[index] += static_cast<T>(delta);
+}
+
+}  // namespace
+
+void Lobby_Main::Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb) {
+  const std::int32_t whole = Whole(item_get_numb);
+  GameData& record = RulesRecord::Get();
+  switch (item_type) {
+    case 0:
+      if (item_type_etc_index == 0)
+        Plus_Sp(whole);
+      else
+        Plus_Material(item_type_etc_index, whole);
+      break;
+    case 1:
+      Plus_Gold(item_get_numb);  // gold alone keeps fractions
+      break;
+    case 2:
+      Plus_Gem(whole);
+      break;
+    case 3:
+      Plus_Ruby(whole);
+      break;
+    case 4:
+      Plus_Bosscoin(whole);
+      break;
+    case 5:
+      Plus_Box(item_type_etc_index, whole);
+      break;
+    case 6:
+      Piece(record.Wp_Break_Soul, "weapon piece", item_type_etc_index, whole);
+      break;
+    case 7:
+      Piece(record.Sd_Break_Soul, "shield piece", item_type_etc_index, whole);
+      break;
+    case 8:
+      Piece(record.Avator_Piece, "avatar piece", item_type_etc_index, whole);
+      break;
+    case 9:
+      Plus_Magicstone(item_get_numb);
+      break;
+    default:
+      break;
+  }
+}
+
+void Lobby_Main::Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_price) {
+  const std::int32_t whole = Whole(item_price);
+  GameData& record = RulesRecord::Get();
+  switch (item_type) {
+    case 0:
+      if (item_type_etc_index == 0)
+        Minus_Sp(whole);
+      else
+        Minus_Material(item_type_etc_index, whole);
+      break;
+    case 1:
+      Minus_Gold(item_price);
+      break;
+    case 2:
+      Minus_Gem(whole);
+      break;
+    case 3:
+      Minus_Ruby(whole);
+      break;
+    case 4:
+      Minus_Bosscoin(whole);
+      break;
+    case 5:
+      Minus_Box(item_type_etc_index, whole);
+      break;
+    case 6:
+      Piece(record.Wp_Break_Soul, "weapon piece", item_type_etc_index, -whole);
+      break;
+    case 7:
+      Piece(record.Sd_Break_Soul, "shield piece", item_type_etc_index, -whole);
+      break;
+    case 8:
+      Piece(record.Avator_Piece, "avatar piece", item_type_etc_index, -whole);
+      break;
+    default:
+      // Magic stones (9) are never a price in this game.
+      break;
+  }
+}
+
+void Lobby_Main::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std::int32_t get_numb_,
+                                bool bool_with_popup_, bool bool_line_) {
+  const double amount = get_numb_;
+  switch (eq_type) {
+    case 0:
+      // A skin: unlocked, or one more copy when owned.
+      RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager").Get_Equipment_Get(0, eq_index);
+      break;
+    case 99:
+      Item_Plus(eq_index, 0, amount);
+      break;
+    case 100:
+      Item_Plus(0, eq_index, amount);
+      break;
+    case 101:
+      Item_Plus(5, eq_index, amount);
+      break;
+    case 102:
+      Item_Plus(6, eq_index, amount);
+      break;
+    case 103:
+      Item_Plus(7, eq_index, amount);
+      break;
+    case 104:
+      Item_Plus(8, eq_index, amount);
+      break;
+    case 105:
+      Plus_Magicstone(amount);
+      break;
+    default:
+      break;
+  }
+  if (bool_with_popup_ && EffectManager::instance)
+    EffectManager::instance->Make_Popup_Item_Lobby(eq_type, eq_index, get_numb_, bool_line_);
+}
+
+// ---- Save bridge ----
+
+void Lobby_Main::LOAD_DATA() {
+  GameData& record = RulesRecord::Get();
+  POWER = Rules().Get_Total_Power();
+  record.Power = POWER;
+  FromRecord(POTION_HAVE, record.Potion_Have);
+  FromRecord(POTION_HAVE_WAREHOUSE, record.Potion_Have_Warehouse);
+  FromRecord(MATERIAL_HAVE, record.Material_Have);
+  FromRecord(BOX_HAVE, record.Box_Have);
+  GEM = record.gem;
+  GOLD = record.gold;
+  RUBY = record.ruby;
+  MILEAGE = record.mileage;
+  SP = record.Sp;
+  MAGIC_STONE = record.magic_stone;
+  cacheLoaded_ = true;
+  SetUI_Material();
+}
+
+void Lobby_Main::SAVE_DATA(bool bool_with_power_change_) {
+  if (!cacheLoaded_) {
+    engine::Log::Error("Lobby wallet: save asked before the wallet was loaded; nothing written");
+    return;
+  }
+  GameData& record = RulesRecord::Get();
+  if (bool_with_power_change_) {
+    up_power = 0;
+    Saved_Power = record.Power;
+    POWER = Rules().Get_Total_Power();
+    up_power = POWER - Saved_Power;
+  }
+  ToRecord(POTION_HAVE, record.Potion_Have);
+  ToRecord(POTION_HAVE_WAREHOUSE, record.Potion_Have_Warehouse);
+  ToRecord(MATERIAL_HAVE, record.Material_Have);
+  ToRecord(BOX_HAVE, record.Box_Have);
+  record.gem = GEM;
+  record.gold = GOLD;
+  record.ruby = RUBY;
+  record.Sp = SP;
+  record.mileage = MILEAGE;
+  record.magic_stone = MAGIC_STONE;
+  record.Power = POWER;
+  DataManager::Instance()->SaveData();
+  SetUI_Material();
+  DATA_CHANGED();
+  LobbyScreens::Quest_Check_Red_Icon();
+  LobbyScreens::Check_Fast_Quest_Clear();
+  LobbyScreens::SetUI_Book();
+  LobbyScreens::SetUI_Social_Saved_Time();
+}
+
+void Lobby_Main::SAVE_DATA_POWER_Change_With_Popup() {
+  SAVE_DATA(true);
+  if (up_power != 0 && EffectManager::instance) EffectManager::instance->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
+}
+
+void Lobby_Main::DATA_CHANGED() {
+  LobbyScreens::SetUI_Draw_UI();
+  LobbyScreens::Check_Time_Btn();
+  LobbyScreens::Check_GoalPack_UI();
+  SetUI_Material();
+  LobbyScreens::SetUI_Hero();
+  LobbyScreens::Setui_Reset_Stat();
+  LobbyScreens::Check_Red_Icon();
+  LobbyScreens::Pot_Check_On();
+  if (DataStreamManager::instance) DataStreamManager::instance->SetTimeData_Chanage_data();
+  LobbyScreens::SetUI_Score_Rank();
+}
+
+void Lobby_Main::SetUI_Material() {
+  const DataBaseScript& rules = Rules();
+  auto show = [](const engine::Handle<engine::Label>& label, std::string text) {
+    if (auto* l = label.Get()) l->SetText(std::move(text));
+  };
+  show(Label_M_Gold, rules.Get_String_Number_Gold(GOLD));
+  show(Label_M_Gem, rules.Get_String_Number_Gold(GEM));
+  show(Label_M_Ruby, rules.Get_String_Number_Gold(RUBY));
+  show(Label_M_Mileage, rules.Get_String_Number_Gold(MILEAGE));
+  show(Label_M_Sp, std::to_string(SP));
+  const std::string bosscoins = rules.Get_String_Number_Gold(MATERIAL_HAVE[99]);
+  show(Label_M_Bosscoin, bosscoins);
+  show(Label_M_Bosscoin_2, bosscoins);
+  show(Label_M_Bosscoin_Potion_Upgrade, bosscoins);
+  show(Label_M_Firestone, rules.Get_String_Number_Gold(MATERIAL_HAVE[47]));
+  show(Label_M_Icestone, rules.Get_String_Number_Gold(MATERIAL_HAVE[48]));
+  show(Label_M_Leafstone, rules.Get_String_Number_Gold(MATERIAL_HAVE[49]));
+  // The hero header's power: the last computed one, as the record receives it.
+  show(Label_Char_Power, rules.Get_String_Number_Gold(POWER));
+}
+
+// ---- Deferred save ----
+
+void Lobby_Main::Stream_Save() {
+  if (!Saveing) return;
+  Time_Save_Stream -= engine::Time::DeltaTime();
+  if (Time_Save_Stream > 0) return;
+  Saveing = false;
+  Time_Save_Stream = Time_Save_Max;
+  SAVE_DATA(false);
+}
+
+void Lobby_Main::Flush_Deferred_Save() {
+  if (!Saveing) return;
+  Saveing = false;
+  Time_Save_Stream = Time_Save_Max;
+  SAVE_DATA(false);
+}

@@ -1,0 +1,220 @@
+// Every journey of tests/journeys/ played through the real program on a new data directory.
+//
+// A journey is a command script as a player would type it. Its comment lines carry the checks:
+//   # expect: TEXT       the output of the command above shows TEXT
+//   # expect-not: TEXT   it does not
+//   # next run           the game ends here and starts again on the same data directory
+// Every run must end cleanly and print no console error. Checks that need the stored record
+// go into kRecordChecks below, under the journey's file name.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/GameDataReader.h"
+#include "core/PlayerPrefsPro2.h"
+#include "engine/Config.h"
+#include "engine/SettingsBackend.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kJourneys = fs::path(SWORDSMAN_SOURCE_DIR) / "tests" / "journeys";
+
+struct Expectation {
+  bool present = true;
+  std::string text;
+  int line = 0;
+};
+struct Command {
+  std::string text;
+  std::vector<Expectation> expectations;
+};
+struct ScriptRun {
+  std::string script;
+  std::vector<Command> commands;
+};
+
+std::string Trim(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) i++;
+  return s.substr(i);
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::vector<ScriptRun> ReadJourney(const fs::path& file) {
+  std::vector<ScriptRun> runs(1);
+  std::ifstream in(file);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    number++;
+    const std::string t = Trim(line);
+    if (t == "# next run") {
+      runs.emplace_back();
+      continue;
+    }
+    ScriptRun& run = runs.back();
+    for (const auto& [prefix, present] : {std::pair{std::string("# expect: "), true}, {"# expect-not: ", false}}) {
+      if (!StartsWith(t, prefix)) continue;
+      if (run.commands.empty()) {
+        ADD_FAILURE() << file << ":" << number << ": a check before any command";
+      } else {
+        run.commands.back().expectations.push_back({present, t.substr(prefix.size()), number});
+      }
+    }
+    run.script += line + "\n";
+    if (!t.empty() && t.front() != '#') run.commands.push_back({t, {}});
+  }
+  return runs;
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+};
+
+Outcome Play(const fs::path& dataDir, const fs::path& script) {
+  const std::string cmd =
+      std::string(SWORDSMAN_BIN) + " --data-dir " + dataDir.string() + " --script " + script.string() + " 2>&1";
+  Outcome r;
+  FILE* p = popen(cmd.c_str(), "r");
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+// The output of each command: from its echoed line "> command" to the next command's.
+std::vector<std::string> Segments(const std::string& out, const std::vector<Command>& commands) {
+  std::vector<size_t> starts;
+  size_t from = 0;
+  for (const Command& c : commands) {
+    const size_t at = out.find("> " + c.text + "\n", from);
+    starts.push_back(at);
+    if (at != std::string::npos) from = at + 1;
+  }
+  std::vector<std::string> segments;
+  for (size_t i = 0; i < starts.size(); i++) {
+    if (starts[i] == std::string::npos) {
+      segments.emplace_back();
+      continue;
+    }
+    size_t end = out.size();
+    for (size_t j = i + 1; j < starts.size(); j++)
+      if (starts[j] != std::string::npos) {
+        end = starts[j];
+        break;
+      }
+    // Without the echoed command line itself.
+    const size_t body = std::min(end, out.find('\n', starts[i]) + 1);
+    segments.push_back(out.substr(body, end - body));
+  }
+  return segments;
+}
+
+// What a run left in its data directory.
+struct Left {
+  engine::SettingMap settings;
+  GameData record;
+};
+
+Left Stored(const fs::path& dir) {
+  Left left;
+  left.settings = engine::OpenSqliteSettings(dir / "settings.db")->Load();
+  engine::Config::Reset();
+  PlayerPrefsPro2::RegisterConfig();
+  engine::Config::Load(dir);
+  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
+  const auto entry = left.settings.find(PlayerPrefsPro2::EntryName("gameData"));
+  if (entry != left.settings.end())
+    left.record = GameDataReader::Read(PlayerPrefsPro2::Unseal(std::get<std::string>(entry->second), "gameData"));
+  engine::Config::Reset();
+  return left;
+}
+
+// Checks on what each run stored, by journey file name.
+const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"lobby_pages_and_tabs",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_TRUE(runs[0].record.User_ID.has_value());
+       EXPECT_EQ(runs[1].record.User_ID, runs[0].record.User_ID) << "the second run played the same game";
+       EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
+       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
+     }},
+};
+
+std::vector<std::string> JourneyNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kJourneys))
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class JourneyTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("swordsman-journey-" + std::to_string(getpid()) + "-" + GetParam());
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
+  const fs::path file = kJourneys / (GetParam() + ".txt");
+  const std::vector<ScriptRun> runs = ReadJourney(file);
+  std::vector<Left> left;
+  for (size_t r = 0; r < runs.size(); r++) {
+    const ScriptRun& run = runs[r];
+    fs::create_directories(dir);
+    const fs::path script = dir / ("run" + std::to_string(r) + ".txt");
+    std::ofstream(script) << run.script;
+    const Outcome o = Play(dir, script);
+    SCOPED_TRACE("run " + std::to_string(r + 1) + " of " + file.string());
+    EXPECT_EQ(o.status, 0) << o.out;
+    std::istringstream lines(o.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_FALSE(StartsWith(line, "error:")) << line;
+    const std::vector<std::string> segments = Segments(o.out, run.commands);
+    for (size_t c = 0; c < run.commands.size(); c++) {
+      const Command& command = run.commands[c];
+      if (segments[c].empty() && !command.expectations.empty()) {
+        ADD_FAILURE() << "command '" << command.text << "' did not run";
+        continue;
+      }
+      for (const Expectation& e : command.expectations) {
+        const bool found = segments[c].find(e.text) != std::string::npos;
+        EXPECT_EQ(found, e.present) << file.filename().string() << ":" << e.line << ": after '" << command.text << "' "
+                                    << (e.present ? "expected" : "did not expect") << " \"" << e.text << "\"\n"
+                                    << segments[c];
+      }
+    }
+    left.push_back(Stored(dir));
+  }
+  if (auto check = kRecordChecks.find(GetParam()); check != kRecordChecks.end()) check->second(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, JourneyTest, ::testing::ValuesIn(JourneyNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// A battle test: the rules objects, a director whose state the test sets, the content's hit areas, a hero and
+// monsters made of the damage-model bases with small stand-ins for what the real actors add (death, the parry
+// counter, the monster's 0.2 s of being untouchable), and a record of every number, marker and effect shown.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/CombatCues.h"
+#include "battle/IAttack.h"
+#include "battle/GameScript_BKH.h"
+#include "battle/HeroActor.h"
+#include "battle/MonsterActor.h"
+#include "engine/Routine.h"
+#include "tests/support/rules/RulesFixture.h"
+
+namespace combattest {
+
+// What the damage model showed, one line per call, positions left out: "damage 0 12", "last 1 40", "heal 5",
+// "condition 3 1", "marker dodge", "effect FX_MISS", "text 4 <name>".
+class RecordingCues final : public CombatCues {
+ public:
+  std::vector<std::string> shown;
+  bool skillText = false;
+  bool slashHit = true;
+
+  void Make_Popup_Damage_Txt(std::int32_t type, std::int32_t dam, engine::Vector3) override;
+  void Make_Popup_Damage_Txt_Last(std::int32_t type, std::int32_t dam, engine::Vector3) override;
+  void Make_Popup_Heal_Txt(std::int32_t value, engine::Vector3) override;
+  void Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, engine::Vector3) override;
+  void Make_Popup_Marker(Marker marker, engine::Vector3) override;
+  void Show_Effect(Effect effect, engine::Vector3) override;
+  bool Check_Bool_On_Skill_Text() override { return skillText; }
+  bool Check_Bool_On_Slash_Hit() override { return slashHit; }
+  void Make_HUD_TEXT(std::int32_t kind, const std::string& text, engine::Vector3) override;
+};
+
+class TestHero : public HeroActor {
+ public:
+  int deaths = 0;
+  int parries = 0;
+  void OnFrame() override { Conditions_Frame(); }
+
+ protected:
+  void Die() override {
+    Dead_This = true;
+    ++deaths;
+  }
+  void Start_Parry_Counter() override { ++parries; }
+};
+
+class TestMonster : public MonsterActor {
+ public:
+  int deaths = 0;
+  // The monster's own body, switched off for its first 0.2 s as a freshly made monster does.
+  bool startHidden = false;
+  void OnFirstFrame() override;
+  void OnFrame() override { Conditions_Frame(); }
+  engine::Routine Visible();
+
+ protected:
+  void Die() override {
+    Dead_This = true;
+    ++deaths;
+  }
+};
+
+class CombatFixture : public RulesFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  void SetState(BattleState state) { director->UI_STATE = static_cast<std::int32_t>(state); }
+  // An actor at x with a box body of 1 x 2, HP and maximum HP as given, and 31 condition visuals.
+  TestHero& MakeHero(float x, double hp);
+  TestMonster& MakeMonster(float x, double hp, bool startHidden = false);
+  // A hit area from the content pack at x facing right (or left), handed a packet.
+  // `set` changes the template's values before the packet is handed over.
+  engine::SceneObject& MakeArea(const std::string& name, float x, DamagePacket packet,
+                                const std::function<void(engine::SceneObject&)>& set = {}, bool faceLeft = false);
+  // What the hero's heal skill reads: skill 2's fixed value 40 and intelligence 13 (a bonus of 40 x 13 / 20 = 26).
+  void UseHealSkillRules();
+  void Frames(int n);
+  void Seconds(float s);
+  // Shown lines starting with a prefix.
+  std::vector<std::string> Shown(const std::string& prefix) const;
+
+  GameScript_BKH* director = nullptr;
+  RecordingCues cues;
+  HookSlot<CombatCues*()>::Lease cuesLease;
+};
+
+}  // namespace combattest

@@ -1,0 +1,307 @@
+// The lobby's entry, pages, tabs, covers and exits on the shipped scene.
+
+#include <gtest/gtest.h>
+
+#include "core/State_Manager.h"
+#include "engine/Component.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyScreens.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Unlock_Lv_Manager.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+constexpr const char* kPages = "Canvas/All/Page/Pages/Page";
+
+std::string PagePath(int page) { return kPages + std::to_string(page); }
+
+TEST_F(LobbyTest, TheBattleAsksForAPageAndTheLobbyOpensItOnce) {
+  struct Case {
+    int asked, page;
+  };
+  for (Case c : {Case{1, 0}, Case{2, 12}, Case{3, 2}, Case{4, 3}, Case{5, 4}}) {
+    engine::Settings::SetInt("LOBBY_INVEN", c.asked);
+    Lobby_Main& lobby = Enter();
+    EXPECT_EQ(lobby.UI_STATE, c.page) << c.asked;
+    EXPECT_EQ(lobby.UI_STATE_ALL, 1) << c.asked;
+    EXPECT_TRUE(Shown((PagePath(c.page) + "/Title").c_str())) << c.asked;
+    EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 0) << c.asked;
+  }
+  // Another value opens nothing and is kept.
+  engine::Settings::SetInt("LOBBY_INVEN", 7);
+  Lobby_Main& lobby = Enter();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  EXPECT_TRUE(Shown("Canvas/All/LobbyView/WorldMap"));
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 7);
+}
+
+TEST_F(LobbyTest, ALevelUpOrTheTopLevelEndsTheEntryAndKeepsTheAskedPage) {
+  engine::Settings::SetInt("LOBBY_INVEN", 2);
+  Record().playerLevel = 3;
+  Record().playerExp = 200 * 3 * 3 + 200;
+  Lobby_Main& lobby = Enter();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 2);
+  EXPECT_TRUE(Logged("Lobby_Main::Level_Up is not built yet"));
+
+  // At the top level the experience is dropped and stored; still no page.
+  Record().playerLevel = DataBaseScript::instance->MAX_HERO_LV;
+  Record().playerExp = 1e9;
+  Enter();
+  EXPECT_EQ(Record().playerExp, 0);
+  EXPECT_EQ(Stored().playerExp, 0);
+  EXPECT_EQ(Lobby_Main::instance->UI_STATE_ALL, 0);
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 2);
+}
+
+TEST_F(LobbyTest, ReviewPromptOnceThenTheOfferEverySeventeenthEntry) {
+  Record().playerLevel = Unlock_Lv_Manager::instance->LV_REVIEW;
+  Record().Max_stageclear[0] = 10;
+  engine::Settings::SetInt("IAP_ADS", 14);
+  Lobby_Main& lobby = Enter();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 2);
+  EXPECT_TRUE(Shown("Canvas/All/Review/Text"));
+  EXPECT_EQ(engine::Settings::GetInt("REVIEWED", 0), 1);
+
+  // The next qualifying entries count up, and the one that finds 16 shows the offer.
+  StandInPopups();
+  const int before = Popups();
+  lobby.Check_Review();
+  EXPECT_EQ(engine::Settings::GetInt("IAP_ADS", 0), 15);
+  lobby.Check_Review();
+  EXPECT_EQ(engine::Settings::GetInt("IAP_ADS", 0), 16);
+  EXPECT_EQ(Popups(), before);
+  lobby.Check_Review();
+  EXPECT_EQ(engine::Settings::GetInt("IAP_ADS", -1), 0);
+  EXPECT_EQ(Popups(), before + 1);
+
+  // The ad-free product: never the offer, the count left alone.
+  Record().INAPP[4] = 1;
+  engine::Settings::SetInt("IAP_ADS", 16);
+  lobby.Check_Review();
+  EXPECT_EQ(engine::Settings::GetInt("IAP_ADS", -1), 16);
+  EXPECT_EQ(Popups(), before + 1);
+}
+
+TEST_F(LobbyTest, MainButtonsOpenSwitchAndCloseThePages) {
+  Lobby_Main& lobby = Enter();
+  // While no page is open every main button keeps its off look.
+  lobby.Sprite_UI_Invens_tap.Each(
+      [](std::int32_t, engine::Sprite& s) { EXPECT_EQ(s.SpriteName(), "btn_bg_grey_off"); });
+  ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
+  EXPECT_EQ(lobby.UI_STATE, 4);
+  EXPECT_TRUE(Shown((PagePath(4) + "/Title").c_str()));
+  EXPECT_EQ(lobby.Sprite_UI_Invens_tap.At(4)->SpriteName(), "btn_bg_grey_on");
+  ASSERT_TRUE(Tap("Canvas/Bottom/Hero"));
+  EXPECT_EQ(lobby.UI_STATE, 1);
+  EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+  EXPECT_FALSE(Shown((PagePath(4) + "/Title").c_str()));
+  ASSERT_TRUE(Tap("Canvas/Bottom/Hero"));
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  EXPECT_TRUE(Shown("Canvas/All/LobbyView/WorldMap"));
+  EXPECT_EQ(lobby.Sprite_UI_Invens_tap.At(1)->SpriteName(), "btn_bg_grey_off");
+
+  // Locked: the page buttons do nothing.
+  State_Manager::instance->UI_ACTIVE = false;
+  lobby.SelectBot(2);
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  lobby.select_tap_4(1);
+  EXPECT_EQ(lobby.UI_STATE_4_SHOP, 0);
+}
+
+TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
+  Lobby_Main& lobby = Enter();
+  ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
+  const std::string shop = PagePath(4) + "/ShopTabs/";
+  ASSERT_TRUE(Tap((shop + "Panels/Panel0/RechargeTabs/Tabs/Tab3").c_str()));
+  EXPECT_EQ(lobby.UI_STATE_4_1, 3);
+  EXPECT_EQ(lobby.Sprite_UI_INVEN_4_1_Tap.At(3)->SpriteName(), "Btn_Green_On");
+  EXPECT_EQ(lobby.Sprite_UI_INVEN_4_1_Tap.At(0)->SpriteName(), "Btn_Gray_Off");
+  // The shop's second tab leaves the first's sub-tab; its first tab resets it.
+  ASSERT_TRUE(Tap((shop + "Tabs/Tab1").c_str()));
+  EXPECT_EQ(lobby.UI_STATE_4_1, 3);
+  EXPECT_TRUE(Shown((shop + "Panels/Panel1/Title").c_str()));
+  EXPECT_FALSE(Shown((shop + "Panels/Panel0/Title").c_str()));
+  ASSERT_TRUE(Tap((shop + "Tabs/Tab0").c_str()));
+  EXPECT_EQ(lobby.UI_STATE_4_1, 0);
+
+  // The hero page's skins tab clears the new-skin flags; the merge tabs empty the merge slots.
+  int checks = 0, merges = 0;
+  auto badges = LobbyScreens::Check_Red_Icon.Hold(this, [&] { checks++; });
+  auto merge = LobbyScreens::toreset_skin_mix.Hold(this, [&] { merges++; });
+  Record().Red_On_Skins[3] = true;
+  lobby.select_tap_1(1);
+  EXPECT_FALSE(Record().Red_On_Skins[3]);
+  EXPECT_EQ(checks, 1);
+  lobby.select_tap_1_2(0);
+  EXPECT_EQ(merges, 1);
+  EXPECT_EQ(lobby.UI_STATE_1_2_MERGE, 0);
+}
+
+TEST_F(LobbyTest, SlotTypeChoiceClearsOnlyFlagsThatExist) {
+  Lobby_Main& lobby = Enter();
+  Record().Red_On_Equipment[5] = true;
+  Record().Red_On_Equipment[16] = true;
+  lobby.toselect_type_0(17);
+  EXPECT_EQ(lobby.UI_STATE_0, 17);
+  EXPECT_TRUE(lobby.UI_INVEN_0_EQUIPMENT.At(17)->ActiveSelf());
+  EXPECT_TRUE(Record().Red_On_Equipment[5]);
+  EXPECT_TRUE(Record().Red_On_Equipment[16]);
+  lobby.toselect_type_0(5);
+  EXPECT_FALSE(Record().Red_On_Equipment[5]);
+  EXPECT_EQ(lobby.UI_STATE_0_TYPE_SELECTED, 5);
+}
+
+TEST_F(LobbyTest, BookSubRowsFollowTheBookTab) {
+  Lobby_Main& lobby = Enter();
+  lobby.SelectBot(9);
+  struct Case {
+    int tab;
+    bool first, second;
+  };
+  for (Case c : {Case{2, false, false}, Case{3, true, false}, Case{8, true, false}, Case{9, false, true},
+                 Case{12, false, true}, Case{13, false, false}}) {
+    lobby.select_tap_9(c.tab);
+    EXPECT_EQ(lobby.UI_INVEN_9_BOOK_3_eqs_Tap->ActiveSelf(), c.first) << c.tab;
+    EXPECT_EQ(lobby.UI_INVEN_9_BOOK_11_eqs_Tap->ActiveSelf(), c.second) << c.tab;
+  }
+}
+
+TEST_F(LobbyTest, StepsAndStatesOutsideTheScenesListsShowNothingAndAreLogged) {
+  Lobby_Main& lobby = Enter();
+  lobby.SelectBot(0);
+  const int rows = lobby.UI_INVENS_0_TYPE.Length();
+  lobby.toleft_type_0();
+  EXPECT_EQ(lobby.UI_STATE_0_TYPE, 0);
+  for (int k = 0; k < rows + 2; k++) lobby.toright_type_0();
+  EXPECT_EQ(lobby.UI_STATE_0_TYPE, rows - 1);
+  EXPECT_FALSE(lobby.BTN_0_TYPE_RIGHT->ActiveSelf());
+  EXPECT_TRUE(lobby.BTN_0_TYPE_LEFT->ActiveSelf());
+
+  for (int k = 0; k < 10; k++) lobby.toright_stat_infor();
+  EXPECT_EQ(lobby.UI_STATE_STAT_INFOR, lobby.UI_INVENS_STAT_INFOR.Length() - 1);
+
+  // A page number no page has: no page shows, the log names the list.
+  lobby.UI_STATE = 40;
+  lobby.SetUI();
+  for (int p = 0; p < 15; p++) EXPECT_FALSE(lobby.UI_INVENS.At(p)->ActiveSelf()) << p;
+  EXPECT_TRUE(Logged("UI_INVENS[40] is out of range"));
+  lobby.select_tap_13_8(-1);
+  EXPECT_TRUE(Logged("UI_INVEN_13_8[-1] is out of range"));
+}
+
+TEST_F(LobbyTest, BusyOverlayAndCovers) {
+  Lobby_Main& lobby = Enter();
+  lobby.UI_STATE_LOADING = 1;
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/Loading/Busy"));
+  // Any other value leaves both as they are.
+  lobby.UI_STATE_LOADING = 2;
+  lobby.UI_LOADING.At(0)->SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/Loading/Busy"));
+  EXPECT_TRUE(Shown("Canvas/Loading/Ready"));
+  lobby.UI_STATE_LOADING = 0;
+  Frames(1);
+  EXPECT_FALSE(Shown("Canvas/Loading/Busy"));
+
+  lobby.to_Loading_Start();
+  EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
+  EXPECT_TRUE(Shown("Canvas/Master/Black/Text"));
+  lobby.to_Loading_End();
+  EXPECT_TRUE(State_Manager::instance->UI_ACTIVE);
+  EXPECT_FALSE(Shown("Canvas/Master/Black/Text"));
+}
+
+TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
+  Lobby_Main& lobby = Enter();
+  lobby.to_item_shop_Tb();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+  EXPECT_EQ(lobby.UI_STATE, 4);
+  EXPECT_EQ(lobby.UI_STATE_4_SHOP, 1);
+  EXPECT_EQ(lobby.UI_STATE_4_2, 5);
+  lobby.toOpen_Inven(10300);
+  EXPECT_EQ(lobby.UI_STATE, 1);
+  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
+  lobby.CloseUI();
+  State_Manager::instance->UI_ACTIVE = false;
+  lobby.to_gem_shop();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0) << "the overlay waits for the lock";
+  EXPECT_EQ(lobby.UI_STATE, 4);
+  EXPECT_EQ(lobby.UI_STATE_4_1, 2);
+}
+
+TEST_F(LobbyTest, WorldMapExits) {
+  Lobby_Main& lobby = Enter();
+  State_Manager::instance->UI_ACTIVE = false;
+  const size_t sounds = engine::EventLog::OfKind("sound").size();
+  lobby.toworld();
+  lobby.toworld_with_type(3);
+  Frames(1);
+  EXPECT_EQ(engine::Scenes::Current(), "4_Lobby");
+  EXPECT_EQ(engine::EventLog::OfKind("sound").size(), sounds);
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 0);
+
+  State_Manager::instance->UI_ACTIVE = true;
+  ASSERT_TRUE(Tap("Canvas/All/LobbyView/Dungeons"));
+  EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 1);
+  EXPECT_EQ(Lobby_Main::instance, nullptr);
+}
+
+// The hero figure as the lobby dresses it: every message in its order.
+class LookRecorder : public engine::Component {
+ public:
+  static inline std::vector<std::string> calls;
+  void SetOB_Sword(std::vector<std::int32_t> v) {
+    calls.push_back("SetOB_Sword " + std::to_string(v.at(0)) + "+" + std::to_string(v.at(1)));
+  }
+  void Support(std::int32_t i) { calls.push_back("SetOb_Sword_Support_Start " + std::to_string(i)); }
+  void Armor(std::int32_t i) { calls.push_back("SetOB_Armor " + std::to_string(i)); }
+  void Shield(std::int32_t i) { calls.push_back("SetOB_Shield " + std::to_string(i)); }
+  void Pet(std::int32_t i) { calls.push_back("SetOB_Pet " + std::to_string(i)); }
+  void Soul(std::int32_t i) { calls.push_back("SetOB_Swordsoul " + std::to_string(i)); }
+  const engine::MethodTable* Methods() const override {
+    static const auto table = engine::MethodTable::Of<LookRecorder>({
+        {"SetOB_Sword", &LookRecorder::SetOB_Sword},
+        {"SetOb_Sword_Support_Start", &LookRecorder::Support},
+        {"SetOB_Armor", &LookRecorder::Armor},
+        {"SetOB_Shield", &LookRecorder::Shield},
+        {"SetOB_Pet", &LookRecorder::Pet},
+        {"SetOB_Swordsoul", &LookRecorder::Soul},
+    });
+    return &table;
+  }
+};
+
+TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
+  engine::Scenes::Register("Lobby_Look", [] {
+    auto& figure = engine::SceneObject::Create("Figure");
+    figure.AddComponent<LookRecorder>();
+    engine::SceneObject::Create("Lobby").AddComponent<Lobby_Main>(
+        [&](Lobby_Main& m) { m.Player_Items_Send = &figure; });
+  });
+  Record().Inven_Weapon_Plus[0] = 4;
+  Record().Equiped_15_Pet = 2;
+  Record().Equiped_17_Swordsoul = 6;
+  LookRecorder::calls.clear();
+  LoadScene("Lobby_Look");
+  EXPECT_EQ(LookRecorder::calls,
+            (std::vector<std::string>{"SetOB_Sword 1+4", "SetOb_Sword_Support_Start 3", "SetOB_Armor 1",
+                                      "SetOB_Shield 1", "SetOB_Pet 2", "SetOB_Swordsoul 6"}));
+}
+
+TEST_F(LobbyTest, TheFirstFrameStartsThePracticeFightWhateverTheEntryDid) {
+  Record().playerExp = 1e6;  // a level-up ends the entry chain
+  Lobby_Main& lobby = Enter();
+  EXPECT_FALSE(lobby.Wait_Auto_Attack);
+  Seconds(1.6);
+  EXPECT_TRUE(lobby.Wait_Auto_Attack);
+  EXPECT_TRUE(Logged("Lobby_Main::Set_Send_Normal_Check_Data is not built yet"));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The shipped lobby scene against what the controller indexes: every list long enough for the
+// values its operations store, every button bound to an operation of the controller, no
+// developer button bound, and a lobby that opens without an error.
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
+  Lobby_Main& m = Enter();
+  struct Need {
+    const char* what;
+    std::int32_t length, least;
+  };
+  const Need needs[] = {
+      {"UI_MASTER", m.UI_MASTER.Length(), 3},
+      {"UI_ALL", m.UI_ALL.Length(), 6},
+      {"UI_INVENS", m.UI_INVENS.Length(), 15},
+      {"Sprite_UI_Invens_tap", m.Sprite_UI_Invens_tap.Length(), 15},
+      {"UI_LOADING", m.UI_LOADING.Length(), 2},
+      {"UI_INVEN_0_EQUIPMENT (slot types 0-21)", m.UI_INVEN_0_EQUIPMENT.Length(), 22},
+      {"UI_INVENS_1_HERO (toOpen_Inven 10300)", m.UI_INVENS_1_HERO.Length(), 4},
+      {"UI_INVENS_1_2_MERGE (2 at entry)", m.UI_INVENS_1_2_MERGE.Length(), 3},
+      {"UI_INVEN_3_POTION (potion crafting 3)", m.UI_INVEN_3_POTION.Length(), 4},
+      {"UI_INVEN_4_SHOP (boxes 2)", m.UI_INVEN_4_SHOP.Length(), 3},
+      {"UI_INVEN_4_1 (gold shop 4)", m.UI_INVEN_4_1.Length(), 5},
+      {"UI_INVEN_4_2 (TB shop 5)", m.UI_INVEN_4_2.Length(), 6},
+      {"UI_INVENS_8_QUEST (1 at entry)", m.UI_INVENS_8_QUEST.Length(), 2},
+      {"UI_INVEN_9_BOOK (books 0-13)", m.UI_INVEN_9_BOOK.Length(), 14},
+      {"UI_INVEN_13_5_MATCL (5 at entry)", m.UI_INVEN_13_5_MATCL.Length(), 6},
+      {"UI_INVEN_2_SKILL (skill tabs 0-4)", m.UI_INVEN_2_SKILL.Length(), 5},
+  };
+  for (const Need& n : needs) EXPECT_GE(n.length, n.least) << n.what;
+  EXPECT_EQ(Lobby_Main::Tab_Group_Count(), 43);
+  for (const std::string& line : LogLines()) EXPECT_EQ(line.find("out of range"), std::string::npos) << line;
+}
+
+TEST_F(LobbyTest, EveryButtonOfTheLobbyCallsAnOperationOfTheController) {
+  Enter();
+  engine::SceneObject* lobby = Find("Canvas/Lobby");
+  ASSERT_NE(lobby, nullptr);
+  const engine::MethodTable* table = Lobby_Main::instance->Methods();
+  int bound = 0;
+  for (engine::Button* button : Find("Canvas")->GetComponentsInChildren<engine::Button>(true)) {
+    if (button->Target() != lobby) continue;
+    bound++;
+    EXPECT_NE(table->Find(button->Method()), nullptr) << button->Object().Path() << " -> " << button->Method();
+    EXPECT_NE(button->Method().rfind("totest", 0), 0u) << "developer button bound: " << button->Object().Path();
+  }
+  EXPECT_GT(bound, 150);
+}
+
+TEST_F(LobbyTest, ScreensStillToComeLogOncePerLobby) {
+  Lobby_Main& lobby = Enter();
+  const auto count = [this] {
+    int n = 0;
+    for (const std::string& line : LogLines())
+      n += line.find("Lobby_Main::tocraft_wp is not built yet") != std::string::npos;
+    return n;
+  };
+  lobby.tocraft_wp(1);
+  lobby.tocraft_wp(2);
+  EXPECT_EQ(count(), 1);
+}
+
+}  // namespace

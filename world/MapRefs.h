@@ -1,0 +1,64 @@
+#pragma once
+// What the world-map widgets share: a checked list of scene references, and the small steps
+// every redraw repeats (show or hide an object, tint a sprite, write a label). An unset
+// reference is left alone, as a widget with a part missing from its scene shows nothing there.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Color.h"
+
+namespace engine {
+class Label;
+class Sprite;
+class Collider;
+class FillBar;
+}  // namespace engine
+
+// References the scene data lists on a widget. An index outside the list is an error naming
+// the list (the engine logs it at the callback), never a stray read.
+template <class T>
+class RefList {
+ public:
+  explicit RefList(const char* name) : name_(name) {}
+
+  T* operator[](std::ptrdiff_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= items_.size())
+      throw std::out_of_range(std::string(name_) + "[" + std::to_string(index) + "] is out of range (length " +
+                              std::to_string(items_.size()) + ")");
+    return items_[static_cast<std::size_t>(index)].Get();
+  }
+  std::int32_t Length() const { return static_cast<std::int32_t>(items_.size()); }
+  void Add(T* item) { items_.emplace_back(item); }
+  void Clear() { items_.clear(); }
+  const char* Name() const { return name_; }
+
+ private:
+  const char* name_;
+  std::vector<engine::Handle<T>> items_;
+};
+
+namespace mapui {
+
+inline const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+inline const engine::Color kYellow{1.0f, 0.92f, 0.016f, 1.0f};
+
+void Show(engine::SceneObject* object, bool shown);
+void SetText(engine::Label* label, std::string text);
+void SetTextColor(engine::Label* label, engine::Color color);
+void SetSprite(engine::Sprite* sprite, std::string name);
+void SetColor(engine::Sprite* sprite, engine::Color color);
+void SetAlpha(engine::Sprite* sprite, float alpha);
+void SetTapArea(engine::Collider* area, bool enabled);
+void SetBar(engine::FillBar* bar, float value);
+// The click, error and success sounds of the interface, when the sound player is there.
+void Click();
+void ErrorSound();
+void SuccessSound();
+
+}  // namespace mapui

@@ -1,0 +1,43 @@
+#pragma once
+// The locks of the world map's eleven mode buttons: each opens at its hero level and then
+// shows a red dot while the mode has something to play, and a tutorial arrow until its first
+// clear. Per-scene singleton.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
+#include "world/MapRefs.h"
+
+class Unlock_Map_Select : public engine::Component {
+ public:
+  static Unlock_Map_Select* instance;
+
+  // The parts of one mode button (the scene's OB_LOCK_BTN_..., Collider_BTN_..., RedIcon_...
+  // and Label_Unlock_Lv_... of DARKTOWN, PET, D3_CHEST, D4_NAZARIC and D5 to D11), by mode.
+  struct ModeButton {
+    engine::Handle<engine::SceneObject> OB_LOCK_BTN;
+    engine::Handle<engine::Collider> Collider_BTN;
+    engine::Handle<engine::SceneObject> RedIcon;
+    engine::Handle<engine::Label> Label_Unlock_Lv;
+  };
+
+  engine::Handle<engine::SceneObject> OB_ARROW_MAP_1;
+  std::array<ModeButton, 12> Mode_Buttons{};  // modes 1 to 11; element 0 unused
+  engine::Handle<engine::SceneObject> RedIcon_Sp_Dungeon;
+  engine::Handle<engine::SceneObject> RedIcon_Sp_Dungeon2;
+  bool Bool_Sp_Dungeon_Redon = false;
+  engine::Handle<engine::SceneObject> TUTO_ARROW_SP_DUNGEON;
+  RefList<engine::SceneObject> TUTO_ARROW_SP_DUNGEON_ICONS{"TUTO_ARROW_SP_DUNGEON_ICONS"};
+
+  void OnFirstFrame() override;
+  const engine::MethodTable* Methods() const override;
+
+  void Check_Unlock();
+  void Check_Tutorial();
+  engine::Routine Wait_Tutorial();
+
+ private:
+  engine::InstanceClaim<Unlock_Map_Select> claim_{instance, this, "Unlock_Map_Select"};
+};
