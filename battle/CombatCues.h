@@ -1,9 +1,9 @@
 #pragma once
 // What the damage model and the hit areas show over the fighters: numbers, markers, contact effects and floating
-// condition names. The shown things are the item manager's and the floating-text manager's; this thin seam only
-// forwards to them. In a scene with an `ItemManager` the calls go to it (and the names to `EffectManager_GamePlay`);
-// a scene without one (a bare test scene) writes them to the event log as kind "combat". A test may fill `Provider`
-// to watch them instead.
+// condition names. The shown things are the item manager's and the floating-text manager's; this thin seam keeps
+// the damage model apart from them. The battle scene's item manager fills `Provider`; while nothing fills it (a
+// test, a scene without numbers) the calls go to the event log as kind "combat", and the two switches read the
+// stored settings they stand for.
 
 #include <cstdint>
 #include <string>
@@ -27,14 +27,15 @@ class CombatCues {
   // `Make_Popup_Dodge`, `Make_Popup_Block`, `Make_Popup_Parry`, `Make_Popup_Undead`, `Make_Popup_Regist`,
   // `Make_Popup_Immune`.
   virtual void Make_Popup_Marker(Marker marker, engine::Vector3 at) = 0;
-  virtual void Show_Effect(Effect effect, engine::Vector3 at) = 0;
+  // Contact effects take the area's rotation; the fighters' own effects stand unrotated.
+  virtual void Show_Effect(Effect effect, engine::Vector3 at, float rotationZ = 0.0f) = 0;
   // `ItemManager::Check_Bool_On_Skill_Text` ("texton2" not 1) and `Check_Bool_On_Slash_Hit` ("Ef_Slash" not 1).
   virtual bool Check_Bool_On_Skill_Text() = 0;
   virtual bool Check_Bool_On_Slash_Hit() = 0;
   // `EffectManager_GamePlay::Make_HUD_TEXT`.
   virtual void Make_HUD_TEXT(std::int32_t kind, const std::string& text, engine::Vector3 at) = 0;
 
-  // The cues in use: the provider's, the scene's item manager, or the event log.
+  // The cues in use: the provider's, or the recording default.
   static CombatCues& Get();
   static inline HookSlot<CombatCues*()> Provider;
 

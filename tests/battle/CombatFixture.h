@@ -31,7 +31,7 @@ class RecordingCues final : public CombatCues {
   void Make_Popup_Heal_Txt(std::int32_t value, engine::Vector3) override;
   void Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, engine::Vector3) override;
   void Make_Popup_Marker(Marker marker, engine::Vector3) override;
-  void Show_Effect(Effect effect, engine::Vector3) override;
+  void Show_Effect(Effect effect, engine::Vector3, float rotationZ = 0.0f) override;
   bool Check_Bool_On_Skill_Text() override { return skillText; }
   bool Check_Bool_On_Slash_Hit() override { return slashHit; }
   void Make_HUD_TEXT(std::int32_t kind, const std::string& text, engine::Vector3) override;
