@@ -1,8 +1,10 @@
-# make run | make test | make bench | make sanitize | make clang
+# make run | make test | make bench | make sanitize | make clang | make fuzz
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Seconds each fuzz target runs.
+FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build run test bench sanitize clang clean
+.PHONY: all deps build run test bench sanitize clang fuzz clean
 
 all: build
 
@@ -35,5 +37,8 @@ clang: deps
 	@cmake --preset clang >/dev/null
 	@cmake --build --preset clang -j $(JOBS) --target swordsman
 
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run
+
 clean:
-	rm -rf build build-sanitize build-release build-clang
+	rm -rf build build-sanitize build-release build-clang build-fuzz

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/EnemyManager.h"
+#include "battle/Enemy_InGame.h"
 #include "battle/GameScript_Option_Game.h"
 #include "battle/TimeScale.h"
 #include "core/EffectManager_Click.h"
@@ -229,7 +230,7 @@ void GameScript_BKH::Make_Monster(const std::string& templateName, std::int32_t 
   if (!monster) return;
   monster->GetTransform().SetLocalRotation({0, 0, Object().GetTransform().RotationZ()});
   monster->SendMessage("Crate_This", engine::Arg(level), engine::Receiver::Required);
-  // The enemy actor (Enemy_InGame) is taken into SCRIPT_ENEMY_INS once it comes with its issue.
+  SCRIPT_ENEMY_INS = monster->GetComponent<Enemy_InGame>();
   StartRoutine(Wait_Enemy_Skill_Icons(), "Wait_Enemy_Skill_Icons");
 }
 

@@ -8,5 +8,6 @@ void UseShippedTables(DataTableManager& manager) {
   tables.BindShippedTables();
   tables.EN = tables.KR = tables.JP = tables.CN = tables.CHA2 = true;
   tables.FRANCE = tables.SPAIN = tables.GER = tables.POR = tables.RUA = true;
-  tables.Down_By_Server = false;
+  // The remote stage table replaces the shipped one once its address is configured.
+  tables.Down_By_Server = DataTableManager::StageSheetConfigured();
 }

@@ -16,6 +16,7 @@
 #include "content/tables/ShippedTables.h"
 #include "core/DataTableManager.h"
 #include "core/DataTables.h"
+#include "engine/Config.h"
 
 namespace {
 
@@ -302,5 +303,13 @@ TEST(ShippedSceneData, BindsEveryTableAndEveryLanguage) {
   EXPECT_TRUE(t.csv_Stage11.Bound());
   EXPECT_EQ(t.csv_2_Sd.Name(), "2_Sd.csv");
   EXPECT_TRUE(t.KR && t.JP && t.CN && t.CHA2 && t.FRANCE && t.SPAIN && t.GER && t.POR && t.RUA);
-  EXPECT_FALSE(t.Down_By_Server);
+  EXPECT_FALSE(t.Down_By_Server) << "no remote stage table is configured by default";
+
+  // The remote stage table follows the configuration: on once its address is set.
+  engine::Config::Set("tables.stageSheetHost", std::string("https://sheets.example.test"));
+  engine::Config::Set("tables.stageSheetDocument", std::string("doc-1"));
+  DataTableManager configured;
+  UseShippedTables(configured);
+  EXPECT_TRUE(configured.Tables().Down_By_Server);
+  engine::Config::Reset();
 }
