@@ -5,6 +5,8 @@
 
 #include "lobby/Lobby_Main.h"
 
+#include "engine/Routine.h"
+
 #define LOBBY_PENDING0(name) \
   void Lobby_Main::name() { Not_Built(#name); }
 #define LOBBY_PENDING1(name) \
