@@ -8,6 +8,7 @@
 
 #include "battle/EnemyManager.h"
 #include "battle/GameScript_BKH.h"
+#include "content/scenes/BattleScreen.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HitAreaTemplates.h"
@@ -33,7 +34,7 @@ engine::SceneObject& Child(engine::SceneObject& parent, const char* name, engine
   return object;
 }
 
-void BuildDirector() {
+engine::SceneObject& BuildDirector() {
   engine::SceneObject& root = engine::SceneObject::Create("GameScript");
   engine::SceneObject& enemies = Child(root, "EnemyManager");
   enemies.AddComponent<EnemyManager>([](EnemyManager& m) {
@@ -71,6 +72,7 @@ void BuildDirector() {
     d.OB_BG = &skillBg;
     d.OB_SKILL_CUT_SCENE = &cutScene;
   });
+  return root;
 }
 
 // The battle music: one track per stage music index of the tables (1 to 5).
@@ -98,9 +100,9 @@ void BuildBattle() {
   // The background, weather and obstacles.
   BuildMapManager(engine::SceneObject::Create("Stage"));
   BuildMusic();
-  BuildDirector();
-  // GameScript_UI_Battle, the battle screen (panels per state, pause, results), closes the scene;
-  // the hero and the companions join after the director.
+  engine::SceneObject& director = BuildDirector();
+  // The hero and the companions join after the director; the battle screen closes the scene.
+  BuildBattleScreen(canvas, &uiCam, director);
 }
 
 }  // namespace
@@ -108,5 +110,6 @@ void BuildBattle() {
 void RegisterBattleScene() {
   engine::Templates::Register(kToBlack, BuildFade);
   engine::Templates::Register(kToWhite, BuildFade);
+  RegisterBattleScreenTemplates();
   engine::Scenes::Register("Gameplay_BKH", BuildBattle);
 }
