@@ -1,8 +1,10 @@
-# make run | make test | make bench | make sanitize
+# make run | make test | make bench | make sanitize | make fuzz
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Seconds each fuzz target runs.
+FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build run test bench sanitize clean
+.PHONY: all deps build run test bench sanitize fuzz clean
 
 all: build
 
@@ -30,5 +32,8 @@ sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run
+
 clean:
-	rm -rf build build-sanitize build-release
+	rm -rf build build-sanitize build-release build-fuzz

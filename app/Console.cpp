@@ -1,5 +1,7 @@
 #include "app/Console.h"
 
+#include <cmath>
+
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -113,7 +115,8 @@ void Console::Back() {
 
 void Console::WaitSeconds(std::string_view args) {
   auto seconds = engine::ParseReal<double>(args);
-  if (!seconds || *seconds < 0) {
+  // Not finite ("inf", "nan") would never end.
+  if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
     Error("wait takes a number of seconds");
     return;
   }
@@ -129,7 +132,7 @@ void Console::WaitScene(std::string_view args) {
   }
   if (!rest.empty()) {
     auto s = engine::ParseReal<double>(rest);
-    if (!s || *s < 0) {
+    if (!s || !std::isfinite(*s) || *s < 0) {
       Error("wait-scene takes a scene name and a number of seconds");
       return;
     }
@@ -236,7 +239,7 @@ void Console::Help() {
           "  get KEY                  a value of the settings store\n"
           "  ad complete | ad cancel   end the advertisement being shown\n"
           "  help                     this list\n"
-          "  quit                     save and leave\n";
+          "  quit                     write the settings and leave (the game is saved as you play)\n";
 }
 
 void Console::Error(const std::string& message) { out_ << "error: " << message << "\n"; }

@@ -139,14 +139,22 @@ int main(int argc, char** argv) {
   if (scripted) {
     // The start scene's first frame runs before the first command, as on screen.
     engine::Engine::Frame();
-    if (scriptFile.is_open())
+    if (engine::Application::Failed()) {
+      // nothing to run the script on
+    } else if (scriptFile.is_open())
       RunScript(scriptFile, console);
     else
       RunScript(std::cin, console);
   } else {
     RunInteractive(console);
   }
+  // A run the game stopped itself (a broken installation) wrote nothing since; say why.
+  const std::string failure = engine::Application::Failure();
   engine::PlatformServices::Shutdown();
   engine::Engine::Shutdown();
+  if (!failure.empty()) {
+    std::cerr << "swordsman: " << failure << "\nswordsman: stopped; nothing was saved. Reinstall the game.\n";
+    return 1;
+  }
   return 0;
 }

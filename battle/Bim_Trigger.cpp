@@ -58,7 +58,7 @@ void Bim_Trigger::OnTriggerEnter(engine::Collider& other) {
   Show_Template(FX_HIT, effectAt.Position());
   if (Player_Bim && BOOL_HIT_EFFECT) Show_Template(HIT_EFFECT, Object().Position());
   if (With_Slash_Hit && (!Player_Bim || cues.Check_Bool_On_Slash_Hit()))
-    cues.Show_Effect(CombatCues::Effect::SlashHit, effectAt.Position());
+    cues.Show_Effect(CombatCues::Effect::SlashHit, effectAt.Position(), RotationZ());
   if (enemy) enemy->GetDamage(SEND_DATA);
   if (Player_Bim && Skill_This && State_Manager::instance && State_Manager::instance->State_Scene == 1 &&
       GameScript_BKH::instance)

@@ -27,8 +27,7 @@ class CombatCues {
   // `Make_Popup_Dodge`, `Make_Popup_Block`, `Make_Popup_Parry`, `Make_Popup_Undead`, `Make_Popup_Regist`,
   // `Make_Popup_Immune`.
   virtual void Make_Popup_Marker(Marker marker, engine::Vector3 at) = 0;
-  // Contact effects take the area's rotation; the fighters' own effects stand unrotated.
-  virtual void Show_Effect(Effect effect, engine::Vector3 at, float rotationZ = 0.0f) = 0;
+  virtual void Show_Effect(Effect effect, engine::Vector3 at, float rotationZ) = 0;
   // `ItemManager::Check_Bool_On_Skill_Text` ("texton2" not 1) and `Check_Bool_On_Slash_Hit` ("Ef_Slash" not 1).
   virtual bool Check_Bool_On_Skill_Text() = 0;
   virtual bool Check_Bool_On_Slash_Hit() = 0;

@@ -8,6 +8,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_Option_Game.h"
 #include "battle/Item_Mat.h"
+#include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "core/EffectManager.h"
@@ -250,16 +251,15 @@ void GameScript_UI_Battle::Stream_Time() {
 }
 
 void GameScript_UI_Battle::Stream_Check_Hp() {
-  // The hero's health fraction as the HUD's bar holds it.
-  if (GameScript_BKH::instance && GameScript_BKH::instance->InFight())
-    Show(UI_RED_BG, GameScript_BKH::instance->f_bar_player <= 0.15f);
+  if (GameScript_BKH::instance && GameScript_BKH::instance->InFight() && Player_Hero::instance)
+    Show(UI_RED_BG, Player_Hero::instance->X_SIZE <= 0.15f);
 }
 
 // ---- Pause and resume
 
 void GameScript_UI_Battle::topause() {
   GameScript_BKH* d = GameScript_BKH::instance;
-  if (!d) return;
+  if (!d || (Player_Hero::instance && Player_Hero::instance->IsSkilling)) return;
   const BattleState state = d->State();
   if (state != BattleState::Fight && state != BattleState::WaveCleared) return;
   IsWalking = state == BattleState::WaveCleared;

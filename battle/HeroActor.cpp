@@ -28,7 +28,7 @@ void HeroActor::GetDamage(const DamagePacket& packet) {
   const engine::Vector3 numbers = Anchor(UPPOS_1);
   if (Bool_Parrying) {
     cues.Make_Popup_Marker(CombatCues::Marker::Parry, numbers);
-    cues.Show_Effect(CombatCues::Effect::HitParry, here);
+    cues.Show_Effect(CombatCues::Effect::HitParry, here, 0.0f);
     Start_Parry_Counter();
     SetHpBar();
     return;
@@ -42,13 +42,13 @@ void HeroActor::GetDamage(const DamagePacket& packet) {
   }
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= BLOCK_PERSENT) {
     cues.Make_Popup_Marker(CombatCues::Marker::Block, numbers);
-    cues.Show_Effect(CombatCues::Effect::Block, here);
+    cues.Show_Effect(CombatCues::Effect::Block, here, 0.0f);
     SetHpBar();
     return;
   }
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= DODGE_PERSENT - static_cast<float>(packet.Accuracy)) {
     cues.Make_Popup_Marker(CombatCues::Marker::Dodge, numbers);
-    cues.Show_Effect(CombatCues::Effect::Miss, here);
+    cues.Show_Effect(CombatCues::Effect::Miss, here, 0.0f);
     SetHpBar();
     return;
   }

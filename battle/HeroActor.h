@@ -19,6 +19,22 @@ class HeroActor : public BattleActor {
   std::int32_t Speed_Condition_Potion_Reduction_up = 0;
   std::int32_t Speed_Condition_Potion_Regist_up = 0;
 
+  // What the battle HUD reads of the hero: the potion and skill charge speed factors, whether a skill is being
+  // cast, and the weapon slot in hand (0 or 1).
+  float Speed_Condition_Potion_Skill_Charge_up = 1.0f;
+  float SKILL_SPEED_UP = 1.0f;
+  bool IsSkilling_Use = false;
+  std::int32_t WEAPON_PRIMARY_ = 0;
+
+  // What the battle HUD asks of the hero (its buttons and the potions): the hero actor does the work.
+  virtual void toskill_use(std::int32_t k) = 0;
+  virtual void GetHeal_Potion(std::int32_t n) = 0;
+  virtual void Get_Potion_Buff(std::int32_t kind, float seconds) = 0;
+  // `start` is 1 for a swap during the fight, 0 on the first frame.
+  virtual void Set_Weapon_Data(std::int32_t numb, std::int32_t start) = 0;
+  virtual void Change_Wp() = 0;
+  virtual void toParry() = 0;
+
   void GetDamage(const DamagePacket& packet) override;
   void Condition_Hit(const ConditionPacket& packet) override;
   void GetHeal_Persent(std::int32_t p);

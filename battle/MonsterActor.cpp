@@ -38,7 +38,7 @@ void MonsterActor::GetDamage(const DamagePacket& packet) {
   }
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= DODGE_PERSENT - static_cast<float>(packet.Accuracy)) {
     cues.Make_Popup_Marker(CombatCues::Marker::Dodge, numbers);
-    cues.Show_Effect(CombatCues::Effect::Miss, here);
+    cues.Show_Effect(CombatCues::Effect::Miss, here, 0.0f);
     SetHpBar();
     return;
   }
@@ -55,7 +55,7 @@ void MonsterActor::GetDamage(const DamagePacket& packet) {
     Take_Extra_Damage(d);
   }
   cues.Make_Popup_Damage_Txt(packet.Hit, d, numbers);
-  if (strong) cues.Show_Effect(CombatCues::Effect::HitStrong, here);
+  if (strong) cues.Show_Effect(CombatCues::Effect::HitStrong, here, 0.0f);
   SetHpBar();
 }
 

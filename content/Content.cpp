@@ -31,6 +31,8 @@ void RegisterContent() {
   RegisterPopupTemplates();
   RegisterBattleTemplates();
   RegisterHitAreaTemplates();
+  RegisterMonsterTemplates();
+  RegisterHeroTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -40,6 +40,9 @@ class DataManager : public Singleton<DataManager> {
   // Whether the record in hand is the player's (the start step or a load has run). Saves
   // are refused before: they would store the empty record over the player's game.
   bool Record_Loaded() const { return recordLoaded_; }
+  // Whether the stored record could not be read this run. The game then plays a new record in
+  // memory and every save of it is refused, so the stored one stays for the next start.
+  bool Stored_Record_Unreadable() const { return storedUnreadable_; }
   // Play time counters.
   void OnFrame() override;
   const engine::MethodTable* Methods() const override;
@@ -79,10 +82,12 @@ class DataManager : public Singleton<DataManager> {
   // A stored entry that does not read is copied under a new plain key, durably, before
   // anything can store over it; the player is told once the popups exist.
   void Keep_Unreadable_Record(const std::string& why);
-  bool Refuse_Before_Load(const char* operation) const;
+  // Refuses (and logs) a save before the record is loaded, or while the stored one is unreadable.
+  bool Refuse_Save(const char* operation) const;
   void Store_Record();
   void Show_Debug_Buttons();
 
   bool started_ = false;
   bool recordLoaded_ = false;
+  bool storedUnreadable_ = false;
 };

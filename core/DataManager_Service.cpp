@@ -63,11 +63,18 @@ void DataManager::Start_Data() {
       loaded = true;
     } catch (const std::exception& e) {
       Keep_Unreadable_Record(e.what());
+      storedUnreadable_ = true;
     }
   }
-  // From here on the record in hand is the one to store: the player's, or a new game's.
   recordLoaded_ = true;
-  if (!loaded && !ThisScene.empty() && engine::Scenes::Current() == ThisScene) Create_Starting_Record();
+  if (storedUnreadable_) {
+    // Not a first run: the player has a game we cannot read (a changed pass phrase, a damaged
+    // file). Play a new one in memory and store nothing over it; the first-run settings stay.
+    Build_Starting_Record(gameData);
+    gameData.User_ID = CheckID();
+  } else if (!loaded && !ThisScene.empty() && engine::Scenes::Current() == ThisScene) {
+    Create_Starting_Record();
+  }
   Set_Ready_Flag(true);
 }
 
@@ -125,10 +132,15 @@ void DataManager::Keep_Unreadable_Record(const std::string& why) {
     if (engine::Settings::GetString(aside) == entry) break;  // kept already
   }
   engine::Log::Dev("Data Load Error : the stored record does not read (" + why + "); kept aside as \"" + aside + "\"");
-  PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save);
+  PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save, why);
 }
 
-bool DataManager::Refuse_Before_Load(const char* operation) const {
+bool DataManager::Refuse_Save(const char* operation) const {
+  if (storedUnreadable_) {
+    engine::Log::Dev(std::string(operation) +
+                     " refused: the stored record could not be read this run and stays as it is");
+    return true;
+  }
   if (recordLoaded_) return false;
   engine::Log::Dev(std::string(operation) + " refused: the stored record is not loaded yet");
   return true;
@@ -140,12 +152,12 @@ void DataManager::Store_Record() {
 }
 
 void DataManager::Save_AutoPass() {
-  if (Refuse_Before_Load("Save_AutoPass")) return;
+  if (Refuse_Save("Save_AutoPass")) return;
   Store_Record();
 }
 
 void DataManager::SaveData() {
-  if (Refuse_Before_Load("SaveData")) return;
+  if (Refuse_Save("SaveData")) return;
   if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && DataStreamManager::instance) {
     DataStreamManager::instance->Save_Time_Data_no_Save();
     DataStreamManager::instance->Save_Time_BR_Added();
@@ -166,13 +178,16 @@ void DataManager::LoadData() {
     throw;
   }
   recordLoaded_ = true;
+  storedUnreadable_ = false;  // the stored record is the one in hand again
 }
 
 void DataManager::SaveData_Cloud(std::int32_t index) {
   engine::Settings::SetInt("SAVE_INDEX", index);
-  // The empty record must not reach the cloud copy either.
+  // The empty record, or the stand-in for an unreadable one, must not reach the cloud copy either.
   // Every stop answers: the options panel waits with input locked for its save.
-  if (Refuse_Before_Load("SaveData_Cloud")) return CloudHooks::SAVE_FAIL("the stored record is not loaded yet");
+  if (Refuse_Save("SaveData_Cloud"))
+    return CloudHooks::SAVE_FAIL(storedUnreadable_ ? "the stored record could not be read"
+                                                   : "the stored record is not loaded yet");
   if (!CloudHooks::IsLogined()) return CloudHooks::SAVE_FAIL("not signed in");
   if (!CloudHooks::Check_Bool_Opend()) {
     CloudHooks::Check_Data_Opened();
@@ -343,6 +358,7 @@ void DataManager::DeleteAllData_Debug() {
   // No record from here until the game starts again: nothing may store over the cleared store.
   gameData = GameData();
   recordLoaded_ = false;
+  storedUnreadable_ = false;
   Set_Ready_Flag(false);
   engine::Scenes::Load(StartScene);
 }

@@ -34,19 +34,26 @@ GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
 
 bool In_Scene(const char* name) { return engine::Scenes::Current() == name; }
 
+// Tickets are granted only in the battle, the lobby and the world map.
+bool In_Ticket_Scene() { return In_Scene(BattleScene) || In_Scene(LobbyScene) || In_Scene(MapScene); }
+
 // The stage rules' ticket maxima of modes 0 to 3, for when no rules object is in the scene:
 // one normal-chapter ticket; boss raid, beast forest and treasure chest from their abilities,
 // two more each with the ticket pack.
 std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
   const GameData& record = Record();
   const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
+  // Summed wide and clamped, as the rules do: a stored level is outside input.
+  const auto cap = [](std::int64_t sum) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+  };
   switch (mode) {
     case 1:
-      return WrapAdd(record.Ability_Lv[21], 2 + pack);
+      return cap(std::int64_t{record.Ability_Lv[21]} + 2 + pack);
     case 2:
-      return WrapAdd(record.Ability_Lv[22], 1 + pack);
+      return cap(std::int64_t{record.Ability_Lv[22]} + 1 + pack);
     case 3:
-      return WrapAdd(record.Ability_Lv[23], 2 + pack);
+      return cap(std::int64_t{record.Ability_Lv[23]} + 2 + pack);
     default:
       return 1;
   }
@@ -91,6 +98,8 @@ void DataStreamManager::OnAppPause(bool paused) {
     return;
   }
   Save_Time_BR_Added();
+  // The pause time replaces the one the held tickets were earned against: store them with it.
+  if (Credit_Held_Tickets()) Singleton<DataManager>::Instance()->SaveData();
   if (State_Manager::instance && State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
     BattleHooks::topause_ingame();
 }
@@ -131,6 +140,7 @@ void DataStreamManager::Check_Data_Season_Version() {
 }
 
 void DataStreamManager::Save_Time_Data_no_Save() {
+  Credit_Held_Tickets();  // every save renews "TIME_SAVE", so it must carry them
   GameData& record = Record();
   const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
   for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = TimeBuff[i];
@@ -173,7 +183,7 @@ void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
   for (int k = 0; k < kinds; ++k) {
     const std::int64_t period = engine::TruncToInt(Ticket_Period(k));
     const std::int64_t most = max_ticket_ins[k];
-    std::int64_t held = Record().Now_Ticket[k];
+    std::int64_t held = std::int64_t{Record().Now_Ticket[k]} + Held_Ticket[k];
     if (period <= 0) {
       Time_Ticket_T[k] = 0;
       continue;
@@ -197,13 +207,34 @@ void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
 
 void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
   const bool lobby = In_Scene(LobbyScene);
-  if (!lobby && !In_Scene(BattleScene) && !In_Scene(MapScene)) return;
+  if (!In_Ticket_Scene()) {
+    // Earned while away, but this scene grants none: held for the first scene that does.
+    Held_Ticket[mode] = WrapAdd(Held_Ticket[mode], plus_numb);
+    return;
+  }
   Record().Now_Ticket[mode] = WrapAdd(Record().Now_Ticket[mode], plus_numb);
   Save_Time_Data();
   if (lobby) LobbyHooks::DATA_CHANGED();
 }
 
+bool DataStreamManager::Credit_Held_Tickets() {
+  GameData& record = Record();
+  bool any = false;
+  const int kinds = std::min(Ticket_Count, record.Now_Ticket.Length());
+  for (int k = 0; k < kinds; ++k) {
+    if (Held_Ticket[k] <= 0) continue;
+    record.Now_Ticket[k] = WrapAdd(record.Now_Ticket[k], Held_Ticket[k]);
+    any = true;
+  }
+  Held_Ticket.Fill(0);
+  return any;
+}
+
 void DataStreamManager::StreamTime() {
+  if (In_Ticket_Scene() && Credit_Held_Tickets()) {
+    Save_Time_Data();
+    if (In_Scene(LobbyScene)) LobbyHooks::DATA_CHANGED();
+  }
   const float dt = engine::Time::DeltaTime();
   for (int i = 0; i < Buff_Count; ++i) {
     if (!BuffBool[i]) continue;
@@ -214,7 +245,7 @@ void DataStreamManager::StreamTime() {
   }
   const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
-    if (Record().Now_Ticket[k] >= max_ticket_ins[k]) continue;
+    if (std::int64_t{Record().Now_Ticket[k]} + Held_Ticket[k] >= max_ticket_ins[k]) continue;
     if (Time_Ticket_T[k] > 0)
       Time_Ticket_T[k] -= dt;
     else
@@ -238,7 +269,7 @@ void DataStreamManager::Ticket_Period_Over(int kind) {
   Time_Ticket_T[kind] = Ticket_Period(kind);
   const bool lobby = In_Scene(LobbyScene);
   // Outside these three scenes the period restarts without a ticket.
-  if (!lobby && !In_Scene(BattleScene) && !In_Scene(MapScene)) return;
+  if (!In_Ticket_Scene()) return;
   Record().Now_Ticket[kind] += 1;
   Time_Ticket_T[kind] = Ticket_Period(kind);
   Save_Time_Data();

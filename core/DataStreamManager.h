@@ -52,9 +52,16 @@ class DataStreamManager : public engine::Component {
   // Half a second after the first frame: the catch-up on the absence since "TIME_SAVE".
   engine::Routine Wait_GetTimeDiff();
 
+  // Tickets the catch-up found due while the scene grants none (the start-up scenes): they are
+  // held here and granted on the first frame in a scene that grants tickets, or at the latest
+  // by the next save, so the absence they were earned in is never counted without them.
+  FixedArray<std::int32_t, Ticket_Count> Held_Ticket{"Held_Ticket"};
+
  private:
   void End_Buff_Timer(int index);
   void Ticket_Period_Over(int kind);
+  // Moves the held tickets into the record; true when there were any.
+  bool Credit_Held_Tickets();
 
   engine::InstanceClaim<DataStreamManager> claim_{instance, this, "DataStreamManager"};
 };

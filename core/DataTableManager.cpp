@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "core/ContentDirectory.h"
 #include "core/TableLoadError.h"
+#include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -28,13 +30,29 @@ void DataTableManager::RegisterConfig() {
   engine::Config::RegisterString(kSheetDocument, "");
 }
 
+bool DataTableManager::StageSheetConfigured() {
+  RegisterConfig();
+  return !engine::Config::GetString(kSheetHost).empty() && !engine::Config::GetString(kSheetDocument).empty();
+}
+
 void DataTableManager::OnCreate() { Instance = this; }
 
 void DataTableManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void DataTableManager::OnFirstFrame() { Initialize(); }
+void DataTableManager::OnFirstFrame() {
+  try {
+    Initialize();
+  } catch (const TableLoadError& e) {
+    // A shipped table that does not load is a broken installation: the game must not go on
+    // with tables half read (and save what it made of them).
+    engine::Application::Fail("broken installation: data table " + std::string(e.what()) + " (tables folder " +
+                              ContentDirectory::TablesDirectory().string() + ")");
+  } catch (const std::exception& e) {
+    engine::Application::Fail("broken installation: " + std::string(e.what()));
+  }
+}
 
 const engine::MethodTable* DataTableManager::Methods() const {
   static const auto table = engine::MethodTable::Of<DataTableManager>({

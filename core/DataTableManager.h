@@ -34,6 +34,8 @@ class DataTableManager : public engine::Component, public DataTables {
 
   // The configuration keys of the remote stage table (host, sheet tab and document id).
   static void RegisterConfig();
+  // Whether the configuration gives the remote stage table's address (host and document).
+  static bool StageSheetConfigured();
 
   // The request address last built for the remote stage table.
   const std::string& StageSheetRequest() const { return url_intostring_Stage_WAVE; }

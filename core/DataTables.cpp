@@ -133,13 +133,12 @@ void DataTables::BindShippedTables() {
 
 namespace {
 
-// Reads the asset's text and hands it with the row reader to the splitter, with room made for
-// its rows first (one per line break at most).
+// Reads the asset's text and hands it with the row reader to the splitter. No room is made
+// ahead for rows it has not read: a damaged text of line breaks alone would ask for gigabytes.
 template <typename Record, typename Reader>
 void LoadTable(const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
-  const std::string text = asset.ReadText();
-  table.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
-  MADUtils::CSVLoad_Text(text, reader, asset.Name());
+  (void)table;
+  MADUtils::CSVLoad_Text(asset.ReadText(), reader, asset.Name());
 }
 
 }  // namespace

@@ -41,9 +41,12 @@ void EffectManager::OnCreate() { Audio_This = SoundSwitches::SourceOf(Audio_This
 void EffectManager::OnFirstFrame() {
   claim_.emplace(instance, this, "EffectManager");
   // Notices posted before any popup could show them come now, and later ones at once.
-  PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice) {
+  PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice, const std::string& why) {
     if (notice == PlayerNotices::Notice::Unreadable_Save)
-      SystemMessage("Saved data could not be read. It was kept aside, not overwritten.", 2);
+      SystemMessage("The saved game could not be read (" + why +
+                        "). It is kept as it was: this session plays a new game and saves nothing. "
+                        "If save_pass_phrase in config.json was changed, set it back and start again.",
+                    2);
   });
   hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
 }

@@ -1,5 +1,7 @@
 #include "core/Main_Check_Update.h"
 
+#include <algorithm>
+
 #include "core/DataManager.h"
 #include "core/RulesHooks.h"
 
@@ -35,7 +37,11 @@ void Main_Check_Update::Data_Change_Charm_20251011() {
   DataManager& service = *Singleton<DataManager>::Instance();
   GameData& record = service.gameData;
   bool moved = false;
-  for (std::int32_t i = 0; i < record.Eq_13_Jewel_Bool.Length(); ++i) {
+  // A stored or cloud record keeps the lengths it was saved with: walk only as far as all four
+  // arrays reach, so a short one cannot stop the move half-way.
+  const std::int32_t count = std::min({record.Eq_13_Jewel_Bool.Length(), record.Eq_13_Jewel_Book.Length(),
+                                       record.Eq_13_Charm_Bool.Length(), record.Eq_13_Charm_Book.Length()});
+  for (std::int32_t i = 0; i < count; ++i) {
     if (!record.Eq_13_Jewel_Bool[i]) continue;
     record.Eq_13_Charm_Bool[i] = true;
     record.Eq_13_Charm_Book[i] = record.Eq_13_Jewel_Book[i];

@@ -4,8 +4,13 @@
 
 namespace {
 
+struct Posted {
+  PlayerNotices::Notice notice;
+  std::string detail;
+};
+
 struct State {
-  std::vector<PlayerNotices::Notice> pending;
+  std::vector<Posted> pending;
   PlayerNotices::Presenter presenter;
   const void* owner = nullptr;
 };
@@ -17,12 +22,12 @@ State& Shared() {
 
 }  // namespace
 
-void PlayerNotices::Post(Notice notice) {
+void PlayerNotices::Post(Notice notice, std::string detail) {
   State& state = Shared();
   if (state.presenter)
-    state.presenter(notice);
+    state.presenter(notice, detail);
   else
-    state.pending.push_back(notice);
+    state.pending.push_back({notice, std::move(detail)});
 }
 
 void PlayerNotices::SetPresenter(const void* owner, Presenter presenter) {
@@ -31,8 +36,8 @@ void PlayerNotices::SetPresenter(const void* owner, Presenter presenter) {
   state.presenter = std::move(presenter);
   if (!state.presenter) return;
   // Taken out first: a presenter that posts again must not loop over the same list.
-  std::vector<Notice> waiting = std::exchange(state.pending, {});
-  for (Notice notice : waiting) state.presenter(notice);
+  std::vector<Posted> waiting = std::exchange(state.pending, {});
+  for (const Posted& posted : waiting) state.presenter(posted.notice, posted.detail);
 }
 
 void PlayerNotices::ClearPresenter(const void* owner) {
@@ -42,6 +47,10 @@ void PlayerNotices::ClearPresenter(const void* owner) {
   state.presenter = nullptr;
 }
 
-std::vector<PlayerNotices::Notice> PlayerNotices::Pending() { return Shared().pending; }
+std::vector<PlayerNotices::Notice> PlayerNotices::Pending() {
+  std::vector<Notice> notices;
+  for (const Posted& posted : Shared().pending) notices.push_back(posted.notice);
+  return notices;
+}
 
 void PlayerNotices::Reset() { Shared() = State{}; }

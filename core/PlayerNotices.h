@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // Things core must tell the player that can happen before any popup exists (the save service
@@ -13,9 +14,10 @@ class PlayerNotices {
     // The stored record could not be read; it was kept aside under another entry.
     Unreadable_Save,
   };
-  using Presenter = std::function<void(Notice)>;
+  // `detail` says why, in words a player can act on (may be empty).
+  using Presenter = std::function<void(Notice, const std::string& detail)>;
 
-  static void Post(Notice notice);
+  static void Post(Notice notice, std::string detail = {});
   static void SetPresenter(const void* owner, Presenter presenter);
   // Clears the presenter only when `owner` set it.
   static void ClearPresenter(const void* owner);

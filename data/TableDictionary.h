@@ -46,6 +46,8 @@ class TableDictionary {
 
   // Room for this many rows, so a load does not move the rows it already read.
   void Reserve(std::size_t rows) { rows_.reserve(rows); }
+  // Rows there is room for now.
+  std::size_t Capacity() const { return rows_.capacity(); }
 
   // Adds a row; a key that is already there is refused, the first row stays.
   void Add(int32_t key, Record record) { Append(key) = std::move(record); }

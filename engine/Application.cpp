@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/ErrorBoundary.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
 
@@ -10,10 +11,21 @@ namespace {
 bool g_quit = false;
 bool g_paused = false;
 std::filesystem::path g_dataDir;
+std::string g_failure;
 }  // namespace
 
 void Application::Quit() { g_quit = true; }
 bool Application::QuitRequested() { return g_quit; }
+
+void Application::Fail(std::string_view message) {
+  if (!g_failure.empty()) return;  // the first cause is the one to report
+  g_failure = message.empty() ? std::string("stopped") : std::string(message);
+  Log::Error(g_failure);
+  Settings::Abandon();
+  g_quit = true;
+}
+
+const std::string& Application::Failure() { return g_failure; }
 bool Application::Paused() { return g_paused; }
 
 void Application::SetPaused(bool paused) {
@@ -32,6 +44,7 @@ void Application::SetDataDir(std::filesystem::path dir) { g_dataDir = std::move(
 void Application::Reset() {
   g_quit = false;
   g_paused = false;
+  g_failure.clear();
 }
 
 }  // namespace engine

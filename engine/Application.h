@@ -2,6 +2,8 @@
 // The application's life: the data directory, pause and resume, quit.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +12,13 @@ class Application {
   // Ends the frame loop after the current frame; the settings are flushed on the way out.
   static void Quit();
   static bool QuitRequested();
+  // Stops the run because the game cannot go on (a broken installation): nothing more is
+  // written to the settings store (changes since the last flush are dropped), no further
+  // callback of this frame runs, quit is requested, and the front end shows the message.
+  static void Fail(std::string_view message);
+  // The message of Fail, or empty while the run is sound.
+  static const std::string& Failure();
+  static bool Failed() { return !Failure().empty(); }
   // Tells every live component the game was paused or resumed; a pause flushes the settings.
   static void SetPaused(bool paused);
   static bool Paused();

@@ -130,6 +130,10 @@ Json ParseFile(const std::filesystem::path& path) {
     // which may be a secret.
     throw ConfigError("configuration file " + path.string() + " does not parse (error near byte " +
                       std::to_string(error.byte) + ")");
+  } catch (const Json::exception&) {
+    // A number too large for a double, and the like; the message would quote it too.
+    throw ConfigError("configuration file " + path.string() +
+                      " holds a value the game cannot read (a number out of range)");
   }
 }
 

@@ -2,6 +2,7 @@
 // A calendar date and time as ticks of 100 ns since 0001-01-01 00:00:00 (proleptic
 // Gregorian), the unit the saved timers use.
 
+#include <compare>
 #include <cstdint>
 
 namespace engine {

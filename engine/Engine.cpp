@@ -92,6 +92,8 @@ bool Engine::Running() { return g_loop.running; }
 float Engine::FrameTime() { return g_loop.frameTime; }
 
 void Engine::Frame() {
+  // A failed run runs no more frames.
+  if (Application::Failed()) return;
   auto& world = detail::World::Get();
   Time::BeginFrame(NextFrameTime());
   Clock::Advance(Time::UnscaledDeltaTime());
@@ -101,6 +103,7 @@ void Engine::Frame() {
   detail::Guarded(nullptr, "completion", [] { Completions::Deliver(); });
   // 2. first frames
   world.RunFirstFrames();
+  if (Application::Failed()) return;
   // 3. physics
   RunPhysics();
   // 4. per frame

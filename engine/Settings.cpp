@@ -154,6 +154,13 @@ void Settings::Close() {
   s.clearAll = false;
 }
 
+void Settings::Abandon() {
+  auto& s = S();
+  s.backend.reset();
+  s.changed.clear();
+  s.clearAll = false;
+}
+
 std::optional<std::string> Settings::Describe(const std::string& key) {
   auto& v = S().values;
   auto it = v.find(key);

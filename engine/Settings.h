@@ -33,6 +33,9 @@ class Settings {
   static void Open(std::unique_ptr<SettingsBackend> backend);
   // Flushes and lets go of the backend.
   static void Close();
+  // Lets go of the backend without writing what changed since the last flush: from here on
+  // the store works in memory only (a run that must not leave anything behind).
+  static void Abandon();
   static bool HasChanges();
   // The value as text, for the console ("get KEY"); empty optional when absent.
   static std::optional<std::string> Describe(const std::string& key);

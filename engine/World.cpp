@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/Application.h"
 #include "engine/ErrorBoundary.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
@@ -135,9 +136,15 @@ void World::RunFirstFrames() {
   std::erase_if(due, [](const Handle<Component>& h) { return !h; });
   std::sort(due.begin(), due.end(),
             [](const Handle<Component>& a, const Handle<Component>& b) { return a->order_ < b->order_; });
-  for (auto& h : due) {
-    Component* c = h.Get();
+  for (size_t i = 0; i < due.size(); ++i) {
+    Component* c = due[i].Get();
     if (!c) continue;
+    if (Application::Failed()) {
+      // The run stopped: the rest wait (they never run), queued as they were.
+      for (; i < due.size(); ++i)
+        if (Component* rest = due[i].Get()) firstFrame_.push_back(rest);
+      return;
+    }
     c->firstQueued_ = false;
     if (c->started_ || !c->live_) continue;  // hidden again before its first frame: it waits
     c->started_ = true;

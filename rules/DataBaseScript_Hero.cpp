@@ -318,13 +318,17 @@ int32_t DataBaseScript::GetData_Ability_Added_Sp_Gem_Now() const { return At(Rec
 int32_t DataBaseScript::GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const { return lv_ + 1; }
 
 // Ticket caps of the boss raid, beast forest and treasure chest; the ticket pack adds 2.
+// Summed wide and clamped: a stored ability level is outside input.
+namespace {
+int32_t Clamped_Sum(int64_t sum) { return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)); }
+}  // namespace
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_1() const {
-  return At(Rec().Ability_Lv, 21) + 2 + Ticket_Pack_Bonus();
+  return Clamped_Sum(int64_t{At(Rec().Ability_Lv, 21)} + 2 + Ticket_Pack_Bonus());
 }
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_2() const {
-  return At(Rec().Ability_Lv, 22) + 1 + Ticket_Pack_Bonus();
+  return Clamped_Sum(int64_t{At(Rec().Ability_Lv, 22)} + 1 + Ticket_Pack_Bonus());
 }
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_3() const {
-  return At(Rec().Ability_Lv, 23) + 2 + Ticket_Pack_Bonus();
+  return Clamped_Sum(int64_t{At(Rec().Ability_Lv, 23)} + 2 + Ticket_Pack_Bonus());
 }
 int32_t DataBaseScript::Ticket_Pack_Bonus() const { return At(Rec().INAPP, 14) >= 1 ? 2 : 0; }

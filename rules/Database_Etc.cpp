@@ -78,15 +78,15 @@ Color Database_Etc::Get_Color_Drop_Persent_Text(float drop_persent) const {
     case 6:
       return V::Red;
     case 5:
-      return Color(1, 140 / 255.0f, 140 / 255.0f);
+      return Color{1, 140 / 255.0f, 140 / 255.0f};
     case 4:
-      return Color(1, 65 / 255.0f, 65 / 255.0f);
+      return Color{1, 65 / 255.0f, 65 / 255.0f};
     case 3:
       return V::White;
     case 2:
-      return Color(160 / 255.0f, 1, 160 / 255.0f);
+      return Color{160 / 255.0f, 1, 160 / 255.0f};
     default:
-      return Color(100 / 255.0f, 1, 88 / 255.0f);
+      return Color{100 / 255.0f, 1, 88 / 255.0f};
   }
 }
 

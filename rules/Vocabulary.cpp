@@ -52,7 +52,7 @@ Color Vocabulary::RareColor(int32_t rare) {
     case 2:
       return Green;
     case 3:
-      return Color(0, 160 / 255.0f, 1);
+      return Color{0, 160 / 255.0f, 1};
     case 4:
       return Red;
     case 5:
@@ -61,7 +61,7 @@ Color Vocabulary::RareColor(int32_t rare) {
       return Yellow;
     case 7:
     case 11:
-      return Color(1, 164 / 255.0f, 0);
+      return Color{1, 164 / 255.0f, 0};
     default:
       return White;
   }

@@ -198,6 +198,7 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
 
   SceneObject& tutorial = Panel(screen, "UI_TUTORIAL");
   s.UI_TUTORIAL = &tutorial;
+  scenes::ButtonTo(tutorial, "Close", "OK", director, "tox_tutorial");
   for (int lv = 0; lv <= 20; ++lv) {
     SceneObject& page =
         scenes::Text(tutorial, ("Page_" + std::to_string(lv)).c_str(), "Tutorial " + std::to_string(lv));

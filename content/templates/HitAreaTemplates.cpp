@@ -5,13 +5,10 @@
 #include "content/templates/HitAreaTemplates.h"
 
 #include <functional>
-#include <iterator>
 
 #include "battle/Bim_Trigger.h"
 #include "battle/Bim_Trigger_Skill_Buff.h"
 #include "battle/Bim_Trigger_Skill_Heal.h"
-#include "battle/ItemManager.h"
-#include "content/tables/ShippedTableCounts.h"
 #include "content/templates/Popup_Life.h"
 #include "content/templates/Templates.h"
 #include "engine/SceneObject.h"
@@ -235,18 +232,4 @@ void RegisterHitAreaTemplates() {
   RegisterHeroAreas();
   RegisterCompanionAreas();
   RegisterMonsterAreas();
-}
-
-void HitAreaTemplates::FillHitAreaLists(ItemManager& m) {
-  constexpr int kRarities = 6;  // skill rarities 1 to 5, by rarity
-  m.MELEE_OB.assign(ShippedTableCounts::MAX_EQ_INDEX[1] + 1, kHeroMelee);
-  m.SKILL_OB.assign(std::begin(kPassiveSkill), std::end(kPassiveSkill));
-  ItemManager::TemplateList* skills[5] = {&m.Skill_Hero_1, &m.Skill_Hero_2, &m.Skill_Hero_3, &m.Skill_Hero_4,
-                                          &m.Skill_Hero_5};
-  for (int i = 0; i < 5; ++i) skills[i]->assign(kRarities, kHeroSkill[i]);
-  // Entry 0 is no companion: it never strikes.
-  m.PET_ATTACK.assign(ShippedTableCounts::MAX_EQ_INDEX[15] + 1, kPet);
-  m.PET_ATTACK[0].clear();
-  m.SOUL_ATTACK.assign(ShippedTableCounts::MAX_EQ_INDEX[17] + 1, kSwordSoul);
-  m.SOUL_ATTACK[0].clear();
 }

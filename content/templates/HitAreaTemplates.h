@@ -2,8 +2,6 @@
 // Names of the hit-area and contact-effect templates of the content pack, for the scene builders that list them
 // (the item manager's hero, skill and companion lists, the monster templates).
 
-class ItemManager;
-
 namespace HitAreaTemplates {
 
 // Hero: ordinary slash area (MELEE_OB), parry counter (Bimb_Ob_Parry).
@@ -33,9 +31,5 @@ inline constexpr const char* kFxHit = "FX_Hit_Small";
 inline constexpr const char* kFxHitSkill = "FX_Hit_Skill";
 inline constexpr const char* kFxHeal = "FX_Heal";
 inline constexpr const char* kFxBuff = "FX_Buff";
-
-// Fills the item manager's area lists, each as long as the indexes its users read: MELEE_OB by weapon, SKILL_OB by
-// passive skill, Skill_Hero_1 to Skill_Hero_5 by skill rarity, PET_ATTACK by pet, SOUL_ATTACK by sword soul.
-void FillHitAreaLists(ItemManager& manager);
 
 }  // namespace HitAreaTemplates

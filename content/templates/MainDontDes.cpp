@@ -30,6 +30,8 @@
 #include "engine/Templates.h"
 #include "world/Event_Main.h"
 
+#include <iterator>
+
 namespace {
 
 using Adder = void (*)(engine::SceneObject&);
@@ -37,6 +39,38 @@ using Adder = void (*)(engine::SceneObject&);
 template <class T>
 void Add(engine::SceneObject& root) {
   root.AddComponent<T>();
+}
+
+// Leaderboard identifiers by board number: a clear of each mode (normal chapters by difficulty),
+// the hero level, and the options panel's three (VIP and treasure box, total power, grade).
+const char* const kLeaderboards[] = {
+    "lb_chapters_normal",  // 0
+    "lb_dark_castle",      // 1
+    "lb_beast_forest",     // 2
+    "lb_hero_level",       // 3
+    "lb_treasure_mimic",   // 4: damage dealt to the mimic
+    "lb_dungeon_4",        // 5
+    "lb_dungeon_5",        // 6
+    "lb_vip_treasure",     // 7
+    "lb_dungeon_6",        // 8
+    "lb_dungeon_7",        // 9
+    "lb_total_power",      // 10: the player's rank is read from this one
+    "lb_adventurer",       // 11
+    "lb_chapters_hard",    // 12
+    "lb_chapters_hell",    // 13
+    "lb_event_dungeon",    // 14
+    "lb_golem",            // 15
+    "lb_sunken_city",      // 16
+};
+// Achievement identifiers by number: hero levels 5, 10, 15, 20 and 25.
+const char* const kAchievements[] = {"ach_hero_level_5", "ach_hero_level_10", "ach_hero_level_15", "ach_hero_level_20",
+                                     "ach_hero_level_25"};
+
+void AddSocialManager(engine::SceneObject& root) {
+  root.AddComponent<SocialManager>([](SocialManager& social) {
+    social.A_Rank.assign(std::begin(kLeaderboards), std::end(kLeaderboards));
+    social.A_Achieve.assign(std::begin(kAchievements), std::end(kAchievements));
+  });
 }
 
 // Core's managers: the template "MAIN_DONTDES" on its own (core's tests start from it).
@@ -62,7 +96,7 @@ constexpr Adder kGameManagers[] = {
     RulesContent::AddTo,
     Add<Time_Manager_Main>,
     Add<GPC_SaveLoad>,
-    Add<SocialManager>,
+    AddSocialManager,
     Add<Google_Login_Auto>,
     [](engine::SceneObject& root) { AddEffectManager_Click(root); },
     [](engine::SceneObject& root) { AddBgmManager(root); },

@@ -12,3 +12,6 @@ engine::SceneObject* MakePersistentManagers();
 void RegisterPopupTemplates();
 void RegisterBattleTemplates();
 void RegisterHitAreaTemplates();
+// The monsters of the battle scene (MonsterTemplates.cpp).
+void RegisterMonsterTemplates();
+void RegisterHeroTemplates();

@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Config.h"
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/platform/Completions.h"
 #include "engine/platform/GameServices.h"
@@ -99,9 +100,29 @@ void WriteSlot(const std::string& name, std::string bytes) {
   }
 }
 
+// Slot times are ticks of a calendar moment; a day is kept clear of both ends of the calendar,
+// so turning one into local time (a time zone moves it by hours) stays on it.
+constexpr int64_t kFirstSlotTicks = DateTime::kTicksPerDay;
+constexpr int64_t kLastSlotTicks = 3'155'378'975'999'999'999 - DateTime::kTicksPerDay;  // 9999-12-30
+
+bool SlotTimeIsSound(const Json& ticks) {
+  if (ticks.is_number_unsigned()) {
+    const uint64_t value = ticks.get<uint64_t>();
+    return value >= static_cast<uint64_t>(kFirstSlotTicks) && value <= static_cast<uint64_t>(kLastSlotTicks);
+  }
+  if (!ticks.is_number_integer()) return false;
+  const int64_t value = ticks.get<int64_t>();
+  return value >= kFirstSlotTicks && value <= kLastSlotTicks;
+}
+
 bool ShapeIsSound(const Json& store) {
-  return store.is_object() && store.value("scores", Json::object()).is_object() &&
-         store.value("achievements", Json::array()).is_array() && store.value("slots", Json::object()).is_object();
+  if (!store.is_object() || !store.value("scores", Json::object()).is_object() ||
+      !store.value("achievements", Json::array()).is_array() || !store.value("slots", Json::object()).is_object())
+    return false;
+  const Json slots = store.value("slots", Json::object());
+  for (const Json& ticks : slots)
+    if (!SlotTimeIsSound(ticks)) return false;
+  return true;
 }
 
 // A damaged store is set aside (never overwritten) and the run starts afresh.

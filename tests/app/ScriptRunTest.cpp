@@ -145,6 +145,50 @@ TEST_F(ScriptRunTest, UnreadableSettingsFileStopsTheGameAndIsKept) {
   EXPECT_EQ(s.str(), "not a database at all, but the player's own bytes");
 }
 
+TEST_F(ScriptRunTest, WaitsThatWouldNeverEndAreRefused) {
+  // Under a time limit: before this was refused the first line ran for ever.
+  Outcome r = Swordsman(DataDir() + " --script /dev/stdin",
+                        "wait inf\nwait infinity\nwait nan\nwait-scene X inf\nquit\n", "timeout 60");
+  EXPECT_EQ(r.status, 0) << r.out;
+  size_t refused = 0;
+  for (size_t at = r.out.find("error: wait"); at != std::string::npos; at = r.out.find("error: wait", at + 1))
+    ++refused;
+  EXPECT_EQ(refused, 4u) << r.out;
+}
+
+TEST_F(ScriptRunTest, ABrokenShippedTableStopsTheStartWithOneMessageAndSavesNothing) {
+  // An installation of its own: the program finds content/tables next to itself.
+  const fs::path install = dir / "install";
+  fs::create_directories(install / "content");
+  fs::copy_file(SWORDSMAN_BIN, install / "swordsman");
+  fs::copy(fs::path(SWORDSMAN_SOURCE_DIR) / "content" / "tables", install / "content" / "tables");
+  std::ofstream(install / "content" / "tables" / "skill.csv", std::ios::app) << "\n9,Broken";
+  const fs::path data = dir / "data";
+  std::string command = (install / "swordsman").string() + " --data-dir " + data.string() + " --script /dev/stdin";
+  Outcome r;
+  {
+    FILE* p = popen(("echo look | " + command + " 2>&1").c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  EXPECT_EQ(r.status, 1) << r.out;
+  const std::string where = "skill.csv line ";
+  EXPECT_NE(r.out.find("swordsman: broken installation: data table " + where), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(": short row: 2 cells"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("> look"), std::string::npos) << "no command runs";
+
+  std::ifstream log(data / "dev.log");
+  std::stringstream logText;
+  logText << log.rdbuf();
+  EXPECT_NE(logText.str().find("Error: broken installation: data table " + where), std::string::npos);
+  const engine::SettingMap settings = StoredSettings(data);
+  EXPECT_EQ(settings.count(PlayerPrefsPro2::EntryName("gameData")), 0u) << "nothing saved";
+  EXPECT_EQ(settings.count("USERID"), 0u);
+}
+
 TEST_F(ScriptRunTest, CommandLine) {
   EXPECT_EQ(Swordsman("--version").out, "swordsman 1.0.0\n");
   Outcome help = Swordsman("--help");

@@ -30,7 +30,7 @@ void RecordingCues::Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int3
 void RecordingCues::Make_Popup_Marker(Marker marker, engine::Vector3) {
   shown.push_back(std::string("marker ") + MarkerName(marker));
 }
-void RecordingCues::Show_Effect(Effect effect, engine::Vector3) {
+void RecordingCues::Show_Effect(Effect effect, engine::Vector3, float) {
   shown.push_back(std::string("effect ") + EffectName(effect));
 }
 void RecordingCues::Make_HUD_TEXT(std::int32_t kind, const std::string& text, engine::Vector3) {

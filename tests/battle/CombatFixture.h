@@ -31,7 +31,7 @@ class RecordingCues final : public CombatCues {
   void Make_Popup_Heal_Txt(std::int32_t value, engine::Vector3) override;
   void Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, engine::Vector3) override;
   void Make_Popup_Marker(Marker marker, engine::Vector3) override;
-  void Show_Effect(Effect effect, engine::Vector3) override;
+  void Show_Effect(Effect effect, engine::Vector3, float) override;
   bool Check_Bool_On_Skill_Text() override { return skillText; }
   bool Check_Bool_On_Slash_Hit() override { return slashHit; }
   void Make_HUD_TEXT(std::int32_t kind, const std::string& text, engine::Vector3) override;
@@ -41,7 +41,18 @@ class TestHero : public HeroActor {
  public:
   int deaths = 0;
   int parries = 0;
+  // What the HUD asked of the hero, one line per call: "skill 2", "potion heal 3", "potion buff 1 30",
+  // "weapon 1", "change", "parry".
+  std::vector<std::string> calls;
   void OnFrame() override { Conditions_Frame(); }
+  void toskill_use(std::int32_t k) override { calls.push_back("skill " + std::to_string(k)); }
+  void GetHeal_Potion(std::int32_t n) override { calls.push_back("potion heal " + std::to_string(n)); }
+  void Get_Potion_Buff(std::int32_t kind, float seconds) override {
+    calls.push_back("potion buff " + std::to_string(kind) + " " + std::to_string(static_cast<int>(seconds * 10)));
+  }
+  void Set_Weapon_Data(std::int32_t slot, std::int32_t) override { calls.push_back("weapon " + std::to_string(slot)); }
+  void Change_Wp() override { calls.push_back("change"); }
+  void toParry() override { calls.push_back("parry"); }
 
  protected:
   void Die() override {

@@ -8,6 +8,7 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -166,7 +167,9 @@ TEST_F(ScreenTest, ModeTableRaisesProgressAndSpendsTicketsOnlyWhenAClearHappens)
     const GameData& r = Record();
     EXPECT_EQ(r.Max_stageclear[c.mode], c.maxAfter);
     EXPECT_EQ(c.mode <= 2 ? r.Now_Ticket[c.mode] : r.TICKET_DAILY_USED[c.mode], c.ticketAfter);
-    if (c.mode == 8) EXPECT_TRUE(r.Bool_Advanturer[c.stage]);
+    if (c.mode == 8) {
+      EXPECT_TRUE(r.Bool_Advanturer[c.stage]);
+    }
   }
 }
 
@@ -230,6 +233,7 @@ TEST_F(ScreenTest, BackKeyPausesTheFightAndResumesIt) {
   Back();
   EXPECT_EQ(Director().State(), BattleState::Pause);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  Frames(1);  // the panels follow the state on the next frame
   EXPECT_TRUE(Screen().UI_PAUSE->ActiveSelf());
   Seconds(3);
   EXPECT_FLOAT_EQ(Screen().Stream_Time_Play, 0.0f);  // paused time does not count

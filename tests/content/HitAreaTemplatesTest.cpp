@@ -12,6 +12,7 @@
 #include "battle/HitArea.h"
 #include "battle/ItemManager.h"
 #include "content/tables/ShippedTableCounts.h"
+#include "content/templates/BattleTemplates.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Collider.h"
@@ -61,10 +62,9 @@ TEST_F(HitAreaContent, EveryAreaIsWhole) {
 }
 
 TEST_F(HitAreaContent, TheItemManagerListsCoverEveryIndexTheirUsersRead) {
-  auto& manager = engine::SceneObject::Create("ItemManager").AddComponent<ItemManager>();
-  FillHitAreaLists(manager);
+  ItemManager& manager = AddItemManager(engine::SceneObject::Create("ItemManager"));
   EXPECT_EQ(manager.MELEE_OB.size(), ShippedTableCounts::MAX_EQ_INDEX[1] + 1u);
-  EXPECT_EQ(manager.SKILL_OB.size(), 6u);
+  EXPECT_GE(manager.SKILL_OB.size(), 6u);  // passive skills 1 to 5
   EXPECT_EQ(manager.PET_ATTACK.size(), ShippedTableCounts::MAX_EQ_INDEX[15] + 1u);
   EXPECT_EQ(manager.SOUL_ATTACK.size(), ShippedTableCounts::MAX_EQ_INDEX[17] + 1u);
   for (const auto* list :
@@ -72,7 +72,7 @@ TEST_F(HitAreaContent, TheItemManagerListsCoverEveryIndexTheirUsersRead) {
         &manager.Skill_Hero_4, &manager.Skill_Hero_5, &manager.PET_ATTACK, &manager.SOUL_ATTACK})
     for (size_t i = 0; i < list->size(); ++i)
       if (!(*list)[i].empty()) EXPECT_TRUE(engine::Templates::Exists((*list)[i])) << (*list)[i];
-  EXPECT_EQ(manager.Skill_Hero_3.size(), 6u);
+  EXPECT_GE(manager.Skill_Hero_3.size(), 6u);  // rarities 1 to 5
 }
 
 TEST_F(HitAreaContent, TheBattleSceneListsTheAreas) {

@@ -16,6 +16,7 @@
 #include "content/tables/ShippedTables.h"
 #include "core/DataTableManager.h"
 #include "core/DataTables.h"
+#include "engine/Config.h"
 
 namespace {
 
@@ -302,5 +303,13 @@ TEST(ShippedSceneData, BindsEveryTableAndEveryLanguage) {
   EXPECT_EQ(manager.csv_2_Sd.Name(), "2_Sd.csv");
   EXPECT_TRUE(manager.KR && manager.JP && manager.CN && manager.CHA2 && manager.FRANCE && manager.SPAIN &&
               manager.GER && manager.POR && manager.RUA);
-  EXPECT_FALSE(manager.Down_By_Server);
+  EXPECT_FALSE(manager.Down_By_Server) << "no remote stage table is configured by default";
+
+  // The remote stage table follows the configuration: on once its address is set.
+  engine::Config::Set("tables.stageSheetHost", std::string("https://sheets.example.test"));
+  engine::Config::Set("tables.stageSheetDocument", std::string("doc-1"));
+  DataTableManager configured;
+  UseShippedTables(configured);
+  EXPECT_TRUE(configured.Down_By_Server);
+  engine::Config::Reset();
 }

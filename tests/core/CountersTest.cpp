@@ -105,6 +105,20 @@ TEST_F(CountersTest, CharmMigrationMovesTheOlderSetOnceAndStoresOnlyWhenItMoved)
   EXPECT_EQ(SaveCount(), saves + 1);
 }
 
+TEST_F(CountersTest, CharmMigrationOfAShortStoredArrayMovesWhatItReachesAndStores) {
+  Main_Check_Update repair;
+  Record() = GameData();
+  Record().Eq_13_Jewel_Bool[3] = true;
+  Record().Eq_13_Jewel_Bool[7] = true;
+  Record().Eq_13_Charm_Book.Replace(5);  // as an older or cloud record stored it
+  const int saves = SaveCount();
+  EXPECT_NO_THROW(repair.Data_Change_Charm_20251011());
+  EXPECT_TRUE(Record().Eq_13_Charm_Bool[3]);
+  EXPECT_FALSE(Record().Eq_13_Jewel_Bool[3]);
+  EXPECT_TRUE(Record().Eq_13_Jewel_Bool[7]) << "past the short array: left as it was";
+  EXPECT_EQ(SaveCount(), saves + 1);
+}
+
 TEST_F(CountersTest, IceStoneRepairResetsOnlyWhenMoreWereUsedThanTheStagesGave) {
   Main_Check_Update repair;
   int held = 10, given = 8, resets = 0;

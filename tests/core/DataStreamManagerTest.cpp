@@ -60,7 +60,7 @@ TEST_F(DataStreamManagerTest, CatchUpGrantsOneTicketPerWholePeriodAwayUpToTheMax
       {"7_Select", 250, -50, 0, 2, 0, 250},   // the clock set back
       {"7_Select", 17, 100, 2, 2, 2, 600},    // at the maximum: the full period
       {"Gameplay_BKH", 100, 1000, 0, 3, 2, 300},
-      // Elsewhere the timer advances as if granted, and no ticket is given.
+      // Elsewhere the timer advances as if granted, and the tickets wait for a scene that grants them.
       {"5_Loading_togame", 100, 1000, 0, 3, 0, 300},
   };
   StartIn("0_Logo");
@@ -235,11 +235,40 @@ TEST_F(DataStreamManagerTest, TheNextStartLoadsTheSavedTimersAndCatchesUpFromThe
   EXPECT_NEAR(Keeper().Time_Diffence, 3000.5, 1);
   EXPECT_NEAR(Keeper().TimeBuff[6], 5000 - 3000 - 0.6, 1);
   EXPECT_LE(Keeper().TimeBuff[7], 0);  // stops on the next frame, without a save here
-  // The start scene grants no tickets: the timer moved on as if they were given.
+  // The start scene grants no tickets: the two due (room for two) are held, the timer full.
   EXPECT_EQ(Record().Now_Ticket[1], 0);
+  EXPECT_EQ(Keeper().Held_Ticket[1], 2);
   EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);
   Frames(1);
   EXPECT_FALSE(Keeper().BuffBool[7]);
+
+  // The first scene that grants tickets gets them, and they are stored.
+  LoadScene("4_Lobby");
+  EXPECT_EQ(Record().Now_Ticket[1], 2);
+  EXPECT_EQ(Keeper().Held_Ticket[1], 0);
+  EXPECT_EQ(StoredRecord().Now_Ticket[1], 2);
+  EXPECT_GE(LobbyDouble::refreshes, 1);
+}
+
+TEST_F(DataStreamManagerTest, TicketsHeldInAStartUpSceneGoWithTheNextSaveOrPause) {
+  for (const bool pause : {false, true}) {
+    SCOPED_TRACE(pause ? "pause" : "save");
+    StartIn("5_Loading_togame");
+    Record().Now_Ticket[1] = 0;
+    Keeper().max_ticket_ins[1] = 3;
+    Keeper().Time_Ticket_T[1] = 100;
+    Keeper().Plus_Ticket_Time_Added(700);  // due: two
+    EXPECT_EQ(Record().Now_Ticket[1], 0);
+    if (pause) {
+      engine::Application::SetPaused(true);
+      engine::Application::SetPaused(false);
+    } else {
+      Service().SaveData();
+    }
+    EXPECT_EQ(StoredRecord().Now_Ticket[1], 2);
+    EXPECT_EQ(Keeper().Held_Ticket[1], 0);
+    Restart();
+  }
 }
 
 TEST_F(DataStreamManagerTest, TimeSaveIsOneFixedFormAndAnythingElseMeansNoCatchUp) {

@@ -11,6 +11,7 @@
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "core/ContentDirectory.h"
+#include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Settings.h"
 
@@ -88,19 +89,28 @@ TEST_F(DataTableManagerTest, LoadsEveryTableOnItsFirstFrame) {
   EXPECT_EQ(DataTableManager::Instance, nullptr);
 }
 
-TEST_F(DataTableManagerTest, BrokenTableStopsTheLoadWithItsLineAndLeavesTheRestUnread) {
+TEST_F(DataTableManagerTest, ABrokenShippedTableStopsTheStartWithItsLineAndSavesNothing) {
+  engine::Settings::SetInt("Unsaved", 1);  // made in the same frame, before the tables load
   DataTableManager& manager = Make([](DataTableManager& m) {
     m.csv_skill = TextAsset::FromText("skill.csv", "id,name\n1,Slash,4001,4101,1,1,0,100,180,20,8,0,0,0,\n2,Cut\n");
   });
-  Frames(1);
+  Frames(3);
   EXPECT_FALSE(Logged("csv...LOAD done"));
-  const auto lines = LogLines();
-  const bool reported = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.find("skill.csv line 3: short row: 2 cells, 15 needed") != std::string::npos;
-  });
-  EXPECT_TRUE(reported);
-  EXPECT_EQ(manager.refSkill.Count(), 1);
+  const std::string& failure = engine::Application::Failure();
+  EXPECT_NE(failure.find("skill.csv line 3: short row: 2 cells, 15 needed"), std::string::npos) << failure;
+  EXPECT_TRUE(Logged("Error: " + failure)) << "the developer log has it too";
+  EXPECT_TRUE(engine::Application::QuitRequested());
+  EXPECT_EQ(Flushed().count("Unsaved"), 0u);
   EXPECT_EQ(manager.refStage.Count(), 0);
+}
+
+TEST_F(DataTableManagerTest, ALoadReservesNoRowsItHasNotRead) {
+  // A damaged table of nothing but line breaks: its first row is refused at once.
+  DataTableManager& manager =
+      Make([](DataTableManager& m) { m.csv_Weapon = TextAsset::FromText("Weapon.csv", std::string(8 << 20, '\n')); });
+  Frames(1);
+  EXPECT_NE(engine::Application::Failure().find("Weapon.csv line 2: short row"), std::string::npos);
+  EXPECT_LT(manager.refWeapon.Capacity(), 64u);
 }
 
 TEST_F(DataTableManagerTest, TextLookupsFollowTheLanguageSettingAndSwitches) {

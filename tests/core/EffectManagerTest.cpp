@@ -237,13 +237,15 @@ namespace {
 
 TEST_F(PopupTest, ANoticePostedBeforeThePopupsExistedIsShownOnce) {
   PlayerNotices::Reset();
-  PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save);
+  PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save, "it does not decipher");
   auto& layer = engine::SceneObject::Create("Other");
   auto& second = AddEffectManager(layer);
   Frames(1);
   EXPECT_TRUE(PlayerNotices::Pending().empty());
   ASSERT_NE(second.UI_ON_EXIST_TEXT.Get(), nullptr);
-  EXPECT_NE(TextOf(second.UI_ON_EXIST_TEXT.Get()).find("kept aside"), std::string::npos);
+  const std::string text = TextOf(second.UI_ON_EXIST_TEXT.Get());
+  EXPECT_NE(text.find("could not be read (it does not decipher)"), std::string::npos) << text;
+  EXPECT_NE(text.find("kept as it was"), std::string::npos) << text;
   PlayerNotices::Reset();
 }
 

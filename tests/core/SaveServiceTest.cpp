@@ -185,11 +185,51 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsKeptAsideAndThePlayerToldOnce)
     // The popups, once they exist, show each waiting notice once.
     std::vector<PlayerNotices::Notice> shown;
     int owner = 0;
-    PlayerNotices::SetPresenter(&owner, [&](PlayerNotices::Notice n) { shown.push_back(n); });
+    PlayerNotices::SetPresenter(&owner, [&](PlayerNotices::Notice n, const std::string&) { shown.push_back(n); });
     EXPECT_EQ(shown.size(), 2u);  // the start step's and LoadData's
     EXPECT_TRUE(PlayerNotices::Pending().empty());
     PlayerNotices::ClearPresenter(&owner);
   }
+}
+
+TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsNeverSavedOverAndLoadsOnceTheCauseIsFixed) {
+  LoadScene("0_Logo");
+  Service().gameData.gold = 321;
+  Service().SaveData();
+  Frames(1);
+  const std::string played = coretest::FlushedEntry(*this);
+  ASSERT_FALSE(played.empty());
+
+  // The pass phrase changed in config.json: the stored record no longer deciphers.
+  Restart();
+  engine::Config::Set(PlayerPrefsPro2::PassPhraseKey, std::string("another phrase"));
+  int uploads = 0;
+  CloudHooks::IsLogined.Fill(this, [] { return true; });
+  CloudHooks::Check_Bool_Opend.Fill(this, [] { return true; });
+  CloudHooks::Save_Cloud.Fill(this, [&](const engine::Bytes&) { ++uploads; });
+  LoadScene("0_Logo");
+  EXPECT_EQ(Service().gameData.gold, 0);  // a new game, in memory only
+  EXPECT_EQ(Service().gameData.Now_Ticket[0], 1);
+  EXPECT_TRUE(Service().Stored_Record_Unreadable());
+  Service().gameData.gold = 5;
+  Service().SaveData();
+  Service().Save_AutoPass();
+  Service().SaveData_Cloud(1);
+  Seconds(3);  // the timer keeper's catch-up and the repairs run too
+  EXPECT_EQ(SaveCount(), 0);
+  EXPECT_EQ(uploads, 0);
+  EXPECT_EQ(coretest::FlushedEntry(*this), played);
+  EXPECT_TRUE(Logged(*this, "SaveData refused: the stored record could not be read"));
+  EXPECT_TRUE(Logged(*this, "Save_AutoPass refused: the stored record could not be read"));
+  EXPECT_FALSE(Logged(*this, "Data Create"));
+  for (auto* slot : {&CloudHooks::IsLogined, &CloudHooks::Check_Bool_Opend}) slot->Clear(this);
+  CloudHooks::Save_Cloud.Clear(this);
+
+  // Set back: the next start loads the old game.
+  Restart();
+  LoadScene("0_Logo");
+  EXPECT_FALSE(Service().Stored_Record_Unreadable());
+  EXPECT_EQ(Service().gameData.gold, 321);
 }
 
 TEST_F(SaveServiceTest, CloudSaveNeedsSignInAndAnOpenSlotAndNeverWritesLocally) {

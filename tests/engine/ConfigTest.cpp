@@ -69,6 +69,8 @@ TEST_F(ConfigTest, BrokenFileStopsWithItsNameAndNeverQuotesItsText) {
       {R"({"time": {"port": "123"}})", "\"time.port\" must be an integer"},
       {R"({"time": {"port": 1.5}})", "\"time.port\" must be an integer"},
       {R"({"browser": {"launch": 1}})", "\"browser.launch\" must be a boolean"},
+      {R"({"ads": {"seconds": 1e400}})", "a number out of range"},
+      {"3E333", "a number out of range"},
   };
   for (const auto& c : cases) {
     WriteFile(c.text);

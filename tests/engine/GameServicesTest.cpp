@@ -167,5 +167,28 @@ TEST_F(GameServicesTest, DamagedStoreIsSetAsideNotOverwritten) {
   EXPECT_EQ(text, R"({"scores": [1, 2)");
 }
 
+TEST_F(GameServicesTest, ASlotTimeOutOfRangeIsADamagedStore) {
+  const std::string kept = R"({"slots": {"My_Saved_Game": 638000000000000000}})";
+  for (const std::string ticks : {"9223372036854775807", "-9223372036854775808", "-1", "1.5e3"}) {
+    SCOPED_TRACE(ticks);
+    GameServices::Reset();
+    std::filesystem::remove(dir.Path() / "game_services.json.damaged");
+    const std::string text = R"({"slots": {"My_Saved_Game": )" + ticks + "}}";
+    std::ofstream(dir.Path() / "game_services.json") << text;
+    SignIn();
+    SavedGameHandle game = Open("My_Saved_Game");
+    ASSERT_TRUE(game);
+    EXPECT_GT(game->ModifiedTicks(), 0) << "the slot starts afresh";
+    std::ifstream aside(dir.Path() / "game_services.json.damaged");
+    const std::string asideText((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(asideText, text);
+  }
+  // A time in range is kept.
+  GameServices::Reset();
+  std::ofstream(dir.Path() / "game_services.json") << kept;
+  SignIn();
+  EXPECT_EQ(Open("My_Saved_Game")->ModifiedTicks(), 638000000000000000);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Scenes.h"
+#include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "tests/engine/Recorder.h"
 #include "tests/support/EngineHarness.h"
@@ -164,4 +167,37 @@ TEST_F(LifecycleTest, AnObjectMadeInTheFrameOfASceneLoadGoesWithoutItsFirstFrame
   Take();
   Frames(2);
   EXPECT_EQ(Take(), J{});
+}
+
+namespace {
+
+// Stops the run from its first frame, after a settings write of its own.
+class Stopper : public engine::Component {
+ public:
+  void OnFirstFrame() override {
+    engine::Settings::SetInt("written before the stop", 1);
+    engine::Application::Fail("broken installation: test");
+  }
+};
+
+class Later : public engine::Component {
+ public:
+  static inline int calls = 0;
+  void OnFirstFrame() override { ++calls; }
+  void OnFrame() override { ++calls; }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, AFailedRunRunsNoFurtherCallbackAndWritesNoSetting) {
+  Later::calls = 0;
+  SceneObject::Create("Stopper").AddComponent<Stopper>();
+  SceneObject::Create("Later").AddComponent<Later>();
+  Frames(5);
+  EXPECT_EQ(engine::Application::Failure(), "broken installation: test");
+  EXPECT_TRUE(engine::Application::QuitRequested());
+  EXPECT_EQ(Later::calls, 0);
+  EXPECT_EQ(Flushed().count("written before the stop"), 0u);
+  const auto lines = LogLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Error: broken installation: test"), lines.end());
 }

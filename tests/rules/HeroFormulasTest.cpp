@@ -192,6 +192,11 @@ TEST_F(HeroFormulasTest, DungeonTicketCaps) {
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_1(), 5);
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_2(), 4);
   EXPECT_EQ(db->GetData_Total_Max_Key_Mode_3(), 5);
+  // A stored level at the end of the range clamps instead of overflowing.
+  r->Ability_Lv[21] = r->Ability_Lv[22] = r->Ability_Lv[23] = INT32_MAX;
+  EXPECT_EQ(db->GetData_Total_Max_Key_Mode_1(), INT32_MAX);
+  EXPECT_EQ(db->GetData_Total_Max_Key_Mode_2(), INT32_MAX);
+  EXPECT_EQ(db->GetData_Total_Max_Key_Mode_3(), INT32_MAX);
 }
 
 TEST_F(HeroFormulasTest, HeroAbilityTable) {

@@ -23,9 +23,16 @@ TextRecord Texts(const std::string& english) {
   return row;
 }
 
+// The tables are filled by the test, row by row: nothing is loaded on the first frame (with no
+// table texts bound, a load would stop the run as a broken installation).
+class BuiltTables : public DataTableManager {
+ public:
+  void OnFirstFrame() override {}
+};
+
 }  // namespace
 
-void TableBuilder::Start() { manager_ = &engine::SceneObject::Create("Tables").AddComponent<DataTableManager>(); }
+void TableBuilder::Start() { manager_ = &engine::SceneObject::Create("Tables").AddComponent<BuiltTables>(); }
 
 DataTables& TableBuilder::Tables() {
   if (!manager_) throw std::logic_error("TableBuilder::Start was not called");
