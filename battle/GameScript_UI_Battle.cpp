@@ -16,6 +16,8 @@
 #include "core/State_Manager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

@@ -14,6 +14,8 @@
 #include "core/Usage_Analy.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"

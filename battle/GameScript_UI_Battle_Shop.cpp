@@ -8,6 +8,8 @@
 #include "core/EffectManager_Click.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"

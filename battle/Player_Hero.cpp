@@ -1,4 +1,6 @@
 #include "battle/Player_Hero.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 
 #include <algorithm>
 

@@ -3,6 +3,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/camera/Camera.h"

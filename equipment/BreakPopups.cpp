@@ -1,4 +1,5 @@
 #include "equipment/BreakPopups.h"
+#include "engine/MethodTable.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,5 @@
 #include "equipment/UI_EQ.h"
+#include "engine/MethodTable.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,7 @@ namespace {
 
 const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 const Database_Sp& Abilities() { return RulesInstance(Database_Sp::instance, "Database_Sp"); }
-const DataTableManager& Tables() { return RulesInstance(DataTableManager::Instance, "DataTableManager"); }
+const DataTables& Tables() { return RulesInstance(DataTableManager::Instance, "DataTableManager").Tables(); }
 
 void SetText(engine::Label* label, std::string text) {
   if (label) label->SetText(std::move(text));
@@ -38,7 +39,7 @@ bool InAbilityList(std::int32_t i) { return (i >= 1 && i <= 14) || (i >= 26 && i
 void Lobby_Infor_Data::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
-  const DataTableManager& tables = Tables();
+  const DataTables& tables = Tables();
 
   SetSprite(Sprite_Hero.Get(), "h" + std::to_string(record.Equiped_Skin));
   SetGlow(Sprite_Hero_Glow.Get(), rules.Get_Color_Star(tables.refSkin[record.Equiped_Skin].S_RARE));
