@@ -11,6 +11,8 @@
 #include "battle/EnemyManager.h"
 #include "battle/Enemy_InGame.h"
 #include "battle/GameScript_Option_Game.h"
+#include "battle/GameScript_UI_Battle.h"
+#include "battle/UIEF_Battle_Script.h"
 #include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
 #include "core/EffectManager_Click.h"
@@ -181,9 +183,7 @@ void GameScript_BKH::Start_Tutotiral_Level() {
   if (lv == 4) engine::Settings::SetInt("auto_potion", 1);
   if (lv == 1) engine::Settings::SetInt("auto_move", 1);
   if ((lv == 1 || lv == 4) && GameScript_Option_Game::instance) GameScript_Option_Game::instance->SetUI_Option();
-  // The battle screen shows the page for lv (GameScript_UI_Battle::Set_Tutorial) once it is in the
-  // scene.
-  Not_Built_Yet("Set_Tutorial");
+  if (GameScript_UI_Battle::instance) GameScript_UI_Battle::instance->Set_Tutorial(lv);
   SetState(BattleState::Tutorial);
 }
 
@@ -264,7 +264,7 @@ void GameScript_BKH::tonext_wave() {
 
 void GameScript_BKH::tonext_wave_btn() {
   tonext_wave();
-  // The battle screen's button effect (UIEF_Battle_Script::Make_UI_Effect(0)) joins with the screen.
+  if (UIEF_Battle_Script::instance) UIEF_Battle_Script::instance->Make_UI_Effect(0);
 }
 
 void GameScript_BKH::Make_Enemy_Mode_0_Check() {

@@ -171,6 +171,19 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   // The two cards as the set-up drew them (mode 0 only; empty before and in other modes).
   std::vector<PrizeCard> Prize_Preview;
 
+  // ==== The level display of the clear screen (GameScript_BKH_End.cpp) ====
+
+  Ref<engine::Sprite> Sprite_Equiped_Skin_Icon_End;
+  Ref<engine::FillBar> Bar_Exp_Hero_End;
+  Ref<engine::Label> Label_Hero_Lv_End, Label_Hero_Exp_float_End, Label_Hero_Exp_Plus_float_End;
+  Ref<engine::Label> Label_Hero_Get_Gold, Label_Hero_Get_Ruby;
+  ObjectRef OB_LVUP;
+  ObjectRef OB_ACTIVE_PET, OB_LVUP_PET, OB_ACTIVE_SOUL, OB_LVUP_SOUL;
+  Ref<engine::Sprite> Sprite_Pet_Icon_End, Sprite_Soul_Icon_End;
+  Ref<engine::Label> Label_Pet_Lv_End, Label_Pet_Exp_End, Label_Soul_Lv_End, Label_Soul_Exp_End;
+  Ref<engine::FillBar> Bar_Exp_Pet_End, Bar_Exp_Soul_End;
+  void SetUI_End_Level();
+
   // ==== Heads-up display ====
 
   float f_bar_player = 1, f_bar_player_slow = 1;

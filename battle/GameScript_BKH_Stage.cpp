@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/GameScript_BKH.h"
+#include "battle/GameScript_UI_Battle.h"
 #include "battle/ItemManager.h"
 #include "battle/Map_Manager.h"
 #include "core/InGameBgm.h"
@@ -228,9 +229,7 @@ void GameScript_BKH::Settle_Mode_0() {
 
 void GameScript_BKH::SetUI_Start_Bot_Drop_Item_MODE_0() {
   Prize_Preview = {Get_Prize_Card(0), Get_Prize_Card(1)};
-  // The battle screen (GameScript_UI_Battle) shows OB_BOT_ITEM_DROP and OB_PAUSE_ITEM_DROP with
-  // these cards once it is in the scene.
-  Not_Built_Yet("SetUI_Start_Bot_Drop_Item_MODE_0");
+  if (GameScript_UI_Battle::instance) GameScript_UI_Battle::instance->SetUI_Start_Bot_Drop_Item_MODE_0();
 }
 
 GameScript_BKH::PrizeCard GameScript_BKH::Get_Prize_Card(std::int32_t card) {

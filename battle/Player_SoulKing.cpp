@@ -1,6 +1,8 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "battle/Player_SoulKing.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 
 #include "battle/Player_Hero.h"
 #include "battle/SceneList.h"

@@ -1,5 +1,6 @@
 #include "engine/MethodTable.h"
 #include "equipment/BreakPopups.h"
+#include "engine/MethodTable.h"
 
 #include <algorithm>
 #include <string>

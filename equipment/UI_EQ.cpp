@@ -1,5 +1,6 @@
 #include "engine/MethodTable.h"
 #include "equipment/UI_EQ.h"
+#include "engine/MethodTable.h"
 
 #include <string>
 

@@ -1,4 +1,5 @@
 #include "lobby/UIEF_W_Script.h"
+#include "engine/MethodTable.h"
 
 #include "core/UI_MOVE.h"
 #include "engine/Input.h"

@@ -11,6 +11,7 @@
 #include "battle/Companions.h"
 #include "battle/ConditionSet.h"
 #include "battle/GameScript_BKH.h"
+#include "content/scenes/BattleScreen.h"
 #include "battle/Player_Hero.h"
 #include "battle/Set_Ob_Hero.h"
 #include "content/scenes/Scenes.h"
@@ -275,7 +276,8 @@ void BuildBattle() {
   BuildMusic();
   GameScript_BKH& director = BuildDirector();
   BuildHeroSide(director);
-  // GameScript_UI_Battle, the battle screen (panels per state, pause, results), closes the scene.
+  // The battle screen closes the scene.
+  BuildBattleScreen(canvas, &uiCam, director.Object());
 }
 
 }  // namespace
@@ -283,5 +285,6 @@ void BuildBattle() {
 void RegisterBattleScene() {
   engine::Templates::Register(kToBlack, BuildFade);
   engine::Templates::Register(kToWhite, BuildFade);
+  RegisterBattleScreenTemplates();
   engine::Scenes::Register("Gameplay_BKH", BuildBattle);
 }

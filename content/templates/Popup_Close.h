@@ -2,6 +2,7 @@
 // The close button of a popup that stays until the player dismisses it: a click, and it goes.
 
 #include "core/EffectManager_Click.h"
+#include "engine/MethodTable.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 

@@ -1,0 +1,157 @@
+#pragma once
+// The battle screen: one set of panels for each state of the director, pause and resume, the
+// fight timer, the low-health tint, and the two endings. A clear rates the fight, shows the drop
+// plan and the gains, writes them into the save record in one pass and saves; a defeat writes
+// nothing. Both endings offer the potion shop and the ways out: the lobby (at a chosen page), the
+// next stage, a restart, or a run of automatic repeats.
+//
+// Three files: the screen and its buttons (GameScript_UI_Battle.cpp), the results and the clear
+// routine (GameScript_UI_Battle_Clear.cpp), the potion shop (GameScript_UI_Battle_Shop.cpp).
+
+#include <cstdint>
+
+#include "core/FixedArray.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+class Item_Mat;
+
+class GameScript_UI_Battle : public engine::Component {
+ public:
+  static GameScript_UI_Battle* instance;
+
+  template <class T, std::size_t N>
+  using Array = FixedArray<T, N>;
+  using ObjectRef = engine::Handle<engine::SceneObject>;
+  using LabelRef = engine::Handle<engine::Label>;
+  using SpriteRef = engine::Handle<engine::Sprite>;
+
+  // ---- Panels (scene data)
+  ObjectRef UI_ALWAYS_ON, UI_START, UI_GAME, UI_GAME_ALWAYS, UI_PAUSE, UI_OVER_WAIT, UI_OVER_END, UI_CLEAR_WAIT,
+      UI_CLEAR_END, UI_NEXT, UI_NEXT_Black, UI_TUTORIAL, UI_POTION_SHOP;
+  Array<ObjectRef, 21> UI_TUTORIAL_DETAIL{"UI_TUTORIAL_DETAIL"};
+  ObjectRef UI_RED_BG;
+
+  // ---- Results
+  Array<ObjectRef, 10> UI_GET_ITEMS{"UI_GET_ITEMS"};
+  ObjectRef UI_GET_ITEMS_1_Equipment, UI_GET_ITEMS_1_Equipment_NEW;
+  ObjectRef UI_GET_ITEMS_2_Artipact, UI_GET_ITEMS_2_Artipact_NEW;
+  ObjectRef UI_RUBY;
+  engine::Handle<Item_Mat> UI_AVATOR;
+  Array<ObjectRef, 4> OBSTAR_CLEAR{"OBSTAR_CLEAR"};
+
+  // ---- Stage titles
+  LabelRef Label_Now_Stage_Top, Label_Now_Stage, Label_Now_Stage_Over, Label_Now_Stage_Pause;
+
+  // ---- Leaving
+  ObjectRef UI_BTN_BOT_RESTART_NEXT, UI_BTN_NEXT_MODE_0, UI_BTN_BOT_RESTART_NEXT_WITH_TICKET;
+  ObjectRef UI_ON_NEXT, UI_ON_RESTART, UI_ON_TICKET;
+  Array<SpriteRef, 2> Sprite_Btn_Next_Restart_Alpha{"Sprite_Btn_Next_Restart_Alpha"};
+  SpriteRef Sprite_Bot_Ticket;
+  LabelRef Label_Bot_Ticket;
+
+  // ---- Repeats
+  ObjectRef UI_OB_10X_PLAY;
+  LabelRef Label_10x, Label_AutoBattle_10x_btn;
+  ObjectRef LOCK_BTN_AUTOBATTLE_10X;
+  Array<ObjectRef, 2> BTNS_CLEAR{"BTNS_CLEAR"};
+
+  // ---- Potion shop
+  Array<LabelRef, 3> Label_Potion_Now{"Label_Potion_Now"};
+  ObjectRef BTN_POTION_FULL_CHARGE, BTN_POTION_FULL_CHARGED_END;
+  SpriteRef Sprite_Alpha_Potion_Full_Charge;
+  LabelRef Label_Price_Potion_Full_Charge;
+  Array<ObjectRef, 2> UI_POTION_SHOP_OPEN{"UI_POTION_SHOP_OPEN"};
+
+  // ---- Information panels (0 none, 1 information, 2 proficiency)
+  Array<ObjectRef, 3> UI_Infor_OPEN{"UI_Infor_OPEN"};
+
+  // ---- The prize preview panels of the normal chapters: the bottom of the fight screen and the
+  // pause panel, two cards each (the equipment prize and the charm).
+  ObjectRef OB_BOT_ITEM_DROP, OB_PAUSE_ITEM_DROP;
+  Array<SpriteRef, 2> Sprite_Bot_Drop_Icon{"Sprite_Bot_Drop_Icon"}, Sprite_Pause_Drop_Icon{"Sprite_Pause_Drop_Icon"};
+  Array<LabelRef, 2> Label_Bot_Drop_No{"Label_Bot_Drop_No"}, Label_Pause_Drop_No{"Label_Pause_Drop_No"};
+  Array<ObjectRef, 2> OB_Bot_Drop_Owned{"OB_Bot_Drop_Owned"}, OB_Pause_Drop_Owned{"OB_Pause_Drop_Owned"};
+  Array<LabelRef, 2> Label_Pause_Drop_Persent{"Label_Pause_Drop_Persent"};
+
+  // ---- Own values
+  float Stream_Time_Play = 0;
+  std::int32_t Now_Star = 0;
+  bool Game_End = false;
+  bool IsWalking = false;
+  std::int32_t Potion_State = 0;
+  std::int32_t Infor_State = 0;
+  bool Bool_Ticket_On = false, Bool_Next_Btn_On = false, Bool_Restart_Btn_On = false;
+  bool Bool_Can_Go_Next_Restart = false;
+  std::int32_t Max_Stage_This_Mode = 1;
+  std::int32_t Now_Ticket_This_Mode = 0, Max_Ticket_This_Mode = 0;
+  bool Bool_Pet_Lvup = false, Bool_Soul_Lvup = false;
+  // Set once the clear routine has written the record (the once-only guard of the write itself).
+  bool Clear_Saved = false;
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  const engine::MethodTable* Methods() const override;
+
+  // ---- Buttons
+  void topause();
+  void topause_ingame();
+  void toresume();
+  void togiveup();
+  void tolobby_inven();
+  void tolobby_potion();
+  void tolobby_skill();
+  void tolobby_craft();
+  void tolobby_summon();
+  void tonext();
+  void torestart();
+  void tonext_ticket();
+  void torestart_ticket();
+  void torestart_10x();
+  void tostart_auto_10x();
+  void toopen_potion_shop(std::int32_t n);
+  void tobuy_potion_full_gem();
+  void tobuy_potion_full_ads();
+  void toopen_infor();
+  void toopen_wp_pro();
+  void toclose_infor();
+
+  // ---- Calls of the other pieces
+  void Set_Tutorial(std::int32_t lv);
+  void SetUI_Start_Bot_Drop_Item_MODE_0();
+  void toend_buy_all_potion();
+
+  // ---- Steps (public for the tests and the director)
+  void SetUI();
+  void SetUI_Once_Start();
+  void Set10x_UI();
+  void SetUI_Infor();
+  void SetUI_GetItems();
+  void Set_Save_Data_Clear();
+  void SetUI_Save_End_Next();
+  void SetUI_Potion_Shop();
+  void full_charge_potion();
+  void toauto_potion_full_charge();
+  void Check_Pet_Lvup();
+  void Check_Soul_Lvup();
+  void New_Get_Eq(std::int32_t type, std::int32_t index);
+
+  engine::Routine Wait_Auto_Potion();
+  engine::Routine Wait_Restart_10x();
+  engine::Routine Wait_View_New_Eq(std::int32_t type, std::int32_t index);
+
+ private:
+  void Update_BackBtn();
+  void Stream_Time();
+  void Stream_Check_Hp();
+  void Leave_To(const char* scene, bool nextStage);
+  void Clear_Mode_Progress();
+
+  engine::InstanceClaim<GameScript_UI_Battle> claim_{instance, this, "GameScript_UI_Battle"};
+};

@@ -1,0 +1,300 @@
+// The clear: the result list, the rewards written into the save record in one pass and one save,
+// the companions' level-ups, the ticket buttons after the clear, and the new-equipment notice.
+
+#include <string>
+
+#include "battle/GameScript_BKH.h"
+#include "battle/GameScript_UI_Battle.h"
+#include "battle/Item_Mat.h"
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/SocialManager.h"
+#include "core/State_Manager.h"
+#include "core/TrackingManager.h"
+#include "core/Usage_Analy.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "rules/DB_Dungeon_Manager.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
+#include "rules/RulesText.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+
+void Show(engine::Handle<engine::SceneObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+// How a clear of each mode counts: its ticket, its progress and its leaderboard.
+enum class Ticket { None, Saved, Daily };
+struct ModeClear {
+  Ticket ticket;
+  std::int32_t board;      // -1: none
+  std::int32_t usageHook;  // -1: none
+};
+constexpr ModeClear kModeClear[12] = {
+    {Ticket::None, 0, 0},    // 0 normal chapters (board by difficulty)
+    {Ticket::Saved, 1, 1},   // 1 boss raid
+    {Ticket::Saved, 2, 2},   // 2 beast dungeon
+    {Ticket::Daily, 4, -1},  // 3 treasure mimic (score, not stage)
+    {Ticket::Daily, 5, -1},  {Ticket::Daily, 6, -1},  {Ticket::Daily, 8, -1},
+    {Ticket::Daily, 9, -1},  {Ticket::None, 11, -1},  // 8 adventurer
+    {Ticket::Daily, 14, -1}, {Ticket::Daily, 15, -1}, {Ticket::Daily, 16, -1},
+};
+
+void Rank(std::int32_t board, std::int64_t score) {
+  if (SocialManager::instance) SocialManager::instance->RankEnd(board, score);
+}
+
+}  // namespace
+
+// ---- The result list
+
+void GameScript_UI_Battle::SetUI_GetItems() {
+  GameScript_BKH* d = GameScript_BKH::instance;
+  if (!d) return;
+  for (std::int32_t i = 0; i < UI_GET_ITEMS.Length(); ++i) Show(UI_GET_ITEMS[i], false);
+  Show(UI_GET_ITEMS_1_Equipment, false);
+  Show(UI_GET_ITEMS_2_Artipact, false);
+  if (d->RUBY > 0) Show(UI_RUBY, true);
+  for (std::int32_t i = 0; i < d->max_getitem_numb_ && i < UI_GET_ITEMS.Length(); ++i) {
+    if (!UI_GET_ITEMS[i]) continue;
+    UI_GET_ITEMS[i]->SetActive(true);
+    UI_GET_ITEMS[i]->SendMessage("SetUI_Mat", engine::IntPair{d->GET_ITEM_INDEX[i], d->GET_ITEM_GETNUMB[i]},
+                                 engine::Receiver::Required);
+  }
+  if (d->GET_ITEM_EQ_BOOL && UI_GET_ITEMS_1_Equipment) {
+    UI_GET_ITEMS_1_Equipment->SetActive(true);
+    UI_GET_ITEMS_1_Equipment->SendMessage("SetUI_Equipment", engine::IntPair{d->GET_ITEM_EQ_INDEX, d->GET_ITEM_EQ_TYPE},
+                                          engine::Receiver::Required);
+  }
+  if (d->GET_ITEM_CHARM_BOOL && UI_GET_ITEMS_2_Artipact) {
+    UI_GET_ITEMS_2_Artipact->SetActive(true);
+    UI_GET_ITEMS_2_Artipact->SendMessage("SetUI_Equipment", engine::IntPair{d->GET_ITEM_CHARM_INDEX, 13},
+                                         engine::Receiver::Required);
+  }
+  if (d->GET_ITEM_ADV_BOOL && UI_GET_ITEMS_2_Artipact) {
+    UI_GET_ITEMS_2_Artipact->SetActive(true);
+    UI_GET_ITEMS_2_Artipact->SendMessage("SetUI_Equipment", engine::IntPair{d->GET_ITEM_ADV_INDEX, 19},
+                                         engine::Receiver::Required);
+  }
+  if (d->GET_ITEM_AVATOR_BOOL && UI_AVATOR) {
+    UI_AVATOR->Object().SetActive(true);
+    UI_AVATOR->SetUI_Avator(d->GET_ITEM_AVATOR_INDEX, d->GET_ITEM_AVATOR_NUMB);
+  }
+  // The mastery cards (weapons, shield, skin) join with the proficiency screen.
+}
+
+// ---- The clear routine
+
+void GameScript_UI_Battle::Set_Save_Data_Clear() {
+  GameScript_BKH* d = GameScript_BKH::instance;
+  if (!d || Clear_Saved) return;
+  Clear_Saved = true;
+  const std::int32_t mode = d->MODE;
+  const std::int32_t stage = d->STAGE;
+
+  // 1. Stars.
+  Now_Star = 1;
+  if (d->f_bar_player > 0.8f) ++Now_Star;
+  if (Stream_Time_Play <= 120.0f) ++Now_Star;
+  for (std::int32_t i = 0; i < OBSTAR_CLEAR.Length(); ++i) Show(OBSTAR_CLEAR[i], i <= Now_Star);
+
+  // 2. Badges.
+  Show(UI_GET_ITEMS_1_Equipment_NEW, false);
+  Show(UI_GET_ITEMS_2_Artipact_NEW, false);
+
+  // 3. Materials.
+  for (std::int32_t i = 0; i < d->max_getitem_numb_ && i < DropPlan::kSlots; ++i) {
+    const std::int32_t index = d->GET_ITEM_INDEX[i];
+    if (index != 0) RulesRecord::Get().Material_Have[index] += d->GET_ITEM_GETNUMB[i];
+  }
+
+  // 4. Equipment.
+  DataManager* data = DataManager::Instance();
+  if (d->GET_ITEM_EQ_BOOL && DB_Equipment_Manager::instance) {
+    const std::int32_t type = d->GET_ITEM_EQ_TYPE;
+    const std::int32_t index = d->GET_ITEM_EQ_INDEX;
+    if (DB_Equipment_Manager::instance->Get_Equipment_Get(type, index)) {
+      if (data) data->to_RedOn_Equipments(type, true);
+      Show(UI_GET_ITEMS_1_Equipment_NEW, true);
+      New_Get_Eq(type, index);
+    } else {
+      Show(UI_GET_ITEMS_1_Equipment_NEW, false);
+    }
+  }
+
+  // 5. Charm.
+  if (d->GET_ITEM_CHARM_BOOL && DB_Equipment_Manager::instance) {
+    DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
+    if (!eq.Get_Equipment_Bool(13, d->GET_ITEM_CHARM_INDEX, false)) {
+      eq.Get_Equipment_Bool(13, d->GET_ITEM_CHARM_INDEX, true);
+      if (data) data->to_RedOn_Equipments(13, true);
+      Show(UI_GET_ITEMS_2_Artipact_NEW, true);
+    } else {
+      Show(UI_GET_ITEMS_2_Artipact_NEW, false);
+    }
+  }
+
+  // 6. Progress, tickets and the leaderboard of the mode.
+  Clear_Mode_Progress();
+
+  GameData& record = RulesRecord::Get();
+  DataBaseScript* db = DataBaseScript::instance;
+  // 7. Potions left after the fight.
+  for (std::int32_t k = 0; k < 4; ++k) record.Potion_Have[k] = d->POTION[k];
+  // 8. Experience.
+  record.playerExp += d->GETEXP;
+  // 9, 10. The companions.
+  const std::int32_t pet = record.Equiped_15_Pet;
+  if (pet > 0 && db && !db->Check_Bool_Max_Lv_Pet(pet)) {
+    record.Eq_15_Pet_Exp[pet] += d->GETEXP_PET;
+    Check_Pet_Lvup();
+  }
+  const std::int32_t soul = RulesRecord::Get().Equiped_17_Swordsoul;
+  if (soul > 0 && db && !db->Check_Bool_Max_Lv_Soul(soul)) {
+    RulesRecord::Get().Eq_17_Soul_Exp[soul] += d->GETEXP_PET;
+    Check_Soul_Lvup();
+  }
+  GameData& r = RulesRecord::Get();
+  // 11. Gold, with the passive bonus worked out in single precision as the game always has.
+  const float bonus = d->Get_Gold_Passive_Persent * static_cast<float>(d->GOLD) * 0.01f;
+  d->Get_Gold_Passive_Plus = engine::TruncToInt<std::int32_t>(bonus);
+  if (d->Get_Gold_Passive_Plus >= 1) d->GOLD += d->Get_Gold_Passive_Plus;
+  r.gold += d->GOLD;
+  // 12, 13. Rubies and avatar pieces.
+  r.ruby += d->RUBY;
+  if (d->GET_ITEM_AVATOR_BOOL) r.Avator_Piece[d->GET_ITEM_AVATOR_INDEX] += d->GET_ITEM_AVATOR_NUMB;
+  // 14. Kills.
+  for (std::int32_t k = 1; k < 500; ++k) r.KILL_MON[k] += d->KILL_MONSTER_INDEX[k];
+  // 15. Proficiency.
+  for (std::int32_t k = 1; k < 200; ++k) {
+    if (d->WP_PRO_EXP[k] >= 1) r.Weapon_Pro_Exp[k] += static_cast<float>(d->WP_PRO_EXP[k]);
+    if (d->SD_PRO_EXP[k] >= 1) r.Shield_Pro_Exp[k] += static_cast<float>(d->SD_PRO_EXP[k]);
+  }
+  r.Skin_Pro_Exp[r.Equiped_Skin] += 1;
+  // 16. Counters.
+  if (TrackingManager::instance) {
+    TrackingManager::instance->TRK_KILL_ENEMY(d->KILL_ENEMY);
+    TrackingManager::instance->TRK_KILL_ENEMY_BOSS(d->KILL_ENEMY_BOSS);
+    TrackingManager::instance->TRK_CLEAR_STAGE(mode, stage);
+  }
+  // 17. Save.
+  RulesRecord::Save();
+  // 18. Level display.
+  d->SetUI_End_Level();
+  // 19. The automatic potion refill and the next repeat.
+  StartRoutine(Wait_Auto_Potion(), "Wait_Auto_Potion");
+  if (engine::Settings::GetInt("play10x") >= 1) StartRoutine(Wait_Restart_10x(), "Wait_Restart_10x");
+  // 20. The ticket buttons.
+  SetUI_Save_End_Next();
+}
+
+void GameScript_UI_Battle::Clear_Mode_Progress() {
+  GameScript_BKH* d = GameScript_BKH::instance;
+  const std::int32_t mode = d->MODE;
+  const std::int32_t stage = d->STAGE;
+  if (mode < 0 || mode > 11) return;
+  GameData& r = RulesRecord::Get();
+  const ModeClear& how = kModeClear[mode];
+
+  if (mode == 3) {
+    if (r.Max_stageclear[3] < d->Score_Mimic) r.Max_stageclear[3] = d->Score_Mimic;
+    r.TICKET_DAILY_USED[3] += 1;
+    if (Label_Now_Stage && DataBaseScript::instance)
+      Label_Now_Stage->SetText("[00ff00]" + RulesText::UiOrEmpty(15) + " : " +
+                               DataBaseScript::instance->Get_String_Number_Gold(d->Score_Mimic) + "[-]");
+    Rank(how.board, d->Score_Mimic);
+    return;
+  }
+
+  bool raised = false;
+  if (r.Max_stageclear[mode] < stage) {
+    r.Max_stageclear[mode] = stage;
+    raised = true;
+  }
+  if (raised && how.usageHook >= 0 && Usage_Analy::instance) {
+    if (how.usageHook == 0) Usage_Analy::instance->Mode_0_Clear_Event(stage);
+    if (how.usageHook == 1) Usage_Analy::instance->Mode_1_Clear_Event(stage);
+    if (how.usageHook == 2) Usage_Analy::instance->Mode_2_Clear_Event(stage);
+  }
+  if (how.ticket == Ticket::Saved) r.Now_Ticket[mode] -= 1;
+  if (how.ticket == Ticket::Daily) r.TICKET_DAILY_USED[mode] += 1;
+  if (TrackingManager::instance) {
+    if (mode == 1) TrackingManager::instance->TRK_CLEAR_BOSSRAID();
+    if (mode == 2) TrackingManager::instance->TRK_CLEAR_BEASTDUNGEON();
+  }
+
+  if (mode == 0) {
+    if (r.Star_Dungeon_0_Normal[stage] < Now_Star) r.Star_Dungeon_0_Normal[stage] = Now_Star;
+    constexpr std::int32_t kBoardByDifficulty[3] = {0, 12, 13};
+    const std::int32_t difficult = d->STAGE_DIFFICULT;
+    if (difficult >= 0 && difficult <= 2) Rank(kBoardByDifficulty[difficult], stage);
+    return;
+  }
+  if (mode == 8) r.Bool_Advanturer[stage] = true;
+  Rank(how.board, stage);
+}
+
+void GameScript_UI_Battle::Check_Pet_Lvup() {
+  Bool_Pet_Lvup = false;
+  GameData& r = RulesRecord::Get();
+  const std::int32_t pet = r.Equiped_15_Pet;
+  if (DataBaseScript::instance && DataBaseScript::instance->Check_Lvup_Pet_by_Index(pet)) {
+    r.Eq_15_Pet_Level[pet] += 1;
+    r.Eq_15_Pet_Exp[pet] = 0;
+    Bool_Pet_Lvup = true;
+  }
+}
+
+void GameScript_UI_Battle::Check_Soul_Lvup() {
+  Bool_Soul_Lvup = false;
+  GameData& r = RulesRecord::Get();
+  const std::int32_t soul = r.Equiped_17_Swordsoul;
+  if (DataBaseScript::instance && DataBaseScript::instance->Check_Lvup_Soul_by_Index(soul)) {
+    r.Eq_17_Soul_Level[soul] += 1;
+    r.Eq_17_Soul_Exp[soul] = 0;
+    Bool_Soul_Lvup = true;
+  }
+}
+
+// ---- After the save
+
+void GameScript_UI_Battle::SetUI_Save_End_Next() {
+  const std::int32_t mode = engine::Settings::GetInt("MODE");
+  if (DB_Dungeon_Manager::instance) Now_Ticket_This_Mode = DB_Dungeon_Manager::instance->Now_Dungeon_Ticekt(mode);
+  const bool none = Now_Ticket_This_Mode <= 0;
+  for (std::int32_t i = 0; i < Sprite_Btn_Next_Restart_Alpha.Length(); ++i)
+    if (Sprite_Btn_Next_Restart_Alpha[i]) Sprite_Btn_Next_Restart_Alpha[i]->SetAlpha(none ? 0.35f : 1.0f);
+  if (!none) Bool_Can_Go_Next_Restart = true;
+  if (Sprite_Bot_Ticket) Sprite_Bot_Ticket->SetSpriteName("Icon_key_" + std::to_string(mode));
+  if (Label_Bot_Ticket) {
+    const std::string text = std::to_string(Now_Ticket_This_Mode) + " / " + std::to_string(Max_Ticket_This_Mode);
+    Label_Bot_Ticket->SetText(none ? "[ff0000]" + text + "[-]" : text);
+  }
+  Show(UI_ON_TICKET, Bool_Ticket_On);
+  Show(UI_ON_NEXT, Bool_Next_Btn_On);
+  Show(UI_ON_RESTART, Bool_Restart_Btn_On);
+}
+
+void GameScript_UI_Battle::New_Get_Eq(std::int32_t type, std::int32_t index) {
+  StartRoutine(Wait_View_New_Eq(type, index), "Wait_View_New_Eq");
+}
+
+engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::int32_t index) {
+  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
+  const std::int32_t slots = GameScript_BKH::instance ? GameScript_BKH::instance->max_getitem_numb_ : 0;
+  co_await engine::Wait(4.0f + 0.2f * static_cast<float>(slots));
+  if (EffectManager::instance)
+    EffectManager::instance->SystemMessage_GETEQ_INGAME(type, index);
+  else if (State_Manager::instance)
+    State_Manager::instance->UI_ACTIVE = true;  // no card to close: give the input back
+}

@@ -1,0 +1,109 @@
+// The potion shop of both endings: the potions held against a full load, and the full charge for
+// gems, for an advertisement, or by itself after a clear once the automatic refill was bought.
+
+#include <string>
+
+#include "battle/GameScript_UI_Battle.h"
+#include "core/DataManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
+#include "rules/RulesRecord.h"
+
+namespace {
+
+void Show(engine::Handle<engine::SceneObject>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+// A full load of potion kind k: what the bag carries of it.
+std::int32_t Full_Potion(const DataBaseScript& db, std::int32_t k) {
+  const std::int32_t weight = db.Get_Potion_Weight(k);
+  return weight == 0 ? 0 : db.Get_Total_Weight() / weight;
+}
+
+}  // namespace
+
+void GameScript_UI_Battle::SetUI_Potion_Shop() {
+  DataBaseScript* db = DataBaseScript::instance;
+  if (!db) return;
+  const GameData& r = RulesRecord::Get();
+  for (std::int32_t k = 0; k < 3; ++k) {
+    if (Label_Potion_Now[k] && Database_Etc::instance)
+      Label_Potion_Now[k]->SetText(
+          Database_Etc::instance->Get_String_Txt_Now_Need_Full_Potion(r.Potion_Have[k], Full_Potion(*db, k)));
+  }
+  const std::int32_t price = db->Get_Price_Potion_Full_Gem();
+  if (Label_Price_Potion_Full_Charge) Label_Price_Potion_Full_Charge->SetText(std::to_string(price));
+  if (Sprite_Alpha_Potion_Full_Charge) Sprite_Alpha_Potion_Full_Charge->SetAlpha(r.gem < price ? 0.5f : 1.0f);
+  const bool canBuy = db->Can_Buy_Full_Charge_Potion();
+  Show(BTN_POTION_FULL_CHARGE, canBuy);
+  Show(BTN_POTION_FULL_CHARGED_END, !canBuy);
+  if (Potion_State == 0 || Potion_State == 1) {
+    Show(UI_POTION_SHOP_OPEN[0], Potion_State == 0);
+    Show(UI_POTION_SHOP_OPEN[1], Potion_State == 1);
+  }
+}
+
+void GameScript_UI_Battle::toopen_potion_shop(std::int32_t n) {
+  Potion_State = n;
+  engine::Settings::SetInt("Potion_Shop_ingame", n);
+  SetUI_Potion_Shop();
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+}
+
+void GameScript_UI_Battle::full_charge_potion() {
+  DataBaseScript* db = DataBaseScript::instance;
+  if (!db) return;
+  GameData& r = RulesRecord::Get();
+  for (std::int32_t k = 0; k < 3; ++k) {
+    const std::int32_t full = Full_Potion(*db, k);
+    if (r.Potion_Have[k] < full) r.Potion_Have[k] = full;
+  }
+}
+
+void GameScript_UI_Battle::toend_buy_all_potion() {
+  full_charge_potion();
+  RulesRecord::Save();
+  SetUI_Potion_Shop();
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Buy(0);
+}
+
+void GameScript_UI_Battle::tobuy_potion_full_gem() {
+  if (!State_Manager::Input_Open()) return;
+  DataBaseScript* db = DataBaseScript::instance;
+  if (!db) return;
+  const std::int32_t price = db->Get_Price_Potion_Full_Gem();
+  GameData& r = RulesRecord::Get();
+  if (r.gem < price) return;
+  r.gem -= price;
+  toend_buy_all_potion();
+}
+
+void GameScript_UI_Battle::tobuy_potion_full_ads() {
+  if (!State_Manager::Input_Open()) return;
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  // The rewarded video runs through the shop's advertisement dispatcher, which calls
+  // toend_buy_all_potion when it completes.
+  engine::Log::Error("GameScript_UI_Battle::tobuy_potion_full_ads: no advertisement dispatcher in this scene");
+}
+
+engine::Routine GameScript_UI_Battle::Wait_Auto_Potion() {
+  co_await engine::Wait(1.0f);
+  toauto_potion_full_charge();
+}
+
+void GameScript_UI_Battle::toauto_potion_full_charge() {
+  if (RulesRecord::Get().INAPP[4] <= 0) return;
+  full_charge_potion();
+  RulesRecord::Save();
+  SetUI_Potion_Shop();
+}

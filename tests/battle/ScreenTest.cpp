@@ -1,0 +1,295 @@
+// The battle screen: the clear routine against a fixture record, the stars, pause and the back
+// key, the endings reached by the stage itself, and the repeats.
+
+#include <string>
+
+#include "battle/GameScript_BKH.h"
+#include "battle/GameScript_UI_Battle.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "rules/DB_Dungeon_Manager.h"
+#include "tests/battle/BattleFixture.h"
+
+namespace battletest {
+namespace {
+
+class ScreenTest : public BattleTest {
+ protected:
+  GameScript_UI_Battle& Screen() {
+    if (!GameScript_UI_Battle::instance) throw std::logic_error("no battle screen in the scene");
+    return *GameScript_UI_Battle::instance;
+  }
+
+  // Plays the stage with the director's entry points for the hero and the monsters: every Fight
+  // ends in a kill (or, with `lose`, in the hero's death); WaveCleared is left by "auto_move".
+  BattleState Play(bool lose = false, double maxSeconds = 120) {
+    for (std::int64_t frame = 0; frame < static_cast<std::int64_t>(maxSeconds * 60); ++frame) {
+      GameScript_BKH& d = Director();
+      if (d.State() == BattleState::ClearEnd || d.State() == BattleState::DefeatEnd) return d.State();
+      if (d.State() == BattleState::Fight) {
+        const bool boss = !TestMonster::made.empty() && TestMonster::made.back().first.rfind("EnemyOb_Boss_", 0) == 0;
+        if (lose)
+          d.Player_Die();
+        else if (boss)
+          d.Enemy_Die_Boss();
+        else
+          d.Enemy_Die();
+      }
+      Frames(1);
+    }
+    return Director().State();
+  }
+};
+
+TEST_F(ScreenTest, ClearRoutineWritesTheFixtureRecordOnceAndSavesOnce) {
+  Record().Max_stageclear[0] = 9;  // a better stage already cleared: no raise
+  Record().Star_Dungeon_0_Normal[1] = 1;
+  Record().gold = 500;
+  Record().ruby = 3;
+  Record().playerExp = 40;
+  Record().Potion_Have[0] = 50;
+  Record().Potion_Have[3] = 2;
+  Record().Material_Have[3] = 1;
+  Record().Equiped_15_Pet = 1;
+  Record().Eq_15_Pet_Level[1] = 1;
+  Record().Eq_15_Pet_Exp[1] = 7;
+  Record().Equiped_17_Swordsoul = 2;
+  Record().Eq_17_Soul_Level[2] = 1;
+  Record().Eq_17_Soul_Exp[2] = 5;
+  Record().Weapon_Pro_Exp[3] = 1.5f;
+  Record().Shield_Pro_Exp[4] = 2;
+  Record().KILL_MON[7] = 10;
+  Record().Equiped_Skin = 1;
+  Record().Eq_13_Charm_Bool[4] = true;  // the charm prize is owned already
+  LoadBattle(0, kStage4WavesBoss);
+  const int savesBefore = record.Saves();
+
+  GameScript_BKH& d = Director();
+  d.max_getitem_numb_ = 3;
+  d.GET_ITEM_INDEX[0] = 3, d.GET_ITEM_GETNUMB[0] = 2;
+  d.GET_ITEM_INDEX[1] = 0, d.GET_ITEM_GETNUMB[1] = 9;  // an empty slot pays nothing
+  d.GET_ITEM_INDEX[2] = 5, d.GET_ITEM_GETNUMB[2] = 4;
+  d.GET_ITEM_EQ_BOOL = false;
+  d.GET_ITEM_CHARM_BOOL = true, d.GET_ITEM_CHARM_INDEX = 4;
+  d.GET_ITEM_AVATOR_BOOL = true, d.GET_ITEM_AVATOR_INDEX = 6, d.GET_ITEM_AVATOR_NUMB = 2;
+  for (std::int32_t k = 0; k < 4; ++k) d.POTION[k] = 10 + k;
+  d.GETEXP = 25;
+  d.GETEXP_PET = 6;
+  d.GOLD = 1000;
+  d.Get_Gold_Passive_Persent = 5;
+  d.RUBY = 2;
+  d.KILL_MONSTER_INDEX[7] = 4;
+  d.KILL_MONSTER_INDEX[499] = 1;
+  d.WP_PRO_EXP[3] = 2;
+  d.SD_PRO_EXP[4] = 0;  // nothing earned: untouched
+  d.KILL_ENEMY = 4;
+  d.KILL_ENEMY_BOSS = 1;
+  d.f_bar_player = 0.9f;
+  Screen().Stream_Time_Play = 100;
+
+  Screen().Set_Save_Data_Clear();
+  Screen().Set_Save_Data_Clear();  // the once-only guard
+
+  ASSERT_EQ(record.Saves(), savesBefore + 1);
+  ASSERT_TRUE(record.LastSaved());
+  const GameData& r = *record.LastSaved();
+  EXPECT_EQ(Screen().Now_Star, 3);
+  EXPECT_EQ(r.Max_stageclear[0], 9);
+  EXPECT_EQ(r.Star_Dungeon_0_Normal[1], 3);
+  EXPECT_DOUBLE_EQ(r.Material_Have[3], 3);
+  EXPECT_DOUBLE_EQ(r.Material_Have[5], 4);
+  EXPECT_DOUBLE_EQ(r.Material_Have[0], 0);
+  for (std::int32_t k = 0; k < 4; ++k) EXPECT_EQ(r.Potion_Have[k], 10 + k) << k;  // saved with the save
+  EXPECT_DOUBLE_EQ(r.playerExp, 65);
+  EXPECT_EQ(r.Eq_15_Pet_Level[1], 2);  // 7 + 6 reaches 10: one level, the excess dropped
+  EXPECT_EQ(r.Eq_15_Pet_Exp[1], 0);
+  EXPECT_TRUE(Screen().Bool_Pet_Lvup);
+  EXPECT_EQ(r.Eq_17_Soul_Level[2], 1);
+  EXPECT_EQ(r.Eq_17_Soul_Exp[2], 11);
+  EXPECT_FALSE(Screen().Bool_Soul_Lvup);
+  EXPECT_EQ(d.Get_Gold_Passive_Plus, 50);
+  EXPECT_DOUBLE_EQ(r.gold, 500 + 1050);
+  EXPECT_DOUBLE_EQ(r.ruby, 5);
+  EXPECT_EQ(r.Avator_Piece[6], 2);
+  EXPECT_EQ(r.KILL_MON[7], 14);
+  EXPECT_EQ(r.KILL_MON[499], 1);
+  EXPECT_FLOAT_EQ(r.Weapon_Pro_Exp[3], 3.5f);
+  EXPECT_FLOAT_EQ(r.Shield_Pro_Exp[4], 2);
+  EXPECT_FLOAT_EQ(r.Skin_Pro_Exp[1], 1);
+  EXPECT_TRUE(r.Eq_13_Charm_Bool[4]);
+  EXPECT_EQ(r.Eq_13_Charm_Have[4], 0);                               // an owned charm adds nothing
+  EXPECT_FALSE(Screen().UI_GET_ITEMS_2_Artipact_NEW->ActiveSelf());  // owned: no badge
+}
+
+TEST_F(ScreenTest, GoldBonusIsWorkedOutInSinglePrecision) {
+  // 0.1 * 1e8 * 0.01 is 100000.0015 in double precision but 99999.99 in float: 99999.
+  LoadBattle(0, kStage4WavesBoss);
+  GameScript_BKH& d = Director();
+  d.GOLD = 1e8;
+  d.Get_Gold_Passive_Persent = 0.1f;
+  const float expected = 0.1f * 1e8f * 0.01f;
+  Screen().Set_Save_Data_Clear();
+  EXPECT_EQ(d.Get_Gold_Passive_Plus, static_cast<std::int32_t>(expected));
+}
+
+TEST_F(ScreenTest, StarsByHealthAndFightTime) {
+  struct Case {
+    float seconds, health;
+    int stars;
+  };
+  for (Case c :
+       {Case{100, 0.85f, 3}, Case{100, 0.8f, 2}, Case{121, 1.0f, 2}, Case{130, 0.5f, 1}, Case{120, 0.81f, 3}}) {
+    SCOPED_TRACE(std::to_string(c.seconds) + " s, health " + std::to_string(c.health));
+    LoadBattle(0, kStage4WavesBoss);
+    Director().f_bar_player = c.health;
+    Screen().Stream_Time_Play = c.seconds;
+    Screen().Set_Save_Data_Clear();
+    EXPECT_EQ(Screen().Now_Star, c.stars);
+    for (std::int32_t i = 0; i < 4; ++i) EXPECT_EQ(Screen().OBSTAR_CLEAR[i]->ActiveSelf(), i <= c.stars) << i;
+  }
+}
+
+TEST_F(ScreenTest, ModeTableRaisesProgressAndSpendsTicketsOnlyWhenAClearHappens) {
+  struct Case {
+    std::int32_t mode, stage, maxBefore, maxAfter;
+    std::int32_t ticketBefore, ticketAfter;  // Now_Ticket for 1 and 2, TICKET_DAILY_USED otherwise
+  };
+  for (Case c : {Case{0, 7, 9, 9, 0, 0}, Case{0, 10, 9, 10, 0, 0}, Case{1, 3, 1, 3, 2, 1}, Case{2, 2, 5, 5, 1, 0},
+                 Case{4, 2, 1, 2, 0, 1}, Case{6, 1, 0, 1, 1, 2}, Case{8, 3, 0, 3, 0, 0}}) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    Record().Max_stageclear[c.mode] = c.maxBefore;
+    Record().Now_Ticket[c.mode] = c.mode <= 2 ? c.ticketBefore : 0;
+    Record().TICKET_DAILY_USED[c.mode] = c.mode <= 2 ? 0 : c.ticketBefore;
+    LoadBattle(c.mode, c.stage);
+    Screen().Set_Save_Data_Clear();
+    const GameData& r = Record();
+    EXPECT_EQ(r.Max_stageclear[c.mode], c.maxAfter);
+    EXPECT_EQ(c.mode <= 2 ? r.Now_Ticket[c.mode] : r.TICKET_DAILY_USED[c.mode], c.ticketAfter);
+    if (c.mode == 8) {
+      EXPECT_TRUE(r.Bool_Advanturer[c.stage]);
+    }
+  }
+}
+
+TEST_F(ScreenTest, MimicClearKeepsTheBestScore) {
+  Record().Max_stageclear[3] = 5000;
+  LoadBattle(3, 1);
+  Director().Score_Mimic = 4000;
+  Screen().Set_Save_Data_Clear();
+  EXPECT_EQ(Record().Max_stageclear[3], 5000);
+  EXPECT_EQ(Record().TICKET_DAILY_USED[3], 1);
+  EXPECT_NE(Screen().Label_Now_Stage->Text().find("4,000"), std::string::npos) << Screen().Label_Now_Stage->Text();
+}
+
+TEST_F(ScreenTest, StageRunsToClearEndWithoutTapsAndPaysTheStage) {
+  engine::Settings::SetInt("auto_move", 1);
+  Record().Max_stageclear[0] = 0;
+  LoadBattle(0, kStage4WavesBoss);
+  const int saves = record.Saves();
+  ASSERT_EQ(Play(), BattleState::ClearEnd);
+  Frames(1);
+  EXPECT_EQ(record.Saves(), saves + 1);
+  const GameData& r = *record.LastSaved();
+  EXPECT_EQ(r.Max_stageclear[0], kStage4WavesBoss);
+  EXPECT_GE(r.Star_Dungeon_0_Normal[kStage4WavesBoss], 1);
+  EXPECT_FLOAT_EQ(r.Skin_Pro_Exp[r.Equiped_Skin], 1);
+  EXPECT_TRUE(Screen().UI_CLEAR_END->ActiveSelf());
+  EXPECT_TRUE(Screen().UI_POTION_SHOP->ActiveSelf());
+  EXPECT_EQ(Ui().find("Stage clear") != std::string::npos, true) << Ui();
+  // Shown for many frames, written once.
+  Seconds(2);
+  EXPECT_EQ(record.Saves(), saves + 1);
+}
+
+TEST_F(ScreenTest, DefeatWritesNothingAndKeepsTheRepeats) {
+  engine::Settings::SetInt("auto_move", 1);
+  engine::Settings::SetInt("play10x", 4);
+  Record().Now_Ticket[1] = 2;
+  Record().Potion_Have[0] = 30;
+  LoadBattle(1, 1);
+  const int saves = record.Saves();
+  const GameData before = Record();
+  Director().POTION[0] = 3;  // drunk in the lost fight
+  ASSERT_EQ(Play(/*lose=*/true), BattleState::DefeatEnd);
+  Seconds(6);
+  EXPECT_EQ(record.Saves(), saves);
+  EXPECT_EQ(Record().Now_Ticket[1], 2);
+  EXPECT_EQ(Record().Potion_Have[0], 30);
+  EXPECT_DOUBLE_EQ(Record().gold, before.gold);
+  EXPECT_EQ(engine::Settings::GetInt("play10x"), 4);
+  EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH");
+  // The defeat panel's own buttons leave.
+  EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/Bottom/Restart"));
+  EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
+  EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame");
+}
+
+TEST_F(ScreenTest, BackKeyPausesTheFightAndResumesIt) {
+  LoadBattle(0, kStage4WavesBoss);
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  Screen().Stream_Time_Play = 0;
+  Back();
+  EXPECT_EQ(Director().State(), BattleState::Pause);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  Frames(1);  // the panels follow the state on the next frame
+  EXPECT_TRUE(Screen().UI_PAUSE->ActiveSelf());
+  Seconds(3);
+  EXPECT_FLOAT_EQ(Screen().Stream_Time_Play, 0.0f);  // paused time does not count
+  Back();
+  EXPECT_EQ(Director().State(), BattleState::Fight);
+  EXPECT_GT(engine::Time::TimeScale(), 0.0f);
+
+  // WaveCleared: the back key and the in-game pause refuse it, the pause button takes it, and
+  // resuming returns to it.
+  Director().Enemy_Die();
+  Frames(1);
+  ASSERT_EQ(Director().State(), BattleState::WaveCleared);
+  Back();
+  EXPECT_EQ(Director().State(), BattleState::WaveCleared);
+  Screen().topause_ingame();
+  EXPECT_EQ(Director().State(), BattleState::WaveCleared);
+  EXPECT_TRUE(Tap("Canvas/Screen/UI_NEXT/Pause"));
+  EXPECT_EQ(Director().State(), BattleState::Pause);
+  EXPECT_TRUE(Tap("Canvas/Screen/UI_PAUSE/Resume"));
+  EXPECT_EQ(Director().State(), BattleState::WaveCleared);
+}
+
+TEST_F(ScreenTest, RepeatsStopWhenTheModeHasNoTicketLeft) {
+  engine::Settings::SetInt("auto_move", 1);
+  engine::Settings::SetInt("play10x", 10);
+  Record().Now_Ticket[1] = 2;
+  Record().Max_stageclear[1] = 5;
+  int battles = 0;
+  for (; battles < 12; ++battles) {
+    if (battles > 0 && engine::Scenes::Current() != "5_Loading_togame") break;
+    LoadBattle(1, 1);
+    ASSERT_EQ(Play(), BattleState::ClearEnd);
+    Seconds(6);  // the automatic restart waits five seconds
+  }
+  EXPECT_EQ(battles, 2);
+  EXPECT_EQ(Record().Now_Ticket[1], 0);
+  EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
+  EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH");
+}
+
+TEST_F(ScreenTest, RepeatCountShowsOnTheClearScreen) {
+  // 10 repeats: 10 / 10 in the first battle, then one fewer each time; none left shows the plain
+  // buttons.
+  struct Case {
+    int left;
+    std::string label;
+    bool panel;
+  };
+  for (Case c : {Case{10, "10 / 10", true}, Case{9, "9 / 10", true}, Case{0, "", false}}) {
+    engine::Settings::SetInt("play10x", c.left);
+    LoadBattle(0, kStage4WavesBoss);
+    EXPECT_EQ(Screen().Label_10x->Text(), c.label);
+    EXPECT_EQ(Screen().UI_OB_10X_PLAY->ActiveSelf(), c.panel);
+    EXPECT_EQ(Screen().BTNS_CLEAR[0]->ActiveSelf(), !c.panel);
+  }
+}
+
+}  // namespace
+}  // namespace battletest
