@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/GameData.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -38,7 +41,7 @@ bool InAbilityList(std::int32_t i) { return (i >= 1 && i <= 14) || (i >= 26 && i
 void Lobby_Infor_Data::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
-  const DataTableManager& tables = Tables();
+  const DataTables& tables = Tables().Tables();
 
   SetSprite(Sprite_Hero.Get(), "h" + std::to_string(record.Equiped_Skin));
   SetGlow(Sprite_Hero_Glow.Get(), rules.Get_Color_Star(tables.refSkin[record.Equiped_Skin].S_RARE));

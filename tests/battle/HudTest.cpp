@@ -18,6 +18,7 @@
 #include "content/templates/HitAreaTemplates.h"
 #include "content/templates/MonsterTemplates.h"
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "content/templates/Templates.h"
 #include "engine/SceneObject.h"
 #include "engine/MethodTable.h"
@@ -152,7 +153,7 @@ TEST_F(HudTest, AutomaticSkillHoldsUnderSealedSkillsAndFiresWhenFree) {
   engine::SceneObject& texts = engine::SceneObject::Create("Texts");
   engine::DontDestroyOnLoad(texts);
   texts.AddComponent<DataTableManager>([](DataTableManager& m) {
-    m.refInforText = Tables().refInforText;
+    m.Tables().refInforText = Tables().refInforText;
     m.SetEnabled(false);  // loaded already: no first-frame load
   });
   TestHero& hero = Load();
