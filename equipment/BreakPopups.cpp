@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/MethodTable.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/Routine.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/GameData.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -8,6 +8,7 @@
 
 #include "battle/Enemy_InGame.h"
 #include "battle/ItemManager.h"
+#include "engine/Handle.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -120,8 +121,9 @@ TEST_F(EnemyTest, MimicCountsDownOnlyInFightAndPaysByDamageWhenTimeRunsOut) {
   EXPECT_FALSE(e.Dead_This);
 
   e.HP = e.HP_MAX - 30000.5;
+  engine::Handle<Enemy_InGame> alive = &e;
   Seconds(0.6f);
-  EXPECT_TRUE(e.Dead_This);
+  EXPECT_FALSE(alive) << "gone when its time ran out";
   EXPECT_EQ(director->Score_Mimic, 30000);
   EXPECT_EQ(CoinTotal(), 30 * (db->Get_Gold_Mimic_Damage(30000.5) / 30)) << "paid by the damage dealt";
   EXPECT_EQ(db->Get_Gold_Mimic_Damage(30000.5), 10000);

@@ -18,6 +18,7 @@
 #include "content/templates/HitAreaTemplates.h"
 #include "content/templates/MonsterTemplates.h"
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "content/templates/Templates.h"
 #include "engine/SceneObject.h"
 #include "engine/MethodTable.h"
