@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "lobby/Lobby_Main.h"
+#include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -58,6 +59,10 @@ void Lobby_Main::sp_up(std::int32_t numb) {
   }
   SAVE_DATA_POWER_Change_With_Popup();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
+  if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
+    ef->MAKE_EF_PLUS_ABILITY(numb);
+    ef->Play_Animation_UI_Stat_Up(numb);
+  }
 }
 
 namespace {
@@ -76,6 +81,7 @@ void Buy_Ability(Lobby_Main& lobby, const AbilityPayment& kind, std::int32_t num
     lobby.SAVE_DATA(true);
   if (Lobby_2_Skill_Manager* skills = lobby.Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
 }
 
 }  // namespace
