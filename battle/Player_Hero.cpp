@@ -12,6 +12,8 @@
 #include "battle/SceneList.h"
 #include "battle/TimeScale.h"
 #include "core/DataTables.h"
+#include "engine/Routine.h"
+#include "engine/MethodTable.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"

@@ -2,6 +2,8 @@
 
 #include "battle/Player_Hero.h"
 #include "battle/SceneList.h"
+#include "engine/Routine.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
