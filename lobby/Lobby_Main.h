@@ -689,6 +689,11 @@ class Lobby_Main : public engine::Component {
   void toupgrade_p_skill(std::int32_t index);
   void tobuy_p_skill2(std::int32_t index);
   void sp_up(std::int32_t numb);
+  void toupgrade_ability_Ruby(std::int32_t numb);
+  void toupgrade_ability_Gold(std::int32_t numb);
+  void toupgrade_ability_Gem(std::int32_t numb);
+  void toupgrade_ability_firestone(std::int32_t numb);
+  void toupgrade_ability_icestone(std::int32_t numb);
   void toupgrade_ability_material(std::int32_t numb);
   void SetUI_OnOff_Inven_Books();
   void togetgem_book_all(std::int32_t eq_type);

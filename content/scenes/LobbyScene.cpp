@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/scenes/SceneWidgets.h"
+#include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/EquipmentTemplates.h"
 #include "content/templates/LobbyEffectTemplates.h"
@@ -25,6 +26,9 @@
 #include "lobby/Lobby_Infor_Panels.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
+#include "progression/Btn_1_Ability.h"
+#include "progression/Lobby_1_Hero_Manager.h"
+#include "progression/Lobby_2_Skill_Manager.h"
 
 namespace {
 
@@ -150,6 +154,138 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
   b.Button(shortcuts, "Chosen", "Chosen slot", "tochange_equipment");
 }
 
+// The hero page's stats screen (two stat pages: the first tier, the second tier) and the ability
+// rows of its abilities tab, with the two screens that draw them.
+void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
+                     const std::vector<engine::SceneObject*>& abilities, LobbyBuilder& b, Lobby_Main& m) {
+  auto& hm = screens.AddComponent<Lobby_1_Hero_Manager>();
+  auto& sm = screens.AddComponent<Lobby_2_Skill_Manager>();
+  m.Script_1_Hero_Manager = &hm;
+  m.Script_2_Skill_Manager = &sm;
+  stats.AddComponent<Lobby_Hero_Tap>();
+
+  auto& look = b.Holder(stats, "Look");
+  hm.Sprite_Hero_Bg = scenes::Picture(look, "Background", "Flame_bg_1").GetComponent<engine::Sprite>();
+  hm.Sprite_Hero = scenes::Picture(look, "Hero", "h1").GetComponent<engine::Sprite>();
+  hm.Label_Lv = LabelOf(scenes::Text(look, "Level", ""));
+  hm.Label_Exp = LabelOf(scenes::Text(look, "Exp", ""));
+  hm.Label_Power = LabelOf(scenes::Text(look, "Power", ""));
+  hm.Label_Now_Sp = LabelOf(scenes::Text(look, "SP", ""));
+
+  auto& tabs = b.Holder(stats, "StatTabs");
+  for (int k = 0; k < 2; k++) {
+    auto& tab = scenes::ButtonTo(tabs, ("Tab" + std::to_string(k)).c_str(), k == 0 ? "Stats" : "Stats 2", screens,
+                                 "tobtn_state", k);
+    hm.Sprite_Tap_Icon_0_Type.Add(
+        &tab.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("Btn_Gray_Off"); }));
+  }
+  hm.Btn_Left_Stats = &scenes::ButtonTo(tabs, "Left", "<", screens, "toleft_stat");
+  hm.Btn_Right_Stats = &scenes::ButtonTo(tabs, "Right", ">", screens, "toright_stat");
+
+  static const char* kStats[] = {"STR", "DEX", "INT", "VIT"};
+  static const char* kSecond[] = {"Damage", "Attack speed", "Experience", "Magic resistance"};
+  static const char* kDerived[][2] = {{"Damage", "Weight"}, {"Hit", "Miss"}, {"Cooldown", "Magic hit"}, {"HP", "Heal"}};
+  auto& pages = b.Holder(stats, "StatPages");
+  auto& first = b.Holder(pages, "Page0");
+  auto& second = b.Holder(pages, "Page1");
+  hm.UI_Stats.Set({&first, &second});
+  for (int i = 0; i < 4; i++) {
+    auto& row = b.Holder(first, kStats[i]);
+    hm.Label_Status_Ability.Add(LabelOf(scenes::Text(row, "Points", "")));
+    hm.Label_Ability_Stats.Add(LabelOf(scenes::Text(row, kDerived[i][0], "")));
+    hm.Label_Ability_Stats_Under.Add(LabelOf(scenes::Text(row, kDerived[i][1], "")));
+    hm.BTN_Status_Up.Add(&b.Button(row, "Up", std::string("+ ") + kStats[i], "sp_up", i));
+    hm.BTN_Status_Up_Max.Add(&scenes::Text(row, "Max", "MAX"));
+    auto& row2 = b.Holder(second, kStats[i]);
+    scenes::Text(row2, "Name", kSecond[i]);
+    hm.Label_Ability2_Stats.Add(LabelOf(scenes::Text(row2, "Value", "")));
+    hm.BTN_Status2_Up_Gray.Add(&scenes::Picture(row2, "Back", "btn_gray"));
+    hm.BTN_Status2_Up.Add(&b.Button(row2, "Up", std::string("+ ") + kSecond[i], "sp_up", i + 4));
+    hm.BTN_Status2_Up_Max.Add(&scenes::Text(row2, "Max", "MAX"));
+  }
+
+  // Ability rows: the SP, gold, gem and material abilities on the first tab, the stone ones on
+  // the second. A currency row's button goes to the handler of the ability's currency.
+  static const char* kNames[24] = {"Stat point (rubies)",
+                                   "Stat point (gold)",
+                                   "Stat point (gems)",
+                                   "Damage",
+                                   "HP",
+                                   "Red potion heal",
+                                   "HP (material 1)",
+                                   "HP (material 2)",
+                                   "HP (material 3)",
+                                   "HP (material 4)",
+                                   "HP (material 5)",
+                                   "Damage (fire)",
+                                   "Defence (fire)",
+                                   "HP (fire)",
+                                   "Potion ability (fire)",
+                                   "Damage (ice)",
+                                   "Hit chance (ice)",
+                                   "Magic hit chance (ice)",
+                                   "Magic resistance (ice)",
+                                   "HP (ice)",
+                                   "Unused",
+                                   "Tickets, mode 1",
+                                   "Tickets, mode 2",
+                                   "Tickets, mode 3"};
+  auto handler = [](int n) -> const char* {
+    if (n == 0) return "toupgrade_ability_Ruby";
+    if (n == 2 || n >= 21) return "toupgrade_ability_Gem";
+    if (n >= 11 && n <= 14) return "toupgrade_ability_firestone";
+    if (n >= 15 && n <= 19) return "toupgrade_ability_icestone";
+    return "toupgrade_ability_Gold";
+  };
+  sm.UI_INVENS_ABILITY_DIVS.Clear();
+  sm.UI_INVENS_ABILITY_MATERIAL_DIVS.Clear();
+  if (abilities.size() < 2) return;
+  for (int n = 0; n < 24; n++) {
+    auto& parent = (n >= 11 && n <= 19) ? *abilities[1] : *abilities[0];
+    auto& row = b.Holder(parent, ("Ability" + std::to_string(n)).c_str());
+    scenes::Text(row, "Name", kNames[n]);
+    auto* level = LabelOf(scenes::Text(row, "Level", ""));
+    auto* value = LabelOf(scenes::Text(row, "Value", ""));
+    auto* price = LabelOf(scenes::Text(row, "Price", ""));
+    auto& up = b.Holder(row, "Upgrade");
+    up.AddComponent<engine::Label>([](engine::Label& l) { l.SetText("Upgrade"); });
+    auto* face = &up.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("btn_upgrade"); });
+    auto& max = scenes::Text(row, "Max", "MAX");
+    const bool material = n >= 6 && n <= 10;
+    if (material) {
+      up.AddComponent<engine::Button>([&](engine::Button& bt) { bt.Set(&row, "toupgrade_ability"); });
+      auto& r = row.AddComponent<Btn_1_Ability_Material>([&](Btn_1_Ability_Material& a) {
+        a.Numb = n;
+        a.Label_Lv = level;
+        a.Label_Value = value;
+        a.Label_UpgradePrice = price;
+        a.Sprite_Upgrade = face;
+        a.Sprite_Icon_Upgrade = scenes::Picture(row, "Icon", "").GetComponent<engine::Sprite>();
+        a.Btn_Upgrade = &up;
+        a.Btn_Max = &max;
+      });
+      sm.UI_INVENS_ABILITY_MATERIAL_DIVS.Add(&r);
+      continue;
+    }
+    up.AddComponent<engine::Button>();
+    up.AddComponent<BTN_MSG_INT>([&](BTN_MSG_INT& msg) {
+      msg.target = &b.target_;
+      msg.functionName = handler(n);
+    });
+    auto& r = row.AddComponent<Btn_1_Ability>([&](Btn_1_Ability& a) {
+      a.Numb = n;
+      a.Bool_Firestone = n >= 11 && n <= 19;
+      a.Label_Lv = level;
+      a.Label_Value = value;
+      a.Label_UpgradePrice = price;
+      a.Sprite_Upgrade = face;
+      a.Btn_Upgrade = &up;
+      a.Btn_Max = &max;
+    });
+    sm.UI_INVENS_ABILITY_DIVS.Add(&r);
+  }
+}
+
 void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   static const char* kPages[] = {"Equipment", "Hero",    "Skills",      "Workshop",    "Shop",
                                  "Mine",      "Options", "Information", "Quests",      "Books",
@@ -171,10 +307,11 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_skin_tap");
   b.Group(*hero[2], "MergeTabs", "Merge", {"Four", "Forty-four", "Twenty"}, m.UI_INVENS_1_2_MERGE,
           &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
-  b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3, &m.Sprite_Tap_1_3,
-          "select_tap_1_3");
+  auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
+                           &m.Sprite_Tap_1_3, "select_tap_1_3");
   b.Group(*hero[4], "PieceTabs", "Pieces", {"First", "Second"}, m.UI_INVENS_1_4, &m.Sprite_Tap_1_4, "select_tap_1_4");
   b.Button(*hero[0], "ToAbilities", "Abilities", "toOpen_Inven", 10300);
+  BuildHeroPanels(b.Holder(b.target_, "HeroScreens"), *hero[0], abilities, b, m);
 
   // Skills: active (with the five skill panels the skill screen switches), two passive lists.
   auto skills = b.Group(*page[2], "SkillTabs", "Skills", {"Active", "Passive", "Passive 2"}, m.UI_INVENS_2_SKILL,

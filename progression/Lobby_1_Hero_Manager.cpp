@@ -1,0 +1,149 @@
+// The hero stats screen: redrawn from the record after every lobby save.
+
+#include "progression/Lobby_1_Hero_Manager.h"
+
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/NumberFormat.h"
+#include "engine/MethodTable.h"
+#include "engine/Numbers.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbyScreens.h"
+#include "rules/DataBaseScript.h"
+
+Lobby_1_Hero_Manager* Lobby_1_Hero_Manager::instance = nullptr;
+
+namespace {
+
+void Show(engine::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+void Write(engine::Label* l, std::string text) {
+  if (l) l->SetText(std::move(text));
+}
+std::string Plain(float v) { return NumberFormat::General(v); }
+
+}  // namespace
+
+void Lobby_1_Hero_Manager::OnCreate() {
+  heroLease_ = LobbyScreens::SetUI_Hero.Hold(this, [this] { SetUI_Hero(); });
+}
+
+void Lobby_1_Hero_Manager::OnFirstFrame() {
+  SetUI_Hero();
+  SetUI();
+}
+
+void Lobby_1_Hero_Manager::SetUI_Hero() {
+  const DataBaseScript* db = DataBaseScript::instance;
+  if (!db) return;
+  const GameData& g = DataManager::Instance()->gameData;
+  hero_index = g.Equiped_Skin;
+  hero_rare = db->Get_Rare_Skin(hero_index);
+  player_lv = g.playerLevel;
+  exp_now = g.playerExp;
+  exp_max = db->Need_Exp(player_lv);
+  val_float_exp = static_cast<float>(exp_now / exp_max);
+  Power = db->Get_Total_Power();
+  for (int i = 0; i < 4; i++) {
+    NOW_LV_STAT1[i] = g.Staus_Abiliy[i];
+    MAX_LV_STAT1[i] = db->Max_Hero_Status(i);
+    TOTAL_LV_STAT1[i] = db->Get_Total_Stat_Status(i);
+    NOW_LV_STAT2[i] = g.Staus_Abiliy[i + 4];
+    MAX_LV_STAT2[i] = db->Max_Hero_Status(i + 4);
+  }
+  if (Sprite_Hero) Sprite_Hero->SetSpriteName("h" + std::to_string(hero_index));
+  if (Sprite_Hero_Bg) Sprite_Hero_Bg->SetSpriteName(db->Get_String_Sprite_Bg_By_Rare(hero_rare));
+  Write(Label_Lv.Get(), "Lv." + std::to_string(player_lv));
+  Write(Label_Exp.Get(), "(" + db->View_Persent_Exp_String(val_float_exp) + "%)");
+  Write(Label_Now_Sp.Get(), std::to_string(g.Sp));
+  Write(Label_Power.Get(), db->Get_String_Number_Gold(Power));
+  for (int i = 0; i < 4; i++) Draw_Stat(i, g.Sp);
+  Draw_Derived();
+}
+
+void Lobby_1_Hero_Manager::Draw_Stat(std::int32_t i, std::int32_t sp) {
+  std::string text = "[E5AD7E]" + std::to_string(TOTAL_LV_STAT1[i]) + "[-]";
+  if (NOW_LV_STAT2[i] > 0) text += "[FF00FA](" + std::to_string(NOW_LV_STAT2[i]) + ")[-]";
+  if (Label_Status_Ability.Has(i)) Write(Label_Status_Ability.At(i), text);
+  const bool firstOpen = NOW_LV_STAT1[i] < MAX_LV_STAT1[i];
+  const bool secondOpen = !firstOpen && NOW_LV_STAT2[i] < MAX_LV_STAT2[i];
+  auto at = [i](const Objects& list) { return list.Has(i) ? list.At(i) : nullptr; };
+  Show(at(BTN_Status_Up), firstOpen && sp > 0);
+  Show(at(BTN_Status_Up_Max), !firstOpen);
+  Show(at(BTN_Status2_Up), secondOpen && sp > 0);
+  Show(at(BTN_Status2_Up_Max), !firstOpen && !secondOpen);
+  Show(at(BTN_Status2_Up_Gray), !firstOpen);
+}
+
+void Lobby_1_Hero_Manager::Draw_Derived() {
+  const DataBaseScript* db = DataBaseScript::instance;
+  auto put = [](const Labels& list, int i, std::string text) {
+    if (list.Has(i)) Write(list.At(i), std::move(text));
+  };
+  put(Label_Ability_Stats, 0, Plain(db->Get_Data_Hero_by_Stats(0)));
+  put(Label_Ability_Stats_Under, 0, Plain(db->Get_Data_Hero_by_Stats(1)));
+  put(Label_Ability_Stats, 1, Plain(db->Get_Data_Hero_by_Stats(2)) + "%");
+  put(Label_Ability_Stats_Under, 1, Plain(db->Get_Data_Hero_by_Stats(3)) + "%");
+  put(Label_Ability_Stats, 2, Plain(db->Get_Data_Hero_by_Stats(4)) + "%");
+  put(Label_Ability_Stats_Under, 2, Plain(db->Get_Data_Hero_by_Stats(5)) + "%");
+  const double hp = db->Get_Hp_Player_by_Lv(player_lv) + engine::TruncToInt(db->Get_Data_Hero_by_Stats(6));
+  put(Label_Ability_Stats, 3, Plain(static_cast<float>(hp)));
+  put(Label_Ability_Stats_Under, 3, std::to_string(db->Default_Heal_Red_Potion()));
+  for (int n = 4; n <= 7; n++) {
+    const float v = db->Get_Data_Hero_by_Stats_Sp(n);
+    if (!Label_Ability2_Stats.Has(n - 4)) continue;
+    engine::Label* l = Label_Ability2_Stats.At(n - 4);
+    if (!l) continue;
+    l->SetText("+" + Plain(v) + "%");
+    l->SetColor(v > 0 ? db->Get_Color_Green() : db->Get_Color_Gray());
+  }
+}
+
+void Lobby_1_Hero_Manager::SetUI() {
+  const std::int32_t pages = UI_Stats.Length();
+  Show(Btn_Left_Stats.Get(), State_Stats > 0);
+  Show(Btn_Right_Stats.Get(), State_Stats < pages - 1);
+  UI_Stats.Each([&](std::int32_t k, engine::SceneObject& page) { page.SetActive(k == State_Stats); });
+  if (const DataBaseScript* db = DataBaseScript::instance)
+    Sprite_Tap_Icon_0_Type.Each([&](std::int32_t k, engine::Sprite& icon) {
+      icon.SetColor(k == State_Stats ? db->Get_Color_Orange() : db->Get_Color_Gray());
+    });
+}
+
+void Lobby_1_Hero_Manager::toright_stat() {
+  if (State_Stats + 1 <= UI_Stats.Length() - 1) State_Stats++;
+  SetUI();
+  EffectManager_Click::Click();
+}
+
+void Lobby_1_Hero_Manager::toleft_stat() {
+  if (State_Stats - 1 >= 0) State_Stats--;
+  SetUI();
+  EffectManager_Click::Click();
+}
+
+void Lobby_1_Hero_Manager::tobtn_state(std::int32_t numb) {
+  // Each tab passes its own page; one outside the pages is a fault of the scene.
+  if (!UI_Stats.Has(numb)) {
+    UI_Stats.At(numb);
+    return;
+  }
+  State_Stats = numb;
+  SetUI();
+}
+
+const engine::MethodTable* Lobby_1_Hero_Manager::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_1_Hero_Manager>({
+      {"SetUI_Hero", &Lobby_1_Hero_Manager::SetUI_Hero},
+      {"SetUI", &Lobby_1_Hero_Manager::SetUI},
+      {"toright_stat", &Lobby_1_Hero_Manager::toright_stat},
+      {"toleft_stat", &Lobby_1_Hero_Manager::toleft_stat},
+      {"tobtn_state", &Lobby_1_Hero_Manager::tobtn_state},
+  });
+  return &table;
+}
