@@ -381,11 +381,12 @@ engine::Routine Player_Hero::WaitSkill(std::int32_t k) {
   Stream_Attack_Speed = 0.0f;
   co_await engine::Wait(0.2f);
   IsSkilling = true;
-  // The slow motion is the hero's own: set it now rather than on the next fight frame.
-  Time_Scale_Frame();
+  // The slow motion starts and ends with the cast rather than on the next frame, and only in the fight (after a
+  // kill the director's walking speed stands).
+  if (InFight()) Time_Scale_Frame();
   co_await engine::Wait(0.2f);
   IsSkilling = false;
-  Time_Scale_Frame();
+  if (InFight()) Time_Scale_Frame();
   if (GameScript_BKH::instance) GameScript_BKH::instance->BG_IMG_ON();
   co_await engine::Wait(0.1f);
   SEND_DAMAGE_INS = {
