@@ -31,8 +31,10 @@ void RegisterContent() {
   RegisterPopupTemplates();
   RegisterBattleTemplates();
   RegisterHitAreaTemplates();
-  RegisterHeroTemplates();
+  RegisterEquipmentTemplates();
+  RegisterLobbyEffectTemplates();
   RegisterMonsterTemplates();
+  RegisterHeroTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }
