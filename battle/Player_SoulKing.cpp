@@ -2,7 +2,9 @@
 
 #include "battle/Player_Hero.h"
 #include "battle/SceneList.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
