@@ -96,7 +96,13 @@ void Condition_Icons(const ConditionSet* c, Objects& objects, Sprites& fills, Or
 
 namespace {
 
-HeroActor* Hero(GameScript_BKH& d) { return d.OB_PLAYER_INS ? d.OB_PLAYER_INS->GetComponent<HeroActor>() : nullptr; }
+// The hero actor at work on the hero's figure (a switched-off one does not fight).
+HeroActor* Hero(GameScript_BKH& d) {
+  if (!d.OB_PLAYER_INS) return nullptr;
+  for (HeroActor* hero : d.OB_PLAYER_INS->GetComponents<HeroActor>())
+    if (hero->Enabled()) return hero;
+  return nullptr;
+}
 
 Enemy_InGame* Enemy(GameScript_BKH& d) {
   Enemy_InGame* e = d.SCRIPT_ENEMY_INS.Get();

@@ -51,6 +51,8 @@ class HudTest : public BattleTest {
   // The battle of a one-wave stage with a test hero on the director's hero object.
   TestHero& Load(double hp = 100) {
     LoadBattle(0, kStage1WaveNoBoss);
+    // A hero of known numbers stands in for the scene's own, which is switched off.
+    for (HeroActor* real : Director().OB_PLAYER_INS->GetComponents<HeroActor>()) real->SetEnabled(false);
     return Director().OB_PLAYER_INS->AddComponent<TestHero>([hp](TestHero& h) { h.HP = h.HP_MAX = hp; });
   }
   void SetState(BattleState s) { Director().UI_STATE = static_cast<std::int32_t>(s); }
@@ -152,7 +154,7 @@ TEST_F(HudTest, AutomaticSkillHoldsUnderSealedSkillsAndFiresWhenFree) {
   engine::SceneObject& texts = engine::SceneObject::Create("Texts");
   engine::DontDestroyOnLoad(texts);
   texts.AddComponent<DataTableManager>([](DataTableManager& m) {
-    m.refInforText = Tables().refInforText;
+    m.Tables().refInforText = Tables().refInforText;
     m.SetEnabled(false);  // loaded already: no first-frame load
   });
   TestHero& hero = Load();
@@ -370,6 +372,8 @@ TEST_F(HudTest, HeroFightsOneMonsterToTheClear) {
   RegisterMonsterTemplates();
   LoadBattle(0, kStage1WaveNoBoss);
   engine::SceneObject& player = *Director().OB_PLAYER_INS;
+  for (HeroActor* real : player.GetComponents<HeroActor>()) engine::Destroy(real);
+  Frames(1);
   player.AddComponent<engine::RigidBody>([](engine::RigidBody& b) {
     b.SetKinematic(true);
     b.SetUsesGround(false);
