@@ -20,7 +20,9 @@
 #include "engine/Routine.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
@@ -387,11 +389,12 @@ engine::Routine Player_Hero::WaitSkill(std::int32_t k) {
   Stream_Attack_Speed = 0.0f;
   co_await engine::Wait(0.2f);
   IsSkilling = true;
-  // The slow motion is the hero's own: set it now rather than on the next fight frame.
-  Time_Scale_Frame();
+  // The slow motion starts and ends with the cast rather than on the next frame, and only in the fight (after a
+  // kill the director's walking speed stands).
+  if (InFight()) Time_Scale_Frame();
   co_await engine::Wait(0.2f);
   IsSkilling = false;
-  Time_Scale_Frame();
+  if (InFight()) Time_Scale_Frame();
   if (GameScript_BKH::instance) GameScript_BKH::instance->BG_IMG_ON();
   co_await engine::Wait(0.1f);
   SEND_DAMAGE_INS = {

@@ -67,7 +67,8 @@ T& BuildCompanion(SceneObject& parent, const char* name, engine::Vector3 at, int
   SceneObject& holder = Child(root, "Looks");
   for (int i = 0; i <= items; ++i) {
     SceneObject& look = Child(holder, Indexed(lookPrefix, i).c_str());
-    look.AddComponent<engine::Sprite>([&](engine::Sprite& s) { s.SetSpriteName(Indexed(lookPrefix, i)); });
+    // Index 0 is the look of no companion: nothing to draw.
+    if (i > 0) look.AddComponent<engine::Sprite>([&](engine::Sprite& s) { s.SetSpriteName(Indexed(lookPrefix, i)); });
     look.SetActive(false);
     looks.emplace_back(&look);
   }
