@@ -133,10 +133,11 @@ TEST_F(BreakPopupTest, ASoldWeaponShowsItselfAndTheSoulsGained) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Sprite_Eq->SpriteName(), Eq().Get_Sprite_Name_Equipment(1, 5));
   EXPECT_EQ(window->Label_Get_Numb->Text(), "+1");
+  const std::string first = popup->Path();
   // A second sale replaces the window; a shield has its own.
   Popups().SystemMessage_Break_Eq_Piece(2, 3, 1);
   Frames(1);
-  EXPECT_EQ(Find(popup->Path()), nullptr);
+  EXPECT_EQ(Find(first), nullptr);
   EXPECT_NE(Popups().UI_ON_EXIST_BREAK_EQ_PIECE.Get(), nullptr);
 }
 
