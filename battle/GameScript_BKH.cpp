@@ -7,16 +7,20 @@
 #include <cstring>
 #include <string>
 
+#include "battle/Companions.h"
 #include "battle/EnemyManager.h"
 #include "battle/Enemy_InGame.h"
 #include "battle/GameScript_Option_Game.h"
+#include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
 #include "core/EffectManager_Click.h"
 #include "core/FrameManager.h"
 #include "core/InGameBgm.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
@@ -283,8 +287,8 @@ engine::Routine GameScript_BKH::Wait_Make_Enemy(std::int32_t index) {
   Walk(Player_Ani, true);
   Walk(Player_Move_Ani, true);
   co_await engine::Wait(1.0f);
-  // The hero's passive-skill effect (Player_Hero::Destory_PSKILL) is taken off here once the hero
-  // is in the scene.
+  // The hero's last passive-skill area goes before the next wave.
+  if (Player_Hero::instance) Player_Hero::instance->Destory_PSKILL();
   MakeFade(OB_TOBLACK);
   co_await engine::Wait(1.0f);
   Make_Normal_Monster(index);
@@ -301,6 +305,7 @@ engine::Routine GameScript_BKH::Wait_Make_Enemy_Boss(std::int32_t index) {
   Walk(Player_Ani, true);
   Walk(Player_Move_Ani, true);
   co_await engine::Wait(1.0f);
+  if (Player_Hero::instance) Player_Hero::instance->Destory_PSKILL();
   MakeFade(OB_TOBLACK);
   co_await engine::Wait(1.0f);
   Make_Boss_Monster(index);
@@ -362,13 +367,12 @@ void GameScript_BKH::Get_Exp(std::int32_t exp) {
 
 void GameScript_BKH::Get_Exp_Pet() {
   ++GETEXP_PET;
-  // The companion gains its share (Pet_Script::GetExp_Pet(GETEXP_PET)) once companions are in the
-  // scene.
+  if (Pet_Script::instance) Pet_Script::instance->GetExp_Pet(GETEXP_PET);
 }
 
 void GameScript_BKH::Get_Exp_Weapon_Pro() {
-  // The weapon in hand; slot 0 until the hero reports WEAPON_PRIMARY_.
-  const std::int32_t slot = 0;
+  // The weapon in hand.
+  const std::int32_t slot = Player_Hero::instance ? Player_Hero::instance->WEAPON_PRIMARY_ : 0;
   ++WP_PRO_EXP[Equiped_Wp_Index[slot]];
 }
 

@@ -353,6 +353,8 @@ void GameScript_BKH::Update_Use_Skill_Auto(std::int32_t k) {
     toskill(k);
 }
 
+#include "engine/Routine.h"
+
 void GameScript_BKH::toskill(std::int32_t k) {
   if (k < 0 || k >= 5) {
     engine::Log::Error("GameScript_BKH::toskill: no skill button " + std::to_string(k));

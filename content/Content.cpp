@@ -34,6 +34,7 @@ void RegisterContent() {
   RegisterEquipmentTemplates();
   RegisterLobbyEffectTemplates();
   RegisterMonsterTemplates();
+  RegisterHeroTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

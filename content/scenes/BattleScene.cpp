@@ -2,17 +2,21 @@
 // loaded afresh for every battle, next stage, restart and repeated battle; its objects are made in
 // this order, so their creation and first frames run in it too: the pick-up registry first
 // (everything that drops reaches it), then the options (the game speed), the map, the director and
-// the screen.
+// the screen; the hero and his companions follow the director.
 
 #include <string>
 #include <tuple>
 
 #include "battle/EnemyManager.h"
+#include "battle/Companions.h"
 #include "battle/ConditionSet.h"
 #include "battle/GameScript_BKH.h"
+#include "battle/Player_Hero.h"
+#include "battle/Set_Ob_Hero.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/BattleTemplates.h"
+#include "content/templates/HeroTemplates.h"
 #include "content/templates/MonsterTemplates.h"
 #include "core/InGameBgm.h"
 #include "engine/SceneObject.h"
@@ -182,7 +186,7 @@ void BuildHud(engine::SceneObject& canvas, engine::SceneObject& target, GameScri
   d.OB_UI_NEXT_RESTART_BTN = &Child(canvas, "OB_UI_NEXT_RESTART_BTN");
 }
 
-void BuildDirector() {
+GameScript_BKH& BuildDirector() {
   engine::SceneObject& root = engine::SceneObject::Create("GameScript");
   engine::SceneObject& enemies = Child(root, "EnemyManager");
   enemies.AddComponent<EnemyManager>([](EnemyManager& m) {
@@ -201,7 +205,7 @@ void BuildDirector() {
   auto& camAnimator = camera.AddComponent<engine::Animator>();
   engine::SceneObject& scenery = Child(root, "Scenery");
   auto& sceneryAnimator = scenery.AddComponent<engine::Animator>();
-  // The hero's figure; the hero actor joins it in its own step.
+  // The hero's figure; the hero actor joins it after the director.
   engine::SceneObject& player = Child(root, "Player", {-2.5f, -1.0f, 0});
   player.SetTag("Player");
   auto& playerAnimator = player.AddComponent<engine::Animator>();
@@ -227,6 +231,21 @@ void BuildDirector() {
   // The scene's objects take their first calls once the scene is built, so the HUD can join the
   // director here.
   BuildHud(Child(root, "HUD"), root, director);
+  return director;
+}
+
+// The hero on his figure, dressed by his look object, with the soul king, the pet and the sword soul beside him.
+// The companions exist before the hero's first frame, which loads them with his weapon.
+void BuildHeroSide(GameScript_BKH& director) {
+  engine::SceneObject* player = director.OB_PLAYER_INS.Get();
+  if (!player) return;
+  Set_Ob_Hero& look = BuildHeroLook(*player);
+  Player_Hero& hero = AddPlayerHero(*player, &look.Object());
+  director.SCRIPT_PLAYER_INS = &hero;
+  Pet_Script& pet = BuildPet(*player);
+  Soul_Script& soul = BuildSwordSoul(*player);
+  look.OB_PET_SCRIPT = &pet.Object();
+  look.OB_SOUL_SCRIPT = &soul.Object();
 }
 
 // The battle music: one track per stage music index of the tables (1 to 5).
@@ -254,9 +273,9 @@ void BuildBattle() {
   // The background, weather and obstacles.
   BuildMapManager(engine::SceneObject::Create("Stage"));
   BuildMusic();
-  BuildDirector();
-  // GameScript_UI_Battle, the battle screen (panels per state, pause, results), closes the scene;
-  // the hero and the companions join after the director.
+  GameScript_BKH& director = BuildDirector();
+  BuildHeroSide(director);
+  // GameScript_UI_Battle, the battle screen (panels per state, pause, results), closes the scene.
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "content/scenes/Scenes.h"
 #include "content/templates/EquipmentTemplates.h"
 #include "content/templates/LobbyEffectTemplates.h"
+#include "battle/Set_Ob_Hero.h"
+#include "content/templates/BattleTemplates.h"
 #include "content/templates/PopupTemplates.h"
 #include "core/UI_MOVE.h"
 #include "engine/animation/Animator.h"
@@ -136,6 +138,7 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     scenes::Text(panel, "Title", std::string("Equipment: ") + kSlots[t]);
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
+  BuildEquipmentSlotPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
   b.Button(weapon, "Main", "Main weapon", "toselect_type_0_wp", 0);
@@ -433,7 +436,7 @@ void BuildLobby() {
   LobbyBuilder b(controller, m);
 
   BuildHeader(canvas, b, m);
-  m.Player_Items_Send = &b.Holder(canvas, "Hero");
+  m.Player_Items_Send = &BuildHeroLook(b.Holder(canvas, "Hero")).Object();
 
   auto& loading = b.Holder(canvas, "Loading");
   m.UI_LOADING.Set({&b.Holder(loading, "Ready"), &scenes::Text(loading, "Busy", "Please wait...")});

@@ -16,3 +16,4 @@ void RegisterEquipmentTemplates();
 void RegisterLobbyEffectTemplates();
 // The monsters of the battle scene (MonsterTemplates.cpp).
 void RegisterMonsterTemplates();
+void RegisterHeroTemplates();
