@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "content/templates/EquipmentTemplates.h"
 #include "core/EffectManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/BreakPopups.h"
@@ -28,7 +28,7 @@ class ItemCellTest : public EngineTest {
   }
   DB_Equipment_Manager& Eq() { return *DB_Equipment_Manager::instance; }
   DataBaseScript& Rules() { return *DataBaseScript::instance; }
-  UI_EQ& NewCell() { return BuildItemCell(engine::SceneObject::Create("Holder"), "Cell"); }
+  UI_EQ& NewCell() { return *engine::Templates::Instantiate("UI_EQ")->GetComponentInChildren<UI_EQ>(true); }
   static std::string Text(const engine::Handle<engine::Label>& l) { return l->Text(); }
   static bool PieceShown(const UI_EQ& c) { return c.Sprite_Item_Piece->Object().ActiveSelf(); }
 };
@@ -133,10 +133,11 @@ TEST_F(BreakPopupTest, ASoldWeaponShowsItselfAndTheSoulsGained) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Sprite_Eq->SpriteName(), Eq().Get_Sprite_Name_Equipment(1, 5));
   EXPECT_EQ(window->Label_Get_Numb->Text(), "+1");
+  const std::string first = popup->Path();
   // A second sale replaces the window; a shield has its own.
   Popups().SystemMessage_Break_Eq_Piece(2, 3, 1);
   Frames(1);
-  EXPECT_EQ(Find(popup->Path()), nullptr);
+  EXPECT_EQ(Find(first), nullptr);
   EXPECT_NE(Popups().UI_ON_EXIST_BREAK_EQ_PIECE.Get(), nullptr);
 }
 
@@ -148,7 +149,7 @@ TEST_F(BreakPopupTest, ABulkBreakListsItsMaterialsInOrderAndHidesTheRest) {
   Popups().Make_Popup_Materials(counts);
   auto* list = dynamic_cast<Break_Item_All_Message*>(Popups().Ins_UI_Break_Mat.Get());
   ASSERT_NE(list, nullptr);
-  ASSERT_EQ(static_cast<int>(list->Invens.size()), EquipmentTemplateNames::kBreakAllCells);
+  ASSERT_EQ(list->Invens.size(), 10u);  // the shipped list's cells
   const int shown[] = {3, 9, 20};
   for (std::size_t i = 0; i < list->Invens.size(); i++) {
     UI_EQ& cell = *list->Invens[i];

@@ -34,6 +34,19 @@ class LobbyEffectsTest : public LobbyTest {
   }
 };
 
+TEST_F(LobbyEffectsTest, TheShippedSpawnerHasEveryRequestedEffectAndAnchor) {
+  UIEF_W_Script& fx = Spawner();
+  for (int number : {1, 3, 5, 6, 7, 9, 10}) {
+    ASSERT_LT(number, static_cast<int>(fx.FX_HUD_2D_UPGRADE.size()));
+    EXPECT_TRUE(engine::Templates::Exists(fx.FX_HUD_2D_UPGRADE[static_cast<std::size_t>(number)])) << number;
+  }
+  ASSERT_FALSE(fx.UI_EFFECT.empty());
+  EXPECT_TRUE(engine::Templates::Exists(fx.UI_EFFECT[0]));
+  EXPECT_EQ(fx.UIMOVE_Equipments.Length(), 22);
+  for (int t = 0; t < 22; t++) EXPECT_NE(fx.UIMOVE_Equipments.At(t), nullptr) << t;
+  EXPECT_TRUE(fx.UIMOVE_Skin && fx.UIMOVE_Skill && fx.UIMOVE_Potion && fx.POS_UP && fx.POS_EFFECT);
+}
+
 TEST_F(LobbyEffectsTest, EquipmentEffectsLandOnTheirSlotAndMoveIt) {
   UIEF_W_Script& fx = Spawner();
   engine::SceneObject* slot = Lobby_Main::instance->UI_INVEN_0_EQUIPMENT.At(1);
