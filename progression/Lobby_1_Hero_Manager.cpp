@@ -42,6 +42,8 @@ void Lobby_1_Hero_Manager::SetUI_Hero() {
   const DataBaseScript* db = DataBaseScript::instance;
   if (!db) return;
   const GameData& g = DataManager::Instance()->gameData;
+  // The blank record the debug reset leaves has no weapon in hand and so no power to show.
+  if (g.Inven_Weapon_Index[0] == 0) return;
   hero_index = g.Equiped_Skin;
   hero_rare = db->Get_Rare_Skin(hero_index);
   player_lv = g.playerLevel;
