@@ -1,10 +1,10 @@
-# make run | make test | make bench | make sanitize | make fuzz
+# make run | make test | make bench | make sanitize | make clang | make fuzz
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Seconds each fuzz target runs.
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build run test bench sanitize fuzz clean
+.PHONY: all deps build run test bench sanitize clang fuzz clean
 
 all: build
 
@@ -32,8 +32,13 @@ sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
+# The game and its libraries built with clang as well (the tests are built by GCC only).
+clang: deps
+	@cmake --preset clang >/dev/null
+	@cmake --build --preset clang -j $(JOBS) --target swordsman
+
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run
 
 clean:
-	rm -rf build build-sanitize build-release build-fuzz
+	rm -rf build build-sanitize build-release build-clang build-fuzz

@@ -1,6 +1,7 @@
 #include "battle/BackGroundManager.h"
 
 #include "core/Time_Manager_Main.h"
+#include "engine/MethodTable.h"
 
 const engine::MethodTable* BackGroundManager::Methods() const {
   static const auto table = engine::MethodTable::Of<BackGroundManager>({

@@ -5,7 +5,9 @@
 
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"

@@ -6,6 +6,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/IEnemy.h"
 #include "core/State_Manager.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"

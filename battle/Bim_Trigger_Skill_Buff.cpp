@@ -1,6 +1,7 @@
 #include "battle/Bim_Trigger_Skill_Buff.h"
 
 #include "battle/IEnemy.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/physics/Collider.h"

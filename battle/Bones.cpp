@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/physics/RigidBody.h"

@@ -1,6 +1,7 @@
 #include "battle/EffectManager_GamePlay.h"
 
 #include "battle/SceneList.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"

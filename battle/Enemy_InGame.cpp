@@ -9,8 +9,10 @@
 #include "battle/TimeScale.h"
 #include "core/DataTableManager.h"
 #include "core/EffectManager_Sfx.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -121,6 +123,10 @@ void Enemy_InGame::Set_Time_Bar() {
 
 engine::Vector3 Enemy_InGame::Attack_Point() const { return Pos_Attack ? Pos_Attack->Position() : Object().Position(); }
 
+float Enemy_InGame::Attack_Facing() const {
+  return (Pos_Attack ? Pos_Attack->GetTransform() : Object().GetTransform()).RotationZ();
+}
+
 void Enemy_InGame::Attack_Trigger() {
   if (AniThis) AniThis->SetTrigger("attack");
   if (AniThis_Animator_Type) AniThis_Animator_Type->SetTrigger("attack");
@@ -155,10 +161,13 @@ DamagePacket Enemy_InGame::Roll_Packet() {
 namespace {
 
 // Makes an attack area at a point and hands it a packet; false when the template is missing.
-engine::SceneObject* Make_Area(const std::string& name, engine::Vector3 at, const DamagePacket& packet, bool enemyBim) {
+// Areas fly along their facing: the attack point's, which faces the hero.
+engine::SceneObject* Make_Area(const std::string& name, engine::Vector3 at, float facing, const DamagePacket& packet,
+                               bool enemyBim) {
   if (name.empty()) return nullptr;
   engine::SceneObject* area = engine::Templates::Instantiate(name, at);
   if (!area) return nullptr;
+  area->GetTransform().SetLocalRotation({0, 0, facing});
   if (auto* attack = area->GetComponent<IAttack>()) {
     if (enemyBim) attack->toEnemyBim();
     attack->SET_DAMAGE(packet);
@@ -174,7 +183,7 @@ void Enemy_InGame::Strike() {
   const engine::Vector3 at = Attack_Point();
   if (!EF_Slash.empty())
     if (engine::SceneObject* slash = engine::Templates::Instantiate(EF_Slash, at)) slash->SetLocalScale({-1, 1, 1});
-  Make_Area(Bim_Ob, at, SEND_DAMAGE_INS, false);
+  Make_Area(Bim_Ob, at, Attack_Facing(), SEND_DAMAGE_INS, false);
   if (Conditions.Active(kHealOnSlash)) GetHeal(5);
   if (engine::Random::RangeFloat(0.0f, 100.0f) <=
       Conditions.Speed_Condition_Double_Per_up + static_cast<float>(DOUBLESHOT_PERSENT))
@@ -187,7 +196,7 @@ engine::Routine Enemy_InGame::WaitDouble() {
   co_await engine::Wait(0.1f);
   if (Dead_This) co_return;
   SEND_DAMAGE_INS = Roll_Packet();
-  Make_Area(Bim_Ob, Attack_Point(), SEND_DAMAGE_INS, false);
+  Make_Area(Bim_Ob, Attack_Point(), Attack_Facing(), SEND_DAMAGE_INS, false);
   if (Conditions.Active(kHealOnSlash)) GetHeal(5);
 }
 
@@ -221,8 +230,8 @@ engine::Routine Enemy_InGame::Wait_Skill(std::int32_t n) {
       f * Conditions.Speed_Condition_Damage_down * static_cast<float>(DAMAGE) * Conditions.Speed_Condition_Damage_up);
   SEND_SKILL_DAMAGE_INS.Accuracy = MAGIC_DEX;
   SEND_SKILL_DAMAGE_INS.Hit = static_cast<std::int32_t>(HitType::Skill);
-  if (engine::SceneObject* area = Make_Area(SKILL_ACTIVE[n], Attack_Point(), SEND_SKILL_DAMAGE_INS, true))
-    area->SetLocalScale({-1, 1, 1});
+  // The area faces the hero through its rotation (its facing), which mirrors it.
+  Make_Area(SKILL_ACTIVE[n], Attack_Point(), Attack_Facing(), SEND_SKILL_DAMAGE_INS, true);
 }
 
 // ---- Knock-back (a wait with no effect)

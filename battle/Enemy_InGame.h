@@ -99,6 +99,7 @@ class Enemy_InGame : public MonsterActor {
   DamagePacket Roll_Packet();
   void Set_Time_Bar();
   engine::Vector3 Attack_Point() const;
+  float Attack_Facing() const;
   // Removes the monster and reports it to the director once (death or the mimic leaving).
   void Report_End(bool mimicLeft);
 };

@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "engine/Vector3.h"
 #include "engine/ui/Color.h"
 #include "rules/StageArrays.h"
 

@@ -353,6 +353,8 @@ void GameScript_BKH::Update_Use_Skill_Auto(std::int32_t k) {
     toskill(k);
 }
 
+#include "engine/Routine.h"
+
 void GameScript_BKH::toskill(std::int32_t k) {
   if (k < 0 || k >= 5) {
     engine::Log::Error("GameScript_BKH::toskill: no skill button " + std::to_string(k));
@@ -436,7 +438,7 @@ void GameScript_BKH::tochange_wp(std::int32_t n) {
   HeroActor* hero = Hero(*this);
   if (!InFight() || !hero || n < 0 || n > 1 || n == hero->WEAPON_PRIMARY_ || !bool_weapon_change_on) return;
   hero->WEAPON_PRIMARY_ = n;
-  hero->Set_Weapon_Data(n, 1);
+  hero->Set_Weapon_Data(n, true);
   SetUI_Weapon_Change(n);
   bool_weapon_change_on = false;
   weapon_change_coldtime_stream = weapon_change_coldtime_max;

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "rules/DB_Dungeon_Manager.h"

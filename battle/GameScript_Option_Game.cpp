@@ -10,6 +10,8 @@
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/InGameBgm.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/FillBar.h"

@@ -30,8 +30,8 @@ class HeroActor : public BattleActor {
   virtual void toskill_use(std::int32_t k) = 0;
   virtual void GetHeal_Potion(std::int32_t n) = 0;
   virtual void Get_Potion_Buff(std::int32_t kind, float seconds) = 0;
-  // `start` is 1 for a swap during the fight, 0 on the first frame.
-  virtual void Set_Weapon_Data(std::int32_t numb, std::int32_t start) = 0;
+  // `start` is true for a swap during the fight, false on the first frame.
+  virtual void Set_Weapon_Data(std::int32_t numb, bool start) = 0;
   virtual void Change_Wp() = 0;
   virtual void toParry() = 0;
 

@@ -3,6 +3,7 @@
 #include "battle/IEnemy.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Collider.h"

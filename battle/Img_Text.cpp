@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Sprite.h"

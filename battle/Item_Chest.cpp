@@ -4,6 +4,9 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "battle/SceneList.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "rules/DB_Equipment_Manager.h"
 
 const engine::MethodTable* Item_Chest::Methods() const {

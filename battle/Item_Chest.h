@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/Item_Pickup.h"
+#include "engine/Arg.h"
 
 class Item_Chest : public Item_Pickup {
  public:

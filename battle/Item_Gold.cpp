@@ -7,6 +7,9 @@
 #include "core/EffectManager_Sfx.h"
 #include "core/LobbyHooks.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 
 const engine::MethodTable* Item_Gold::Methods() const {
   static const auto table = engine::MethodTable::Of<Item_Gold>({

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Finder.h"

@@ -1,6 +1,7 @@
 #include "battle/Map_Manager.h"
 
 #include "battle/Set_Ob.h"
+#include "engine/MethodTable.h"
 
 Map_Manager* Map_Manager::instance = nullptr;
 

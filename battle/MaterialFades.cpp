@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/MaterialColor.h"
 

@@ -5,6 +5,7 @@
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

@@ -61,7 +61,6 @@ const ItemManager::TemplateList* Skill_List(const ItemManager& m, std::int32_t k
 const engine::MethodTable* Player_Hero::Methods() const {
   static const auto table = engine::MethodTable::Of<Player_Hero>(
       {
-          {"Set_Weapon_Data", &Player_Hero::Set_Weapon_Data},
           {"SetPlayerData", &Player_Hero::SetPlayerData},
           {"Change_Wp", &Player_Hero::Change_Wp},
           {"toParry", &Player_Hero::toParry},
@@ -86,12 +85,12 @@ const engine::MethodTable* Player_Hero::Methods() const {
 
 void Player_Hero::OnFirstFrame() {
   WEAPON_PRIMARY_ = 0;
-  Set_Weapon_Data(0, 0);
+  Set_Weapon_Data(0, false);
   SetPlayerData();
   SetHpBar();
 }
 
-void Player_Hero::Set_Weapon_Data(std::int32_t numb, std::int32_t start) {
+void Player_Hero::Set_Weapon_Data(std::int32_t numb, bool start) {
   if (numb != 0 && numb != 1) {
     engine::Log::Error("Player_Hero::Set_Weapon_Data: weapon slot " + engine::IntToText(numb) + " is not 0 or 1");
     return;
@@ -126,7 +125,7 @@ void Player_Hero::Set_Weapon_Data(std::int32_t numb, std::int32_t start) {
 
   Send_Look("SetOB_Sword", std::vector<std::int32_t>{Index_Weapon, plus});
   const std::int32_t other = record.Inven_Weapon_Index[numb == 0 ? 1 : 0];
-  Send_Look(start != 0 ? "SetOb_Sword_Support" : "SetOb_Sword_Support_Start", other);
+  Send_Look(start ? "SetOb_Sword_Support" : "SetOb_Sword_Support_Start", other);
 
   if (Pet_Script::instance) Pet_Script::instance->Set_Data_Pet(MAXIUM_DAMAGE);
   if (Soul_Script::instance) Soul_Script::instance->Set_Data_Soul(MAXIUM_DAMAGE);

@@ -39,8 +39,7 @@ class Player_Hero : public HeroActor {
   TemplateRef Bimb_Ob_Parry;
   ObjectRef Condition_Parry;
 
-  // Weapon-dependent numbers (Set_Weapon_Data).
-  std::int32_t WEAPON_PRIMARY_ = 0;
+  // Weapon-dependent numbers (Set_Weapon_Data); the slot in hand, WEAPON_PRIMARY_, is the director's to set.
   std::int32_t Index_Weapon = 1;
   TemplateRef Bim_Ob;
   TemplateRef EF_Slash;
@@ -60,7 +59,6 @@ class Player_Hero : public HeroActor {
   std::int32_t Index_Skin = 1;
   std::int32_t Index_Shield = 1;
   std::int32_t MAGIC_HIT_SUCCESS = 0;
-  float SKILL_SPEED_UP = 1.0f;
   std::int32_t RED_POTION_RECOVERY = 1;
   float ATTACK_SPEED_UP = 1.0f;
 
@@ -82,7 +80,6 @@ class Player_Hero : public HeroActor {
   float Data_Pupple_Potion_0_Dam_Up = 1.0f;
   float Data_Pupple_Potion_1_Cri_Dam_Up_Plus = 1.0f;
   float Speed_Condition_Potion_AttackSpeed_up = 1.0f;
-  float Speed_Condition_Potion_Skill_Charge_up = 1.0f;
   float Speed_Condition_Potion_Damage_up = 1.0f;
   float Speed_Condition_Potion_Cri_Dam_up = 0.0f;
   float Speed_Condition_Potion_Cri_Per_up = 0.0f;
@@ -90,7 +87,6 @@ class Player_Hero : public HeroActor {
   // Attack and state.
   float Stream_Attack_Speed = 0.0f;
   bool IsAttacking = false;
-  bool IsSkilling_Use = false;
   std::int32_t DAMAGE = 0;
   DamagePacket SEND_DAMAGE_INS;
   ObjectRef OB_INS_PSKILL;
@@ -106,7 +102,8 @@ class Player_Hero : public HeroActor {
   const engine::MethodTable* Methods() const override;
 
   // Called by the director.
-  void Set_Weapon_Data(std::int32_t numb, std::int32_t start) override;
+  // `start` is true for a swap during the fight, false on the first frame.
+  void Set_Weapon_Data(std::int32_t numb, bool start) override;
   void SetPlayerData();
   void Change_Wp() override;
   void toParry() override;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 

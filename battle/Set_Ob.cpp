@@ -1,6 +1,7 @@
 #include "battle/Set_Ob.h"
 
 #include "battle/SceneList.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 
 const engine::MethodTable* Set_Ob::Methods() const {

@@ -5,6 +5,8 @@
 #include "core/DataManager.h"
 #include "core/Img_Level.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteParticleEmitter.h"

@@ -1,5 +1,6 @@
 #include "battle/TimedRemoval.h"
 
+#include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 

@@ -1,6 +1,9 @@
 #include "battle/UI_TEXT_Ingame.h"
 
 #include "battle/EffectManager_GamePlay.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 
 const engine::MethodTable* UI_TEXT_Ingame::Methods() const {

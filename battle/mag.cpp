@@ -1,5 +1,6 @@
 #include "battle/mag.h"
 
+#include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Finder.h"
 

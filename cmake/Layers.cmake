@@ -23,17 +23,24 @@ function(sw_peer_group name)
   target_link_libraries(${name} INTERFACE "$<LINK_GROUP:RESCAN,${ARGN}>")
 endfunction()
 
-# Shared fixtures for every test folder (tests/support).
+# Shared fixtures for the test folders (tests/support). The engine's tests link only the engine:
+# their harness (sw_testsupport_engine) is the same code built without the content pack.
 function(sw_test_support)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-  if(sources)
-    add_library(sw_testsupport STATIC ${sources})
-    target_link_libraries(sw_testsupport PUBLIC sw_content GTest::gtest GTest::gmock)
-  else()
-    add_library(sw_testsupport INTERFACE)
-    target_link_libraries(sw_testsupport INTERFACE sw_content GTest::gtest GTest::gmock)
-  endif()
-  target_compile_definitions(sw_testsupport INTERFACE SWORDSMAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  file(GLOB plain CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  file(GLOB_RECURSE game CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*/*.cpp)
+  set(harness ${CMAKE_SOURCE_DIR}/tests/support/EngineHarness.cpp)
+  list(REMOVE_ITEM plain ${harness})
+
+  add_library(sw_testsupport_base STATIC ${plain})
+  target_link_libraries(sw_testsupport_base PUBLIC sw_engine GTest::gtest GTest::gmock)
+  target_compile_definitions(sw_testsupport_base PUBLIC SWORDSMAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+
+  add_library(sw_testsupport_engine STATIC ${harness})
+  target_link_libraries(sw_testsupport_engine PUBLIC sw_testsupport_base)
+  target_compile_definitions(sw_testsupport_engine PRIVATE SWORDSMAN_HARNESS_ENGINE_ONLY)
+
+  add_library(sw_testsupport STATIC ${harness} ${game})
+  target_link_libraries(sw_testsupport PUBLIC sw_testsupport_base sw_content)
 endfunction()
 
 # One test program per folder of tests/, registered test by test with CTest.
@@ -44,7 +51,11 @@ function(sw_tests layer)
   endif()
   set(target tests_${layer})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE sw_testsupport GTest::gtest_main)
+  if(layer STREQUAL "engine")
+    target_link_libraries(${target} PRIVATE sw_testsupport_engine GTest::gtest_main)
+  else()
+    target_link_libraries(${target} PRIVATE sw_testsupport GTest::gtest_main)
+  endif()
   if(layer STREQUAL "app")
     add_dependencies(${target} swordsman)
     target_compile_definitions(${target} PRIVATE SWORDSMAN_BIN="$<TARGET_FILE:swordsman>")

@@ -31,6 +31,8 @@ void RegisterContent() {
   RegisterPopupTemplates();
   RegisterBattleTemplates();
   RegisterHitAreaTemplates();
+  RegisterEquipmentTemplates();
+  RegisterLobbyEffectTemplates();
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
   // The start scene: the first scene a new game opens.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 
 inline void PlayClipAtSpeed(engine::Component& owner, const std::string& clip, float speed) {

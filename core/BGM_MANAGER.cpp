@@ -1,6 +1,7 @@
 #include "core/BGM_MANAGER.h"
 
 #include "core/SoundSwitches.h"
+#include "engine/MethodTable.h"
 #include "engine/Settings.h"
 
 void BGM_MANAGER::OnCreate() { thisaudio = SoundSwitches::SourceOf(thisaudio, *this); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/MessageButton.h"
+#include "engine/MethodTable.h"
 
 class BtnMsg : public MessageButton<int32_t> {
  public:

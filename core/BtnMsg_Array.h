@@ -6,6 +6,7 @@
 
 #include "core/MessageButton.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 
 class BtnMsg_Array : public MessageButton<std::vector<int32_t>> {
  public:

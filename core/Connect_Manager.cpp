@@ -1,5 +1,6 @@
 #include "core/Connect_Manager.h"
 
+#include "engine/SceneObject.h"
 #include "engine/platform/Device.h"
 
 Connect_Manager* Connect_Manager::instance = nullptr;

@@ -16,6 +16,8 @@
 #include "core/State_Manager.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

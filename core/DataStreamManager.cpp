@@ -14,6 +14,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

@@ -3,11 +3,14 @@
 #include <exception>
 
 #include "core/ContentDirectory.h"
+#include "core/DataTables.h"
 #include "core/TableLoadError.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/platform/Http.h"
 
@@ -29,6 +32,12 @@ void DataTableManager::RegisterConfig() {
   // The document, used when the scene data names none.
   engine::Config::RegisterString(kSheetDocument, "");
 }
+
+DataTableManager::DataTableManager() : tables_(std::make_unique<DataTables>()) {}
+
+DataTableManager::~DataTableManager() = default;
+
+void DataTableManager::BindShippedTables() { tables_->BindShippedTables(); }
 
 bool DataTableManager::StageSheetConfigured() {
   RegisterConfig();
@@ -62,22 +71,23 @@ const engine::MethodTable* DataTableManager::Methods() const {
 }
 
 void DataTableManager::Initialize() {
-  LoadTablesBeforeStage();
-  if (Down_By_Server) {
+  DataTables& t = *tables_;
+  t.LoadTablesBeforeStage();
+  if (t.Down_By_Server) {
     // The shipped table, when there is one, serves until a good download replaces it.
-    if (csv_Stage.Bound()) LoadShippedStage();
+    if (t.csv_Stage.Bound()) t.LoadShippedStage();
     Set_Download_Stage();
   } else {
-    LoadShippedStage();
+    t.LoadShippedStage();
   }
-  LoadTablesAfterStage();
+  t.LoadTablesAfterStage();
   engine::Log::Dev("csv...LOAD done");
 }
 
 void DataTableManager::Set_Download_Stage() {
   RegisterConfig();
-  const std::string document =
-      URL_GSHEET_STAGE_WAVE.empty() ? engine::Config::GetString(kSheetDocument) : URL_GSHEET_STAGE_WAVE;
+  const std::string& sheet = tables_->URL_GSHEET_STAGE_WAVE;
+  const std::string document = sheet.empty() ? engine::Config::GetString(kSheetDocument) : sheet;
   url_intostring_Stage_WAVE = engine::Config::GetString(kSheetHost) + "/spreadsheets/u/0/d/" + document +
                               "/export?format=csv&id=" + document + "&gid=" + engine::Config::GetString(kSheetGid);
   StartRoutine("GetSheet_down_stage_wave", engine::Arg(url_intostring_Stage_WAVE));
@@ -97,7 +107,7 @@ engine::Routine DataTableManager::GetSheet_down_stage_wave(std::string url) {
     co_return;
   }
   try {
-    ReplaceStage(response.body, "downloaded stage table");
+    tables_->ReplaceStage(response.body, "downloaded stage table");
   } catch (const TableLoadError& e) {
     engine::Log::Dev("ERROR DOWN STAGE");
     engine::Log::Error(e.what());
@@ -106,6 +116,10 @@ engine::Routine DataTableManager::GetSheet_down_stage_wave(std::string url) {
 
 int32_t DataTableManager::Language_Index() { return engine::Settings::GetInt("Language", 0); }
 
-std::string DataTableManager::GetLanguageData(int l_num) const { return TextIn(refLanguage, l_num, Language_Index()); }
+std::string DataTableManager::GetLanguageData(int l_num) const {
+  return tables_->TextIn(tables_->refLanguage, l_num, Language_Index());
+}
 
-std::string DataTableManager::Get_Name_Data(int l_num) const { return TextIn(refInforText, l_num, Language_Index()); }
+std::string DataTableManager::Get_Name_Data(int l_num) const {
+  return tables_->TextIn(tables_->refInforText, l_num, Language_Index());
+}

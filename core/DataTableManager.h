@@ -1,19 +1,31 @@
 #pragma once
-// The table manager of the start-up scene: reads every shipped data table on its first frame
-// and answers the two text lookups in the player's language. Everything else in the game
-// reaches the tables through DataTableManager::Instance.
+// The table manager of the start-up scene: holds the game's table set (core/DataTables.h),
+// reads every shipped data table on its first frame and answers the two text lookups in the
+// player's language. Everything else in the game reaches the tables through
+// DataTableManager::Instance->Tables(); code that only asks for a text needs this header alone.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "core/DataTables.h"
 #include "engine/Component.h"
-#include "engine/Routine.h"
 
-class DataTableManager : public engine::Component, public DataTables {
+class DataTables;
+
+class DataTableManager : public engine::Component {
  public:
   // Set when the manager's scene object is created, cleared when it goes.
   static DataTableManager* Instance;
+
+  DataTableManager();
+  ~DataTableManager() override;
+
+  // The tables, the texts they are read from and the language switches (scene data sets these
+  // before the first frame). Include core/DataTables.h to use them.
+  DataTables& Tables() { return *tables_; }
+  const DataTables& Tables() const { return *tables_; }
+  // Binds every table to its file of the content pack (DataTables::BindShippedTables).
+  void BindShippedTables();
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -44,5 +56,6 @@ class DataTableManager : public engine::Component, public DataTables {
   void Initialize();
   void Set_Download_Stage();
 
+  std::unique_ptr<DataTables> tables_;
   std::string url_intostring_Stage_WAVE;
 };

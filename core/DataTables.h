@@ -1,7 +1,8 @@
 #pragma once
 // The 51 data tables of the game with the text each is read from, the language switches,
-// and the loading steps. DataTableManager is this set living on the start-up scene; the
-// set is kept apart from the scene machinery so a table set can be loaded and read on its own.
+// and the loading steps. DataTableManager holds this set on the start-up scene; the set is
+// kept apart from the scene machinery so a table set can be loaded and read on its own, and
+// so code that only asks the manager for a text does not compile the tables.
 
 #include <span>
 #include <string>
@@ -10,6 +11,60 @@
 #include "core/TextAsset.h"
 #include "data/TableDictionary.h"
 #include "data/TableRecords.h"
+
+// Every table's dictionary is compiled once, in DataTables.cpp.
+extern template class TableDictionary<RefLanguage>;
+extern template class TableDictionary<RefInforText>;
+extern template class TableDictionary<RefWeapon>;
+extern template class TableDictionary<RefShield>;
+extern template class TableDictionary<Ref3Helmet>;
+extern template class TableDictionary<Ref4Glove>;
+extern template class TableDictionary<Ref5Armor>;
+extern template class TableDictionary<Ref6Belt>;
+extern template class TableDictionary<Ref7Wing>;
+extern template class TableDictionary<Ref8Shoes>;
+extern template class TableDictionary<Ref9Neckless>;
+extern template class TableDictionary<Ref10Earring>;
+extern template class TableDictionary<Ref11Ring>;
+extern template class TableDictionary<Ref12Guarder>;
+extern template class TableDictionary<Ref13Jewel>;
+extern template class TableDictionary<Ref14Book>;
+extern template class TableDictionary<Ref15Pet>;
+extern template class TableDictionary<Ref16Honor>;
+extern template class TableDictionary<RefSwordsoul>;
+extern template class TableDictionary<RefTB>;
+extern template class TableDictionary<Ref19Adv>;
+extern template class TableDictionary<RefArtipact>;
+extern template class TableDictionary<RefSkin>;
+extern template class TableDictionary<RefSkinCollect>;
+extern template class TableDictionary<RefMonCollect>;
+extern template class TableDictionary<RefEqCollect>;
+extern template class TableDictionary<RefEq2Collect>;
+extern template class TableDictionary<RefMatCollect>;
+extern template class TableDictionary<RefWpCollect>;
+extern template class TableDictionary<RefSdCollect>;
+extern template class TableDictionary<RefSkinPCollect>;
+extern template class TableDictionary<RefWpPro>;
+extern template class TableDictionary<RefSdPro>;
+extern template class TableDictionary<RefItem>;
+extern template class TableDictionary<RefSkill>;
+extern template class TableDictionary<RefSkill_Passive>;
+extern template class TableDictionary<RefFastquest>;
+extern template class TableDictionary<RefMagicshop>;
+extern template class TableDictionary<RefMagicshop2>;
+extern template class TableDictionary<RefStage>;
+extern template class TableDictionary<RefStageBoss>;
+extern template class TableDictionary<RefStagePet>;
+extern template class TableDictionary<RefStage4Nazaric>;
+extern template class TableDictionary<RefStage5>;
+extern template class TableDictionary<RefStage6>;
+extern template class TableDictionary<RefStage7>;
+extern template class TableDictionary<RefStage8>;
+extern template class TableDictionary<RefStage9>;
+extern template class TableDictionary<RefStage10>;
+extern template class TableDictionary<RefStage11>;
+
+class DataTableManager;
 
 class DataTables {
  public:
@@ -151,6 +206,8 @@ class DataTables {
   std::string TextIn(const TableDictionary<TextRecord>& table, int l_num, int language) const;
 
  protected:
+  friend class DataTableManager;
+
   // Loads the tables before the normal-mode stage table (1 to 40), then those after it (42 to 51).
   void LoadTablesBeforeStage();
   void LoadTablesAfterStage();

@@ -10,6 +10,8 @@
 #include "core/PlayerNotices.h"
 #include "core/SoundSwitches.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"

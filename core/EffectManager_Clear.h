@@ -2,6 +2,7 @@
 // The stage-clear sound.
 
 #include "core/SoundPlayer.h"
+#include "engine/MethodTable.h"
 
 class EffectManager_Clear : public SoundPlayer<EffectManager_Clear> {
  public:

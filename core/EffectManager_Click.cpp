@@ -1,6 +1,8 @@
 #include "core/EffectManager_Click.h"
 
 #include "core/SoundSwitches.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 
 const engine::MethodTable* EffectManager_Click::Methods() const {
   static const auto table = engine::MethodTable::Of<EffectManager_Click>({

@@ -2,6 +2,7 @@
 // Coin pick-up and monster skill sounds.
 
 #include "core/SoundPlayer.h"
+#include "engine/MethodTable.h"
 
 class EffectManager_Sfx : public SoundPlayer<EffectManager_Sfx> {
  public:

@@ -3,6 +3,7 @@
 
 #include "core/LanguageLabel.h"
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 
 class Font_Change : public engine::Component {

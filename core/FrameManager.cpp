@@ -1,5 +1,6 @@
 #include "core/FrameManager.h"
 
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 
 FrameManager* FrameManager::instance = nullptr;

@@ -2,6 +2,7 @@
 // Battle sounds and the sounds of attack effects.
 
 #include "core/SoundPlayer.h"
+#include "engine/MethodTable.h"
 
 class FxManager_GamePlay : public SoundPlayer<FxManager_GamePlay> {
  public:

@@ -1,5 +1,7 @@
 #include "core/GDPR_YET_SCENE.h"
 
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 

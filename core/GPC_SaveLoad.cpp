@@ -15,6 +15,7 @@
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 
 GPC_SaveLoad* GPC_SaveLoad::instance = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/Config.h"
 #include "engine/Numbers.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/platform/Device.h"
 

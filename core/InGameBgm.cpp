@@ -1,6 +1,7 @@
 #include "core/InGameBgm.h"
 
 #include "core/SoundSwitches.h"
+#include "engine/MethodTable.h"
 
 void InGameBgm::OnCreate() { thisaudio = SoundSwitches::SourceOf(thisaudio, *this); }
 

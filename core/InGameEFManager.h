@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/SoundPlayer.h"
+#include "engine/MethodTable.h"
 
 class InGameEFManager : public SoundPlayer<InGameEFManager> {
  public:

@@ -3,6 +3,8 @@
 #include "core/DisplayNumber.h"
 #include "core/EffectManager_Click.h"
 #include "core/PopupInputLock.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 
 void Label_Message::OnCreate() {
   if (!Label_This) Label_This = GetComponent<engine::Label>();

@@ -1,8 +1,10 @@
 #include "core/LanguageLabel.h"
 
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/FontManager.h"
 #include "core/TablesInUse.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 
 int32_t LanguageLabel::Language() { return DataTableManager::Language_Index(); }

@@ -6,6 +6,7 @@
 #include "core/LanguageLabel.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 
 class Language_Active_Ob : public engine::Component {

@@ -3,6 +3,8 @@
 
 #include "core/LanguageLabel.h"
 #include "engine/Component.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 
 class Language_Font : public engine::Component {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/LanguageLabel.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 
 void Language_Set::OnFirstFrame() {

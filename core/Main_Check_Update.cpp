@@ -4,6 +4,8 @@
 
 #include "core/DataManager.h"
 #include "core/RulesHooks.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 
 void Main_Check_Update::OnFirstFrame() { StartRoutine(Wait_Check(), "Wait_Check"); }
 

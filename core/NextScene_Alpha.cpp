@@ -2,6 +2,8 @@
 
 #include "core/SceneFade.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"

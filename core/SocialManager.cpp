@@ -7,6 +7,7 @@
 #include "core/SocialHooks.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 
 SocialManager* SocialManager::instance = nullptr;
 

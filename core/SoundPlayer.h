@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "engine/MethodTable.h"
 #include "engine/audio/AudioSource.h"
 
 template <class Self>

@@ -1,5 +1,6 @@
 #include "core/SoundSwitches.h"
 
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 
 bool SoundSwitches::EffectsOff() { return engine::Settings::GetInt("effectoff") != 0; }

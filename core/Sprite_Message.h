@@ -5,6 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
 
 class Sprite_Message : public engine::Component {

@@ -1,5 +1,6 @@
 #include "core/State_Manager.h"
 
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 
 State_Manager* State_Manager::instance = nullptr;

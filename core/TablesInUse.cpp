@@ -1,6 +1,7 @@
 #include "core/TablesInUse.h"
 
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 
 namespace {
 const DataTables* g_inPlace = nullptr;
@@ -8,7 +9,7 @@ const DataTables* g_inPlace = nullptr;
 
 const DataTables* TablesInUse::Get() {
   if (g_inPlace) return g_inPlace;
-  return DataTableManager::Instance;
+  return DataTableManager::Instance ? &DataTableManager::Instance->Tables() : nullptr;
 }
 
 void TablesInUse::Use(const DataTables* tables) { g_inPlace = tables; }

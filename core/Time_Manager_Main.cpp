@@ -9,6 +9,7 @@
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/platform/Udp.h"
 

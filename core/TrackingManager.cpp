@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/Int32Wrap.h"
+#include "engine/SceneObject.h"
 
 TrackingManager* TrackingManager::instance = nullptr;
 

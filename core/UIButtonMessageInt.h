@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/MessageButton.h"
+#include "engine/MethodTable.h"
 
 class UIButtonMessageInt : public MessageButton<int32_t> {
  public:

@@ -6,6 +6,7 @@
 
 #include "core/AnimationStart.h"
 #include "engine/Component.h"
+#include "engine/MethodTable.h"
 
 class UI_MOVE : public engine::Component {
  public:

@@ -6,6 +6,8 @@
 
 #include "core/AnimationStart.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 
 class UI_MOVE_Enable : public engine::Component {
  public:

@@ -6,6 +6,7 @@
 #include "core/AnimationStart.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 
 class UI_MOVE_Wait : public engine::Component {

@@ -4,6 +4,7 @@
 
 #include "core/ShowOnly.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 class UI_WaitActive : public engine::Component {
  public:

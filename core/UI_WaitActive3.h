@@ -3,6 +3,7 @@
 
 #include "core/ShowOnly.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 class UI_WaitActive3 : public engine::Component {
  public:

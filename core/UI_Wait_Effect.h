@@ -6,6 +6,8 @@
 #include "core/EffectCopy.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 
 class UI_Wait_Effect : public engine::Component {
  public:

@@ -7,6 +7,9 @@
 #include "core/EffectCopy.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 
 class UI_Wait_Effect_log : public engine::Component {
  public:

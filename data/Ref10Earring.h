@@ -10,7 +10,7 @@
 
 class Ref10Earring {
  public:
-  std::string ITEM_NAME;        // name text of the row
+  std::string ITEM_NAME{};      // name text of the row
   int32_t ITEM_NAME_INT = 0;    // id of the displayed name in the name table
   int32_t ITEM_RARE = 0;        // rarity 1 to 7
   int32_t ITEM_DEFENSE = 0;     // main stat of the slot (defence value)

@@ -10,7 +10,7 @@
 
 class RefFastquest {
  public:
-  std::string Q_NAME_STRING;    // name text of the row
+  std::string Q_NAME_STRING{};  // name text of the row
   int32_t Q_NAME = 0;           // id of the quest text
   int32_t Q_QUEST_TYPE_1 = 0;   // goal kind
   int32_t Q_QUEST_TYPE_2 = 0;   // goal sub-kind
@@ -18,7 +18,7 @@ class RefFastquest {
   int32_t Q_REWARD_TYPE_1 = 0;  // reward kind
   int32_t Q_REWARD_TYPE_2 = 0;  // reward sub-kind
   int32_t Q_REWARD_VALUE = 0;   // reward amount
-  std::string Q_ETC;            // spare text
+  std::string Q_ETC{};          // spare text
 
   static constexpr auto Columns() {
     return std::make_tuple(

@@ -10,7 +10,7 @@
 
 class RefMagicshop {
  public:
-  std::string MGS_NAME;       // name text of the row
+  std::string MGS_NAME{};     // name text of the row
   int32_t MGS_NAME_INT = 0;   // id of the offer name
   int32_t MGS_IMG_TYPE = 0;   // picture kind of the offer
   int32_t MGS_ITEM_TYPE = 0;  // kind of the goods

@@ -10,7 +10,7 @@
 
 class RefMagicshop2 {
  public:
-  std::string String_Name;         // name text of the row
+  std::string String_Name{};       // name text of the row
   int32_t Name_Int = 0;            // id of the offer name
   int32_t Get_Item_Type = 0;       // goods: kind
   int32_t Get_Item_Etc_Index = 0;  // goods: index

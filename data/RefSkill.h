@@ -10,7 +10,7 @@
 
 class RefSkill {
  public:
-  std::string S_NAME_STRING;        // name text of the row
+  std::string S_NAME_STRING{};      // name text of the row
   int32_t S_NAME = 0;               // id of the displayed name in the name table
   int32_t S_INFOR = 0;              // id of the description text
   int32_t S_RARE = 0;               // rarity 1 to 7
@@ -23,7 +23,7 @@ class RefSkill {
   int32_t SP_INDEX = 0;             // effect carried by the skill: index
   int32_t SP_VALUE = 0;             // effect: percent value
   int32_t SP_TIME = 0;              // effect: duration
-  std::string S_ETC;                // spare column
+  std::string S_ETC{};              // spare column
 
   static constexpr auto Columns() {
     return std::make_tuple(

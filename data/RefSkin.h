@@ -10,7 +10,7 @@
 
 class RefSkin {
  public:
-  std::string S_NAME_STRING;       // name text of the row
+  std::string S_NAME_STRING{};     // name text of the row
   int32_t S_NAME = 0;              // id of the displayed name in the name table
   int32_t S_RARE = 0;              // rarity 1 to 7
   int32_t S_A_ATTACK_SPEED = 0;    // attack speed bonus

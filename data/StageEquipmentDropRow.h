@@ -12,7 +12,7 @@
 template <int Mode>
 class StageEquipmentDropRow {
  public:
-  std::string STRING_NAME;         // name text of the row
+  std::string STRING_NAME{};       // name text of the row
   int32_t INT_NAME = 0;            // id of the stage name
   int32_t BOSS_LV = 0;             // boss level
   int32_t NORMAL_LV = 0;           // normal level

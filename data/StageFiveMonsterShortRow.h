@@ -12,7 +12,7 @@
 template <int Mode>
 class StageFiveMonsterShortRow {
  public:
-  std::string STAGE_NAME;              // name text of the row
+  std::string STAGE_NAME{};            // name text of the row
   int32_t STAGE_LV = 0;                // stage level
   int32_t STAGE_BOSS_LV = 0;           // boss level
   int32_t STAGE_M1 = 0;                // monster kind 1

@@ -50,35 +50,12 @@ class TableDictionary {
   std::size_t Capacity() const { return rows_.capacity(); }
 
   // Adds a row; a key that is already there is refused, the first row stays.
-  void Add(int32_t key, Record record) { Append(key) = std::move(record); }
+  void Add(int32_t key, Record record);
 
   // For the loader, which fills a row in place: appends an empty row under a new key (a key
   // already there is refused), and takes the last row back out when its cells turn out bad.
-  Record& Append(int32_t key) {
-    if (ContainsKey(key)) {
-      throw std::invalid_argument("table " + name_ + " already has a row " + std::to_string(key));
-    }
-    const auto slot = static_cast<uint32_t>(rows_.size());
-    rows_.emplace_back(key, Record{});
-    if (key >= 0 && key < kDenseLimit) {
-      if (static_cast<std::size_t>(key) >= dense_.size()) dense_.resize(static_cast<std::size_t>(key) + 1, kNoSlot);
-      dense_[static_cast<std::size_t>(key)] = slot;
-    } else {
-      sparse_.emplace(key, slot);
-    }
-    return rows_.back().second;
-  }
-
-  void RemoveLast() {
-    if (rows_.empty()) return;
-    const int32_t key = rows_.back().first;
-    if (key >= 0 && key < kDenseLimit) {
-      dense_[static_cast<std::size_t>(key)] = kNoSlot;
-    } else {
-      sparse_.erase(key);
-    }
-    rows_.pop_back();
-  }
+  Record& Append(int32_t key);
+  void RemoveLast();
 
  private:
   static constexpr uint32_t kNoSlot = static_cast<uint32_t>(-1);
@@ -99,3 +76,39 @@ class TableDictionary {
   std::vector<uint32_t> dense_;
   std::unordered_map<int32_t, uint32_t> sparse_;
 };
+
+// The loading side, out of the class so that a table set compiled once (extern template) is
+// not compiled again by every reader of its rows.
+
+template <typename Record>
+void TableDictionary<Record>::Add(int32_t key, Record record) {
+  Append(key) = std::move(record);
+}
+
+template <typename Record>
+Record& TableDictionary<Record>::Append(int32_t key) {
+  if (ContainsKey(key)) {
+    throw std::invalid_argument("table " + name_ + " already has a row " + std::to_string(key));
+  }
+  const auto slot = static_cast<uint32_t>(rows_.size());
+  rows_.emplace_back(key, Record{});
+  if (key >= 0 && key < kDenseLimit) {
+    if (static_cast<std::size_t>(key) >= dense_.size()) dense_.resize(static_cast<std::size_t>(key) + 1, kNoSlot);
+    dense_[static_cast<std::size_t>(key)] = slot;
+  } else {
+    sparse_.emplace(key, slot);
+  }
+  return rows_.back().second;
+}
+
+template <typename Record>
+void TableDictionary<Record>::RemoveLast() {
+  if (rows_.empty()) return;
+  const int32_t key = rows_.back().first;
+  if (key >= 0 && key < kDenseLimit) {
+    dense_[static_cast<std::size_t>(key)] = kNoSlot;
+  } else {
+    sparse_.erase(key);
+  }
+  rows_.pop_back();
+}

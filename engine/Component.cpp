@@ -6,6 +6,9 @@
 #include <typeinfo>
 
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/ErrorBoundary.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/World.h"
@@ -31,6 +34,8 @@ uint64_t Component::StartRoutine(Routine routine, std::string name) {
   return RoutineScheduler::Start(*this, std::move(routine), std::move(name));
 }
 
+uint64_t Component::StartRoutine(std::string_view name) { return StartRoutine(name, Arg()); }
+
 uint64_t Component::StartRoutine(std::string_view name, const Arg& arg) {
   const MethodTable* table = Methods();
   const MethodEntry* entry = table ? table->Find(name) : nullptr;
@@ -52,6 +57,8 @@ void Component::StopRoutine(std::string_view name) { RoutineScheduler::StopNamed
 void Component::StopRoutine(uint64_t id) { RoutineScheduler::Stop(*this, id); }
 void Component::StopAllRoutines() { RoutineScheduler::StopAll(*this); }
 size_t Component::RunningRoutines(std::string_view name) const { return RoutineScheduler::CountOf(*this, name); }
+
+bool Component::SendMessage(std::string_view method) const { return object_->SendMessage(method); }
 
 bool Component::SendMessage(std::string_view method, const Arg& arg, Receiver receiver) const {
   return object_->SendMessage(method, arg, receiver);

@@ -15,14 +15,18 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Arg.h"
 #include "engine/Handle.h"
-#include "engine/MethodTable.h"
-#include "engine/Routine.h"
+
+// What a component header needs is here; the calls that take an argument or a routine need
+// engine/Arg.h or engine/Routine.h where they are made, the object's templates
+// engine/SceneObject.h, and a class's by-name table engine/MethodTable.h.
 
 namespace engine {
 
+class Arg;
 class Collider;
+class MethodTable;
+class Routine;
 class SceneObject;
 class RoutineScheduler;
 namespace detail {
@@ -63,7 +67,8 @@ class Component : public Tracked {
   // Returns an id for StopRoutine, 0 when it could not start (inactive or disabled owner).
   uint64_t StartRoutine(Routine routine, std::string name = {});
   // Starts the routine method registered under this name, with its argument.
-  uint64_t StartRoutine(std::string_view name, const Arg& arg = {});
+  uint64_t StartRoutine(std::string_view name);
+  uint64_t StartRoutine(std::string_view name, const Arg& arg);
   void StopRoutine(std::string_view name);
   void StopRoutine(uint64_t id);
   void StopAllRoutines();
@@ -73,7 +78,8 @@ class Component : public Tracked {
   // Shortcuts to the object.
   template <typename T>
   T* GetComponent() const;
-  bool SendMessage(std::string_view method, const Arg& arg = {}, Receiver receiver = Receiver::Required) const;
+  bool SendMessage(std::string_view method) const;
+  bool SendMessage(std::string_view method, const Arg& arg, Receiver receiver = Receiver::Required) const;
 
   // The class name, for logs.
   std::string TypeName() const;
@@ -100,6 +106,3 @@ class Component : public Tracked {
 };
 
 }  // namespace engine
-
-// Component's templates need the whole SceneObject.
-#include "engine/SceneObject.h"

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 
 namespace engine::detail {
 

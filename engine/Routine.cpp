@@ -4,6 +4,7 @@
 #include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 
 namespace engine {

@@ -7,6 +7,7 @@
 #include "engine/ErrorBoundary.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/World.h"
 
 namespace engine {

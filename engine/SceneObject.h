@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/Arg.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Transform.h"

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/ErrorBoundary.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 
 namespace engine::detail {

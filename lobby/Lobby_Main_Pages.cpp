@@ -9,6 +9,7 @@
 #include "core/EffectManager_Click.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/ui/FillBar.h"

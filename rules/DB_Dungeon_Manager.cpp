@@ -1,6 +1,7 @@
 #include "rules/DB_Dungeon_Manager.h"
 
 #include "core/RulesHooks.h"
+#include "engine/SceneObject.h"
 
 DB_Dungeon_Manager* DB_Dungeon_Manager::instance = nullptr;
 

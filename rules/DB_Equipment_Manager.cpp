@@ -1,6 +1,7 @@
 #include "rules/DB_Equipment_Manager.h"
 
 #include "engine/Numbers.h"
+#include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"

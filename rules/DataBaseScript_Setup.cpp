@@ -3,6 +3,7 @@
 #include "rules/DataBaseScript.h"
 
 #include "core/State_Manager.h"
+#include "engine/SceneObject.h"
 
 DataBaseScript* DataBaseScript::instance = nullptr;
 

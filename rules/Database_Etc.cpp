@@ -1,5 +1,6 @@
 #include "rules/Database_Etc.h"
 
+#include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesText.h"

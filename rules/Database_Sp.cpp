@@ -1,6 +1,7 @@
 #include "rules/Database_Sp.h"
 
 #include "engine/Numbers.h"
+#include "engine/SceneObject.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
 

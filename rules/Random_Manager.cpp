@@ -1,6 +1,7 @@
 #include "rules/Random_Manager.h"
 
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "rules/RulesRecord.h"
 
 Random_Manager* Random_Manager::intance = nullptr;

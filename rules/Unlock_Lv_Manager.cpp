@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/SceneObject.h"
 #include "rules/RulesText.h"
 
 Unlock_Lv_Manager* Unlock_Lv_Manager::instance = nullptr;

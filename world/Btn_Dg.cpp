@@ -2,6 +2,9 @@
 
 #include "core/DataManager.h"
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -10,7 +13,7 @@ namespace {
 
 // The boss level of a stage from the kind's own stage table.
 int32_t BossLevel(int32_t mode, int32_t stage) {
-  const DataTableManager& tables = *DataTableManager::Instance;
+  const DataTables& tables = DataTableManager::Instance->Tables();
   if (mode == 1) return tables.refStageBoss[stage].BOSS_LV;
   if (mode == 2) return tables.refStagePet[stage].BOSS_LV;
   return tables.refStage[stage].BOSS_LV;

@@ -4,6 +4,8 @@
 
 #include "core/DataManager.h"
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
+#include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "rules/DB_Dungeon_Manager.h"
@@ -14,7 +16,7 @@
 void Btn_Dungeon_0::SetUI() {
   const DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
   DB_Equipment_Manager& equipment = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-  const DataTableManager& tables = *DataTableManager::Instance;
+  const DataTables& tables = DataTableManager::Instance->Tables();
   const auto& row = tables.refStage[stage];
 
   enemy_index = row.BOSS_INDEX;

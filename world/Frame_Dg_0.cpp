@@ -4,6 +4,9 @@
 
 #include "core/DataManager.h"
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
@@ -30,7 +33,7 @@ void Frame_Dg_0::SetUI() {
   const DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
   const DB_Dungeon_Manager& dungeons = RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager");
   DB_Equipment_Manager& equipment = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-  const DataTableManager& tables = *DataTableManager::Instance;
+  const DataTables& tables = DataTableManager::Instance->Tables();
 
   Now_Star = 0;
   mapui::SetText(Label_Chapter_Name.Get(), std::to_string(Chapter) + "." + dungeons.Get_String_Chapter_Name(Chapter));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/platform/Http.h"
 
 void GoSheets::GetCell(const std::string& url, int32_t column, int32_t row, CellCallback method) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"

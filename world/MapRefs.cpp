@@ -1,6 +1,7 @@
 #include "world/MapRefs.h"
 
 #include "core/EffectManager_Click.h"
+#include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/LanguageLabel.h"
 #include "core/EffectManager.h"
 #include "core/State_Manager.h"
@@ -13,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
@@ -297,7 +299,7 @@ void Select_Map::SetUI_Trial(int32_t mode) {
     mapui::Show(p.BTN_GO_PASS.Get(), s <= m);
     mapui::Show(p.BTN_GO_PASS_LOCK.Get(), s > m);
   }
-  const DataTableManager& tables = *DataTableManager::Instance;
+  const DataTables& tables = DataTableManager::Instance->Tables();
   const int32_t rare = mode == 6 ? tables.refStage6[s].STAGE_DROP_EQ_RARE : tables.refStage7[s].STAGE_DROP_EQ_RARE;
   for (int32_t i = 0; i < p.Sprite_Frame_Eqs.Length(); i++)
     mapui::SetColor(p.Sprite_Frame_Eqs[i], rules.Get_Color_By_Star(rare));

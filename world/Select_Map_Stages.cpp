@@ -7,6 +7,7 @@
 #include "core/EffectManager.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "rules/DB_Dungeon_Manager.h"

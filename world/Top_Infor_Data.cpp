@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "rules/DataBaseScript.h"
 

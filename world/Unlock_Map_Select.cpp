@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/platform/Browser.h"

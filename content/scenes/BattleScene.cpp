@@ -8,16 +8,16 @@
 #include <tuple>
 
 #include "battle/EnemyManager.h"
-#include "battle/ConditionSet.h"
 #include "battle/Companions.h"
+#include "battle/ConditionSet.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/Player_Hero.h"
 #include "battle/Set_Ob_Hero.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/BattleTemplates.h"
-#include "content/templates/MonsterTemplates.h"
 #include "content/templates/HeroTemplates.h"
+#include "content/templates/MonsterTemplates.h"
 #include "core/InGameBgm.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -260,7 +260,7 @@ void BuildMusic() {
 
 void BuildBattle() {
   // The pick-up registry first: everything that drops reaches it.
-  SetHeroAreaLists(AddItemManager(engine::SceneObject::Create("ItemManager")));
+  AddItemManager(engine::SceneObject::Create("ItemManager"));
   auto& worldCam = engine::SceneObject::Create("Cam_2D").AddComponent<engine::Camera>();
   auto& uiObject = engine::SceneObject::Create("UICam");
   uiObject.SetPosition({100, 0, 0});

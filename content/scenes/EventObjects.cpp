@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "world/EventSheetConfig.h"

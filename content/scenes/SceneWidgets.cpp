@@ -1,5 +1,6 @@
 #include "content/scenes/SceneWidgets.h"
 
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

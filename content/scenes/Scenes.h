@@ -8,3 +8,10 @@ void RegisterLoadingScenes();
 void RegisterLobbyScene();
 void RegisterBattleScene();
 void RegisterSelectScene();
+
+class Lobby_Main;
+namespace engine {
+class SceneObject;
+}
+// The equipment page's slot panels, built into the lobby's slot holders (EquipmentPanels.cpp).
+void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);

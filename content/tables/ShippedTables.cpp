@@ -1,11 +1,13 @@
 #include "content/tables/ShippedTables.h"
 
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 
 void UseShippedTables(DataTableManager& manager) {
-  manager.BindShippedTables();
-  manager.EN = manager.KR = manager.JP = manager.CN = manager.CHA2 = true;
-  manager.FRANCE = manager.SPAIN = manager.GER = manager.POR = manager.RUA = true;
+  DataTables& tables = manager.Tables();
+  tables.BindShippedTables();
+  tables.EN = tables.KR = tables.JP = tables.CN = tables.CHA2 = true;
+  tables.FRANCE = tables.SPAIN = tables.GER = tables.POR = tables.RUA = true;
   // The remote stage table replaces the shipped one once its address is configured.
-  manager.Down_By_Server = DataTableManager::StageSheetConfigured();
+  tables.Down_By_Server = DataTableManager::StageSheetConfigured();
 }

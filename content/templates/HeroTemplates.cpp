@@ -5,7 +5,6 @@
 
 #include "battle/Companions.h"
 #include "battle/ConditionSet.h"
-#include "battle/ItemManager.h"
 #include "battle/Player_Hero.h"
 #include "battle/Player_SoulKing.h"
 #include "content/tables/ShippedTableCounts.h"
@@ -24,11 +23,8 @@ using engine::SceneObject;
 
 namespace {
 
-// Slash looks by the weapons' ITEM_SLASH (0 to 5), the double attack's, the skill flashes and the parry flash.
-constexpr int kSlashLooks = 6;
-// Skill rarities the five skill lists cover (0 to 6).
-constexpr int kSkillRarities = 7;
-constexpr const char* kSlashDouble = "EF_Slash_Double";
+// Rarities the soul king's strikes cover (0 to 7).
+constexpr int kSkillRarities = 8;
 constexpr const char* kPing = "EF_Ping";
 constexpr const char* kPingPassive = "EF_Ping_Passive";
 constexpr const char* kHeroParryFlash = "FX_Hero_Parry";
@@ -103,28 +99,11 @@ T& BuildCompanion(SceneObject& parent, const char* name, engine::Vector3 at, int
 }  // namespace
 
 void RegisterHeroTemplates() {
-  for (int i = 0; i < kSlashLooks; ++i) Effect(Indexed("EF_Slash_", i), 0.3f);
-  Effect(kSlashDouble, 0.3f);
   Effect(kPing, 0.5f);
   Effect(kPingPassive, 0.5f);
   Effect(kHeroParryFlash, 0.3f);
   Effect(kPetSlash, 0.3f);
   Effect(kSoulSlash, 0.3f);
-}
-
-void SetHeroAreaLists(ItemManager& m) {
-  namespace areas = HitAreaTemplates;
-  const auto& counts = ShippedTableCounts::MAX_EQ_INDEX;
-  m.MELEE_OB.assign(static_cast<std::size_t>(counts[1] + 1), areas::kHeroMelee);
-  m.SLASH_OB.clear();
-  for (int i = 0; i < kSlashLooks; ++i) m.SLASH_OB.push_back(Indexed("EF_Slash_", i));
-  m.SLASH_OB_DOUBLE = {kSlashDouble};
-  m.SKILL_OB.assign(std::begin(areas::kPassiveSkill), std::end(areas::kPassiveSkill));
-  ItemManager::TemplateList* skills[5] = {&m.Skill_Hero_1, &m.Skill_Hero_2, &m.Skill_Hero_3, &m.Skill_Hero_4,
-                                          &m.Skill_Hero_5};
-  for (int k = 0; k < 5; ++k) skills[k]->assign(kSkillRarities, areas::kHeroSkill[k]);
-  m.PET_ATTACK.assign(static_cast<std::size_t>(counts[15] + 1), areas::kPet);
-  m.SOUL_ATTACK.assign(static_cast<std::size_t>(counts[17] + 1), areas::kSwordSoul);
 }
 
 Player_Hero& AddPlayerHero(SceneObject& player, SceneObject* look) {

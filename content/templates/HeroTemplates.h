@@ -1,12 +1,11 @@
 #pragma once
 // The hero's side of the battle in the content pack: the hero actor on the hero's figure (his anchors, shadow, HP
 // bar, condition visuals, parry mark and the soul king beside him), the pet and the sword soul with their looks
-// and bars, the slash and flash effects they show, and the hit-area lists of the item manager they strike with.
+// and bars, and the flashes they show. The item manager's lists name the areas and slashes they strike with.
 
 namespace engine {
 class SceneObject;
 }
-class ItemManager;
 class Pet_Script;
 class Player_Hero;
 class Set_Ob_Hero;
@@ -14,9 +13,6 @@ class Soul_Script;
 
 void RegisterHeroTemplates();
 
-// The item manager's hero, skill and companion area lists (weapons, slashes, passive skills, the five skills by
-// rarity, pets and sword souls by item index).
-void SetHeroAreaLists(ItemManager& items);
 // The hero actor on the figure `player` (tagged "Player"), sending his look messages to `look` (may be null).
 Player_Hero& AddPlayerHero(engine::SceneObject& player, engine::SceneObject* look);
 // The pet and the sword soul beside the hero, under `parent`.

@@ -12,6 +12,8 @@ engine::SceneObject* MakePersistentManagers();
 void RegisterPopupTemplates();
 void RegisterBattleTemplates();
 void RegisterHitAreaTemplates();
+void RegisterEquipmentTemplates();
+void RegisterLobbyEffectTemplates();
 // The monsters of the battle scene (MonsterTemplates.cpp).
 void RegisterMonsterTemplates();
 void RegisterHeroTemplates();

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/EventLog.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 

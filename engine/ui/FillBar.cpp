@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ErrorBoundary.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 
 namespace engine {

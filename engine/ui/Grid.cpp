@@ -1,5 +1,6 @@
 #include "engine/ui/Grid.h"
 
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 
 namespace engine {

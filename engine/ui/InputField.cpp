@@ -2,6 +2,7 @@
 
 #include "engine/ErrorBoundary.h"
 #include "engine/EventLog.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 
 namespace engine {

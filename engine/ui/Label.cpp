@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/MethodTable.h"
+
 namespace engine {
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Grid.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/MethodTable.h"
+
 namespace engine {
 
 void Sprite::SetFillAmount(float fill) { fill_ = std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f); }

@@ -5,6 +5,7 @@
 #include "data/RefShield.h"
 #include "data/RefSkill.h"
 #include "engine/Engine.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Collider.h"

@@ -50,7 +50,7 @@ class TestHero : public HeroActor {
   void Get_Potion_Buff(std::int32_t kind, float seconds) override {
     calls.push_back("potion buff " + std::to_string(kind) + " " + std::to_string(static_cast<int>(seconds * 10)));
   }
-  void Set_Weapon_Data(std::int32_t slot, std::int32_t) override { calls.push_back("weapon " + std::to_string(slot)); }
+  void Set_Weapon_Data(std::int32_t slot, bool) override { calls.push_back("weapon " + std::to_string(slot)); }
   void Change_Wp() override { calls.push_back("change"); }
   void toParry() override { calls.push_back("parry"); }
 

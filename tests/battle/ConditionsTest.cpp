@@ -56,7 +56,9 @@ TEST_F(Conditions, EverySlotOnAMonster) {
     monster.Condition_Hit({static_cast<float>(slot), 5});
     EXPECT_EQ(monster.Conditions.Active(slot), Stored(slot));
     monster.Condition_Hit({static_cast<float>(slot), 9});
-    if (Stored(slot)) EXPECT_EQ(monster.Conditions.Stream_Time_Sp_Condition[slot], 5.0f);  // nothing renews
+    if (Stored(slot)) {  // nothing renews
+      EXPECT_EQ(monster.Conditions.Stream_Time_Sp_Condition[slot], 5.0f);
+    }
 
     TestMonster& resisting = MakeMonster(0, 1000);
     resisting.CONDITION_REGIST_PERSENT.Fill(50);

@@ -5,6 +5,7 @@
 #include "battle/GameScript_BKH.h"
 #include "core/DataManager.h"
 #include "core/InGameBgm.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

@@ -7,6 +7,7 @@
 #include "battle/Item_Gold.h"
 #include "content/templates/BattleTemplates.h"
 #include "core/LobbyHooks.h"
+#include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "tests/battle/PiecesFixture.h"
 

@@ -209,7 +209,9 @@ TEST_F(HitAreas, ConditionChancesAreRolledOnEveryContact) {
     Area(o).SET_SP({7, c.chance, 4});
     Seconds(0.3f);
     EXPECT_EQ(monster.Conditions.Active(7), c.applied);
-    if (c.applied) EXPECT_EQ(monster.Conditions.Max_Time_Sp_Condition[7], 4.0f);
+    if (c.applied) {
+      EXPECT_EQ(monster.Conditions.Max_Time_Sp_Condition[7], 4.0f);
+    }
     x += 20;
   }
 }

@@ -173,7 +173,9 @@ TEST_F(Intake, MonsterResolvesABlowInItsOrder) {
     EXPECT_DOUBLE_EQ(100000 - monster.HP, c.lost);
     EXPECT_EQ(cues.shown, c.shown);
     EXPECT_EQ(animator.TriggerCount("hit") + animator.TriggerCount("hit_strong"), c.trigger ? 1 : 0);
-    if (c.trigger) EXPECT_EQ(animator.TriggerCount(c.trigger), 1);
+    if (c.trigger) {
+      EXPECT_EQ(animator.TriggerCount(c.trigger), 1);
+    }
     engine::Destroy(monster.Object());
   }
 }

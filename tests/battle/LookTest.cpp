@@ -8,6 +8,7 @@
 #include "battle/Set_Ob_Hero.h"
 #include "battle/TimedRemoval.h"
 #include "content/templates/BattleTemplates.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/ui/MaterialColor.h"

@@ -7,6 +7,7 @@
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/Img_Text.h"
 #include "content/templates/BattleTemplates.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"

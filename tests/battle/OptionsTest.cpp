@@ -7,6 +7,7 @@
 #include "battle/GameScript_Option_Game.h"
 #include "battle/TimeScale.h"
 #include "content/templates/BattleTemplates.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"

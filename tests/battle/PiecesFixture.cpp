@@ -5,6 +5,7 @@
 #include "core/EffectManager_Click.h"
 #include "core/EffectManager_Sfx.h"
 #include "engine/Engine.h"
+#include "engine/SceneObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "rules/DataBaseScript.h"

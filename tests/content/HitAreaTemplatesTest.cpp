@@ -48,12 +48,16 @@ TEST_F(HitAreaContent, EveryAreaIsWhole) {
     EXPECT_EQ(area->rg->GravityScale(), 0.0f);
     EXPECT_FALSE(area->rg->UsesGround());
     EXPECT_GT(area->Des_Time, 0.0f);
-    if (!area->FX_HIT.empty()) EXPECT_TRUE(engine::Templates::Exists(area->FX_HIT));
+    if (!area->FX_HIT.empty()) {
+      EXPECT_TRUE(engine::Templates::Exists(area->FX_HIT));
+    }
     EXPECT_EQ(area->SP_INDEX_MANY.size(), area->SP_TIME_MANY.size());
     EXPECT_EQ(area->SP_INDEX_MANY.size(), area->SP_PERSENT_MANY.size());
     EXPECT_EQ(area->BOOL_SP_MANY, !area->SP_INDEX_MANY.empty());
     if (auto* attack = o->GetComponent<Bim_Trigger>()) {
-      if (!attack->HIT_EFFECT.empty()) EXPECT_TRUE(engine::Templates::Exists(attack->HIT_EFFECT));
+      if (!attack->HIT_EFFECT.empty()) {
+        EXPECT_TRUE(engine::Templates::Exists(attack->HIT_EFFECT));
+      }
       EXPECT_GE(attack->Repeat_Numb, 0);
     }
     // Only the monsters' ordinary attack starts on the monsters' side; their skills are turned by the caster.
@@ -71,7 +75,9 @@ TEST_F(HitAreaContent, TheItemManagerListsCoverEveryIndexTheirUsersRead) {
        {&manager.MELEE_OB, &manager.SKILL_OB, &manager.Skill_Hero_1, &manager.Skill_Hero_2, &manager.Skill_Hero_3,
         &manager.Skill_Hero_4, &manager.Skill_Hero_5, &manager.PET_ATTACK, &manager.SOUL_ATTACK})
     for (size_t i = 0; i < list->size(); ++i)
-      if (!(*list)[i].empty()) EXPECT_TRUE(engine::Templates::Exists((*list)[i])) << (*list)[i];
+      if (!(*list)[i].empty()) {
+        EXPECT_TRUE(engine::Templates::Exists((*list)[i])) << (*list)[i];
+      }
   EXPECT_GE(manager.Skill_Hero_3.size(), 6u);  // rarities 1 to 5
 }
 

@@ -297,19 +297,19 @@ TEST_F(ShippedTables, EveryTextIdTheGameUsesHasATextInEveryLanguage) {
 TEST(ShippedSceneData, BindsEveryTableAndEveryLanguage) {
   DataTableManager manager;
   UseShippedTables(manager);
-  EXPECT_TRUE(manager.csv_Language.Bound());
-  EXPECT_TRUE(manager.csv_Stage.Bound());
-  EXPECT_TRUE(manager.csv_Stage11.Bound());
-  EXPECT_EQ(manager.csv_2_Sd.Name(), "2_Sd.csv");
-  EXPECT_TRUE(manager.KR && manager.JP && manager.CN && manager.CHA2 && manager.FRANCE && manager.SPAIN &&
-              manager.GER && manager.POR && manager.RUA);
-  EXPECT_FALSE(manager.Down_By_Server) << "no remote stage table is configured by default";
+  const DataTables& t = manager.Tables();
+  EXPECT_TRUE(t.csv_Language.Bound());
+  EXPECT_TRUE(t.csv_Stage.Bound());
+  EXPECT_TRUE(t.csv_Stage11.Bound());
+  EXPECT_EQ(t.csv_2_Sd.Name(), "2_Sd.csv");
+  EXPECT_TRUE(t.KR && t.JP && t.CN && t.CHA2 && t.FRANCE && t.SPAIN && t.GER && t.POR && t.RUA);
+  EXPECT_FALSE(t.Down_By_Server) << "no remote stage table is configured by default";
 
   // The remote stage table follows the configuration: on once its address is set.
   engine::Config::Set("tables.stageSheetHost", std::string("https://sheets.example.test"));
   engine::Config::Set("tables.stageSheetDocument", std::string("doc-1"));
   DataTableManager configured;
   UseShippedTables(configured);
-  EXPECT_TRUE(configured.Down_By_Server);
+  EXPECT_TRUE(configured.Tables().Down_By_Server);
   engine::Config::Reset();
 }

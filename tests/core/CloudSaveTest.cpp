@@ -182,7 +182,9 @@ TEST_F(CloudSaveTest, EveryStopOfAPanelSaveOrLoadAnswersOnce) {
     EXPECT_EQ(panel.saveend_error, c.saveend_error);
     EXPECT_EQ(panel.loadend_error, c.loadend_error);
     ASSERT_EQ(panel.loadend.size(), c.loadend);
-    if (c.loadend) EXPECT_EQ(panel.loadend[0], "");
+    if (c.loadend) {
+      EXPECT_EQ(panel.loadend[0], "");
+    }
     EXPECT_EQ(panel.Answers(), 1);
     EXPECT_EQ(SlotText(), "") << "nothing may reach the slot";
   }

@@ -8,14 +8,14 @@
 #include "core/RulesHooks.h"
 #include "core/TrackingManager.h"
 #include "tests/core/CoreScenes.h"
+#include "tests/support/core/SaveService.h"
 
 namespace {
 
 using coretest::CoreTest;
 using coretest::SaveCount;
 
-DataManager& Service() { return *Singleton<DataManager>::Instance(); }
-GameData& Record() { return Service().gameData; }
+using testsupport::Record;
 
 class CountersTest : public CoreTest {
  protected:

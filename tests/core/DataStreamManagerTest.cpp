@@ -12,6 +12,7 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "tests/core/CoreScenes.h"
+#include "tests/support/core/SaveService.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ using coretest::LobbyDouble;
 using coretest::SaveCount;
 using coretest::StoredRecord;
 
-DataManager& Service() { return *Singleton<DataManager>::Instance(); }
-GameData& Record() { return Service().gameData; }
+using testsupport::Record;
+using testsupport::Service;
 DataStreamManager& Keeper() { return *DataStreamManager::instance; }
 
 std::string LocalText(double secondsFromNow) {
@@ -125,7 +126,9 @@ TEST_F(DataStreamManagerTest, AnEndingBuffTimerSavesOnlyInTheBattleAndTheLobby) 
     EXPECT_EQ(Keeper().TimeBuff[2], 0);
     EXPECT_EQ(SaveCount() - saves, c.saves);
     EXPECT_EQ(LobbyDouble::saves, c.lobbySaves);
-    if (c.saves) EXPECT_EQ(StoredRecord().LastTime_Buff[2], 0);
+    if (c.saves) {
+      EXPECT_EQ(StoredRecord().LastTime_Buff[2], 0);
+    }
   }
 }
 
@@ -147,7 +150,9 @@ TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsOnlyInTheBattleTheLobbyA
     EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);  // a new period either way
     EXPECT_EQ(SaveCount() - saves, c.granted);
     EXPECT_EQ(LobbyDouble::refreshes, c.refreshes);
-    if (c.granted) EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
+    if (c.granted) {
+      EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
+    }
   }
 }
 

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/DataTables.h"
+#include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "core/ContentDirectory.h"
@@ -74,14 +76,14 @@ class DataTableManagerTest : public EngineTest {
 TEST_F(DataTableManagerTest, LoadsEveryTableOnItsFirstFrame) {
   DataTableManager& manager = Make();
   EXPECT_EQ(DataTableManager::Instance, &manager);
-  EXPECT_EQ(manager.refWeapon.Count(), 0) << "nothing is read before the first frame";
+  EXPECT_EQ(manager.Tables().refWeapon.Count(), 0) << "nothing is read before the first frame";
 
   Frames(1);
   EXPECT_TRUE(Logged("csv...LOAD done"));
-  EXPECT_GT(manager.refLanguage.Count(), 0);
-  EXPECT_GT(manager.refStage.Count(), 0);
-  EXPECT_GT(manager.refStage11.Count(), 0);
-  EXPECT_EQ(manager.refSkinPro[1].S_SCO_MON_INDEX, 1) << "skin proficiency rows use the weapon layout";
+  EXPECT_GT(manager.Tables().refLanguage.Count(), 0);
+  EXPECT_GT(manager.Tables().refStage.Count(), 0);
+  EXPECT_GT(manager.Tables().refStage11.Count(), 0);
+  EXPECT_EQ(manager.Tables().refSkinPro[1].S_SCO_MON_INDEX, 1) << "skin proficiency rows use the weapon layout";
 
   manager.Object().SetActive(false);
   engine::Destroy(&manager.Object());
@@ -92,7 +94,8 @@ TEST_F(DataTableManagerTest, LoadsEveryTableOnItsFirstFrame) {
 TEST_F(DataTableManagerTest, ABrokenShippedTableStopsTheStartWithItsLineAndSavesNothing) {
   engine::Settings::SetInt("Unsaved", 1);  // made in the same frame, before the tables load
   DataTableManager& manager = Make([](DataTableManager& m) {
-    m.csv_skill = TextAsset::FromText("skill.csv", "id,name\n1,Slash,4001,4101,1,1,0,100,180,20,8,0,0,0,\n2,Cut\n");
+    m.Tables().csv_skill =
+        TextAsset::FromText("skill.csv", "id,name\n1,Slash,4001,4101,1,1,0,100,180,20,8,0,0,0,\n2,Cut\n");
   });
   Frames(3);
   EXPECT_FALSE(Logged("csv...LOAD done"));
@@ -101,26 +104,28 @@ TEST_F(DataTableManagerTest, ABrokenShippedTableStopsTheStartWithItsLineAndSaves
   EXPECT_TRUE(Logged("Error: " + failure)) << "the developer log has it too";
   EXPECT_TRUE(engine::Application::QuitRequested());
   EXPECT_EQ(Flushed().count("Unsaved"), 0u);
-  EXPECT_EQ(manager.refStage.Count(), 0);
+  EXPECT_EQ(manager.Tables().refStage.Count(), 0);
 }
 
 TEST_F(DataTableManagerTest, ALoadReservesNoRowsItHasNotRead) {
   // A damaged table of nothing but line breaks: its first row is refused at once.
-  DataTableManager& manager =
-      Make([](DataTableManager& m) { m.csv_Weapon = TextAsset::FromText("Weapon.csv", std::string(8 << 20, '\n')); });
+  DataTableManager& manager = Make([](DataTableManager& m) {
+    m.Tables().csv_Weapon = TextAsset::FromText("Weapon.csv", std::string(8 << 20, '\n'));
+  });
   Frames(1);
   EXPECT_NE(engine::Application::Failure().find("Weapon.csv line 2: short row"), std::string::npos);
-  EXPECT_LT(manager.refWeapon.Capacity(), 64u);
+  EXPECT_LT(manager.Tables().refWeapon.Capacity(), 64u);
 }
 
 TEST_F(DataTableManagerTest, TextLookupsFollowTheLanguageSettingAndSwitches) {
   DataTableManager& manager = Make([](DataTableManager& m) {
-    m.csv_Language = TextAsset::FromText(
+    m.Tables().csv_Language = TextAsset::FromText(
         "Language.csv", std::string(kTextHeader) + "7,Seven,Ko7,Jp7,Cn7,Ch7,Fr7,Es7,De7,Pt7,Ru7\n8,Eight,,,,,,,,,\n");
-    m.csv_Name = TextAsset::FromText("Name.csv", std::string(kTextHeader) + "7,Blade,KoBlade,,,,,,,,RuBlade\r\n");
-    m.KR = true;
-    m.RUA = true;
-    m.SPAIN = true;
+    m.Tables().csv_Name =
+        TextAsset::FromText("Name.csv", std::string(kTextHeader) + "7,Blade,KoBlade,,,,,,,,RuBlade\r\n");
+    m.Tables().KR = true;
+    m.Tables().RUA = true;
+    m.Tables().SPAIN = true;
   });
   Frames(1);
 
@@ -162,19 +167,19 @@ TEST_F(DataTableManagerTest, DownloadedStageTableReplacesTheShippedOne) {
   UseSheetHost(server.Url(""));
   engine::Config::Set("tables.stageSheetGid", std::string("42"));
   DataTableManager& manager = Make([](DataTableManager& m) {
-    m.Down_By_Server = true;
-    m.URL_GSHEET_STAGE_WAVE = "doc7";
+    m.Tables().Down_By_Server = true;
+    m.Tables().URL_GSHEET_STAGE_WAVE = "doc7";
   });
   Frames(1);
   EXPECT_TRUE(Logged("csv...LOAD done"));
   EXPECT_EQ(manager.StageSheetRequest(), server.Url("") + "/spreadsheets/u/0/d/doc7/export?format=csv&id=doc7&gid=42");
 
-  for (int i = 0; i < 1000 && manager.refStage.Count() != 2; ++i) {
+  for (int i = 0; i < 1000 && manager.Tables().refStage.Count() != 2; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Frames(1);
   }
-  ASSERT_EQ(manager.refStage.Count(), 2);
-  EXPECT_EQ(manager.refStage[2].BOSS_LV, 88);
+  ASSERT_EQ(manager.Tables().refStage.Count(), 2);
+  EXPECT_EQ(manager.Tables().refStage[2].BOSS_LV, 88);
   ASSERT_EQ(server.Received().size(), 1u);
   EXPECT_EQ(server.Received()[0].target, "/spreadsheets/u/0/d/doc7/export?format=csv&id=doc7&gid=42");
 }
@@ -199,19 +204,19 @@ TEST_F(DataTableManagerTest, FailedDownloadKeepsTheShippedTableOrLeavesItEmpty) 
     test::LoopbackHttpServer server([&](const test::HttpExchange&) { return test::HttpReply{c.status, c.body}; });
     UseSheetHost(server.Url(""));
     DataTableManager& manager = Make([&](DataTableManager& m) {
-      m.Down_By_Server = true;
-      m.URL_GSHEET_STAGE_WAVE = "doc";
-      if (!c.shippedBound) m.csv_Stage = TextAsset();
+      m.Tables().Down_By_Server = true;
+      m.Tables().URL_GSHEET_STAGE_WAVE = "doc";
+      if (!c.shippedBound) m.Tables().csv_Stage = TextAsset();
     });
     Frames(1);
     EXPECT_TRUE(Logged("csv...LOAD done"));
-    EXPECT_GT(manager.refStage11.Count(), 0) << "every other table is loaded";
+    EXPECT_GT(manager.Tables().refStage11.Count(), 0) << "every other table is loaded";
     EXPECT_TRUE(FramesUntilLogged("ERROR DOWN STAGE"));
     if (c.shippedBound) {
-      EXPECT_EQ(manager.refStage[1].BOSS_LV, 5) << "the shipped row";
-      EXPECT_GT(manager.refStage.Count(), 2);
+      EXPECT_EQ(manager.Tables().refStage[1].BOSS_LV, 5) << "the shipped row";
+      EXPECT_GT(manager.Tables().refStage.Count(), 2);
     } else {
-      EXPECT_EQ(manager.refStage.Count(), 0);
+      EXPECT_EQ(manager.Tables().refStage.Count(), 0);
     }
   }
 }
@@ -219,10 +224,10 @@ TEST_F(DataTableManagerTest, FailedDownloadKeepsTheShippedTableOrLeavesItEmpty) 
 TEST_F(DataTableManagerTest, UnreachableSheetHostCountsAsAFailedDownload) {
   UseSheetHost("http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()));
   DataTableManager& manager = Make([](DataTableManager& m) {
-    m.Down_By_Server = true;
-    m.csv_Stage = TextAsset();
+    m.Tables().Down_By_Server = true;
+    m.Tables().csv_Stage = TextAsset();
   });
   Frames(1);
   EXPECT_TRUE(FramesUntilLogged("ERROR DOWN STAGE"));
-  EXPECT_EQ(manager.refStage.Count(), 0);
+  EXPECT_EQ(manager.Tables().refStage.Count(), 0);
 }

@@ -6,6 +6,7 @@
 #include "core/Main_DontDes.h"
 #include "core/State_Manager.h"
 #include "engine/Config.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "tests/core/CoreScenes.h"

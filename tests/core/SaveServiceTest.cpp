@@ -16,11 +16,13 @@
 #include "core/SaveFormatError.h"
 #include "core/State_Manager.h"
 #include "engine/Config.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "tests/core/CoreScenes.h"
+#include "tests/support/core/SaveService.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ using coretest::SaveCount;
 using coretest::StoredRecord;
 using coretest::StoreRecord;
 
-DataManager& Service() { return *Singleton<DataManager>::Instance(); }
+using testsupport::Service;
 
 bool Logged(const EngineHarness& h, std::string_view fragment) {
   const auto lines = h.LogLines();
@@ -190,6 +192,17 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsKeptAsideAndThePlayerToldOnce)
     EXPECT_TRUE(PlayerNotices::Pending().empty());
     PlayerNotices::ClearPresenter(&owner);
   }
+}
+
+TEST_F(SaveServiceTest, TheCopyOfAnUnreadableRecordIsFlushedAtOnce) {
+  LoadScene("0_Logo");
+  const std::string entry = "not a record at all";
+  engine::Settings::SetString(PlayerPrefsPro2::EntryName(DataManager::SaveKey), entry);
+  EXPECT_THROW(Service().LoadData(), SaveFormatError);
+  // No frame has ended since: only a flush of its own can have put the copy in the store.
+  const auto kept = Flushed().find("gameData_unreadable_1");
+  ASSERT_NE(kept, Flushed().end());
+  EXPECT_EQ(std::get<std::string>(kept->second), entry);
 }
 
 TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsNeverSavedOverAndLoadsOnceTheCauseIsFixed) {

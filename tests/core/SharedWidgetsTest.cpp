@@ -10,6 +10,8 @@
 #include "core/UI_MOVE_Enable.h"
 #include "core/UI_WaitActive.h"
 #include "core/UI_Wait_Effect_log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"

@@ -5,6 +5,7 @@
 #include "core/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 
 namespace {

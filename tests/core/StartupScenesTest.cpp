@@ -10,6 +10,7 @@
 
 #include "core/DataManager.h"
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/GDPR_YET_SCENE.h"
 #include "core/NextScene_Alpha.h"
 #include "core/NextScene_Alpha_Main.h"
@@ -94,7 +95,7 @@ TEST_F(StartupScenesTest, TheStartSceneCarriesThePersistentManagersOnOneObject) 
   EXPECT_EQ(&State_Manager::instance->Object(), &managers);
   EXPECT_EQ(Singleton<DataManager>::Instance()->GetComponent<DataTableManager>(), DataTableManager::Instance);
   EXPECT_TRUE(State_Manager::instance->ON_DataManager);
-  EXPECT_FALSE(DataTableManager::Instance->refLanguage.Empty()) << "the tables loaded on the first frame";
+  EXPECT_FALSE(DataTableManager::Instance->Tables().refLanguage.Empty()) << "the tables loaded on the first frame";
   Seconds(5);
   EXPECT_NE(engine::Scenes::Current(), "0_Logo");
   EXPECT_EQ(DataTableManager::Instance, managers.GetComponent<DataTableManager>());

@@ -4,6 +4,8 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiText.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
 
 using engine::SceneObject;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
@@ -81,6 +82,19 @@ TEST_F(LifecycleTest, HidingAndShowingCallsDisableAndEnableAtOnceEvenTwiceInAFra
   EXPECT_EQ(Take(), (J{"p:enable", "c:enable", "p:disable", "c:disable", "p:enable", "c:enable"}));
   Frames(1);
   EXPECT_EQ(Take(), (J{"p:frame", "c:frame"})) << "first frame runs once per component";
+}
+
+TEST_F(LifecycleTest, FirstFramesRunInCreationOrderForAnObjectHiddenAndShownLater) {
+  auto& early = SceneObject::Create("Early");
+  AddRecorder(early, "early");
+  early.SetActive(false);  // hidden before its first frame
+  Frames(1);
+  auto& late = SceneObject::Create("Late");
+  AddRecorder(late, "late");
+  early.SetActive(true);  // shown again after a later object was made
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (J{"early:first", "late:first", "early:frame", "late:frame"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoFramesAndWaitsWithItsFirstFrame) {

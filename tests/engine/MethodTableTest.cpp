@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
 
 using engine::Arg;

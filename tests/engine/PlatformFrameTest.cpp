@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EventLog.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/platform/Ads.h"

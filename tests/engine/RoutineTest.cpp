@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "tests/support/EngineHarness.h"
 
@@ -173,4 +176,58 @@ TEST_F(RoutineTest, ManyRoutinesResumeInStartOrder) {
   Frames(1);
   ASSERT_EQ(order.size(), 50u);
   EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
+// A routine started inside a frame (in a first-frame or per-frame callback, or by a routine
+// that is resuming) waits at least until the next frame, however short its wait.
+TEST_F(RoutineTest, ARoutineStartedInsideAFrameDoesNotResumeInThatFrame) {
+  enum class From { FirstFrame, Frame, Routine };
+  enum class WaitFor { NextFrame, ZeroSeconds, Condition };
+  struct Starter : engine::Component {
+    From from = From::Frame;
+    WaitFor until = WaitFor::NextFrame;
+    int64_t startedIn = -1;
+    std::vector<int64_t> resumedIn;
+
+    void OnFirstFrame() override {
+      if (from == From::FirstFrame) Begin();
+      if (from == From::Routine) StartRoutine(BeginNextFrame());
+    }
+    void OnFrame() override {
+      if (from == From::Frame && startedIn < 0) Begin();
+    }
+    void Begin() {
+      startedIn = engine::Time::FrameCount();
+      StartRoutine(Waiter());
+    }
+    engine::Routine BeginNextFrame() {
+      co_await engine::NextFrame();
+      Begin();
+    }
+    engine::Routine Waiter() {
+      if (until == WaitFor::NextFrame) {
+        co_await engine::NextFrame();
+      } else if (until == WaitFor::ZeroSeconds) {
+        co_await engine::Wait(0);
+      } else {
+        engine::Until always([] { return true; });
+        co_await always;
+      }
+      resumedIn.push_back(engine::Time::FrameCount());
+    }
+  };
+  for (From from : {From::FirstFrame, From::Frame, From::Routine}) {
+    for (WaitFor until : {WaitFor::NextFrame, WaitFor::ZeroSeconds, WaitFor::Condition}) {
+      SCOPED_TRACE(testing::Message() << "start " << static_cast<int>(from) << ", wait " << static_cast<int>(until));
+      auto& s = SceneObject::Create("S").AddComponent<Starter>([&](Starter& x) {
+        x.from = from;
+        x.until = until;
+      });
+      Frames(3);
+      ASSERT_GE(s.startedIn, 0);
+      EXPECT_EQ(s.resumedIn, std::vector<int64_t>{s.startedIn + 1});
+      engine::Destroy(s.Object());
+      Frames(1);
+    }
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/EventLog.h"
 #include "engine/Input.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider.h"

@@ -4,6 +4,8 @@
 
 #include "core/State_Manager.h"
 #include "engine/Component.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyScreens.h"

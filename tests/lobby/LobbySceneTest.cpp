@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "tests/lobby/LobbyFixture.h"
 

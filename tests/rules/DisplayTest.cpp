@@ -96,12 +96,12 @@ TEST_F(DisplayTest, RarityLooks) {
   } cases[] = {
       {1, V::White, "ui420", "SetStar", 5},
       {2, V::Green, "ui421", "SetStar", 10},
-      {3, Color(0, 160 / 255.0f, 1), "ui422", "SetStar_Rare", 15},
+      {3, Color{0, 160 / 255.0f, 1}, "ui422", "SetStar_Rare", 15},
       {4, V::Red, "ui423", "SetStar_Unique", 20},
       {5, V::Magenta, "ui424", "SetStar_Legend", 25},
-      {6, Color(1, 235 / 255.0f, 4 / 255.0f), "ui710", "SetStar", 30},  // 6 and 7 descend
-      {7, Color(1, 164 / 255.0f, 0), "ui709", "SetStar", 50},
-      {11, Color(1, 164 / 255.0f, 0), "", "SetStar", 0},
+      {6, Color{1, 235 / 255.0f, 4 / 255.0f}, "ui710", "SetStar", 30},  // 6 and 7 descend
+      {7, Color{1, 164 / 255.0f, 0}, "ui709", "SetStar", 50},
+      {11, Color{1, 164 / 255.0f, 0}, "", "SetStar", 0},
       {0, V::White, "", "SetStar", 0},
       {8, V::White, "", "SetStar", 0},
   };
@@ -147,7 +147,7 @@ TEST_F(DisplayTest, ItemTypeLooks) {
 }
 
 TEST_F(DisplayTest, MaterialColoursAndRarities) {
-  const Color rare3(0, 160 / 255.0f, 1);
+  const Color rare3{0, 160 / 255.0f, 1};
   struct Case {
     int32_t index;
     Color colour;
@@ -264,11 +264,11 @@ TEST_F(DisplayTest, DropChanceBands) {
   } cases[] = {
       {0.05f, 6, V::Red},
       {0.1f, 6, V::Red},
-      {0.5f, 5, Color(1, 140 / 255.0f, 140 / 255.0f)},
-      {5, 4, Color(1, 65 / 255.0f, 65 / 255.0f)},
+      {0.5f, 5, Color{1, 140 / 255.0f, 140 / 255.0f}},
+      {5, 4, Color{1, 65 / 255.0f, 65 / 255.0f}},
       {15, 3, V::White},
-      {15.01f, 2, Color(160 / 255.0f, 1, 160 / 255.0f)},
-      {50.5f, 1, Color(100 / 255.0f, 1, 88 / 255.0f)},
+      {15.01f, 2, Color{160 / 255.0f, 1, 160 / 255.0f}},
+      {50.5f, 1, Color{100 / 255.0f, 1, 88 / 255.0f}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(etc->Get_Drop_Text_Type(c.p), c.band) << c.p;

@@ -1,9 +1,12 @@
 #include "tests/support/EngineHarness.h"
 
+#ifndef SWORDSMAN_HARNESS_ENGINE_ONLY
 #include "content/Content.h"
+#endif
 #include "engine/Config.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/PlatformServices.h"
@@ -14,7 +17,12 @@ void EngineHarness::Start(HarnessSetup setup) {
   setup_ = setup;
   store_ = setup.store ? setup.store : std::make_shared<engine::MemorySettingsStore>();
   setup_.store = store_;
+  // The engine's own tests are built without the game: their harness registers nothing.
+#ifdef SWORDSMAN_HARNESS_ENGINE_ONLY
+  setup_.registerContent = setup.registerContent = false;
+#else
   if (setup.registerContent) RegisterContent();
+#endif
   auto clock = std::make_unique<engine::ManualClock>(setup.clockStart, setup.utcOffsetSeconds);
   clock_ = clock.get();
   engine::EngineOptions options;

@@ -33,6 +33,8 @@ struct HarnessSetup {
   int64_t utcOffsetSeconds = 0;
   // Settings as flushed; shared across Restart. Null: a fresh store.
   std::shared_ptr<engine::MemorySettingsStore> store;
+  // Registers the content pack's scenes, templates and settings (never in the engine's tests,
+  // which are built without the game).
   bool registerContent = true;
 };
 

@@ -13,18 +13,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Config.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/platform/Browser.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/SampleBytes.h"
 #include "tests/support/rules/ScriptedRandom.h"
 #include "world/opernurl.h"
 
 namespace {
 
-const std::string kPng("\x89PNG\r\n\x1a\npicture", 15);
+using testsupport::kPng;
 
 std::string Document(const std::string& image3, const std::string& link3) {
   nlohmann::json first;

@@ -36,7 +36,7 @@ void TableBuilder::Start() { manager_ = &engine::SceneObject::Create("Tables").A
 
 DataTables& TableBuilder::Tables() {
   if (!manager_) throw std::logic_error("TableBuilder::Start was not called");
-  return *manager_;
+  return manager_->Tables();
 }
 
 TableBuilder& TableBuilder::Ui(int32_t id, const std::string& english) {

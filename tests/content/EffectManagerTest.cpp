@@ -6,13 +6,15 @@
 #include "core/PlayerNotices.h"
 #include "core/PopupInputLock.h"
 #include "engine/EventLog.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/Sprite.h"
-#include "tests/core/PopupTestScene.h"
+#include "tests/content/PopupTestScene.h"
 
 namespace {
 

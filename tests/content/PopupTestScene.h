@@ -7,6 +7,7 @@
 #include "content/templates/PopupTemplates.h"
 #include "core/ContentDirectory.h"
 #include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/State_Manager.h"
@@ -25,9 +26,9 @@ class PopupTest : public EngineTest {
     core.AddComponent<State_Manager>();
     core.AddComponent<DataTableManager>([this](DataTableManager& m) {
       m.BindShippedTables();
-      m.csv_Language = TextAsset::FromText("Language.csv", std::string(kTestTextHeader) + languageRows);
-      m.KR = true;
-      m.SPAIN = true;
+      m.Tables().csv_Language = TextAsset::FromText("Language.csv", std::string(kTestTextHeader) + languageRows);
+      m.Tables().KR = true;
+      m.Tables().SPAIN = true;
     });
     AddEffectManager_Click(core);
     canvas = &engine::SceneObject::Create("Canvas");

@@ -13,6 +13,7 @@
 #include "core/SfxManager_InGame_BKH.h"
 #include "engine/Engine.h"
 #include "engine/EventLog.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "tests/support/EngineHarness.h"

@@ -16,12 +16,14 @@
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/platform/Browser.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/SampleBytes.h"
 #include "world/Event_Main.h"
 #include "world/GDriver.h"
 #include "world/Lobby_Event.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-const std::string kPng("\x89PNG\r\n\x1a\nimage-bytes", 19);
+using testsupport::kPng;
 
 // One event row: the game it is for, the three values and the notice.
 struct Row {

@@ -14,9 +14,10 @@
 #include "core/Quarnwell_Culture.h"
 #include "core/Set_Csv_Added.h"
 #include "core/Set_Csv_Mix.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
-#include "tests/core/PopupTestScene.h"
+#include "tests/content/PopupTestScene.h"
 
 namespace {
 

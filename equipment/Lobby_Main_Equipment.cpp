@@ -1,0 +1,381 @@
+// The lobby's equipment actions: which item is selected in each slot type, selecting, equipping,
+// taking off, upgrading with spare copies, breaking spare copies and buying a sword soul, the
+// effects every equipment action plays, and the look messages to the lobby's hero figure.
+//
+// The per-slot handlers (toequip_3_helmet, tobreak_6_belt_all, ...) and the slot-type handlers
+// (toequip_eq, tobreak_eq, ...) are thin names over one core below; what differs between the
+// slot types is a row of kSlots.
+
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "core/TrackingManager.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+
+namespace {
+
+enum class Look { None, Pet, Avatar, SwordSoul };
+
+// What one slot type's per-slot handlers do beyond the common model (the helmet's).
+struct SlotRow {
+  std::int32_t type;
+  bool lockOnSelect;    // select waits for the input lock
+  bool lockOnEquip;     // equip and unequip wait for the input lock
+  bool pagesOnSelect;   // select redraws the lobby pages
+  bool pagesOnEquip;    // equip and unequip redraw the lobby pages
+  bool pagesOnUpgrade;  // upgrade redraws the lobby pages
+  bool keepOnUnequip;   // unequip keeps the selection
+  bool saveWithPopup;   // equip saves with the power-change popup
+  Look look;            // the hero-look message of equip and unequip
+};
+
+constexpr SlotRow kSlots[] = {
+    // type lockSel lockEq pagesSel pagesEq pagesUp keep popup look
+    {3, false, false, false, false, false, false, false, Look::None},
+    {4, false, false, false, false, false, false, false, Look::None},
+    {5, false, false, false, false, false, false, false, Look::None},
+    {6, false, false, false, false, true, false, false, Look::None},
+    {7, false, false, false, false, false, false, false, Look::None},
+    {8, false, false, false, false, false, false, false, Look::None},
+    {11, false, false, true, false, false, false, false, Look::None},
+    {13, false, false, true, true, true, false, false, Look::None},
+    {15, false, false, true, false, false, false, false, Look::Pet},
+    {16, true, true, true, true, false, true, false, Look::Avatar},
+    {17, false, false, true, true, false, true, false, Look::SwordSoul},
+    {19, true, true, true, true, false, false, true, Look::None},
+};
+
+const SlotRow& Row(std::int32_t type) {
+  for (const SlotRow& row : kSlots)
+    if (row.type == type) return row;
+  // Only the named handlers below call this, each with its own row's type.
+  engine::Log::Error("Lobby: no slot row for eq_type " + std::to_string(type));
+  return kSlots[0];
+}
+
+// The slot types whose panel SetUI_Eq redraws.
+bool HasPanel(std::int32_t type) { return (type >= 3 && type <= 19) || type == 21; }
+
+DB_Equipment_Manager* Switchboard() {
+  if (!DB_Equipment_Manager::instance) engine::Log::Error("Lobby: no DB_Equipment_Manager in this scene");
+  return DB_Equipment_Manager::instance;
+}
+
+// An item index of a slot type's save arrays; anything else is logged and refused.
+bool ValidItem(std::int32_t type, std::int32_t index) {
+  const std::int32_t capacity = DB_Equipment_Manager::RecordCapacity(type);
+  if (type >= 0 && type < 50 && index >= 0 && index <= capacity) return true;
+  engine::Log::Error("Lobby: item " + std::to_string(index) + " of eq_type " + std::to_string(type) +
+                     " is out of range; nothing done");
+  return false;
+}
+
+// The selected index of a slot type, checked; -1 when it is not a usable item.
+std::int32_t Selected(const Lobby_Main& lobby, std::int32_t type) {
+  if (type < 0 || type >= static_cast<std::int32_t>(lobby.Selected_Eq_Index.size())) {
+    engine::Log::Error("Lobby: no selection for eq_type " + std::to_string(type));
+    return -1;
+  }
+  const std::int32_t index = lobby.Selected_Eq_Index[static_cast<std::size_t>(type)];
+  return ValidItem(type, index) ? index : -1;
+}
+
+void Send(Lobby_Main& lobby, const char* message, std::int32_t value) {
+  if (engine::SceneObject* figure = lobby.Player_Items_Send.Get())
+    figure->SendMessage(message, engine::Arg(value), engine::Receiver::Optional);
+}
+
+// One effect of the lobby at the equipment anchor, and one interface sound.
+void Effect(HookSlot<void(std::int32_t)>& effect, void (EffectManager_Click::*sound)(std::int32_t), std::int32_t type) {
+  effect(type);
+  if (EffectManager_Click* click = EffectManager_Click::instance) (click->*sound)(0);
+}
+
+// What the wallet holds of a price's kind (pieces live in the record only).
+double WalletHas(const Lobby_Main& lobby, std::int32_t type, std::int32_t etc) {
+  switch (type) {
+    case 0:
+      return etc == 0 ? lobby.Now_Sp() : lobby.Now_Material(etc);
+    case 1:
+      return lobby.Now_Gold();
+    case 2:
+      return lobby.Now_Gem();
+    case 3:
+      return lobby.Now_Ruby();
+    case 4:
+      return lobby.Now_Bosscoin();
+    case 5:
+      return lobby.Now_Box(etc);
+    default:
+      return DataBaseScript::instance ? DataBaseScript::instance->Now_Item_By_Type(type, etc) : 0.0;
+  }
+}
+
+}  // namespace
+
+// ---- The equipment core: one implementation for every slot type ----
+
+struct EquipmentActions {
+  enum class Family { PerSlot, ByType };
+
+  static void Redraw(Lobby_Main& lobby, bool pages, std::int32_t type) {
+    if (pages) lobby.SetUI();
+    lobby.SetUI_Eq(type);
+  }
+
+  static void Select(Lobby_Main& lobby, std::int32_t type, std::int32_t index, bool lock, bool pages) {
+    if (lock && !State_Manager::Input_Open()) return;
+    if (!ValidItem(type, index)) return;
+    lobby.Selected_Eq_Index[static_cast<std::size_t>(type)] = index;
+    Redraw(lobby, pages, type);
+    lobby.toEffect_Select(type);
+  }
+
+  static void Equip(Lobby_Main& lobby, std::int32_t type, bool on) {
+    const SlotRow& row = Row(type);
+    if (row.lockOnEquip && !State_Manager::Input_Open()) return;
+    DB_Equipment_Manager* db = Switchboard();
+    const std::int32_t index = Selected(lobby, type);
+    if (!db || index < 0) return;
+    if (type == 13) {
+      // Charms: a flag per charm, any number worn at once.
+      RulesRecord::Get().Eq_13_Charm_Equiped[index] = on;
+    } else {
+      if (!on && !row.keepOnUnequip) lobby.Selected_Eq_Index[static_cast<std::size_t>(type)] = 0;
+      db->Get_Eq_Equiped_and_toEquip(type, true, on ? index : 0, 0);
+    }
+    if (row.saveWithPopup)
+      lobby.SAVE_DATA_POWER_Change_With_Popup();
+    else
+      lobby.SAVE_DATA(true);
+    Redraw(lobby, row.pagesOnEquip, type);
+    const std::int32_t worn = on ? index : 0;
+    if (row.look == Look::Pet) Send(lobby, "SetOB_Pet", worn);
+    // A charm's unequip plays the equip hook; both give the same output.
+    if (on || type == 13)
+      lobby.toEffect_Equip(type);
+    else
+      lobby.toEffect_unEquip(type);
+    if (row.look == Look::Avatar) lobby.Change_Skin();
+    if (row.look == Look::SwordSoul) Send(lobby, "SetOB_Swordsoul", worn);
+  }
+
+  static void EquipSlot(Lobby_Main& lobby, std::int32_t type, std::int32_t slot, bool on) {
+    if (!State_Manager::Input_Open()) return;
+    if (slot < 0 || slot > 4) {
+      engine::Log::Error("Lobby: equipment slot " + std::to_string(slot) + " is out of range; nothing done");
+      return;
+    }
+    DB_Equipment_Manager* db = Switchboard();
+    const std::int32_t index = Selected(lobby, type);
+    if (!db || index < 0) return;
+    if (type == 13)
+      RulesRecord::Get().Eq_13_Charm_Equiped[index] = on;
+    else
+      db->Get_Eq_Equiped_and_toEquip(type, true, on ? index : 0, slot);
+    lobby.SAVE_DATA_POWER_Change_With_Popup();
+    lobby.SetUI_Eq(type);
+    if (on)
+      lobby.toEffect_Equip(type);
+    else
+      lobby.toEffect_unEquip(type);
+  }
+
+  static void Upgrade(Lobby_Main& lobby, std::int32_t type, Family family, bool pages) {
+    if (family == Family::ByType && !State_Manager::Input_Open()) return;
+    DB_Equipment_Manager* db = Switchboard();
+    const std::int32_t index = Selected(lobby, type);
+    if (!db || !DataBaseScript::instance || index <= 0) return;
+    const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
+    const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
+    const std::int32_t price = DataBaseScript::instance->Get_Price_Upgrade_Eq(plus);
+    if (copies < price) return;
+    db->Get_Eq_Have_and_toPlus(type, index, true, -price);
+    db->Get_Eq_Plus_and_toPlus(type, index, true, 1);
+    if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+    lobby.SAVE_DATA_POWER_Change_With_Popup();
+    Redraw(lobby, pages, type);
+    lobby.toEffect_Upgrade(type);
+  }
+
+  static void Break(Lobby_Main& lobby, std::int32_t type, Family family, bool all) {
+    if (family == Family::ByType && !State_Manager::Input_Open()) return;
+    DB_Equipment_Manager* db = Switchboard();
+    const std::int32_t index = Selected(lobby, type);
+    if (!db || !DataBaseScript::instance || index <= 0) return;
+    const std::int32_t rare = db->Get_Rare_Equipments(type, index);
+    const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
+    if (copies < 1) return;
+    const std::int32_t count = all ? copies : 1;
+    const MaterialAmount yield = DataBaseScript::instance->Get_Mat_Break_Equipment(type, rare);
+    const std::int32_t gained = count * yield[1];
+    db->Get_Eq_Have_and_toPlus(type, index, true, -count);
+    lobby.Plus_Material(yield[0], gained);
+    if (family == Family::PerSlot && TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
+    lobby.SAVE_DATA(false);
+    lobby.SetUI_Eq(type);
+    if (EffectManager* fx = EffectManager::instance)
+      fx->SystemMessage_Material("+" + std::to_string(gained), 1, yield[0]);
+    lobby.toEffect_Break(type);
+  }
+};
+
+using Family = EquipmentActions::Family;
+
+// ---- Selection and panels ----
+
+void Lobby_Main::Start_Data_Equipment() {
+  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  for (std::int32_t t = 3; t < 50; t++) {
+    std::int32_t& entry = Selected_Eq_Index[static_cast<std::size_t>(t)];
+    entry = db ? db->Get_Eq_Equiped_and_toEquip(t, false, 0, 0) : 0;
+    if ((t == 13 || (t >= 16 && t <= 19)) && entry <= 0) entry = 1;
+  }
+}
+
+void Lobby_Main::SetUI_Eq(std::int32_t eq_type_) {
+  if (!HasPanel(eq_type_)) return;
+  LobbyScreens::SetUI_This_Eq[static_cast<std::size_t>(eq_type_)]();
+}
+
+// ---- Effect hooks ----
+
+void Lobby_Main::toEffect_Select(std::int32_t eq_type_) {
+  Effect(LobbyScreens::MAKE_HUD_EF_SELECT_EQUIPMENT, &EffectManager_Click::AudioPlay_Click, eq_type_);
+}
+void Lobby_Main::toEffect_Equip(std::int32_t eq_type_) {
+  Effect(LobbyScreens::MAKE_HUD_EF_EQUIP_EQUIPMENT, &EffectManager_Click::AudioPlay_Equip, eq_type_);
+}
+void Lobby_Main::toEffect_unEquip(std::int32_t eq_type_) { toEffect_Equip(eq_type_); }
+void Lobby_Main::toEffect_Break(std::int32_t eq_type_) {
+  Effect(LobbyScreens::MAKE_HUD_EF_BREAK_EQUIPMENT, &EffectManager_Click::AudioPlay_Sell, eq_type_);
+}
+void Lobby_Main::toEffect_Lock(std::int32_t eq_type_) { toEffect_Select(eq_type_); }
+void Lobby_Main::toEffect_Buy(std::int32_t eq_type_) {
+  Effect(LobbyScreens::MAKE_HUD_EF_BUY_EQUIPMENT, &EffectManager_Click::AudioPlay_Buy, eq_type_);
+}
+void Lobby_Main::toEffect_Upgrade(std::int32_t eq_type_) {
+  Effect(LobbyScreens::MAKE_HUD_EF_UPGRADE_EQUIPMENT, &EffectManager_Click::AudioPlay_Upgrade, eq_type_);
+}
+
+// ---- Hero look ----
+
+void Lobby_Main::Change_Skin() { Send(*this, "SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
+void Lobby_Main::Set_Soul_Ob() { Send(*this, "SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
+
+// ---- Per-slot handlers ----
+
+#define EQ_SELECT(type)                                                                            \
+  void Lobby_Main::toselect_##type(std::int32_t numb_) {                                           \
+    EquipmentActions::Select(*this, type, numb_, Row(type).lockOnSelect, Row(type).pagesOnSelect); \
+  }
+EQ_SELECT(3)
+EQ_SELECT(4)
+EQ_SELECT(5)
+EQ_SELECT(6)
+EQ_SELECT(7)
+EQ_SELECT(8)
+EQ_SELECT(11)
+EQ_SELECT(13)
+EQ_SELECT(15)
+EQ_SELECT(16)
+EQ_SELECT(17)
+EQ_SELECT(19)
+#undef EQ_SELECT
+
+#define EQ_EQUIP(name, type)                                                        \
+  void Lobby_Main::toequip_##name() { EquipmentActions::Equip(*this, type, true); } \
+  void Lobby_Main::tounequip_##name() { EquipmentActions::Equip(*this, type, false); }
+EQ_EQUIP(3_helmet, 3)
+EQ_EQUIP(4_glove, 4)
+EQ_EQUIP(5, 5)
+EQ_EQUIP(6, 6)
+EQ_EQUIP(7, 7)
+EQ_EQUIP(8, 8)
+EQ_EQUIP(11, 11)
+EQ_EQUIP(13, 13)
+EQ_EQUIP(15, 15)
+EQ_EQUIP(16, 16)
+EQ_EQUIP(17, 17)
+#undef EQ_EQUIP
+void Lobby_Main::toequip_19() { EquipmentActions::Equip(*this, 19, true); }
+
+#define EQ_BREAK(name, type)                                                                          \
+  void Lobby_Main::tobreak_##name() { EquipmentActions::Break(*this, type, Family::PerSlot, false); } \
+  void Lobby_Main::tobreak_##name##_all() { EquipmentActions::Break(*this, type, Family::PerSlot, true); }
+EQ_BREAK(3_helmet, 3)
+EQ_BREAK(4_glove, 4)
+EQ_BREAK(5_armor, 5)
+EQ_BREAK(6_belt, 6)
+EQ_BREAK(7_wing, 7)
+EQ_BREAK(8_shoes, 8)
+EQ_BREAK(11_ring, 11)
+EQ_BREAK(15_pet, 15)
+#undef EQ_BREAK
+
+#define EQ_UPGRADE(type)                                                               \
+  void Lobby_Main::toupgrade_eq_##type() {                                             \
+    EquipmentActions::Upgrade(*this, type, Family::PerSlot, Row(type).pagesOnUpgrade); \
+  }
+EQ_UPGRADE(3)
+EQ_UPGRADE(4)
+EQ_UPGRADE(5)
+EQ_UPGRADE(6)
+EQ_UPGRADE(7)
+EQ_UPGRADE(8)
+EQ_UPGRADE(11)
+EQ_UPGRADE(13)
+EQ_UPGRADE(15)
+#undef EQ_UPGRADE
+
+// Buys the selected sword soul with what the wallet holds of its price (the record lags the
+// wallet between saves, so the wallet is what is tested and paid from).
+void Lobby_Main::tobuy_eq_17() {
+  const std::int32_t index = Selected(*this, 17);
+  if (index < 0) return;
+  const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
+  if (!row) {
+    engine::Log::Error("Lobby: no sword soul " + std::to_string(index) + " in refSwordsoul; nothing bought");
+    return;
+  }
+  const auto have = static_cast<std::int64_t>(WalletHas(*this, row->BUY_TYPE, 0));
+  if (have < row->BUY_PRICE) return;
+  Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
+  RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;
+  SAVE_DATA_POWER_Change_With_Popup();
+  SetUI();
+  SetUI_Eq(17);
+  toEffect_Buy(17);
+}
+
+// ---- Slot-type handlers ----
+
+void Lobby_Main::toselect_eq(std::int32_t eq_type_, std::int32_t eq_index_) {
+  EquipmentActions::Select(*this, eq_type_, eq_index_, false, false);
+}
+void Lobby_Main::toequip_eq(std::int32_t eq_type_) { EquipmentActions::EquipSlot(*this, eq_type_, 0, true); }
+void Lobby_Main::tounequip_eq(std::int32_t eq_type_) { EquipmentActions::EquipSlot(*this, eq_type_, 0, false); }
+void Lobby_Main::toequip_eq_slot(std::int32_t eq_type_, std::int32_t slot_) {
+  EquipmentActions::EquipSlot(*this, eq_type_, slot_, true);
+}
+void Lobby_Main::tounequip_eq_slot(std::int32_t eq_type_, std::int32_t slot_) {
+  EquipmentActions::EquipSlot(*this, eq_type_, slot_, false);
+}
+void Lobby_Main::toupgrade_eq(std::int32_t eq_type_) {
+  EquipmentActions::Upgrade(*this, eq_type_, Family::ByType, false);
+}
+void Lobby_Main::tobreak_eq(std::int32_t eq_type_) { EquipmentActions::Break(*this, eq_type_, Family::ByType, false); }
+void Lobby_Main::tobreak_eq_all(std::int32_t eq_type_) {
+  EquipmentActions::Break(*this, eq_type_, Family::ByType, true);
+}
