@@ -1,3 +1,5 @@
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "battle/Companions.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "battle/Player_SoulKing.h"
 
 #include "battle/Player_Hero.h"

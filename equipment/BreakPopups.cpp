@@ -1,3 +1,4 @@
+#include "engine/MethodTable.h"
 #include "equipment/BreakPopups.h"
 
 #include <algorithm>

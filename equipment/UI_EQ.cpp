@@ -1,3 +1,4 @@
+#include "engine/MethodTable.h"
 #include "equipment/UI_EQ.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+#include "core/DataTables.h"
 #include "lobby/Lobby_Infor_Panels.h"
 
 #include <string>
@@ -38,7 +39,7 @@ bool InAbilityList(std::int32_t i) { return (i >= 1 && i <= 14) || (i >= 26 && i
 void Lobby_Infor_Data::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
-  const DataTableManager& tables = Tables();
+  const DataTables& tables = Tables().Tables();
 
   SetSprite(Sprite_Hero.Get(), "h" + std::to_string(record.Equiped_Skin));
   SetGlow(Sprite_Hero_Glow.Get(), rules.Get_Color_Star(tables.refSkin[record.Equiped_Skin].S_RARE));

@@ -152,7 +152,7 @@ TEST_F(HudTest, AutomaticSkillHoldsUnderSealedSkillsAndFiresWhenFree) {
   engine::SceneObject& texts = engine::SceneObject::Create("Texts");
   engine::DontDestroyOnLoad(texts);
   texts.AddComponent<DataTableManager>([](DataTableManager& m) {
-    m.refInforText = Tables().refInforText;
+    m.Tables().refInforText = Tables().refInforText;
     m.SetEnabled(false);  // loaded already: no first-frame load
   });
   TestHero& hero = Load();
