@@ -5,6 +5,8 @@
 #include "battle/ItemManager.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

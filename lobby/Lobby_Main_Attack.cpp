@@ -10,6 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

@@ -2,6 +2,8 @@
 
 #include "battle/ItemManager.h"
 #include "core/DataStreamManager.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"

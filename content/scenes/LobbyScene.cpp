@@ -12,6 +12,7 @@
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/EquipmentTemplates.h"
 #include "content/templates/LobbyEffectTemplates.h"
+#include "content/templates/HeroTemplates.h"
 #include "content/templates/PopupTemplates.h"
 #include "core/UI_MOVE.h"
 #include "engine/animation/Animator.h"
@@ -325,7 +326,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
 // the sword soul beside him), the practice monster he strikes, the pot, the bag the coins fly to
 // and the registry of the templates they are made from.
 void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
-  SetHeroAreaLists(AddItemManager(engine::SceneObject::Create("ItemManager")));
+  AddItemManager(engine::SceneObject::Create("ItemManager"));
   auto& world = engine::SceneObject::Create("PracticeFight");
   auto child = [](engine::SceneObject& parent, const char* name, engine::Vector3 at) -> engine::SceneObject& {
     auto& o = engine::SceneObject::Create(name, &parent);
