@@ -341,7 +341,7 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
     o.AddComponent<engine::BoxCollider>([size](engine::BoxCollider& c) { c.SetSize(size); });
   };
 
-  auto& hero = child(world, "Player", {-2.5f, -1.0f, 0});
+  auto& hero = child(canvas, "Hero", {-2.5f, -1.0f, 0});
   hero.SetTag("Player");
   body(hero, {1.0f, 2.0f});
   auto& heroAni = hero.AddComponent<engine::Animator>();
