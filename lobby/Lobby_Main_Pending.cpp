@@ -19,17 +19,6 @@
     co_return;                         \
   }
 
-// Idle practice fight.
-LOBBY_PENDING0(Set_Test_Data_Weapon)
-LOBBY_PENDING0(Set_Send_Normal_Check_Data)
-LOBBY_PENDING0(Stream_Attack)
-LOBBY_PENDING0(toattack)
-LOBBY_PENDING_ROUTINE0(WaitSlash)
-LOBBY_PENDING0(toslash)
-LOBBY_PENDING_ROUTINE0(WaitDouble)
-LOBBY_PENDING_ROUTINE0(Wait_P_Skill)
-LOBBY_PENDING0(Set_Send_Passive_Skill_Check_Data)
-
 // Hero level-up and its developer buttons.
 LOBBY_PENDING0(Level_Up)
 LOBBY_PENDING1(Social_LVUP)

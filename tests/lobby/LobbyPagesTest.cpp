@@ -301,7 +301,9 @@ TEST_F(LobbyTest, TheFirstFrameStartsThePracticeFightWhateverTheEntryDid) {
   EXPECT_FALSE(lobby.Wait_Auto_Attack);
   Seconds(1.6);
   EXPECT_TRUE(lobby.Wait_Auto_Attack);
-  EXPECT_TRUE(Logged("Lobby_Main::Set_Send_Normal_Check_Data is not built yet"));
+  // The first frame rolled a strike's packet.
+  EXPECT_GT(lobby.SEND_DAMAGE_INS[0], 0);
+  EXPECT_EQ(lobby.SEND_DAMAGE_INS[1], 100);
 }
 
 }  // namespace

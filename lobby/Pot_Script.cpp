@@ -1,0 +1,71 @@
+#include "lobby/Pot_Script.h"
+
+#include "battle/ItemManager.h"
+#include "core/DataStreamManager.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+
+Pot_Script* Pot_Script::instance = nullptr;
+
+void Pot_Script::OnCreate() {
+  checkLease_ = LobbyScreens::Pot_Check_On.Hold(this, [this] { Check_On(); });
+}
+
+const engine::MethodTable* Pot_Script::Methods() const {
+  static const auto table = engine::MethodTable::Of<Pot_Script>({
+      {"Check_On", &Pot_Script::Check_On},
+      {"SetChest", &Pot_Script::SetChest},
+      {"ResetOb", &Pot_Script::ResetOb},
+      {"Click_Chest", &Pot_Script::Click_Chest},
+  });
+  return &table;
+}
+
+// Open while the shop's pot timer runs.
+void Pot_Script::Check_On() {
+  const DataStreamManager* stream = DataStreamManager::instance;
+  const bool running = stream && stream->BuffBool[kPotTimer];
+  SetOb(!running);
+  canget = !running;
+}
+
+void Pot_Script::SetChest(bool bool_canget) {
+  SetOb(bool_canget);
+  canget = bool_canget;
+}
+
+void Pot_Script::ResetOb() {
+  canget = true;
+  SetOb(true);
+}
+
+void Pot_Script::SetOb(bool bool_canget) {
+  if (engine::SceneObject* closed = OB_CHEST_CLOSE.Get()) closed->SetActive(bool_canget);
+  if (engine::SceneObject* opened = OB_CHEST_OPEND.Get()) opened->SetActive(!bool_canget);
+}
+
+void Pot_Script::Click_Chest() {
+  if (!canget) return;
+  canget = false;
+  Drop_Gold();
+  // The shop's free-pot cooldown: timer 14 for 300 s, then the wallet is saved.
+  if (DataStreamManager* stream = DataStreamManager::instance) {
+    stream->TimeBuff[kPotTimer] = kPotSeconds;
+    stream->BuffBool[kPotTimer] = true;
+  }
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  SetOb(false);
+}
+
+void Pot_Script::Drop_Gold() {
+  const std::int32_t gold = RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_Gold_Lobby_Pot();
+  const engine::Vector3 at = Object().Position();
+  ItemManager* items = ItemManager::instance;
+  if (items && !FX_DUST.empty()) items->Make_At(FX_DUST, at);
+  ItemManager::Make_Gold_Coins(items ? items->OB_GOLD_LOBBY : std::string(), gold, at);
+}

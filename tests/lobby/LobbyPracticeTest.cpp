@@ -1,0 +1,59 @@
+// The lobby's idle practice fight on the shipped scene: the hero's strikes, the monster's coins
+// reaching the wallet and the stored record, and the pot.
+
+#include <gtest/gtest.h>
+
+#include "engine/Settings.h"
+#include "engine/animation/Animator.h"
+#include "lobby/Lobby_Enemy.h"
+#include "lobby/Pot_Script.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+int Strikes(Lobby_Main& m) { return m.Player_Ani.Get() ? m.Player_Ani.Get()->TriggerCount("attack") : -1; }
+
+TEST_F(LobbyTest, PracticeStrikesLandOnTimeAndTheirCoinsAreSaved) {
+  Record().playerLevel = 1;
+  engine::Settings::SetInt("LOBBY_ATTACK", 1);
+  Lobby_Main& m = Enter();
+  ASSERT_NE(m.Lobby_Enemy_Script.Get(), nullptr);
+  m.Lobby_Enemy_Script.Get()->Persent_Drop_Gold = 101;  // every strike drops
+  const double before = m.Now_Gold();
+  const double first = 1.5 + m.AT_SPEED / m.AT_SPEED_UP;
+  Seconds(first - 0.1);
+  EXPECT_EQ(Strikes(m), 0);
+  Seconds(0.4);
+  EXPECT_EQ(Strikes(m), 1);
+  EXPECT_GT(engine::EventLog::OfKind("template").size(), 0u);
+  Seconds(4);
+  EXPECT_GT(m.Now_Gold(), before);
+  // Every pick-up re-arms the deferred save: it lands 2 s after the last one.
+  engine::Settings::SetInt("LOBBY_ATTACK", 0);
+  Seconds(2);
+  const double held = m.Now_Gold();
+  Seconds(2.2);
+  EXPECT_EQ(m.Now_Gold(), held);
+  EXPECT_EQ(Stored().gold, m.Now_Gold());
+}
+
+TEST_F(LobbyTest, WithoutThePracticeSwitchNothingStrikesAndThePotPaysByLevel) {
+  Record().playerLevel = 10;
+  Lobby_Main& m = Enter();
+  const double before = m.Now_Gold();
+  Seconds(8);
+  EXPECT_EQ(Strikes(m), 0);
+  EXPECT_EQ(m.Now_Gold(), before);
+  ASSERT_NE(Pot_Script::instance, nullptr);
+  Pot_Script::instance->Click_Chest();
+  EXPECT_FALSE(Pot_Script::instance->canget);
+  Pot_Script::instance->Click_Chest();  // ignored while open
+  Seconds(6);
+  // 1100 to 1299 in 30 coins of gold / 30: the remainder of the split is lost.
+  const double paid = m.Now_Gold() - before;
+  EXPECT_GE(paid, 1080);
+  EXPECT_LE(paid, 1290);
+  EXPECT_EQ(static_cast<int>(paid) % 30, 0);
+}
+
+}  // namespace
