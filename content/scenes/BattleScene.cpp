@@ -200,14 +200,14 @@ GameScript_BKH& BuildDirector() {
     if (engine::Settings::GetInt("MODE") == 3)
       m.EnemyOb_Boss[MonsterTemplates::kMimicBossIndex] = MonsterTemplates::kMimic;
   });
-  engine::SceneObject& playerPos = Child(root, "Player_Pos", {-2.5f, -1.0f, 0});
-  engine::SceneObject& enemyPos = Child(root, "Enemy_Pos", {2.5f, -1.0f, 0});
+  engine::SceneObject& playerPos = Child(root, "Player_Pos", {-1.5f, -1.0f, 0});
+  engine::SceneObject& enemyPos = Child(root, "Enemy_Pos", {1.5f, -1.0f, 0});
   engine::SceneObject& camera = Child(root, "Cam");
   auto& camAnimator = camera.AddComponent<engine::Animator>();
   engine::SceneObject& scenery = Child(root, "Scenery");
   auto& sceneryAnimator = scenery.AddComponent<engine::Animator>();
   // The hero's figure; the hero actor joins it after the director.
-  engine::SceneObject& player = Child(root, "Player", {-2.5f, -1.0f, 0});
+  engine::SceneObject& player = Child(root, "Player", {-1.5f, -1.0f, 0});
   player.SetTag("Player");
   auto& playerAnimator = player.AddComponent<engine::Animator>();
   engine::SceneObject& black = Child(root, "BLACK_UI");
