@@ -9,7 +9,7 @@
 #include "core/LobbyHooks.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
-#include "tests/battle/PiecesFixture.h"
+#include "tests/battle/BattleKitFixture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/MaterialColor.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteParticleEmitter.h"
-#include "tests/battle/PiecesFixture.h"
+#include "tests/battle/BattleKitFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "tests/battle/PiecesFixture.h"
+#include "tests/battle/BattleKitFixture.h"
 
 namespace {
 

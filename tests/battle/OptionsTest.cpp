@@ -13,7 +13,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "tests/battle/PiecesFixture.h"
+#include "tests/battle/BattleKitFixture.h"
 
 namespace {
 

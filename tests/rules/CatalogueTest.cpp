@@ -153,7 +153,7 @@ TEST_F(CatalogueTest, DisplayNames) {
 }
 
 TEST_F(CatalogueTest, Colours) {
-  EXPECT_EQ(eq->Get_Color_Equipment(1, 9), Vocabulary::Yellow);         // rarity 6
+  EXPECT_EQ(eq->Get_Color_Equipment(1, 9), Vocabulary::Yellow);           // rarity 6
   EXPECT_EQ(eq->Get_Color_Equipment(5, 0), (Color{0, 160 / 255.0f, 1}));  // item 1's rarity 3
   EXPECT_EQ(eq->Get_Color_Equipment(19, 2), Color::Rgb255(115, 115, 115));
   EXPECT_EQ(eq->Get_Color_Equipment(99, 3), Vocabulary::Red);

@@ -1,4 +1,4 @@
-#include "tests/battle/PiecesFixture.h"
+#include "tests/battle/BattleKitFixture.h"
 
 #include "battle/EffectManager_GamePlay.h"
 #include "content/templates/BattleTemplates.h"
