@@ -6,14 +6,33 @@
 //
 // X(prefix, vector_function, suffix, slot)
 
-#define DBS_SLOTS_ALL(X, P, V)                                                                                     \
-  X(P, V, Dam, 1)                                                                                                  \
-  X(P, V, Dam_Per, 2)                                                                                              \
-  X(P, V, Def, 3) X(P, V, Def_Per, 4) X(P, V, Hp, 5) X(P, V, Hp_Per, 6) X(P, V, Miss, 7) X(P, V, Hit_Success, 8)   \
-      X(P, V, Reduction, 9) X(P, V, Get_Gold, 10) X(P, V, Get_Item, 11) X(P, V, Potion_Ability, 12)                \
-          X(P, V, Weight, 13) X(P, V, Magic_Regist, 14) X(P, V, Magic_Hit_Success, 15)                             \
-              X(P, V, Skill_Coldtime_Down, 16) X(P, V, Attack_Speed, 17) X(P, V, Cri_Per, 18) X(P, V, Cri_Dam, 19) \
-                  X(P, V, Double_Per, 20) X(P, V, Str, 21) X(P, V, Dex, 22) X(P, V, Int, 23) X(P, V, Vit, 24)
+// clang-format off
+#define DBS_SLOTS_ALL(X, P, V)     \
+  X(P, V, Dam, 1)                  \
+  X(P, V, Dam_Per, 2)              \
+  X(P, V, Def, 3)                  \
+  X(P, V, Def_Per, 4)              \
+  X(P, V, Hp, 5)                   \
+  X(P, V, Hp_Per, 6)               \
+  X(P, V, Miss, 7)                 \
+  X(P, V, Hit_Success, 8)          \
+  X(P, V, Reduction, 9)            \
+  X(P, V, Get_Gold, 10)            \
+  X(P, V, Get_Item, 11)            \
+  X(P, V, Potion_Ability, 12)      \
+  X(P, V, Weight, 13)              \
+  X(P, V, Magic_Regist, 14)        \
+  X(P, V, Magic_Hit_Success, 15)   \
+  X(P, V, Skill_Coldtime_Down, 16) \
+  X(P, V, Attack_Speed, 17)        \
+  X(P, V, Cri_Per, 18)             \
+  X(P, V, Cri_Dam, 19)             \
+  X(P, V, Double_Per, 20)          \
+  X(P, V, Str, 21)                 \
+  X(P, V, Dex, 22)                 \
+  X(P, V, Int, 23)                 \
+  X(P, V, Vit, 24)
+// clang-format on
 
 #define DBS_SLOTS_DAM_HP(X, P, V) X(P, V, Dam, 1) X(P, V, Hp, 5)
 

@@ -222,16 +222,27 @@ class DataBaseScript : public engine::Component {
   int32_t Plus_Hit_Success_Weapon(int32_t item_plus_) const;
   int32_t Get_Equipment_Default_Ability_Plus(int32_t eq_type_, int32_t item_plus_, int32_t default_ability) const;
 
-  // One slot of the skin collection vector and of the passive skill vector.
-#define SW_SLOT_GETTERS(X)                                                                                  \
-  X(Dam, 1)                                                                                                 \
-  X(Def, 3)                                                                                                 \
-  X(Hp, 5)                                                                                                  \
-  X(Miss, 7)                                                                                                \
-  X(Hit_Success, 8)                                                                                         \
-  X(Reduction, 9) X(Get_Gold, 10) X(Get_Item, 11) X(Potion_Ability, 12) X(Weight, 13) X(Magic_Regist, 14)   \
-      X(Magic_Hit_Success, 15) X(Skill_Coldtime_Down, 16) X(Attack_Speed, 17) X(Cri_Per, 18) X(Cri_Dam, 19) \
-          X(Double_Per, 20)
+  // One slot of the skin collection vector and of the passive skill vector (one entry a line).
+// clang-format off
+#define SW_SLOT_GETTERS(X)   \
+  X(Dam, 1)                  \
+  X(Def, 3)                  \
+  X(Hp, 5)                   \
+  X(Miss, 7)                 \
+  X(Hit_Success, 8)          \
+  X(Reduction, 9)            \
+  X(Get_Gold, 10)            \
+  X(Get_Item, 11)            \
+  X(Potion_Ability, 12)      \
+  X(Weight, 13)              \
+  X(Magic_Regist, 14)        \
+  X(Magic_Hit_Success, 15)   \
+  X(Skill_Coldtime_Down, 16) \
+  X(Attack_Speed, 17)        \
+  X(Cri_Per, 18)             \
+  X(Cri_Dam, 19)             \
+  X(Double_Per, 20)
+// clang-format on
 #define SW_DECLARE_SLOT_GETTERS(name, slot)    \
   int32_t GetData_SkinCL_Added_##name() const; \
   int32_t GetData_P_SKILL_Added_##name() const;
