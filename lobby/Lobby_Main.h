@@ -679,11 +679,11 @@ class Lobby_Main : public engine::Component {
   void toselect_skill(std::int32_t index);
   void toselect_skill_tap(std::int32_t tap);
   void toadvance_skill();
-  void upgrade_skill_orbs_1();
-  void upgrade_skill_orbs_2();
-  void upgrade_skill_orbs_3();
-  void upgrade_skill_orbs_4();
-  void upgrade_skill_orbs_5();
+  void upgrade_skill_orbs_1(std::int32_t skill_index);
+  void upgrade_skill_orbs_2(std::int32_t skill_index);
+  void upgrade_skill_orbs_3(std::int32_t skill_index);
+  void upgrade_skill_orbs_4(std::int32_t skill_index);
+  void upgrade_skill_orbs_5(std::int32_t skill_index);
   void Skill_Popup_Text(std::int32_t skill_index);
   void tobuy_p_skill(std::int32_t index);
   void toupgrade_p_skill(std::int32_t index);

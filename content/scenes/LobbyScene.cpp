@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/scenes/SceneWidgets.h"
+#include "content/scenes/ProgressionPanels.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/BattleTemplates.h"
@@ -331,6 +332,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_2_1");
   b.Group(*skills[2], "Passive2Tabs", "Passive 2", {"Attack", "Defence"}, m.UI_INVEN_2_2, &m.Sprite_UI_INVEN_2_2_Tap,
           "select_tap_2_2");
+  BuildProgressionPanels(m, b.target_, *page[12]);
 
   // Workshop: equipment, materials, boxes, potion crafting.
   auto shop3 = b.Group(*page[3], "WorkshopTabs", "Workshop", {"Equipment", "Materials", "Boxes", "Potions"},
