@@ -8,6 +8,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/ProgressionPanels.h"
+#include "content/scenes/CollectionPanels.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/BattleTemplates.h"
@@ -450,6 +451,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           &m.Sprite_UI_INVEN_13_7_Tap, "select_tap_13_7");
   b.Group(*cl[8], "RarityTabs", "Skin piece collection", Numbered("Rarity", 7, 1), m.UI_INVEN_13_8,
           &m.Sprite_UI_INVEN_13_8_Tap, "select_tap_13_8");
+  BuildCollectionPanels(m, b.target_);
 
   auto pro = b.Group(*page[14], "MasteryTabs", "Mastery", {"Skins", "Weapons", "Shields"}, m.UI_INVEN_14_PRO,
                      &m.Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
