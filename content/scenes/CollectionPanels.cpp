@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Main.h"
+#include "progression/BTN_WpPro.h"
 #include "progression/CollectionRows.h"
 #include "progression/Lobby_Collection.h"
 #include "progression/SkinCL_Infor.h"
@@ -274,7 +275,56 @@ void Summary(SceneObject& panel) {
   });
 }
 
+// ---- Mastery cards ----
+
+// One card; the battle's results make the same card.
+BTN_WpPro& Card(SceneObject& parent, const std::string& name, int eq_type, int numb) {
+  auto& o = SceneObject::Create(name, &parent);
+  auto* top = &o.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("collection_top"); });
+  return o.AddComponent<BTN_WpPro>([&](BTN_WpPro& c) {
+    c.Eq_Type = eq_type;
+    c.Numb = numb;
+    c.Sprite_Top_Color = top;
+    c.Label_Name = LabelAt(o, "Name");
+    c.Label_SP_INDEX_VALUE = LabelAt(o, "Bonus");
+    auto& thing = scenes::Picture(o, "Thing", "");
+    c.Sprite_Mon = thing.GetComponent<engine::Sprite>();
+    c.Sprite_Mon_Frame[0] = SpriteAt(thing, "Frame", "frame_round");
+    c.Sprite_Mon_Frame[1] = SpriteAt(thing, "Back", "frame_bg");
+    c.Label_No = LabelAt(o, "No");
+    c.Label_Lv = LabelAt(o, "Level");
+    c.Label_Kill_Numb = LabelAt(o, "Exp");
+    c.BAR_MONCL = BarAt(o, nullptr);
+    auto& up = Own(o, "Upgrade", "Level up", o, "toupgrade_eq");
+    c.BTN_UPGRADE = &up;
+    c.Sprite_btn_upgrade = up.GetComponent<engine::Sprite>();
+    c.Sprite_Mat = SpriteAt(up, "Material");
+    c.Label_Price_Mat = LabelAt(up, "Price");
+    c.BTN_MAX = &scenes::Text(o, "Max", "MAX");
+    c.BTN_LOCKED = &scenes::Text(o, "Locked", "Not owned");
+  });
+}
+
+void Mastery_Cards(const Lobby_Main& m, Lobby_Collection& page) {
+  const Lobby_Main::Objects* groups[] = {&m.UI_INVEN_14_1, &m.UI_INVEN_14_2, &m.UI_INVEN_14_3};
+  SceneList<BTN_WpPro>* lists[] = {&page.UIOB_0_SKINPRO, &page.UIOB_1_WPPRO, &page.UIOB_2_SDPRO};
+  for (int t = 0; t < 3; t++) {
+    const int count = C::MAX_EQ_INDEX[t];
+    lists[t]->Clear();
+    lists[t]->Add(nullptr);
+    for (int c = 1; c <= count; c++) {
+      // The first half on the first card page, the rest on the second.
+      SceneObject* group = groups[t]->At(c <= (count + 1) / 2 ? 0 : 1);
+      lists[t]->Add(group ? &Card(*group, Num("No", c), t, c) : nullptr);
+    }
+  }
+}
+
 }  // namespace
+
+void BuildBattleMasteryCard(SceneObject& parent, const std::string& name, int eq_type) {
+  Card(parent, name, eq_type, 0);
+}
 
 void BuildCollectionPanels(Lobby_Main& lobby, SceneObject& controller) {
   auto& holder = SceneObject::Create("CollectionScreen", &controller);
@@ -289,4 +339,5 @@ void BuildCollectionPanels(Lobby_Main& lobby, SceneObject& controller) {
   Skin_Piece_Rows(lobby, page, t);
   Skin_Set_Rows(lobby);
   if (SceneObject* summary = lobby.UI_INVEN_13_CLT.At(5)) Summary(*summary);
+  Mastery_Cards(lobby, page);
 }

@@ -451,7 +451,6 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           &m.Sprite_UI_INVEN_13_7_Tap, "select_tap_13_7");
   b.Group(*cl[8], "RarityTabs", "Skin piece collection", Numbered("Rarity", 7, 1), m.UI_INVEN_13_8,
           &m.Sprite_UI_INVEN_13_8_Tap, "select_tap_13_8");
-  BuildCollectionPanels(m, b.target_);
 
   auto pro = b.Group(*page[14], "MasteryTabs", "Mastery", {"Skins", "Weapons", "Shields"}, m.UI_INVEN_14_PRO,
                      &m.Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
@@ -461,6 +460,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_14_2");
   b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
           "select_tap_14_3");
+  BuildCollectionPanels(m, b.target_);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
