@@ -17,6 +17,7 @@
 #include "progression/Btn_Skill_Orbs.h"
 #include "progression/Btn_Skill_Passive.h"
 #include "progression/Lobby_2_Skill_Manager.h"
+#include "progression/Lobby_Skin_Merge.h"
 #include "progression/Set_Star_Grade.h"
 
 namespace {
@@ -246,11 +247,72 @@ void BuildPotions(SceneObject& page, Lobby_2_Skill_Manager& sm) {
   }
 }
 
+// ---- Skin merge ----
+
+// The merge tab of the hero page: star tabs, the star merged and the next, the chance, and one
+// panel per merge mode (forty-four copies, twenty copies, four copies).
+void BuildSkinMerge(Lobby_Main& m, SceneObject& controller) {
+  SceneObject* tab = m.UI_INVENS_1_HERO.At(2);
+  if (!tab) return;
+  auto& screen = SceneObject::Create("MergeScreen", &controller);
+  auto& merge = screen.AddComponent<Lobby_Skin_Merge>();
+  auto& top = SceneObject::Create("SkinMerge", tab);
+  auto& stars = SceneObject::Create("Stars", &top);
+  for (int t = 0; t < 6; t++) {
+    auto& star = scenes::ButtonTo(stars, Num("Star", t + 1).c_str(), "Star " + std::to_string(t + 1), screen,
+                                  "select_skin_top_2_skin_star", t);
+    merge.Sprite_Rare_Tap.Add(&star.AddComponent<engine::Sprite>());
+  }
+  merge.Sprite_Color_Mix_4x.Add(SpriteAt(top, "FromColour", "merge_star"));
+  merge.Label_Rare_Mix_4x.Add(LabelAt(top, "From"));
+  merge.Sprite_Color_Mix_4x_NEXT.Add(SpriteAt(top, "ToColour", "merge_star"));
+  merge.Label_Rare_Mix_4x_NEXT.Add(LabelAt(top, "To"));
+  merge.Label_Persent_Next.Add(LabelAt(top, "Chance"));
+  m.Sprite_Tap_1_2_Merge.Each([&](std::int32_t, engine::Sprite& face) { merge.BTN_TAPS.Add(&face.Object()); });
+
+  auto buttons = [&](SceneObject& panel, const char* fill, const char* mix) -> engine::Sprite* {
+    scenes::ButtonTo(panel, "Fill", "Fill", screen, fill);
+    return Press(panel, "Merge", "Merge", screen, mix).GetComponent<engine::Sprite>();
+  };
+  auto counted = [&](SceneObject& panel, SceneList<SceneObject>& on, SceneList<engine::Sprite>& frames,
+                     engine::Handle<engine::Label>& counter) {
+    on.Clear();
+    frames.Clear();
+    on.Add(&scenes::Text(panel, "Filling", "Copies in"));
+    on.Add(&scenes::Text(panel, "Merged", "Merged"));
+    frames.Add(SpriteAt(panel, "Frame", "frame_round"));
+    frames.Add(SpriteAt(panel, "Back", "frame_bg"));
+    counter = LabelAt(panel, "Count");
+  };
+  if (SceneObject* forty = m.UI_INVENS_1_2_MERGE.At(0)) {
+    counted(*forty, merge.Ob_Skin_Mix_44x_On, merge.Sprite_Skin_Mix_44x_Frame, merge.Label_numb_Mix_44x);
+    for (int k = 0; k < 2; k++) merge.FX_ON_Skin_Mix_44x.Add(&scenes::Text(*forty, Num("Ready", k).c_str(), "Ready"));
+    merge.Sprite_Btn_Mix_44x = buttons(*forty, "to_into_skinmix_44x", "tomix_skin_44x");
+  }
+  if (SceneObject* twenty = m.UI_INVENS_1_2_MERGE.At(1)) {
+    counted(*twenty, merge.Ob_Skin_Mix_20x_On, merge.Sprite_Skin_Mix_20x_Frame, merge.Label_numb_Mix_20x);
+    merge.FX_ON_Skin_Mix_20x = &scenes::Text(*twenty, "Ready", "Ready");
+    merge.Sprite_Btn_Mix_20x = buttons(*twenty, "to_into_skinmix_20x", "tomix_skin_20x");
+  }
+  if (SceneObject* four = m.UI_INVENS_1_2_MERGE.At(2)) {
+    for (int i = 0; i < 4; i++) {
+      auto& slot = SceneObject::Create(Num("Slot", i + 1), four);
+      merge.Ob_Skin_Mix_4x_Lock.Add(&scenes::Text(slot, "Empty", "(empty)"));
+      merge.Sprite_Skin_Mix_4x.Add(SpriteAt(slot, "Skin"));
+      merge.Sprite_Skin_Mix_4x_Frame_Back.Add(SpriteAt(slot, "Back", "frame_bg"));
+      merge.Sprite_Skin_Mix_4x_Frame_Round.Add(SpriteAt(slot, "Frame", "frame_round"));
+    }
+    for (int k = 0; k < 2; k++) merge.FX_ON_Skin_Mix_4x.Add(&scenes::Text(*four, Num("Ready", k).c_str(), "Ready"));
+    merge.Sprite_Btn_Mix_4x = buttons(*four, "to_into_skinmix", "tomix_skin");
+  }
+}
+
 }  // namespace
 
 void BuildProgressionPanels(Lobby_Main& lobby, SceneObject& controller, SceneObject& potionPage) {
   Lobby_2_Skill_Manager* sm = lobby.Script_2_Skill_Manager.Get();
   if (SceneObject* active = lobby.UI_INVENS_2_SKILL.At(0)) BuildActiveSkills(*active, lobby, controller);
+  BuildSkinMerge(lobby, controller);
   if (!sm) return;
   BuildPassives(lobby, *sm);
   BuildPotions(potionPage, *sm);
