@@ -697,13 +697,13 @@ class Lobby_Main : public engine::Component {
   void toupgrade_ability_material(std::int32_t numb);
   void SetUI_OnOff_Inven_Books();
   void togetgem_book_all(std::int32_t eq_type);
-  void togetgem_book_eq(std::int32_t eq_type, std::int32_t eq_index);
+  void togetgem_book_eq(std::vector<std::int32_t> pair);
   void togetgem_book_eq13(std::int32_t index);
   void togetgem_book_pet(std::int32_t index);
   void togetgem_book_shield(std::int32_t index);
   void togetgem_book_skin(std::int32_t index);
   void togetgem_book_weapon(std::int32_t index);
-  void toinfor_book_eq(std::int32_t eq_type, std::int32_t eq_index);
+  void toinfor_book_eq(std::vector<std::int32_t> pair);
 
   // ==== Engine ====
 

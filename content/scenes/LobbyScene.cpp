@@ -333,7 +333,6 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_2_1");
   b.Group(*skills[2], "Passive2Tabs", "Passive 2", {"Attack", "Defence"}, m.UI_INVEN_2_2, &m.Sprite_UI_INVEN_2_2_Tap,
           "select_tap_2_2");
-  BuildProgressionPanels(m, b.target_, *page[12]);
 
   // Workshop: equipment, materials, boxes, potion crafting.
   auto shop3 = b.Group(*page[3], "WorkshopTabs", "Workshop", {"Equipment", "Materials", "Boxes", "Potions"},
@@ -461,6 +460,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
           "select_tap_14_3");
   BuildCollectionPanels(m, b.target_);
+  BuildProgressionPanels(m, b.target_, *page[12]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and

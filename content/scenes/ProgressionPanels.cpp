@@ -5,6 +5,7 @@
 #include "content/scenes/ProgressionPanels.h"
 
 #include <string>
+#include <type_traits>
 
 #include "content/scenes/SceneWidgets.h"
 #include "core/BTN_MSG_INT.h"
@@ -17,6 +18,11 @@
 #include "progression/Btn_Skill_Orbs.h"
 #include "progression/Btn_Skill_Passive.h"
 #include "progression/Lobby_2_Skill_Manager.h"
+#include "progression/Lobby_Book_Manager.h"
+#include "progression/UI_SetUI_Div.h"
+#include "content/tables/ShippedTableCounts.h"
+#include "core/BtnMsg.h"
+#include "core/BtnMsg_Array.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "progression/Set_Star_Grade.h"
 
@@ -307,12 +313,91 @@ void BuildSkinMerge(Lobby_Main& m, SceneObject& controller) {
   }
 }
 
+// ---- Item books ----
+
+// A button that carries the cell's number (or its pair) to a handler of the controller.
+template <class Messenger>
+SceneObject& Carrier(SceneObject& parent, const char* name, const char* caption, SceneObject& controller,
+                     const char* handler) {
+  auto& o = SceneObject::Create(name, &parent);
+  o.AddComponent<engine::Label>([&](engine::Label& l) { l.SetText(caption); });
+  o.AddComponent<engine::Button>();
+  o.AddComponent<Messenger>([&](Messenger& msg) {
+    msg.target = &controller;
+    msg.functionName = handler;
+  });
+  return o;
+}
+
+template <class Cell>
+Cell& BookCell(SceneObject& panel, int n, SceneObject& controller, const char* claim) {
+  auto& o = SceneObject::Create(Num("No", n), &panel);
+  auto* icon = &o.AddComponent<engine::Sprite>();
+  return o.AddComponent<Cell>([&](Cell& c) {
+    c.Numb = n;
+    c.Sprite_Icon = icon;
+    c.Label_No_Numb = LabelAt(o, "No");
+    c.Sprite_Flame[0] = SpriteAt(o, "Frame", "frame_round");
+    c.Sprite_Flame[1] = SpriteAt(o, "Back", "frame_bg");
+    c.OB_LOCKED = &scenes::Text(o, "Locked", "Locked");
+    if constexpr (std::is_same_v<Cell, Lobby_eq_Book>) {
+      c.OB_BOOK_INFOR = &Carrier<BtnMsg_Array>(o, "Info", "In the book", controller, "toinfor_book_eq");
+      c.OB_BOOK_GETGEM = &Carrier<BtnMsg_Array>(o, "Claim", "Claim gems", controller, claim);
+    } else {
+      c.OB_BOOK_INFOR = &scenes::Text(o, "Info", "In the book");
+      c.OB_BOOK_GETGEM = &Carrier<BtnMsg>(o, "Claim", "Claim gems", controller, claim);
+    }
+  });
+}
+
+void BuildBooks(Lobby_Main& m, SceneObject& controller) {
+  using Counts = ShippedTableCounts;
+  auto& screen = SceneObject::Create("BookScreen", &controller);
+  auto& books = screen.AddComponent<Lobby_Book_Manager>();
+  auto& div = screen.AddComponent<UI_SetUI_Div>();
+  m.Script_SetUI_Div = &div;
+  for (int t = 0; t < 20; t++) {
+    SceneObject* panel = t < 14 ? m.UI_INVEN_9_BOOK.At(t) : nullptr;
+    books.Label_Now_On.Add(panel ? LabelAt(*panel, "Counter") : nullptr);
+    books.Sprite_Btn_Getgem_All.Add(
+        panel ? Press(*panel, "ClaimAll", "Claim all", screen, "toget_gem_all", t).GetComponent<engine::Sprite>()
+              : nullptr);
+  }
+  auto grid = [&](auto& list, int type, const char* claim) {
+    using Cell = std::remove_reference_t<decltype(*list.At(0))>;
+    list.Clear();
+    SceneObject* panel = m.UI_INVEN_9_BOOK.At(type);
+    if (!panel) return;
+    for (int n = 1; n <= Counts::MAX_EQ_INDEX[type]; n++) {
+      auto& cell = BookCell<Cell>(*panel, n, controller, claim);
+      if constexpr (std::is_same_v<Cell, Lobby_eq_Book>) cell.Eq_Type = type;
+      list.Add(&cell);
+    }
+  };
+  grid(div.UI_INVENS_BOOKS_SKIN_DIVS, 0, "togetgem_book_skin");
+  grid(div.UI_INVENS_BOOKS_WP_DIVS, 1, "togetgem_book_weapon");
+  grid(div.UI_INVENS_BOOKS_SD_DIVS, 2, "togetgem_book_shield");
+  for (int type = 3; type <= 12; type++) grid(div.UI_INVENS_BOOKS_EQ_DIVS[type - 3], type, "togetgem_book_eq");
+  // Charms: normal, hard and hell, a hundred to a tab.
+  div.UI_INVENS_BOOKS_CHARM_DIVS.Clear();
+  for (int tab = 0; tab < 3; tab++) {
+    SceneObject* panel = m.UI_INVEN_9_13_CHARM.At(tab);
+    if (!panel) continue;
+    for (int k = 1; k <= 100; k++) {
+      auto& cell = BookCell<Lobby_eq13_Book>(*panel, k, controller, "togetgem_book_eq13");
+      cell.Plus_Index = 100 * tab;
+      div.UI_INVENS_BOOKS_CHARM_DIVS.Add(&cell);
+    }
+  }
+}
+
 }  // namespace
 
 void BuildProgressionPanels(Lobby_Main& lobby, SceneObject& controller, SceneObject& potionPage) {
   Lobby_2_Skill_Manager* sm = lobby.Script_2_Skill_Manager.Get();
   if (SceneObject* active = lobby.UI_INVENS_2_SKILL.At(0)) BuildActiveSkills(*active, lobby, controller);
   BuildSkinMerge(lobby, controller);
+  BuildBooks(lobby, controller);
   if (!sm) return;
   BuildPassives(lobby, *sm);
   BuildPotions(potionPage, *sm);
