@@ -703,6 +703,7 @@ void BuildLobby() {
   SetBreakPopups(AddEffectManager(canvas));
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
+  BuildEquipmentKindPanels(m, controller);
 }
 
 }  // namespace
