@@ -375,3 +375,19 @@ TEST_F(OverviewRulesTest, DefenceAndReductionLinesAndEvasionAtItsCap) {
 }
 
 }  // namespace
+
+namespace {
+
+// Floats are written to seven significant digits without trailing zeros: a cooldown of 5 % held
+// as 0.05 shows "5", not 5.0000001; a half stays.
+TEST_F(OverviewRulesTest, FloatLinesKeepSevenSignificantDigits) {
+  Wear({.ITEM_RARE = 1, .ITEM_DEFENSE = 2, .ITEM_MISS = 1, .ITEM_BLOCKING = 12.5f},
+       {.S_RARE = 1, .S_A_SKILL_COLDTIME = 5});
+  UI_INFOR_EQUIPMENT& s = Sheet();
+  s.SetUI_Data_2();
+  ASSERT_NE(100.0f * db->Get_Total_Reduce_Coldtime(), 5.0f);  // the trap: not exactly 5
+  EXPECT_EQ(s.LABEL_SKILL_COLDTIME->Text(), "5%");
+  EXPECT_EQ(s.Label_Block_Per->Text(), "12.5%");
+}
+
+}  // namespace
