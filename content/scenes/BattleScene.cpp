@@ -278,6 +278,7 @@ void BuildBattle() {
   BuildHeroSide(director);
   // The battle screen closes the scene.
   BuildBattleScreen(canvas, &uiCam, director.Object());
+  AddAdvertisements(canvas);
 }
 
 }  // namespace

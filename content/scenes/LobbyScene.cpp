@@ -702,6 +702,7 @@ void BuildLobby() {
   SetBreakPopups(AddEffectManager(canvas));
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
+  AddAdvertisements(canvas);
 }
 
 }  // namespace

@@ -15,3 +15,7 @@ class SceneObject;
 }
 // The equipment page's slot panels, built into the lobby's slot holders (EquipmentPanels.cpp).
 void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);
+// The advertisement service of a scene with rewarded videos (AdObjects.cpp).
+engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);
+// A loading screen's interstitial service (AdObjects.cpp).
+void AddLoadingInterstitial(engine::SceneObject& parent);

@@ -1,0 +1,19 @@
+#pragma once
+// Owners of rewarded videos whose classes are not in the game yet. Each fills its slot with
+// `Hold(this, ...)` when its instance is set and keeps the lease as a member; an empty slot is
+// an owner this scene lacks, and the video pays nothing.
+
+#include <cstdint>
+
+#include "core/HookSlot.h"
+
+struct AdTargets {
+  // Shop_Draw::toend_ads(code) and Shop_Draw::tobuy_skin_ads_end(code): the draw shop's draws.
+  static inline HookSlot<void(std::int32_t)> toend_ads;
+  static inline HookSlot<void(std::int32_t)> tobuy_skin_ads_end;
+  // Time_Lobby::Reward_2x_End(): the offline gold a second time.
+  static inline HookSlot<void()> Reward_2x_End;
+  // Quest_Script::Quest_End_Normal_VideoView(quest) and Quest_End_VideoView(quest).
+  static inline HookSlot<void(std::int32_t)> Quest_End_Normal_VideoView;
+  static inline HookSlot<void(std::int32_t)> Quest_End_VideoView;
+};
