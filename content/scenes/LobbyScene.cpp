@@ -703,6 +703,7 @@ void BuildLobby() {
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   AddAdvertisements(canvas);
+  BuildShopScreen(canvas, m);
 }
 
 }  // namespace

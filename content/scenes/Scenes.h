@@ -19,3 +19,5 @@ void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller
 engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);
 // A loading screen's interstitial service (AdObjects.cpp).
 void AddLoadingInterstitial(engine::SceneObject& parent);
+// The shop page's recharge tabs and their controller (ShopScreen.cpp).
+void BuildShopScreen(engine::SceneObject& canvas, Lobby_Main& lobby);
