@@ -8,9 +8,6 @@
 #include "core/HookSlot.h"
 
 struct AdTargets {
-  // Shop_Draw::toend_ads(code) and Shop_Draw::tobuy_skin_ads_end(code): the draw shop's draws.
-  static inline HookSlot<void(std::int32_t)> toend_ads;
-  static inline HookSlot<void(std::int32_t)> tobuy_skin_ads_end;
   // Time_Lobby::View_Video_2x(gold): asks for the video that doubles the offline gold, and
   // Time_Lobby::Reward_2x_End(), which pays it.
   static inline HookSlot<void(double)> View_Video_2x;

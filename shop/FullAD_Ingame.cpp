@@ -15,6 +15,7 @@
 #include "lobby/Lobby_Main.h"
 #include "shop/AdRewardType.h"
 #include "shop/AdTargets.h"
+#include "shop/Shop_Draw.h"
 #include "shop/GAD_Admob.h"
 #include "shop/Shop_Script.h"
 #include "shop/VideoAds_2018.h"
@@ -113,11 +114,11 @@ bool FullAD_Ingame::Dispatch(std::int32_t code, std::int32_t key) {
     case AdRewardType::AD_STONE_DRAW_1X:
     case AdRewardType::AD_STONE_DRAW_11X:
     case AdRewardType::AD_TB_DRAW_55X:
-      if (AdTargets::toend_ads) pay = [code] { AdTargets::toend_ads(code); };
+      if (Shop_Draw* draws = Shop_Draw::instance) pay = [draws, code] { draws->toend_ads(code); };
       break;
     case AdRewardType::AD_SKIN_DRAW_1X:
     case AdRewardType::AD_SKIN_DRAW_RARE:
-      if (AdTargets::tobuy_skin_ads_end) pay = [code] { AdTargets::tobuy_skin_ads_end(code); };
+      if (Shop_Draw* draws = Shop_Draw::instance) pay = [draws, code] { draws->tobuy_skin_ads_end(code); };
       break;
     case AdRewardType::AD_FREE_GEM:
     case AdRewardType::AD_FREE_RUBY:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DataStreamManager.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
 #include "engine/Settings.h"
@@ -22,8 +23,8 @@ class AdsTest : public LobbyTest {
   void EnterLoaded() {
     Enter();
     Frames(2);
-    leases_ += AdTargets::toend_ads.Hold(this, [this](std::int32_t code) { paid_.push_back(code); });
     leases_ += AdTargets::Quest_End_Normal_VideoView.Hold(this, [this](std::int32_t key) { keys_.push_back(key); });
+    leases_ += AdTargets::Quest_End_VideoView.Hold(this, [this](std::int32_t key) { paid_.push_back(key); });
   }
   void Ask(std::int32_t code, std::int32_t key = 0) { FullAD_Ingame::instance->Show_Video_Ads_Admob(code, key); }
   // Platform events that mention a fragment.
@@ -34,7 +35,9 @@ class AdsTest : public LobbyTest {
     return n;
   }
   int Views() { return Record().Reward_Ads_View; }
+  int Gems() { return Lobby_Main::instance->Now_Gem(); }
 
+  // Quests paid by code 99 (keys_) and 100 (paid_).
   std::vector<std::int32_t> paid_, keys_;
   HookLeases leases_;
 };
@@ -42,19 +45,20 @@ class AdsTest : public LobbyTest {
 TEST_F(AdsTest, AWatchedVideoPaysItsCodeOnceAndLoadsTheNext) {
   EnterLoaded();
   const int loads = Calls("primaryRewarded load");
-  Ask(8);
-  EXPECT_TRUE(paid_.empty()) << "nothing is paid at the request";
-  EXPECT_EQ(engine::Settings::GetInt("ADMOB_REWARD_TYPE"), 8);
+  Ask(16);
+  EXPECT_EQ(Gems(), 0) << "nothing is paid at the request";
+  EXPECT_EQ(engine::Settings::GetInt("ADMOB_REWARD_TYPE"), 16);
   EXPECT_EQ(engine::Settings::GetInt("ADMOB_REWARD_KEY"), 0);
   Seconds(4);
-  EXPECT_EQ(paid_, std::vector<std::int32_t>{8});
+  EXPECT_EQ(Gems(), 15);
+  EXPECT_EQ(Stored().gem, 15) << "the gift saves";
   EXPECT_EQ(Views(), 1);
   EXPECT_EQ(Record().Infor_ViewVideo, 1);
   EXPECT_GT(Calls("primaryRewarded load"), loads) << "a new video is asked for after the payment";
 
   // A repeated completion finds nothing waiting.
-  FullAD_Ingame::instance->Object().SendMessage("Video_End_Admob", 8);
-  EXPECT_EQ(paid_.size(), 1u);
+  FullAD_Ingame::instance->Object().SendMessage("Video_End_Admob", 16);
+  EXPECT_EQ(Gems(), 15);
   EXPECT_EQ(Views(), 1);
 }
 
@@ -63,7 +67,7 @@ TEST_F(AdsTest, SkippedOrFailedVideosPayNothing) {
     engine::Config::Set("ads.primaryRewarded.show", std::string(show));
     EnterLoaded();
     const int loads = Calls("primaryRewarded load");
-    Ask(8);
+    Ask(100, 4);
     Seconds(4);
     EXPECT_TRUE(paid_.empty()) << show;
     EXPECT_EQ(Views(), 0) << show;
@@ -102,7 +106,7 @@ TEST_F(AdsTest, WithBothClientsEmptyNothingIsPaidOrShown) {
   engine::Config::Set("ads.fallbackRewarded.load", std::string("failed"));
   EnterLoaded();
   const int popups = Popups();
-  Ask(8);
+  Ask(100, 4);
   Seconds(4);
   EXPECT_TRUE(paid_.empty());
   EXPECT_EQ(Views(), 0);
@@ -113,19 +117,20 @@ TEST_F(AdsTest, WithBothClientsEmptyNothingIsPaidOrShown) {
 TEST_F(AdsTest, ARequestWhileAVideoPlaysIsRefused) {
   engine::Config::Set("ads.primaryRewarded.seconds", -1.0);
   EnterLoaded();
-  Ask(8);
+  Ask(100, 4);
   Frames(2);
-  Ask(0);
-  EXPECT_EQ(engine::Settings::GetInt("ADMOB_REWARD_TYPE"), 8) << "the first request stands";
+  Ask(99, 5);
+  EXPECT_EQ(engine::Settings::GetInt("ADMOB_REWARD_TYPE"), 100) << "the first request stands";
   EXPECT_EQ(engine::Ads::Command("complete"), "ad: primaryRewarded completed");
   Frames(1);
-  EXPECT_EQ(paid_, std::vector<std::int32_t>{8});
+  EXPECT_EQ(paid_, std::vector<std::int32_t>{4});
+  EXPECT_TRUE(keys_.empty());
 }
 
 TEST_F(AdsTest, ACompletionAfterLeavingTheLobbyPaysNothing) {
   engine::Config::Set("ads.primaryRewarded.seconds", -1.0);
   EnterLoaded();
-  Ask(8);
+  Ask(100, 4);
   Frames(2);
   LoadScene("9_Loading_tolobby");
   engine::Ads::Command("complete");
@@ -141,10 +146,16 @@ TEST_F(AdsTest, AdFreePlayersAndTheFreePassArePaidAtOnce) {
     Record().INAPP[4] = product4 ? 1 : 0;
     FullAD_Ingame::instance->Free_Pass = !product4;
     const int shows = Calls(" show ");
-    Ask(99, 3);
-    EXPECT_EQ(keys_, std::vector<std::int32_t>{3}) << product4;
+    const int gems = Gems();
+    Ask(16);
+    EXPECT_EQ(Gems(), gems + 15) << product4;
+    EXPECT_EQ(DataStreamManager::instance->TimeBuff[16], 1200.0f);
+    EXPECT_TRUE(DataStreamManager::instance->BuffBool[16]);
     EXPECT_EQ(Views(), 1);
     EXPECT_EQ(Calls(" show "), shows) << "no video is shown";
+    Ask(99, 7);
+    EXPECT_EQ(keys_, std::vector<std::int32_t>{7}) << "the key is stored and handed to the quest";
+    EXPECT_EQ(engine::Settings::GetInt("ADMOB_REWARD_KEY"), 7);
     keys_.clear();
     Record().Reward_Ads_View = 0;
   }
