@@ -279,6 +279,7 @@ void BuildBattle() {
   // The battle screen closes the scene.
   BuildBattleScreen(canvas, &uiCam, director.Object());
   AddAdvertisements(canvas);
+  AddPickupTicker(canvas);
 }
 
 }  // namespace

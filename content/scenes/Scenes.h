@@ -21,3 +21,5 @@ engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);
 void AddLoadingInterstitial(engine::SceneObject& parent);
 // The shop page's recharge tabs and their controller (ShopScreen.cpp).
 void BuildShopScreen(engine::SceneObject& canvas, Lobby_Main& lobby);
+// The battle screen's pick-up ticker (PickupTicker.cpp).
+void AddPickupTicker(engine::SceneObject& canvas);
