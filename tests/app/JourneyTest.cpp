@@ -159,6 +159,18 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
      }},
+    {"shop_products_and_gifts",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.INAPP[8], 1);
+       EXPECT_EQ(record.INAPP[0], 1);
+       EXPECT_EQ(record.INAPP_BUY, 2);
+       EXPECT_EQ(record.Box_Have[2], 11);
+       EXPECT_EQ(record.gem, 335);
+       EXPECT_EQ(record.Reward_Ads_View, 1);
+       EXPECT_TRUE(record.Skin_Bool[19]);
+     }},
 };
 
 std::vector<std::string> JourneyNames() {
