@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Main.h"
+#include "shop/RewardManager.h"
 #include "shop/Shop_Script.h"
 
 namespace {
@@ -54,6 +55,8 @@ void Reset(engine::SceneObject& panel, engine::SceneObject& shop, const char* na
 }  // namespace
 
 void BuildShopScreen(engine::SceneObject& canvas, Lobby_Main& lobby) {
+  // The reward log, kept for the developer; its overlay is off in the shipped lobby.
+  engine::SceneObject::Create("RewardLog", &canvas).AddComponent<RewardManager>();
   auto& shop = engine::SceneObject::Create("Shop", &canvas);
   shop.AddComponent<Shop_Script>([&](Shop_Script& s) {
     engine::SceneObject* packs = lobby.UI_INVEN_4_1.At(0);
