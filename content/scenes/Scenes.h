@@ -23,3 +23,9 @@ void AddLoadingInterstitial(engine::SceneObject& parent);
 void BuildShopScreen(engine::SceneObject& canvas, Lobby_Main& lobby);
 // The battle screen's pick-up ticker (PickupTicker.cpp).
 void AddPickupTicker(engine::SceneObject& canvas);
+// The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).
+void BuildSkinPage(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
+                   engine::SceneObject& equipmentSlot);
+// The equipment page's charm, adventurer and artifact panels and the equipment overview sheet on
+// the information page (EquipmentKindPanels.cpp).
+void BuildEquipmentKindPanels(Lobby_Main& lobby, engine::SceneObject& controller);
