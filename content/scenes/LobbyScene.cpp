@@ -702,6 +702,7 @@ void BuildLobby() {
   SetBreakPopups(AddEffectManager(canvas));
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
+  BuildDrawShop(m, canvas);
 }
 
 }  // namespace

@@ -15,3 +15,5 @@ class SceneObject;
 }
 // The equipment page's slot panels, built into the lobby's slot holders (EquipmentPanels.cpp).
 void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);
+// The draw shop in the shop page's item tabs, and its cards in the popup factory (DrawShop.cpp).
+void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
