@@ -54,6 +54,15 @@ class ShopDrawTest : public LobbyTest {
   // Cloud uploads asked for: each writes the slot index first.
   int CloudsSince(std::size_t from) const { return CountSince(from, "setting", "SAVE_INDEX"); }
 
+  // Opens the shop page's item tab k (0 skins, 1 equipment, 2 weapons, 3 shields, 4 stones, 5 TB)
+  // by taps, as a player would.
+  void OpenItemTab(int k) {
+    const std::string shop = "Canvas/All/Page/Pages/Page4/ShopTabs/";
+    ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
+    ASSERT_TRUE(Tap(shop + "Tabs/Tab1"));
+    ASSERT_TRUE(Tap(shop + "Panels/Panel1/ItemTabs/Tabs/Tab" + std::to_string(k)));
+  }
+
   // The first free weapon entry.
   int Rules_Free() {
     for (int i = 0; i < 100; ++i)
