@@ -159,6 +159,18 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
      }},
+    {"draw_shop_free_skins",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const auto& record = runs[1].record;
+       EXPECT_TRUE(record.Oneday_Shop_Buyed[52]);
+       int skins = 0;
+       for (int i = 2; i < record.Skin_Bool.Length(); ++i) skins += (record.Skin_Bool[i] ? 1 : 0) + record.Skin_Have[i];
+       // Skin 1 is worn from the start; the eleven came on top (a copy of skin 1 may be among them).
+       skins += record.Skin_Have[1];
+       EXPECT_EQ(skins, 11);
+       EXPECT_FALSE(record.FIRST_GET_SKIN_RARE);
+     }},
 };
 
 std::vector<std::string> JourneyNames() {
