@@ -717,6 +717,7 @@ void BuildLobby() {
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildDrawShop(m, canvas);
+  BuildWorkshop(m, canvas);
 }
 
 }  // namespace

@@ -17,3 +17,5 @@ class SceneObject;
 void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);
 // The draw shop in the shop page's item tabs, and its cards in the popup factory (DrawShop.cpp).
 void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
+// The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
+void BuildWorkshop(Lobby_Main& lobby, engine::SceneObject& canvas);
