@@ -155,12 +155,14 @@ void BuildPotionPage(Lobby_Main& m, SceneObject& page) {
       auto& button = scenes::ButtonTo(row, mv.name, mv.caption, lobby, mv.method, k);
       mv.faces->Add(Art(button, "Face", "btn_move"));
     }
-    auto& buy = scenes::ButtonTo(row, "Buy", "Buy 1", lobby, "tobuy_potion", k);
-    m.BTN_POTION_BUY.Add(&buy);
+    // The three purchases show while the kind is below its most.
+    auto& shop = SceneObject::Create("Buy", &row);
+    m.BTN_POTION_BUY.Add(&shop);
+    auto& buy = scenes::ButtonTo(shop, "One", "Buy 1", lobby, "tobuy_potion", k);
     m.Sprite_Alpha_Potion_Buy.Add(Art(buy, "Face", "btn_buy"));
     m.Label_Price_Potion_Buy.Add(Line(buy, "Price"));
-    scenes::ButtonTo(row, "Buy10", "Buy 10", lobby, "tobuy_potion_10x", k);
-    scenes::ButtonTo(row, "Buy100", "Buy 100", lobby, "tobuy_potion_100x", k);
+    scenes::ButtonTo(shop, "Ten", "Buy 10", lobby, "tobuy_potion_10x", k);
+    scenes::ButtonTo(shop, "Hundred", "Buy 100", lobby, "tobuy_potion_100x", k);
     m.BTN_MAX_POTION_BUY.Add(&scenes::Text(row, "Full", "Bag full"));
   }
   auto& charge = SceneObject::Create("FullCharge", &page);
