@@ -19,3 +19,9 @@ void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller
 void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
 // The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
 void BuildWorkshop(Lobby_Main& lobby, engine::SceneObject& canvas);
+// The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).
+void BuildSkinPage(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
+                   engine::SceneObject& equipmentSlot);
+// The equipment page's charm, adventurer and artifact panels and the equipment overview sheet on
+// the information page (EquipmentKindPanels.cpp).
+void BuildEquipmentKindPanels(Lobby_Main& lobby, engine::SceneObject& controller);
