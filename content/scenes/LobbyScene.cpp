@@ -723,6 +723,8 @@ void BuildLobby() {
   BuildEquipmentKindPanels(m, controller);
   AddAdvertisements(canvas);
   BuildShopScreen(canvas, m);
+  BuildDrawShop(m, canvas);
+  BuildWorkshop(m, canvas);
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ void AddLoadingInterstitial(engine::SceneObject& parent);
 void BuildShopScreen(engine::SceneObject& canvas, Lobby_Main& lobby);
 // The battle screen's pick-up ticker (PickupTicker.cpp).
 void AddPickupTicker(engine::SceneObject& canvas);
+// The draw shop in the shop page's item tabs, and its cards in the popup factory (DrawShop.cpp).
+void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
+// The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
+void BuildWorkshop(Lobby_Main& lobby, engine::SceneObject& canvas);
 // The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).
 void BuildSkinPage(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
                    engine::SceneObject& equipmentSlot);

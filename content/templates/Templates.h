@@ -19,3 +19,4 @@ void RegisterMonsterTemplates();
 void RegisterHeroTemplates();
 // The reward popups (RewardPopupTemplates.cpp).
 void RegisterRewardPopupTemplates();
+void RegisterDrawTemplates();
