@@ -175,7 +175,6 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        }
        EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
      }},
-<<<<<<< HEAD
     {"shop_products_and_gifts",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
@@ -187,7 +186,7 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(record.gem, 335);
        EXPECT_EQ(record.Reward_Ads_View, 1);
        EXPECT_TRUE(record.Skin_Bool[19]);
-=======
+     }},
     {"draw_shop_free_skins",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
@@ -199,7 +198,6 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        skins += record.Skin_Have[1];
        EXPECT_EQ(skins, 11);
        EXPECT_FALSE(record.FIRST_GET_SKIN_RARE);
->>>>>>> h-draws
      }},
 };
 
