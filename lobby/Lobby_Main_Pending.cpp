@@ -62,13 +62,6 @@ LOBBY_PENDING0(tounlock_sd)
 LOBBY_PENDING0(toupgrade_wp)
 LOBBY_PENDING0(toupgrade_sd)
 
-// Skin list.
-LOBBY_PENDING0(SetUI_Skin)
-LOBBY_PENDING0(SetUI_OnOff_Inven_Skin)
-LOBBY_PENDING1(toselect_skin)
-LOBBY_PENDING0(toequip_skin)
-LOBBY_PENDING0(toupgrade_skin)
-
 // Crafting workshop.
 LOBBY_PENDING1(tocraft_material)
 LOBBY_PENDING1(tocraft_material_10x)

@@ -315,6 +315,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
                       m.UI_INVENS_1_HERO, &m.Sprite_Tap_1_Hero, "select_tap_1");
   b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
           "select_skin_tap");
+  BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
   b.Group(*hero[2], "MergeTabs", "Merge", {"Four", "Forty-four", "Twenty"}, m.UI_INVENS_1_2_MERGE,
           &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
   auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
@@ -716,6 +717,7 @@ void BuildLobby() {
   SetBreakPopups(AddEffectManager(canvas));
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
+  BuildEquipmentKindPanels(m, controller);
 }
 
 }  // namespace
