@@ -35,6 +35,7 @@ void RegisterContent() {
   RegisterLobbyEffectTemplates();
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
+  RegisterUpgradeWindowTemplate();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -15,3 +15,5 @@ class SceneObject;
 }
 // The equipment page's slot panels, built into the lobby's slot holders (EquipmentPanels.cpp).
 void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);
+// The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
+void BuildWeaponListPages(Lobby_Main& lobby, engine::SceneObject& controller);

@@ -17,3 +17,7 @@ void RegisterLobbyEffectTemplates();
 // The monsters of the battle scene (MonsterTemplates.cpp).
 void RegisterMonsterTemplates();
 void RegisterHeroTemplates();
+// The weapon and shield upgrade result window, and the popup factory pointed at it.
+void RegisterUpgradeWindowTemplate();
+class EffectManager;
+void SetUpgradeWindow(EffectManager& popups);
