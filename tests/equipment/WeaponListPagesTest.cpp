@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "equipment/UIEF_Upgrade_Wp.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
@@ -299,6 +300,32 @@ TEST_F(WeaponListPagesTest, TheDetailPanelsFollowTheSelection) {
   const float block = RulesTables::Get().refShield.Find(Shield(3))->ITEM_BLOCKING;
   EXPECT_EQ(Text(kShields + "/Detail/BlockRow/Value").find("+"), 0u);
   EXPECT_NE(Text(kShields + "/Detail/BlockRow/Value").find("%"), std::string::npos) << block;
+}
+
+TEST_F(WeaponListPagesTest, AFailedUpgradeShowsTheSameLevelAndAnEarlyCheckStillEndsTheWindow) {
+  Enter();
+  EffectManager::instance->Make_UIEF_Upgrade(8, false, 1, Shield(2));
+  auto windows = engine::FindComponents<UIEF_Upgrade_Wp>();
+  ASSERT_EQ(windows.size(), 1u);
+  UIEF_Upgrade_Wp& w = *windows[0];
+  EXPECT_EQ(w.PLUS_PLUS, 0);
+  EXPECT_TRUE(w.OB_FAIL.At(0)->ActiveSelf());
+  EXPECT_FALSE(w.OB_SUCCESS.At(0)->ActiveSelf());
+  EXPECT_EQ(w.Sprite_Icon_SD->SpriteName(), "sd_" + std::to_string(Shield(2)));
+  // Checked before the result state: the second sequence starts at once, the first runs on.
+  Seconds(0.2);
+  w.tocheck_btn();
+  EXPECT_EQ(w.State_This, 4);
+  EXPECT_EQ(w.Label_Plus_Next->Text(), "+8");
+  EXPECT_EQ(w.Label_Plus_Next_SUCCESS->Text(), "+8");
+  EXPECT_EQ(w.RunningRoutines(), 2u);
+  Seconds(4);
+  EXPECT_EQ(w.RunningRoutines(), 0u);
+  State_Manager::instance->UI_ACTIVE = false;
+  w.toend();
+  Frames(1);
+  EXPECT_TRUE(State_Manager::Input_Open());
+  EXPECT_TRUE(engine::FindComponents<UIEF_Upgrade_Wp>().empty());
 }
 
 }  // namespace
