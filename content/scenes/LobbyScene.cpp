@@ -156,6 +156,7 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
   }
   BuildEquipmentSlotPanels(lobby, b.target_);
   BuildWeaponListPages(lobby, b.target_);
+  BuildTBHonorPetPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
   b.Button(weapon, "Main", "Main weapon", "toselect_type_0_wp", 0);

@@ -17,3 +17,5 @@ class SceneObject;
 void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);
 // The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
 void BuildWeaponListPages(Lobby_Main& lobby, engine::SceneObject& controller);
+// The pet, honor, sword-soul and TB panels of the equipment page (TBHonorPetPanels.cpp).
+void BuildTBHonorPetPanels(Lobby_Main& lobby, engine::SceneObject& controller);
