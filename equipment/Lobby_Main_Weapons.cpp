@@ -17,6 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "equipment/PanelKit.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
 #include "lobby/LobbyScreens.h"
@@ -26,6 +27,8 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+
+using namespace panel_kit;
 
 namespace {
 
@@ -55,25 +58,6 @@ const ListRow kShields{2,
                        &GameData::Sd_Break_Soul,
                        "shield"};
 
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Text(engine::Label* l, std::string text) {
-  if (l) l->SetText(std::move(text));
-}
-void Tint(engine::Label* l, engine::Color c) {
-  if (l) l->SetColor(c);
-}
-void Tint(engine::Sprite* s, engine::Color c) {
-  if (s) s->SetColor(c);
-}
-void Picture(engine::Sprite* s, const std::string& name) {
-  if (s) s->SetSpriteName(name);
-}
-void Alpha(engine::Sprite* s, float a) {
-  if (s) s->SetAlpha(a);
-}
-std::string N(std::int64_t n) { return std::to_string(n); }
 // A float in its shortest decimal form (2.5, not 2.500000).
 std::string Shortest(float v) {
   char buf[32];

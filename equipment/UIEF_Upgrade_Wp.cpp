@@ -9,15 +9,14 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "equipment/PanelKit.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
-namespace {
+using namespace panel_kit;
 
-void Text(engine::Label* l, std::string text) {
-  if (l) l->SetText(std::move(text));
-}
+namespace {
 
 void Icon(engine::Sprite* shown, engine::Sprite* hidden, const std::string& name) {
   if (shown) {
