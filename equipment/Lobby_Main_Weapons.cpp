@@ -309,7 +309,7 @@ void Lobby_Main::SetUI_Weapon() {
   Text(Label_selected_wp_Power.Get(), N(P));
   const std::int32_t slot = Weapon_Primary == 0 ? 0 : 1;
   std::int32_t Q = P;
-  if (const RefWeapon* worn = RulesTables::Get().refWeapon.Find(list.index[slot]))
+  if (const RefWeapon* worn = list.Has(slot) ? RulesTables::Get().refWeapon.Find(list.index[slot]) : nullptr)
     Q = power(*worn, list.index[slot], list.plus[slot]);
   Show(OB_ARROW_WP_POWER_UP.Get(), P > Q);
   Show(OB_ARROW_WP_POWER_DOWN.Get(), P < Q);

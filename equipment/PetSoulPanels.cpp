@@ -91,9 +91,9 @@ void PetSoulPanel::OnCreate() {
 void PetSoulPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
 void PetSoulPanel::Draw_Empty() {
-  for (engine::SceneObject* o :
-       {BTN_3_HELMET_EQUIP.Get(), BTN_3_HELMET_EQUIPED.Get(), BTN_3_HELMET_LOCKED.Get(), BTN_3_HELMET_UPGRADE.Get(),
-        BTN_3_HELMET_UPGRADE_MAX.Get(), BTN_BREAK.Get(), OB_PASSIVE_DAMUP.Get(), OB_LV_EXP.Get()})
+  for (engine::SceneObject* o : {BTN_3_HELMET_EQUIP.Get(), BTN_3_HELMET_EQUIPED.Get(), BTN_3_HELMET_LOCKED.Get(),
+                                 BTN_3_HELMET_UPGRADE.Get(), BTN_3_HELMET_UPGRADE_MAX.Get(), BTN_BREAK.Get(),
+                                 OB_PASSIVE_DAMUP.Get(), OB_LV_EXP.Get(), OB_SP1.Get(), OB_SP2.Get()})
     Show(o, false);
   for (engine::Label* l :
        {Label_selected_3_helmet_Name.Get(), Label_selected_3_helmet_Rare.Get(), Label_selected_3_helmet_Plus.Get(),

@@ -199,6 +199,7 @@ TEST_F(TBHonorPetPanelsTest, PetLevelExperienceAndCopiesAreDrawn) {
   EXPECT_EQ(Lobby().Selected_Eq_Index[15], 0);
   EXPECT_FALSE(On(pet.OB_LV_EXP));
   EXPECT_FALSE(On(pet.BTN_BREAK));
+  EXPECT_FALSE(On(pet.OB_SP1));
   EXPECT_EQ(Text(pet.Label_selected_3_helmet_Name), "");
   ASSERT_NE(RulesTables::Get().ref15Pet.Find(4)->ITME_SP_1_INDEX, 0);
   Lobby().toselect_15(4);
