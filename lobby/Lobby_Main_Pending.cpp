@@ -43,13 +43,6 @@ LOBBY_PENDING1(ViewTutorial_Set)
 LOBBY_PENDING0(Arrow_On_to_World)
 LOBBY_PENDING0(toopen_soul)
 
-// Skin list.
-LOBBY_PENDING0(SetUI_Skin)
-LOBBY_PENDING0(SetUI_OnOff_Inven_Skin)
-LOBBY_PENDING1(toselect_skin)
-LOBBY_PENDING0(toequip_skin)
-LOBBY_PENDING0(toupgrade_skin)
-
 // Crafting workshop.
 LOBBY_PENDING1(tocraft_material)
 LOBBY_PENDING1(tocraft_material_10x)

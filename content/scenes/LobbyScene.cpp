@@ -319,6 +319,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
                       m.UI_INVENS_1_HERO, &m.Sprite_Tap_1_Hero, "select_tap_1");
   b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
           "select_skin_tap");
+  BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
   b.Group(*hero[2], "MergeTabs", "Merge", {"Four", "Forty-four", "Twenty"}, m.UI_INVENS_1_2_MERGE,
           &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
   auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
@@ -531,6 +532,20 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
   scenes::ButtonTo(closed, "Tap", "Pot: tap for gold", pot, "Click_Chest");
   scenes::Text(opened, "Text", "Pot: empty for now");
 
+  // The potion stand opens the potion workshop, the sign turns the practice fight on and off:
+  // both are tapped in the world, through the lobby's world camera.
+  auto tapped = [&](const char* name, const char* tag, engine::Vector3 at, const char* caption) {
+    auto& o = child(world, name, at);
+    o.SetTag(tag);
+    o.AddComponent<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetSize({1.0f, 1.0f}); });
+    scenes::Text(o, "Label", caption);
+  };
+  tapped("PotionStand", "POTION_UI", {4.5f, -1.5f, 0}, "Potion stand");
+  tapped("AutoAttackSign", "AUTOATTACK_UI", {-6.0f, 0.0f, 0}, "Sign: practice fight on/off");
+  auto& camera = child(world, "Main Camera", {0, 0, -10.0f});
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+
   BuildBag(child(canvas, "Bag", {-3.0f, 3.0f, 0}));
 }
 
@@ -708,6 +723,7 @@ void BuildLobby() {
   SetUpgradeWindow(popups);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
+  BuildEquipmentKindPanels(m, controller);
 }
 
 }  // namespace

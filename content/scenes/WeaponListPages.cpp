@@ -11,6 +11,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "equipment/ListCells.h"
 #include "equipment/WeaponListPanels.h"
 #include "lobby/Lobby_Main.h"
 
@@ -32,14 +33,28 @@ engine::Sprite* Art(SceneObject& o, const char* sprite) {
 }
 
 // The list cells (entry i sends i to the select method) and the break chooser.
-template <class Panel>
+template <class Panel, class Cell>
 void BuildList(SceneObject& slot, SceneObject& lobby, const char* select, const char* cellWord) {
   auto& root = SceneObject::Create("List", &slot);
   auto& cells = SceneObject::Create("Cells", &root);
   std::vector<SceneObject*> entries;
-  for (int i = 0; i < kEntries; i++)
-    entries.push_back(&scenes::ButtonTo(cells, ("Entry" + std::to_string(i)).c_str(),
-                                        std::string(cellWord) + " " + std::to_string(i), lobby, select, i));
+  for (int i = 0; i < kEntries; i++) {
+    auto& o = SceneObject::Create("Entry" + std::to_string(i), &cells);
+    o.AddComponent<engine::Button>();
+    o.AddComponent<engine::Label>(
+        [&](engine::Label& l) { l.SetText(std::string(cellWord) + " " + std::to_string(i)); });
+    auto& cell = o.AddComponent<Cell>();
+    cell.Wp_Inven = i;
+    cell.target = &lobby;
+    cell.functionName = select;
+    cell.Sprite_Wp = Art(o, "");
+    cell.Sprite_Flame.Set({SpriteIn(o, "Frame", "frame"), SpriteIn(o, "Rarity", "frame_rare")});
+    cell.Label_Lv = LabelIn(o, "Plus");
+    cell.UIOB_LOCK = &scenes::Text(o, "Lock", "[locked]");
+    cell.UI_SELECT = &scenes::Text(o, "Selected", "[selected]");
+    cell.UI_EQUIP_Wp = &scenes::Text(o, "Equipped", "[equipped]");
+    entries.push_back(&o);
+  }
   auto& bar = SceneObject::Create("ScrollBar", &root);
   auto& slider = bar.AddComponent<engine::Slider>();
 
@@ -155,10 +170,10 @@ void BuildShieldDetail(SceneObject& slot, Lobby_Main& m, SceneObject& lobby) {
 void BuildWeaponListPages(Lobby_Main& lobby, SceneObject& controller) {
   if (SceneObject* weapons = lobby.UI_INVEN_0_EQUIPMENT.At(1)) {
     BuildWeaponDetail(*weapons, lobby, controller);
-    BuildList<INVEN_UI_EQ_1_WP>(*weapons, controller, "toselect_wp", "Weapon entry");
+    BuildList<INVEN_UI_EQ_1_WP, BTN_Wp_Inven>(*weapons, controller, "toselect_wp", "Weapon entry");
   }
   if (SceneObject* shields = lobby.UI_INVEN_0_EQUIPMENT.At(2)) {
     BuildShieldDetail(*shields, lobby, controller);
-    BuildList<INVEN_UI_EQ_2_SD>(*shields, controller, "toselect_sd", "Shield entry");
+    BuildList<INVEN_UI_EQ_2_SD, BTN_Sd_Inven>(*shields, controller, "toselect_sd", "Shield entry");
   }
 }
