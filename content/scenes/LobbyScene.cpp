@@ -16,6 +16,8 @@
 #include "content/templates/LobbyEffectTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/PopupTemplates.h"
+#include "content/templates/Templates.h"
+#include "core/EffectManager.h"
 #include "core/UI_MOVE.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -154,6 +156,8 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
   BuildEquipmentSlotPanels(lobby, b.target_);
+  BuildWeaponListPages(lobby, b.target_);
+  BuildTBHonorPetPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
   b.Button(weapon, "Main", "Main weapon", "toselect_type_0_wp", 0);
@@ -718,6 +722,7 @@ void BuildLobby() {
   EffectManager& popups = AddEffectManager(canvas);
   SetBreakPopups(popups);
   SetRewardPopups(popups);
+  SetUpgradeWindow(popups);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
