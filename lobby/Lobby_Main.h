@@ -560,6 +560,9 @@ class Lobby_Main : public engine::Component {
       SPRITE_SD_UPGRADE_MATERIAL, SPRITE_ALPHA_SD_UPGRADE;
   engine::Handle<engine::SceneObject> BTN_SD_EQUIP, BTN_SD_EQUIPED, BTN_SD_UPGRADE, BTN_SD_UPGRADE_MAXLV,
       BTN_SD_UPGRADE_LOCK, BTN_SD_TOLOCK, BTN_SD_TOUNLOCK, BTN_SD_SELL, BTN_SD_SELL_LOCKED;
+  // Shield against the worn one: [0] defence, [1] evasion.
+  Objects OB_ARROW_SD_UP{"OB_ARROW_SD_UP"};
+  Objects OB_ARROW_SD_DOWN{"OB_ARROW_SD_DOWN"};
 
   void SetUI_Weapon();
   void SetUI_Shield();

@@ -11,12 +11,15 @@
 #include "content/scenes/CollectionPanels.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/RewardPopupTemplates.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/EquipmentTemplates.h"
 #include "content/templates/LobbyEffectTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/PopupTemplates.h"
+#include "content/templates/Templates.h"
+#include "core/EffectManager.h"
 #include "core/UI_MOVE.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -155,6 +158,8 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
   BuildEquipmentSlotPanels(lobby, b.target_);
+  BuildWeaponListPages(lobby, b.target_);
+  BuildTBHonorPetPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
   b.Button(weapon, "Main", "Main weapon", "toselect_type_0_wp", 0);
@@ -719,10 +724,17 @@ void BuildLobby() {
   m.UI_MASTER.Set({&b.Holder(master, "None"), &black, &exit});
 
   // The popups of the scene: system messages, rewards and the notices of the save service.
-  SetBreakPopups(AddEffectManager(canvas));
+  EffectManager& popups = AddEffectManager(canvas);
+  SetBreakPopups(popups);
+  SetRewardPopups(popups);
+  SetUpgradeWindow(popups);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
+  AddAdvertisements(canvas);
+  BuildShopScreen(canvas, m);
+  BuildDrawShop(m, canvas);
+  BuildWorkshop(m, canvas);
 }
 
 }  // namespace
