@@ -17,3 +17,5 @@ void RegisterLobbyEffectTemplates();
 // The monsters of the battle scene (MonsterTemplates.cpp).
 void RegisterMonsterTemplates();
 void RegisterHeroTemplates();
+// The level-up and tutorial popups of the lobby (LobbyPopupTemplates.cpp).
+void RegisterLobbyPopupTemplates();
