@@ -36,6 +36,7 @@
 #include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Infor_Panels.h"
 #include "lobby/Lobby_Main.h"
+#include "lobby/Game_Option.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/UIEF_W_Script.h"
 #include "content/templates/LobbyPopupTemplates.h"
@@ -837,6 +838,84 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   }
 }
 
+// ---- The options page ----
+
+void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
+  auto& holder = engine::SceneObject::Create("Options", &canvas);
+  auto& camera = engine::SceneObject::Create("Camera2D");
+  camera.SetTag("MainCamera");
+  auto* cam = &camera.AddComponent<engine::Camera>([](engine::Camera& c) { c.SetOrthographicSize(15); });
+  auto& o = holder.AddComponent<Game_Option>([&](Game_Option& g) { g.Cam_2D = cam; });
+  auto button = [&holder](engine::SceneObject& parent, const char* name, const char* caption, const char* method,
+                          engine::Arg arg = {}) -> engine::SceneObject& {
+    return scenes::ButtonTo(parent, name, caption, holder, method, std::move(arg));
+  };
+  auto face = [](engine::SceneObject& on) {
+    return &on.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("BTN_B_ON"); });
+  };
+  auto label = [](engine::SceneObject& parent, const char* name) { return LabelOf(scenes::Text(parent, name, "")); };
+
+  if (engine::SceneObject* game = m.UI_INVENS_6_OPTION.At(0)) {
+    o.Sprite_ONOFF_TEXT1 = face(button(*game, "DamageNumbers", "Damage numbers", "Btn_Text_1"));
+    o.Sprite_ONOFF_TEXT2 = face(button(*game, "SkillNames", "Skill names", "Btn_Text_2"));
+    o.Sprite_ONOFF_POPUP_POWER = face(button(*game, "PowerPopup", "Power popup", "Btn_Popup_Power"));
+    o.Sprite_ONOFF_EFFECT2D = face(button(*game, "Effects", "2D effects", "Btn_Effect2d"));
+    o.Sprite_ONOFF_SFX_BGM = face(button(*game, "Music", "Music", "Btn_BGM"));
+    o.Sprite_ONOFF_SFX_EFFECT = face(button(*game, "Sounds", "Sounds", "Btn_EFFECTSOUND"));
+    o.Sprite_AutoAttack = face(button(*game, "LobbyAttack", "Hero strikes in the lobby", "BTN_L_AUTOATTACK"));
+    o.Sprite_AutoAttack_Enenmy =
+        face(button(*game, "LobbyEnemyAttack", "Practice enemy strikes back", "BTN_L_AUTOATTACK_ENEMY"));
+    auto& zoom = button(*game, "Zoom", "Camera zoom", "Btn_wide");
+    o.Sprite_ONOFF_Wide = face(zoom);
+    o.Label_WideCam = label(zoom, "Step");
+    auto& quality = scenes::Text(*game, "Quality", "Effect quality");
+    static const char* kQuality[] = {"Low", "Medium", "High"};
+    for (int q = 0; q < 3; q++) o.Sprite_Performance.Add(face(button(quality, kQuality[q], kQuality[q], "Btn_Fps", q)));
+    auto& languages = scenes::Text(*game, "Language", "Language");
+    static const char* kLanguages[] = {
+        "English", "Korean",  "Japanese", "Chinese (simplified)", "Chinese (traditional)",
+        "French",  "Spanish", "German",   "Portuguese",           "Russian"};
+    for (int i = 0; i < 10; i++)
+      o.Language_Selected.Add(
+          face(button(languages, ("L" + std::to_string(i)).c_str(), kLanguages[i], "BTN_LANGUAGE", i)));
+    auto& weather = scenes::Text(*game, "Weather", "Weather effects off");
+    o.OB_WEATHER = &weather;
+  }
+  if (engine::SceneObject* account = m.UI_INVENS_6_OPTION.At(1)) {
+    o.Label_Player_Name = label(*account, "Name");
+    o.Label_UserId = label(*account, "UserId");
+    o.Label_Version = label(*account, "Version");
+    o.Label_Player_Power = label(*account, "Power");
+    o.Label_Power_Rank = label(*account, "PowerRank");
+    o.Label_Player_Advanturer = label(*account, "Adventurer");
+    o.Sprite_Player_Adv = Pic(*account, "AdventurerIcon");
+    o.BTN_SOCIAL_LOGIN = &button(*account, "SignIn", "Sign in", "tologin");
+    o.BTN_SOCIAL_LOGINED = &scenes::Text(*account, "SignedIn", "Signed in");
+    button(*account, "Leaderboards", "Leaderboards", "toleader");
+    button(*account, "Achievements", "Achievements", "toachieve");
+    auto& open = engine::SceneObject::Create("Cloud", account);
+    button(open, "Save", "Cloud save", "to_s_save");
+    button(open, "Load", "Cloud load", "to_s_load");
+    auto& closed = scenes::Text(*account, "CloudClosed", "Cloud opens in");
+    o.Label_CLOUD_Delay_Time = label(closed, "Time");
+    o.UI_CLOUD_ONEDAY.Set({&open, &closed});
+    o.Label_SavedTime = label(*account, "SavedTime");
+  }
+  // The cloud panels over the page, and the exit panel.
+  if (engine::SceneObject* save = m.UI_ALL.At(4)) {
+    button(*save, "Save", "Save now", "tosave");
+    button(*save, "Back", "Back", "tox");
+  }
+  if (engine::SceneObject* load = m.UI_ALL.At(5)) {
+    button(*load, "Load", "Load now", "toload_btn");
+    button(*load, "Back", "Back", "tox");
+  }
+  if (engine::SceneObject* exit = m.UI_MASTER.At(2)) {
+    button(*exit, "Yes", "Leave", "toexit");
+    button(*exit, "No", "Stay", "tox_exit");
+  }
+}
+
 void BuildLobby() {
   auto& canvas = engine::SceneObject::Create("Canvas");
   // The controller first: its creation runs once the whole scene stands, its first frame before
@@ -898,6 +977,7 @@ void BuildLobby() {
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildBadgesAndLocks(canvas, m);
+  BuildOptions(canvas, m);
 }
 
 }  // namespace
