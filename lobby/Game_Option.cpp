@@ -308,6 +308,8 @@ void Game_Option::Start_Score_Rank_Load() {
 }
 
 void Game_Option::SetUI_Score_Rank() {
+  // The blank record the debug reset leaves has no weapon in hand and so no power to show.
+  if (RulesRecord::Get().Inven_Weapon_Index[0] == 0) return;
   const DataBaseScript& rules = Rules();
   const std::string power = rules.Get_String_Number_Gold(rules.Get_Total_Power());
   const std::string title = RulesText::UiOrEmpty(714);
