@@ -280,7 +280,8 @@ void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
     // Orbs: the save record's materials and gold.
     for (std::int32_t o = 1; o <= 5; o++) {
       const OrbMaterial recipe = rules.GetData_Skill_Orbs_Material(k, o, r);
-      if ((*orbs[o - 1])[k]) continue;
+      // The orbs of skill k: its own flag array, by orb.
+      if ((*orbs[k - 1])[o]) continue;
       if (SaveMaterial(recipe[0]) < recipe[3] || SaveMaterial(recipe[1]) < recipe[4] ||
           SaveMaterial(recipe[2]) < recipe[5] || record.gold < recipe[6])
         continue;
