@@ -708,6 +708,31 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   ui.OB_POT = engine::FindObject("PracticeFight/Pot");
   ui.OB_PLUS_SHOP.Set({at("Header/BuyGold"), at("Header/BuyGems")});
 
+  // The five skill slots and the five artifact slots, each locked until its level.
+  const std::string skillPanels = pages + "Page2/SkillTabs/Panels/Panel0/SkillPanels/Panels/Panel";
+  for (int k = 0; k < 5; k++) {
+    engine::SceneObject* panel = at(skillPanels + std::to_string(k));
+    engine::SceneObject* lock = Lock(panel, holder, -1);
+    ui.OB_LOCk_TAP_SKILL.Add(lock);
+    ui.Label_Unlock_Lv_Skill.Add(lock ? LabelOf(scenes::Text(*lock, "Level", "")) : nullptr);
+  }
+  if (engine::SceneObject* artifacts = at(pages + "Page0/Slots/Slot21")) {
+    for (int k = 0; k < 5; k++) {
+      auto& slotHolder = engine::SceneObject::Create("Artifact" + std::to_string(k + 1), artifacts);
+      scenes::Text(slotHolder, "Name", "Artifact slot " + std::to_string(k + 1));
+      engine::SceneObject* lock = Lock(&slotHolder, holder, -1);
+      ui.OB_LOCk_TAP_ARTIFACT.Add(lock);
+      ui.Label_Unlock_Lv_ARTIFACT.Add(LabelOf(scenes::Text(*lock, "Level", "")));
+    }
+  }
+  // The 55 skin draws of the shop's skin tab, with their locked twin.
+  if (engine::SceneObject* skins = at(pages + "Page4/ShopTabs/Panels/Panel1/ItemTabs/Panels/Panel0")) {
+    ui.BTN_SKIN_DRAW_55X = &scenes::Text(*skins, "Draw55", "55 skin draws");
+    auto& locked = scenes::Text(*skins, "Draw55Locked", "55 skin draws (locked)");
+    ui.BTN_SKIN_DRAW_55X_LOCKED = &locked;
+    ui.Label_Locked_Lv_Skin_Draw_55x = LabelOf(scenes::Text(locked, "Level", ""));
+  }
+
   // Badges of the main buttons.
   ui.RedIcon_Equipment = Dot(at("Bottom/Equipment"));
   ui.RedIcon_Hero = Dot(at("Bottom/Hero"));
