@@ -40,14 +40,7 @@ struct LobbyScreens {
   // SetUI_This() of the equipment page's slot panel of each slot type (entry = eq_type), as
   // Lobby_Main::SetUI_Eq redraws it.
   static inline std::array<HookSlot<void()>, 22> SetUI_This_Eq;
-  // What the red dots ask of the shop and the check-in (Shop_Script::Check_Goal_Pack_Exist() and
-  // Check_Goal_Pack_2_Exist() to _5_; Check_7::Check_Bool_Redon_D7()): a level pack to claim, a
-  // check-in reward ready. Empty: nothing to claim there.
-  static inline HookSlot<bool()> Check_Goal_Pack_Exist;
-  static inline HookSlot<bool()> Check_Goal_Pack_2_Exist;
-  static inline HookSlot<bool()> Check_Goal_Pack_3_Exist;
-  static inline HookSlot<bool()> Check_Goal_Pack_4_Exist;
-  static inline HookSlot<bool()> Check_Goal_Pack_5_Exist;
+  // Check_7::Check_Bool_Redon_D7(): a check-in reward is ready (the red dot of the events).
   static inline HookSlot<bool()> Check_Bool_Redon_D7;
   // The lobby effects of the equipment actions, at the anchor of the given slot type.
   static inline HookSlot<void(std::int32_t)> MAKE_HUD_EF_SELECT_EQUIPMENT;

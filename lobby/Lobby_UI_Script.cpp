@@ -22,6 +22,7 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "shop/Shop_Script.h"
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
 
@@ -378,8 +379,9 @@ void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
   const bool free55 = !record.Oneday_Shop_Buyed[53] && level >= unlock.Unlock_Lv_Draw_55x;
   if (!record.Oneday_Shop_Buyed[51] || !record.Oneday_Shop_Buyed[52] || free55)
     Bool_RI_Shop = Bool_RI_Shop_Item = Bool_RI_Shop_Item_Skin = true;
-  if (LobbyScreens::Check_Goal_Pack_Exist()) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack = true;
-  if (LobbyScreens::Check_Goal_Pack_2_Exist())
+  Shop_Script* shop = Shop_Script::instance;
+  if (shop && shop->Check_Goal_Pack_Exist()) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack = true;
+  if (shop && shop->Check_Goal_Pack_2_Exist())
     Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack2 = true;
   // The free gift's waiting time is over.
   const DataStreamManager* timers = DataStreamManager::instance;
@@ -426,10 +428,12 @@ void Lobby_UI_Script::Rules_Event(std::int32_t level) {
     Bool_RI_Event = true;
     Raise(Bool_Redon_Event, 0);
   }
-  const HookSlot<bool()>* packs[] = {&LobbyScreens::Check_Goal_Pack_3_Exist, &LobbyScreens::Check_Goal_Pack_4_Exist,
-                                     &LobbyScreens::Check_Goal_Pack_5_Exist};
+  Shop_Script* shop = Shop_Script::instance;
+  if (!shop) return;
+  bool (Shop_Script::*packs[])() = {&Shop_Script::Check_Goal_Pack_3_Exist, &Shop_Script::Check_Goal_Pack_4_Exist,
+                                    &Shop_Script::Check_Goal_Pack_5_Exist};
   for (std::int32_t k = 0; k < 3; k++)
-    if ((*packs[k])()) {
+    if ((shop->*packs[k])()) {
       Bool_RI_Event = true;
       Raise(Bool_Redon_Event, 1);
       Raise(Bool_Redon_Event_10_1, k);

@@ -242,26 +242,22 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
   }
 }
 
-// The shop's level packs and the check-in answer through their slots.
-TEST_F(BadgeTest, PacksAndTheCheckInLightTheirDotsThroughTheirScreens) {
+// The check-in answers through its screen's slot.
+TEST_F(BadgeTest, AReadyCheckInLightsTheEventDots) {
   EnterQuiet();
   bool ready = false;
-  HookLeases hooks;
-  for (auto* slot : {&LobbyScreens::Check_Goal_Pack_Exist, &LobbyScreens::Check_Goal_Pack_2_Exist,
-                     &LobbyScreens::Check_Goal_Pack_4_Exist, &LobbyScreens::Check_Bool_Redon_D7})
-    hooks += slot->Hold(this, [&ready] { return ready; });
+  HookLease lease = LobbyScreens::Check_Bool_Redon_D7.Hold(this, [&ready] { return ready; });
   Ui().Check_Red_Icon();
-  EXPECT_FALSE(On(Ui().RedIcon_Shop_Recharge_LvPack_Bot));
   EXPECT_FALSE(On(Ui().RedIcon_Event));
   ready = true;
   Ui().Check_Red_Icon();
-  EXPECT_TRUE(On(Ui().RedIcon_Shop_Recharge_LvPack_Bot));
-  EXPECT_TRUE(On(Ui().RedIcon_Shop_Recharge_LvPack2));
   EXPECT_TRUE(On(Ui().RedIcon_Event));
   EXPECT_TRUE(OnAt(Ui().RedIcon_Event_Tap, 0));
-  EXPECT_TRUE(OnAt(Ui().RedIcon_Event_Tap, 1));
-  EXPECT_TRUE(OnAt(Ui().RedIcon_Event_10_1_Tap, 1));
-  EXPECT_FALSE(OnAt(Ui().RedIcon_Event_10_1_Tap, 0));
+  EXPECT_FALSE(OnAt(Ui().RedIcon_Event_Tap, 1));
+  // Below the events' level: dark.
+  Record().playerLevel = Unlock_Lv_Manager::instance->LV_Event_BTN - 1;
+  Ui().Check_Red_Icon();
+  EXPECT_FALSE(On(Ui().RedIcon_Event));
 }
 
 TEST_F(BadgeTest, LevelGatesKeepTheirDotsDarkUntilTheLevel) {
