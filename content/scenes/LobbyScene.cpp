@@ -38,6 +38,7 @@
 #include "lobby/Lobby_Main.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "lobby/Time_Lobby.h"
 #include "lobby/UIEF_W_Script.h"
 #include "content/templates/LobbyPopupTemplates.h"
 #include "progression/Btn_1_Ability.h"
@@ -863,6 +864,28 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   }
 }
 
+// ---- The gold mine ----
+
+void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
+  auto& holder = engine::SceneObject::Create("Mine", &canvas);
+  engine::SceneObject* page = m.UI_INVEN_5_1.At(0);
+  engine::SceneObject* bottom = canvas.Find("Bottom/Mine");
+  engine::SceneObject* dot = bottom ? &scenes::Text(*bottom, "Full", "[ff3030]Full![-]") : nullptr;
+  auto& mine = holder.AddComponent<Time_Lobby>([&](Time_Lobby& t) { t.OB_MINE_REDON = dot; });
+  if (!page) return;
+  auto& panel = engine::SceneObject::Create("Panel", page);
+  auto& frame = panel.AddComponent<Btn_Frame_Mine>();
+  frame.OB_START = &scenes::ButtonTo(panel, "Start", "Start the mine", holder, "Start_Mine");
+  frame.OB_WAIT = &scenes::Text(panel, "Wait", "Digging... (10 minutes before the first collection)");
+  auto& get = scenes::ButtonTo(panel, "Collect", "Collect", holder, "Get_Offline_Reward");
+  frame.OB_GET = &get;
+  frame.Label_GetGold_in_btn = LabelOf(scenes::Text(get, "Gold", ""));
+  frame.OB_WORKING_ON = &scenes::Text(panel, "Working", "The mine is working");
+  frame.Label_GetGold = LabelOf(scenes::Text(panel, "Gold", ""));
+  frame.Label_Max_Gold = LabelOf(scenes::Text(panel, "Max", ""));
+  mine.Frame_UI_Mine = &frame;
+}
+
 // ---- The options page ----
 
 void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
@@ -999,10 +1022,12 @@ void BuildLobby() {
   SetBreakPopups(popups);
   popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
   popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
+  popups.OB_GET_Offline_Reward = LobbyPopupTemplateNames::kMineReward;
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildBadgesAndLocks(canvas, m);
   BuildOptions(canvas, m);
+  BuildMine(canvas, m);
 }
 
 }  // namespace
