@@ -2,6 +2,7 @@
 
 #include "lobby/Time_Lobby.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/DataManager.h"
@@ -77,7 +78,7 @@ double Time_Lobby::Now_Get_Gold() {
 double Time_Lobby::Gold_Now_Without_Asking() const {
   if (clockTicks_ == 0) return 0;
   const double since = engine::Time::RealSinceStartPrecise() - clockReal_;
-  return Gold_At(clockTicks_ + static_cast<std::int64_t>(since * kTicksPerSecond));
+  return Gold_At(clockTicks_ + std::llround(since * kTicksPerSecond));
 }
 
 bool Time_Lobby::Can_Get_Gold() {
