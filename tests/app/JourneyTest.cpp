@@ -25,6 +25,7 @@
 #include "core/GameDataReader.h"
 #include "core/GameDataWriter.h"
 #include "core/PlayerPrefsPro2.h"
+#include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/SettingsBackend.h"
 
@@ -184,7 +185,19 @@ Seed LevelAfterRun(size_t run, int level) {
   return {run, [level](GameData& r) { r.playerLevel = level; }, {}};
 }
 
+// A hero at a level whose mine was started `seconds` ago on the device's clock.
+Seed MineStartedAfterRun(size_t run, int level, double seconds) {
+  return {run,
+          [level, seconds](GameData& r) {
+            r.playerLevel = level;
+            r.Offline_Working = true;
+            r.Saved_Time_Offline = engine::Clock::LocalNow().ticks - static_cast<int64_t>(seconds * 1e7);
+          },
+          {}};
+}
+
 const std::map<std::string, std::vector<Seed>> kSeeds = {
+    {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
     {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
 };
