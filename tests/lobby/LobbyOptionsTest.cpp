@@ -14,12 +14,14 @@
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/EventLog.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Game_Option.h"
+#include "lobby/Lobby_Script.h"
 #include "rules/DataBaseScript.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -244,6 +246,61 @@ TEST_F(OptionsTest, ATransferWithoutAnswerEndsAsItsErrorAfterTheTimeLimit) {
     EXPECT_TRUE(TextShown(saving ? "Error" : "Data Empty")) << saving;
     EXPECT_EQ(swallowed, 1) << saving;
   }
+}
+
+// A press in the lobby world: the pot answers while no page is open.
+TEST_F(OptionsTest, APressOnThePotOpensItOnlyOverTheLobbyView) {
+  Record().playerLevel = 30;  // the pot stands from the workshop's level
+  Lobby_Main& lobby = Enter();
+  engine::SceneObject* pot = Find("PracticeFight/Pot");
+  ASSERT_NE(pot, nullptr);
+  const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(pot->Position());
+  lobby.UI_STATE_ALL = 1;
+  engine::Input::PressPointer(screen);
+  Frames(1);
+  EXPECT_TRUE(Find("PracticeFight/Pot/Closed")->ActiveSelf()) << "a page is open";
+  lobby.UI_STATE_ALL = 0;
+  engine::Input::PressPointer(screen);
+  Frames(1);
+  EXPECT_TRUE(Find("PracticeFight/Pot/Opened")->ActiveSelf());
+}
+
+// The older lobby's panel: one panel shown by its state, the back key stepping out.
+TEST_F(OptionsTest, TheOlderPanelShowsItsStateAndStepsBackOnTheKey) {
+  Enter();
+  auto& holder = engine::SceneObject::Create("OldLobby");
+  auto& panel = holder.AddComponent<Lobby_Script>();
+  engine::SceneObject* panels[9];
+  const char* names[9] = {"Normal", "Option", "Gpc", "Review", "Exit", "Loading", "Save", "Load", "Infor"};
+  for (int k = 0; k < 9; k++) panels[k] = &engine::SceneObject::Create(names[k], &holder);
+  panel.UI_NORMAL = panels[0];
+  panel.UI_OPTION = panels[1];
+  panel.UI_GPC = panels[2];
+  panel.UI_REVIEW = panels[3];
+  panel.UI_EXIT = panels[4];
+  panel.UI_Loading = panels[5];
+  panel.UI_R_SAVE = panels[6];
+  panel.UI_R_LOAD = panels[7];
+  panel.UI_INFOR = panels[8];
+  Frames(1);
+  struct Case {
+    int before, after;
+  };
+  for (Case c : {Case{0, 4}, Case{1, 0}, Case{4, 0}, Case{8, 0}, Case{5, 5}, Case{6, 6}, Case{7, 7}}) {
+    panel.Lobby_State = c.before;
+    Back();
+    EXPECT_EQ(panel.Lobby_State, c.after) << c.before;
+    for (int k = 0; k < 9; k++) EXPECT_EQ(panels[k]->ActiveSelf(), k == c.after) << c.before << " " << k;
+  }
+  // The review panel leaves the two cloud panels as they were.
+  panels[6]->SetActive(true);
+  panel.Btn_Lobby_(3);
+  Frames(1);
+  EXPECT_TRUE(panels[3]->ActiveSelf());
+  EXPECT_TRUE(panels[6]->ActiveSelf());
+  engine::Settings::SetInt("bgmoff", 0);
+  panel.BTN_BGM();
+  EXPECT_EQ(engine::Settings::GetInt("bgmoff", 0), 1);
 }
 
 }  // namespace
