@@ -37,6 +37,7 @@
 #include "lobby/Lobby_Infor_Panels.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/Game_Option.h"
+#include "lobby/Lobby_Popups.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Time_Lobby.h"
 #include "lobby/UIEF_W_Script.h"
@@ -856,6 +857,17 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   ui.RedIcon_Pro_14_Tap.Set(
       {nullptr, Dot(at(pro + "Tabs/Tab1")), Dot(at(pro + "Tabs/Tab2")), Dot(at(pro + "Tabs/Tab0"))});
 
+  // Hints of the first levels, one shown at the hero's level.
+  if (engine::SceneObject* view = at("All/LobbyView")) {
+    auto& hints = engine::SceneObject::Create("Hints", view);
+    auto& byLevel = hints.AddComponent<Tutorial_Lv_Active>();
+    static const char* kHints[] = {
+        "Hint: open the world map and win your first battle.", "Hint: the equipment page is open; wear what you win.",
+        "Hint: spend your stat points on the hero page.", "Hint: the quests give rewards for what you do anyway."};
+    for (int level = 0; level < 4; level++)
+      byLevel.ACTIVE_OB_LV.Add(&scenes::Text(hints, ("Level" + std::to_string(level)).c_str(), kHints[level]));
+  }
+
   // The arrow a new mode's tutorial shows: towards the world map.
   if (engine::SceneObject* world = at("All/LobbyView/WorldMap")) {
     auto& arrow = scenes::Text(*world, "Arrow", "[ffd700]--> a new mode is open![-]");
@@ -948,6 +960,11 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
     o.Label_CLOUD_Delay_Time = label(closed, "Time");
     o.UI_CLOUD_ONEDAY.Set({&open, &closed});
     o.Label_SavedTime = label(*account, "SavedTime");
+    auto& links = engine::SceneObject::Create("Links", account);
+    button(links, "Social", "Our page", "tofacebook");
+    button(links, "Review", "Rate the game", "toreview");
+    button(links, "MoreGames", "More games", "tomoregame");
+    button(links, "Videos", "Videos", "toyoutube");
   }
   // The cloud panels over the page, and the exit panel.
   if (engine::SceneObject* save = m.UI_ALL.At(4)) {
