@@ -70,8 +70,9 @@ double Time_Lobby::Gold_At(std::int64_t ticks) const {
   return Rules().Get_Gold_With_Time_Mine(static_cast<double>(ticks - saved) / kTicksPerSecond);
 }
 
+// A mine never started has no clock to measure: no need to ask the network for it.
 double Time_Lobby::Now_Get_Gold() {
-  Get_Gold = Gold_At(Ask_Clock());
+  Get_Gold = RulesRecord::Get().Saved_Time_Offline == 0 ? 0 : Gold_At(Ask_Clock());
   return Get_Gold;
 }
 
@@ -82,10 +83,15 @@ double Time_Lobby::Gold_Now_Without_Asking() const {
 }
 
 bool Time_Lobby::Can_Get_Gold() {
-  const std::int64_t now = Ask_Clock();
+  if (RulesRecord::Get().Saved_Time_Offline == 0) return false;
+  Ask_Clock();
+  return Can_Get_Gold_At_Last_Time();
+}
+
+bool Time_Lobby::Can_Get_Gold_At_Last_Time() const {
   const std::int64_t saved = RulesRecord::Get().Saved_Time_Offline;
-  if (now == 0 || saved == 0) return false;
-  return static_cast<double>(now - saved) / kTicksPerSecond >= Reward_Min_Time;
+  if (clockTicks_ == 0 || saved == 0) return false;
+  return static_cast<double>(clockTicks_ - saved) / kTicksPerSecond >= Reward_Min_Time;
 }
 
 void Time_Lobby::Check_Gold_Max() {
@@ -97,19 +103,21 @@ void Time_Lobby::Hide_Red_Dot() {
   if (engine::SceneObject* dot = OB_MINE_REDON.Get()) dot->SetActive(false);
 }
 
-void Time_Lobby::Start_Mine_ExitGame() {
+bool Time_Lobby::Set_Mine_Clock() {
   const std::int64_t now = Ask_Clock();
-  if (now == 0) return;
+  if (now == 0) return false;
   GameData& record = RulesRecord::Get();
   record.Saved_Time_Offline = now;
   record.Offline_Working = true;
   if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  return true;
 }
+
+void Time_Lobby::Start_Mine_ExitGame() { Set_Mine_Clock(); }
 
 // Starting again while the mine runs restarts its clock.
 void Time_Lobby::Start_Mine() {
-  if (Ask_Clock() == 0) return;
-  Start_Mine_ExitGame();
+  if (!Set_Mine_Clock()) return;
   if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SetUI();
   if (EffectManager_Click* sounds = EffectManager_Click::instance) sounds->AudioPlay_Upgrade(0);
 }
@@ -193,7 +201,8 @@ void Btn_Frame_Mine::SetUI() {
   Now_Get_Gold = mine ? engine::TruncToInt<std::int32_t>(mine->Now_Get_Gold()) : 0;
   Max_Get_Gold = Rules().Get_Mine_Max_Gold();
   if (engine::SceneObject* o = OB_WORKING_ON.Get()) o->SetActive(false);
-  const bool can = mine && mine->Can_Get_Gold();
+  // One question to the network clock for the figure and the buttons both.
+  const bool can = mine && mine->Can_Get_Gold_At_Last_Time();
   const bool working = RulesRecord::Get().Offline_Working;
   auto show = [](const engine::Handle<engine::SceneObject>& o, bool shown) {
     if (engine::SceneObject* object = o.Get()) object->SetActive(shown);

@@ -31,6 +31,8 @@ class Time_Lobby : public engine::Component {
 
   double Now_Get_Gold();
   bool Can_Get_Gold();
+  // The same at the network time last asked, without asking again.
+  bool Can_Get_Gold_At_Last_Time() const;
   void Check_Gold_Max();
   void Start_Mine();
   void Start_Mine_ExitGame();
@@ -49,6 +51,8 @@ class Time_Lobby : public engine::Component {
   engine::Routine Wait_Check();
   // The network time as ticks (0: none usable), and it kept for the frames that follow.
   std::int64_t Ask_Clock();
+  // Sets the mine's clock to the network time and saves; false when there is none.
+  bool Set_Mine_Clock();
   double Gold_At(std::int64_t ticks) const;
   void Hide_Red_Dot();
 
