@@ -17,6 +17,11 @@ const std::string kBooks = "Canvas/All/Page/Pages/Page9/BookTabs/";
 
 class ItemBookTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   std::string Panel(int type) { return kBooks + "Panels/Panel" + std::to_string(type) + "/"; }
   std::string Text(const std::string& path) {
     engine::SceneObject* o = Find(path);

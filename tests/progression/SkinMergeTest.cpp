@@ -24,6 +24,11 @@ const std::string kForty = kMerge + "MergeTabs/Panels/Panel0/";
 
 class SkinMergeTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   Lobby_Skin_Merge& Merge() { return *Lobby_Skin_Merge::instance; }
   void Open(int star) {
     ASSERT_TRUE(Tap("Canvas/Bottom/Hero"));
