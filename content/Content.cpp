@@ -36,6 +36,8 @@ void RegisterContent() {
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
   RegisterUpgradeWindowTemplate();
+  RegisterRewardPopupTemplates();
+  RegisterDrawTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

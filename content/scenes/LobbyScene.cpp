@@ -9,6 +9,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/RewardPopupTemplates.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/EquipmentTemplates.h"
@@ -720,10 +721,15 @@ void BuildLobby() {
   // The popups of the scene: system messages, rewards and the notices of the save service.
   EffectManager& popups = AddEffectManager(canvas);
   SetBreakPopups(popups);
+  SetRewardPopups(popups);
   SetUpgradeWindow(popups);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
+  AddAdvertisements(canvas);
+  BuildShopScreen(canvas, m);
+  BuildDrawShop(m, canvas);
+  BuildWorkshop(m, canvas);
 }
 
 }  // namespace

@@ -21,3 +21,6 @@ void RegisterHeroTemplates();
 void RegisterUpgradeWindowTemplate();
 class EffectManager;
 void SetUpgradeWindow(EffectManager& popups);
+// The reward popups (RewardPopupTemplates.cpp).
+void RegisterRewardPopupTemplates();
+void RegisterDrawTemplates();
