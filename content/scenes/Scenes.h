@@ -15,10 +15,6 @@ class SceneObject;
 }
 // The equipment page's slot panels, built into the lobby's slot holders (EquipmentPanels.cpp).
 void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);
-// The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
-void BuildWeaponListPages(Lobby_Main& lobby, engine::SceneObject& controller);
-// The pet, honor, sword-soul and TB panels of the equipment page (TBHonorPetPanels.cpp).
-void BuildTBHonorPetPanels(Lobby_Main& lobby, engine::SceneObject& controller);
 // The advertisement service of a scene with rewarded videos (AdObjects.cpp).
 engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);
 // A loading screen's interstitial service (AdObjects.cpp).
@@ -31,6 +27,10 @@ void AddPickupTicker(engine::SceneObject& canvas);
 void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
 // The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
 void BuildWorkshop(Lobby_Main& lobby, engine::SceneObject& canvas);
+// The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
+void BuildWeaponListPages(Lobby_Main& lobby, engine::SceneObject& controller);
+// The pet, honor, sword-soul and TB panels of the equipment page (TBHonorPetPanels.cpp).
+void BuildTBHonorPetPanels(Lobby_Main& lobby, engine::SceneObject& controller);
 // The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).
 void BuildSkinPage(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
                    engine::SceneObject& equipmentSlot);
