@@ -200,6 +200,10 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
     {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
+    {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
+    {"pet_honor_soul_tb_panels", {LevelAfterRun(0, 1)}},
+    {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
+    {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
 };
 
 // Checks on what each run stored, by journey file name.
