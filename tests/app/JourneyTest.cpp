@@ -209,6 +209,10 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"progression_screens", {LevelAfterRun(0, kPastTheLocks)}},
     {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
     {"skin_list", {LevelAfterRun(0, kPastTheLocks)}},
+    {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
+    {"pet_honor_soul_tb_panels", {LevelAfterRun(0, 1)}},
+    {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
+    {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
 };
 
 // Checks on what each run stored, by journey file name.
