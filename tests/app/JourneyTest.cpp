@@ -251,7 +251,8 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        } else {
          EXPECT_GE(r.playerExp, 200.0);
        }
-       EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
+       // No potion drunk by a level 0 hero; the level-up fills the bag.
+       EXPECT_EQ(r.Potion_Have[0], r.playerLevel == 1 ? 10 : 8);
      }},
     {"shop_products_and_gifts",
      [](const std::vector<Left>& runs) {
