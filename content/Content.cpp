@@ -9,6 +9,7 @@
 #include "core/Policy_Main.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
+#include "shop/CouponManager.h"
 #include "world/EventSheetConfig.h"
 
 void RegisterContent() {
@@ -19,6 +20,7 @@ void RegisterContent() {
   Policy_Main::RegisterConfig();
   Time_Manager_Main::RegisterConfig();
   EventSheetConfig::Register();
+  CouponManager::RegisterConfig();
 
   RegisterLogoScene();
   RegisterConsentScene();

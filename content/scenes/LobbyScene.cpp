@@ -364,8 +364,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   b.Group(*mine[1], "DungeonTabs", "Dungeons", {"Tickets", "Sweeps"}, m.UI_INVENS_5_DUNGEON, &m.Sprite_Tap_5_DUNGEON,
           "select_tap_5");
 
-  b.Group(*page[6], "OptionTabs", "Options", {"Game", "Account"}, m.UI_INVENS_6_OPTION, &m.Sprite_Tap_6_OPTION,
-          "select_tap_6");
+  auto options = b.Group(*page[6], "OptionTabs", "Options", {"Game", "Account"}, m.UI_INVENS_6_OPTION,
+                         &m.Sprite_Tap_6_OPTION, "select_tap_6");
+  BuildCouponScreen(*options[1], b.target_);
 
   // Information, with its stat sheets and their arrows.
   b.Group(*page[7], "InformationTabs", "Information", {"Records", "Stats"}, m.UI_INVENS_7_INFOR, &m.Sprite_Tap_7_INFOR,
