@@ -1,0 +1,57 @@
+#pragma once
+// The one entry of the game to rewarded videos and interstitials. A screen asks for a video with
+// a reward code and a key; once the video has been watched the reward's owner is called back
+// (Video_End_Admob). Nothing is paid at the request.
+//
+// The request waiting for its video is kept here, in memory: it is paid once, and a completion
+// with none waiting (a repeated event, one from a scene left behind) pays nothing. While a
+// video is being shown no other request is taken, so one video never pays another's reward.
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
+
+namespace engine {
+class Routine;
+}
+
+class FullAD_Ingame : public engine::Component {
+ public:
+  static FullAD_Ingame* instance;
+
+  // Scene setting: every rewarded request is paid at once, without a video.
+  bool Free_Pass = false;
+
+  // Stored settings of the pending request.
+  static constexpr const char* kRewardTypeKey = "ADMOB_REWARD_TYPE";
+  static constexpr const char* kRewardKeyKey = "ADMOB_REWARD_KEY";
+
+  void Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t numb_key_);
+  void Video_End_Admob(std::int32_t ad_type_numb);
+  void Video_Cancel();
+  void Requset_FullAds();
+  void Request_Ads_On();
+  bool IsReady_Video_Ads();
+  void ShowAds_Full();
+  engine::Routine Wait_Request();
+  engine::Routine Wait_Request_Video();
+
+  // A video was asked for and not paid yet.
+  bool Has_Pending() const { return pending_; }
+
+  void OnFirstFrame() override;
+  const engine::MethodTable* Methods() const override;
+
+ private:
+  // Whether a video asked for by this service is on screen now.
+  bool Video_Showing() const;
+  // Calls the owner of the code; false when the code has an owner that this scene lacks.
+  bool Dispatch(std::int32_t code, std::int32_t key);
+
+  bool Bool_Pass_Ads = false;
+  bool pending_ = false;
+  std::int32_t pendingType_ = 0;
+  std::int32_t pendingKey_ = 0;
+  engine::InstanceClaim<FullAD_Ingame> claim_{instance, this, "FullAD_Ingame"};
+};

@@ -1,0 +1,79 @@
+#include "shop/Shop_Script.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "lobby/LobbyScreens.h"
+
+Shop_Script* Shop_Script::instance = nullptr;
+
+void Shop_Script::Not_Built(std::string_view operation) {
+  if (std::find(notBuiltLogged_.begin(), notBuiltLogged_.end(), operation) != notBuiltLogged_.end()) return;
+  notBuiltLogged_.push_back(operation);
+  engine::Log::Error("Shop_Script::" + std::string(operation) + " is not built yet");
+}
+
+void Shop_Script::OnCreate() {
+  // The lobby redraws these after every save.
+  screenLeases_ += LobbyScreens::Check_Time_Btn.Hold(this, [this] { Check_Time_Btn(); });
+  screenLeases_ += LobbyScreens::Check_GoalPack_UI.Hold(this, [this] { Check_GoalPack_UI(); });
+  screenLeases_ += LobbyScreens::Setui_Reset_Stat.Hold(this, [this] { Setui_Reset_Stat(); });
+  SetUI_Shop_Event();
+}
+
+void Shop_Script::OnFirstFrame() {
+  CheckInAppBtn();
+  Check_Time_Btn();
+  Check_GoalPack_UI();
+  SetUI_MS_UI();
+  SetUI_GoldShop();
+  Setui_Reset_Stat();
+  StartRoutine(Wait_Check_Iap_Text(), "Wait_Check_Iap_Text");
+}
+
+void Shop_Script::OnFrame() { SetUI_Time_Labels(); }
+
+const engine::MethodTable* Shop_Script::Methods() const {
+  static const auto table = engine::MethodTable::Of<Shop_Script>({
+      // Products.
+      {"BuySuccess", &Shop_Script::BuySuccess},
+      {"Coupon_Fix_Time", &Shop_Script::Coupon_Fix_Time},
+      {"Coupon_Tellvan", &Shop_Script::Coupon_Tellvan},
+      {"Coupon_Sorry", &Shop_Script::Coupon_Sorry},
+      // Shop screen.
+      {"CheckInAppBtn", &Shop_Script::CheckInAppBtn},
+      {"CheckInAppBtn_Buyed", &Shop_Script::CheckInAppBtn_Buyed},
+      {"Check_InApp_Text", &Shop_Script::Check_InApp_Text},
+      {"Check_Time_Btn", &Shop_Script::Check_Time_Btn},
+      {"Setui_Reset_Stat", &Shop_Script::Setui_Reset_Stat},
+      {"SetUI_Shop_Event", &Shop_Script::SetUI_Shop_Event},
+      {"SetUI_GoldShop", &Shop_Script::SetUI_GoldShop},
+      {"tofree_gift", &Shop_Script::tofree_gift},
+      {"tofree_video", &Shop_Script::tofree_video},
+      {"tofree_end", &Shop_Script::tofree_end},
+      {"tobuy_goldpack", &Shop_Script::tobuy_goldpack},
+      {"toreset_stat", &Shop_Script::toreset_stat},
+      {"toreset_firestone", &Shop_Script::toreset_firestone},
+      {"toreset_icestone", &Shop_Script::toreset_icestone},
+      {"Wait_Check_Iap_Text", &Shop_Script::Wait_Check_Iap_Text},
+      // Magic shop and one-day exchange.
+      {"tobuy_ms_free", &Shop_Script::tobuy_ms_free},
+      {"tobuy_ms_gold", &Shop_Script::tobuy_ms_gold},
+      {"tobuy_ms_gem", &Shop_Script::tobuy_ms_gem},
+      {"tobuy_ms_video", &Shop_Script::tobuy_ms_video},
+      {"toend_tobuy_ms_video", &Shop_Script::toend_tobuy_ms_video},
+      {"toreset_magicshop", &Shop_Script::toreset_magicshop},
+      {"toreset_magicshop_gem", &Shop_Script::toreset_magicshop_gem},
+      {"tobuy_ms2", &Shop_Script::tobuy_ms2},
+      {"SetUI_MagicShop_OnOff", &Shop_Script::SetUI_MagicShop_OnOff},
+      {"SetUI_MS_UI", &Shop_Script::SetUI_MS_UI},
+      // Goal packs.
+      {"get_reward_goalpack", &Shop_Script::get_reward_goalpack},
+      {"get_reward_goalpack2", &Shop_Script::get_reward_goalpack2},
+      {"Check_GoalPack_UI", &Shop_Script::Check_GoalPack_UI},
+  });
+  return &table;
+}
