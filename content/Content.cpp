@@ -37,6 +37,7 @@ void RegisterContent() {
   RegisterLobbyEffectTemplates();
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
+  RegisterShopOfferTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

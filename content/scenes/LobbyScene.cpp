@@ -39,6 +39,7 @@
 #include "progression/Btn_1_Ability.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
+#include "shop/Shop_Script.h"
 
 namespace {
 
@@ -102,6 +103,12 @@ std::vector<std::string> Numbered(const char* word, int count, int first = 0) {
 }
 
 engine::Label* LabelOf(engine::SceneObject& o) { return o.GetComponent<engine::Label>(); }
+
+// The shop page's controller, beside the lobby controller (always active): made once.
+Shop_Script& ShopController(engine::SceneObject& controller) {
+  if (Shop_Script::instance) return *Shop_Script::instance;
+  return engine::SceneObject::Create("Shop", &controller).AddComponent<Shop_Script>();
+}
 
 void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby) {
   auto& header = b.Holder(canvas, "Header");
@@ -345,14 +352,17 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   // Shop: recharge, items, boxes, magic shop.
   auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"}, m.UI_INVEN_4_SHOP,
                       &m.Sprite_UI_INVEN_4_SHOP_Tap, "select_tap_4");
-  b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"}, m.UI_INVEN_4_1,
-          &m.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
+  auto recharge = b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"},
+                          m.UI_INVEN_4_1, &m.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
   b.Group(*shop[1], "ItemTabs", "Items", {"Skins", "Equipment", "Weapons", "Shields", "Stones", "TB"}, m.UI_INVEN_4_2,
           &m.Sprite_UI_INVEN_4_2_Tap, "select_tap_4_2");
   b.Group(*shop[2], "BoxTabs", "Boxes", {"Draws", "Chests"}, m.UI_INVEN_4_3, &m.Sprite_UI_INVEN_4_3_Tap,
           "select_tap_4_3");
-  b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, m.UI_INVEN_4_4, &m.Sprite_UI_INVEN_4_4_Tap,
-          "select_tap_4_4");
+  auto magic = b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, m.UI_INVEN_4_4,
+                       &m.Sprite_UI_INVEN_4_4_Tap, "select_tap_4_4");
+  Shop_Script& shopScript = ShopController(b.target_);
+  BuildGoalPackScreen(*recharge[1], shopScript);
+  BuildMagicShopScreen(*magic[0], *magic[1], shopScript);
   auto& shopShortcuts = b.Holder(*page[4], "Shortcuts");
   b.Button(shopShortcuts, "EquipmentShop", "Equipment shop", "to_item_shop_Equipment");
   b.Button(shopShortcuts, "TbShop", "TB shop", "to_item_shop_Tb");
@@ -420,8 +430,10 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
 
   auto events = b.Group(*page[10], "EventTabs", "Events", {"Check-in", "Passes"}, m.UI_INVEN_10_EVENT,
                         &m.Sprite_UI_INVEN_10_EVENT_Tap, "select_tap_10");
-  b.Group(*events[1], "PassTabs", "Passes", {"Pass 3", "Pass 4"}, m.UI_INVEN_10_1, &m.Sprite_UI_INVEN_10_1_Tap,
-          "select_tap_10_1");
+  auto passes = b.Group(*events[1], "PassTabs", "Passes", {"Pass 3", "Pass 4", "Pass 5"}, m.UI_INVEN_10_1,
+                        &m.Sprite_UI_INVEN_10_1_Tap, "select_tap_10_1");
+  BuildCheckInScreen(*events[0]);
+  BuildLevelPassScreens(*passes[0], *passes[1], *passes[2], shopScript);
 
   b.Group(*page[11], "BagTabs", "Bag", {"Materials", "Pieces"}, m.UI_INVEN_11_BAG, &m.Sprite_UI_INVEN_11_BAG_Tap,
           "select_tap_11");
@@ -700,7 +712,9 @@ void BuildLobby() {
   m.UI_MASTER.Set({&b.Holder(master, "None"), &black, &exit});
 
   // The popups of the scene: system messages, rewards and the notices of the save service.
-  SetBreakPopups(AddEffectManager(canvas));
+  EffectManager& effects = AddEffectManager(canvas);
+  SetBreakPopups(effects);
+  SetPromotionPopup(effects);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
 }
