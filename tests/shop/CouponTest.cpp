@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/DataStreamManager.h"
 #include "core/State_Manager.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "shop/CouponManager.h"
 #include "shop/Coupon_Quarnwell.h"
+#include "shop/Shop_Script.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -239,6 +241,23 @@ TEST_F(CouponTest, GemsStopAtTheTopOfTheIntRange) {
   EnterWithCoupons();
   Redeem("RICH");
   EXPECT_EQ(Stored().gem, 2147483647);
+}
+
+TEST_F(CouponTest, Reward99StartsEveryShopTimerAndPaysTheNextCheckInDay) {
+  Serve([](const test::HttpExchange&) {
+    test::HttpReply reply;
+    reply.body = R"({"result":"success","reward":"99"})";
+    return reply;
+  });
+  EnterWithCoupons();
+  Redeem("TIMERS");
+  EXPECT_FALSE(Covered());
+  for (int t = 0; t < ShopTimer::Count; t++) EXPECT_TRUE(DataStreamManager::instance->BuffBool[t]) << t;
+  // The timers run in real time from the reply on: a little under 20 s are left.
+  EXPECT_NEAR(DataStreamManager::instance->TimeBuff[ShopTimer::SHOP_TIMER_FREE_GIFT], 20, 1);
+  // Day 1 of the check-in: 100 gems, and no gems for the coupon itself.
+  EXPECT_EQ(Stored().Now_Day, 1);
+  EXPECT_EQ(Stored().gem, 1100);
 }
 
 }  // namespace
