@@ -8,6 +8,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
+#include "content/tables/ShippedTableCounts.h"
 #include "content/templates/EquipmentTemplates.h"
 #include "core/BtnMsg.h"
 #include "core/EffectManager.h"
@@ -31,7 +32,7 @@ using engine::SceneObject;
 constexpr const char* kPromotionPopup = "UI_IAP_ADS";
 // The exchange rows on the page: the shipped table's rows, all below the record's flags 51 to
 // 53 that the draw shop keeps for its free skin draws of the day.
-constexpr int kExchangeRows = 11;
+constexpr int kExchangeRows = ShippedTableCounts::MAGICSHOP2;
 
 SceneObject& Node(SceneObject& parent, const std::string& name) { return SceneObject::Create(name, &parent); }
 
