@@ -10,10 +10,12 @@
 #include "engine/Log.h"
 #include "lobby/Lobby_Main.h"
 #include "shop/Check_7.h"
+#include "shop/Shop_Draw.h"
 #include "shop/Shop_Script.h"
 
 namespace {
 constexpr float kCouponTimerSeconds = 20;
+constexpr std::int32_t kDay2Weapon = 34;
 
 void Material_Day(std::int32_t material, std::int32_t count) {
   if (Lobby_Main::instance) Lobby_Main::instance->Plus_Material(material, count);
@@ -60,6 +62,14 @@ void Shop_Script::Get_Day_7(std::int32_t index) {
   if (Check_7::instance) Check_7::instance->SetUI_CheckIn();
   // The daily products are on offer again.
   CheckInAppBtn_Buyed();
+}
+
+// The weapon of day 2, through the draw shop (which tests the list for room itself).
+void Shop_Script::Get_Day_7_2Day_Sword() {
+  if (Shop_Draw::instance)
+    Shop_Draw::instance->Get_Wp_Index(kDay2Weapon);
+  else
+    engine::Log::Error("Check-in weapon not given: no draw shop in this scene");
 }
 
 void Shop_Script::Coupon_Fix_Time() {

@@ -45,6 +45,3 @@ engine::Routine Shop_Script::Wait_Check_Iap_Text() {
 
 // Magic shop: the slot paid by a video (the advertisement entry is still to come).
 SHOP_PENDING1(tobuy_ms_video)
-
-// Check-in day rewards.
-SHOP_PENDING0(Get_Day_7_2Day_Sword)
