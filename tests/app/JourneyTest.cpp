@@ -159,6 +159,16 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
      }},
+    {"check_in_and_magic_shop",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[0].record.Now_Day, 1);
+       EXPECT_TRUE(runs[0].record.Get_Reward_7_Day[0]);
+       EXPECT_EQ(runs[0].record.DAY7_GET_NUM, 1);
+       EXPECT_NE(runs[0].record.Saved_7_Day_Time_long, 0);
+       EXPECT_TRUE(runs[0].record.Magic_Shop_Buyed[0]);
+       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
+     }},
 };
 
 std::vector<std::string> JourneyNames() {
