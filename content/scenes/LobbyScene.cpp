@@ -391,8 +391,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
 
   auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Repeat"}, m.UI_INVENS_8_QUEST,
                         &m.Sprite_Tap_8_QUEST, "select_tap_8");
-  b.Group(*quests[0], "DailyTabs", "Daily", {"Today", "Gifts"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
-          "select_tap_8_1");
+  auto daily = b.Group(*quests[0], "DailyTabs", "Daily", {"Today", "Gifts"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
+                       "select_tap_8_1");
+  BuildQuestPage(*page[8], *daily[0], *daily[1], *quests[1], b.target_);
 
   // Books: skins, weapons, shields; six armour kinds and four jewellery kinds in two sub-rows;
   // charms.
@@ -678,6 +679,7 @@ void BuildLobby() {
   scenes::Text(view, "Title", "[87ceeb]Lobby[-]");
   b.Button(view, "WorldMap", "World map", "toworld");
   b.Button(view, "Dungeons", "Dungeons", "toworld_with_type", 1);
+  BuildGuidedQuest(view);
   auto& open = b.Holder(all, "Page");
   b.Button(open, "Close", "Close", "CloseUI");
   BuildPages(b.Holder(open, "Pages"), b, m);

@@ -29,3 +29,8 @@ void BuildLevelPassScreens(engine::SceneObject& pass3, engine::SceneObject& pass
 void BuildCheckInScreen(engine::SceneObject& panel);
 void RegisterShopOfferTemplates();
 void SetPromotionPopup(EffectManager& popups);
+// The quest page's rows and red dots with their controller beside the lobby controller, and the
+// guided quest chain's widget in the lobby view (QuestScreens.cpp).
+void BuildQuestPage(engine::SceneObject& page, engine::SceneObject& today, engine::SceneObject& gifts,
+                    engine::SceneObject& progress, engine::SceneObject& controller);
+void BuildGuidedQuest(engine::SceneObject& view);
