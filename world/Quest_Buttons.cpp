@@ -5,6 +5,8 @@
 #include "core/DataManager.h"
 #include "core/DataTableManager.h"
 #include "core/State_Manager.h"
+#include "data/TableKeyError.h"
+#include "engine/Log.h"
 #include "engine/Arg.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -42,6 +44,19 @@ std::string NowNeed(double now, double need) {
   return Database_Etc::instance ? Database_Etc::instance->Get_String_Txt_Now_Need_Full_Quest(now, need) : "";
 }
 bool InputOpen() { return !State_Manager::instance || State_Manager::instance->UI_ACTIVE; }
+// A reward the content's tables do not describe leaves its cell as it was (logged once per
+// row): the row itself still works.
+void Show_Reward(const engine::Handle<UI_EQ>& cell, std::int32_t kind, std::int32_t index, std::int32_t count,
+                 bool& reported) {
+  UI_EQ* eq = cell.Get();
+  if (!eq) return;
+  try {
+    eq->Set_Eq(kind, index, count);
+  } catch (const TableKeyError& e) {
+    if (!reported) engine::Log::Error(std::string("Quest reward: ") + e.what());
+    reported = true;
+  }
+}
 
 }  // namespace
 
@@ -169,7 +184,7 @@ void Btn_Quest_Gift::SetUI() {
   float_bar = Progress(now_value, need_value);
   SetText(Label_Value, NowNeed(now_value, need_value));
   SetBar(Bar_This, float_bar);
-  if (UI_EQ* cell = Item_Reward.Get()) cell->Set_Eq(getdata_quest[2], getdata_quest[3], getdata_quest[4]);
+  Show_Reward(Item_Reward, getdata_quest[2], getdata_quest[3], getdata_quest[4], reportedMissing_);
   Show(Btn_Locked, false);
   const bool reached = rules->Quest_Bool_Gift(Numb);
   const bool claimed = Record().Quest_Gift[Numb];
@@ -205,7 +220,7 @@ void Btn_Quest_Level::SetUI() {
   Get_Item_Type = reward[0];
   Get_item_index = reward[1];
   Get_item_numb = reward[2];
-  if (UI_EQ* cell = Item_Reward.Get()) cell->Set_Eq(Get_Item_Type, Get_item_index, Get_item_numb);
+  Show_Reward(Item_Reward, Get_Item_Type, Get_item_index, Get_item_numb, reportedMissing_);
   Show(Reward_Getted, false);
   SetText(Label_Lv, "Lv." + std::to_string(Level_This));
   SetText(Label_Name, Text(382) + " (Lv." + std::to_string(Level_This) + ")");

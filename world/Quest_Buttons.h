@@ -28,6 +28,9 @@ class Quest_Row : public engine::Component {
   void OnFirstFrame() override;
   void OnEnable() override;
   virtual void SetUI() = 0;
+
+ protected:
+  bool reportedMissing_ = false;
 };
 
 // A repeat (lifetime) quest.
