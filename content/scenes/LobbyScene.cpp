@@ -541,6 +541,20 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
   scenes::ButtonTo(closed, "Tap", "Pot: tap for gold", pot, "Click_Chest");
   scenes::Text(opened, "Text", "Pot: empty for now");
 
+  // The potion stand opens the potion workshop, the sign turns the practice fight on and off:
+  // both are tapped in the world, through the lobby's world camera.
+  auto tapped = [&](const char* name, const char* tag, engine::Vector3 at, const char* caption) {
+    auto& o = child(world, name, at);
+    o.SetTag(tag);
+    o.AddComponent<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetSize({1.0f, 1.0f}); });
+    scenes::Text(o, "Label", caption);
+  };
+  tapped("PotionStand", "POTION_UI", {4.5f, -1.5f, 0}, "Potion stand");
+  tapped("AutoAttackSign", "AUTOATTACK_UI", {-6.0f, 0.0f, 0}, "Sign: practice fight on/off");
+  auto& camera = child(world, "Main Camera", {0, 0, -10.0f});
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+
   BuildBag(child(canvas, "Bag", {-3.0f, 3.0f, 0}));
 }
 

@@ -169,6 +169,22 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_TRUE(runs[0].record.Magic_Shop_Buyed[0]);
        EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
      }},
+    {"main_road",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 1u);
+       const GameData& r = runs[0].record;
+       EXPECT_EQ(r.Max_stageclear[0], 1);
+       EXPECT_GE(r.Star_Dungeon_0_Normal[1], 1);
+       EXPECT_DOUBLE_EQ(r.gold, 90.0) << "the clear screen's gold";
+       // The first clear brings more than the first level needs (200): the lobby turns it into
+       // level 1 when it opens, or it is still waiting in the record.
+       if (r.playerLevel == 1) {
+         EXPECT_DOUBLE_EQ(r.playerExp, 0.0);
+       } else {
+         EXPECT_GE(r.playerExp, 200.0);
+       }
+       EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
+     }},
 };
 
 std::vector<std::string> JourneyNames() {
