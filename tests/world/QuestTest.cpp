@@ -155,6 +155,34 @@ TEST_F(QuestTest, ADoubledClaimTestsTheQuestAgainWhenTheVideoEnds) {
   EXPECT_EQ(Stored().QuestLv_Normal[1], 1);
 }
 
+TEST_F(QuestTest, GiftsAndTheProductBonusDaily) {
+  Record().INAPP_BUY = 1;
+  Quest_Script& quests = Quests();
+  Lobby_Main& lobby = *Lobby_Main::instance;
+  // Gift 4 needs two purchases.
+  const int rubies = static_cast<int>(lobby.Now_Ruby());
+  quests.QuestEnd_Gift(4);
+  EXPECT_FALSE(Record().Quest_Gift[4]);
+  EXPECT_EQ(static_cast<int>(lobby.Now_Ruby()), rubies);
+  // Gift 2: 200 gems, then the video channel's page.
+  const int gems = lobby.Now_Gem();
+  const size_t pages = engine::EventLog::OfKind("url").size();
+  quests.QuestEnd_Gift(2);
+  quests.QuestEnd_Gift(2);
+  EXPECT_EQ(lobby.Now_Gem(), gems + 200);
+  EXPECT_TRUE(Stored().Quest_Gift[2]);
+  EXPECT_EQ(engine::EventLog::OfKind("url").size(), pages + 1);
+  // Daily 8 with product 4 owned: 100 gems once a day; without it, nothing to claim.
+  quests.QuestEnd_Daily(8);
+  EXPECT_EQ(lobby.Now_Gem(), gems + 200);
+  Record().INAPP[4] = 1;
+  quests.QuestEnd_Daily(8);
+  quests.QuestEnd_Daily(8);
+  EXPECT_EQ(lobby.Now_Gem(), gems + 300);
+  DataManager::Instance()->Reset_All_Daily_Quest();
+  EXPECT_TRUE(quests.Can_Claim_Daily(8));
+}
+
 class GuidedQuestTest : public QuestTest {
  protected:
   FastQuest& Chain() {
