@@ -38,6 +38,8 @@ void RegisterContent() {
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
   RegisterShopOfferTemplates();
+  RegisterRewardPopupTemplates();
+  RegisterDrawTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

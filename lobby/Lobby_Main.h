@@ -592,6 +592,12 @@ class Lobby_Main : public engine::Component {
       Label_selected_skin_Lv, Label_selected_skin_upgrade, Label_selected_skin_passive_data;
   engine::Handle<engine::SceneObject> BTN_SKIN_UPGRADE, BTN_SKIN_MAXLV, BTN_SKIN_EQUIPED, BTN_SKIN_EQUIP,
       BTN_SKIN_LOCKED;
+  // The eight ability rows of the skin detail (attack speed, hit, evasion, damage, reduction, HP,
+  // potion, skill cooldown): row object, value text, up and down arrows against the worn skin.
+  Objects OB_LABEL_SKIN_ABILITY{"OB_LABEL_SKIN_ABILITY"};
+  Labels Label_selected_skin_Ability{"Label_selected_skin_Ability"};
+  Objects OB_ARROW_SKIN_UP{"OB_ARROW_SKIN_UP"};
+  Objects OB_ARROW_SKIN_DOWN{"OB_ARROW_SKIN_DOWN"};
 
   void SetUI_Skin();
   void SetUI_OnOff_Inven_Skin();

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
+#include "shop/ShopTargets.h"
 #include "shop/Shop_Script.h"
 
 Check_7* Check_7::instance = nullptr;
@@ -31,6 +32,11 @@ const engine::MethodTable* Check_7::Methods() const {
       {"SetUI_CheckIn", &Check_7::SetUI_CheckIn},
   });
   return &table;
+}
+
+// The shop's coupon 99 claims the next day through here.
+void Check_7::OnCreate() {
+  couponLease_ = ShopTargets::GetReward_Coupon.Hold(this, [this] { GetReward_Coupon(); });
 }
 
 void Check_7::OnFirstFrame() {

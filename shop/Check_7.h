@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -37,6 +38,7 @@ class Check_7 : public engine::Component {
   engine::Handle<engine::SceneObject> BTN_NOTCONNECT;
   engine::Handle<engine::Label> Label_LastTime;
 
+  void OnCreate() override;
   void OnFirstFrame() override;
   const engine::MethodTable* Methods() const override;
 
@@ -64,5 +66,6 @@ class Check_7 : public engine::Component {
   void Claim();
 
   bool loaded_ = false;
+  HookLease couponLease_;
   engine::InstanceClaim<Check_7> claim_{instance, this, "Check_7"};
 };

@@ -1,10 +1,8 @@
-// The seven-day check-in's day rewards, and the coupon that starts every shop timer and pays the
-// next check-in day at once.
+// The seven-day check-in's day rewards.
 
 #include <string>
 
 #include "core/DataManager.h"
-#include "core/DataStreamManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "engine/Log.h"
@@ -14,7 +12,6 @@
 #include "shop/Shop_Script.h"
 
 namespace {
-constexpr float kCouponTimerSeconds = 20;
 constexpr std::int32_t kDay2Weapon = 34;
 
 void Material_Day(std::int32_t material, std::int32_t count) {
@@ -70,19 +67,4 @@ void Shop_Script::Get_Day_7_2Day_Sword() {
     Shop_Draw::instance->Get_Wp_Index(kDay2Weapon);
   else
     engine::Log::Error("Check-in weapon not given: no draw shop in this scene");
-}
-
-void Shop_Script::Coupon_Fix_Time() {
-  if (DataStreamManager* stream = DataStreamManager::instance) {
-    for (std::int32_t i = 0; i < ShopTimer::Count; i++) {
-      stream->TimeBuff[i] = kCouponTimerSeconds;
-      stream->BuffBool[i] = true;
-    }
-    stream->Save_Time_Data_no_Save();
-  }
-  if (Lobby_Main::instance) Lobby_Main::instance->SAVE_DATA(false);
-  if (Check_7::instance)
-    Check_7::instance->GetReward_Coupon();
-  else
-    engine::Log::Error("Coupon check-in day not paid: no check-in panel in this scene");
 }

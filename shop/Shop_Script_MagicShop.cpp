@@ -16,8 +16,10 @@
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
+#include "shop/AdRewardType.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
+#include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
 namespace {
@@ -83,6 +85,11 @@ void Shop_Script::tobuy_ms_gem(std::int32_t numb) {
   Record().Magic_Shop_Buyed[numb] = true;
   Get_Item_By_MagicShop(row);
   Bought(*this);
+}
+
+void Shop_Script::tobuy_ms_video(std::int32_t) {
+  if (FullAD_Ingame::instance)
+    FullAD_Ingame::instance->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_MAGICSHOP_SLOT), 0);
 }
 
 void Shop_Script::toend_tobuy_ms_video() {

@@ -17,6 +17,7 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "shop/AdTargets.h"
 #include "shop/Shop_Draw.h"
 #include "world/Quest_Buttons.h"
 
@@ -50,6 +51,10 @@ void Save() {
 void Quest_Script::OnCreate() {
   // The lobby redraws the red dots after every save.
   leases_ += LobbyScreens::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
+  // The advertisement service pays the doubled claims through these.
+  leases_ +=
+      AdTargets::Quest_End_Normal_VideoView.Hold(this, [this](std::int32_t q) { Quest_End_Normal_VideoView(q); });
+  leases_ += AdTargets::Quest_End_VideoView.Hold(this, [this](std::int32_t q) { Quest_End_VideoView(q); });
 }
 
 void Quest_Script::OnFirstFrame() { Check_Red_Icon(); }

@@ -9,6 +9,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/RewardPopupTemplates.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/EquipmentTemplates.h"
@@ -103,12 +104,6 @@ std::vector<std::string> Numbered(const char* word, int count, int first = 0) {
 }
 
 engine::Label* LabelOf(engine::SceneObject& o) { return o.GetComponent<engine::Label>(); }
-
-// The shop page's controller, beside the lobby controller (always active): made once.
-Shop_Script& ShopController(engine::SceneObject& controller) {
-  if (Shop_Script::instance) return *Shop_Script::instance;
-  return engine::SceneObject::Create("Shop", &controller).AddComponent<Shop_Script>();
-}
 
 void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby) {
   auto& header = b.Holder(canvas, "Header");
@@ -322,6 +317,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
                       m.UI_INVENS_1_HERO, &m.Sprite_Tap_1_Hero, "select_tap_1");
   b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
           "select_skin_tap");
+  BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
   b.Group(*hero[2], "MergeTabs", "Merge", {"Four", "Forty-four", "Twenty"}, m.UI_INVENS_1_2_MERGE,
           &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
   auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
@@ -352,17 +348,14 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   // Shop: recharge, items, boxes, magic shop.
   auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"}, m.UI_INVEN_4_SHOP,
                       &m.Sprite_UI_INVEN_4_SHOP_Tap, "select_tap_4");
-  auto recharge = b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"},
-                          m.UI_INVEN_4_1, &m.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
+  b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"}, m.UI_INVEN_4_1,
+          &m.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
   b.Group(*shop[1], "ItemTabs", "Items", {"Skins", "Equipment", "Weapons", "Shields", "Stones", "TB"}, m.UI_INVEN_4_2,
           &m.Sprite_UI_INVEN_4_2_Tap, "select_tap_4_2");
   b.Group(*shop[2], "BoxTabs", "Boxes", {"Draws", "Chests"}, m.UI_INVEN_4_3, &m.Sprite_UI_INVEN_4_3_Tap,
           "select_tap_4_3");
-  auto magic = b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, m.UI_INVEN_4_4,
-                       &m.Sprite_UI_INVEN_4_4_Tap, "select_tap_4_4");
-  Shop_Script& shopScript = ShopController(b.target_);
-  BuildGoalPackScreen(*recharge[1], shopScript);
-  BuildMagicShopScreen(*magic[0], *magic[1], shopScript);
+  b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, m.UI_INVEN_4_4, &m.Sprite_UI_INVEN_4_4_Tap,
+          "select_tap_4_4");
   auto& shopShortcuts = b.Holder(*page[4], "Shortcuts");
   b.Button(shopShortcuts, "EquipmentShop", "Equipment shop", "to_item_shop_Equipment");
   b.Button(shopShortcuts, "TbShop", "TB shop", "to_item_shop_Tb");
@@ -431,10 +424,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
 
   auto events = b.Group(*page[10], "EventTabs", "Events", {"Check-in", "Passes"}, m.UI_INVEN_10_EVENT,
                         &m.Sprite_UI_INVEN_10_EVENT_Tap, "select_tap_10");
-  auto passes = b.Group(*events[1], "PassTabs", "Passes", {"Pass 3", "Pass 4", "Pass 5"}, m.UI_INVEN_10_1,
-                        &m.Sprite_UI_INVEN_10_1_Tap, "select_tap_10_1");
+  b.Group(*events[1], "PassTabs", "Passes", {"Pass 3", "Pass 4", "Pass 5"}, m.UI_INVEN_10_1,
+          &m.Sprite_UI_INVEN_10_1_Tap, "select_tap_10_1");
   BuildCheckInScreen(*events[0]);
-  BuildLevelPassScreens(*passes[0], *passes[1], *passes[2], shopScript);
 
   b.Group(*page[11], "BagTabs", "Bag", {"Materials", "Pieces"}, m.UI_INVEN_11_BAG, &m.Sprite_UI_INVEN_11_BAG_Tap,
           "select_tap_11");
@@ -728,11 +720,19 @@ void BuildLobby() {
   m.UI_MASTER.Set({&b.Holder(master, "None"), &black, &exit});
 
   // The popups of the scene: system messages, rewards and the notices of the save service.
-  EffectManager& effects = AddEffectManager(canvas);
-  SetBreakPopups(effects);
-  SetPromotionPopup(effects);
+  EffectManager& popups = AddEffectManager(canvas);
+  SetBreakPopups(popups);
+  SetRewardPopups(popups);
+  SetPromotionPopup(popups);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
+  BuildEquipmentKindPanels(m, controller);
+  AddAdvertisements(canvas);
+  BuildShopScreen(canvas, m);
+  if (auto* shop = canvas.Find("Shop") ? canvas.Find("Shop")->GetComponent<Shop_Script>() : nullptr)
+    BuildShopOffers(m, *shop);
+  BuildDrawShop(m, canvas);
+  BuildWorkshop(m, canvas);
 }
 
 }  // namespace

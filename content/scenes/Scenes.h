@@ -22,10 +22,8 @@ void BuildCouponScreen(engine::SceneObject& panel, engine::SceneObject& controll
 // popup (ShopOffers.cpp).
 class Shop_Script;
 class EffectManager;
-void BuildMagicShopScreen(engine::SceneObject& today, engine::SceneObject& exchange, Shop_Script& shop);
-void BuildGoalPackScreen(engine::SceneObject& panel, Shop_Script& shop);
-void BuildLevelPassScreens(engine::SceneObject& pass3, engine::SceneObject& pass4, engine::SceneObject& pass5,
-                           Shop_Script& shop);
+// The offers are built into the lobby's shop and event tabs, on the shop controller.
+void BuildShopOffers(Lobby_Main& lobby, Shop_Script& shop);
 void BuildCheckInScreen(engine::SceneObject& panel);
 void RegisterShopOfferTemplates();
 void SetPromotionPopup(EffectManager& popups);
@@ -34,3 +32,21 @@ void SetPromotionPopup(EffectManager& popups);
 void BuildQuestPage(engine::SceneObject& page, engine::SceneObject& today, engine::SceneObject& gifts,
                     engine::SceneObject& progress, engine::SceneObject& controller);
 void BuildGuidedQuest(engine::SceneObject& view);
+// The advertisement service of a scene with rewarded videos (AdObjects.cpp).
+engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);
+// A loading screen's interstitial service (AdObjects.cpp).
+void AddLoadingInterstitial(engine::SceneObject& parent);
+// The shop page's recharge tabs and their controller (ShopScreen.cpp).
+void BuildShopScreen(engine::SceneObject& canvas, Lobby_Main& lobby);
+// The battle screen's pick-up ticker (PickupTicker.cpp).
+void AddPickupTicker(engine::SceneObject& canvas);
+// The draw shop in the shop page's item tabs, and its cards in the popup factory (DrawShop.cpp).
+void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
+// The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
+void BuildWorkshop(Lobby_Main& lobby, engine::SceneObject& canvas);
+// The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).
+void BuildSkinPage(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
+                   engine::SceneObject& equipmentSlot);
+// The equipment page's charm, adventurer and artifact panels and the equipment overview sheet on
+// the information page (EquipmentKindPanels.cpp).
+void BuildEquipmentKindPanels(Lobby_Main& lobby, engine::SceneObject& controller);

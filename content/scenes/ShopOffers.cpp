@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
+#include "lobby/Lobby_Main.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
@@ -201,22 +202,24 @@ void BuildPromotionPopup(SceneObject& root) {
 
 }  // namespace
 
-void BuildMagicShopScreen(SceneObject& today, SceneObject& exchange, Shop_Script& shop) {
-  BuildShelf(today, shop);
-  BuildExchange(exchange, shop);
-}
-
-void BuildGoalPackScreen(SceneObject& panel, Shop_Script& shop) {
-  BuildGoalPack(panel, "Pack1", "get_reward_goalpack", shop.Label_Goalpack1_Name, shop.BTN_GOALPACK_GET,
-                shop.SPRITE_BTN_GOALPACK_GET, shop.BTN_GOALPACK_GET_END, shop.BTN_GOALPACK_LOCKED, shop);
-  BuildGoalPack(panel, "Pack2", "get_reward_goalpack2", shop.Label_Goalpack2_Name, shop.BTN_GOALPACK2_GET,
-                shop.SPRITE_BTN_GOALPACK2_GET, shop.BTN_GOALPACK2_GET_END, shop.BTN_GOALPACK2_LOCKED, shop);
-}
-
-void BuildLevelPassScreens(SceneObject& pass3, SceneObject& pass4, SceneObject& pass5, Shop_Script& shop) {
-  BuildPass(pass3, 3, shop.Invens_Lvpack_3);
-  BuildPass(pass4, 4, shop.Invens_Lvpack_4);
-  BuildPass(pass5, 5, shop.Invens_Lvpack_5);
+void BuildShopOffers(Lobby_Main& lobby, Shop_Script& shop) {
+  // The magic shop's two tabs, the recharge tab of the goal packs and the event page's passes.
+  engine::SceneObject* today = lobby.UI_INVEN_4_4.At(0);
+  engine::SceneObject* exchange = lobby.UI_INVEN_4_4.At(1);
+  engine::SceneObject* packs = lobby.UI_INVEN_4_1.At(1);
+  if (today && exchange) {
+    BuildShelf(*today, shop);
+    BuildExchange(*exchange, shop);
+  }
+  if (packs) {
+    BuildGoalPack(*packs, "Pack1", "get_reward_goalpack", shop.Label_Goalpack1_Name, shop.BTN_GOALPACK_GET,
+                  shop.SPRITE_BTN_GOALPACK_GET, shop.BTN_GOALPACK_GET_END, shop.BTN_GOALPACK_LOCKED, shop);
+    BuildGoalPack(*packs, "Pack2", "get_reward_goalpack2", shop.Label_Goalpack2_Name, shop.BTN_GOALPACK2_GET,
+                  shop.SPRITE_BTN_GOALPACK2_GET, shop.BTN_GOALPACK2_GET_END, shop.BTN_GOALPACK2_LOCKED, shop);
+  }
+  SceneList<Btn_Lvpacks_Pass>* rows[] = {&shop.Invens_Lvpack_3, &shop.Invens_Lvpack_4, &shop.Invens_Lvpack_5};
+  for (int k = 0; k < 3; k++)
+    if (engine::SceneObject* panel = lobby.UI_INVEN_10_1.At(k)) BuildPass(*panel, k + 3, *rows[k]);
 }
 
 void BuildCheckInScreen(SceneObject& panel) {
