@@ -40,6 +40,7 @@ void RegisterContent() {
   RegisterShopOfferTemplates();
   RegisterRewardPopupTemplates();
   RegisterDrawTemplates();
+  RegisterUpgradeWindowTemplate();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -105,7 +105,9 @@ class CouponTest : public LobbyTest {
     return lobby;
   }
   engine::InputField& Field() { return *Coupon_Quarnwell::instance->Input_UIINPUT.Get(); }
-  bool Covered() const { return Lobby_Main::instance->UI_STATE_MASTER != 0 || !State_Manager::instance->UI_ACTIVE; }
+  // The lobby's black cover of a request in flight (a reward popup may hold input after it).
+  bool Covered() const { return Lobby_Main::instance->UI_STATE_MASTER != 0; }
+  bool InputOpen() const { return State_Manager::instance->UI_ACTIVE; }
   // Types a code, confirms, and runs frames (game time held) until the cover lifts.
   void Redeem(const std::string& code) {
     Field().SetText(code);
@@ -183,6 +185,10 @@ TEST_F(CouponTest, EachAnswerOfTheServiceAsThePlayerSeesIt) {
     EXPECT_EQ(received.back().headers.at("content-type"), "application/json");
     EXPECT_EQ(received.back().body, ExpectedBody(code));
     EXPECT_FALSE(Covered());
+    // Only the gem popup holds input once the answer is in.
+    if (Stored().gem == (next == 0 ? 1000 : cases[next - 1].gems)) {
+      EXPECT_TRUE(InputOpen());
+    }
     EXPECT_EQ(Message(), c.message);
     EXPECT_EQ(Stored().gem, c.gems);
     EXPECT_EQ(Field().Text(), "");
@@ -241,6 +247,20 @@ TEST_F(CouponTest, GemsStopAtTheTopOfTheIntRange) {
   EnterWithCoupons();
   Redeem("RICH");
   EXPECT_EQ(Stored().gem, 2147483647);
+}
+
+TEST_F(CouponTest, ARewardUnderTwentyIsThatShopProduct) {
+  Serve([](const test::HttpExchange&) {
+    test::HttpReply reply;
+    reply.body = R"({"result":"success","reward":"5"})";
+    return reply;
+  });
+  EnterWithCoupons();
+  Redeem("PRODUCT5");
+  // Product 5: 1,000 gems, counted as a grant.
+  EXPECT_EQ(Stored().gem, 2000);
+  EXPECT_EQ(Stored().INAPP[5], 1);
+  EXPECT_EQ(Stored().INAPP_BUY, 1);
 }
 
 TEST_F(CouponTest, Reward99StartsEveryShopTimerAndPaysTheNextCheckInDay) {
