@@ -10,6 +10,7 @@
 #include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
 #include "shop/CouponManager.h"
+#include "lobby/Game_Option.h"
 #include "world/EventSheetConfig.h"
 
 void RegisterContent() {
@@ -21,6 +22,7 @@ void RegisterContent() {
   Time_Manager_Main::RegisterConfig();
   EventSheetConfig::Register();
   CouponManager::RegisterConfig();
+  Game_Option::RegisterConfig();
 
   RegisterLogoScene();
   RegisterConsentScene();
@@ -41,6 +43,7 @@ void RegisterContent() {
   RegisterRewardPopupTemplates();
   RegisterDrawTemplates();
   RegisterUpgradeWindowTemplate();
+  RegisterLobbyPopupTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }
