@@ -11,6 +11,7 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/camera/Camera.h"
 #include "engine/platform/Ads.h"
 #include "engine/ui/UiText.h"
 
@@ -48,6 +49,8 @@ bool Console::Execute(std::string_view line) {
   bool look = true;
   if (command == "tap") {
     look = Tap(args);
+  } else if (command == "touch") {
+    look = Touch(args);
   } else if (command == "back" && args.empty()) {
     Back();
   } else if (command == "wait") {
@@ -98,6 +101,43 @@ bool Console::Tap(std::string_view what) {
     Error(why);
     return false;
   }
+  if (mode_ == Mode::Script)
+    engine::Engine::Frame();
+  else
+    waitKind_ = WaitKind::Frame;
+  return true;
+}
+
+bool Console::Touch(std::string_view what) {
+  // A press of the pointer on the game world (not on a button): at an object seen through the
+  // main camera, or at screen pixels "X Y". What answers it casts its own ray from there.
+  auto [first, rest] = FirstWord(what);
+  engine::Vector3 screen{};
+  if (auto x = engine::ParseReal<float>(first); x && !rest.empty()) {
+    auto y = engine::ParseReal<float>(rest);
+    if (!y || !std::isfinite(*x) || !std::isfinite(*y)) {
+      Error("touch takes an object path or screen pixels X Y");
+      return false;
+    }
+    screen = {*x, *y, 0.0f};
+  } else {
+    if (what.empty()) {
+      Error("touch needs an object path or screen pixels X Y");
+      return false;
+    }
+    engine::SceneObject* target = engine::FindObject(what);
+    if (!target || !target->ActiveInHierarchy()) {
+      Error("nothing to touch at " + std::string(what));
+      return false;
+    }
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+      Error("no world camera in this scene");
+      return false;
+    }
+    screen = camera->WorldToScreenPoint(target->Position());
+  }
+  engine::Input::PressPointer(screen);
   if (mode_ == Mode::Script)
     engine::Engine::Frame();
   else
@@ -231,6 +271,7 @@ void Console::Get(std::string_view key) {
 void Console::Help() {
   out_ << "commands:\n"
           "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
+          "  touch PATH | touch X Y   press the pointer on the world: on an object, or at screen pixels\n"
           "  back                     press the back key\n"
           "  wait SECONDS             let the game run\n"
           "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"

@@ -298,6 +298,15 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   engine::Routine Wait_Skill_cut_scene();
 
  private:
+  // The numbers an HP label shows: it is written again only when they change (formatting them
+  // every frame took most of a frame).
+  struct ShownHp {
+    double hp = -1;
+    double max = -1;
+    int form = -1;
+  };
+  ShownHp shown_player_hp_, shown_enemy_hp_;
+
   // Director steps.
   void Awake_Data();
   void Start_Tutotiral_Level();

@@ -61,6 +61,26 @@ std::string Gold_Text(double x) {
   return Rules() ? Rules()->Get_String_Number_Gold(x) : engine::IntToText(engine::TruncToInt64(x));
 }
 
+// An HP label: "hp / max" (form 0), "0 / max" (form 1) or the hp alone (form 2), rewritten only
+// when what it shows changes.
+template <class Shown>
+void Hp_Text(engine::Handle<engine::Label>& label, Shown& shown, int form, double hp, double max) {
+  if (!label) return;
+  if (shown.form == form && shown.hp == hp && shown.max == max) return;
+  shown = {hp, max, form};
+  switch (form) {
+    case 0:
+      label->SetText(Gold_Text(hp) + " / " + Gold_Text(max));
+      break;
+    case 1:
+      label->SetText("0 / " + Gold_Text(max));
+      break;
+    default:
+      label->SetText(Gold_Text(hp));
+      break;
+  }
+}
+
 // The trailing bar: it falls towards the value, faster the farther it is, and jumps up at once.
 void Trail(float r, float& value, float& slow, float& speed) {
   speed = 1.0f;
@@ -226,12 +246,12 @@ void GameScript_BKH::SetHpBar() {
     if (hero->HP > 0) {
       Bar(Bar_Player_Hp, r);
       Bar(Bar_Player_Hp_Slow, f_bar_player_slow);
-      Text(Label_Player_Hp, Gold_Text(hero->HP) + " / " + Gold_Text(hero->HP_MAX));
+      Hp_Text(Label_Player_Hp, shown_player_hp_, 0, hero->HP, hero->HP_MAX);
       if (Label_Player_Hp) Label_Player_Hp->SetColor(kWhite);
     } else {
       Bar(Bar_Player_Hp, 0);
       Bar(Bar_Player_Hp_Slow, 0);
-      Text(Label_Player_Hp, "0 / " + Gold_Text(hero->HP_MAX));
+      Hp_Text(Label_Player_Hp, shown_player_hp_, 1, 0, hero->HP_MAX);
       if (Label_Player_Hp) Label_Player_Hp->SetColor(kRed);
     }
   }
@@ -239,13 +259,13 @@ void GameScript_BKH::SetHpBar() {
   if (!enemy) {
     Bar(Bar_Enemy_Hp, 0);
     Bar(Bar_Enemy_Hp_Slow, 0);
-    Text(Label_Enemy_Hp, "0 / " + Gold_Text(Ins_Enemy_Max_Hp));
+    Hp_Text(Label_Enemy_Hp, shown_enemy_hp_, 1, 0, Ins_Enemy_Max_Hp);
     return;
   }
   if (enemy->IsMimic()) {
     Bar(Bar_Enemy_Hp, enemy->X_SIZE_TIMER);
     Bar(Bar_Enemy_Hp_Slow, 0);
-    Text(Label_Enemy_Hp, Gold_Text(enemy->HP_MAX - enemy->HP));
+    Hp_Text(Label_Enemy_Hp, shown_enemy_hp_, 2, enemy->HP_MAX - enemy->HP, 0);
     return;
   }
   Ins_Enemy_Max_Hp = enemy->HP_MAX;
@@ -254,11 +274,11 @@ void GameScript_BKH::SetHpBar() {
   if (enemy->HP > 0) {
     Bar(Bar_Enemy_Hp, r);
     Bar(Bar_Enemy_Hp_Slow, f_bar_enemy_slow);
-    Text(Label_Enemy_Hp, Gold_Text(enemy->HP) + " / " + Gold_Text(enemy->HP_MAX));
+    Hp_Text(Label_Enemy_Hp, shown_enemy_hp_, 0, enemy->HP, enemy->HP_MAX);
   } else {
     Bar(Bar_Enemy_Hp, 0);
     Bar(Bar_Enemy_Hp_Slow, 0);
-    Text(Label_Enemy_Hp, "0 / " + Gold_Text(enemy->HP_MAX));
+    Hp_Text(Label_Enemy_Hp, shown_enemy_hp_, 1, 0, enemy->HP_MAX);
   }
 }
 

@@ -38,6 +38,9 @@ void RegisterContent() {
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
   RegisterLobbyPopupTemplates();
+  RegisterRewardPopupTemplates();
+  RegisterDrawTemplates();
+  RegisterUpgradeWindowTemplate();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

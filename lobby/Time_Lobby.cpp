@@ -9,7 +9,6 @@
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/SocialManager.h"
-#include "core/State_Manager.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -22,6 +21,9 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
+#include "shop/AdRewardType.h"
+#include "shop/AdTargets.h"
+#include "shop/FullAD_Ingame.h"
 
 Time_Lobby* Time_Lobby::instance = nullptr;
 
@@ -47,6 +49,9 @@ const engine::MethodTable* Time_Lobby::Methods() const {
 
 void Time_Lobby::OnCreate() {
   Reward_Min_Time = Rules().Get_Mine_Min_Time();
+  // The collection popup's double button and the video's reward reach the mine through these.
+  adLeases_ += AdTargets::View_Video_2x.Hold(this, [this](double gold) { View_Video_2x(gold); });
+  adLeases_ += AdTargets::Reward_2x_End.Hold(this, [this] { Reward_2x_End(); });
   Hide_Red_Dot();
 }
 
@@ -158,9 +163,11 @@ void Time_Lobby::Get_Offline_Reward() {
 void Time_Lobby::View_Video_2x(double get_g_) {
   Get_Gold = get_g_;
   Get_Gold_Double = get_g_;
-  // The rewarded video is asked of the game's advertisement entry, which calls Reward_2x_End
-  // once it has been watched; this build has none yet, so the amount waits here.
-  engine::Log::Dev("Time_Lobby: no advertisement service in this build; the double waits for its video");
+  // The advertisement entry calls Reward_2x_End once the video has been watched.
+  if (FullAD_Ingame* ads = FullAD_Ingame::instance)
+    ads->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_OFFLINE_X2), 0);
+  else
+    engine::Log::Error("Time_Lobby: no advertisement entry in this scene; the double is not offered");
 }
 
 void Time_Lobby::Reward_2x_End() {
@@ -235,38 +242,4 @@ void Btn_Frame_Mine::Show_Gold() {
   const std::string gold = Rules().Get_String_Number_Gold(Now_Get_Gold);
   if (engine::Label* l = Label_GetGold.Get()) l->SetText(gold);
   if (engine::Label* l = Label_GetGold_in_btn.Get()) l->SetText(gold);
-}
-
-// ---- The collection popup ----
-
-const engine::MethodTable* Mine_Reward_Popup::Methods() const {
-  static const auto table = engine::MethodTable::Of<Mine_Reward_Popup>({
-      {"Set_Get_Gold", &Mine_Reward_Popup::Set_Get_Gold},
-      {"DesThis", &Mine_Reward_Popup::DesThis},
-      {"Reward_2x", &Mine_Reward_Popup::Reward_2x},
-  });
-  return &table;
-}
-
-void Mine_Reward_Popup::OnFirstFrame() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->CloseUI();
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = false;
-}
-
-void Mine_Reward_Popup::Set_Get_Gold(double getgold_) {
-  Get_Gold = getgold_;
-  if (engine::Label* l = Label_GetNumb.Get()) l->SetText("+" + Rules().Get_String_Number_Gold(getgold_));
-}
-
-void Mine_Reward_Popup::DesThis() {
-  EffectManager_Click::Click();
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = true;
-  engine::Destroy(Object());
-}
-
-void Mine_Reward_Popup::Reward_2x() {
-  EffectManager_Click::Click();
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = true;
-  if (Time_Lobby* mine = Time_Lobby::instance) mine->View_Video_2x(Get_Gold);
-  engine::Destroy(Object());
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -56,6 +57,7 @@ class Time_Lobby : public engine::Component {
   double Gold_At(std::int64_t ticks) const;
   void Hide_Red_Dot();
 
+  HookLeases adLeases_;
   std::int64_t clockTicks_ = 0;
   double clockReal_ = 0;
   engine::InstanceClaim<Time_Lobby> claim_{instance, this, "Time_Lobby"};
@@ -80,18 +82,4 @@ class Btn_Frame_Mine : public engine::Component {
 
  private:
   void Show_Gold();
-};
-
-// The popup of a collection: the gold paid, a close button and the video that doubles it.
-class Mine_Reward_Popup : public engine::Component {
- public:
-  double Get_Gold = 0;
-  engine::Handle<engine::Label> Label_GetNumb;
-
-  void Set_Get_Gold(double getgold_);
-  void DesThis();
-  void Reward_2x();
-
-  void OnFirstFrame() override;
-  const engine::MethodTable* Methods() const override;
 };

@@ -4,14 +4,17 @@
 
 #include <string>
 
+#include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "content/scenes/BattleScreen.h"
+#include "content/scenes/CollectionPanels.h"
 #include "battle/Item_Mat.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "content/scenes/SceneWidgets.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -157,6 +160,54 @@ void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   s.UI_GET_ITEMS_2_Artipact_NEW = &scenes::Text(charm.Object(), "New", "NEW");
   s.UI_RUBY = &scenes::Picture(items, "Ruby", "icon_ruby");
   s.UI_AVATOR = &Cell(items, "Avatar", true);
+  SceneObject& mastery = Panel(clear, "Mastery");
+  static const char* kCards[] = {"Weapon_0", "Weapon_1", "Shield", "Skin"};
+  static const int kTypes[] = {1, 1, 2, 0};
+  for (int i = 0; i < 4; ++i) {
+    BuildBattleMasteryCard(mastery, kCards[i], kTypes[i]);
+    s.UI_PRO_CARDS[i] = &mastery.Child(static_cast<std::size_t>(i));
+  }
+}
+
+engine::FillBar* Bar(SceneObject& parent, const char* name) {
+  SceneObject& o = SceneObject::Create(name, &parent);
+  auto& fill = o.AddComponent<engine::Sprite>([](engine::Sprite& sp) { sp.SetSpriteName("bar_fill"); });
+  return &o.AddComponent<engine::FillBar>([&](engine::FillBar& b) {
+    b.SetForeground(&fill);
+    b.SetValue(0.0f);
+  });
+}
+
+// What the clear brought the hero and his companions: level, experience, gold and rubies, and the
+// pet and sword-soul panels (shown only when one is worn).
+void Level_Display(SceneObject& clear, GameScript_BKH& d) {
+  SceneObject& hero = Panel(clear, "Hero");
+  d.Sprite_Equiped_Skin_Icon_End = SpriteOf(scenes::Picture(hero, "Skin", ""));
+  d.Label_Hero_Lv_End = LabelOf(scenes::Text(hero, "Level", ""));
+  d.Bar_Exp_Hero_End = Bar(hero, "Exp");
+  d.Label_Hero_Exp_float_End = LabelOf(scenes::Text(hero, "ExpPercent", ""));
+  d.Label_Hero_Exp_Plus_float_End = LabelOf(scenes::Text(hero, "ExpGained", ""));
+  d.Label_Hero_Get_Gold = LabelOf(scenes::Text(hero, "Gold", ""));
+  d.Label_Hero_Get_Ruby = LabelOf(scenes::Text(hero, "Ruby", ""));
+  d.OB_LVUP = &scenes::Text(hero, "LevelUp", "Level up!");
+  d.OB_LVUP->SetActive(false);
+  SceneObject& companions = Panel(clear, "Companions");
+  auto panel = [&](const char* name, engine::Handle<SceneObject>& active, engine::Handle<SceneObject>& lvup,
+                   engine::Handle<engine::Sprite>& icon, engine::Handle<engine::Label>& level,
+                   engine::Handle<engine::Label>& exp, engine::Handle<engine::FillBar>& bar) {
+    SceneObject& p = Panel(companions, name);
+    icon = SpriteOf(scenes::Picture(p, "Icon", ""));
+    level = LabelOf(scenes::Text(p, "Level", ""));
+    bar = Bar(p, "Exp");
+    exp = LabelOf(scenes::Text(p, "ExpPercent", ""));
+    lvup = &scenes::Text(p, "LevelUp", "Level up!");
+    active = &p;
+    p.SetActive(false);
+  };
+  panel("Pet", d.OB_ACTIVE_PET, d.OB_LVUP_PET, d.Sprite_Pet_Icon_End, d.Label_Pet_Lv_End, d.Label_Pet_Exp_End,
+        d.Bar_Exp_Pet_End);
+  panel("SwordSoul", d.OB_ACTIVE_SOUL, d.OB_LVUP_SOUL, d.Sprite_Soul_Icon_End, d.Label_Soul_Lv_End,
+        d.Label_Soul_Exp_End, d.Bar_Exp_Soul_End);
 }
 
 }  // namespace
@@ -223,6 +274,7 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   scenes::Text(clearEnd, "Title", "Stage clear");
   s.Label_Now_Stage = LabelOf(scenes::Text(clearEnd, "Stage", ""));
   Results(clearEnd, s);
+  if (auto* d = director.GetComponent<GameScript_BKH>()) Level_Display(clearEnd, *d);
   SceneObject& infos = Panel(clearEnd, "Infor");
   s.UI_Infor_OPEN[0] = &Panel(infos, "Closed");
   scenes::ButtonTo(*s.UI_Infor_OPEN[0], "Information", "Information", screen, "toopen_infor");

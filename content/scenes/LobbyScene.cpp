@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "content/scenes/SceneWidgets.h"
+#include "content/scenes/ProgressionPanels.h"
+#include "content/scenes/CollectionPanels.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/RewardPopupTemplates.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/EquipmentTemplates.h"
 #include "content/templates/LobbyEffectTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/PopupTemplates.h"
+#include "content/templates/Templates.h"
 #include "core/EffectManager.h"
 #include "core/UI_MOVE.h"
 #include "engine/animation/Animator.h"
@@ -159,6 +163,8 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
   BuildEquipmentSlotPanels(lobby, b.target_);
+  BuildWeaponListPages(lobby, b.target_);
+  BuildTBHonorPetPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
   b.Button(weapon, "Main", "Main weapon", "toselect_type_0_wp", 0);
@@ -321,7 +327,8 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
                       m.UI_INVENS_1_HERO, &m.Sprite_Tap_1_Hero, "select_tap_1");
   b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
           "select_skin_tap");
-  b.Group(*hero[2], "MergeTabs", "Merge", {"Four", "Forty-four", "Twenty"}, m.UI_INVENS_1_2_MERGE,
+  BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
+  b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, m.UI_INVENS_1_2_MERGE,
           &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
   auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
                            &m.Sprite_Tap_1_3, "select_tap_1_3");
@@ -463,6 +470,8 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_14_2");
   b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
           "select_tap_14_3");
+  BuildCollectionPanels(m, b.target_);
+  BuildProgressionPanels(m, b.target_, *page[12]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
@@ -532,6 +541,20 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
     if (!items->FX_DUST.empty()) potScript.FX_DUST = items->FX_DUST[0];
   scenes::ButtonTo(closed, "Tap", "Pot: tap for gold", pot, "Click_Chest");
   scenes::Text(opened, "Text", "Pot: empty for now");
+
+  // The potion stand opens the potion workshop, the sign turns the practice fight on and off:
+  // both are tapped in the world, through the lobby's world camera.
+  auto tapped = [&](const char* name, const char* tag, engine::Vector3 at, const char* caption) {
+    auto& o = child(world, name, at);
+    o.SetTag(tag);
+    o.AddComponent<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetSize({1.0f, 1.0f}); });
+    scenes::Text(o, "Label", caption);
+  };
+  tapped("PotionStand", "POTION_UI", {4.5f, -1.5f, 0}, "Potion stand");
+  tapped("AutoAttackSign", "AUTOATTACK_UI", {-6.0f, 0.0f, 0}, "Sign: practice fight on/off");
+  auto& camera = child(world, "Main Camera", {0, 0, -10.0f});
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
 
   BuildBag(child(canvas, "Bag", {-3.0f, 3.0f, 0}));
 }
@@ -1037,11 +1060,17 @@ void BuildLobby() {
   // The popups of the scene: system messages, rewards and the notices of the save service.
   EffectManager& popups = AddEffectManager(canvas);
   SetBreakPopups(popups);
+  SetRewardPopups(popups);
+  SetUpgradeWindow(popups);
   popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
   popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
-  popups.OB_GET_Offline_Reward = LobbyPopupTemplateNames::kMineReward;
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
+  BuildEquipmentKindPanels(m, controller);
+  AddAdvertisements(canvas);
+  BuildShopScreen(canvas, m);
+  BuildDrawShop(m, canvas);
+  BuildWorkshop(m, canvas);
   BuildBadgesAndLocks(canvas, m);
   BuildOptions(canvas, m);
   BuildMine(canvas, m);

@@ -5,10 +5,13 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/EquipmentTemplates.h"
+#include "content/templates/RewardPopupTemplates.h"
 #include "content/templates/PopupTemplates.h"
 #include "core/BtnMsg.h"
 #include "core/UI_MOVE.h"
 #include "engine/Scenes.h"
+#include "equipment/UI_EQ.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
@@ -346,7 +349,8 @@ void BuildGoldenPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
   auto& p = panel.AddComponent<Open_Dungeon_Mode10>([&](Open_Dungeon_Mode10& d) { d.Game_Mode = mode; });
   BuildPanelParts(panel, p, true);
   p.Label_Ticket = LabelIn(panel, "Ticket");
-  p.Drop_Items.Add(&scenes::Picture(panel, "Drop", "item_cell"));
+  // The stage's drop: a summary cell, which answers "Set_Eq" with the piece's picture and colours.
+  p.Drop_Items.Add(&BuildItemCell(panel, "Drop").Object());
 }
 
 void BuildEventPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map) {
@@ -524,7 +528,7 @@ void BuildSelect() {
   BuildModes(canvas, canvas, map);
   BuildTicketShop(canvas, canvas, map);
   // The popups of the scene: sweep rewards, boxes and messages.
-  AddEffectManager(canvas);
+  SetRewardPopups(AddEffectManager(canvas));
 }
 
 }  // namespace

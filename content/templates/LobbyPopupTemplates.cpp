@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Popups.h"
-#include "lobby/Time_Lobby.h"
 
 namespace {
 
@@ -73,16 +72,6 @@ void BuildLevelUp(engine::SceneObject& root) {
   Close(root, "OK");
 }
 
-void BuildMineReward(engine::SceneObject& root) {
-  Line(root, "Title", "[ffd700]Gold from the mine[-]");
-  auto& gold = Line(root, "Gold");
-  root.AddComponent<Mine_Reward_Popup>([&](Mine_Reward_Popup& p) { p.Label_GetNumb = &gold; });
-  auto& twice = engine::SceneObject::Create("Double", &root);
-  twice.AddComponent<engine::Button>([&](engine::Button& b) { b.Set(&root, "Reward_2x"); });
-  twice.AddComponent<engine::Label>([](engine::Label& l) { l.SetText("Double it (video)"); });
-  Close(root, "OK");
-}
-
 }  // namespace
 
 std::vector<std::string> LobbyPopupTemplateNames::Tutorials() {
@@ -93,7 +82,6 @@ std::vector<std::string> LobbyPopupTemplateNames::Tutorials() {
 
 void RegisterLobbyPopupTemplates() {
   engine::Templates::Register(LobbyPopupTemplateNames::kLevelUp, BuildLevelUp);
-  engine::Templates::Register(LobbyPopupTemplateNames::kMineReward, BuildMineReward);
   const std::vector<std::string> names = LobbyPopupTemplateNames::Tutorials();
   for (std::size_t n = 0; n < names.size(); n++)
     engine::Templates::Register(names[n], [n](engine::SceneObject& root) {

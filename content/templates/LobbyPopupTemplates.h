@@ -6,8 +6,6 @@
 
 namespace LobbyPopupTemplateNames {
 inline constexpr const char* kLevelUp = "SMSG_LVUP";
-// The gold of a mine collection, with the video that doubles it.
-inline constexpr const char* kMineReward = "OB_GET_Offline_Reward";
 // "SMSG_TUTO_<n>" for the tutorial numbers 0 to 22, in order.
 std::vector<std::string> Tutorials();
 }  // namespace LobbyPopupTemplateNames

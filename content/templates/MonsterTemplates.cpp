@@ -43,18 +43,20 @@ struct Family {
   std::vector<std::pair<int, int>> resist;  // slot, percent
 };
 
-// Normal monsters: four families in turn by index.
+// Normal monsters: four families in turn by index. The numbers are those of level 0; the stage
+// level raises health by a fifth and damage by a twentieth per level, so a new hero (230 HP, a
+// blow of 13 to 20) wins the first chapter stages and is worn down well before the tenth.
 const Family kNormal[] = {
-    {100, 20, 1, 1.6f, 0, 0, 0, {}, 0, 0, {}, {}},
-    {140, 18, 2, 1.8f, 0, 5, 0, {{kEnemySkillShot, 8.0f, 1.5f, 1}}, 0, 0, {}, {{1, 30}}},
-    {80, 24, 1, 1.2f, 10, 10, 0, {}, 0, 0, {8}, {}},
-    {180, 16, 3, 2.0f, 0, 0, 1, {{kEnemySkillPoison, 10.0f, 0.6f, 3}}, 0, 0, {}, {{3, 20}, {8, 20}}},
+    {40, 3, 0, 1.6f, 0, 0, 0, {}, 0, 0, {}, {}},
+    {50, 2, 1, 1.8f, 0, 5, 0, {{kEnemySkillShot, 8.0f, 1.5f, 1}}, 0, 0, {}, {{1, 30}}},
+    {32, 4, 0, 1.3f, 10, 10, 0, {}, 0, 0, {8}, {}},
+    {56, 2, 1, 2.0f, 0, 0, 1, {{kEnemySkillPoison, 10.0f, 0.6f, 3}}, 0, 0, {}, {{3, 20}, {8, 20}}},
 };
 // Bosses: stronger, with skills and a start buff.
 const Family kBoss[] = {
-    {600,
-     30,
-     3,
+    {160,
+     4,
+     1,
      1.5f,
      10,
      5,
@@ -64,8 +66,8 @@ const Family kBoss[] = {
      10.0f,
      {1},
      {{2, 30}}},
-    {800, 26, 4, 1.7f, 0, 0, 2, {{kEnemySkillPoison, 9.0f, 0.8f, 3}, {kEnemyBuff, 15.0f, 0, 4}}, 0, 0, {}, {{8, 50}}},
-    {500, 36, 2, 1.3f, 20, 10, 0, {{kEnemySkillStun, 10.0f, 1.0f, 2}, {kEnemyHeal, 14.0f, 0, 5}}, 22, 8.0f, {6}, {}},
+    {210, 3, 2, 1.7f, 0, 0, 2, {{kEnemySkillPoison, 9.0f, 0.8f, 3}, {kEnemyBuff, 15.0f, 0, 4}}, 0, 0, {}, {{8, 50}}},
+    {140, 5, 1, 1.3f, 20, 10, 0, {{kEnemySkillStun, 10.0f, 1.0f, 2}, {kEnemyHeal, 14.0f, 0, 5}}, 22, 8.0f, {6}, {}},
 };
 // The treasure mimic: much health, no strike worth fearing, sixty seconds on the field.
 const Family kMimicFamily{20000, 5, 0, 2.5f, 0, 0, 0, {}, 0, 0, {1, 2, 6, 11, 13}, {}};

@@ -19,3 +19,10 @@ void RegisterMonsterTemplates();
 void RegisterHeroTemplates();
 // The level-up and tutorial popups of the lobby (LobbyPopupTemplates.cpp).
 void RegisterLobbyPopupTemplates();
+// The reward popups (RewardPopupTemplates.cpp).
+void RegisterRewardPopupTemplates();
+void RegisterDrawTemplates();
+// The weapon and shield upgrade result window, and the popup factory pointed at it.
+void RegisterUpgradeWindowTemplate();
+class EffectManager;
+void SetUpgradeWindow(EffectManager& popups);

@@ -335,7 +335,7 @@ TEST_F(HudTest, TreasureChestMeetsTheMimicWhoseBarIsItsTime) {
 }
 
 // A test-only hero with fixed numbers: every half second of Fight he swings the hero's slash area
-// at the monster for 60.
+// at the monster for 10, so the monster lives long enough to strike back.
 class SwordHero : public HeroActor {
  public:
   float stream = 0;
@@ -351,7 +351,7 @@ class SwordHero : public HeroActor {
         engine::Templates::Instantiate(HitAreaTemplates::kHeroMelee, Object().Position() + engine::Vector3{3.0f, 0, 0});
     if (!area) return;
     for (std::size_t i = 0; i < area->ComponentCount(); ++i)
-      if (auto* attack = dynamic_cast<IAttack*>(&area->ComponentAt(i))) attack->SET_DAMAGE({60, 100, 0});
+      if (auto* attack = dynamic_cast<IAttack*>(&area->ComponentAt(i))) attack->SET_DAMAGE({10, 100, 0});
   }
   void toskill_use(std::int32_t) override {}
   void GetHeal_Potion(std::int32_t) override {}

@@ -121,9 +121,9 @@ TEST_F(MineTest, TheVideoDoublePaysTheCollectedGoldOnce) {
   Lobby_Main& lobby = EnterWithMineSetAgo(1234);
   Mine().Get_Offline_Reward();
   const double gold = lobby.Now_Gold();
-  engine::SceneObject* popup = Find("Canvas/Popups/OB_GET_Offline_Reward");
+  engine::SceneObject* popup = Find("Canvas/Popups/OB_GET_OFFLINE_REWARD");
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(Tap("Canvas/Popups/OB_GET_Offline_Reward/Double"));
+  ASSERT_TRUE(Tap("Canvas/Popups/OB_GET_OFFLINE_REWARD/Double"));
   Seconds(1);  // the panel recomputes its figure meanwhile (now about 0)
   Mine().Reward_2x_End();
   EXPECT_EQ(lobby.Now_Gold(), gold + 1234);

@@ -399,6 +399,15 @@ TEST_F(SelectMapTest, PanelSteppersClampByFiveOrTenAndSingleStepsStopSilently) {
   golem.Now_Stage = 1;
   golem.toright_mode_10();
   EXPECT_EQ(golem.Now_Stage, 10);
+  // The drop cell shows the stage's second drop as an item cell: its picture and number.
+  const StageDescriptor d = Dungeons().Get_Dungeon_Csv_Data(10, 10, 0);
+  const int kind = static_cast<int>(d[18]);
+  const int index = static_cast<int>(d[19]);
+  ASSERT_GT(index, 0);
+  engine::Sprite* icon = SpriteAt("Canvas/Modes/Mode_10/Drop/Icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->SpriteName(), DB_Equipment_Manager::instance->Get_Sprite_Name_Equipment(kind, index));
+  EXPECT_NE(LabelText("Canvas/Modes/Mode_10/Drop/No").find(std::to_string(index)), std::string::npos);
 }
 
 TEST_F(SelectMapTest, TrialSteppersGiveTheErrorSoundAtTheEndsAndLockUnclearedStages) {

@@ -1,0 +1,98 @@
+#include "equipment/AdventurerPanel.h"
+
+#include <string>
+
+#include "core/DataTables.h"
+#include "core/GameData.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "equipment/EquipmentCells.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+
+INVEN_UI_EQ_19* INVEN_UI_EQ_19::instance = nullptr;
+
+namespace {
+
+void Show(engine::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+void Text(engine::Label* l, std::string text) {
+  if (l) l->SetText(std::move(text));
+}
+
+}  // namespace
+
+void INVEN_UI_EQ_19::OnCreate() {
+  redrawLease_ = LobbyScreens::SetUI_This_Eq[19].Hold(this, [this] { SetUI_This(); });
+}
+
+void INVEN_UI_EQ_19::SetUI_This() {
+  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = DataBaseScript::instance;
+  const Lobby_Main* lobby = Lobby_Main::instance;
+  if (!db || !rules || !lobby) return;
+  const std::int32_t i = lobby->Selected_Eq_Index[19];
+  const Ref19Adv* row = RulesTables::Get().ref19Adv.Find(i);
+  if (!row) {
+    engine::Log::Error("Adventurer panel: grade " + std::to_string(i) + " is not in ref19Adv; not drawn");
+    SetUI_OnOff_Inven();
+    return;
+  }
+  Index_This = i;
+  damup = row->EQ_DAM_UP;
+  hpup = row->EQ_HP_UP;
+  potionup = row->EQ_POTION_UP;
+
+  Text(Label_No.Get(), "no." + std::to_string(i));
+  Text(Label_selected_eq_Name.Get(), db->Get_String_Name_Equipment(19, i, true));
+  engine::Sprite* icon = Sprite_selected_eq_Icon.Get();
+  if (icon) {
+    icon->SetSpriteName(db->Get_Sprite_Name_Equipment(19, i));
+    icon->SetColor(engine::Color::White());
+  }
+  const engine::Color grade = rules->Get_Color_Advanturer_Grade(i);
+  Sprite_selected_eq_frame.Each([&](std::int32_t, engine::Sprite& s) { s.SetColor(grade); });
+  if (engine::Label* name = Label_selected_eq_Name.Get()) name->SetColor(grade);
+
+  Text(Label_Damup.Get(), "+" + std::to_string(damup) + "%");
+  Text(Label_Hpup.Get(), "+" + std::to_string(hpup));
+  Text(Label_Potionup.Get(), "+" + std::to_string(potionup));
+
+  const GameData& record = RulesRecord::Get();
+  if (record.Bool_Advanturer[i]) {
+    const bool current = record.Now_Advanturer == i;
+    Show(BTN_EQUIPED.Get(), current);
+    Show(BTN_EQUIP.Get(), !current);
+    Show(BTN_LOCKED.Get(), false);
+    Show(UI_OB_LOCK.Get(), false);
+  } else {
+    Show(BTN_EQUIP.Get(), false);
+    Show(BTN_EQUIPED.Get(), false);
+    Show(BTN_LOCKED.Get(), true);
+    Show(UI_OB_LOCK.Get(), true);
+    if (icon) icon->SetColor(rules->Get_Color_Gray());
+  }
+  SetUI_OnOff_Inven();
+}
+
+void INVEN_UI_EQ_19::SetUI_OnOff_Inven() {
+  DIV_INVENS_19.Each([](std::int32_t, engine::SceneObject& o) {
+    if (BTN_19* cell = o.GetComponent<BTN_19>()) cell->SETUI();
+  });
+}
+
+const engine::MethodTable* INVEN_UI_EQ_19::Methods() const {
+  static const auto table = engine::MethodTable::Of<INVEN_UI_EQ_19>({
+      {"SetUI_This", &INVEN_UI_EQ_19::SetUI_This},
+      {"SetUI_OnOff_Inven", &INVEN_UI_EQ_19::SetUI_OnOff_Inven},
+  });
+  return &table;
+}
