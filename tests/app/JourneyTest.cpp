@@ -238,7 +238,11 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        } else {
          EXPECT_GE(r.playerExp, 200.0);
        }
-       EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
+       // No potion is drunk by a level 0 hero; the level-up fills the stock again.
+       if (r.playerLevel == 1)
+         EXPECT_GE(r.Potion_Have[0], 8) << "the level-up's full charge";
+       else
+         EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
      }},
     {"shop_products_and_gifts",
      [](const std::vector<Left>& runs) {

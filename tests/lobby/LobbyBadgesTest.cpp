@@ -51,6 +51,7 @@ class BadgeTest : public LobbyTest {
     for (int i = 0; i < r.Material_Have.Length(); i++) r.Material_Have[i] = 1e6;
   }
   void SetUp() override {
+    openLocks = false;
     LobbyTest::SetUp();
     fresh_ = Record();
   }
