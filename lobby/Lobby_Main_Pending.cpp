@@ -18,4 +18,3 @@
     Not_Built(#name);                  \
     co_return;                         \
   }
-

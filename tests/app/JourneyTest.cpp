@@ -155,6 +155,9 @@ Left Stored(const fs::path& dir) {
 // in that run), the stored record is edited and stored again, with a few plain settings, before
 // the next run plays. For journeys whose start no new player reaches by taps yet.
 struct Seed {
+  // The run after which the record is edited; kBeforeAll: a new game is made first, by a run of
+  // its own that the journey does not see.
+  static constexpr size_t kBeforeAll = static_cast<size_t>(-1);
   size_t afterRun = 0;
   std::function<void(GameData&)> record;
   std::vector<std::pair<std::string, engine::SettingValue>> settings;
@@ -196,7 +199,19 @@ Seed MineStartedAfterRun(size_t run, int level, double seconds) {
           {}};
 }
 
+// A hero whose level opened every page of the lobby, from the journey's first run on: for the
+// journeys of screens that open with the level.
+const Seed kPastEveryLock = LevelAfterRun(Seed::kBeforeAll, 30);
+
 const std::map<std::string, std::vector<Seed>> kSeeds = {
+    {"equipment_kind_panels", {LevelAfterRun(Seed::kBeforeAll, 1)}},
+    {"draw_shop_free_skins", {kPastEveryLock}},
+    {"pet_honor_soul_tb_panels", {kPastEveryLock}},
+    {"potions_and_workshop", {kPastEveryLock}},
+    {"progression_screens", {kPastEveryLock}},
+    {"shop_products_and_gifts", {kPastEveryLock}},
+    {"skin_list", {kPastEveryLock}},
+    {"weapon_and_shield_lists", {kPastEveryLock}},
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
     {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
@@ -289,6 +304,15 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
   const fs::path file = kJourneys / (GetParam() + ".txt");
   const std::vector<ScriptRun> runs = ReadJourney(file);
   std::vector<Left> left;
+  if (auto seeds = kSeeds.find(GetParam()); seeds != kSeeds.end())
+    for (const Seed& seed : seeds->second) {
+      if (seed.afterRun != Seed::kBeforeAll) continue;
+      fs::create_directories(dir);
+      const fs::path prelude = dir / "new_game.txt";
+      std::ofstream(prelude) << "wait-scene 4_Lobby 30\nquit\n";
+      ASSERT_EQ(Play(dir, prelude).status, 0);
+      Plant(dir, seed);
+    }
   for (size_t r = 0; r < runs.size(); r++) {
     const ScriptRun& run = runs[r];
     fs::create_directories(dir);
