@@ -37,10 +37,10 @@ void RegisterContent() {
   RegisterLobbyEffectTemplates();
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
-  RegisterLobbyPopupTemplates();
   RegisterRewardPopupTemplates();
   RegisterDrawTemplates();
   RegisterUpgradeWindowTemplate();
+  RegisterLobbyPopupTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -9,6 +9,7 @@
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/SocialManager.h"
+#include "core/State_Manager.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -22,7 +23,6 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "shop/AdRewardType.h"
-#include "shop/AdTargets.h"
 #include "shop/FullAD_Ingame.h"
 
 Time_Lobby* Time_Lobby::instance = nullptr;
@@ -49,9 +49,6 @@ const engine::MethodTable* Time_Lobby::Methods() const {
 
 void Time_Lobby::OnCreate() {
   Reward_Min_Time = Rules().Get_Mine_Min_Time();
-  // The collection popup's double button and the video's reward reach the mine through these.
-  adLeases_ += AdTargets::View_Video_2x.Hold(this, [this](double gold) { View_Video_2x(gold); });
-  adLeases_ += AdTargets::Reward_2x_End.Hold(this, [this] { Reward_2x_End(); });
   Hide_Red_Dot();
 }
 
@@ -164,10 +161,11 @@ void Time_Lobby::View_Video_2x(double get_g_) {
   Get_Gold = get_g_;
   Get_Gold_Double = get_g_;
   // The advertisement entry calls Reward_2x_End once the video has been watched.
-  if (FullAD_Ingame* ads = FullAD_Ingame::instance)
+  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
     ads->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_OFFLINE_X2), 0);
-  else
-    engine::Log::Error("Time_Lobby: no advertisement entry in this scene; the double is not offered");
+  } else {
+    engine::Log::Error("Time_Lobby::View_Video_2x: no advertisement entry in this scene");
+  }
 }
 
 void Time_Lobby::Reward_2x_End() {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -57,7 +56,6 @@ class Time_Lobby : public engine::Component {
   double Gold_At(std::int64_t ticks) const;
   void Hide_Red_Dot();
 
-  HookLeases adLeases_;
   std::int64_t clockTicks_ = 0;
   double clockReal_ = 0;
   engine::InstanceClaim<Time_Lobby> claim_{instance, this, "Time_Lobby"};

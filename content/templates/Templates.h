@@ -17,8 +17,6 @@ void RegisterLobbyEffectTemplates();
 // The monsters of the battle scene (MonsterTemplates.cpp).
 void RegisterMonsterTemplates();
 void RegisterHeroTemplates();
-// The level-up and tutorial popups of the lobby (LobbyPopupTemplates.cpp).
-void RegisterLobbyPopupTemplates();
 // The reward popups (RewardPopupTemplates.cpp).
 void RegisterRewardPopupTemplates();
 void RegisterDrawTemplates();
@@ -26,3 +24,5 @@ void RegisterDrawTemplates();
 void RegisterUpgradeWindowTemplate();
 class EffectManager;
 void SetUpgradeWindow(EffectManager& popups);
+// The level-up and tutorial popups of the lobby (LobbyPopupTemplates.cpp).
+void RegisterLobbyPopupTemplates();

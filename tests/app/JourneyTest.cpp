@@ -155,9 +155,6 @@ Left Stored(const fs::path& dir) {
 // in that run), the stored record is edited and stored again, with a few plain settings, before
 // the next run plays. For journeys whose start no new player reaches by taps yet.
 struct Seed {
-  // The run after which the record is edited; kBeforeAll: a new game is made first, by a run of
-  // its own that the journey does not see.
-  static constexpr size_t kBeforeAll = static_cast<size_t>(-1);
   size_t afterRun = 0;
   std::function<void(GameData&)> record;
   std::vector<std::pair<std::string, engine::SettingValue>> settings;
@@ -183,6 +180,9 @@ Seed NextLevelAfterRun(size_t run) {
   return {run, [](GameData& r) { r.playerExp = 200.0 * r.playerLevel * r.playerLevel + 200; }, {{"LOBBY_INVEN", 1}}};
 }
 
+// A level past the locks of every lobby button, for the journeys of one screen.
+constexpr int kPastTheLocks = 24;
+
 // A hero who has reached a level, with no experience towards the next.
 Seed LevelAfterRun(size_t run, int level) {
   return {run, [level](GameData& r) { r.playerLevel = level; }, {}};
@@ -199,22 +199,20 @@ Seed MineStartedAfterRun(size_t run, int level, double seconds) {
           {}};
 }
 
-// A hero whose level opened every page of the lobby, from the journey's first run on: for the
-// journeys of screens that open with the level.
-const Seed kPastEveryLock = LevelAfterRun(Seed::kBeforeAll, 30);
-
 const std::map<std::string, std::vector<Seed>> kSeeds = {
-    {"equipment_kind_panels", {LevelAfterRun(Seed::kBeforeAll, 1)}},
-    {"draw_shop_free_skins", {kPastEveryLock}},
-    {"pet_honor_soul_tb_panels", {kPastEveryLock}},
-    {"potions_and_workshop", {kPastEveryLock}},
-    {"progression_screens", {kPastEveryLock}},
-    {"shop_products_and_gifts", {kPastEveryLock}},
-    {"skin_list", {kPastEveryLock}},
-    {"weapon_and_shield_lists", {kPastEveryLock}},
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
     {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
+    {"draw_shop_free_skins", {LevelAfterRun(0, kPastTheLocks)}},
+    {"equipment_kind_panels", {LevelAfterRun(0, kPastTheLocks)}},
+    {"potions_and_workshop", {LevelAfterRun(0, kPastTheLocks)}},
+    {"progression_screens", {LevelAfterRun(0, kPastTheLocks)}},
+    {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
+    {"skin_list", {LevelAfterRun(0, kPastTheLocks)}},
+    {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
+    {"pet_honor_soul_tb_panels", {LevelAfterRun(0, 1)}},
+    {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
+    {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
 };
 
 // Checks on what each run stored, by journey file name.
@@ -253,16 +251,13 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        } else {
          EXPECT_GE(r.playerExp, 200.0);
        }
-       // No potion is drunk by a level 0 hero; the level-up fills the stock again.
-       if (r.playerLevel == 1)
-         EXPECT_GE(r.Potion_Have[0], 8) << "the level-up's full charge";
-       else
-         EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
+       // No potion drunk by a level 0 hero; the level-up fills the bag.
+       EXPECT_EQ(r.Potion_Have[0], r.playerLevel == 1 ? 10 : 8);
      }},
     {"shop_products_and_gifts",
      [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       const GameData& record = runs[1].record;
+       ASSERT_EQ(runs.size(), 3u);
+       const GameData& record = runs[2].record;
        EXPECT_EQ(record.INAPP[8], 1);
        EXPECT_EQ(record.INAPP[0], 1);
        EXPECT_EQ(record.INAPP_BUY, 2);
@@ -273,8 +268,8 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
      }},
     {"draw_shop_free_skins",
      [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       const auto& record = runs[1].record;
+       ASSERT_EQ(runs.size(), 3u);
+       const auto& record = runs[2].record;
        EXPECT_TRUE(record.Oneday_Shop_Buyed[52]);
        int skins = 0;
        for (int i = 2; i < record.Skin_Bool.Length(); ++i) skins += (record.Skin_Bool[i] ? 1 : 0) + record.Skin_Have[i];
@@ -304,15 +299,6 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
   const fs::path file = kJourneys / (GetParam() + ".txt");
   const std::vector<ScriptRun> runs = ReadJourney(file);
   std::vector<Left> left;
-  if (auto seeds = kSeeds.find(GetParam()); seeds != kSeeds.end())
-    for (const Seed& seed : seeds->second) {
-      if (seed.afterRun != Seed::kBeforeAll) continue;
-      fs::create_directories(dir);
-      const fs::path prelude = dir / "new_game.txt";
-      std::ofstream(prelude) << "wait-scene 4_Lobby 30\nquit\n";
-      ASSERT_EQ(Play(dir, prelude).status, 0);
-      Plant(dir, seed);
-    }
   for (size_t r = 0; r < runs.size(); r++) {
     const ScriptRun& run = runs[r];
     fs::create_directories(dir);
