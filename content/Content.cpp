@@ -35,7 +35,9 @@ void RegisterContent() {
   RegisterLobbyEffectTemplates();
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
+  RegisterRewardPopupTemplates();
   RegisterDrawTemplates();
+  RegisterUpgradeWindowTemplate();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -17,4 +17,10 @@ void RegisterLobbyEffectTemplates();
 // The monsters of the battle scene (MonsterTemplates.cpp).
 void RegisterMonsterTemplates();
 void RegisterHeroTemplates();
+// The reward popups (RewardPopupTemplates.cpp).
+void RegisterRewardPopupTemplates();
 void RegisterDrawTemplates();
+// The weapon and shield upgrade result window, and the popup factory pointed at it.
+void RegisterUpgradeWindowTemplate();
+class EffectManager;
+void SetUpgradeWindow(EffectManager& popups);

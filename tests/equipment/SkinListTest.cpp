@@ -9,7 +9,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "content/tables/ShippedTableCounts.h"
 #include "core/State_Manager.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
@@ -184,7 +183,7 @@ TEST_F(SkinListTest, ASkinNotOwnedCanBeViewedButOffersOnlyTheLockedButton) {
   EXPECT_EQ(Record().Equiped_Skin, 1);
   // A number that names no skin selects nothing.
   Call("toselect_skin", 0);
-  Call("toselect_skin", ShippedTableCounts::MAX_EQ_INDEX[0] + 1);
+  Call("toselect_skin", 50);
   EXPECT_EQ(Lobby().Selected_Skin_Index, 13);
 }
 
@@ -231,12 +230,11 @@ TEST_F(SkinListTest, TheGridFiltersByGradeAndOwnershipAndPacksTheShownCells) {
   EXPECT_TRUE(ShownSkins().empty());
 
   ASSERT_TRUE(Tap(kGrid + "/ShowAll"));
-  // Skins 25 and up are all of grade 7.
   std::vector<int> grade7;
-  for (int k = 25; k <= ShippedTableCounts::MAX_EQ_INDEX[0]; ++k) grade7.push_back(k);
+  for (int k = 25; k <= 49; ++k) grade7.push_back(k);
   EXPECT_EQ(ShownSkins(), grade7);
   ASSERT_TRUE(Tap(kGrid + "/Grades/Grade0"));
-  EXPECT_EQ(ShownSkins().size(), static_cast<std::size_t>(ShippedTableCounts::MAX_EQ_INDEX[0]));
+  EXPECT_EQ(ShownSkins().size(), 49u);
   EXPECT_EQ(At(28), (engine::Vector3{0, -650, 0}));  // the 28th shown: column 2, row 5
 
   // Another value of the switch changes nothing but still redraws, scrolls back and clicks.
