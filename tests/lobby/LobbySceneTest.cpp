@@ -61,11 +61,11 @@ TEST_F(LobbyTest, ScreensStillToComeLogOncePerLobby) {
   const auto count = [this] {
     int n = 0;
     for (const std::string& line : LogLines())
-      n += line.find("Lobby_Main::toadvance_skill is not built yet") != std::string::npos;
+      n += line.find("Lobby_Main::toopen_soul is not built yet") != std::string::npos;
     return n;
   };
-  lobby.toadvance_skill();
-  lobby.toadvance_skill();
+  lobby.toopen_soul();
+  lobby.toopen_soul();
   EXPECT_EQ(count(), 1);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "progression/Lobby_Skin_Merge.h"
+#include "shop/Draw_Weapon.h"
 #include "rules/DataBaseScript.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -35,6 +36,11 @@ class SkinMergeTest : public LobbyTest {
     for (engine::Label* l : popup->GetComponentsInChildren<engine::Label>(true))
       if (!l->Text().empty()) return l->Text();
     return "";
+  }
+  // The merge's result card holds the input until the player closes it.
+  void CloseCards() {
+    for (Draw_Skin* card : engine::FindComponents<Draw_Skin>()) card->Desthis();
+    Frames(1);
   }
   int Spare(int from, int to) {
     int n = 0;
@@ -81,6 +87,7 @@ TEST_F(SkinMergeTest, AStarThreeMergeTakesItsRollFromTheSavedPool) {
   EXPECT_EQ(Spare(13, 16), 0);
   EXPECT_EQ(engine::Settings::GetInt("GETSKIN_IN", 0), 1);
   EXPECT_EQ(Merge().Index_Skin_Mix_4x_Array, (std::vector<std::int32_t>{0, 0, 0, 0}));
+  CloseCards();
 
   // Pool number 50: no success, a star-3 skin.
   Record().Skin_Have[9] = 4;
@@ -122,6 +129,7 @@ TEST_F(SkinMergeTest, CopiesSpentAfterTheFillAreCountedAgain) {
   EXPECT_EQ(Record().MERGE_NUM, 1);
   EXPECT_GE(Record().Skin_Have[4], 1);
   EXPECT_LE(Record().Skin_Have[4], 2);
+  CloseCards();
 
   // Now too few in all: refused with text 218, nothing spent, no count below 0.
   Record().Skin_Have[2] = 3;
