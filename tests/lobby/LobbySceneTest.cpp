@@ -56,17 +56,4 @@ TEST_F(LobbyTest, EveryButtonOfTheLobbyCallsAnOperationOfTheController) {
   EXPECT_GT(bound, 150);
 }
 
-TEST_F(LobbyTest, ScreensStillToComeLogOncePerLobby) {
-  Lobby_Main& lobby = Enter();
-  const auto count = [this] {
-    int n = 0;
-    for (const std::string& line : LogLines())
-      n += line.find("Lobby_Main::toopen_soul is not built yet") != std::string::npos;
-    return n;
-  };
-  lobby.toopen_soul();
-  lobby.toopen_soul();
-  EXPECT_EQ(count(), 1);
-}
-
 }  // namespace

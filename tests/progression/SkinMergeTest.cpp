@@ -7,12 +7,12 @@
 
 #include "core/EffectManager.h"
 #include "core/SocialManager.h"
+#include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "progression/Lobby_Skin_Merge.h"
-#include "shop/Draw_Weapon.h"
 #include "rules/DataBaseScript.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -24,6 +24,11 @@ const std::string kForty = kMerge + "MergeTabs/Panels/Panel0/";
 
 class SkinMergeTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   Lobby_Skin_Merge& Merge() { return *Lobby_Skin_Merge::instance; }
   void Open(int star) {
     ASSERT_TRUE(Tap("Canvas/Bottom/Hero"));
@@ -37,10 +42,10 @@ class SkinMergeTest : public LobbyTest {
       if (!l->Text().empty()) return l->Text();
     return "";
   }
-  // The merge's result card holds the input until the player closes it.
-  void CloseCards() {
-    for (Draw_Skin* card : engine::FindComponents<Draw_Skin>()) card->Desthis();
+  // The result card holds the input until the player closes it.
+  void Close_Result() {
     Frames(1);
+    State_Manager::instance->UI_ACTIVE = true;
   }
   int Spare(int from, int to) {
     int n = 0;
@@ -87,7 +92,7 @@ TEST_F(SkinMergeTest, AStarThreeMergeTakesItsRollFromTheSavedPool) {
   EXPECT_EQ(Spare(13, 16), 0);
   EXPECT_EQ(engine::Settings::GetInt("GETSKIN_IN", 0), 1);
   EXPECT_EQ(Merge().Index_Skin_Mix_4x_Array, (std::vector<std::int32_t>{0, 0, 0, 0}));
-  CloseCards();
+  Close_Result();
 
   // Pool number 50: no success, a star-3 skin.
   Record().Skin_Have[9] = 4;
@@ -129,7 +134,7 @@ TEST_F(SkinMergeTest, CopiesSpentAfterTheFillAreCountedAgain) {
   EXPECT_EQ(Record().MERGE_NUM, 1);
   EXPECT_GE(Record().Skin_Have[4], 1);
   EXPECT_LE(Record().Skin_Have[4], 2);
-  CloseCards();
+  Close_Result();
 
   // Now too few in all: refused with text 218, nothing spent, no count below 0.
   Record().Skin_Have[2] = 3;
