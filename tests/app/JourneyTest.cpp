@@ -159,6 +159,15 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
      }},
+    {"practice_fight",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       // The first clear paid 90; the practice fight's coins came on top and were saved.
+       EXPECT_GT(runs[0].record.gold, 90.0);
+       EXPECT_DOUBLE_EQ(runs[1].record.gold, runs[0].record.gold);
+       EXPECT_EQ(runs[0].record.playerLevel, 1);
+       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_ATTACK")), 0) << "the sign turned it off";
+     }},
     {"main_road",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 1u);
