@@ -240,14 +240,11 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(r.Max_stageclear[0], 1);
        EXPECT_GE(r.Star_Dungeon_0_Normal[1], 1);
        EXPECT_DOUBLE_EQ(r.gold, 90.0) << "the clear screen's gold";
-       // The first clear brings more than the first level needs (200): the lobby turns it into
-       // level 1 when it opens, or it is still waiting in the record.
-       if (r.playerLevel == 1) {
-         EXPECT_DOUBLE_EQ(r.playerExp, 0.0);
-       } else {
-         EXPECT_GE(r.playerExp, 200.0);
-       }
-       EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
+       // The first clear brings more than the first level needs: the lobby levelled the hero up
+       // (one level; the rest is dropped) and filled his potions.
+       EXPECT_EQ(r.playerLevel, 1);
+       EXPECT_DOUBLE_EQ(r.playerExp, 0.0);
+       EXPECT_GE(r.Potion_Have[0], 8) << "none drunk in the fight, the level-up's charge on top";
      }},
     {"shop_products_and_gifts",
      [](const std::vector<Left>& runs) {
