@@ -221,7 +221,6 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"draw_shop_free_skins", {LevelAfterRun(0, kPastTheLocks)}},
     {"equipment_kind_panels", {LevelAfterRun(0, kPastTheLocks)}},
     {"potions_and_workshop", {LevelAfterRun(0, kPastTheLocks)}},
-    {"progression_screens", {LevelAfterRun(0, kPastTheLocks)}},
     {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
     {"skin_list", {LevelAfterRun(0, kPastTheLocks)}},
     {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
