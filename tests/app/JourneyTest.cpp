@@ -187,6 +187,24 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(record.Reward_Ads_View, 1);
        EXPECT_TRUE(record.Skin_Bool[19]);
      }},
+    {"equipment_slot_panels",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.gem, 20) << "320 gems less one armour draw of 300";
+       EXPECT_TRUE(record.Eq_8_Shoes_Bool[5]);
+       EXPECT_EQ(record.Equiped_8_Shoes, 5);
+       EXPECT_EQ(record.Eq_8_Have[5], 0) << "the one drawn is the one worn, no spare";
+     }},
+    {"skin_list",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.Equiped_Skin, 21);
+       EXPECT_TRUE(record.Skin_Bool[21]);
+       EXPECT_TRUE(record.Skin_Bool[19]) << "the box pack's skin";
+       EXPECT_EQ(record.Box_Have[2], 10) << "eleven rare skin boxes, one opened";
+     }},
     {"draw_shop_free_skins",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
