@@ -37,6 +37,7 @@ void RegisterContent() {
   RegisterHeroTemplates();
   RegisterRewardPopupTemplates();
   RegisterDrawTemplates();
+  RegisterUpgradeWindowTemplate();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -560,6 +560,9 @@ class Lobby_Main : public engine::Component {
       SPRITE_SD_UPGRADE_MATERIAL, SPRITE_ALPHA_SD_UPGRADE;
   engine::Handle<engine::SceneObject> BTN_SD_EQUIP, BTN_SD_EQUIPED, BTN_SD_UPGRADE, BTN_SD_UPGRADE_MAXLV,
       BTN_SD_UPGRADE_LOCK, BTN_SD_TOLOCK, BTN_SD_TOUNLOCK, BTN_SD_SELL, BTN_SD_SELL_LOCKED;
+  // Shield against the worn one: [0] defence, [1] evasion.
+  Objects OB_ARROW_SD_UP{"OB_ARROW_SD_UP"};
+  Objects OB_ARROW_SD_DOWN{"OB_ARROW_SD_DOWN"};
 
   void SetUI_Weapon();
   void SetUI_Shield();
@@ -685,11 +688,11 @@ class Lobby_Main : public engine::Component {
   void toselect_skill(std::int32_t index);
   void toselect_skill_tap(std::int32_t tap);
   void toadvance_skill();
-  void upgrade_skill_orbs_1();
-  void upgrade_skill_orbs_2();
-  void upgrade_skill_orbs_3();
-  void upgrade_skill_orbs_4();
-  void upgrade_skill_orbs_5();
+  void upgrade_skill_orbs_1(std::int32_t skill_index);
+  void upgrade_skill_orbs_2(std::int32_t skill_index);
+  void upgrade_skill_orbs_3(std::int32_t skill_index);
+  void upgrade_skill_orbs_4(std::int32_t skill_index);
+  void upgrade_skill_orbs_5(std::int32_t skill_index);
   void Skill_Popup_Text(std::int32_t skill_index);
   void tobuy_p_skill(std::int32_t index);
   void toupgrade_p_skill(std::int32_t index);
@@ -703,13 +706,13 @@ class Lobby_Main : public engine::Component {
   void toupgrade_ability_material(std::int32_t numb);
   void SetUI_OnOff_Inven_Books();
   void togetgem_book_all(std::int32_t eq_type);
-  void togetgem_book_eq(std::int32_t eq_type, std::int32_t eq_index);
+  void togetgem_book_eq(std::vector<std::int32_t> pair);
   void togetgem_book_eq13(std::int32_t index);
   void togetgem_book_pet(std::int32_t index);
   void togetgem_book_shield(std::int32_t index);
   void togetgem_book_skin(std::int32_t index);
   void togetgem_book_weapon(std::int32_t index);
-  void toinfor_book_eq(std::int32_t eq_type, std::int32_t eq_index);
+  void toinfor_book_eq(std::vector<std::int32_t> pair);
 
   // ==== Engine ====
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/scenes/SceneWidgets.h"
+#include "content/scenes/ProgressionPanels.h"
+#include "content/scenes/CollectionPanels.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/RewardPopupTemplates.h"
@@ -16,6 +18,8 @@
 #include "content/templates/LobbyEffectTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/PopupTemplates.h"
+#include "content/templates/Templates.h"
+#include "core/EffectManager.h"
 #include "core/UI_MOVE.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -154,6 +158,8 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
   BuildEquipmentSlotPanels(lobby, b.target_);
+  BuildWeaponListPages(lobby, b.target_);
+  BuildTBHonorPetPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
   b.Button(weapon, "Main", "Main weapon", "toselect_type_0_wp", 0);
@@ -317,7 +323,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
           "select_skin_tap");
   BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
-  b.Group(*hero[2], "MergeTabs", "Merge", {"Four", "Forty-four", "Twenty"}, m.UI_INVENS_1_2_MERGE,
+  b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, m.UI_INVENS_1_2_MERGE,
           &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
   auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
                            &m.Sprite_Tap_1_3, "select_tap_1_3");
@@ -459,6 +465,8 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_14_2");
   b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
           "select_tap_14_3");
+  BuildCollectionPanels(m, b.target_);
+  BuildProgressionPanels(m, b.target_, *page[12]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
@@ -718,6 +726,7 @@ void BuildLobby() {
   EffectManager& popups = AddEffectManager(canvas);
   SetBreakPopups(popups);
   SetRewardPopups(popups);
+  SetUpgradeWindow(popups);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
