@@ -205,6 +205,19 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_TRUE(record.Skin_Bool[19]) << "the box pack's skin";
        EXPECT_EQ(record.Box_Have[2], 10) << "eleven rare skin boxes, one opened";
      }},
+    {"new_player_first_day",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.Max_stageclear[0], 1) << "the stage given up is not cleared";
+       EXPECT_GE(record.Star_Dungeon_0_Normal[1], 1);
+       EXPECT_EQ(record.Star_Dungeon_0_Normal[2], 0);
+       EXPECT_DOUBLE_EQ(record.gold, 90.0) << "the defeat brought no gold";
+       EXPECT_TRUE(record.Eq_3_Helmet_Bool[1]);
+       EXPECT_EQ(record.Equiped_3_Helmet, 1);
+       EXPECT_EQ(record.Infor_Draw_Eq, 1) << "the watched video's one item; the cancelled one drew none";
+       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("ADMOB_REWARD_TYPE")), 7);
+     }},
     {"draw_shop_free_skins",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
