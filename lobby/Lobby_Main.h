@@ -373,6 +373,8 @@ class Lobby_Main : public engine::Component {
   void Stream_Save();
   // Runs a deferred save still pending now (the lobby is about to load another scene).
   void Flush_Deferred_Save();
+  // The record was replaced by a cloud copy: refill the cache from it, drop the pending save.
+  void Reload_Wallet_From_Record();
 
   // Currency labels (scene).
   engine::Handle<engine::Label> Label_M_Gold, Label_M_Gem, Label_M_Ruby, Label_M_Mileage, Label_M_Sp, Label_M_Bosscoin,
@@ -756,11 +758,15 @@ class Lobby_Main : public engine::Component {
   void Load_Scene_Flushed(const char* scene);
   // A wallet index from a table: true when it is inside the stock, else logged.
   bool Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const;
+  // A level-up gift of a material: raises the count to the gift, never lowers it.
+  void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
   // An operation of a screen still to come: logged once per lobby.
   void Not_Built(std::string_view operation);
 
   // The wallet cache holds the player's values only after LOAD_DATA: no write-back before.
   bool cacheLoaded_ = false;
+  // A cloud copy replaced the record; the lobby reloads shortly.
+  bool walletReplaced_ = false;
   std::vector<std::string_view> notBuiltLogged_;
   HookSlot<void(bool)>::Lease saveLease_;
   HookSlot<void()>::Lease changedLease_;

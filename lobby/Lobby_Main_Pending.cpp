@@ -19,27 +19,3 @@
     co_return;                         \
   }
 
-// Hero level-up and its developer buttons.
-LOBBY_PENDING0(Level_Up)
-LOBBY_PENDING1(Social_LVUP)
-LOBBY_PENDING1(Get_Exp)
-LOBBY_PENDING0(totest_exp)
-LOBBY_PENDING0(totest_lvup)
-LOBBY_PENDING0(totest_getgem)
-LOBBY_PENDING0(totest_getbox)
-LOBBY_PENDING0(totest_get_helmet)
-LOBBY_PENDING0(totest_getgold)
-LOBBY_PENDING0(totest_getmaterial)
-LOBBY_PENDING0(totest_skin)
-LOBBY_PENDING0(totest_reset_all_data)
-engine::Routine Lobby_Main::Wait_LVUP_Popup(std::int32_t) {
-  Not_Built("Wait_LVUP_Popup");
-  co_return;
-}
-
-// Level-up, unlock and tutorial popups.
-LOBBY_PENDING1(Open_New_Lv)
-LOBBY_PENDING1(ViewTutorial_Set)
-LOBBY_PENDING0(Arrow_On_to_World)
-LOBBY_PENDING0(toopen_soul)
-

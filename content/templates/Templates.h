@@ -24,3 +24,5 @@ void RegisterDrawTemplates();
 void RegisterUpgradeWindowTemplate();
 class EffectManager;
 void SetUpgradeWindow(EffectManager& popups);
+// The level-up and tutorial popups of the lobby (LobbyPopupTemplates.cpp).
+void RegisterLobbyPopupTemplates();
