@@ -199,7 +199,9 @@ Seed MineStartedAfterRun(size_t run, int level, double seconds) {
 const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
-    {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
+    {"equipment_slot_panels", {LevelAfterRun(0, 8)}},
+    {"skin_list", {LevelAfterRun(0, 8)}},
+    {"new_player_first_day", {LevelAfterRun(0, 8)}},
 };
 
 // Checks on what each run stored, by journey file name.
@@ -263,8 +265,8 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
      }},
     {"skin_list",
      [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       const GameData& record = runs[1].record;
+       ASSERT_EQ(runs.size(), 3u);
+       const GameData& record = runs[2].record;
        EXPECT_EQ(record.Equiped_Skin, 21);
        EXPECT_TRUE(record.Skin_Bool[21]);
        EXPECT_TRUE(record.Skin_Bool[19]) << "the box pack's skin";
@@ -273,6 +275,8 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
     {"new_player_first_day",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[0].record.playerLevel, 1) << "the first clear's experience";
+       EXPECT_EQ(runs[0].record.Infor_Draw_Eq, 0);
        const GameData& record = runs[1].record;
        EXPECT_EQ(record.Max_stageclear[0], 1) << "the stage given up is not cleared";
        EXPECT_GE(record.Star_Dungeon_0_Normal[1], 1);
