@@ -214,6 +214,13 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
     {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
     {"new_player_first_day", {LevelAfterRun(0, 8)}},
+    {"world_map_modes",
+     {{0,
+       [](GameData& r) {
+         r.playerLevel = kPastTheLocks;
+         r.Max_stageclear[1] = 1;
+       },
+       {}}}},
 };
 
 // Checks on what each run stored, by journey file name.
@@ -299,6 +306,16 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(record.Equiped_3_Helmet, 1);
        EXPECT_EQ(record.Infor_Draw_Eq, 1) << "the watched video's one item; the cancelled one drew none";
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("ADMOB_REWARD_TYPE")), 7);
+     }},
+    {"world_map_modes",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.Now_Ticket[1], 0) << "the sweep's ticket";
+       EXPECT_EQ(record.Max_stageclear[1], 1) << "a sweep clears nothing new";
+       EXPECT_DOUBLE_EQ(record.gold, 205.0);
+       EXPECT_DOUBLE_EQ(record.ruby, 6.0);
+       EXPECT_TRUE(record.Eq_17_Swordsoul_Bool[1]) << "the sweep's sword soul";
      }},
     {"draw_shop_free_skins",
      [](const std::vector<Left>& runs) {
