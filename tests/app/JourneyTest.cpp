@@ -199,7 +199,22 @@ Seed MineStartedAfterRun(size_t run, int level, double seconds) {
           {}};
 }
 
+// A hero past every unlock level with gold, the materials of the first skill orb and the first
+// passive's level, the parry's boss coins and the kills of the first monster entry.
+Seed ProgressionAfterRun(size_t run) {
+  return {run,
+          [](GameData& r) {
+            r.playerLevel = 100;
+            r.gold = 10000;
+            for (int m = 1; m <= 30; m++) r.Material_Have[m] = 200;
+            r.Material_Have[99] = 10;
+            r.KILL_MON[1] = 20;
+          },
+          {}};
+}
+
 const std::map<std::string, std::vector<Seed>> kSeeds = {
+    {"progression_screens", {ProgressionAfterRun(0)}},
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
     {"equipment_slot_panels", {LevelAfterRun(0, 8)}},
@@ -225,6 +240,16 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
 
 // Checks on what each run stored, by journey file name.
 const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"progression_screens",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[1].record.Skill_Lv[1], 1) << "one skill orb";
+       EXPECT_TRUE(runs[1].record.Skill_Jewel_1[1]);
+       EXPECT_EQ(runs[1].record.Skill_Lv_Passive[1], 1) << "the first passive bought and levelled";
+       EXPECT_TRUE(runs[1].record.Skill_Passive_2[1]) << "the parry";
+       EXPECT_TRUE(runs[1].record.MONSTER_COLLECTION[1]);
+       EXPECT_EQ(runs[1].record.KILL_MON[1], 0);
+     }},
     {"hero_level_up",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 3u);
@@ -244,6 +269,27 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.User_ID, runs[0].record.User_ID) << "the second run played the same game";
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
+     }},
+    {"check_in_and_magic_shop",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[0].record.Now_Day, 1);
+       EXPECT_TRUE(runs[0].record.Get_Reward_7_Day[0]);
+       EXPECT_EQ(runs[0].record.DAY7_GET_NUM, 1);
+       EXPECT_NE(runs[0].record.Saved_7_Day_Time_long, 0);
+       EXPECT_TRUE(runs[0].record.Magic_Shop_Buyed[0]);
+       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
+     }},
+    {"quests_after_battles",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& r = runs[0].record;
+       EXPECT_TRUE(r.Fast_Quest[1]);
+       EXPECT_FALSE(r.Fast_Quest[2]);
+       EXPECT_EQ(r.Fast_Quest_Now_Value[1], 0) << "the chain's counters start again after a step";
+       EXPECT_TRUE(r.Quest_Gift[1]);
+       EXPECT_EQ(r.gem, 200);
+       EXPECT_EQ(r.Infor_ClearNumber, 3);
      }},
     {"main_road",
      [](const std::vector<Left>& runs) {
