@@ -221,7 +221,6 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"draw_shop_free_skins", {LevelAfterRun(0, kPastTheLocks)}},
     {"equipment_kind_panels", {LevelAfterRun(0, kPastTheLocks)}},
     {"potions_and_workshop", {LevelAfterRun(0, kPastTheLocks)}},
-    {"progression_screens", {LevelAfterRun(0, kPastTheLocks)}},
     {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
     {"skin_list", {LevelAfterRun(0, 8)}},
     {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
@@ -229,6 +228,7 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
     {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
     {"new_player_first_day", {LevelAfterRun(0, 8)}},
+    {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
     {"world_map_modes",
      {{0,
        [](GameData& r) {
@@ -272,13 +272,13 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
      }},
     {"check_in_and_magic_shop",
      [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       EXPECT_EQ(runs[0].record.Now_Day, 1);
-       EXPECT_TRUE(runs[0].record.Get_Reward_7_Day[0]);
-       EXPECT_EQ(runs[0].record.DAY7_GET_NUM, 1);
-       EXPECT_NE(runs[0].record.Saved_7_Day_Time_long, 0);
-       EXPECT_TRUE(runs[0].record.Magic_Shop_Buyed[0]);
-       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
+       ASSERT_EQ(runs.size(), 3u);
+       EXPECT_EQ(runs[1].record.Now_Day, 1);
+       EXPECT_TRUE(runs[1].record.Get_Reward_7_Day[0]);
+       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1);
+       EXPECT_NE(runs[1].record.Saved_7_Day_Time_long, 0);
+       EXPECT_TRUE(runs[1].record.Magic_Shop_Buyed[0]);
+       EXPECT_EQ(runs[2].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
      }},
     {"quests_after_battles",
      [](const std::vector<Left>& runs) {
