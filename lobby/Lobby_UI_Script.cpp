@@ -22,6 +22,7 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
@@ -424,7 +425,7 @@ void Lobby_UI_Script::Rules_Book(std::int32_t level) {
 
 void Lobby_UI_Script::Rules_Event(std::int32_t level) {
   if (level < Unlock().LV_Event_BTN) return;
-  if (LobbyScreens::Check_Bool_Redon_D7()) {
+  if (const Check_7* checkIn = Check_7::instance; checkIn && checkIn->Check_Bool_Redon_D7()) {
     Bool_RI_Event = true;
     Raise(Bool_Redon_Event, 0);
   }

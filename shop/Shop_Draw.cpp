@@ -600,16 +600,12 @@ void Shop_Draw::tobuy_tb_mat(std::int32_t type) { Buy_TB(type, Pay::Material49);
 
 // ---- Advertisement rows ----
 
-// The advertisement service shows the video and, once it has been watched, calls the row's
-// completion below (toend_ads or tobuy_skin_ads_end).
 void Shop_Draw::Request_Video(std::int32_t code) {
-  FullAD_Ingame* ads = FullAD_Ingame::instance;
-  if (!ads) {
-    engine::Log::Error("Shop_Draw: no advertisement service in this scene, video " + std::to_string(code) +
-                       " not shown");
+  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+    ads->Show_Video_Ads_Admob(code, 0);
     return;
   }
-  ads->Show_Video_Ads_Admob(code, 0);
+  engine::Log::Dev("Shop_Draw: no advertisement service in this scene, video " + std::to_string(code) + " not shown");
 }
 
 void Shop_Draw::tobuy_skin_ads(std::int32_t type) {

@@ -374,6 +374,7 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        skins += record.Skin_Have[1];
        EXPECT_EQ(skins, 11);
        EXPECT_FALSE(record.FIRST_GET_SKIN_RARE);
+       EXPECT_EQ(record.Infor_Draw_Eq, 11) << "the video's eleven items";
      }},
 };
 
