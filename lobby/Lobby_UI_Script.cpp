@@ -431,10 +431,10 @@ void Lobby_UI_Script::Rules_Event(std::int32_t level) {
   }
   Shop_Script* shop = Shop_Script::instance;
   if (!shop) return;
-  bool (Shop_Script::*packs[])() = {&Shop_Script::Check_Goal_Pack_3_Exist, &Shop_Script::Check_Goal_Pack_4_Exist,
-                                    &Shop_Script::Check_Goal_Pack_5_Exist};
+  const bool packs[] = {shop->Check_Goal_Pack_3_Exist(), shop->Check_Goal_Pack_4_Exist(),
+                        shop->Check_Goal_Pack_5_Exist()};
   for (std::int32_t k = 0; k < 3; k++)
-    if ((shop->*packs[k])()) {
+    if (packs[k]) {
       Bool_RI_Event = true;
       Raise(Bool_Redon_Event, 1);
       Raise(Bool_Redon_Event_10_1, k);
