@@ -9,6 +9,7 @@
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
+#include "shop/Shop_Script.h"
 
 Pot_Script* Pot_Script::instance = nullptr;
 
@@ -53,12 +54,17 @@ void Pot_Script::Click_Chest() {
   if (!canget) return;
   canget = false;
   Drop_Gold();
-  // The shop's free-pot cooldown: timer 14 for 300 s, then the wallet is saved.
-  if (DataStreamManager* stream = DataStreamManager::instance) {
-    stream->TimeBuff[kPotTimer] = kPotSeconds;
-    stream->BuffBool[kPotTimer] = true;
+  // The shop arms its pot timer (300 s), saves the wallet and redraws its timer buttons. A lobby
+  // without the shop arms the timer itself, so the pot still stays shut for its five minutes.
+  if (Shop_Script* shop = Shop_Script::instance) {
+    shop->tofree_end(kPotTimer);
+  } else {
+    if (DataStreamManager* stream = DataStreamManager::instance) {
+      stream->TimeBuff[kPotTimer] = kPotSeconds;
+      stream->BuffBool[kPotTimer] = true;
+    }
+    if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
   }
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
   SetOb(false);
 }
 

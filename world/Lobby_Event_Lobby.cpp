@@ -7,6 +7,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "shop/Shop_Script.h"
 #include "world/Event_Main.h"
 #include "world/LobbyEventText.h"
 
@@ -41,7 +42,8 @@ void Lobby_Event_Lobby::CheckUI() {
     events.Set_Drop_Event_Material_Setting(m);
     if (m > 0) ShowMaterial(events);
   }
-  if (Shop_Object) Shop_Object->SendMessage("SetUI_Shop_Event", {}, engine::Receiver::Optional);
+  // The shop's event items follow the flags just set.
+  if (Shop_Script* shop = Shop_Script::instance) shop->SetUI_Shop_Event();
 }
 
 void Lobby_Event_Lobby::ShowMaterial(const Event_Main& events) {

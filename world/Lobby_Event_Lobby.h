@@ -26,9 +26,6 @@ class Lobby_Event_Lobby : public engine::Component {
   std::array<engine::Handle<engine::Sprite>, 2> Sprite_Frame_Event_2_Mat;
   engine::Handle<engine::Sprite> Sprite_Icon_Event_2_Mat;
   engine::Handle<engine::Label> Label_Event_2_Drop_Rate;
-  // The object that holds the shop screen; it is asked by name ("SetUI_Shop_Event") to redraw
-  // its event items.
-  engine::Handle<engine::SceneObject> Shop_Object;
 
   void OnFirstFrame() override;
   void CheckUI();

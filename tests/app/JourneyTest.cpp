@@ -217,16 +217,25 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"progression_screens", {ProgressionAfterRun(0)}},
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
-    {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
+    {"equipment_slot_panels", {LevelAfterRun(0, 8)}},
     {"draw_shop_free_skins", {LevelAfterRun(0, kPastTheLocks)}},
     {"equipment_kind_panels", {LevelAfterRun(0, kPastTheLocks)}},
     {"potions_and_workshop", {LevelAfterRun(0, kPastTheLocks)}},
     {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
-    {"skin_list", {LevelAfterRun(0, kPastTheLocks)}},
+    {"skin_list", {LevelAfterRun(0, 8)}},
     {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
     {"pet_honor_soul_tb_panels", {LevelAfterRun(0, 1)}},
     {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
     {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
+    {"new_player_first_day", {LevelAfterRun(0, 8)}},
+    {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
+    {"world_map_modes",
+     {{0,
+       [](GameData& r) {
+         r.playerLevel = kPastTheLocks;
+         r.Max_stageclear[1] = 1;
+       },
+       {}}}},
 };
 
 // Checks on what each run stored, by journey file name.
@@ -272,13 +281,13 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
      }},
     {"check_in_and_magic_shop",
      [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       EXPECT_EQ(runs[0].record.Now_Day, 1);
-       EXPECT_TRUE(runs[0].record.Get_Reward_7_Day[0]);
-       EXPECT_EQ(runs[0].record.DAY7_GET_NUM, 1);
-       EXPECT_NE(runs[0].record.Saved_7_Day_Time_long, 0);
-       EXPECT_TRUE(runs[0].record.Magic_Shop_Buyed[0]);
-       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
+       ASSERT_EQ(runs.size(), 3u);
+       EXPECT_EQ(runs[1].record.Now_Day, 1);
+       EXPECT_TRUE(runs[1].record.Get_Reward_7_Day[0]);
+       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1);
+       EXPECT_NE(runs[1].record.Saved_7_Day_Time_long, 0);
+       EXPECT_TRUE(runs[1].record.Magic_Shop_Buyed[0]);
+       EXPECT_EQ(runs[2].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
      }},
     {"quests_after_battles",
      [](const std::vector<Left>& runs) {
@@ -315,6 +324,49 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(record.gem, 335);
        EXPECT_EQ(record.Reward_Ads_View, 1);
        EXPECT_TRUE(record.Skin_Bool[19]);
+     }},
+    {"equipment_slot_panels",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       const GameData& record = runs[2].record;
+       EXPECT_EQ(record.gem, 20) << "320 gems less one armour draw of 300";
+       EXPECT_TRUE(record.Eq_8_Shoes_Bool[5]);
+       EXPECT_EQ(record.Equiped_8_Shoes, 5);
+       EXPECT_EQ(record.Eq_8_Have[5], 0) << "the one drawn is the one worn, no spare";
+     }},
+    {"skin_list",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       const GameData& record = runs[2].record;
+       EXPECT_EQ(record.Equiped_Skin, 21);
+       EXPECT_TRUE(record.Skin_Bool[21]);
+       EXPECT_TRUE(record.Skin_Bool[19]) << "the box pack's skin";
+       EXPECT_EQ(record.Box_Have[2], 10) << "eleven rare skin boxes, one opened";
+     }},
+    {"new_player_first_day",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[0].record.playerLevel, 1) << "the first clear's experience";
+       EXPECT_EQ(runs[0].record.Infor_Draw_Eq, 0);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.Max_stageclear[0], 1) << "the stage given up is not cleared";
+       EXPECT_GE(record.Star_Dungeon_0_Normal[1], 1);
+       EXPECT_EQ(record.Star_Dungeon_0_Normal[2], 0);
+       EXPECT_DOUBLE_EQ(record.gold, 90.0) << "the defeat brought no gold";
+       EXPECT_TRUE(record.Eq_3_Helmet_Bool[1]);
+       EXPECT_EQ(record.Equiped_3_Helmet, 1);
+       EXPECT_EQ(record.Infor_Draw_Eq, 1) << "the watched video's one item; the cancelled one drew none";
+       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("ADMOB_REWARD_TYPE")), 7);
+     }},
+    {"world_map_modes",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.Now_Ticket[1], 0) << "the sweep's ticket";
+       EXPECT_EQ(record.Max_stageclear[1], 1) << "a sweep clears nothing new";
+       EXPECT_DOUBLE_EQ(record.gold, 205.0);
+       EXPECT_DOUBLE_EQ(record.ruby, 6.0);
+       EXPECT_TRUE(record.Eq_17_Swordsoul_Bool[1]) << "the sweep's sword soul";
      }},
     {"draw_shop_free_skins",
      [](const std::vector<Left>& runs) {

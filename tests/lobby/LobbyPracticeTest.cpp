@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DataStreamManager.h"
 #include "engine/Settings.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
@@ -50,6 +51,10 @@ TEST_F(LobbyTest, WithoutThePracticeSwitchNothingStrikesAndThePotPaysByLevel) {
   ASSERT_NE(Pot_Script::instance, nullptr);
   Pot_Script::instance->Click_Chest();
   EXPECT_FALSE(Pot_Script::instance->canget);
+  // The shop's pot timer: five minutes, running.
+  ASSERT_NE(DataStreamManager::instance, nullptr);
+  EXPECT_TRUE(DataStreamManager::instance->BuffBool[14]);
+  EXPECT_EQ(DataStreamManager::instance->TimeBuff[14], 300.0f);
   Pot_Script::instance->Click_Chest();  // ignored while open
   Seconds(6);
   // 1100 to 1299 in 30 coins of gold / 30: the remainder of the split is lost.

@@ -202,6 +202,35 @@ TEST_F(ShopDrawTest, AdvertisementCompletionsArmTheirTimerDrawAndSave) {
   EXPECT_FLOAT_EQ(DataStreamManager::instance->TimeBuff[10], 7200);
 }
 
+TEST_F(ShopDrawTest, TheVideoRowsAskTheAdvertisementServiceAndItsAnswerDraws) {
+  // With the advertisement-free product every video counts as watched at once, so a video row
+  // runs its completion: timer armed, draw made, saved.
+  Record().INAPP[4] = 1;
+  struct Row {
+    const char* name;
+    std::function<void(Shop_Draw&)> tap;
+    int timer;
+    float seconds;
+  };
+  const Row rows[] = {
+      {"one skin", [](Shop_Draw& s) { s.tobuy_skin_ads(1); }, 1, 420},
+      {"eleven skins", [](Shop_Draw& s) { s.tobuy_skin_ads(0); }, 0, 3600},
+      {"one item", [](Shop_Draw& s) { s.toview_ads(7); }, 7, 600},
+      {"eleven stones", [](Shop_Draw& s) { s.tobuy_material_ads(); }, 12, 3600},
+      {"one TB draw", [](Shop_Draw& s) { s.toview_ads(9); }, 9, 1200},
+  };
+  Shop_Draw& shop = Shop();
+  for (const Row& r : rows) {
+    const int saves = Saves();
+    r.tap(shop);
+    EXPECT_TRUE(DataStreamManager::instance->BuffBool[r.timer]) << r.name;
+    EXPECT_NEAR(DataStreamManager::instance->TimeBuff[r.timer], r.seconds, 0.1f) << r.name;
+    EXPECT_GT(Saves(), saves) << r.name;
+    State_Manager::instance->UI_ACTIVE = true;  // the player closes the draw card
+  }
+  EXPECT_EQ(Record().Infor_Draw_Eq, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -17,6 +17,8 @@
 #include "world/Event_Main.h"
 #include "world/Lobby_Event.h"
 #include "world/Lobby_Event_Lobby.h"
+#include "shop/Shop_Script.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -143,6 +145,22 @@ TEST_F(EventRoll, BossRollForTheEventMaterial) {
   events->Drop_Event_Material_Index = 0;  // no material: no roll at all
   ScriptedRandom none;
   EXPECT_FALSE(events->Check_Drop_Mat_Item(1));
+}
+
+TEST_F(EventFlags, TheBoardHasTheShopShowItsEventItems) {
+  // The shop is made before the board sets the flags: its own creation finds no event.
+  auto& shopObject = engine::SceneObject::Create("Shop");
+  auto& holder = engine::SceneObject::Create("EventItem", &shopObject);
+  auto& icon = holder.AddComponent<engine::Sprite>();
+  shopObject.AddComponent<Shop_Script>([&](Shop_Script& s) {
+    s.OB_EVENT_ITEMS.Add(&holder);
+    s.Sprite_Icon_Event_Items.Add(&icon);
+  });
+  EXPECT_FALSE(holder.ActiveSelf());
+  engine::Settings::SetInt("EVENT2", 3);
+  OpenLobby(10);
+  EXPECT_TRUE(holder.ActiveSelf());
+  EXPECT_EQ(icon.SpriteName(), db->Get_Sprite_Name_Material(88));
 }
 
 TEST_F(EventFlags, FortyEightHoursOfPlayEndTheDoublingEvents) {
