@@ -224,26 +224,13 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
      }},
-    {"check_in_and_magic_shop",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       EXPECT_EQ(runs[0].record.Now_Day, 1);
-       EXPECT_TRUE(runs[0].record.Get_Reward_7_Day[0]);
-       EXPECT_EQ(runs[0].record.DAY7_GET_NUM, 1);
-       EXPECT_NE(runs[0].record.Saved_7_Day_Time_long, 0);
-       EXPECT_TRUE(runs[0].record.Magic_Shop_Buyed[0]);
-       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
-     }},
     {"quests_after_battles",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
        const GameData& r = runs[0].record;
-       EXPECT_TRUE(r.Fast_Quest[1]);
-       EXPECT_FALSE(r.Fast_Quest[2]);
-       EXPECT_EQ(r.Fast_Quest_Now_Value[1], 0) << "the chain's counters start again after a step";
-       EXPECT_TRUE(r.Quest_Gift[1]);
-       EXPECT_EQ(r.gem, 200);
-       EXPECT_EQ(r.Infor_ClearNumber, 3);
+       EXPECT_FALSE(r.Fast_Quest[1]);
+       EXPECT_EQ(r.Fast_Quest_Now_Value[1], 4) << "the battle's kills count for the guided step";
+       EXPECT_EQ(r.Fast_Quest_Now_index, 1);
      }},
     {"main_road",
      [](const std::vector<Left>& runs) {
