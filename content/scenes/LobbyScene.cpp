@@ -402,8 +402,8 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   // Books: skins, weapons, shields; six armour kinds and four jewellery kinds in two sub-rows;
   // charms.
   {
-    static const char* kBooks[] = {"Skins", "Weapons", "Shields",   "Helmets",  "Gloves", "Armour", "Belts",
-                                   "Wings", "Shoes",   "Necklaces", "Earrings", "Rings",  "Guards", "Charms"};
+    static const char* kBooks[] = {"Skins", "Weapons",   "Shields",  "Helmets", "Gloves", "Armour", "Belts", "Wings",
+                                   "Shoes", "Necklaces", "Earrings", "Rings",   "Guards", "Charms", "Pets"};
     auto& group = b.Holder(*page[9], "BookTabs");
     auto& row = b.Holder(group, "Tabs");
     m.Sprite_UI_INVEN_9_BOOK_Tap.Clear();
@@ -420,11 +420,12 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
     for (int k = 9; k <= 12; k++)
       b.Tab(second, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
     b.Tab(row, "Tab13", kBooks[13], "select_tap_9", 13, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+    b.Tab(row, "Tab14", kBooks[14], "select_tap_9", 14, &m.Sprite_UI_INVEN_9_BOOK_Tap);
     m.UI_INVEN_9_BOOK_3_eqs_Tap = &first;
     m.UI_INVEN_9_BOOK_11_eqs_Tap = &second;
     auto& panels = b.Holder(group, "Panels");
     m.UI_INVEN_9_BOOK.Clear();
-    for (int k = 0; k < 14; k++) {
+    for (int k = 0; k < 15; k++) {
       auto& panel = b.Holder(panels, ("Panel" + std::to_string(k)).c_str());
       scenes::Text(panel, "Title", std::string("Books: ") + kBooks[k]);
       m.UI_INVEN_9_BOOK.Add(&panel);
