@@ -228,6 +228,7 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"pet_honor_soul_tb_panels", {LevelAfterRun(0, 1)}},
     {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
     {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
+    {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
 };
 
 // Checks on what each run stored, by journey file name.
@@ -261,6 +262,16 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.User_ID, runs[0].record.User_ID) << "the second run played the same game";
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
+     }},
+    {"check_in_and_magic_shop",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       EXPECT_EQ(runs[1].record.Now_Day, 1);
+       EXPECT_TRUE(runs[1].record.Get_Reward_7_Day[0]);
+       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1);
+       EXPECT_NE(runs[1].record.Saved_7_Day_Time_long, 0);
+       EXPECT_TRUE(runs[1].record.Magic_Shop_Buyed[0]);
+       EXPECT_EQ(runs[2].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
      }},
     {"quests_after_battles",
      [](const std::vector<Left>& runs) {
