@@ -930,9 +930,9 @@ void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
 
 void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
   auto& holder = engine::SceneObject::Create("Options", &canvas);
-  auto& camera = engine::SceneObject::Create("Camera2D");
-  camera.SetTag("MainCamera");
-  auto* cam = &camera.AddComponent<engine::Camera>([](engine::Camera& c) { c.SetOrthographicSize(15); });
+  // The zoom steps set the world camera of the practice fight.
+  engine::SceneObject* world = engine::FindObject("PracticeFight/Main Camera");
+  engine::Camera* cam = world ? world->GetComponent<engine::Camera>() : nullptr;
   auto& o = holder.AddComponent<Game_Option>([&](Game_Option& g) { g.Cam_2D = cam; });
   auto button = [&holder](engine::SceneObject& parent, const char* name, const char* caption, const char* method,
                           engine::Arg arg = {}) -> engine::SceneObject& {
@@ -1069,6 +1069,8 @@ void BuildLobby() {
   SetRewardPopups(popups);
   SetPromotionPopup(popups);
   SetUpgradeWindow(popups);
+  popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
+  popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
@@ -1078,8 +1080,6 @@ void BuildLobby() {
     BuildShopOffers(m, *shop);
   BuildDrawShop(m, canvas);
   BuildWorkshop(m, canvas);
-  popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
-  popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
   BuildBadgesAndLocks(canvas, m);
   BuildOptions(canvas, m);
   BuildMine(canvas, m);

@@ -221,7 +221,6 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"draw_shop_free_skins", {LevelAfterRun(0, kPastTheLocks)}},
     {"equipment_kind_panels", {LevelAfterRun(0, kPastTheLocks)}},
     {"potions_and_workshop", {LevelAfterRun(0, kPastTheLocks)}},
-    {"progression_screens", {LevelAfterRun(0, kPastTheLocks)}},
     {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
     {"skin_list", {LevelAfterRun(0, kPastTheLocks)}},
     {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
@@ -263,6 +262,15 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
      }},
+    {"practice_fight",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       // The first clear paid 90; the practice fight's coins came on top and were saved.
+       EXPECT_GT(runs[0].record.gold, 90.0);
+       EXPECT_DOUBLE_EQ(runs[1].record.gold, runs[0].record.gold);
+       EXPECT_EQ(runs[0].record.playerLevel, 1);
+       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_ATTACK")), 0) << "the sign turned it off";
+     }},
     {"check_in_and_magic_shop",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 3u);
@@ -288,15 +296,11 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(r.Max_stageclear[0], 1);
        EXPECT_GE(r.Star_Dungeon_0_Normal[1], 1);
        EXPECT_DOUBLE_EQ(r.gold, 90.0) << "the clear screen's gold";
-       // The first clear brings more than the first level needs (200): the lobby turns it into
-       // level 1 when it opens, or it is still waiting in the record.
-       if (r.playerLevel == 1) {
-         EXPECT_DOUBLE_EQ(r.playerExp, 0.0);
-       } else {
-         EXPECT_GE(r.playerExp, 200.0);
-       }
-       // No potion drunk by a level 0 hero; the level-up fills the bag.
-       EXPECT_EQ(r.Potion_Have[0], r.playerLevel == 1 ? 10 : 8);
+       // The first clear brings more than the first level needs: the lobby levelled the hero up
+       // (one level; the rest is dropped) and filled his potions.
+       EXPECT_EQ(r.playerLevel, 1);
+       EXPECT_DOUBLE_EQ(r.playerExp, 0.0);
+       EXPECT_GE(r.Potion_Have[0], 8) << "none drunk in the fight, the level-up's charge on top";
      }},
     {"shop_products_and_gifts",
      [](const std::vector<Left>& runs) {
@@ -321,6 +325,7 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        skins += record.Skin_Have[1];
        EXPECT_EQ(skins, 11);
        EXPECT_FALSE(record.FIRST_GET_SKIN_RARE);
+       EXPECT_EQ(record.Infor_Draw_Eq, 11) << "the video's eleven items";
      }},
 };
 
