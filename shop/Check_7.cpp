@@ -11,7 +11,6 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "shop/ShopTargets.h"
@@ -38,8 +37,6 @@ const engine::MethodTable* Check_7::Methods() const {
 // The shop's coupon 99 claims the next day through here.
 void Check_7::OnCreate() {
   leases_ += ShopTargets::GetReward_Coupon.Hold(this, [this] { GetReward_Coupon(); });
-  // The lobby's red dots ask whether today's reward is waiting.
-  leases_ += LobbyScreens::Check_Bool_Redon_D7.Hold(this, [this] { return Check_Bool_Redon_D7(); });
 }
 
 void Check_7::OnFirstFrame() {
