@@ -36,7 +36,7 @@ const engine::MethodTable* Check_7::Methods() const {
 
 // The shop's coupon 99 claims the next day through here.
 void Check_7::OnCreate() {
-  couponLease_ = ShopTargets::GetReward_Coupon.Hold(this, [this] { GetReward_Coupon(); });
+  leases_ += ShopTargets::GetReward_Coupon.Hold(this, [this] { GetReward_Coupon(); });
 }
 
 void Check_7::OnFirstFrame() {

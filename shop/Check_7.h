@@ -66,6 +66,6 @@ class Check_7 : public engine::Component {
   void Claim();
 
   bool loaded_ = false;
-  HookLease couponLease_;
+  HookLeases leases_;
   engine::InstanceClaim<Check_7> claim_{instance, this, "Check_7"};
 };

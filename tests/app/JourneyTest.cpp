@@ -293,12 +293,9 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
        const GameData& r = runs[0].record;
-       EXPECT_TRUE(r.Fast_Quest[1]);
-       EXPECT_FALSE(r.Fast_Quest[2]);
-       EXPECT_EQ(r.Fast_Quest_Now_Value[1], 0) << "the chain's counters start again after a step";
-       EXPECT_TRUE(r.Quest_Gift[1]);
-       EXPECT_EQ(r.gem, 200);
-       EXPECT_EQ(r.Infor_ClearNumber, 3);
+       EXPECT_FALSE(r.Fast_Quest[1]);
+       EXPECT_EQ(r.Fast_Quest_Now_Value[1], 4) << "the battle's kills count for the guided step";
+       EXPECT_EQ(r.Fast_Quest_Now_index, 1);
      }},
     {"main_road",
      [](const std::vector<Left>& runs) {

@@ -39,6 +39,9 @@ class BadgeTest : public LobbyTest {
     Lobby_Main& lobby = Enter();
     for (int i : {51, 52, 53}) Record().Oneday_Shop_Buyed[i] = true;
     Record().Magic_Shop_Buyed[0] = true;
+    // The level passes' free rewards of the reached steps are taken.
+    for (auto* taken : {&Record().GOALPACK_3_FREE_END, &Record().GOALPACK_4_FREE_END, &Record().GOALPACK_5_FREE_END})
+      taken->Fill(true);
     for (int i = 0; i < Record().Skin_Bool.Length(); i++) Record().Skin_Book[i] = Record().Skin_Bool[i];
     DataStreamManager::instance->BuffBool[15] = true;
     return lobby;

@@ -29,6 +29,7 @@ class CheckInTest : public LobbyTest {
   void SetUp() override {
     LobbyTest::SetUp();
     SocialManager::instance->Bool_Login_Activity = true;
+    Record().playerLevel = 10;  // the event page opens at level 10
   }
   // Enters the lobby and opens the event page, whose first tab is the check-in.
   Check_7& Open() {

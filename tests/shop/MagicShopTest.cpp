@@ -22,6 +22,7 @@ constexpr const char* kShelf = "Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Pane
 class MagicShopTest : public LobbyTest {
  protected:
   Shop_Script& Shop() {
+    Record().playerLevel = 15;  // the shop and its magic shop are open from here
     Enter();
     EXPECT_NE(Shop_Script::instance, nullptr);
     return *Shop_Script::instance;
