@@ -1,5 +1,5 @@
 // Storing and loading the save record against the cipher alone on the same bytes: the JSON,
-// Base64 and settings steps must stay small next to TripleDES (store at most 1.2x, load 1.5x).
+// Base64 and settings steps must stay small next to TripleDES (store at most 1.05x, load 1.1x).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -94,7 +94,7 @@ void SideBySide(benchmark::State& state, const char* wholeName, auto cipherAlone
 
 void BM_StoreFullRecord(benchmark::State& state) {
   Setup& s = Shared();
-  state.SetLabel(std::to_string(s.json.size()) + " bytes of JSON, goal ratio <= 1.2");
+  state.SetLabel(std::to_string(s.json.size()) + " bytes of JSON, goal ratio <= 1.05");
   SideBySide(
       state, "store",
       [&] { benchmark::DoNotOptimize(engine::Crypto::TripleDesEcbEncrypt(s.key, engine::Crypto::View(s.json))); },
@@ -104,7 +104,7 @@ void BM_StoreFullRecord(benchmark::State& state) {
 void BM_LoadFullRecord(benchmark::State& state) {
   Setup& s = Shared();
   PlayerPrefsPro2::SetClass("gameData", s.record);
-  state.SetLabel("goal ratio <= 1.5");
+  state.SetLabel("goal ratio <= 1.1");
   SideBySide(
       state, "load", [&] { benchmark::DoNotOptimize(engine::Crypto::TripleDesEcbDecrypt(s.key, s.cipher)); },
       [&] { benchmark::DoNotOptimize(PlayerPrefsPro2::GetClass<GameData>("gameData")); });
