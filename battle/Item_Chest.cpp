@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "rules/DB_Equipment_Manager.h"
+#include "shop/UI_Manager_Get_Item.h"
 
 const engine::MethodTable* Item_Chest::Methods() const {
   static const auto table = engine::MethodTable::Of<Item_Chest>({
@@ -64,8 +65,9 @@ std::optional<engine::IntTriple> Item_Chest::Ticker_Item() const {
 void Item_Chest::Collect() {
   if (GameScript_BKH::instance) GameScript_BKH::instance->GetChest_View();
   if (EffectManager_GamePlay::instance) EffectManager_GamePlay::instance->AudioPlay_GetItem(1);
-  // The acquisition ticker (UI_Manager_Get_Item::Get_Item with Ticker_Item()) is the battle
-  // screen's; it is not in the game yet.
+  if (UI_Manager_Get_Item* ticker = UI_Manager_Get_Item::instance) {
+    if (const std::optional<engine::IntTriple> item = Ticker_Item()) ticker->Get_Item(item->a, item->b, item->c);
+  }
   if (auto* items = ItemManager::instance)
     items->Make_At(scene_list::NameAt(items->FX_GETITEM, 0, "ItemManager.FX_GETITEM"), Object().Position());
 }

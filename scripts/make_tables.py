@@ -63,8 +63,8 @@ assert TEXTS_L == LANGS, TEXTS_L
 # Rows per equipment kind (eq_type 0..21; 20 has no table). The scene data's MAX_EQ_INDEX
 # must use these numbers (content/tables/ShippedTableCounts.h carries them).
 # Avatars 21-29 are the event dungeon's (one per monster type).
-EQ_COUNT = {0: 28, 1: 35, 2: 35, 3: 21, 4: 21, 5: 21, 6: 21, 7: 21, 8: 21, 9: 21, 10: 21, 11: 21,
-            12: 21, 13: 300, 14: 21, 15: 21, 16: 29, 17: 21, 18: 21, 19: 33, 20: 0, 21: 21}
+EQ_COUNT = {0: 49, 1: 35, 2: 35, 3: 21, 4: 21, 5: 21, 6: 21, 7: 21, 8: 21, 9: 21, 10: 21, 11: 21,
+            12: 21, 13: 300, 14: 21, 15: 40, 16: 29, 17: 21, 18: 25, 19: 33, 20: 0, 21: 21}
 STAGE_COUNT = {0: 60, 1: 20, 2: 20, 4: 100, 5: 100, 6: 10, 7: 10, 8: 8, 9: 10, 10: 10, 11: 15}
 SKILLS = 5
 PASSIVES = 40

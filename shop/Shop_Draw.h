@@ -243,6 +243,7 @@ class Shop_Draw : public engine::Component {
  private:
   // The shared paths behind the near-alike operations.
   enum class Pay : std::int32_t { Gem, Ruby, Box, Material49, Free };
+  enum class Cloud : std::int32_t { None, Draw, Always };
   struct Purchase;
   void Buy(const Purchase& purchase);
   void Buy_Skin(std::int32_t type, std::int32_t count, Pay pay);

@@ -17,33 +17,6 @@
     return false;               \
   }
 
-// Product grants and coupon bundles.
-SHOP_PENDING1(BuySuccess)
-SHOP_PENDING0(Coupon_Fix_Time)
-SHOP_PENDING0(Coupon_Tellvan)
-SHOP_PENDING0(Coupon_Sorry)
-
-// Shop screen.
-SHOP_PENDING0(CheckInAppBtn)
-SHOP_PENDING0(CheckInAppBtn_Buyed)
-SHOP_PENDING0(Check_InApp_Text)
-SHOP_PENDING0(Check_Time_Btn)
-SHOP_PENDING0(Setui_Reset_Stat)
-SHOP_PENDING0(SetUI_Shop_Event)
-SHOP_PENDING0(SetUI_GoldShop)
-SHOP_PENDING0(SetUI_Time_Labels)
-SHOP_PENDING0(tofree_gift)
-SHOP_PENDING1(tofree_video)
-SHOP_PENDING1(tofree_end)
-SHOP_PENDING1(tobuy_goldpack)
-SHOP_PENDING0(toreset_stat)
-SHOP_PENDING0(toreset_firestone)
-SHOP_PENDING0(toreset_icestone)
-engine::Routine Shop_Script::Wait_Check_Iap_Text() {
-  Not_Built("Wait_Check_Iap_Text");
-  co_return;
-}
-
 // Magic shop and one-day exchange.
 SHOP_PENDING1(tobuy_ms_free)
 SHOP_PENDING1(tobuy_ms_gold)

@@ -278,6 +278,8 @@ void BuildBattle() {
   BuildHeroSide(director);
   // The battle screen closes the scene.
   BuildBattleScreen(canvas, &uiCam, director.Object());
+  AddAdvertisements(canvas);
+  AddPickupTicker(canvas);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void BuildToGame() {
 // From a battle back to the lobby: the lobby music may play again.
 void BuildBattleToLobby() {
   auto& canvas = LoadingCanvas("loading_lobby");
+  AddLoadingInterstitial(canvas);
   canvas.AddComponent<loading>([](loading& l) {
     l.NextScene = "4_Lobby";
     l.Time_Next = 2;
@@ -55,6 +56,7 @@ void BuildToMap() {
 
 void BuildMapToLobby() {
   auto& canvas = LoadingCanvas("loading_lobby");
+  AddLoadingInterstitial(canvas);
   canvas.AddComponent<loading_test>([](loading_test& l) {
     l.NextScene = "4_Lobby";
     l.Time_Next = 1;

@@ -9,6 +9,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/RewardPopupTemplates.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/EquipmentTemplates.h"
@@ -715,10 +716,16 @@ void BuildLobby() {
   m.UI_MASTER.Set({&b.Holder(master, "None"), &black, &exit});
 
   // The popups of the scene: system messages, rewards and the notices of the save service.
-  SetBreakPopups(AddEffectManager(canvas));
+  EffectManager& popups = AddEffectManager(canvas);
+  SetBreakPopups(popups);
+  SetRewardPopups(popups);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
+  AddAdvertisements(canvas);
+  BuildShopScreen(canvas, m);
+  BuildDrawShop(m, canvas);
+  BuildWorkshop(m, canvas);
 }
 
 }  // namespace

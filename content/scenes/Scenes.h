@@ -15,6 +15,18 @@ class SceneObject;
 }
 // The equipment page's slot panels, built into the lobby's slot holders (EquipmentPanels.cpp).
 void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);
+// The advertisement service of a scene with rewarded videos (AdObjects.cpp).
+engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);
+// A loading screen's interstitial service (AdObjects.cpp).
+void AddLoadingInterstitial(engine::SceneObject& parent);
+// The shop page's recharge tabs and their controller (ShopScreen.cpp).
+void BuildShopScreen(engine::SceneObject& canvas, Lobby_Main& lobby);
+// The battle screen's pick-up ticker (PickupTicker.cpp).
+void AddPickupTicker(engine::SceneObject& canvas);
+// The draw shop in the shop page's item tabs, and its cards in the popup factory (DrawShop.cpp).
+void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
+// The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
+void BuildWorkshop(Lobby_Main& lobby, engine::SceneObject& canvas);
 // The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).
 void BuildSkinPage(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
                    engine::SceneObject& equipmentSlot);

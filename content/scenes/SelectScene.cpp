@@ -6,6 +6,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/EquipmentTemplates.h"
+#include "content/templates/RewardPopupTemplates.h"
 #include "content/templates/PopupTemplates.h"
 #include "core/BtnMsg.h"
 #include "core/UI_MOVE.h"
@@ -527,7 +528,7 @@ void BuildSelect() {
   BuildModes(canvas, canvas, map);
   BuildTicketShop(canvas, canvas, map);
   // The popups of the scene: sweep rewards, boxes and messages.
-  AddEffectManager(canvas);
+  SetRewardPopups(AddEffectManager(canvas));
 }
 
 }  // namespace

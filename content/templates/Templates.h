@@ -17,3 +17,6 @@ void RegisterLobbyEffectTemplates();
 // The monsters of the battle scene (MonsterTemplates.cpp).
 void RegisterMonsterTemplates();
 void RegisterHeroTemplates();
+// The reward popups (RewardPopupTemplates.cpp).
+void RegisterRewardPopupTemplates();
+void RegisterDrawTemplates();

@@ -175,6 +175,30 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        }
        EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
      }},
+    {"shop_products_and_gifts",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.INAPP[8], 1);
+       EXPECT_EQ(record.INAPP[0], 1);
+       EXPECT_EQ(record.INAPP_BUY, 2);
+       EXPECT_EQ(record.Box_Have[2], 11);
+       EXPECT_EQ(record.gem, 335);
+       EXPECT_EQ(record.Reward_Ads_View, 1);
+       EXPECT_TRUE(record.Skin_Bool[19]);
+     }},
+    {"draw_shop_free_skins",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const auto& record = runs[1].record;
+       EXPECT_TRUE(record.Oneday_Shop_Buyed[52]);
+       int skins = 0;
+       for (int i = 2; i < record.Skin_Bool.Length(); ++i) skins += (record.Skin_Bool[i] ? 1 : 0) + record.Skin_Have[i];
+       // Skin 1 is worn from the start; the eleven came on top (a copy of skin 1 may be among them).
+       skins += record.Skin_Have[1];
+       EXPECT_EQ(skins, 11);
+       EXPECT_FALSE(record.FIRST_GET_SKIN_RARE);
+     }},
 };
 
 std::vector<std::string> JourneyNames() {

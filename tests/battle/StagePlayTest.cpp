@@ -10,9 +10,11 @@
 #include "battle/Player_Hero.h"
 #include "core/DataManager.h"
 #include "core/PlayerPrefsPro2.h"
+#include "rules/DataBaseScript.h"
 #include "engine/EventLog.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/ui/Label.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -25,8 +27,10 @@ class StagePlayTest : public EngineTest {
 
   // Starts a new game, hands stage `stage` of the normal chapters over with "auto_move" on and
   // plays it through the loading scene to its end. The only tap is the new hero's tutorial OK.
-  BattleState Play(int stage, double maxSeconds = 400) {
+  template <class Prepare>
+  BattleState Play(int stage, Prepare prepare, double maxSeconds = 400) {
     LoadScene("0_Logo");
+    prepare(Record());
     engine::Settings::SetInt("MODE", 0);
     engine::Settings::SetInt("STAGE", stage);
     engine::Settings::SetInt("STAGE_DIFFICULT", 0);
@@ -43,6 +47,19 @@ class StagePlayTest : public EngineTest {
       if (d->State() == BattleState::Tutorial && WhyNotTappable(kTutorialOk).empty()) Tap(kTutorialOk);
     }
     return GameScript_BKH::instance ? GameScript_BKH::instance->State() : BattleState::Hold;
+  }
+  BattleState Play(int stage) {
+    return Play(stage, [](GameData&) {});
+  }
+
+  std::string Text(std::string_view path) const {
+    engine::SceneObject* o = Find(path);
+    engine::Label* l = o && o->ActiveInHierarchy() ? o->GetComponent<engine::Label>() : nullptr;
+    return l ? l->Text() : "<hidden>";
+  }
+  bool Shown(std::string_view path) const {
+    engine::SceneObject* o = Find(path);
+    return o && o->ActiveInHierarchy();
   }
 
   GameData Stored() { return PlayerPrefsPro2::GetClass<GameData>(DataManager::SaveKey); }
@@ -72,6 +89,41 @@ TEST_F(StagePlayTest, NewHeroWinsTheFirstChapterStagesAndLosesFarAbove) {
       EXPECT_DOUBLE_EQ(stored.playerExp, 0.0);
     }
   }
+}
+
+TEST_F(StagePlayTest, ClearScreenShowsWhatTheHeroAndHisCompanionsGained) {
+  // A new hero: level 0, the first level's need (200) passed at once, no companion worn.
+  ASSERT_EQ(Play(1), BattleState::ClearEnd);
+  const GameScript_BKH& d = *GameScript_BKH::instance;
+  const std::string clear = "Canvas/Screen/UI_CLEAR_END/";
+  EXPECT_EQ(Text(clear + "Hero/Level"), "Lv.0");
+  EXPECT_EQ(Text(clear + "Hero/Gold"), "+" + DataBaseScript::instance->Get_String_Number_Gold(d.GOLD));
+  EXPECT_EQ(Text(clear + "Hero/ExpPercent"), "100%");
+  EXPECT_TRUE(Shown(clear + "Hero/LevelUp"));
+  EXPECT_FALSE(Shown(clear + "Companions/Pet"));
+  EXPECT_FALSE(Shown(clear + "Companions/SwordSoul"));
+
+  // A hero at level 45 (a stage 1 clear is a sliver of his next level) with a pet and a sword
+  // soul: both companion panels, side by side.
+  Start(HarnessSetup{});
+  ASSERT_EQ(Play(1,
+                 [](GameData& r) {
+                   r.playerLevel = 45;
+                   r.Max_stageclear[0] = 1;
+                   r.Equiped_15_Pet = 1;
+                   r.Eq_15_Pet_Level[1] = 2;
+                   r.Equiped_17_Swordsoul = 1;
+                   r.Eq_17_Soul_Level[1] = 1;
+                 }),
+            BattleState::ClearEnd);
+  EXPECT_EQ(Text(clear + "Hero/Level"), "Lv.45");
+  EXPECT_FALSE(Shown(clear + "Hero/LevelUp")) << Text(clear + "Hero/ExpPercent");
+  ASSERT_TRUE(Shown(clear + "Companions/Pet"));
+  ASSERT_TRUE(Shown(clear + "Companions/SwordSoul"));
+  EXPECT_EQ(Text(clear + "Companions/Pet/Level"), "Lv.2");
+  EXPECT_EQ(Text(clear + "Companions/SwordSoul/Level"), "Lv.1");
+  EXPECT_FLOAT_EQ(Find(clear + "Companions/Pet")->LocalPosition().x, -145.0f);
+  EXPECT_FLOAT_EQ(Find(clear + "Companions/SwordSoul")->LocalPosition().x, 145.0f);
 }
 
 TEST_F(StagePlayTest, TheSameSeedPlaysTheSameStageAndAnotherSeedAnotherOne) {

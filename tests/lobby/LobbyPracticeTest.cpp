@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Settings.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/animation/Animator.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Pot_Script.h"
@@ -54,6 +57,26 @@ TEST_F(LobbyTest, WithoutThePracticeSwitchNothingStrikesAndThePotPaysByLevel) {
   EXPECT_GE(paid, 1080);
   EXPECT_LE(paid, 1290);
   EXPECT_EQ(static_cast<int>(paid) % 30, 0);
+}
+
+TEST_F(LobbyTest, TheWorldsTapTargetsAreHitByARayThroughTheWorldCamera) {
+  // A press on the pot, the potion stand or the sign, seen through the lobby's world camera,
+  // casts a ray that finds that object first, by its tag.
+  Enter();
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FALSE(camera->IsInterface());
+  for (auto [path, tag] : {std::pair{"PracticeFight/Pot", "CHEST"},
+                           {"PracticeFight/PotionStand", "POTION_UI"},
+                           {"PracticeFight/AutoAttackSign", "AUTOATTACK_UI"}}) {
+    engine::SceneObject* target = Find(path);
+    ASSERT_NE(target, nullptr) << path;
+    const engine::Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(target->Position()));
+    const auto hit = engine::Physics::Raycast({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y});
+    ASSERT_TRUE(hit && hit->collider) << path;
+    EXPECT_EQ(&hit->collider->Object(), target) << path;
+    EXPECT_EQ(target->Tag(), tag);
+  }
 }
 
 }  // namespace

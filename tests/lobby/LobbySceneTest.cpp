@@ -61,11 +61,11 @@ TEST_F(LobbyTest, ScreensStillToComeLogOncePerLobby) {
   const auto count = [this] {
     int n = 0;
     for (const std::string& line : LogLines())
-      n += line.find("Lobby_Main::tocraft_wp is not built yet") != std::string::npos;
+      n += line.find("Lobby_Main::toadvance_skill is not built yet") != std::string::npos;
     return n;
   };
-  lobby.tocraft_wp(1);
-  lobby.tocraft_wp(2);
+  lobby.toadvance_skill();
+  lobby.toadvance_skill();
   EXPECT_EQ(count(), 1);
 }
 

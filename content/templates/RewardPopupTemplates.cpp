@@ -1,0 +1,147 @@
+#include "content/templates/RewardPopupTemplates.h"
+
+#include <array>
+#include <string>
+
+#include "battle/Item_Mat.h"
+#include "content/scenes/SceneWidgets.h"
+#include "content/templates/EquipmentTemplates.h"
+#include "content/templates/Popup_Life.h"
+#include "content/templates/Templates.h"
+#include "core/EffectManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "equipment/UI_EQ.h"
+#include "shop/Get_Item_Reward.h"
+#include "shop/UI_Get_OfflineReward.h"
+#include "shop/UI_Item_get_4.h"
+#include "shop/UI_POPUP_Get_Item.h"
+
+namespace {
+
+namespace names = RewardPopupTemplateNames;
+
+// What each product popup pictures; the cells below it show what the factory adds.
+constexpr std::array<const char*, names::kProducts> kProductContents{
+    "220 gems",
+    "600 gems",
+    "2,600 gems",
+    "10,000 gems",
+    "No advertisements and automatic skills",
+    "1,000 gems",
+    "6,000 gems",
+    "Goal pack 1 and sword soul 17",
+    "11 rare skin boxes, 25 material 12, skin 19 and 100 gems",
+    "20,000,000 gold, 250 material 13 and 2,000 gems",
+    "1,000 rubies, 250 material 18 and 2,000 gems",
+    "220 rare skin boxes, 100 material 14, skin 61 and 2,000 gems",
+    "55 rare skin boxes, 55 weapon boxes, 100 material 12 and 500 gems",
+    "Sword souls 6 and 7 and 2,000 gems",
+    "1,000 gems",
+    "Goal pack 2 and sword soul 18",
+    "Level pass 3",
+    "Level pass 4",
+    "Level pass 5",
+    "",
+};
+
+engine::Label* LabelOf(engine::SceneObject& o) { return o.GetComponent<engine::Label>(); }
+engine::Sprite* SpriteOf(engine::SceneObject& o) { return o.GetComponent<engine::Sprite>(); }
+
+// Reward cells, hidden until filled.
+template <class List>
+void Cells(engine::SceneObject& root, List& list, int count) {
+  auto& holder = engine::SceneObject::Create("Cells", &root);
+  list.Clear();
+  for (int k = 0; k < count; k++) {
+    UI_EQ& cell = BuildItemCell(holder, ("Cell" + std::to_string(k)).c_str());
+    cell.Object().SetActive(false);
+    list.Add(&cell);
+  }
+}
+
+Item_Mat& Mat_Cell(engine::SceneObject& parent, const std::string& name) {
+  auto& cell = engine::SceneObject::Create(name, &parent);
+  auto& frame = scenes::Picture(cell, "Frame", "frame_item");
+  auto& glow = scenes::Picture(cell, "Glow", "frame_glow");
+  auto& icon = scenes::Picture(cell, "Icon", "");
+  auto& numb = scenes::Text(cell, "Numb", "");
+  return cell.AddComponent<Item_Mat>([&](Item_Mat& m) {
+    m.Sprite_Frame[0] = SpriteOf(frame);
+    m.Sprite_Glow = SpriteOf(glow);
+    m.Sprite_Icon_Material = SpriteOf(icon);
+    m.Label_Numb = LabelOf(numb);
+  });
+}
+
+void BuildItemLobby(engine::SceneObject& root) {
+  scenes::Text(root, "Title", "Reward");
+  auto& popup = root.AddComponent<Get_Item_Reward>([](Get_Item_Reward& g) { g.Bool_UI_ACTIVE_CHANAGE = true; });
+  Cells(root, popup.Invens_Item, 1);
+  scenes::ButtonTo(root, "Close", "OK", root, "Desthis");
+}
+
+// The one-line reward goes by itself and leaves input alone.
+void BuildItemLobbyLine(engine::SceneObject& root) {
+  root.AddComponent<Popup_Life>();
+  auto& popup = root.AddComponent<Get_Item_Reward>();
+  Cells(root, popup.Invens_Item, 1);
+}
+
+void BuildItems4(engine::SceneObject& root) {
+  scenes::Text(root, "Title", "Sweep rewards");
+  auto& cells = engine::SceneObject::Create("Cells", &root);
+  std::array<Item_Mat*, 4> items{};
+  for (int k = 0; k < 4; k++) items[static_cast<std::size_t>(k)] = &Mat_Cell(cells, "Cell" + std::to_string(k));
+  auto& fresh = scenes::Text(items[0]->Object(), "New", "NEW");
+  Item_Mat& gold = Mat_Cell(cells, "Gold");
+  gold.Object().SetActive(false);
+  root.AddComponent<UI_Item_get_4>([&](UI_Item_get_4& u) {
+    for (std::size_t k = 0; k < 4; k++) u.Items[k] = items[k];
+    u.Items_Gold = &gold;
+    u.OB_NEW = &fresh;
+  });
+  scenes::ButtonTo(root, "Close", "OK", root, "DesThis");
+}
+
+void BuildProduct(engine::SceneObject& root, int n) {
+  scenes::Text(root, "Title", "Thank you!");
+  scenes::Text(root, "Contents", kProductContents.at(static_cast<std::size_t>(n)));
+  auto& popup = root.AddComponent<UI_POPUP_Get_Item>();
+  Cells(root, popup.Invens_Items, 4);
+  scenes::ButtonTo(root, "Close", "OK", root, "DesThis");
+}
+
+void BuildOfflineReward(engine::SceneObject& root) {
+  scenes::Text(root, "Title", "Gold earned while you were away");
+  auto& amount = scenes::Text(root, "Gold", "");
+  root.AddComponent<UI_Get_OfflineReward>([&](UI_Get_OfflineReward& u) { u.Label_GetNumb = LabelOf(amount); });
+  scenes::ButtonTo(root, "Close", "OK", root, "DesThis");
+  scenes::ButtonTo(root, "Double", "x2 for a video", root, "Reward_2x");
+}
+
+std::string Product_Name(int n) { return "SMSG_IAP_" + std::to_string(n); }
+
+}  // namespace
+
+void SetRewardPopups(EffectManager& popups) {
+  popups.SMSG_IAP.clear();
+  for (int n = 0; n < names::kProducts; n++) popups.SMSG_IAP.push_back(Product_Name(n));
+  popups.SMSG_GET_ITEM_LOBBY = names::kItemLobby;
+  popups.SMSG_GET_ITEM_LOBBY_LINE = names::kItemLobbyLine;
+  popups.SMSG_GET_ITEMS_4 = names::kItems4;
+  popups.SMSG_GET_ITEMS_4_Avator = names::kItems4Avator;
+  popups.OB_GET_Offline_Reward = names::kOfflineReward;
+}
+
+void RegisterRewardPopupTemplates() {
+  engine::Templates::Register(names::kItemLobby, BuildItemLobby);
+  engine::Templates::Register(names::kItemLobbyLine, BuildItemLobbyLine);
+  engine::Templates::Register(names::kItems4, BuildItems4);
+  engine::Templates::Register(names::kItems4Avator, BuildItems4);
+  engine::Templates::Register(names::kOfflineReward, BuildOfflineReward);
+  for (int n = 0; n < names::kProducts; n++)
+    engine::Templates::Register(Product_Name(n), [n](engine::SceneObject& root) { BuildProduct(root, n); });
+}

@@ -1,0 +1,215 @@
+// The workshop's crafts: materials into higher materials, boxes into other boxes, and equipment
+// of a chosen rarity from two materials and gold, singly or eleven at a time. Weapons and shields
+// go into their lists here; every other kind comes out of the draw shop's producer with the
+// rarity fixed.
+
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/SocialManager.h"
+#include "core/State_Manager.h"
+#include "core/TrackingManager.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Sprite.h"
+#include "equipment/CraftCells.h"
+#include "lobby/Lobby_Main.h"
+#include "lobby/UIEF_W_Script.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+#include "shop/Shop_Draw.h"
+
+namespace {
+
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+GameData& Rec() { return DataManager::Instance()->gameData; }
+
+void Sound(void (EffectManager_Click::*play)(std::int32_t)) {
+  if (EffectManager_Click* click = EffectManager_Click::instance) (click->*play)(0);
+}
+
+// Rarities above 3 need the game-services sign-in: without it the player is told and the
+// sign-in starts; nothing is tested or paid.
+bool Signed_In_For(std::int32_t rare) {
+  if (rare <= 3) return true;
+  SocialManager* social = SocialManager::instance;
+  if (social && social->IsLgoined_Activity()) return true;
+  if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_NEED_LOGIN();
+  if (social) social->Login_Go();
+  return false;
+}
+
+// Free entries of a list: a full list (entry 0 included) has none, whatever its packing.
+std::int32_t Free_Entries(const SaveArray<std::int32_t>& list) {
+  std::int32_t n = 0;
+  for (std::int32_t i = 0; i < list.Length(); ++i)
+    if (list[i] == 0) ++n;
+  return n;
+}
+
+std::int32_t First_Free(const SaveArray<std::int32_t>& list) {
+  for (std::int32_t i = 0; i < list.Length(); ++i)
+    if (list[i] == 0) return i;
+  return -1;
+}
+
+void Effect_On(engine::Sprite* icon) {
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance; fx && icon) fx->UIEF_ON(10, &icon->Object());
+}
+
+// Tests the two materials and the gold of a recipe taken count times, in that order, and pays
+// them; false (nothing paid, nothing shown) at the first that is short.
+bool Pay_Recipe(Lobby_Main& m, const EquipmentRecipe& recipe, std::int32_t count) {
+  const std::int32_t m1 = recipe[1] * count, m2 = recipe[3] * count;
+  const double gold = static_cast<double>(recipe[4]) * count;
+  if (m.Now_Material(recipe[0]) < m1) return false;
+  if (m.Now_Material(recipe[2]) < m2) return false;
+  if (m.Now_Gold() < gold) return false;
+  m.Minus_Gold(gold);
+  m.Minus_Material(recipe[0], m1);
+  m.Minus_Material(recipe[2], m2);
+  return true;
+}
+
+// ---- Weapons and shields ----
+
+void Craft_List(Lobby_Main& m, bool shield, std::int32_t rare, std::int32_t count) {
+  if (!State_Manager::Input_Open()) return;
+  if (!Signed_In_For(rare)) return;
+  const DataBaseScript& rules = Rules();
+  const EquipmentRecipe recipe = shield ? rules.GetData_Craft_Shield(rare) : rules.GetData_Craft_Weapon(rare);
+  GameData& r = Rec();
+  SaveArray<std::int32_t>& list = shield ? r.Inven_Shield_Index : r.Inven_Weapon_Index;
+  bool room = count == 1 ? (shield ? rules.Check_Can_Shield() : rules.Check_Can_Weapon())
+                         : (shield ? rules.Check_Can_Shield_11x() : rules.Check_Can_Weapon_11x());
+  // A list that is not packed may pass the end-entry test with fewer free entries than items.
+  room = room && Free_Entries(list) >= count;
+  if (!room) {
+    if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_FULL_INVEN();
+    Sound(&EffectManager_Click::AudioPlay_Error);
+    return;
+  }
+  if (!Pay_Recipe(m, recipe, count)) return;
+
+  SaveArray<bool>& lock = shield ? r.Inven_Shield_Lock : r.Inven_Weapon_Lock;
+  SaveArray<bool>& ever = shield ? r.Shield_Bool : r.Weapon_Bool;
+  std::vector<std::int32_t> made;
+  for (std::int32_t i = 0; i < count; ++i) {
+    std::int32_t index = shield ? rules.Get_SD_Index_By_Rare(rare) : rules.Get_WP_Index_By_Rare(rare);
+    if (!shield && count == 1 && rare == 1 && !r.FIRST_CRAFT_WP) {
+      // The first plain weapon a player crafts is always the same one.
+      r.FIRST_CRAFT_WP = true;
+      index = 10;
+    }
+    const std::int32_t entry = First_Free(list);
+    list[entry] = index;
+    if (rare >= rules.Get_Minium_Locked_Eq_Rare()) lock[entry] = true;
+    if (!ever[index]) {
+      ever[index] = true;
+      DataManager::Instance()->to_RedOn_Equipments(shield ? 2 : 1, true);
+    }
+    made.push_back(index);
+  }
+  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
+  m.SAVE_DATA(false);
+  m.SetUI();
+  Sound(&EffectManager_Click::AudioPlay_Upgrade);
+  EffectManager* fx = EffectManager::instance;
+  if (!fx) return;
+  if (count == 1)
+    shield ? fx->SystemMessage_GETSD_1X(made[0]) : fx->SystemMessage_GETWP_1X(made[0]);
+  else
+    shield ? fx->SystemMessage_GETSD_11X(std::move(made)) : fx->SystemMessage_GETWP_11X(std::move(made));
+}
+
+}  // namespace
+
+void Lobby_Main::tocraft_wp(std::int32_t wp_rare_) { Craft_List(*this, false, wp_rare_, 1); }
+void Lobby_Main::tocraft_wp_11x(std::int32_t wp_rare_) { Craft_List(*this, false, wp_rare_, 11); }
+void Lobby_Main::tocraft_sd(std::int32_t wp_rare_) { Craft_List(*this, true, wp_rare_, 1); }
+void Lobby_Main::tocraft_sd_11x(std::int32_t wp_rare_) { Craft_List(*this, true, wp_rare_, 11); }
+
+// ---- Kinds made by the draw ----
+
+namespace {
+
+void Craft_Drawn(Lobby_Main& m, std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std::int32_t count) {
+  if (!State_Manager::Input_Open()) return;
+  if (!Signed_In_For(rare)) return;
+  Shop_Draw* draw = Shop_Draw::instance;
+  if (!draw) {
+    engine::Log::Error("Lobby_Main: no Shop_Draw in this scene to craft kind " + std::to_string(kind));
+    return;
+  }
+  const EquipmentRecipe recipe = Rules().GetData_Craft_Eq_by_Type(eq_type, rare);
+  if (!Pay_Recipe(m, recipe, count)) return;
+  if (count == 1)
+    draw->Get_Eq_1(false, rare, kind);
+  else
+    draw->Get_eq_11x(false, rare, kind);
+  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
+  m.SAVE_DATA(true);
+  m.SetUI();
+}
+
+// The recipe of the armour pieces is the one of slot type 3; pets and rings have their own.
+}  // namespace
+
+void Lobby_Main::tocraft_eq(std::int32_t eq_rare_) { Craft_Drawn(*this, 3, 1, eq_rare_, 1); }
+void Lobby_Main::tocraft_eq_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 3, 1, eq_rare_, 11); }
+void Lobby_Main::tocraft_pet(std::int32_t eq_rare_) { Craft_Drawn(*this, 15, 3, eq_rare_, 1); }
+void Lobby_Main::tocraft_pet_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 15, 3, eq_rare_, 11); }
+void Lobby_Main::tocraft_ring(std::int32_t eq_rare_) { Craft_Drawn(*this, 11, 2, eq_rare_, 1); }
+void Lobby_Main::tocraft_ring_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 11, 2, eq_rare_, 11); }
+void Lobby_Main::tocraft_all_eq(std::int32_t eq_type_, std::int32_t eq_rare_) {
+  Craft_Drawn(*this, eq_type_, eq_type_, eq_rare_, 1);
+}
+void Lobby_Main::tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_) {
+  Craft_Drawn(*this, eq_type_, eq_type_, eq_rare_, 11);
+}
+
+// ---- Materials and boxes ----
+
+namespace {
+
+void Craft_Material(Lobby_Main& m, std::int32_t index_, std::int32_t factor) {
+  if (index_ < 0 || index_ >= Rec().Material_Have.Length()) {
+    engine::Log::Error("Lobby_Main::tocraft_material: no material " + std::to_string(index_));
+    return;
+  }
+  const MaterialRecipe recipe = Rules().GetData_Craft_Material(index_);
+  const std::int32_t need = recipe[1] * factor;
+  const double gold = static_cast<double>(recipe[2]) * factor;
+  if (m.Now_Material(recipe[0]) < need) return;
+  if (m.Now_Gold() < gold) return;
+  m.Minus_Gold(gold);
+  m.Minus_Material(recipe[0], need);
+  m.Plus_Material(index_, factor);
+  m.SAVE_DATA(false);
+  Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance;
+  if (manager) manager->SetUI_Invens();
+  Sound(&EffectManager_Click::AudioPlay_Buy);
+  if (manager)
+    if (Btn_Material_Craft* cell = manager->Material_Cell(index_)) Effect_On(cell->Sprite_End_Mat.Get());
+}
+
+}  // namespace
+
+void Lobby_Main::tocraft_material(std::int32_t index_) { Craft_Material(*this, index_, 1); }
+void Lobby_Main::tocraft_material_10x(std::int32_t index_) { Craft_Material(*this, index_, 10); }
+
+void Lobby_Main::tocraft_card(std::int32_t numb_) {
+  if (!State_Manager::Input_Open()) return;
+  const CardRecipe recipe = Rules().GetData_Craft_Card_By_Type(numb_);
+  if (Now_Box(recipe[0]) < recipe[1]) return;
+  Minus_Box(recipe[0], recipe[1]);
+  Plus_Box(recipe[2], recipe[3]);
+  SAVE_DATA(false);
+  SetUI();
+  Sound(&EffectManager_Click::AudioPlay_Buy);
+  if (Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance)
+    if (Btn_Card_Craft* cell = manager->Card_Cell(numb_)) Effect_On(cell->Sprite_End_Mat.Get());
+}

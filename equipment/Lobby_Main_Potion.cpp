@@ -1,0 +1,232 @@
+// The potion page: the bag's potions against what its weight allows, moving them between the bag
+// and the store, buying them for gold, and the full charge of the first three kinds for gems or
+// a watched video.
+
+#include <string>
+#include <vector>
+
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Main.h"
+#include "lobby/UIEF_W_Script.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
+#include "rules/RulesInstance.h"
+#include "shop/AdRewardType.h"
+
+namespace {
+
+constexpr std::int32_t kShownKinds = 4;
+constexpr std::int32_t kChargedKinds = 3;
+
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+
+void Click() {
+  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+}
+void Buy_Sound() {
+  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Buy(0);
+}
+
+// The most of a kind the bag can hold when it holds nothing else.
+std::int32_t Most_Of(std::int32_t kind) {
+  const std::int32_t weight = Rules().Get_Potion_Weight(kind);
+  return weight > 0 ? Rules().Get_Total_Weight() / weight : 0;
+}
+
+// Asks the advertisement service for the lobby's potion video.
+void Request_Potion_Video() {
+  engine::Log::Dev("Lobby_Main: no advertisement service in this scene, video " +
+                   std::to_string(static_cast<std::int32_t>(AdRewardType::AD_LOBBY_POTIONS)) + " not shown");
+}
+
+template <class List, class T>
+T* Entry(const List& list, std::int32_t i) {
+  return list.Has(i) ? list.At(i) : nullptr;
+}
+
+}  // namespace
+
+// ---- Moving ----
+
+void Lobby_Main::tobag_potion(std::int32_t numb_) {
+  if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
+  if (Rules().Get_Potion_Can_Move(numb_) < 1) return;
+  POTION_HAVE[static_cast<std::size_t>(numb_)] += 1;
+  SAVE_DATA(false);
+  SetUI_Potion();
+  Click();
+}
+
+void Lobby_Main::tobag_potion_all(std::int32_t numb_) {
+  if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
+  const std::int32_t room = Rules().Get_Potion_Can_Move(numb_);
+  if (room < 1) return;
+  POTION_HAVE[static_cast<std::size_t>(numb_)] += room;
+  SAVE_DATA(false);
+  SetUI_Potion();
+  Click();
+}
+
+void Lobby_Main::towarehouse_potion(std::int32_t numb_) {
+  if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
+  std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(numb_)];
+  if (have <= 0) return;
+  have -= 1;
+  SAVE_DATA(false);
+  SetUI_Potion();
+  Click();
+}
+
+void Lobby_Main::towarehouse_potion_all(std::int32_t numb_) {
+  if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
+  std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(numb_)];
+  if (have <= 0) return;
+  have = 0;
+  SAVE_DATA(false);
+  SetUI_Potion();
+  Click();
+}
+
+// ---- Buying ----
+
+namespace {
+
+// Buys count potions of a kind for gold, bag room or not (the caller has checked the kind).
+void Buy_Potions(Lobby_Main& m, std::vector<std::int32_t>& potions, double& gold, std::int32_t kind,
+                 std::int32_t count) {
+  const double price = static_cast<double>(Rules().Get_Price_Potion(kind)) * count;
+  if (gold < price) return;
+  gold -= price;
+  potions[static_cast<std::size_t>(kind)] += count;
+  m.SAVE_DATA(false);
+  m.SetUI_Material();
+  m.SetUI_Potion();
+  Buy_Sound();
+  if (count != 1) return;
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance) {
+    fx->Play_Animation_UI_Potion(kind);
+    fx->MAKE_HUD_EF_CRAFT_POTION(kind);
+  }
+}
+
+}  // namespace
+
+void Lobby_Main::tobuy_potion(std::int32_t numb_) {
+  if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 1);
+}
+void Lobby_Main::tobuy_potion_10x(std::int32_t numb_) {
+  if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 10);
+}
+void Lobby_Main::tobuy_potion_100x(std::int32_t numb_) {
+  if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 100);
+}
+
+// ---- Full charge ----
+
+// Both full-charge purchases refuse when nothing is missing, so gems or a video are never spent
+// for no potion.
+void Lobby_Main::tobuy_potion_full_gem() {
+  if (!State_Manager::Input_Open()) return;
+  if (!Rules().Can_Buy_Full_Charge_Potion()) return;
+  const std::int32_t price = Rules().Get_Price_Potion_Full_Gem();
+  if (GEM < price) return;
+  Minus_Gem(price);
+  toend_buy_all_potion();
+}
+
+void Lobby_Main::tobuy_potion_full_ads() {
+  if (!State_Manager::Input_Open()) return;
+  if (!Rules().Can_Buy_Full_Charge_Potion()) return;
+  Click();
+  Request_Potion_Video();
+}
+
+void Lobby_Main::toend_buy_all_potion() {
+  full_charge_potion();
+  SAVE_DATA(false);
+  SetUI_Material();
+  SetUI_Potion();
+  Buy_Sound();
+}
+
+void Lobby_Main::full_charge_potion() {
+  for (std::int32_t kind = 0; kind < kChargedKinds; ++kind) {
+    const std::int32_t most = Most_Of(kind);
+    std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(kind)];
+    if (have < most) have = most;
+  }
+}
+
+// ---- The page ----
+
+void Lobby_Main::SetUI_Potion() {
+  if (!DataBaseScript::instance) return;
+  const DataBaseScript& rules = Rules();
+  const Database_Etc* etc = Database_Etc::instance;
+  const std::int32_t capacity = rules.Get_Total_Weight();
+  const std::int32_t load = rules.Get_Now_Weight();
+  if (engine::FillBar* bar = Bar_Weight.Get())
+    bar->SetValue(capacity > 0 ? static_cast<float>(load) / static_cast<float>(capacity) : 1.0f);
+  auto alpha = [](const Sprites& list, std::int32_t k, float a) {
+    if (engine::Sprite* s = Entry<Sprites, engine::Sprite>(list, k)) s->SetAlpha(a);
+  };
+  auto text = [](const Labels& list, std::int32_t k, std::string t) {
+    if (engine::Label* l = Entry<Labels, engine::Label>(list, k)) l->SetText(std::move(t));
+  };
+  for (std::int32_t k = 0; k < kShownKinds; ++k) {
+    text(Label_Potion_Bag, k, "x" + std::to_string(POTION_HAVE[static_cast<std::size_t>(k)]));
+    for (const Sprites* faces :
+         {&Sprite_Potion_toBag, &Sprite_Potion_toWarehouse, &Sprite_Potion_toBag_All, &Sprite_Potion_toWarehouse_All})
+      alpha(*faces, k, 1.0f);
+  }
+  if (engine::Label* l = Label_Potion_Weight.Get()) l->SetText(std::to_string(capacity));
+  if (engine::Label* l = Label_Potion_Red_Recovery.Get())
+    l->SetText("+" + std::to_string(rules.Get_Total_Red_Potion_Heal()));
+  for (std::int32_t k = 0; k < kShownKinds; ++k) {
+    const std::int32_t have = POTION_HAVE[static_cast<std::size_t>(k)];
+    const std::int32_t most = Most_Of(k);
+    const std::int32_t room = rules.Get_Potion_Can_Move(k);
+    const std::string count = etc ? etc->Get_String_Txt_Now_Need_Full_Potion(have, most)
+                                  : std::to_string(have) + " / " + std::to_string(most);
+    text(Label_Potion_Weight_Parts, k, count);
+    text(Label_Potion_Weight_Parts_Lobby, k, count);
+    if (engine::SceneObject* o = Entry<Objects, engine::SceneObject>(BTN_POTION_BUY, k)) o->SetActive(have < most);
+    if (engine::SceneObject* o = Entry<Objects, engine::SceneObject>(BTN_MAX_POTION_BUY, k)) o->SetActive(have >= most);
+    text(Label_Potion_Duration_Parts, k,
+         std::to_string(rules.Get_Potion_Coldtime(k)) + " " + rules.Get_String_Text_Sec());
+    if (Label_Potion_Value_Parts.Has(k) && Label_Potion_Value_Parts.At(k)) {
+      const float value = rules.Get_Potion_Final_Value_Data(k)[0];
+      std::string v = std::to_string(value);
+      // The value in its short form: no trailing zeros.
+      while (!v.empty() && v.back() == '0') v.pop_back();
+      if (!v.empty() && v.back() == '.') v.pop_back();
+      text(Label_Potion_Value_Parts, k, "+" + v + "%");
+    }
+    const std::int32_t price = rules.Get_Price_Potion(k);
+    text(Label_Price_Potion_Buy, k, std::to_string(price));
+    alpha(Sprite_Alpha_Potion_Buy, k, GOLD < price ? 0.5f : 1.0f);
+    if (room <= 0) {
+      alpha(Sprite_Potion_toBag, k, 0.3f);
+      alpha(Sprite_Potion_toBag_All, k, 0.3f);
+    }
+    if (have < 1) {
+      alpha(Sprite_Potion_toWarehouse, k, 0.3f);
+      alpha(Sprite_Potion_toWarehouse_All, k, 0.3f);
+    }
+    const std::string icon = rules.Get_Sprite_Potion_Player(k);
+    if (engine::Sprite* s = Entry<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts, k)) s->SetSpriteName(icon);
+    if (engine::Sprite* s = Entry<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts_Lobby, k)) s->SetSpriteName(icon);
+  }
+  const std::int32_t full_price = rules.Get_Price_Potion_Full_Gem();
+  if (engine::Sprite* s = Sprite_Alpha_Potion_Full_Charge.Get()) s->SetAlpha(GEM < full_price ? 0.5f : 1.0f);
+  if (engine::Label* l = Label_Price_Potion_Full_Charge.Get()) l->SetText(std::to_string(full_price));
+  const bool missing = rules.Can_Buy_Full_Charge_Potion();
+  if (engine::SceneObject* o = BTN_POTION_FULL_CHARGE.Get()) o->SetActive(missing);
+  if (engine::SceneObject* o = BTN_POTION_FULL_CHARGED_END.Get()) o->SetActive(!missing);
+}

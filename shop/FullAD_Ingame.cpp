@@ -1,0 +1,191 @@
+#include "shop/FullAD_Ingame.h"
+
+#include <functional>
+#include <string>
+
+#include "battle/GameScript_UI_Battle.h"
+#include "core/DataManager.h"
+#include "core/Global_GameData.h"
+#include "core/TrackingManager.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/Settings.h"
+#include "engine/platform/Ads.h"
+#include "lobby/Lobby_Main.h"
+#include "shop/AdRewardType.h"
+#include "shop/AdTargets.h"
+#include "shop/Shop_Draw.h"
+#include "shop/GAD_Admob.h"
+#include "shop/Shop_Script.h"
+#include "shop/VideoAds_2018.h"
+
+FullAD_Ingame* FullAD_Ingame::instance = nullptr;
+
+namespace {
+
+GameData* Record() {
+  DataManager* data = DataManager::Instance();
+  return data ? &data->gameData : nullptr;
+}
+
+bool Ad_Free_Owned() {
+  const GameData* record = Record();
+  return record && record->INAPP.size() > 4 && record->INAPP[4] >= 1;
+}
+
+}  // namespace
+
+void FullAD_Ingame::OnFirstFrame() {
+  if (!Global_GameData::Bool_Check_Lobby_Ads_Request()) return;
+  Requset_FullAds();
+  Request_Ads_On();
+}
+
+const engine::MethodTable* FullAD_Ingame::Methods() const {
+  static const auto table = engine::MethodTable::Of<FullAD_Ingame>({
+      {"Show_Video_Ads_Admob", &FullAD_Ingame::Show_Video_Ads_Admob},
+      {"Video_End_Admob", &FullAD_Ingame::Video_End_Admob},
+      {"Video_Cancel", &FullAD_Ingame::Video_Cancel},
+      {"Requset_FullAds", &FullAD_Ingame::Requset_FullAds},
+      {"Request_Ads_On", &FullAD_Ingame::Request_Ads_On},
+      {"ShowAds_Full", &FullAD_Ingame::ShowAds_Full},
+      {"Wait_Request", &FullAD_Ingame::Wait_Request},
+      {"Wait_Request_Video", &FullAD_Ingame::Wait_Request_Video},
+  });
+  return &table;
+}
+
+bool FullAD_Ingame::Video_Showing() const {
+  return engine::Ads::PrimaryRewarded().IsShowing() || engine::Ads::FallbackRewarded().IsShowing();
+}
+
+void FullAD_Ingame::Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t numb_key_) {
+  // One video pays one request: a second request while a video plays would take its reward.
+  if (Video_Showing()) {
+    engine::Log::Dev("FullAD_Ingame: a video is being shown, request " + std::to_string(numb_type_) + " refused");
+    return;
+  }
+  Bool_Pass_Ads = Free_Pass || Ad_Free_Owned();
+  const bool ready = Bool_Pass_Ads || IsReady_Video_Ads();
+  pending_ = true;
+  pendingType_ = numb_type_;
+  pendingKey_ = numb_key_;
+  engine::Settings::SetInt(kRewardTypeKey, numb_type_);
+  engine::Settings::SetInt(kRewardKeyKey, numb_key_);
+  if (Bool_Pass_Ads) return Video_End_Admob(numb_type_);
+  if (ready) {
+    if (GAD_Admob* primary = GAD_Admob::instance) primary->Show_REWARD();
+    return;
+  }
+  Request_Ads_On();
+  if (VideoAds_2018* fallback = VideoAds_2018::instance) fallback->ShowAd();
+}
+
+void FullAD_Ingame::Video_End_Admob(std::int32_t ad_type_numb) {
+  // Paid once: a completion with no request waiting (repeated, or from a scene left behind)
+  // pays nothing.
+  if (!pending_) {
+    engine::Log::Dev("FullAD_Ingame: video " + std::to_string(ad_type_numb) + " ended with no request waiting");
+    return;
+  }
+  pending_ = false;
+  const std::int32_t code = pendingType_;
+  const std::int32_t key = pendingKey_;
+  if (code != ad_type_numb)
+    engine::Log::Dev("FullAD_Ingame: video " + std::to_string(ad_type_numb) + " pays the request waiting, " +
+                     std::to_string(code));
+  if (!Dispatch(code, key)) {
+    engine::Log::Error("FullAD_Ingame: reward " + std::to_string(code) + " has no owner in this scene, nothing paid");
+  }
+  StartRoutine(Wait_Request_Video(), "Wait_Request_Video");
+}
+
+bool FullAD_Ingame::Dispatch(std::int32_t code, std::int32_t key) {
+  // The owner of the code, called with what it takes; empty for a code without one.
+  std::function<void()> pay;
+  bool owned = true;
+  switch (static_cast<AdRewardType>(code)) {
+    case AdRewardType::AD_SKIN_DRAW_11X:
+    case AdRewardType::AD_EQ_DRAW_1X:
+    case AdRewardType::AD_EQ_DRAW_11X:
+    case AdRewardType::AD_TB_DRAW_1X:
+    case AdRewardType::AD_TB_DRAW_11X:
+    case AdRewardType::AD_STONE_DRAW_1X:
+    case AdRewardType::AD_STONE_DRAW_11X:
+    case AdRewardType::AD_TB_DRAW_55X:
+      if (Shop_Draw* draws = Shop_Draw::instance) pay = [draws, code] { draws->toend_ads(code); };
+      break;
+    case AdRewardType::AD_SKIN_DRAW_1X:
+    case AdRewardType::AD_SKIN_DRAW_RARE:
+      if (Shop_Draw* draws = Shop_Draw::instance) pay = [draws, code] { draws->tobuy_skin_ads_end(code); };
+      break;
+    case AdRewardType::AD_FREE_GEM:
+    case AdRewardType::AD_FREE_RUBY:
+      if (Shop_Script* shop = Shop_Script::instance) pay = [shop, code] { shop->tofree_end(code); };
+      break;
+    case AdRewardType::AD_LOBBY_POTIONS:
+      if (Lobby_Main* lobby = Lobby_Main::instance) pay = [lobby] { lobby->toend_buy_all_potion(); };
+      break;
+    case AdRewardType::AD_BATTLE_POTIONS:
+      if (GameScript_UI_Battle* battle = GameScript_UI_Battle::instance)
+        pay = [battle] { battle->toend_buy_all_potion(); };
+      break;
+    case AdRewardType::AD_OFFLINE_X2:
+      if (AdTargets::Reward_2x_End) pay = [] { AdTargets::Reward_2x_End(); };
+      break;
+    case AdRewardType::AD_MAGICSHOP_SLOT:
+      if (Shop_Script* shop = Shop_Script::instance) pay = [shop] { shop->toend_tobuy_ms_video(); };
+      break;
+    case AdRewardType::AD_QUEST_NORMAL_X2:
+      if (AdTargets::Quest_End_Normal_VideoView) pay = [key] { AdTargets::Quest_End_Normal_VideoView(key); };
+      break;
+    case AdRewardType::AD_QUEST_X2:
+      if (AdTargets::Quest_End_VideoView) pay = [key] { AdTargets::Quest_End_VideoView(key); };
+      break;
+    default:
+      owned = false;
+      break;
+  }
+  // An owner this scene lacks: nothing is paid or counted.
+  if (owned && !pay) return false;
+  if (GameData* record = Record()) record->Reward_Ads_View += 1;
+  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_ADS_VIEW();
+  if (pay) pay();
+  return true;
+}
+
+void FullAD_Ingame::Video_Cancel() { Request_Ads_On(); }
+
+void FullAD_Ingame::Requset_FullAds() {
+  if (!Global_GameData::Bool_Check_Lobby_Ads_Request()) return;
+  GAD_Admob* primary = GAD_Admob::instance;
+  if (primary && !primary->isReady_Fullads()) primary->Request_FULLAD();
+}
+
+void FullAD_Ingame::Request_Ads_On() {
+  GAD_Admob* primary = GAD_Admob::instance;
+  if (primary && !primary->isReady_Reward()) primary->Request_REWARD();
+}
+
+bool FullAD_Ingame::IsReady_Video_Ads() {
+  GAD_Admob* primary = GAD_Admob::instance;
+  return primary && primary->isReady_Reward();
+}
+
+void FullAD_Ingame::ShowAds_Full() {
+  if (!Global_GameData::Bool_Check_Lobby_Ads_Request() || Ad_Free_Owned()) return;
+  GAD_Admob* primary = GAD_Admob::instance;
+  if (primary && primary->isReady_Fullads()) return primary->Show_FULLAD();
+  StartRoutine(Wait_Request(), "Wait_Request");
+}
+
+engine::Routine FullAD_Ingame::Wait_Request() {
+  co_await engine::Wait(1.0f);
+  Requset_FullAds();
+}
+
+engine::Routine FullAD_Ingame::Wait_Request_Video() {
+  co_await engine::Wait(0.5f);
+  if (Global_GameData::Bool_Check_Lobby_Ads_Request()) Request_Ads_On();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the draw shop's files share: the save record, the rules, the wallet and the sounds.
+// Private to shop/Shop_Draw*.cpp.
+
+#include <cstdint>
+
+#include "core/DataManager.h"
+#include "core/EffectManager_Click.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+
+class Lobby_Main;
+
+namespace shop_draw {
+
+inline DataManager& Data() { return *DataManager::Instance(); }
+inline GameData& Rec() { return Data().gameData; }
+inline const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+inline DB_Equipment_Manager& Equipment() {
+  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+}
+
+inline void Play_Click() {
+  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+}
+inline void Play_Error() {
+  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
+}
+inline void Play_Upgrade() {
+  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Upgrade(0);
+}
+inline void Play_Success() {
+  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Success(0);
+}
+
+// The lobby's wallet: the shop lives only in the lobby, so a missing one is a scene fault.
+Lobby_Main& Wallet();
+
+}  // namespace shop_draw

@@ -1,0 +1,232 @@
+// Skin, enhancement-stone and TB draws, the free rare skins of the day and the mileage
+// exchange. The producers write the save record (stones go into the lobby's wallet), play their
+// sound and open the result card; the caller pays and saves.
+
+#include <string>
+#include <vector>
+
+#include "core/DataTableManager.h"
+#include "core/DataTables.h"
+#include "core/EffectManager.h"
+#include "core/State_Manager.h"
+#include "core/TrackingManager.h"
+#include "engine/Random.h"
+#include "lobby/Lobby_Main.h"
+#include "shop/Shop_Draw.h"
+#include "shop/Shop_Draw_Detail.h"
+
+using namespace shop_draw;
+
+namespace {
+
+std::int32_t Skin_Star(std::int32_t skin) {
+  if (!DataTableManager::Instance) return 0;
+  return DataTableManager::Instance->Tables().refSkin.at(skin).S_RARE;
+}
+
+void Track_Skin_Draw() {
+  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_SKIN();
+}
+
+}  // namespace
+
+// ---- Skins ----
+
+std::int32_t Shop_Draw::Roll_Skin(std::int32_t type) const {
+  if (type == 1 || type == 2) return Rules().Draw_Skin(type);
+  return 1;
+}
+
+void Shop_Draw::Grant_Skin(std::int32_t skin) {
+  GameData& r = Rec();
+  if (r.Skin_Bool[skin]) {
+    r.Skin_Have[skin] += 1;
+    return;
+  }
+  r.Skin_Bool[skin] = true;
+  // The badge list has one entry per star 0-6: a skin of a higher star raises none.
+  const std::int32_t star = Skin_Star(skin);
+  if (star >= 0 && star < r.Red_On_Skins.Length()) r.Red_On_Skins[star] = true;
+}
+
+void Shop_Draw::Get_Skin_Drawed(std::int32_t type) {
+  GameData& r = Rec();
+  std::int32_t skin = Roll_Skin(type);
+  if (type == 1 && !r.FIRST_GET_SKIN) {
+    r.FIRST_GET_SKIN = true;
+    skin = 11;
+  } else if (type == 2 && !r.FIRST_GET_SKIN_RARE) {
+    r.FIRST_GET_SKIN_RARE = true;
+    skin = 21;
+  }
+  Grant_Skin(skin);
+  if (EffectManager* fx = EffectManager::instance) fx->SystemMessage_GET_SKIN_1X(skin);
+}
+
+void Shop_Draw::Draw_Skins_N(std::int32_t type, std::int32_t count) {
+  std::vector<std::int32_t> skins;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t skin = Roll_Skin(type);
+    Grant_Skin(skin);
+    skins.push_back(skin);
+  }
+  EffectManager* fx = EffectManager::instance;
+  if (!fx) return;
+  if (count == 11) {
+    fx->SystemMessage_GET_SKIN_11X(std::move(skins));
+  } else {
+    std::vector<std::int32_t> kinds(skins.size(), 0);
+    fx->Make_Popup_GETEQ_55X(std::move(kinds), std::move(skins));
+  }
+}
+
+void Shop_Draw::Get_Skin_Drawed_11x(std::int32_t type) { Draw_Skins_N(type, 11); }
+void Shop_Draw::Get_Skin_Drawed_55x(std::int32_t type) { Draw_Skins_N(type, 55); }
+
+void Shop_Draw::Buy_Free_Skin(std::int32_t flag, std::int32_t count) {
+  if (!State_Manager::Input_Open()) return;
+  Play_Click();
+  Rec().Oneday_Shop_Buyed[flag] = true;
+  if (count == 1)
+    Get_Skin_Drawed(2);
+  else
+    Draw_Skins_N(2, count);
+  Track_Skin_Draw();
+  Wallet().SAVE_DATA(true);
+  SetUI_Draw_UI();
+  Data().SaveData_Cloud_Draw();
+}
+
+void Shop_Draw::tobuy_skin_1x_free() { Buy_Free_Skin(51, 1); }
+void Shop_Draw::tobuy_skin_11x_free() { Buy_Free_Skin(52, 11); }
+void Shop_Draw::tobuy_skin_55x_free() { Buy_Free_Skin(53, 55); }
+
+// ---- Enhancement stones ----
+
+std::int32_t Shop_Draw::Roll_Stone(bool rare_odds) const {
+  const std::int32_t rare = rare_odds ? Rules().Get_Draw_estone_Rare() : Rules().Get_Draw_estone_normal();
+  const std::int32_t family = engine::Random::RangeInt(1, 3);
+  return Rules().Get_estone_Index_By_Rare(rare, family);
+}
+
+void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
+  Lobby_Main& wallet = Wallet();
+  std::vector<std::int32_t> stones;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t material = Roll_Stone(rare_odds);
+    wallet.Plus_Material(material, 1);
+    stones.push_back(material);
+  }
+  Play_Upgrade();
+  EffectManager* fx = EffectManager::instance;
+  if (!fx) return;
+  if (count == 1)
+    fx->SystemMessage_GETMAT_1X(stones[0]);
+  else
+    fx->SystemMessage_GETMAT_11X(std::move(stones));
+}
+
+void Shop_Draw::Get_estone_1() { Draw_Stones_N(true, 1); }
+void Shop_Draw::Get_estone_11x() { Draw_Stones_N(true, 11); }
+void Shop_Draw::Get_estone_11x_ads() { Draw_Stones_N(false, 11); }
+
+void Shop_Draw::Get_estone_Drawed(std::int32_t code) {
+  if (code == 0 || code == 1) Get_estone_1();
+  if (code == 2) Get_estone_11x();
+  if (code == 3) Get_estone_11x_ads();
+}
+
+// ---- TB items ----
+
+void Shop_Draw::Draw_TB_N(std::int32_t count) {
+  GameData& r = Rec();
+  std::vector<std::int32_t> indices;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t index = Rules().Get_Draw_TB_Index();
+    if (r.Eq_18_Tb_Bool[index])
+      r.Eq_18_Tb_Have[index] += 1;
+    else
+      r.Eq_18_Tb_Bool[index] = true;
+    indices.push_back(index);
+  }
+  Play_Upgrade();
+  EffectManager* fx = EffectManager::instance;
+  if (!fx) return;
+  std::vector<std::int32_t> kinds(indices.size(), 18);
+  if (count == 1)
+    fx->SystemMessage_GETEQ_1X(18, indices[0]);
+  else if (count == 11)
+    fx->SystemMessage_GETEQ_11X(std::move(kinds), std::move(indices));
+  else
+    fx->Make_Popup_GETEQ_55X(std::move(kinds), std::move(indices));
+}
+
+void Shop_Draw::Get_Eq_TB_1x() { Draw_TB_N(1); }
+void Shop_Draw::Get_eq_TB_11x() { Draw_TB_N(11); }
+void Shop_Draw::Get_eq_TB_55x() { Draw_TB_N(55); }
+
+void Shop_Draw::Get_Eq_Drawed_TB(std::int32_t code) {
+  // The draws use the level held before their experience comes in.
+  if (code == 1) {
+    Get_Eq_TB_1x();
+    Check_Lvup_Draw_Lv(1);
+  } else if (code == 2) {
+    Get_eq_TB_11x();
+    Check_Lvup_Draw_Lv(11);
+  } else if (code == 3) {
+    Get_eq_TB_55x();
+    Check_Lvup_Draw_Lv(55);
+  }
+}
+
+void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
+  GameData& r = Rec();
+  if (r.TB_DRAW_LV >= Rules().Max_Draw_Lv_Tb()) return;
+  r.TB_DRAW_EXP += numb;
+  const std::int32_t need = Rules().Need_Exp_DRAW_TB(r.TB_DRAW_LV);
+  if (r.TB_DRAW_EXP >= need) {
+    r.TB_DRAW_LV += 1;
+    r.TB_DRAW_EXP -= need;
+  }
+}
+
+// ---- Mileage exchange ----
+
+void Shop_Draw::tobuy_mileage(std::int32_t numb) {
+  if (!State_Manager::Input_Open()) return;
+  if (numb < 1 || numb > 5) return;
+  Lobby_Main& wallet = Wallet();
+  const std::int32_t price = Price_Mileage_Buy[numb];
+  if (wallet.Now_Mileage() < price) return;
+  wallet.Minus_Mileage(price);
+  EffectManager* fx = EffectManager::instance;
+  GameData& r = Rec();
+  switch (numb) {
+    case 1:
+    case 2: {
+      const std::int32_t box = numb == 1 ? 4 : 5;
+      wallet.Plus_Box(box, 1);
+      if (fx) fx->SystemMessage_Box(box, "+1");
+      break;
+    }
+    case 3:
+    case 4: {
+      const std::int32_t skin = numb == 3 ? 45 : 49;
+      Grant_Skin(skin);
+      if (fx) fx->SystemMessage_GET_SKIN_1X(skin);
+      break;
+    }
+    default:
+      if (r.Eq_15_Pet_Bool[40]) {
+        r.Eq_15_Have[40] += 1;
+      } else {
+        r.Eq_15_Pet_Bool[40] = true;
+        r.Red_On_Equipment[15] = true;
+      }
+      if (fx) fx->SystemMessage_GETEQ_1X(15, 40);
+      break;
+  }
+  wallet.SAVE_DATA(false);
+  Play_Success();
+  SetUI_Draw_UI();
+}

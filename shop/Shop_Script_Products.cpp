@@ -1,0 +1,222 @@
+// The twenty products of the shop and the coupon bundles: what each hands out, its counters and
+// the saves.
+
+#include <array>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/DataStreamManager.h"
+#include "core/DataTableManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/TrackingManager.h"
+#include "engine/Log.h"
+#include "lobby/Lobby_Main.h"
+#include "shop/ShopTargets.h"
+#include "shop/Shop_Script.h"
+#include "world/Event_Main.h"
+
+namespace {
+
+GameData& Record() { return DataManager::Instance()->gameData; }
+
+std::string Text(std::int32_t id) {
+  DataTableManager* tables = DataTableManager::Instance;
+  return tables ? tables->GetLanguageData(id) : std::string();
+}
+
+// A skin owned already comes as a spare copy.
+void Grant_Skin(std::int32_t skin) {
+  GameData& record = Record();
+  if (record.Skin_Bool[skin])
+    record.Skin_Have[skin] += 1;
+  else
+    record.Skin_Bool[skin] = true;
+}
+
+void Grant_Soul(std::int32_t soul, bool equip) {
+  GameData& record = Record();
+  record.Eq_17_Swordsoul_Bool[soul] = true;
+  if (!equip) return;
+  record.Equiped_17_Swordsoul = soul;
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->Set_Soul_Ob();
+}
+
+// While the drop event runs, the packs that carry event material add it.
+void Grant_Event_Material(Lobby_Main& lobby, std::int32_t count) {
+  const Event_Main* events = Event_Main::instance;
+  if (events && events->ON_Event_Drop_Event_Material) lobby.Plus_Material(events->Drop_Event_Material_Index, count);
+}
+
+void Message(const std::string& text, std::int32_t style) {
+  if (EffectManager* popups = EffectManager::instance) popups->SystemMessage(text, style);
+}
+
+void Gem_Popup(std::int32_t gems) {
+  if (EffectManager* popups = EffectManager::instance) popups->Make_Popup_Full_Gem(gems);
+}
+
+void Product_Popup(std::int32_t n) {
+  if (EffectManager* popups = EffectManager::instance) popups->Make_Popup_Iap(n);
+}
+
+void Success_Sound() {
+  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Success(0);
+}
+
+struct ProductRow {
+  std::int32_t vip;
+  std::int32_t gems;
+};
+
+// VIP points and gems of each product; the goods and what is shown are in Grant_Goods.
+constexpr std::array<ProductRow, Shop_Script::kProductCount> kProducts{{
+    {2, 220},     // 0
+    {5, 600},     // 1
+    {20, 2600},   // 2
+    {50, 10000},  // 3
+    {10, 0},      // 4
+    {50, 1000},   // 5
+    {30, 6000},   // 6
+    {20, 0},      // 7
+    {10, 100},    // 8
+    {20, 2000},   // 9
+    {20, 2000},   // 10
+    {20, 2000},   // 11
+    {5, 500},     // 12
+    {20, 2000},   // 13
+    {10, 1000},   // 14
+    {20, 0},      // 15
+    {20, 0},      // 16
+    {20, 0},      // 17
+    {0, 0},       // 18
+    {0, 0},       // 19
+}};
+
+void Grant_Goods(Lobby_Main& lobby, std::int32_t n) {
+  const std::int32_t gems = kProducts.at(static_cast<std::size_t>(n)).gems;
+  switch (n) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 14:
+      Gem_Popup(gems);
+      break;
+    case 4:
+      Record().SYS_AUTOSKILL = true;
+      Message(Text(269) + " " + Text(268), 9);
+      break;
+    case 7:
+      Message(Text(285), 0);
+      Grant_Soul(17, true);
+      break;
+    case 8:
+      lobby.Plus_Box(2, 11);
+      lobby.Plus_Material(12, 25);
+      Grant_Skin(19);
+      Grant_Event_Material(lobby, 40);
+      Product_Popup(8);
+      break;
+    case 9:
+      lobby.Plus_Gold(20000000);
+      lobby.Plus_Material(13, 250);
+      Product_Popup(9);
+      break;
+    case 10:
+      lobby.Plus_Ruby(1000);
+      lobby.Plus_Material(18, 250);
+      Product_Popup(10);
+      break;
+    case 11:
+      lobby.Plus_Box(2, 220);
+      lobby.Plus_Material(14, 100);
+      Grant_Skin(61);
+      Product_Popup(11);
+      break;
+    case 12:
+      lobby.Plus_Box(2, 55);
+      lobby.Plus_Box(4, 55);
+      lobby.Plus_Material(12, 100);
+      Grant_Event_Material(lobby, 100);
+      Product_Popup(12);
+      break;
+    case 13:
+      Grant_Soul(6, false);
+      Grant_Soul(7, false);
+      Product_Popup(13);
+      break;
+    case 15:
+      Message(Text(285), 0);
+      Grant_Soul(18, true);
+      break;
+    case 16:
+    case 17:
+      Message(Text(285), 0);
+      break;
+    default:  // 18 and 19 carry nothing of their own
+      break;
+  }
+}
+
+}  // namespace
+
+void Shop_Script::BuySuccess(std::int32_t itemnum) {
+  // `INAPP` counts products 0 to 19: a coupon may name another number, which grants nothing.
+  if (itemnum < 0 || itemnum >= kProductCount) {
+    engine::Log::Error("Shop_Script::BuySuccess: no product " + std::to_string(itemnum) + ", nothing granted");
+    return;
+  }
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) {
+    engine::Log::Error("Shop_Script::BuySuccess: product " + std::to_string(itemnum) + " needs the lobby's wallet");
+    return;
+  }
+  Grant_Goods(*lobby, itemnum);
+  const ProductRow& row = kProducts.at(static_cast<std::size_t>(itemnum));
+  if (row.vip > 0) lobby->Plus_Vip_IAP(row.vip);
+  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_INAPP_BUY();
+  lobby->Plus_Gem(row.gems);
+  Record().INAPP[itemnum] += 1;
+  lobby->SAVE_DATA(false);
+  Success_Sound();
+  CheckInAppBtn();
+  lobby->UI_STATE_LOADING = 0;
+  DataManager::Instance()->SaveData_Cloud(0);
+}
+
+void Shop_Script::Coupon_Fix_Time() {
+  if (DataStreamManager* timers = DataStreamManager::instance) {
+    for (std::int32_t i = 0; i < ShopTimer::Count; i++) {
+      timers->TimeBuff[i] = 20;
+      timers->BuffBool[i] = true;
+    }
+    timers->Save_Time_Data_no_Save();
+  }
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  if (ShopTargets::GetReward_Coupon)
+    ShopTargets::GetReward_Coupon();
+  else
+    engine::Log::Error("Shop_Script::Coupon_Fix_Time: no check-in panel in this scene, no day claimed");
+}
+
+void Shop_Script::Coupon_Tellvan() {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
+  Grant_Skin(22);
+  lobby->Plus_Box(4, 2);
+  if (EffectManager* popups = EffectManager::instance) popups->SystemMessage_IAP_Buy(0);
+  lobby->Plus_Gem(200);
+  lobby->SAVE_DATA(false);
+  Success_Sound();
+}
+
+void Shop_Script::Coupon_Sorry() {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Sorry needs the lobby's wallet");
+  Grant_Skin(61);
+  lobby->SAVE_DATA(false);
+  Success_Sound();
+}

@@ -1,0 +1,311 @@
+// The shop page: the product list, the timer buttons and their countdowns, the free gift and the
+// two advertisement gifts, the gold packs, the three paid resets and the event-material icons.
+
+#include <array>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/DataStreamManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DataBaseScript.h"
+#include "shop/AdRewardType.h"
+#include "shop/FullAD_Ingame.h"
+#include "shop/Shop_Script.h"
+#include "world/Event_Main.h"
+
+namespace {
+
+GameData& Record() { return DataManager::Instance()->gameData; }
+
+void Show(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// A button pair: [0] while the timer is not running, [1] while it runs.
+void Show_Pair(const Shop_Script::Objects& pair, bool running) {
+  if (pair.Length() < 2) return;
+  Show(pair.At(0), !running);
+  Show(pair.At(1), running);
+}
+
+void Set_Text(const engine::Handle<engine::Label>& label, std::string text) {
+  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
+}
+
+void Set_Alpha(engine::Sprite* sprite, float alpha) {
+  if (sprite) sprite->SetAlpha(alpha);
+}
+
+bool Timer_Running(std::int32_t index) {
+  const DataStreamManager* timers = DataStreamManager::instance;
+  return timers && timers->BuffBool[index];
+}
+
+std::int32_t Seconds_Left(std::int32_t index) {
+  const DataStreamManager* timers = DataStreamManager::instance;
+  return timers ? engine::TruncToInt(timers->TimeBuff[index]) : 0;
+}
+
+void Arm_Timer(std::int32_t index, float seconds) {
+  DataStreamManager* timers = DataStreamManager::instance;
+  if (!timers) return;
+  timers->TimeBuff[index] = seconds;
+  timers->BuffBool[index] = true;
+}
+
+EffectManager* Popups() { return EffectManager::instance; }
+EffectManager_Click* Sounds() { return EffectManager_Click::instance; }
+
+void Success_Sound() {
+  if (EffectManager_Click* click = Sounds()) click->AudioPlay_Success(0);
+}
+
+// The free gift: one of sixteen (material, count) pairs.
+constexpr std::array<std::int32_t, 16> kGiftMaterials{11, 11, 11, 11, 11, 16, 16, 16, 16, 16, 12, 12, 17, 17, 13, 18};
+constexpr std::array<std::int32_t, 16> kGiftCounts{2, 4, 6, 8, 10, 2, 4, 6, 8, 10, 3, 2, 3, 2, 1, 1};
+
+constexpr float kPotChestSeconds = 300;
+constexpr float kFreeGiftSeconds = 900;
+constexpr float kAdGiftSeconds = 1200;
+constexpr std::int32_t kAdGems = 15;
+constexpr std::int32_t kAdRubies = 10;
+constexpr std::int32_t kGoldPacks = 4;
+constexpr std::int32_t kFireStone = 47;
+constexpr std::int32_t kIceStone = 48;
+
+bool Any_Of(const GameData& record, std::int32_t first, std::int32_t last, bool (*test)(std::int32_t)) {
+  for (std::int32_t i = first; i <= last; i++)
+    if (test(record.Ability_Lv[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---- Product list ----
+
+void Shop_Script::CheckInAppBtn_Buyed() {
+  const GameData& record = Record();
+  // Products 0 to 2 may be had any number of times and keep their buttons.
+  for (std::int32_t n = 3; n < BTN_ONEBUYS.Length(); n++) {
+    if (n >= kProductCount) break;
+    const bool bought = record.INAPP[n] >= 1;
+    Show(BTN_ONEBUYS.At(n), !bought);
+    if (BTN_ONEBUYS_BUYED.Has(n)) Show(BTN_ONEBUYS_BUYED.At(n), bought);
+  }
+}
+
+void Shop_Script::Check_InApp_Text() {
+  Label_IAP_Price_Text.Each([](std::int32_t, engine::Label& label) { label.SetText("Buy"); });
+}
+
+void Shop_Script::CheckInAppBtn() {
+  CheckInAppBtn_Buyed();
+  Check_InApp_Text();
+}
+
+engine::Routine Shop_Script::Wait_Check_Iap_Text() {
+  co_await engine::Wait(2.0f);
+  Check_InApp_Text();
+  co_await engine::Wait(5.0f);
+  Check_InApp_Text();
+}
+
+// ---- Timers ----
+
+void Shop_Script::Check_Time_Btn() {
+  Show_Pair(BTN_BUY_MAGICSHOP_RESET, Timer_Running(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET));
+  Show_Pair(BTN_BUY_FREE_15, Timer_Running(ShopTimer::SHOP_TIMER_FREE_GIFT));
+  Show_Pair(BTN_BUY_ADS_GEM_16, Timer_Running(ShopTimer::AD_FREE_GEM));
+  Show_Pair(BTN_BUY_ADS_RUBY_17, Timer_Running(ShopTimer::AD_FREE_RUBY));
+}
+
+void Shop_Script::SetUI_Time_Labels() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!rules) return;
+  Set_Text(LABEL_TIME_MAGICSHOP_RESET, rules->SecondToTime_Min(Seconds_Left(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET)));
+  Set_Text(LABEL_TIME_FREE_15, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::SHOP_TIMER_FREE_GIFT)));
+  Set_Text(LABEL_TIME_ADS_GEM_16, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::AD_FREE_GEM)));
+  Set_Text(LABEL_TIME_ADS_RUBY_17, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::AD_FREE_RUBY)));
+}
+
+// ---- Gifts ----
+
+void Shop_Script::tofree_gift() { tofree_end(ShopTimer::SHOP_TIMER_FREE_GIFT); }
+
+void Shop_Script::tofree_video(std::int32_t numb) {
+  FullAD_Ingame* ads = FullAD_Ingame::instance;
+  if (!ads) return engine::Log::Error("Shop_Script::tofree_video: no advertisement service in this scene");
+  ads->Show_Video_Ads_Admob(numb, 0);
+}
+
+void Shop_Script::tofree_end(std::int32_t index) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) return engine::Log::Error("Shop_Script::tofree_end needs the lobby's wallet");
+  switch (index) {
+    case ShopTimer::SHOP_TIMER_POT_CHEST:
+      Arm_Timer(index, kPotChestSeconds);
+      break;
+    case ShopTimer::SHOP_TIMER_FREE_GIFT: {
+      Arm_Timer(index, kFreeGiftSeconds);
+      const DataBaseScript* rules = DataBaseScript::instance;
+      if (!rules) break;
+      const MaterialAmount gift = rules->Random_Get_Select(kGiftMaterials, kGiftCounts);
+      lobby->Plus_Material(gift[0], gift[1]);
+      if (EffectManager* popups = Popups()) popups->SystemMessage_Material("+" + std::to_string(gift[1]), 0, gift[0]);
+      if (EffectManager_Click* click = Sounds()) click->AudioPlay_Get_Item(1);
+      break;
+    }
+    case ShopTimer::AD_FREE_GEM:
+      lobby->Plus_Gem(kAdGems);
+      Arm_Timer(index, kAdGiftSeconds);
+      if (EffectManager* popups = Popups()) popups->Make_Popup_Full_Gem(kAdGems);
+      if (EffectManager_Click* click = Sounds()) click->AudioPlay_Get_Item(2);
+      break;
+    case ShopTimer::AD_FREE_RUBY:
+      lobby->Plus_Ruby(kAdRubies);
+      Arm_Timer(index, kAdGiftSeconds);
+      if (EffectManager* popups = Popups()) popups->SystemMessage_Ruby("+" + std::to_string(kAdRubies), 0);
+      if (EffectManager_Click* click = Sounds()) click->AudioPlay_Get_Item(2);
+      break;
+    default:
+      break;
+  }
+  lobby->SAVE_DATA(false);
+  Check_Time_Btn();
+}
+
+// ---- Gold packs ----
+
+void Shop_Script::SetUI_GoldShop() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  const Lobby_Main* lobby = Lobby_Main::instance;
+  if (!rules) return;
+  for (std::int32_t i = 0; i < kGoldPacks; i++) {
+    const GoldPack pack = rules->Get_Data_GoldPack(i);
+    if (engine::Label* price = Label_Buy_Gold.Has(i) ? Label_Buy_Gold.At(i) : nullptr)
+      price->SetText(rules->Get_String_Number_Gold(pack[0]));
+    if (engine::Label* gold = Value_Buy_Gold.Has(i) ? Value_Buy_Gold.At(i) : nullptr)
+      gold->SetText(rules->Get_String_Number_Gold(pack[1]));
+    const bool short_of_gems = lobby && lobby->Now_Gem() < pack[0];
+    if (Sprite_Btn_Buy_Gold.Has(i)) Set_Alpha(Sprite_Btn_Buy_Gold.At(i), short_of_gems ? 0.5f : 1.0f);
+  }
+}
+
+void Shop_Script::tobuy_goldpack(std::int32_t numb) {
+  if (!State_Manager::Input_Open()) return;
+  Lobby_Main* lobby = Lobby_Main::instance;
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!lobby || !rules) return;
+  const GoldPack pack = rules->Get_Data_GoldPack(numb);
+  if (lobby->Now_Gem() < pack[0]) return;
+  lobby->Minus_Gem(pack[0]);
+  lobby->Plus_Gold(pack[1]);
+  lobby->SAVE_DATA(false);
+  if (EffectManager* popups = Popups()) popups->SystemMessage_Gold("+" + rules->Get_String_Number_Gold(pack[1]), 0);
+  Success_Sound();
+  SetUI_GoldShop();
+}
+
+// ---- Resets ----
+
+void Shop_Script::Setui_Reset_Stat() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  const Lobby_Main* lobby = Lobby_Main::instance;
+  if (!rules) return;
+  const GameData& record = Record();
+  Max_Sp = rules->Get_Total_Sp_This();
+  Max_Firestone = rules->Get_Total_Firestone_This();
+  Max_IceStone = rules->Get_Total_Icestone_This();
+  Price_Reset_Sp = rules->Get_Price_Reset_Stat();
+  Price_Reset_Firestone = rules->Get_Price_Reset_Firestone();
+  Price_Reset_IceStone = rules->Get_Price_Reset_IceStone();
+  const double gold = lobby ? lobby->Now_Gold() : 0;
+
+  struct Reset {
+    const engine::Handle<engine::Label>& total;
+    const engine::Handle<engine::Label>& price;
+    const engine::Handle<engine::Sprite>& sprite;
+    const Objects& pair;
+    std::int32_t max;
+    std::int32_t cost;
+    bool offered;
+  };
+  bool stat_points = false;
+  for (std::int32_t i = 0; i <= 3; i++) stat_points = stat_points || record.Staus_Abiliy[i] != 0;
+  const auto raised = [](std::int32_t level) { return level >= 1; };
+  const Reset resets[] = {
+      {Label_Total_Sp_Stat_Reset, Label_Price_Stat_Reset, Sprite_Alpha_Stat_Reset, BTN_RESET_STAT, Max_Sp,
+       Price_Reset_Sp, stat_points},
+      {Label_Total_Firestone_Stat_Reset, Label_Price_Firestone_Reset, Sprite_Alpha_Firestone_Reset, BTN_RESET_FIRESTONE,
+       Max_Firestone, Price_Reset_Firestone, Any_Of(record, 11, 14, raised)},
+      {Label_Total_Icestone_Stat_Reset, Label_Price_Icestone_Reset, Sprite_Alpha_Icestone_Reset, BTN_RESET_ICESTONE,
+       Max_IceStone, Price_Reset_IceStone, Any_Of(record, 15, 19, raised)},
+  };
+  for (const Reset& r : resets) {
+    Set_Text(r.price, rules->Get_String_Number_Gold(r.cost));
+    Set_Text(r.total, "Max : " + std::to_string(r.max));
+    Set_Alpha(r.sprite.Get(), gold < r.cost ? 0.5f : 1.0f);
+    // [0] offers the reset, [1] stands in when there is nothing to reset.
+    Show_Pair(r.pair, !r.offered);
+  }
+}
+
+void Shop_Script::toreset_stat() {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby || lobby->Now_Gold() < Price_Reset_Sp) return;
+  lobby->Minus_Gold(Price_Reset_Sp);
+  GameData& record = Record();
+  std::int32_t points = 0;
+  for (std::int32_t i = 0; i <= 7; i++) {
+    points += record.Staus_Abiliy[i];
+    record.Staus_Abiliy[i] = 0;
+  }
+  lobby->Plus_Sp(points);
+  lobby->SAVE_DATA(true);
+  Success_Sound();
+}
+
+void Shop_Script::toreset_firestone() {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_Firestone) return;
+  lobby->Minus_Gold(Price_Reset_Firestone);
+  GameData& record = Record();
+  for (std::int32_t i = 11; i <= 14; i++) record.Ability_Lv[i] = 0;
+  lobby->Reset_Material(kFireStone, rules->Get_Total_Firestone_This());
+  lobby->SAVE_DATA(true);
+  Success_Sound();
+}
+
+void Shop_Script::toreset_icestone() {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_IceStone) return;
+  lobby->Minus_Gold(Price_Reset_IceStone);
+  GameData& record = Record();
+  for (std::int32_t i = 15; i <= 19; i++) record.Ability_Lv[i] = 0;
+  lobby->Reset_Material(kIceStone, rules->Get_Total_Icestone_This());
+  lobby->SAVE_DATA(true);
+  Success_Sound();
+}
+
+// ---- Event icons ----
+
+void Shop_Script::SetUI_Shop_Event() {
+  OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(false); });
+  const Event_Main* events = Event_Main::instance;
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!events || !events->ON_Event_Drop_Event_Material || !rules) return;
+  OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(true); });
+  const std::string icon = rules->Get_Sprite_Name_Material(events->Drop_Event_Material_Index);
+  Sprite_Icon_Event_Items.Each([&](std::int32_t, engine::Sprite& sprite) { sprite.SetSpriteName(icon); });
+}

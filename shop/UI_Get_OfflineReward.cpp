@@ -1,0 +1,53 @@
+#include "shop/UI_Get_OfflineReward.h"
+
+#include "core/EffectManager_Click.h"
+#include "core/PopupInputLock.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DataBaseScript.h"
+#include "shop/AdTargets.h"
+
+const engine::MethodTable* UI_Get_OfflineReward::Methods() const {
+  static const auto table = engine::MethodTable::Of<UI_Get_OfflineReward>({
+      {"Set_Get_Gold", &UI_Get_OfflineReward::Set_Get_Gold},
+      {"DesThis", &UI_Get_OfflineReward::DesThis},
+      {"Reward_2x", &UI_Get_OfflineReward::Reward_2x},
+  });
+  return &table;
+}
+
+void UI_Get_OfflineReward::OnFirstFrame() {
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->CloseUI();
+  PopupInputLock::Take(this);
+}
+
+void UI_Get_OfflineReward::OnDestroy() {
+  if (PopupInputLock::Holds(this)) PopupInputLock::Give(this);
+}
+
+void UI_Get_OfflineReward::Set_Get_Gold(double getgold_) {
+  Get_Gold = getgold_;
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (engine::Label* label = Label_GetNumb.Get())
+    label->SetText("+" + (rules ? rules->Get_String_Number_Gold(getgold_) : std::string("0")));
+}
+
+// The gold was paid when the popup was made.
+void UI_Get_OfflineReward::DesThis() {
+  EffectManager_Click::Click();
+  PopupInputLock::Give(this);
+  engine::Destroy(Object());
+}
+
+void UI_Get_OfflineReward::Reward_2x() {
+  EffectManager_Click::Click();
+  PopupInputLock::Give(this);
+  if (AdTargets::View_Video_2x)
+    AdTargets::View_Video_2x(Get_Gold);
+  else
+    engine::Log::Error("UI_Get_OfflineReward::Reward_2x: no offline-time keeper in this scene");
+  engine::Destroy(Object());
+}

@@ -1,0 +1,276 @@
+// The workshop's crafts and the potion stock on the shipped lobby: the gate order of an
+// equipment craft, eleven-fold crafts on their cards, refusals that change nothing, material
+// and box crafts, and potion moves within the bag's weight.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/SocialManager.h"
+#include "engine/platform/GameServices.h"
+#include "core/State_Manager.h"
+#include "engine/EventLog.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "equipment/CraftCells.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "shop/Draw_Weapon.h"
+#include "shop/UI_GetWp_11x.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+class CraftTest : public LobbyTest {
+ protected:
+  Lobby_Main& Lobby() {
+    Enter();
+    return *Lobby_Main::instance;
+  }
+  // Enough of both materials and gold for count crafts of a recipe.
+  void Afford(Lobby_Main& m, const EquipmentRecipe& recipe, int count) {
+    m.Plus_Material(recipe[0], recipe[1] * count);
+    m.Plus_Material(recipe[2], recipe[3] * count);
+    m.Plus_Gold(static_cast<double>(recipe[4]) * count);
+  }
+  int CountSince(std::size_t from, const char* kind, const std::string& fragment) const {
+    int n = 0;
+    const auto& events = Events();
+    for (std::size_t i = from; i < events.size(); ++i)
+      if (events[i].kind == kind && events[i].text.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+  int Weapons() {
+    int n = 0;
+    for (int i = 0; i < 100; ++i) n += Record().Inven_Weapon_Index[i] != 0;
+    return n;
+  }
+  template <class T>
+  static T* Live() {
+    auto found = engine::FindComponents<T>();
+    return found.empty() ? nullptr : found.back();
+  }
+};
+
+TEST_F(CraftTest, AnEquipmentCraftChecksLockSignInRoomThenCost) {
+  struct Case {
+    const char* name;
+    bool lock_open, signed_in;
+    int rare;
+    bool afford, full_list;
+    const char* message;  // the message template shown, or ""
+    bool sign_in_started, crafted;
+  };
+  const Case cases[] = {
+      {"input held", false, false, 4, true, false, "", false, false},
+      {"rarity 4 without sign-in, nothing held", true, false, 4, false, false, "SMSG_SYSTEM_10", true, false},
+      {"rarity 4 without sign-in, list full", true, false, 4, true, true, "SMSG_SYSTEM_10", true, false},
+      {"rarity 3 needs no sign-in; list full", true, false, 3, true, true, "SMSG_SYSTEM_2", false, false},
+      {"rarity 3, materials short", true, false, 3, false, false, "", false, false},
+      {"rarity 3 crafted", true, false, 3, true, false, "", false, true},
+      {"rarity 4 signed in", true, true, 4, true, false, "", false, true},
+  };
+  Lobby_Main& m = Lobby();
+  ASSERT_NE(SocialManager::instance, nullptr);
+  for (const Case& c : cases) {
+    for (int i = 0; i < 100; ++i) Record().Inven_Weapon_Index[i] = c.full_list ? 1 : (i == 0 ? 1 : 0);
+    const EquipmentRecipe recipe = DataBaseScript::instance->GetData_Craft_Weapon(c.rare);
+    m.Minus_Gold(m.Now_Gold());
+    m.Minus_Material(recipe[0], static_cast<int>(m.Now_Material(recipe[0])));
+    m.Minus_Material(recipe[2], static_cast<int>(m.Now_Material(recipe[2])));
+    if (c.afford) Afford(m, recipe, 1);
+    // The local game services sign a new game in at the start.
+    engine::GameServices::SignOut();
+    SocialManager::instance->Bool_Login_Activity = c.signed_in;
+    State_Manager::instance->UI_ACTIVE = c.lock_open;
+    const double gold = m.Now_Gold();
+    const int weapons = Weapons();
+    const std::size_t from = Events().size();
+    m.tocraft_wp(c.rare);
+    State_Manager::instance->UI_ACTIVE = true;
+    EXPECT_EQ(CountSince(from, "template", "SMSG_SYSTEM_"), *c.message ? 1 : 0) << c.name;
+    if (*c.message) {
+      EXPECT_EQ(CountSince(from, "template", c.message), 1) << c.name;
+    }
+    EXPECT_EQ(CountSince(from, "platform", "sign in") > 0, c.sign_in_started) << c.name;
+    EXPECT_EQ(m.Now_Gold() < gold, c.crafted) << c.name;
+    EXPECT_EQ(Weapons(), weapons + (c.crafted ? 1 : 0)) << c.name;
+    EXPECT_EQ(Record().Inven_Weapon_Index[0], 1) << c.name;
+  }
+}
+
+TEST_F(CraftTest, ElevenCraftedRingsComeOnElevenCardsOfTheirRarity) {
+  Lobby_Main& m = Lobby();
+  Afford(m, DataBaseScript::instance->GetData_Craft_Ring(2), 11);
+  const int crafts = Record().Infor_Craft_Eq;
+  const int saves = Saves();
+  m.tocraft_ring_11x(2);
+  EXPECT_EQ(Record().Infor_Craft_Eq, crafts + 1);
+  EXPECT_EQ(Saves(), saves + 1);
+  UI_GetWp_11x* popup = Live<UI_GetWp_11x>();
+  ASSERT_NE(popup, nullptr);
+  for (std::size_t i = 0; i < 11; ++i) {
+    const Draw_Weapon* card = popup->wp_Script[i].Get();
+    EXPECT_EQ(card->EQ_TYPE_, 11);
+    EXPECT_EQ(card->Rare_This, 2);
+    EXPECT_TRUE(Record().Eq_11_Ring_Bool[card->EQ_INDEX_]);
+  }
+}
+
+TEST_F(CraftTest, ElevenCraftedWeaponsFillElevenEntriesAndTheFirstPlainCraftIsWeaponTen) {
+  Lobby_Main& m = Lobby();
+  const EquipmentRecipe recipe = DataBaseScript::instance->GetData_Craft_Weapon(1);
+  Afford(m, recipe, 12);
+  const int weapons = Weapons();
+  m.tocraft_wp_11x(1);
+  EXPECT_EQ(Weapons(), weapons + 11);
+  EXPECT_FALSE(Record().FIRST_CRAFT_WP);
+  UI_GetWp_11x* popup = Live<UI_GetWp_11x>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->wp_Script[10]->Rare_This, 1);
+  const int entry = Weapons();
+  m.tocraft_wp(1);
+  EXPECT_EQ(Record().Inven_Weapon_Index[entry], 10);
+  EXPECT_TRUE(Record().FIRST_CRAFT_WP);
+}
+
+TEST_F(CraftTest, ACraftShortOfMaterialsChangesNothing) {
+  Lobby_Main& m = Lobby();
+  const EquipmentRecipe recipe = DataBaseScript::instance->GetData_Craft_Pet(2);
+  m.Plus_Material(recipe[0], recipe[1]);
+  m.Plus_Material(recipe[2], recipe[3] - 1);
+  m.Plus_Gold(1e9);
+  const double gold = m.Now_Gold();
+  const double m1 = m.Now_Material(recipe[0]);
+  const int saves = Saves();
+  const std::size_t from = Events().size();
+  m.tocraft_pet(2);
+  m.tocraft_pet_11x(2);
+  EXPECT_EQ(m.Now_Gold(), gold);
+  EXPECT_EQ(m.Now_Material(recipe[0]), m1);
+  EXPECT_EQ(Saves(), saves);
+  EXPECT_EQ(CountSince(from, "template", ""), 0);
+  EXPECT_EQ(CountSince(from, "sound", ""), 0);
+}
+
+TEST_F(CraftTest, AnUnpackedListWithTooFewFreeEntriesRefusesElevenAndKeepsEntryZero) {
+  Lobby_Main& m = Lobby();
+  // Entry 89 and up free would pass the end test, but only five entries are free in all.
+  for (int i = 0; i < 100; ++i) Record().Inven_Weapon_Index[i] = (i >= 89 && i < 94) ? 0 : 4;
+  for (int i = 94; i < 100; ++i) Record().Inven_Weapon_Index[i] = 0;
+  for (int i = 60; i < 66; ++i) Record().Inven_Weapon_Index[i] = 4;
+  Record().Inven_Weapon_Index[95] = 4;
+  Record().Inven_Weapon_Index[96] = 4;
+  Record().Inven_Weapon_Index[97] = 4;
+  Record().Inven_Weapon_Index[98] = 4;
+  ASSERT_TRUE(DataBaseScript::instance->Check_Can_Weapon_11x());
+  Afford(m, DataBaseScript::instance->GetData_Craft_Weapon(2), 11);
+  const double gold = m.Now_Gold();
+  const std::size_t from = Events().size();
+  m.tocraft_wp_11x(2);
+  EXPECT_EQ(m.Now_Gold(), gold);
+  EXPECT_EQ(CountSince(from, "template", "SMSG_SYSTEM_2"), 1);
+  EXPECT_EQ(Record().Inven_Weapon_Index[0], 4);
+}
+
+TEST_F(CraftTest, MaterialsAndBoxes) {
+  Lobby_Main& m = Lobby();
+  const MaterialRecipe stone = DataBaseScript::instance->GetData_Craft_Material(13);
+  m.Plus_Material(stone[0], stone[1] * 10);
+  m.Plus_Gold(static_cast<double>(stone[2]) * 10);
+  const double made = m.Now_Material(13);
+  // Material crafts do not wait for the input.
+  State_Manager::instance->UI_ACTIVE = false;
+  m.tocraft_material_10x(13);
+  State_Manager::instance->UI_ACTIVE = true;
+  EXPECT_EQ(m.Now_Material(13), made + 10);
+  EXPECT_EQ(m.Now_Material(stone[0]), 0);
+  EXPECT_EQ(m.Now_Gold(), 0);
+
+  const CardRecipe card = DataBaseScript::instance->GetData_Craft_Card_By_Type(5);
+  m.Plus_Box(card[0], card[1]);
+  const int product = m.Now_Box(card[2]);
+  m.tocraft_card(5);
+  EXPECT_EQ(m.Now_Box(card[0]), 0);
+  EXPECT_EQ(m.Now_Box(card[2]), product + card[3]);
+  m.tocraft_card(5);
+  EXPECT_EQ(m.Now_Box(card[2]), product + card[3]);
+}
+
+TEST_F(CraftTest, PotionsMoveWithinTheBagsWeight) {
+  Lobby_Main& m = Lobby();
+  const DataBaseScript& rules = *DataBaseScript::instance;
+  EXPECT_EQ(rules.Get_Potion_Can_Move(0), 0) << "a new game's bag is full";
+  for (int k = 0; k < 10; ++k) m.towarehouse_potion_all(k);
+  EXPECT_EQ(m.Now_Potion(0), 0);
+  m.towarehouse_potion_all(0);
+  EXPECT_EQ(m.Now_Potion(0), 0);
+  const int room = rules.Get_Potion_Can_Move(0);
+  ASSERT_GT(room, 1);
+  m.tobag_potion(0);
+  EXPECT_EQ(m.Now_Potion(0), 1);
+  m.tobag_potion_all(0);
+  EXPECT_EQ(m.Now_Potion(0), room);
+  EXPECT_EQ(rules.Get_Potion_Can_Move(0), 0);
+  const int before = m.Now_Potion(0);
+  m.tobag_potion(0);
+  EXPECT_EQ(m.Now_Potion(0), before);
+  // Out of the stock: logged, nothing moves.
+  m.tobag_potion(10);
+  m.towarehouse_potion(-1);
+  // Buying ignores the weight.
+  m.Plus_Gold(100.0 * rules.Get_Price_Potion(1));
+  const int kind1 = m.Now_Potion(1);
+  m.tobuy_potion_100x(1);
+  EXPECT_EQ(m.Now_Potion(1), kind1 + 100);
+  EXPECT_EQ(m.Now_Gold(), 0);
+}
+
+TEST_F(CraftTest, AFullChargeForGemsFillsTheFirstThreeKindsAndIsRefusedWhenNothingIsMissing) {
+  Lobby_Main& m = Lobby();
+  const DataBaseScript& rules = *DataBaseScript::instance;
+  const int capacity = rules.Get_Total_Weight();
+  for (int k = 0; k < 4; ++k) m.towarehouse_potion_all(k);
+  m.Plus_Gem(19 - m.Now_Gem());
+  m.tobuy_potion_full_gem();
+  EXPECT_EQ(m.Now_Potion(0), 0);
+  m.Plus_Gem(1);
+  const double mileage = m.Now_Mileage();
+  m.tobuy_potion_full_gem();
+  EXPECT_EQ(m.Now_Gem(), 0);
+  EXPECT_EQ(m.Now_Mileage(), mileage + 2);
+  EXPECT_EQ(m.Now_Potion(0), capacity / rules.Get_Potion_Weight(0));
+  EXPECT_EQ(m.Now_Potion(1), capacity / rules.Get_Potion_Weight(1));
+  EXPECT_EQ(m.Now_Potion(2), capacity / rules.Get_Potion_Weight(2));
+  EXPECT_EQ(m.Now_Potion(3), 0);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(rules.Get_Potion_Can_Move(k), 0) << k;
+  EXPECT_FALSE(m.BTN_POTION_FULL_CHARGE->ActiveSelf());
+  // Nothing missing: the gems stay.
+  m.Plus_Gem(20);
+  m.tobuy_potion_full_gem();
+  EXPECT_EQ(m.Now_Gem(), 20);
+  const std::size_t from = Events().size();
+  m.tobuy_potion_full_ads();
+  EXPECT_EQ(CountSince(from, "sound", ""), 0);
+}
+
+TEST_F(CraftTest, TheBagCellShowsTheCountOnAFrameDimmedWhenEmpty) {
+  Lobby_Main& m = Lobby();
+  ASSERT_TRUE(Tap("Canvas/Bottom/Bag"));
+  std::vector<Btn_Material*> cells = engine::FindComponents<Btn_Material>();
+  ASSERT_FALSE(cells.empty());
+  Btn_Material* cell = cells.front();
+  m.Minus_Material(cell->Final_Index, static_cast<int>(m.Now_Material(cell->Final_Index)));
+  m.SAVE_DATA(false);
+  cell->SetUI();
+  EXPECT_EQ(cell->Label_num->Text(), "0");
+  EXPECT_FLOAT_EQ(cell->Sprite_Frame[0]->Alpha(), 0.5f);
+  m.Plus_Material(cell->Final_Index, 1200);
+  m.SAVE_DATA(false);
+  cell->SetUI();
+  EXPECT_EQ(cell->Label_num->Text(), "1,200");
+  EXPECT_FLOAT_EQ(cell->Sprite_Frame[0]->Alpha(), 1.0f);
+  EXPECT_EQ(cell->Label_no->Text(), "no." + std::to_string(cell->Final_Index));
+}
+
+}  // namespace
