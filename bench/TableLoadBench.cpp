@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -103,11 +103,17 @@ void ReadAndSplit(benchmark::State& state) { Split(state, false); }
 // the ratio of the load to the plain read-and-split (goal at most 2).
 void LoadAgainstSplit(benchmark::State& state) {
   UseSourceTables();
-  using Clock = std::chrono::steady_clock;
+  // This thread's processor time (the files are in the page cache): on a loaded machine the wall
+  // clock also counts other processes.
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
   double loadSeconds = 0, splitSeconds = 0;
   std::vector<std::string_view> cells;
   for (auto _ : state) {
-    auto t0 = Clock::now();
+    double t0 = now();
     std::size_t count = 0;
     for (const char* field : kFields) {
       const std::string text = ReadFile(DataTables::ShippedFileName(field));
@@ -126,14 +132,14 @@ void LoadAgainstSplit(benchmark::State& state) {
       }
     }
     benchmark::DoNotOptimize(count);
-    splitSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    splitSeconds += now() - t0;
 
-    t0 = Clock::now();
+    t0 = now();
     auto tables = std::make_unique<BenchTables>();
     tables->BindShippedTables();
     tables->LoadAll();
     benchmark::DoNotOptimize(tables->refStage.Count());
-    loadSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    loadSeconds += now() - t0;
     state.PauseTiming();
     tables.reset();
     state.ResumeTiming();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -55,6 +56,17 @@ void OpenLobbyInMemory() {
   engine::Engine::RunSeconds(5);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// This thread's processor time: on a loaded machine the wall time also counts other work.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
 void Close() {
   engine::PlatformServices::Shutdown();
   engine::Engine::Shutdown();
@@ -64,12 +76,15 @@ void BM_LobbyFrame(benchmark::State& state) {
   OpenLobbyInMemory();
   if (!Lobby_Main::instance) state.SkipWithError("the lobby did not open");
   std::int64_t frames = 0;
+  const auto t0 = Clock::now();
+  const double cpu0 = CpuSeconds();
   for (auto _ : state) {
     engine::Engine::Frame();
     ++frames;
   }
-  state.counters["us_per_frame"] =
-      benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const double n = static_cast<double>(frames);
+  state.counters["wall_us_per_frame"] = Since(t0) / n * 1e6;
+  state.counters["cpu_us_per_frame"] = (CpuSeconds() - cpu0) / n * 1e6;
   state.SetLabel("goal under 50 us a frame");
   Close();
 }
@@ -97,14 +112,15 @@ void BM_StartToLobby(benchmark::State& state) {
   RegisterOnce();
   const fs::path dir = fs::temp_directory_path() / ("swordsman-bench-start-" + std::to_string(getpid()));
   std::int64_t frames = 0;
-  double wall = 0;
+  double wall = 0, cpu = 0;
   bool reached = true;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(dir);
     fs::create_directories(dir);
     state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = Clock::now();
+    const double cpu0 = CpuSeconds();
     engine::EngineOptions options;
     options.dataDir = dir;
     options.seed = 1;
@@ -116,14 +132,16 @@ void BM_StartToLobby(benchmark::State& state) {
     for (; engine::Scenes::Current() != "4_Lobby" && n < 60 * 60; ++n) engine::Engine::Frame();
     engine::Engine::Frame();  // the lobby's first frame
     Close();
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    wall += Since(t0);
+    cpu += CpuSeconds() - cpu0;
     reached = reached && n < 60 * 60;
     frames += n;
   }
   fs::remove_all(dir);
   if (!reached) state.SkipWithError("the lobby was not reached in a minute of game time");
   const double runs = static_cast<double>(state.iterations());
-  state.counters["ms_to_lobby"] = wall / runs * 1e3;
+  state.counters["wall_ms_to_lobby"] = wall / runs * 1e3;
+  state.counters["cpu_ms_to_lobby"] = cpu / runs * 1e3;
   state.counters["game_s_to_lobby"] = static_cast<double>(frames) / runs * kFrameTime;
   state.SetLabel("goal under 100 ms");
 }
