@@ -164,7 +164,9 @@ class ContentCrawl : public ContentCheck, public ::testing::WithParamInterface<C
 // freshly opened scene, and each button it shows that no earlier screen showed is tapped, then
 // a quarter second of play. Any error in between is a fault of the content or of the code.
 TEST_P(ContentCrawl, EveryButtonAScreenShowsCanBeTappedWithoutAnError) {
-  constexpr size_t kDepth = 3;
+  // The new player's lobby shows its whole first level at once; the seasoned player's screens
+  // lead on further.
+  const size_t kDepth = GetParam().seasoned ? 3 : 2;
   constexpr size_t kBudget = 600;  // replays, far above what the screens need
   const char* player = GetParam().seasoned ? "seasoned player" : "new player";
   const std::string scene = GetParam().scene;
