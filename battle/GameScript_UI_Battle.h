@@ -39,6 +39,8 @@ class GameScript_UI_Battle : public engine::Component {
 
   // ---- Results
   Array<ObjectRef, 10> UI_GET_ITEMS{"UI_GET_ITEMS"};
+  // The mastery cards of what the hero wore: main and support weapon, shield, skin.
+  Array<ObjectRef, 4> UI_PRO_CARDS{"UI_PRO_CARDS"};
   ObjectRef UI_GET_ITEMS_1_Equipment, UI_GET_ITEMS_1_Equipment_NEW;
   ObjectRef UI_GET_ITEMS_2_Artipact, UI_GET_ITEMS_2_Artipact_NEW;
   ObjectRef UI_RUBY;

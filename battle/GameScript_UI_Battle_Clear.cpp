@@ -90,7 +90,12 @@ void GameScript_UI_Battle::SetUI_GetItems() {
     UI_AVATOR->Object().SetActive(true);
     UI_AVATOR->SetUI_Avator(d->GET_ITEM_AVATOR_INDEX, d->GET_ITEM_AVATOR_NUMB);
   }
-  // The mastery cards (weapons, shield, skin) join with the proficiency screen.
+  // The mastery cards of the main and support weapon, the shield and the skin worn.
+  const GameData& record = RulesRecord::Get();
+  const std::int32_t worn[4] = {record.Inven_Weapon_Index[0], record.Inven_Weapon_Index[1],
+                                record.Inven_Shield_Index[0], record.Equiped_Skin};
+  for (std::int32_t i = 0; i < UI_PRO_CARDS.Length(); ++i)
+    if (UI_PRO_CARDS[i]) UI_PRO_CARDS[i]->SendMessage("Change_Wp_Index", worn[i], engine::Receiver::Optional);
 }
 
 // ---- The clear routine

@@ -9,6 +9,7 @@
 #include "core/Policy_Main.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
+#include "lobby/Game_Option.h"
 #include "world/EventSheetConfig.h"
 
 void RegisterContent() {
@@ -19,6 +20,7 @@ void RegisterContent() {
   Policy_Main::RegisterConfig();
   Time_Manager_Main::RegisterConfig();
   EventSheetConfig::Register();
+  Game_Option::RegisterConfig();
 
   RegisterLogoScene();
   RegisterConsentScene();
@@ -37,6 +39,8 @@ void RegisterContent() {
   RegisterHeroTemplates();
   RegisterRewardPopupTemplates();
   RegisterDrawTemplates();
+  RegisterUpgradeWindowTemplate();
+  RegisterLobbyPopupTemplates();
   // The start scene: the first scene a new game opens.
   if (engine::Scenes::StartScene().empty()) engine::Scenes::SetStartScene("0_Logo");
 }

@@ -112,24 +112,6 @@ engine::Routine Lobby_Main::Wait_Start_AutoAttack() {
   Wait_Auto_Attack = true;
 }
 
-// The experience check of the lobby's entry: a hero whose saved experience reached the need of
-// his level levels up once; at the top level the experience is dropped; otherwise the entry
-// goes on to the page the battle asked for.
-void Lobby_Main::Check_Exp() {
-  GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
-  const double need = rules.Need_Exp(record.playerLevel);
-  if (record.playerExp >= need && record.playerLevel < rules.MAX_HERO_LV) {
-    Level_Up();
-  } else if (record.playerExp >= need) {
-    record.playerExp = 0;
-    SAVE_DATA(false);
-    SetUI_Infor_Char();
-  } else {
-    Check_Start_Open_Inven();
-  }
-}
-
 const engine::MethodTable* Lobby_Main::Methods() const {
   static const auto table = engine::MethodTable::Of<Lobby_Main>({
       // Spine.

@@ -373,6 +373,8 @@ class Lobby_Main : public engine::Component {
   void Stream_Save();
   // Runs a deferred save still pending now (the lobby is about to load another scene).
   void Flush_Deferred_Save();
+  // The record was replaced by a cloud copy: refill the cache from it, drop the pending save.
+  void Reload_Wallet_From_Record();
 
   // Currency labels (scene).
   engine::Handle<engine::Label> Label_M_Gold, Label_M_Gem, Label_M_Ruby, Label_M_Mileage, Label_M_Sp, Label_M_Bosscoin,
@@ -560,6 +562,9 @@ class Lobby_Main : public engine::Component {
       SPRITE_SD_UPGRADE_MATERIAL, SPRITE_ALPHA_SD_UPGRADE;
   engine::Handle<engine::SceneObject> BTN_SD_EQUIP, BTN_SD_EQUIPED, BTN_SD_UPGRADE, BTN_SD_UPGRADE_MAXLV,
       BTN_SD_UPGRADE_LOCK, BTN_SD_TOLOCK, BTN_SD_TOUNLOCK, BTN_SD_SELL, BTN_SD_SELL_LOCKED;
+  // Shield against the worn one: [0] defence, [1] evasion.
+  Objects OB_ARROW_SD_UP{"OB_ARROW_SD_UP"};
+  Objects OB_ARROW_SD_DOWN{"OB_ARROW_SD_DOWN"};
 
   void SetUI_Weapon();
   void SetUI_Shield();
@@ -685,11 +690,11 @@ class Lobby_Main : public engine::Component {
   void toselect_skill(std::int32_t index);
   void toselect_skill_tap(std::int32_t tap);
   void toadvance_skill();
-  void upgrade_skill_orbs_1();
-  void upgrade_skill_orbs_2();
-  void upgrade_skill_orbs_3();
-  void upgrade_skill_orbs_4();
-  void upgrade_skill_orbs_5();
+  void upgrade_skill_orbs_1(std::int32_t skill_index);
+  void upgrade_skill_orbs_2(std::int32_t skill_index);
+  void upgrade_skill_orbs_3(std::int32_t skill_index);
+  void upgrade_skill_orbs_4(std::int32_t skill_index);
+  void upgrade_skill_orbs_5(std::int32_t skill_index);
   void Skill_Popup_Text(std::int32_t skill_index);
   void tobuy_p_skill(std::int32_t index);
   void toupgrade_p_skill(std::int32_t index);
@@ -703,13 +708,13 @@ class Lobby_Main : public engine::Component {
   void toupgrade_ability_material(std::int32_t numb);
   void SetUI_OnOff_Inven_Books();
   void togetgem_book_all(std::int32_t eq_type);
-  void togetgem_book_eq(std::int32_t eq_type, std::int32_t eq_index);
+  void togetgem_book_eq(std::vector<std::int32_t> pair);
   void togetgem_book_eq13(std::int32_t index);
   void togetgem_book_pet(std::int32_t index);
   void togetgem_book_shield(std::int32_t index);
   void togetgem_book_skin(std::int32_t index);
   void togetgem_book_weapon(std::int32_t index);
-  void toinfor_book_eq(std::int32_t eq_type, std::int32_t eq_index);
+  void toinfor_book_eq(std::vector<std::int32_t> pair);
 
   // ==== Engine ====
 
@@ -753,11 +758,15 @@ class Lobby_Main : public engine::Component {
   void Load_Scene_Flushed(const char* scene);
   // A wallet index from a table: true when it is inside the stock, else logged.
   bool Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const;
+  // A level-up gift of a material: raises the count to the gift, never lowers it.
+  void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
   // An operation of a screen still to come: logged once per lobby.
   void Not_Built(std::string_view operation);
 
   // The wallet cache holds the player's values only after LOAD_DATA: no write-back before.
   bool cacheLoaded_ = false;
+  // A cloud copy replaced the record; the lobby reloads shortly.
+  bool walletReplaced_ = false;
   std::vector<std::string_view> notBuiltLogged_;
   HookSlot<void(bool)>::Lease saveLease_;
   HookSlot<void()>::Lease changedLease_;

@@ -60,6 +60,8 @@ void Lobby_Main::Minus_Gold(double getgold_) {
   SetUI_Material();
 }
 void Lobby_Main::Plus_Gold_Lobby(double getgold_) {
+  // Coins still flying when a cloud copy came in belong to the game that was replaced.
+  if (walletReplaced_) return;
   // Every pick-up restarts the full delay: a burst of coins makes one save.
   Saveing = true;
   Time_Save_Stream = Time_Save_Max;
@@ -408,6 +410,17 @@ void Lobby_Main::Stream_Save() {
   Saveing = false;
   Time_Save_Stream = Time_Save_Max;
   SAVE_DATA(false);
+}
+
+// A cloud copy replaced the record while the lobby is open: the cache takes the new record's
+// values at once and the pending deferred save is dropped, so any save before the lobby
+// reloads writes the loaded game, never the old wallet over it.
+void Lobby_Main::Reload_Wallet_From_Record() {
+  Saveing = false;
+  Time_Save_Stream = Time_Save_Max;
+  LOAD_DATA();
+  walletReplaced_ = true;
+  SetUI_Material();
 }
 
 void Lobby_Main::Flush_Deferred_Save() {

@@ -8,10 +8,6 @@
 #include "core/HookSlot.h"
 
 struct AdTargets {
-  // Time_Lobby::View_Video_2x(gold): asks for the video that doubles the offline gold, and
-  // Time_Lobby::Reward_2x_End(), which pays it.
-  static inline HookSlot<void(double)> View_Video_2x;
-  static inline HookSlot<void()> Reward_2x_End;
   // Quest_Script::Quest_End_Normal_VideoView(quest) and Quest_End_VideoView(quest).
   static inline HookSlot<void(std::int32_t)> Quest_End_Normal_VideoView;
   static inline HookSlot<void(std::int32_t)> Quest_End_VideoView;

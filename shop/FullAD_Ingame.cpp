@@ -13,6 +13,7 @@
 #include "engine/Settings.h"
 #include "engine/platform/Ads.h"
 #include "lobby/Lobby_Main.h"
+#include "lobby/Time_Lobby.h"
 #include "shop/AdRewardType.h"
 #include "shop/AdTargets.h"
 #include "shop/Shop_Draw.h"
@@ -132,7 +133,7 @@ bool FullAD_Ingame::Dispatch(std::int32_t code, std::int32_t key) {
         pay = [battle] { battle->toend_buy_all_potion(); };
       break;
     case AdRewardType::AD_OFFLINE_X2:
-      if (AdTargets::Reward_2x_End) pay = [] { AdTargets::Reward_2x_End(); };
+      if (Time_Lobby* mine = Time_Lobby::instance) pay = [mine] { mine->Reward_2x_End(); };
       break;
     case AdRewardType::AD_MAGICSHOP_SLOT:
       if (Shop_Script* shop = Shop_Script::instance) pay = [shop] { shop->toend_tobuy_ms_video(); };

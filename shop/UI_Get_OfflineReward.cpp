@@ -7,8 +7,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Main.h"
+#include "lobby/Time_Lobby.h"
 #include "rules/DataBaseScript.h"
-#include "shop/AdTargets.h"
 
 const engine::MethodTable* UI_Get_OfflineReward::Methods() const {
   static const auto table = engine::MethodTable::Of<UI_Get_OfflineReward>({
@@ -45,8 +45,8 @@ void UI_Get_OfflineReward::DesThis() {
 void UI_Get_OfflineReward::Reward_2x() {
   EffectManager_Click::Click();
   PopupInputLock::Give(this);
-  if (AdTargets::View_Video_2x)
-    AdTargets::View_Video_2x(Get_Gold);
+  if (Time_Lobby* mine = Time_Lobby::instance)
+    mine->View_Video_2x(Get_Gold);
   else
     engine::Log::Error("UI_Get_OfflineReward::Reward_2x: no offline-time keeper in this scene");
   engine::Destroy(Object());

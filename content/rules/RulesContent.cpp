@@ -76,7 +76,7 @@ void RulesContent::Set(Unlock_Lv_Manager& u) {
   u.LV_NEXT_BTN_On = 2;
   u.LV_AutoMove_On = 4;
   u.LV_Hero_BTN = 2;
-  u.LV_Equipment_BTN = 3;
+  u.LV_Equipment_BTN = 1;
   u.LV_Skill_BTN = 5;
   u.LV_CRAFT_BTN = 6;
   u.LV_Shop_BTN = 8;

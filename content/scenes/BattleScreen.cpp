@@ -7,6 +7,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "content/scenes/BattleScreen.h"
+#include "content/scenes/CollectionPanels.h"
 #include "battle/Item_Mat.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "content/scenes/SceneWidgets.h"
@@ -159,6 +160,13 @@ void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   s.UI_GET_ITEMS_2_Artipact_NEW = &scenes::Text(charm.Object(), "New", "NEW");
   s.UI_RUBY = &scenes::Picture(items, "Ruby", "icon_ruby");
   s.UI_AVATOR = &Cell(items, "Avatar", true);
+  SceneObject& mastery = Panel(clear, "Mastery");
+  static const char* kCards[] = {"Weapon_0", "Weapon_1", "Shield", "Skin"};
+  static const int kTypes[] = {1, 1, 2, 0};
+  for (int i = 0; i < 4; ++i) {
+    BuildBattleMasteryCard(mastery, kCards[i], kTypes[i]);
+    s.UI_PRO_CARDS[i] = &mastery.Child(static_cast<std::size_t>(i));
+  }
 }
 
 engine::FillBar* Bar(SceneObject& parent, const char* name) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/scenes/SceneWidgets.h"
+#include "content/scenes/ProgressionPanels.h"
+#include "content/scenes/CollectionPanels.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/RewardPopupTemplates.h"
@@ -16,6 +18,8 @@
 #include "content/templates/LobbyEffectTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/PopupTemplates.h"
+#include "content/templates/Templates.h"
+#include "core/EffectManager.h"
 #include "core/UI_MOVE.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -36,7 +40,12 @@
 #include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Infor_Panels.h"
 #include "lobby/Lobby_Main.h"
+#include "lobby/Game_Option.h"
+#include "lobby/Lobby_Popups.h"
+#include "lobby/Lobby_UI_Script.h"
+#include "lobby/Time_Lobby.h"
 #include "lobby/UIEF_W_Script.h"
+#include "content/templates/LobbyPopupTemplates.h"
 #include "progression/Btn_1_Ability.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
@@ -154,6 +163,8 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
   BuildEquipmentSlotPanels(lobby, b.target_);
+  BuildWeaponListPages(lobby, b.target_);
+  BuildTBHonorPetPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
   b.Button(weapon, "Main", "Main weapon", "toselect_type_0_wp", 0);
@@ -317,7 +328,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
           "select_skin_tap");
   BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
-  b.Group(*hero[2], "MergeTabs", "Merge", {"Four", "Forty-four", "Twenty"}, m.UI_INVENS_1_2_MERGE,
+  b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, m.UI_INVENS_1_2_MERGE,
           &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
   auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
                            &m.Sprite_Tap_1_3, "select_tap_1_3");
@@ -459,6 +470,8 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_14_2");
   b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
           "select_tap_14_3");
+  BuildCollectionPanels(m, b.target_);
+  BuildProgressionPanels(m, b.target_, *page[12]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
@@ -662,6 +675,336 @@ void BuildInformationSheets(Lobby_Main& m) {
   }
 }
 
+// ---- Red dots and level locks ----
+
+// A red dot on a button or tab, hidden until a badge rule lights it.
+engine::SceneObject* Dot(engine::SceneObject* on, const char* text = "[ff3030](!)[-]") {
+  if (!on) return nullptr;
+  auto& dot = scenes::Text(*on, "RedDot", text);
+  dot.SetActive(false);
+  return &dot;
+}
+
+// A lock over a button: the button stops answering and the lock, tapped, says from which
+// level it opens.
+engine::SceneObject* Lock(engine::SceneObject* on, engine::SceneObject& badges, std::int32_t index) {
+  if (!on) return nullptr;
+  auto& lock = index >= 0 ? scenes::ButtonTo(*on, "Lock", "Locked", badges, "Locked_Popup", index)
+                          : scenes::Text(*on, "Lock", "Locked");
+  lock.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("icon_lock"); });
+  return &lock;
+}
+
+void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
+  auto& holder = engine::SceneObject::Create("Badges", &canvas);
+  auto& ui = holder.AddComponent<Lobby_UI_Script>();
+  auto at = [&canvas](const std::string& path) { return canvas.Find(path); };
+  const std::string pages = "All/Page/Pages/";
+
+  // Main buttons 0 to 5, the quest and the event button.
+  static const char* kMain[] = {"Equipment", "Hero", "Skills", "Workshop", "Shop", "Mine"};
+  for (int p = 0; p < 6; p++) {
+    engine::SceneObject* button = at(std::string("Bottom/") + kMain[p]);
+    ui.Collideer_Btn.Add(button);
+    ui.OB_LOCk_BTN.Add(Lock(button, holder, p));
+  }
+  ui.Collideer_Btn_QUEST = at("Bottom/Quests");
+  ui.OB_LOCk_BTN_QUEST = Lock(at("Bottom/Quests"), holder, 8);
+  ui.Collideer_Btn_EVENT = at("Bottom/Events");
+  ui.OB_LOCk_BTN_EVENT = Lock(at("Bottom/Events"), holder, 10);
+
+  // Tabs and buttons that open with the level.
+  const std::string hero = pages + "Page1/HeroTabs/Tabs/";
+  ui.Collider_TAP_SKIN = at(hero + "Tab1");
+  ui.OB_LOCK_TAP_SKIN = Lock(at(hero + "Tab1"), holder, 101);
+  ui.Collider_TAP_SKIN_MERGE = at(hero + "Tab2");
+  ui.OB_LOCK_TAP_SKIN_MERGE = Lock(at(hero + "Tab2"), holder, 101);
+  ui.Collider_TAP_SECRETBOOK = at(hero + "Tab3");
+  ui.OB_LOCK_TAP_SECRETBOOK = Lock(at(hero + "Tab3"), holder, 102);
+  ui.BTN_SP_PLUS = at(pages + "Page1/HeroTabs/Panels/Panel0/ToAbilities");
+  ui.Collideer_EQTAP_SKIN = at(pages + "Page0/Shortcuts/Skins");
+  ui.OB_LOCk_EQTAP_SKIN = Lock(at(pages + "Page0/Shortcuts/Skins"), holder, 101);
+  ui.BTN_BOT_ADV = at(pages + "Page0/Shortcuts/Adventurer");
+  ui.Collider_TAP_POTION = at("Bottom/Potions");
+  ui.OB_LOCk_TAP_POTION = Lock(at("Bottom/Potions"), holder, -1);
+  ui.Collider_SHOP_TAP_MAGICSHOP = at(pages + "Page4/ShopTabs/Tabs/Tab3");
+  ui.OB_LOCk_SHOP_TAP_MAGICSHOP = Lock(at(pages + "Page4/ShopTabs/Tabs/Tab3"), holder, 103);
+  ui.COLLIDER_SUPPORT_WEAPON = at(pages + "Page0/Slots/Slot1/Support");
+  ui.OB_LOCK_BTN_SUPPORT_WEAPON = Lock(at(pages + "Page0/Slots/Slot1/Support"), holder, -1);
+  ui.OB_POT = engine::FindObject("PracticeFight/Pot");
+  ui.OB_PLUS_SHOP.Set({at("Header/BuyGold"), at("Header/BuyGems")});
+
+  // The five skill slots and the five artifact slots, each locked until its level.
+  const std::string skillPanels = pages + "Page2/SkillTabs/Panels/Panel0/SkillPanels/Panels/Panel";
+  for (int k = 0; k < 5; k++) {
+    engine::SceneObject* panel = at(skillPanels + std::to_string(k));
+    engine::SceneObject* lock = Lock(panel, holder, -1);
+    ui.OB_LOCk_TAP_SKILL.Add(lock);
+    ui.Label_Unlock_Lv_Skill.Add(lock ? LabelOf(scenes::Text(*lock, "Level", "")) : nullptr);
+  }
+  if (engine::SceneObject* artifacts = at(pages + "Page0/Slots/Slot21")) {
+    for (int k = 0; k < 5; k++) {
+      auto& slotHolder = engine::SceneObject::Create("Artifact" + std::to_string(k + 1), artifacts);
+      scenes::Text(slotHolder, "Name", "Artifact slot " + std::to_string(k + 1));
+      engine::SceneObject* lock = Lock(&slotHolder, holder, -1);
+      ui.OB_LOCk_TAP_ARTIFACT.Add(lock);
+      ui.Label_Unlock_Lv_ARTIFACT.Add(LabelOf(scenes::Text(*lock, "Level", "")));
+    }
+  }
+  // The 55 skin draws of the shop's skin tab, with their locked twin.
+  if (engine::SceneObject* skins = at(pages + "Page4/ShopTabs/Panels/Panel1/ItemTabs/Panels/Panel0")) {
+    ui.BTN_SKIN_DRAW_55X = &scenes::Text(*skins, "Draw55", "55 skin draws");
+    auto& locked = scenes::Text(*skins, "Draw55Locked", "55 skin draws (locked)");
+    ui.BTN_SKIN_DRAW_55X_LOCKED = &locked;
+    ui.Label_Locked_Lv_Skin_Draw_55x = LabelOf(scenes::Text(locked, "Level", ""));
+  }
+
+  // Badges of the main buttons.
+  ui.RedIcon_Equipment = Dot(at("Bottom/Equipment"));
+  ui.RedIcon_Hero = Dot(at("Bottom/Hero"));
+  ui.RedIcon_Skill = Dot(at("Bottom/Skills"));
+  ui.RedIcon_Craft_Btn = Dot(at("Bottom/Workshop"));
+  ui.RedIcon_Shop = Dot(at("Bottom/Shop"));
+  ui.RedIcon_Book = Dot(at("Bottom/Books"));
+  ui.RedIcon_Event = Dot(at("Bottom/Events"));
+  ui.RedIcon_Collection = Dot(at("Bottom/Collections"));
+  ui.RedIcon_14_Pro = Dot(at("Bottom/Mastery"));
+
+  // Equipment: a dot per slot type 0 to 16, the upgrade dots of the weapon and shield panels,
+  // and the kinds with their own rule.
+  const std::string slots = pages + "Page0/SlotTypes/";
+  auto slot = [&](int t) {
+    const int row = t <= 7 ? 0 : t <= 14 ? 1 : 2;
+    return at(slots + "Row" + std::to_string(row) + "Slots/Slot" + std::to_string(t));
+  };
+  for (int t = 0; t <= 16; t++) ui.RedIcon_Equipment_Tap.Add(Dot(slot(t)));
+  ui.RedIcon_Equipment_Upgrade_Btn.Set({nullptr, Dot(at(pages + "Page0/Slots/Slot1"), "[ff3030]Upgrade ready[-]"),
+                                        Dot(at(pages + "Page0/Slots/Slot2"), "[ff3030]Upgrade ready[-]")});
+  ui.RedIcon_Equipment_Tap_Avator = Dot(at(pages + "Page0/Shortcuts/Adventurer"));
+  ui.RedIcon_Equipment_Tap_Soul = Dot(slot(17));
+  ui.RedIcon_Equipment_Tap_Tb = Dot(slot(18));
+  ui.RedIcon_Equipment_Tap_Advanturer = Dot(slot(19));
+  ui.RedIcon_Equipment_Tap_21_Artifact = Dot(slot(21));
+
+  // Hero: tab 0 stat points, 1 skins, 3 abilities; the ability rows.
+  for (int k = 0; k < 5; k++) ui.RedIcon_Hero_Tap.Add(Dot(at(hero + "Tab" + std::to_string(k))));
+  const std::string abilities = pages + "Page1/HeroTabs/Panels/Panel3/AbilityTabs/";
+  ui.RedIcon_Hero_3_Artifact_Tap.Set(
+      {Dot(at(abilities + "Tabs/Tab0")), nullptr, Dot(at(abilities + "Panels/Panel0/Ability3"))});
+  ui.RedIcon_Hero_Sp = Dot(at(pages + "Page1/HeroTabs/Panels/Panel0/ToAbilities"));
+
+  // Skills: the three tabs and the potion page; each skill panel and passive list.
+  const std::string skills = pages + "Page2/SkillTabs/";
+  for (int k = 0; k < 3; k++) ui.RedIcon_Skill_Top_Tap.Add(Dot(at(skills + "Tabs/Tab" + std::to_string(k))));
+  ui.RedIcon_Skill_Top_Tap.Add(Dot(at("Bottom/Potions")));
+  for (int k = 0; k < 5; k++)
+    ui.RedIcon_Skill_Actives.Add(Dot(at(skills + "Panels/Panel0/SkillPanels/Panels/Panel" + std::to_string(k))));
+  for (int k = 0; k < 4; k++)
+    ui.RedIcon_Skill_Passives.Add(
+        Dot(at(skills + "Panels/Panel1"), ("[ff3030]Passive " + std::to_string(k + 1) + " ready[-]").c_str()));
+  ui.RedIcon_Skill_Passives2.Add(Dot(at(skills + "Panels/Panel2")));
+  for (int p = 0; p < 3; p++)
+    ui.RedIcon_2_3_Tap.Add(
+        Dot(at(pages + "Page12"), ("[ff3030]Potion " + std::to_string(p + 1) + " ready[-]").c_str()));
+
+  // Workshop: the recipe families and their rarities.
+  const std::string craft = pages + "Page3/WorkshopTabs/";
+  ui.RedIcon_Craft_Tap = Dot(at(craft + "Tabs/Tab0"));
+  engine::SceneObject* recipes = at(craft + "Panels/Panel0");
+  ui.RedIcon_Craft_Tap_Wp = Dot(at(craft + "Panels/Panel0/EquipmentTabs/Tabs/Tab0"));
+  ui.RedIcon_Craft_Tap_Sd = Dot(at(craft + "Panels/Panel0/EquipmentTabs/Tabs/Tab1"));
+  struct Family {
+    const char* name;
+    int rarities;
+    engine::Handle<engine::SceneObject>* badge;
+    Lobby_UI_Script::Objects* rare;
+  };
+  Family families[] = {{"Weapon", 7, nullptr, &ui.RedIcon_Craft_Tap_Wp_Rare},
+                       {"Shield", 6, nullptr, &ui.RedIcon_Craft_Tap_Sd_Rare},
+                       {"Equipment", 6, &ui.RedIcon_Craft_Tap_Eq, &ui.RedIcon_Craft_Tap_Eq_Rare},
+                       {"Pet", 5, &ui.RedIcon_Craft_Tap_Pet, &ui.RedIcon_Craft_Tap_Pet_Rare},
+                       {"Ring", 6, &ui.RedIcon_Craft_Tap_Ring, &ui.RedIcon_Craft_Tap_Ring_Rare}};
+  for (Family& f : families) {
+    if (!recipes) break;
+    auto& line = engine::SceneObject::Create(std::string(f.name) + "Recipes", recipes);
+    if (f.badge) *f.badge = Dot(&line, (std::string("[ff3030]") + f.name + " recipe ready[-]").c_str());
+    f.rare->Add(nullptr);
+    for (int r = 1; r <= f.rarities; r++)
+      f.rare->Add(Dot(&line, (std::string("[ff3030]") + f.name + " rarity " + std::to_string(r) + "[-]").c_str()));
+  }
+
+  // Shop.
+  const std::string shop = pages + "Page4/ShopTabs/";
+  ui.RedIcon_Shop_Recharge_Tap = Dot(at(shop + "Tabs/Tab0"));
+  ui.RedIcon_Shop_Item_Tap = Dot(at(shop + "Tabs/Tab1"));
+  ui.RedIcon_Shop_Magicshop_Tap = Dot(at(shop + "Tabs/Tab3"));
+  ui.RedIcon_Shop_Recharge_LvPack2 = Dot(at(shop + "Panels/Panel0/RechargeTabs/Tabs/Tab0"));
+  ui.RedIcon_Shop_Recharge_LvPack_Bot = Dot(at(shop + "Panels/Panel0/RechargeTabs/Tabs/Tab1"));
+  ui.RedIcon_Shop_Recharge_Free_Bot = Dot(at(shop + "Panels/Panel0/RechargeTabs/Tabs/Tab3"));
+  ui.RedIcon_Shop_Item_Skin_Mid = Dot(at(shop + "Panels/Panel1/ItemTabs/Tabs/Tab0"));
+  ui.RedIcon_Shop_Item_Equipment_Mid = Dot(at(shop + "Panels/Panel1/ItemTabs/Tabs/Tab1"));
+
+  // Books by slot type (pets and magic books have no tab: their dot stands on the page).
+  const std::string books = pages + "Page9/BookTabs/";
+  for (int t = 0; t <= 15; t++) {
+    const std::string row = t >= 3 && t <= 8 ? "ArmourTabs/" : t >= 9 && t <= 12 ? "JewelleryTabs/" : "Tabs/";
+    engine::SceneObject* tab = t <= 13 ? at(books + row + "Tab" + std::to_string(t)) : nullptr;
+    ui.RedIcon_Book_Tap.Add(tab ? Dot(tab)
+                                : Dot(at(pages + "Page9"), t == 15 ? "[ff3030]New pet[-]" : "[ff3030]New[-]"));
+  }
+  ui.RedIcon_Book_Tap_3_Eqs = Dot(at(books + "Tabs/Armour"));
+  ui.RedIcon_Book_Tap_9_Eqs = Dot(at(books + "Tabs/Jewellery"));
+
+  // Events.
+  const std::string events = pages + "Page10/EventTabs/";
+  ui.RedIcon_Event_Tap.Set({Dot(at(events + "Tabs/Tab0")), Dot(at(events + "Tabs/Tab1"))});
+  ui.RedIcon_Event_10_1_Tap.Set({Dot(at(events + "Panels/Panel1/PassTabs/Tabs/Tab0")),
+                                 Dot(at(events + "Panels/Panel1/PassTabs/Tabs/Tab1")),
+                                 Dot(at(events + "Panels/Panel1"), "[ff3030]Pass 5 ready[-]")});
+
+  // Collections: a dot per tab and per rarity tab of each kind.
+  const std::string cl = pages + "Page13/CollectionTabs/";
+  for (int k = 0; k < 9; k++) ui.RedIcon_Collection_Tap.Add(Dot(at(cl + "Tabs/Tab" + std::to_string(k))));
+  struct Kind {
+    int tab, rarities;
+    Lobby_UI_Script::Objects* dots;
+  };
+  for (const Kind& k : {Kind{1, 5, &ui.RedIcon_Collection_Tap0_Moncl}, Kind{2, 5, &ui.RedIcon_Collection_Tap2_Eqcl},
+                        Kind{3, 5, &ui.RedIcon_Collection_Tap2_Eqcl_2}, Kind{4, 6, &ui.RedIcon_Collection_Tap3_Matcl},
+                        Kind{6, 7, &ui.RedIcon_Collection_Tap_6}, Kind{7, 6, &ui.RedIcon_Collection_Tap_7},
+                        Kind{8, 7, &ui.RedIcon_Collection_Tap_8}})
+    for (int r = 0; r < k.rarities; r++)
+      k.dots->Add(Dot(at(cl + "Panels/Panel" + std::to_string(k.tab) + "/RarityTabs/Tabs/Tab" + std::to_string(r))));
+
+  // Mastery: tab 1 weapons, 2 shields, 3 skins.
+  const std::string pro = pages + "Page14/MasteryTabs/";
+  ui.RedIcon_Pro_14_Tap.Set(
+      {nullptr, Dot(at(pro + "Tabs/Tab1")), Dot(at(pro + "Tabs/Tab2")), Dot(at(pro + "Tabs/Tab0"))});
+
+  // Hints of the first levels, one shown at the hero's level.
+  if (engine::SceneObject* view = at("All/LobbyView")) {
+    auto& hints = engine::SceneObject::Create("Hints", view);
+    auto& byLevel = hints.AddComponent<Tutorial_Lv_Active>();
+    static const char* kHints[] = {
+        "Hint: open the world map and win your first battle.", "Hint: the equipment page is open; wear what you win.",
+        "Hint: spend your stat points on the hero page.", "Hint: the quests give rewards for what you do anyway."};
+    for (int level = 0; level < 4; level++)
+      byLevel.ACTIVE_OB_LV.Add(&scenes::Text(hints, ("Level" + std::to_string(level)).c_str(), kHints[level]));
+  }
+
+  // The arrow a new mode's tutorial shows: towards the world map.
+  if (engine::SceneObject* world = at("All/LobbyView/WorldMap")) {
+    auto& arrow = scenes::Text(*world, "Arrow", "[ffd700]--> a new mode is open![-]");
+    arrow.SetActive(false);
+    m.OB_ARROW_TO_WORLD = &arrow;
+  }
+}
+
+// ---- The gold mine ----
+
+void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
+  auto& holder = engine::SceneObject::Create("Mine", &canvas);
+  engine::SceneObject* page = m.UI_INVEN_5_1.At(0);
+  engine::SceneObject* bottom = canvas.Find("Bottom/Mine");
+  engine::SceneObject* dot = bottom ? &scenes::Text(*bottom, "Full", "[ff3030]Full![-]") : nullptr;
+  auto& mine = holder.AddComponent<Time_Lobby>([&](Time_Lobby& t) { t.OB_MINE_REDON = dot; });
+  if (!page) return;
+  auto& panel = engine::SceneObject::Create("Panel", page);
+  auto& frame = panel.AddComponent<Btn_Frame_Mine>();
+  frame.OB_START = &scenes::ButtonTo(panel, "Start", "Start the mine", holder, "Start_Mine");
+  frame.OB_WAIT = &scenes::Text(panel, "Wait", "Digging... (10 minutes before the first collection)");
+  auto& get = scenes::ButtonTo(panel, "Collect", "Collect", holder, "Get_Offline_Reward");
+  frame.OB_GET = &get;
+  frame.Label_GetGold_in_btn = LabelOf(scenes::Text(get, "Gold", ""));
+  frame.OB_WORKING_ON = &scenes::Text(panel, "Working", "The mine is working");
+  frame.Label_GetGold = LabelOf(scenes::Text(panel, "Gold", ""));
+  frame.Label_Max_Gold = LabelOf(scenes::Text(panel, "Max", ""));
+  mine.Frame_UI_Mine = &frame;
+}
+
+// ---- The options page ----
+
+void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
+  auto& holder = engine::SceneObject::Create("Options", &canvas);
+  auto& camera = engine::SceneObject::Create("Camera2D");
+  camera.SetTag("MainCamera");
+  auto* cam = &camera.AddComponent<engine::Camera>([](engine::Camera& c) { c.SetOrthographicSize(15); });
+  auto& o = holder.AddComponent<Game_Option>([&](Game_Option& g) { g.Cam_2D = cam; });
+  auto button = [&holder](engine::SceneObject& parent, const char* name, const char* caption, const char* method,
+                          engine::Arg arg = {}) -> engine::SceneObject& {
+    return scenes::ButtonTo(parent, name, caption, holder, method, std::move(arg));
+  };
+  auto face = [](engine::SceneObject& on) {
+    return &on.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("BTN_B_ON"); });
+  };
+  auto label = [](engine::SceneObject& parent, const char* name) { return LabelOf(scenes::Text(parent, name, "")); };
+
+  if (engine::SceneObject* game = m.UI_INVENS_6_OPTION.At(0)) {
+    o.Sprite_ONOFF_TEXT1 = face(button(*game, "DamageNumbers", "Damage numbers", "Btn_Text_1"));
+    o.Sprite_ONOFF_TEXT2 = face(button(*game, "SkillNames", "Skill names", "Btn_Text_2"));
+    o.Sprite_ONOFF_POPUP_POWER = face(button(*game, "PowerPopup", "Power popup", "Btn_Popup_Power"));
+    o.Sprite_ONOFF_EFFECT2D = face(button(*game, "Effects", "2D effects", "Btn_Effect2d"));
+    o.Sprite_ONOFF_SFX_BGM = face(button(*game, "Music", "Music", "Btn_BGM"));
+    o.Sprite_ONOFF_SFX_EFFECT = face(button(*game, "Sounds", "Sounds", "Btn_EFFECTSOUND"));
+    o.Sprite_AutoAttack = face(button(*game, "LobbyAttack", "Hero strikes in the lobby", "BTN_L_AUTOATTACK"));
+    o.Sprite_AutoAttack_Enenmy =
+        face(button(*game, "LobbyEnemyAttack", "Practice enemy strikes back", "BTN_L_AUTOATTACK_ENEMY"));
+    auto& zoom = button(*game, "Zoom", "Camera zoom", "Btn_wide");
+    o.Sprite_ONOFF_Wide = face(zoom);
+    o.Label_WideCam = label(zoom, "Step");
+    auto& quality = scenes::Text(*game, "Quality", "Effect quality");
+    static const char* kQuality[] = {"Low", "Medium", "High"};
+    for (int q = 0; q < 3; q++) o.Sprite_Performance.Add(face(button(quality, kQuality[q], kQuality[q], "Btn_Fps", q)));
+    auto& languages = scenes::Text(*game, "Language", "Language");
+    static const char* kLanguages[] = {
+        "English", "Korean",  "Japanese", "Chinese (simplified)", "Chinese (traditional)",
+        "French",  "Spanish", "German",   "Portuguese",           "Russian"};
+    for (int i = 0; i < 10; i++)
+      o.Language_Selected.Add(
+          face(button(languages, ("L" + std::to_string(i)).c_str(), kLanguages[i], "BTN_LANGUAGE", i)));
+    auto& weather = scenes::Text(*game, "Weather", "Weather effects off");
+    o.OB_WEATHER = &weather;
+  }
+  if (engine::SceneObject* account = m.UI_INVENS_6_OPTION.At(1)) {
+    o.Label_Player_Name = label(*account, "Name");
+    o.Label_UserId = label(*account, "UserId");
+    o.Label_Version = label(*account, "Version");
+    o.Label_Player_Power = label(*account, "Power");
+    o.Label_Power_Rank = label(*account, "PowerRank");
+    o.Label_Player_Advanturer = label(*account, "Adventurer");
+    o.Sprite_Player_Adv = Pic(*account, "AdventurerIcon");
+    o.BTN_SOCIAL_LOGIN = &button(*account, "SignIn", "Sign in", "tologin");
+    o.BTN_SOCIAL_LOGINED = &scenes::Text(*account, "SignedIn", "Signed in");
+    button(*account, "Leaderboards", "Leaderboards", "toleader");
+    button(*account, "Achievements", "Achievements", "toachieve");
+    auto& open = engine::SceneObject::Create("Cloud", account);
+    button(open, "Save", "Cloud save", "to_s_save");
+    button(open, "Load", "Cloud load", "to_s_load");
+    auto& closed = scenes::Text(*account, "CloudClosed", "Cloud opens in");
+    o.Label_CLOUD_Delay_Time = label(closed, "Time");
+    o.UI_CLOUD_ONEDAY.Set({&open, &closed});
+    o.Label_SavedTime = label(*account, "SavedTime");
+    auto& links = engine::SceneObject::Create("Links", account);
+    button(links, "Social", "Our page", "tofacebook");
+    button(links, "Review", "Rate the game", "toreview");
+    button(links, "MoreGames", "More games", "tomoregame");
+    button(links, "Videos", "Videos", "toyoutube");
+  }
+  // The cloud panels over the page, and the exit panel.
+  if (engine::SceneObject* save = m.UI_ALL.At(4)) {
+    button(*save, "Save", "Save now", "tosave");
+    button(*save, "Back", "Back", "tox");
+  }
+  if (engine::SceneObject* load = m.UI_ALL.At(5)) {
+    button(*load, "Load", "Load now", "toload_btn");
+    button(*load, "Back", "Back", "tox");
+  }
+  if (engine::SceneObject* exit = m.UI_MASTER.At(2)) {
+    button(*exit, "Yes", "Leave", "toexit");
+    button(*exit, "No", "Stay", "tox_exit");
+  }
+}
+
 void BuildLobby() {
   auto& canvas = engine::SceneObject::Create("Canvas");
   // The controller first: its creation runs once the whole scene stands, its first frame before
@@ -719,6 +1062,7 @@ void BuildLobby() {
   EffectManager& popups = AddEffectManager(canvas);
   SetBreakPopups(popups);
   SetRewardPopups(popups);
+  SetUpgradeWindow(popups);
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
@@ -726,6 +1070,11 @@ void BuildLobby() {
   BuildShopScreen(canvas, m);
   BuildDrawShop(m, canvas);
   BuildWorkshop(m, canvas);
+  popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
+  popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
+  BuildBadgesAndLocks(canvas, m);
+  BuildOptions(canvas, m);
+  BuildMine(canvas, m);
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ void AddPickupTicker(engine::SceneObject& canvas);
 void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
 // The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
 void BuildWorkshop(Lobby_Main& lobby, engine::SceneObject& canvas);
+// The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
+void BuildWeaponListPages(Lobby_Main& lobby, engine::SceneObject& controller);
+// The pet, honor, sword-soul and TB panels of the equipment page (TBHonorPetPanels.cpp).
+void BuildTBHonorPetPanels(Lobby_Main& lobby, engine::SceneObject& controller);
 // The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).
 void BuildSkinPage(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
                    engine::SceneObject& equipmentSlot);

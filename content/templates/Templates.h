@@ -20,3 +20,9 @@ void RegisterHeroTemplates();
 // The reward popups (RewardPopupTemplates.cpp).
 void RegisterRewardPopupTemplates();
 void RegisterDrawTemplates();
+// The weapon and shield upgrade result window, and the popup factory pointed at it.
+void RegisterUpgradeWindowTemplate();
+class EffectManager;
+void SetUpgradeWindow(EffectManager& popups);
+// The level-up and tutorial popups of the lobby (LobbyPopupTemplates.cpp).
+void RegisterLobbyPopupTemplates();

@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "core/GameDataReader.h"
+#include "core/GameDataWriter.h"
 #include "core/PlayerPrefsPro2.h"
+#include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/SettingsBackend.h"
 
@@ -149,8 +151,71 @@ Left Stored(const fs::path& dir) {
   return left;
 }
 
+// A record a journey starts a later run from: after run `run` of the journey (a new game made
+// in that run), the stored record is edited and stored again, with a few plain settings, before
+// the next run plays. For journeys whose start no new player reaches by taps yet.
+struct Seed {
+  size_t afterRun = 0;
+  std::function<void(GameData&)> record;
+  std::vector<std::pair<std::string, engine::SettingValue>> settings;
+};
+
+void Plant(const fs::path& dir, const Seed& seed) {
+  Left left = Stored(dir);
+  seed.record(left.record);
+  engine::Config::Reset();
+  PlayerPrefsPro2::RegisterConfig();
+  engine::Config::Load(dir);
+  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
+  engine::SettingChanges changes;
+  changes.keys.push_back({PlayerPrefsPro2::EntryName("gameData"),
+                          engine::SettingValue{PlayerPrefsPro2::Seal(GameDataWriter::Write(left.record))}});
+  for (const auto& [key, value] : seed.settings) changes.keys.push_back({key, value});
+  engine::OpenSqliteSettings(dir / "settings.db")->Write(changes);
+  engine::Config::Reset();
+}
+
+// A hero back from a battle with the experience of his next level, asking for the equipment page.
+Seed NextLevelAfterRun(size_t run) {
+  return {run, [](GameData& r) { r.playerExp = 200.0 * r.playerLevel * r.playerLevel + 200; }, {{"LOBBY_INVEN", 1}}};
+}
+
+// A hero who has reached a level, with no experience towards the next.
+Seed LevelAfterRun(size_t run, int level) {
+  return {run, [level](GameData& r) { r.playerLevel = level; }, {}};
+}
+
+// A hero at a level whose mine was started `seconds` ago on the device's clock.
+Seed MineStartedAfterRun(size_t run, int level, double seconds) {
+  return {run,
+          [level, seconds](GameData& r) {
+            r.playerLevel = level;
+            r.Offline_Working = true;
+            r.Saved_Time_Offline = engine::Clock::LocalNow().ticks - static_cast<int64_t>(seconds * 1e7);
+          },
+          {}};
+}
+
+const std::map<std::string, std::vector<Seed>> kSeeds = {
+    {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
+    {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
+    {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
+};
+
 // Checks on what each run stored, by journey file name.
 const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"hero_level_up",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       EXPECT_EQ(runs[1].record.playerLevel, 1);
+       EXPECT_EQ(runs[1].record.playerExp, 0);
+       EXPECT_EQ(runs[1].record.Material_Have[11], 1) << "the level reward";
+       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_ATTACK")), 1) << "the first level turns it on";
+       EXPECT_EQ(runs[2].record.playerLevel, 2);
+       EXPECT_EQ(runs[2].record.Sp, 1) << "two points earned, one spent";
+       EXPECT_EQ(runs[2].record.Staus_Abiliy[0], 1);
+       EXPECT_EQ(runs[2].record.Material_Have[11], 4);
+     }},
     {"lobby_pages_and_tabs",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
@@ -225,6 +290,9 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
     fs::create_directories(dir);
     const fs::path script = dir / ("run" + std::to_string(r) + ".txt");
     std::ofstream(script) << run.script;
+    if (auto seeds = kSeeds.find(GetParam()); r > 0 && seeds != kSeeds.end())
+      for (const Seed& seed : seeds->second)
+        if (seed.afterRun == r - 1) Plant(dir, seed);
     const Outcome o = Play(dir, script);
     SCOPED_TRACE("run " + std::to_string(r + 1) + " of " + file.string());
     EXPECT_EQ(o.status, 0) << o.out;

@@ -44,9 +44,9 @@ TEST_F(LobbyTest, ALevelUpOrTheTopLevelEndsTheEntryAndKeepsTheAskedPage) {
   Record().playerLevel = 3;
   Record().playerExp = 200 * 3 * 3 + 200;
   Lobby_Main& lobby = Enter();
+  EXPECT_EQ(Record().playerLevel, 4);
   EXPECT_EQ(lobby.UI_STATE_ALL, 0);
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 2);
-  EXPECT_TRUE(Logged("Lobby_Main::Level_Up is not built yet"));
 
   // At the top level the experience is dropped and stored; still no page.
   Record().playerLevel = DataBaseScript::instance->MAX_HERO_LV;
@@ -88,6 +88,8 @@ TEST_F(LobbyTest, ReviewPromptOnceThenTheOfferEverySeventeenthEntry) {
 }
 
 TEST_F(LobbyTest, MainButtonsOpenSwitchAndCloseThePages) {
+  // A hero whose level opened every page.
+  Record().playerLevel = 20;
   Lobby_Main& lobby = Enter();
   // While no page is open every main button keeps its off look.
   lobby.Sprite_UI_Invens_tap.Each(
@@ -114,6 +116,7 @@ TEST_F(LobbyTest, MainButtonsOpenSwitchAndCloseThePages) {
 }
 
 TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
+  Record().playerLevel = 20;
   Lobby_Main& lobby = Enter();
   ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
   const std::string shop = PagePath(4) + "/ShopTabs/";

@@ -116,6 +116,8 @@ TEST_F(LobbyTest, WalletIndexesOutsideTheStockAreIgnoredAndLogged) {
 
 TEST_F(LobbyTest, ABurstOfCoinsMakesOneSaveTwoSecondsAfterTheLast) {
   Lobby_Main& lobby = Enter();
+  // Past the options page's own save of the signed-in player's name.
+  Seconds(2.5);
   const int saves = Saves();
   LobbyHooks::Plus_Gold_Lobby(10);
   Seconds(1.5);

@@ -27,10 +27,10 @@ class HeroAbilityTest : public LobbyTest {
   bool Shows(int n, const char* part) { return Shown((Row(n) + "/" + part).c_str()); }
   // Opens the ability tab holding row n.
   void Open(int n) {
-    if (!Shown("Canvas/All/Page/Pages/Page1")) {
-      ASSERT_TRUE(Tap("Canvas/Bottom/Hero"));
-    }
-    ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page1/HeroTabs/Tabs/Tab3"));
+    // Through the controller: below their levels the hero button and the abilities tab are locked.
+    if (!Shown("Canvas/All/Page/Pages/Page1")) Lobby_Main::instance->SelectBot(1);
+    Lobby_Main::instance->select_tap_1(3);
+    Frames(1);
     ASSERT_TRUE(Tap(std::string("Canvas/All/Page/Pages/Page1/HeroTabs/Panels/Panel3/AbilityTabs/Tabs/Tab") +
                     ((n >= 11 && n <= 19) ? "1" : "0")));
   }

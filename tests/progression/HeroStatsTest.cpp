@@ -35,7 +35,11 @@ class HeroStatsTest : public LobbyTest {
     out += {on(b + "Up"), on(b + "Max"), on(b + "Back")};
     return out;
   }
-  void OpenHeroPage() { ASSERT_TRUE(Tap("Canvas/Bottom/Hero")); }
+  // Through the controller: below the hero page's level its button is locked.
+  void OpenHeroPage() {
+    Lobby_Main::instance->SelectBot(1);
+    Frames(1);
+  }
 };
 
 TEST_F(HeroStatsTest, PlusButtonsFollowTheCapsAndTheStatPoints) {

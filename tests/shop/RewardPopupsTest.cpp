@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
-#include "shop/AdTargets.h"
+#include "lobby/Time_Lobby.h"
 #include "shop/Get_Item_Reward.h"
 #include "shop/RewardManager.h"
 #include "shop/UI_Manager_Get_Item.h"
@@ -80,12 +80,12 @@ TEST_F(RewardPopupsTest, TheOfflineGoldPopup) {
   EXPECT_TRUE(Input());
 
   // The double button asks the offline keeper for the video with the same gold.
-  double asked = 0;
-  HookLease keeper = AdTargets::View_Video_2x.Hold(this, [&](double gold) { asked = gold; });
+  ASSERT_NE(Time_Lobby::instance, nullptr);
   popups.SystemMessage_GET_OfflineReward(500);
   Frames(1);
   EXPECT_TRUE(Tap("Canvas/Popups/OB_GET_OFFLINE_REWARD/Double"));
-  EXPECT_EQ(asked, 500);
+  EXPECT_EQ(Time_Lobby::instance->Get_Gold, 500);
+  EXPECT_EQ(engine::Settings::GetInt("ADMOB_REWARD_TYPE", -1), 92);
   EXPECT_EQ(Find("Canvas/Popups/OB_GET_OFFLINE_REWARD"), nullptr);
   EXPECT_TRUE(Input());
 }

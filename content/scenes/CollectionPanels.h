@@ -1,0 +1,15 @@
+#pragma once
+// The collection page's rows and summary, built into the lobby's collection groups
+// (CollectionPanels.cpp).
+
+#include <string>
+
+class Lobby_Main;
+namespace engine {
+class SceneObject;
+}
+
+void BuildCollectionPanels(Lobby_Main& lobby, engine::SceneObject& controller);
+// A mastery card of slot type eq_type (0 skin, 1 weapon, 2 shield) with no item yet, as the
+// battle's results show them.
+void BuildBattleMasteryCard(engine::SceneObject& parent, const std::string& name, int eq_type);

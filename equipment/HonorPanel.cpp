@@ -1,0 +1,137 @@
+#include "equipment/HonorPanel.h"
+
+#include <string>
+
+#include "core/TrackingManager.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Numbers.h"
+#include "equipment/PanelKit.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+
+using namespace panel_kit;
+
+INVEN_UI_EQ_16* INVEN_UI_EQ_16::instance = nullptr;
+
+void INVEN_UI_EQ_16::OnCreate() {
+  redrawLease_ = LobbyScreens::SetUI_This_Eq[16].Hold(this, [this] { SetUI_This(); });
+}
+
+bool INVEN_UI_EQ_16::Read() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  const Lobby_Main* lobby = Lobby_Main::instance;
+  if (!rules || !lobby) return false;
+  const GameData& g = RulesRecord::Get();
+  const std::int32_t i = lobby->Selected_Eq_Index[16];
+  const Ref16Honor* row = RulesTables::Get().ref16Honor.Find(i);
+  if (!row || i >= g.Eq_16_Honor_Bool.Length() || i >= g.Eq_16_Honor_Plus.Length()) {
+    engine::Log::Error("Honor panel: selected item " + N(i) + " has no row or save entry");
+    return false;
+  }
+  Index_This = i;
+  Rare_This = row->ITEM_RARE;
+  Plus_This = g.Eq_16_Honor_Plus[i];
+  Default_Damup = row->ITEM_DAM_UP;
+  Plus_Damup = rules->Plus_Damup_by_Avator_Up(Plus_This, Default_Damup);
+  Default_Hpup = row->ITEM_HP_UP;
+  Max_Plus = rules->Get_Max_Plus_Equipment();
+  Buy_Type = row->ITEM_BUY_TYPE;
+  Need_Mat_Index_Buy = row->ITEM_BUY_NEED_MATERIAL_INDEX;
+  Need_Mat_Numb_Buy = row->ITEM_BUY_NEED_MATERIAL_NUMBER;
+  Upgrade_Type = row->ITEM_UPGRADE_TYPE;
+  Need_Mat_Index_Upgrade = row->ITEM_UPGRADE_NEED_MATERIAL_INDEX;
+  // The upgrade price grows from the buy amount.
+  Need_Mat_Numb_Upgrade_Default = row->ITEM_BUY_NEED_MATERIAL_NUMBER;
+  Need_Mat_Numb_Upgrade = rules->GetData_Avator_UpgradePrice(Need_Mat_Numb_Upgrade_Default, Plus_Damup);
+  Now_Mat_Numb_Buy = rules->Now_Item_By_Type(Buy_Type, Need_Mat_Index_Buy);
+  Now_Mat_Numb_Upgrade = rules->Now_Item_By_Type(Upgrade_Type, Need_Mat_Index_Upgrade);
+  return true;
+}
+
+void INVEN_UI_EQ_16::SetUI_This() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  if (!rules || !db) return;
+  Plus_Passive_ATK = rules->Get_Total_Data_Avator_Dam_Plus_Passive_Data();
+  Plus_Passive_HP = rules->Get_Total_Data_Avator_Hp_Plus_Passive_Data();
+  Text(Label_UP_Passive_ATK.Get(), "+" + rules->Get_String_Number_Gold(Plus_Passive_ATK));
+  Tint(Label_UP_Passive_ATK.Get(), Plus_Passive_ATK > 0 ? kGreen : kGrey);
+  Text(Label_UP_Passive_HP.Get(), "+" + rules->Get_String_Number_Gold(Plus_Passive_HP));
+  Tint(Label_UP_Passive_HP.Get(), Plus_Passive_HP > 0 ? kGreen : kGrey);
+  if (!Read()) return;
+  const GameData& g = RulesRecord::Get();
+  const std::int32_t i = Index_This;
+  const engine::Color colour = rules->Get_Color_Star(Rare_This);
+
+  Text(Label_no.Get(), "no." + N(i));
+  Text(Label_selected_Name.Get(), db->Get_String_Name_Equipment(16, i, true));
+  Text(Label_selected_Rare.Get(), rules->Get_String_Rare_Name(Rare_This));
+  Tint(Label_selected_Name.Get(), colour);
+  Tint(Label_selected_Rare.Get(), colour);
+  Text(Label_selected_DAMUP_VALUE.Get(),
+       Plus_Damup > 0 ? "+" + N(Default_Damup) + "[99FF66](+" + N(Plus_Damup) + ")[-]" : "+" + N(Default_Damup));
+  Text(Label_selected_HPUP_VALUE.Get(), "+" + N(Default_Hpup));
+  Text(Label_selected_Plus.Get(), Plus_This > 0 ? "+" + N(Plus_This) : "");
+  Picture(Sprite_selected_EQ_Icon.Get(), db->Get_Sprite_Name_Equipment(16, i));
+  Tint(Sprite_selected_EQ_Icon.Get(), engine::Color::White());
+  Sprite_selected_EQ_frame.Each([&](std::int32_t, engine::Sprite& s) { s.SetColor(colour); });
+
+  const bool owned = g.Eq_16_Honor_Bool[i];
+  Show(BTN_ALL_OWNED.Get(), owned);
+  Show(BTN_ALL_LOCKED.Get(), !owned);
+  Show(UI_OB_LOCK.Get(), !owned);
+  if (owned) {
+    const bool worn = g.Equiped_16_Honor == i;
+    Show(BTN_UNEQUIP.Get(), worn);
+    Show(BTN_EQUIP.Get(), !worn);
+  }
+
+  Picture(Sprite_Icon_Upgrade.Get(), rules->Get_Item_Sprite_Name(Upgrade_Type, Need_Mat_Index_Upgrade));
+  Text(Label_Price_Upgrade.Get(), N(engine::TruncToInt64(Now_Mat_Numb_Upgrade)) + " / " + N(Need_Mat_Numb_Upgrade));
+  Alpha(Sprite_Alpha_Upgrade.Get(), Now_Mat_Numb_Upgrade >= Need_Mat_Numb_Upgrade ? 1.0f : 0.3f);
+  Show(BTN_UPGRADE.Get(), Plus_This < Max_Plus);
+  Show(BTN_UPGRADE_MAX.Get(), Plus_This >= Max_Plus);
+
+  Picture(Sprite_Icon_Buy.Get(), rules->Get_Item_Sprite_Name(Buy_Type, Need_Mat_Index_Buy));
+  Text(Label_Price_Buy.Get(), N(engine::TruncToInt64(Now_Mat_Numb_Buy)) + " / " + N(Need_Mat_Numb_Buy));
+  Alpha(Sprite_Alpha_Buy.Get(), Now_Mat_Numb_Buy >= Need_Mat_Numb_Buy ? 1.0f : 0.3f);
+}
+
+// Both actions read the price and the stock again at the tap: what the last redraw showed may be
+// older than the wallet.
+void INVEN_UI_EQ_16::tobuy_eq_16() {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby || !Read() || Now_Mat_Numb_Buy < Need_Mat_Numb_Buy) return;
+  RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
+  lobby->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
+  lobby->SAVE_DATA_POWER_Change_With_Popup();
+  lobby->SetUI();
+  SetUI_This();
+  lobby->toEffect_Buy(16);
+}
+
+void INVEN_UI_EQ_16::toupgrade_eq_16() {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
+  RulesRecord::Get().Eq_16_Honor_Plus[Index_This] += 1;
+  if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+  lobby->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
+  lobby->SAVE_DATA_POWER_Change_With_Popup();
+  lobby->SetUI();
+  SetUI_This();
+  lobby->toEffect_Upgrade(16);
+}
+
+const engine::MethodTable* INVEN_UI_EQ_16::Methods() const {
+  static const auto table = engine::MethodTable::Of<INVEN_UI_EQ_16>({
+      {"SetUI_This", &INVEN_UI_EQ_16::SetUI_This},
+      {"tobuy_eq_16", &INVEN_UI_EQ_16::tobuy_eq_16},
+      {"toupgrade_eq_16", &INVEN_UI_EQ_16::toupgrade_eq_16},
+  });
+  return &table;
+}

@@ -1,0 +1,490 @@
+// The lobby's weapon and shield sub-pages: the detail of the selected list entry and the actions
+// select, equip, sell, break by rarity, lock, unlock and upgrade with materials. Weapons and
+// shields are twins; what differs is a row of kLists, and the panel redraws are written apart
+// because their lines differ.
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/SocialManager.h"
+#include "core/TrackingManager.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "equipment/PanelKit.h"
+#include "equipment/WeaponListPanels.h"
+#include "equipment/WeaponLists.h"
+#include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
+#include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+
+using namespace panel_kit;
+
+namespace {
+
+// What differs between the weapon list and the shield list.
+struct ListRow {
+  std::int32_t type;        // eq_type 1 or 2
+  std::int32_t firstSpare;  // the first entry that is not worn
+  PackedList (*list)(GameData&);
+  std::int32_t Lobby_Main::*selected;
+  std::int32_t Lobby_Main::*selectedIndex;
+  SaveArray<double> GameData::*souls;
+  const char* name;
+};
+
+const ListRow kWeapons{1,
+                       2,
+                       &PackedList::Weapons,
+                       &Lobby_Main::Selected_Weapon,
+                       &Lobby_Main::Selected_Weapon_Index,
+                       &GameData::Wp_Break_Soul,
+                       "weapon"};
+const ListRow kShields{2,
+                       1,
+                       &PackedList::Shields,
+                       &Lobby_Main::Selected_Shield,
+                       &Lobby_Main::Selected_Shield_Index,
+                       &GameData::Sd_Break_Soul,
+                       "shield"};
+
+// A float in its shortest decimal form (2.5, not 2.500000).
+std::string Shortest(float v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  (void)ec;
+  return std::string(buf, end);
+}
+
+// The rarity of a list piece's table row; 0 (logged) when the row is missing.
+std::int32_t Rarity(std::int32_t type, std::int32_t index) {
+  const DataTables& tables = RulesTables::Get();
+  if (type == 1) {
+    if (const RefWeapon* row = tables.refWeapon.Find(index)) return row->ITEM_RARE;
+  } else if (const RefShield* row = tables.refShield.Find(index)) {
+    return row->ITEM_RARE;
+  }
+  engine::Log::Error(std::string("Lobby: no ") + (type == 1 ? "weapon " : "shield ") + N(index) + " in its table");
+  return 0;
+}
+
+// The selected entry of a list, checked; -1 (logged) when it is outside the list.
+std::int32_t Entry(const Lobby_Main& lobby, const ListRow& row, const PackedList& list) {
+  const std::int32_t e = lobby.*row.selected;
+  if (list.Has(e)) return e;
+  engine::Log::Error(std::string("Lobby: selected ") + row.name + " entry " + N(e) + " is outside the list");
+  return -1;
+}
+
+void Sound(void (EffectManager_Click::*sound)(std::int32_t)) {
+  if (EffectManager_Click* click = EffectManager_Click::instance) (click->*sound)(0);
+}
+
+void Redraw(Lobby_Main& lobby, const ListRow& row) {
+  if (row.type == 1)
+    lobby.SetUI_Weapon();
+  else
+    lobby.SetUI_Shield();
+}
+
+// One soul of the piece's index, when the record has room for it.
+void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
+  SaveArray<double>& souls = record.*row.souls;
+  if (index >= 0 && index < souls.Length())
+    souls[index] += 1;
+  else
+    engine::Log::Error(std::string("Lobby: no ") + row.name + " soul slot for index " + N(index));
+}
+
+// The three materials one piece breaks into go to the wallet.
+BreakYield Pay_Yield(Lobby_Main& lobby, const ListRow& row, std::int32_t rare, std::int32_t plus) {
+  const BreakYield y = DataBaseScript::instance->Get_Break_Items(row.type, rare, plus);
+  lobby.Plus_Material(26, y[0]);
+  lobby.Plus_Material(y[1], y[2]);
+  lobby.Plus_Material(y[3], y[4]);
+  return y;
+}
+
+bool Signed_In() { return SocialManager::instance && SocialManager::instance->IsLgoined_Activity(); }
+
+}  // namespace
+
+// ---- The shared actions ----
+
+struct WeaponListActions {
+  static void Select(Lobby_Main& lobby, const ListRow& row, std::int32_t e) {
+    PackedList list = row.list(RulesRecord::Get());
+    // An empty entry has nothing to show or act on (its cell ignores clicks; other triggers
+    // would still send it).
+    if (list.Empty(e)) return;
+    lobby.*row.selected = e;
+    lobby.*row.selectedIndex = list.index[e];
+    Redraw(lobby, row);
+    lobby.toEffect_Select(row.type);
+  }
+
+  static void Sell(Lobby_Main& lobby, const ListRow& row) {
+    GameData& record = RulesRecord::Get();
+    PackedList list = row.list(record);
+    const std::int32_t e = Entry(lobby, row, list);
+    // Worn pieces, locked pieces and empty entries are never sold.
+    if (e < row.firstSpare || list.Empty(e) || list.lock[e]) return;
+    const ListPiece piece = list.Get(e);
+    const std::int32_t rare = Rarity(row.type, piece.index);
+    WeaponLists::Remove(list, e);
+    const BreakYield y = Pay_Yield(lobby, row, rare, piece.plus);
+    if (EffectManager* fx = EffectManager::instance) {
+      fx->SystemMessage_Break_Items(std::vector<std::int32_t>(y.begin(), y.end()));
+      fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
+    }
+    Add_Soul(record, row, piece.index);
+    if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(1);
+    lobby.SAVE_DATA(false);
+    // Selling the first spare weapon goes back to the main weapon, not the support one.
+    lobby.*row.selected = (row.type == 1 && e == 2) ? 0 : e - 1;
+    Redraw(lobby, row);
+    lobby.toEffect_Break(row.type);
+  }
+
+  static void Break_All(Lobby_Main& lobby, const ListRow& row, std::int32_t under_rare) {
+    GameData& record = RulesRecord::Get();
+    PackedList list = row.list(record);
+    std::vector<std::int32_t> totals(100, 0);
+    auto total = [&totals](std::int32_t material, std::int32_t count) {
+      if (material >= 0 && material < static_cast<std::int32_t>(totals.size()))
+        totals[static_cast<std::size_t>(material)] += count;
+    };
+    std::int32_t count = 0;
+    // From the end down: a removal only moves entries already looked at.
+    for (std::int32_t i = list.Size() - 1; i >= row.firstSpare; i--) {
+      const ListPiece piece = list.Get(i);
+      if (piece.index <= 0 || piece.lock) continue;
+      const std::int32_t rare = Rarity(row.type, piece.index);
+      if (rare <= 0 || rare > under_rare) continue;
+      WeaponLists::Remove(list, i);
+      const BreakYield y = Pay_Yield(lobby, row, rare, piece.plus);
+      Add_Soul(record, row, piece.index);
+      total(26, y[0]);
+      total(y[1], y[2]);
+      total(y[3], y[4]);
+      count++;
+    }
+    if (count == 0) return;
+    if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
+    lobby.SAVE_DATA(false);
+    lobby.*row.selected = 0;
+    Redraw(lobby, row);
+    lobby.toEffect_Break(row.type);
+    if (EffectManager* fx = EffectManager::instance) fx->Make_Popup_Materials(totals);
+  }
+
+  static void Lock(Lobby_Main& lobby, const ListRow& row, bool on) {
+    PackedList list = row.list(RulesRecord::Get());
+    const std::int32_t e = Entry(lobby, row, list);
+    if (e < 0) return;
+    list.lock[e] = on;
+    lobby.SAVE_DATA(false);
+    Redraw(lobby, row);
+    if (row.type == 1)
+      lobby.toEffect_Lock(1);
+    else
+      Sound(&EffectManager_Click::AudioPlay_Click);
+  }
+
+  static void Upgrade(Lobby_Main& lobby, const ListRow& row) {
+    DataBaseScript* rules = DataBaseScript::instance;
+    if (!rules) return;
+    GameData& record = RulesRecord::Get();
+    PackedList list = row.list(record);
+    const std::int32_t e = Entry(lobby, row, list);
+    if (e < 0 || list.Empty(e)) return;
+    const bool weapon = row.type == 1;
+    const std::int32_t item = list.index[e];
+    const std::int32_t rare = Rarity(row.type, item);
+    const std::int32_t p = list.plus[e];
+    const std::int32_t m =
+        weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rare) : rules->Get_Index_Shield_Upgrade_by_Rare(rare);
+    const std::int32_t n = weapon ? rules->Get_Upgrade_Wp_Need_Material_Number(item, p)
+                                  : rules->Get_Upgrade_Sd_Need_Material_Number(item, p);
+    if (lobby.Now_Material(m) < n) return;
+    // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
+    const std::int32_t gate = weapon ? 6 : 4;
+    if (rare > 2 && p > gate && !Signed_In()) {
+      if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_NEED_LOGIN();
+      return;
+    }
+    lobby.Minus_Material(m, n);
+    // The roll decides nothing, but draws its number: above the safe level that advances the
+    // saved pool.
+    if (weapon)
+      (void)rules->Get_Success_Upgrade_Sword(p);
+    else
+      (void)rules->Get_Success_Upgrade_Shield(p);
+    const std::int32_t safe = weapon ? rules->Get_Safe_Plus_Sword() : rules->Get_Safe_Plus_Shield();
+    if (p < safe) {
+      list.plus[e] += 1;
+      LobbyScreens::MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
+    } else {
+      lobby.UI_TO_BLACK();
+      if (weapon) record.First_Upgrade_Wp = true;
+      if (EffectManager* fx = EffectManager::instance) fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
+      list.plus[e] += 1;
+    }
+    if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+    lobby.SAVE_DATA_POWER_Change_With_Popup();
+    Redraw(lobby, row);
+    Sound(&EffectManager_Click::AudioPlay_Upgrade);
+    if (weapon) {
+      if (engine::SceneObject* figure = lobby.Player_Items_Send.Get())
+        figure->SendMessage("SetOB_Sword",
+                            std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]},
+                            engine::Receiver::Optional);
+      lobby.Set_Test_Data_Weapon();
+    }
+    if (p > gate) DataManager::Instance()->SaveData_Cloud_Draw();
+  }
+};
+
+// ---- Redraws ----
+
+void Lobby_Main::SetUI_Weapon() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  if (!rules || !db) return;
+  PackedList list = PackedList::Weapons(RulesRecord::Get());
+  std::int32_t e = Entry(*this, kWeapons, list);
+  if (e < 0) e = Selected_Weapon = 0;
+  const std::int32_t w = list.index[e];
+  Selected_Weapon_Index = w;
+  const std::int32_t p = list.plus[e];
+  const RefWeapon* row = RulesTables::Get().refWeapon.Find(w);
+  if (!row) {
+    engine::Log::Error("Lobby: no weapon " + N(w) + " in refWeapon; the weapon panel is not drawn");
+    return;
+  }
+  const std::int32_t r = row->ITEM_RARE, d = row->ITME_DAMAGE, x = row->ITME_DEX, k = row->ITEM_SKILL_INDEX,
+                     c = row->ITEM_SKILL_PERSENT;
+  const float v = row->ITME_ATTACK_SPEED;
+
+  const engine::Color colour = rules->Get_Color_Star(r);
+  Text(Label_selected_wp_Name.Get(), db->Get_String_Name_Equipment(1, w, true));
+  Text(Label_selected_wp_Rare.Get(), rules->Get_String_Rare_Name(r));
+  Tint(Label_selected_wp_Name.Get(), colour);
+  Tint(Label_selected_wp_Rare.Get(), colour);
+  Tint(Sprite_selected_wp_frame.Get(), colour);
+  Tint(Sprite_selected_wp_frame_bg.Get(), colour);
+  Text(Label_selected_wp_Lv.Get(), "+" + N(p));
+  Picture(Sprite_selected_wp_Icon.Get(), "wp_" + N(w));
+
+  const std::string skill = rules->Get_String_Skill_Name(k);
+  Text(Label_selected_wp_Damage.Get(), N(d));
+  Text(Label_selected_wp_Dex.Get(), N(x) + "%");
+  Text(Label_selected_wp_Passive_Skill.Get(), skill + " " + N(c) + "%");
+  Text(Label_selected_wp_Attack_Speed.Get(), rules->Get_String_Attack_Speed_Name(v));
+  Show(OB_SELECTED_WP_SKILL.Get(), k != 0);
+
+  const std::int32_t g = rules->Plus_Damage_Weapon(w, p);
+  if (g > 0) Text(Label_selected_wp_Damage.Get(), N(d) + "([99FF66]+" + N(g) + ")");
+  const std::int32_t h = rules->Plus_Hit_Success_Weapon(p);
+  if (h > 0) Text(Label_selected_wp_Dex.Get(), N(x) + " [99FF66](+" + N(h) + ")[-]%");
+  const std::int32_t s = rules->Plus_Sp_Persent_Weapon(p);
+  if (s > 0) Text(Label_selected_wp_Passive_Skill.Get(), skill + " " + N(c) + "[99FF66](+" + N(s) + ")[-]%");
+
+  // Power against the piece in the slot being worked on.
+  auto power = [rules](const RefWeapon& weapon, std::int32_t index, std::int32_t plus) {
+    const float damage = static_cast<float>(weapon.ITME_DAMAGE + rules->Plus_Damage_Weapon(index, plus));
+    return engine::TruncToInt<std::int32_t>(damage / weapon.ITME_ATTACK_SPEED);
+  };
+  const std::int32_t P = power(*row, w, p);
+  Text(Label_selected_wp_Power.Get(), N(P));
+  const std::int32_t slot = Weapon_Primary == 0 ? 0 : 1;
+  std::int32_t Q = P;
+  if (const RefWeapon* worn = list.Has(slot) ? RulesTables::Get().refWeapon.Find(list.index[slot]) : nullptr)
+    Q = power(*worn, list.index[slot], list.plus[slot]);
+  Show(OB_ARROW_WP_POWER_UP.Get(), P > Q);
+  Show(OB_ARROW_WP_POWER_DOWN.Get(), P < Q);
+
+  const std::int32_t m = rules->Get_Index_Weapon_Upgrade_by_Rare(r);
+  const std::int32_t n = rules->Get_Upgrade_Wp_Need_Material_Number(w, p);
+  Picture(SPRITE_SW_UPGRADE_MATERIAL.Get(), "m" + N(m));
+  if (Database_Etc::instance)
+    Text(LABEL_SW_UPGRADE_MATERIAL_HAVE.Get(),
+         Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(Now_Material(m), n));
+  Alpha(SPRITE_ALPHA_SW_UPGRADE.Get(), n <= Now_Material(m) ? 1.0f : 0.6f);
+
+  Show(BTN_SW_EQUIP.Get(), e != slot);
+  Show(BTN_SW_EQUIPED.Get(), e == slot);
+  const bool below_cap = p < rules->MAX_UPGRADE_SWORD(r);
+  Show(BTN_SW_UPGRADE.Get(), below_cap);
+  Show(BTN_SW_UPGRADE_MAXLV.Get(), !below_cap);
+  Show(BTN_SW_UPGRADE_LOCK.Get(), false);
+
+  const bool locked = list.lock[e];
+  Show(BTN_SW_TOUNLOCK.Get(), locked);
+  Show(BTN_SW_SELL_LOCKED.Get(), locked);
+  Show(BTN_SW_TOLOCK.Get(), !locked);
+  Show(BTN_SW_SELL.Get(), !locked);
+  if (e < 2) {
+    Show(BTN_SW_SELL.Get(), false);
+    Show(BTN_SW_SELL_LOCKED.Get(), false);
+  }
+  SetUI_OnOff_Inven_Weapon_Shield();
+}
+
+void Lobby_Main::SetUI_Shield() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  if (!rules || !db) return;
+  PackedList list = PackedList::Shields(RulesRecord::Get());
+  std::int32_t e = Entry(*this, kShields, list);
+  if (e < 0) e = Selected_Shield = 0;
+  const std::int32_t s = list.index[e];
+  Selected_Shield_Index = s;
+  const std::int32_t p = list.plus[e];
+  const DataTables& tables = RulesTables::Get();
+  const RefShield* row = tables.refShield.Find(s);
+  if (!row) {
+    engine::Log::Error("Lobby: no shield " + N(s) + " in refShield; the shield panel is not drawn");
+    return;
+  }
+  const std::int32_t r = row->ITEM_RARE, D = row->ITEM_DEFENSE, M = row->ITEM_MISS;
+  const float b = rules->Get_Block_With_Shield(s, p);
+
+  const engine::Color colour = rules->Get_Color_Star(r);
+  Text(Label_selected_sd_Name.Get(), db->Get_String_Name_Equipment(2, s, true));
+  Text(Label_selected_sd_Rare.Get(), rules->Get_String_Rare_Name(r));
+  Tint(Label_selected_sd_Name.Get(), colour);
+  Tint(Label_selected_sd_Rare.Get(), colour);
+  Tint(Sprite_selected_sd_frame.Get(), colour);
+  Tint(Sprite_selected_sd_frame_bg.Get(), colour);
+  Text(Label_selected_sd_Plus.Get(), "+" + N(p));
+  Picture(Sprite_selected_sd_Icon.Get(), "sd_" + N(s));
+
+  const std::int32_t a = rules->Plus_Defense_Shield(p);
+  const std::int32_t c = rules->Plus_Miss_Shield(p);
+  const bool worn = e == 0;
+  std::int32_t D0 = D + a, M0 = M + c;
+  if (const RefShield* first = tables.refShield.Find(list.index[0])) {
+    D0 = first->ITEM_DEFENSE + rules->Plus_Defense_Shield(list.plus[0]);
+    M0 = first->ITEM_MISS + rules->Plus_Miss_Shield(list.plus[0]);
+  }
+  Show(OB_ARROW_SD_UP.At(0), !worn && D + a > D0);
+  Show(OB_ARROW_SD_DOWN.At(0), !worn && D + a < D0);
+  Show(OB_ARROW_SD_UP.At(1), !worn && M + c > M0);
+  Show(OB_ARROW_SD_DOWN.At(1), !worn && M + c < M0);
+
+  Text(Label_selected_sd_Defense.Get(), a > 0 ? N(D) + " [99FF66](+" + N(a) + ")" : N(D));
+  Text(Label_selected_sd_Miss.Get(), c > 0 ? "+" + N(M) + " [99FF66](+" + N(c) + ")[-]%" : "+" + N(M) + "%");
+  Text(Label_selected_sd_Blcking.Get(), "+" + Shortest(b) + "%");
+
+  auto ability = [rules](std::int32_t index, std::int32_t value, engine::Label* name, engine::Label* shown) {
+    if (!name) return;
+    if (index == 0) {
+      name->Object().SetActive(false);
+      return;
+    }
+    name->Object().SetActive(true);
+    const TextTriple t = rules->Get_String_Sp_Data(index);
+    Text(name, t[0]);
+    Text(shown, t[1] + N(value) + t[2]);
+  };
+  ability(row->ITME_SP_1_INDEX, row->ITME_SP_1_VAL, Label_selected_sd_SP1_NAME.Get(), Label_selected_sd_SP1.Get());
+  ability(row->ITME_SP_2_INDEX, row->ITME_SP_2_VAL, Label_selected_sd_SP2_NAME.Get(), Label_selected_sd_SP2.Get());
+
+  const std::int32_t m = rules->Get_Index_Shield_Upgrade_by_Rare(r);
+  const std::int32_t n = rules->Get_Upgrade_Sd_Need_Material_Number(s, p);
+  Picture(SPRITE_SD_UPGRADE_MATERIAL.Get(), "m" + N(m));
+  if (Database_Etc::instance)
+    Text(LABEL_SD_UPGRADE_MATERIAL_HAVE.Get(),
+         Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(Now_Material(m), n));
+  Alpha(SPRITE_ALPHA_SD_UPGRADE.Get(), n <= Now_Material(m) ? 1.0f : 0.6f);
+
+  Show(BTN_SD_EQUIP.Get(), !worn);
+  Show(BTN_SD_EQUIPED.Get(), worn);
+  const bool below_cap = p < rules->MAX_UPGRADE_SHIELD();
+  Show(BTN_SD_UPGRADE.Get(), below_cap);
+  Show(BTN_SD_UPGRADE_MAXLV.Get(), !below_cap);
+  Show(BTN_SD_UPGRADE_LOCK.Get(), false);
+
+  const bool locked = list.lock[e];
+  Show(BTN_SD_TOUNLOCK.Get(), locked);
+  Show(BTN_SD_SELL_LOCKED.Get(), locked);
+  Show(BTN_SD_TOLOCK.Get(), !locked);
+  Show(BTN_SD_SELL.Get(), !locked);
+  if (worn) {
+    Show(BTN_SD_SELL.Get(), false);
+    Show(BTN_SD_SELL_LOCKED.Get(), false);
+  }
+  SetUI_OnOff_Inven_Weapon_Shield();
+}
+
+void Lobby_Main::SetUI_OnOff_Inven_Weapon_Shield() {
+  if (INVEN_UI_EQ_1_WP::instance) INVEN_UI_EQ_1_WP::instance->SetUI_OnOff_Inven();
+  if (INVEN_UI_EQ_2_SD::instance) INVEN_UI_EQ_2_SD::instance->SetUI_OnOff_Inven();
+}
+
+// ---- Actions ----
+
+void Lobby_Main::toselect_wp(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kWeapons, inven_numb_); }
+void Lobby_Main::toselect_sd(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kShields, inven_numb_); }
+
+void Lobby_Main::toequip_wp() {
+  GameData& record = RulesRecord::Get();
+  PackedList list = PackedList::Weapons(record);
+  const std::int32_t e = Entry(*this, kWeapons, list);
+  const std::int32_t t = Weapon_Primary == 0 ? 0 : 1;
+  // The slot's own entry is already worn there.
+  if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Weapon(list, e, t)) return;
+  SAVE_DATA(true);
+  Selected_Weapon = t;
+  SetUI_Weapon();
+  if (engine::SceneObject* figure = Player_Items_Send.Get()) {
+    figure->SendMessage("SetOB_Sword",
+                        std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]},
+                        engine::Receiver::Optional);
+  }
+  if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]))
+    index_slash = main->ITEM_SLASH;
+  if (engine::SceneObject* figure = Player_Items_Send.Get())
+    figure->SendMessage("SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]), engine::Receiver::Optional);
+  Set_Test_Data_Weapon();
+  toEffect_Equip(1);
+}
+
+void Lobby_Main::toequip_sd() {
+  GameData& record = RulesRecord::Get();
+  PackedList list = PackedList::Shields(record);
+  const std::int32_t e = Entry(*this, kShields, list);
+  if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Shield(list, e)) return;
+  SAVE_DATA(true);
+  Selected_Shield = 0;
+  SetUI_Shield();
+  if (engine::SceneObject* figure = Player_Items_Send.Get())
+    figure->SendMessage("SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]), engine::Receiver::Optional);
+  toEffect_Equip(2);
+}
+
+void Lobby_Main::tosell_wp() { WeaponListActions::Sell(*this, kWeapons); }
+void Lobby_Main::tosell_sd() { WeaponListActions::Sell(*this, kShields); }
+void Lobby_Main::tobreak_wp_all_rare(std::int32_t under_rare_) {
+  WeaponListActions::Break_All(*this, kWeapons, under_rare_);
+}
+void Lobby_Main::tobreak_sd_all_rare(std::int32_t under_rare_) {
+  WeaponListActions::Break_All(*this, kShields, under_rare_);
+}
+void Lobby_Main::tolock_wp() { WeaponListActions::Lock(*this, kWeapons, true); }
+void Lobby_Main::tounlock_wp() { WeaponListActions::Lock(*this, kWeapons, false); }
+void Lobby_Main::tolock_sd() { WeaponListActions::Lock(*this, kShields, true); }
+void Lobby_Main::tounlock_sd() { WeaponListActions::Lock(*this, kShields, false); }
+void Lobby_Main::toupgrade_wp() { WeaponListActions::Upgrade(*this, kWeapons); }
+void Lobby_Main::toupgrade_sd() { WeaponListActions::Upgrade(*this, kShields); }

@@ -1,0 +1,141 @@
+#pragma once
+// The lobby's options page: the player's settings as on/off buttons, the taps on the lobby
+// world (the pot, the potion stand, the auto-attack sign), the back key of the lobby's pages and
+// exit panel, the cloud save and load with sign-in, and the player's identity, power and rank.
+
+#include <cstdint>
+#include <string>
+
+#include "core/HookSlot.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
+#include "lobby/SceneList.h"
+
+namespace engine {
+class Camera;
+class Label;
+class Sprite;
+}  // namespace engine
+
+class Game_Option : public engine::Component {
+ public:
+  static Game_Option* instance;
+  // Configuration key: seconds a cloud save or load waits for the service before it ends
+  // with its error answer.
+  static constexpr const char* CloudTimeoutKey = "cloud.answerSeconds";
+  static constexpr float CloudTimeoutDefault = 30.0f;
+  static void RegisterConfig();
+
+  using Objects = SceneList<engine::SceneObject>;
+  using Sprites = SceneList<engine::Sprite>;
+
+  // ---- Scene data ----
+  engine::Handle<engine::Camera> Cam_2D;
+  engine::Handle<engine::SceneObject> OB_TESTMODE;
+  Objects UI_OPTION_0{"UI_OPTION_0"};
+  Sprites Sprite_Tap_Option_0{"Sprite_Tap_Option_0"};
+  std::int32_t State_Option_0 = 0;
+  Objects UI_OPTION_4{"UI_OPTION_4"};
+  Sprites Sprite_Tap_Option_4{"Sprite_Tap_Option_4"};
+  std::int32_t State_Option_4 = 0;
+  Sprites Sprite_Performance{"Sprite_Performance"};
+  engine::Handle<engine::Sprite> Sprite_ONOFF_TEXT1, Sprite_ONOFF_TEXT2, Sprite_ONOFF_POPUP_POWER,
+      Sprite_ONOFF_EFFECT2D, Sprite_ONOFF_SFX_BGM, Sprite_ONOFF_SFX_EFFECT, Sprite_ONOFF_Wide;
+  engine::Handle<engine::Label> Label_WideCam, Label_Player_Name, Label_UserId, Label_Version;
+  Sprites Language_Selected{"Language_Selected"};
+  engine::Handle<engine::Sprite> Sprite_AutoAttack, Sprite_AutoAttack_Enenmy;
+  engine::Handle<engine::SceneObject> OB_WEATHER, BTN_SOCIAL_LOGIN, BTN_SOCIAL_LOGINED;
+  Objects UI_CLOUD_ONEDAY{"UI_CLOUD_ONEDAY"};
+  engine::Handle<engine::Label> Label_CLOUD_Delay_Time, Label_SavedTime, Label_Power_Rank, Label_Player_Power,
+      Label_Player_Advanturer;
+  float Time_Cloud_Last = 0;
+  engine::Handle<engine::Sprite> Sprite_Player_Adv;
+
+  // ---- Engine ----
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  const engine::MethodTable* Methods() const override;
+
+  // ---- Redraws ----
+  void SetUI();
+  void SetUI_Option();
+  void SetUI_WideCam();
+  void Check_Login_Btn();
+  void SetUI_Cloud_ONOFF();
+  void SetUI_Stream();
+  void SetUI_Social_Saved_Time();
+  void SetUI_Score_Rank();
+  void SetUI_Once();
+  void Start_Score_Rank_Load();
+  void Social_Rank_Go();
+  void Check_Auto_Login_Lobby();
+
+  // ---- Buttons ----
+  void totap_0(std::int32_t numb_);
+  void totap_4(std::int32_t numb_);
+  void Btn_Text_1();
+  void Btn_Text_2();
+  void Btn_Popup_Power();
+  void Btn_Effect2d();
+  void Btn_EFFECTSOUND();
+  void Btn_BGM();
+  void BTN_L_AUTOATTACK();
+  void BTN_L_AUTOATTACK_ENEMY();
+  void Btn_wide();
+  void Btn_Fps(std::int32_t numb_);
+  void BTN_LANGUAGE(std::int32_t i);
+  void tologin();
+  void toachieve();
+  void toleader();
+  void to_s_save();
+  void to_s_load();
+  void tosave();
+  void toload();
+  void toload_btn() { toload(); }
+  void tox();
+  void tox_close();
+  void tox_exit();
+  void toexit();
+  void tofacebook();
+  void toreview();
+  void tomoregame();
+  void toyoutube();
+  void toreset();
+  void totest();
+  void load_fail();
+  void Get_OnLocalUserScoreLoaded(std::int32_t get_rank);
+
+  // ---- Every frame ----
+  void CheckRay();
+  void Check_BackBtn();
+
+  // ---- Answers of the cloud ----
+  void saveend();
+  void saveend_error();
+  void loadend(std::string getdata_);
+  void loadend_error();
+
+  // The lobby's auto-attack switch without the panel (the first level-up in a scene whose
+  // options panel is missing still turns the hero's strikes on).
+  static void Flip_Lobby_Attack();
+
+ private:
+  engine::Routine Wait_View_LoadedTime();
+  engine::Routine Wait_Check_Name();
+  engine::Routine LoadWaitScene();
+  engine::Routine Wait_Cloud_Answer();
+  void Flip(const char* key);
+  void Set_Overlay(std::int32_t state);
+  void Start_Cloud_Wait(bool saving);
+  void End_Cloud_Wait();
+
+  // A cloud save or load is waiting for its answer.
+  bool cloudWaiting_ = false;
+  bool cloudSaving_ = false;
+  bool cloudGaveUp_ = false;
+  std::uint64_t cloudTimer_ = 0;
+  engine::InstanceClaim<Game_Option> claim_{instance, this, "Game_Option"};
+  HookLeases hooks_;
+};

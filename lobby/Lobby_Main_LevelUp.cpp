@@ -1,0 +1,285 @@
+// The hero's level-up in the lobby: one level per experience check with its stat point, level
+// reward, feature gifts, potion refill, save, leaderboard score and achievements; the popup a
+// moment later; the tutorial of the feature the new level opens; the developer buttons.
+
+#include <string>
+
+#include "battle/ItemManager.h"
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/SocialManager.h"
+#include "core/State_Manager.h"
+#include "core/Usage_Analy.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Settings.h"
+#include "lobby/Game_Option.h"
+#include "lobby/Lobby_Enemy.h"
+#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_UI_Script.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesRecord.h"
+#include "rules/Unlock_Lv_Manager.h"
+
+namespace {
+
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+const Unlock_Lv_Manager& Unlock() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
+
+}  // namespace
+
+// The experience check of the lobby's entry: a hero whose saved experience reached the need of
+// his level levels up once; at the top level the experience is dropped; otherwise the entry
+// goes on to the page the battle asked for.
+void Lobby_Main::Check_Exp() {
+  GameData& record = RulesRecord::Get();
+  const DataBaseScript& rules = Rules();
+  const double need = rules.Need_Exp(record.playerLevel);
+  if (record.playerExp >= need && record.playerLevel < rules.MAX_HERO_LV) {
+    ItemManager* items = ItemManager::instance;
+    engine::SceneObject* figure = Player_Items_Send.Get();
+    if (items && figure && !items->FX_EFFECT.empty()) items->Make_At(items->FX_EFFECT[0], figure->Position());
+    Level_Up();
+  } else if (record.playerExp >= need) {
+    record.playerExp = 0;
+    SAVE_DATA(false);
+    SetUI_Infor_Char();
+  } else {
+    Check_Start_Open_Inven();
+  }
+}
+
+// A feature gift of materials: the count rises to the gift, never falls to it, so a player who
+// already holds more keeps what he has.
+void Lobby_Main::Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_) {
+  if (Now_Material(index_mat_) < count_) Reset_Material(index_mat_, count_);
+}
+
+void Lobby_Main::Level_Up() {
+  GameData& record = RulesRecord::Get();
+  const DataBaseScript& rules = Rules();
+  const Unlock_Lv_Manager& unlock = Unlock();
+  const std::int32_t old = record.playerLevel;
+  record.playerLevel = old + 1;
+  // Experience beyond the need is not carried over.
+  record.playerExp = 0;
+  const std::int32_t level = record.playerLevel;
+
+  Plus_Sp(1);
+  const MaterialAmount reward = rules.Get_Reward_Level_Up_mat(level);
+  Plus_Material(reward[0], reward[1]);
+  // The first level turns the hero's strikes in the lobby on.
+  if (old == 0) Game_Option::Flip_Lobby_Attack();
+
+  if (level == unlock.LV_CRAFT_BTN) {
+    Gift_Material_At_Least(1, 10);
+    Gift_Material_At_Least(2, 10);
+    Gift_Material_At_Least(6, 2);
+    Plus_Gold(1000);
+    SetUI_Material();
+  }
+  if (level == unlock.LV_Skill_BTN) {
+    Gift_Material_At_Least(1, 10);
+    Gift_Material_At_Least(21, 5);
+    Gift_Material_At_Least(26, 2);
+    Plus_Gold(500);
+    SetUI_Material();
+  }
+  if (level == unlock.LV_Shop_BTN) Plus_Box(1, 1);
+  if (level == unlock.LV_MODE_6) Plus_Material(49, 10);
+  if (level == unlock.Tap_Soul) Plus_Bosscoin(100);
+
+  full_charge_potion();
+  SetUI_Material();
+  SetUI_Potion();
+  SAVE_DATA(false);
+  SetUI_Infor_Char();
+  StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
+  Social_LVUP(level);
+  if (Usage_Analy* usage = Usage_Analy::instance) usage->Level_Up_Event(level);
+}
+
+void Lobby_Main::Social_LVUP(std::int32_t Now_Lv) {
+  SocialManager* social = SocialManager::instance;
+  if (!social) return;
+  social->RankEnd(3, Now_Lv);
+  if (Now_Lv % 5 == 0 && Now_Lv >= 5 && Now_Lv <= 25) social->AchieveEnd(Now_Lv / 5 - 1);
+}
+
+// The input stays locked while the level-up effect plays, then the popup takes the lock over.
+engine::Routine Lobby_Main::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
+  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = false;
+  co_await engine::Wait(1.25f);
+  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = true;
+  if (EffectManager* effects = EffectManager::instance) effects->SystemMessage_LVUP(nowlv_get_);
+  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();
+}
+
+void Lobby_Main::Get_Exp(std::int32_t Get_Exp_ins_) {
+  RulesRecord::Get().playerExp += Get_Exp_ins_;
+  SAVE_DATA(false);
+  SetUI_Infor_Char();
+  Check_Exp();
+}
+
+// ---- The tutorial of a new level ----
+
+void Lobby_Main::Open_New_Lv(std::int32_t lv_) {
+  const Unlock_Lv_Manager& u = Unlock();
+  // In this order: the first feature opening at the new level has its tutorial.
+  const std::int32_t levels[] = {
+      u.LV_Equipment_BTN, u.LV_Hero_BTN,       u.LV_Skill_BTN, u.LV_CRAFT_BTN, u.LV_Shop_BTN,
+      u.LV_Mine_BTN,      u.LV_Potion_On,      u.LV_Weapon_On, u.LV_BTN_BREAK, u.LV_MODE_1_DARKTOWN,
+      u.LV_MODE_2_PET,    u.Tap_MagicShop,     u.LV_Quest_BTN, u.LV_Event_BTN, u.Tap_LV_Secretbook,
+      u.LV_MODE_3_CHEST,  u.LV_MODE_4_NAZARIC, u.LV_MODE_5,    u.LV_MODE_6,    u.LV_MODE_7,
+      u.LV_MODE_8,        u.Tap_Soul};
+  for (std::int32_t k = 0; k < static_cast<std::int32_t>(std::size(levels)); k++) {
+    if (levels[k] != lv_) continue;
+    if (EffectManager* effects = EffectManager::instance) effects->SystemMessage_Tuto_View(k + 1);
+    return;
+  }
+}
+
+void Lobby_Main::ViewTutorial_Set(std::int32_t numb_) {
+  if (numb_ < 0 || numb_ > 22) return;
+  auto page = [this](Lobby_Page p) {
+    UI_STATE = static_cast<std::int32_t>(p);
+    UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
+  };
+  switch (numb_) {
+    case 0:
+    case 6:
+      page(Lobby_Page::Mine);
+      break;
+    case 1:
+      page(Lobby_Page::Equipment);
+      SetUI();
+      if (Lobby_Enemy* enemy = Lobby_Enemy_Script.Get()) enemy->SetOB_Ice();
+      return;
+    case 2:
+      page(Lobby_Page::Hero);
+      break;
+    case 3:
+      page(Lobby_Page::Skills);
+      break;
+    case 4:
+      page(Lobby_Page::Workshop);
+      break;
+    case 5:
+      page(Lobby_Page::Shop);
+      UI_STATE_4_SHOP = 1;
+      break;
+    case 7:
+      page(Lobby_Page::Potions);
+      break;
+    case 8:
+    case 9:
+      page(Lobby_Page::Equipment);
+      break;
+    case 12:
+      page(Lobby_Page::Shop);
+      UI_STATE_4_SHOP = 3;
+      break;
+    case 13:
+      page(Lobby_Page::Quests);
+      break;
+    case 14:
+      page(Lobby_Page::Events);
+      break;
+    case 15:
+      page(Lobby_Page::Hero);
+      UI_STATE_1_HERO = 3;
+      break;
+    case 19:
+      Arrow_On_to_World();
+      page(Lobby_Page::Shop);
+      UI_STATE_4_SHOP = 1;
+      UI_STATE_4_2 = 5;
+      break;
+    case 22:
+      toopen_soul();
+      return;
+    default:
+      // The modes of the world map: only the arrow to the map.
+      Arrow_On_to_World();
+      return;
+  }
+  SetUI();
+}
+
+void Lobby_Main::Arrow_On_to_World() {
+  if (engine::SceneObject* arrow = OB_ARROW_TO_WORLD.Get()) arrow->SetActive(true);
+}
+
+void Lobby_Main::toopen_soul() {
+  OpenUI();
+  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Equipment);
+  SetUI();
+  toselect_type_0(17);
+}
+
+// ---- Developer buttons (bound in no shipped scene) ----
+
+void Lobby_Main::totest_exp() { Get_Exp(5000); }
+
+void Lobby_Main::totest_lvup() {
+  RulesRecord::Get().Max_stageclear[0] = 100;
+  Level_Up();
+}
+
+void Lobby_Main::totest_getgem() {
+  Plus_Gem(1000);
+  SAVE_DATA(false);
+}
+
+void Lobby_Main::totest_getbox() {
+  for (std::int32_t i = 0; i < 10; i++) Plus_Box(i, 10);
+  Plus_Mileage(100000);
+  SetUI_Material();
+  SAVE_DATA(false);
+}
+
+void Lobby_Main::totest_get_helmet() {
+  GameData& r = RulesRecord::Get();
+  for (std::int32_t i = 1; i <= 49; i++) {
+    for (auto* owned :
+         {&r.Eq_3_Helmet_Bool, &r.Eq_4_Glove_Bool, &r.Eq_5_Armor_Bool, &r.Eq_6_Belt_Bool, &r.Eq_7_Wing_Bool,
+          &r.Eq_8_Shoes_Bool, &r.Eq_9_Kneck_Bool, &r.Eq_10_Earing_Bool, &r.Eq_11_Ring_Bool, &r.Eq_12_Guarder_Bool,
+          &r.Eq_14_MagicBook_Bool, &r.Eq_15_Pet_Bool, &r.Eq_16_Honor_Bool})
+      (*owned)[i] = true;
+    r.Eq_13_Charm_Bool[i] = true;
+    for (auto* have : {&r.Eq_3_Have, &r.Eq_4_Have, &r.Eq_5_Have, &r.Eq_6_Have, &r.Eq_7_Have, &r.Eq_8_Have, &r.Eq_9_Have,
+                       &r.Eq_10_Have, &r.Eq_11_Have, &r.Eq_12_Have, &r.Eq_14_Have, &r.Eq_15_Have, &r.Eq_16_Have})
+      (*have)[i] = 50;
+    r.Eq_13_Charm_Have[i] = 50;
+    r.Inven_Weapon_Index[i] = i;
+    r.Inven_Shield_Index[i] = i;
+  }
+  for (std::int32_t i : {55, 70, 95}) r.Eq_13_Charm_Bool[i] = true;
+  SAVE_DATA(false);
+}
+
+void Lobby_Main::totest_getgold() {
+  Plus_Gold(100000000);
+  SetUI_Material();
+  SAVE_DATA(false);
+}
+
+void Lobby_Main::totest_getmaterial() {
+  for (std::int32_t i = 0; i < 100; i++) Plus_Material(i, 1000);
+  Plus_Ruby(1000);
+  SetUI_Material();
+  SAVE_DATA(false);
+}
+
+void Lobby_Main::totest_skin() {
+  GameData& r = RulesRecord::Get();
+  for (std::int32_t i = 0; i <= 66; i++) r.Skin_Bool[i] = true;
+  SAVE_DATA(true);
+}
+
+void Lobby_Main::totest_reset_all_data() {
+  if (DataManager* data = DataManager::Instance()) data->DeleteAllData_Debug();
+}

@@ -1,0 +1,243 @@
+// The idle gold mine and its panel.
+
+#include "lobby/Time_Lobby.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/SocialManager.h"
+#include "core/State_Manager.h"
+#include "core/Time_Manager_Main.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Numbers.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Label.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesRecord.h"
+#include "shop/AdRewardType.h"
+#include "shop/FullAD_Ingame.h"
+
+Time_Lobby* Time_Lobby::instance = nullptr;
+
+namespace {
+
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+constexpr double kTicksPerSecond = 1e7;
+
+}  // namespace
+
+const engine::MethodTable* Time_Lobby::Methods() const {
+  static const auto table = engine::MethodTable::Of<Time_Lobby>({
+      {"Check_Gold_Max", &Time_Lobby::Check_Gold_Max},
+      {"Start_Mine", &Time_Lobby::Start_Mine},
+      {"Start_Mine_ExitGame", &Time_Lobby::Start_Mine_ExitGame},
+      {"Get_Offline_Reward", &Time_Lobby::Get_Offline_Reward},
+      {"View_Video_2x", &Time_Lobby::View_Video_2x},
+      {"Reward_2x_End", &Time_Lobby::Reward_2x_End},
+      {"Wait_Check", &Time_Lobby::Wait_Check},
+  });
+  return &table;
+}
+
+void Time_Lobby::OnCreate() {
+  Reward_Min_Time = Rules().Get_Mine_Min_Time();
+  Hide_Red_Dot();
+}
+
+void Time_Lobby::OnFirstFrame() { StartRoutine(Wait_Check(), "Wait_Check"); }
+
+engine::Routine Time_Lobby::Wait_Check() {
+  co_await engine::Wait(1.0f);
+  Check_Gold_Max();
+}
+
+std::int64_t Time_Lobby::Ask_Clock() {
+  Time_Manager_Main* clock = Time_Manager_Main::instance;
+  clockTicks_ = clock ? clock->Check_Now_Time() : 0;
+  clockReal_ = engine::Time::RealSinceStartPrecise();
+  return clockTicks_;
+}
+
+double Time_Lobby::Gold_At(std::int64_t ticks) const {
+  const std::int64_t saved = RulesRecord::Get().Saved_Time_Offline;
+  if (ticks == 0 || saved == 0) return 0;
+  return Rules().Get_Gold_With_Time_Mine(static_cast<double>(ticks - saved) / kTicksPerSecond);
+}
+
+// A mine never started has no clock to measure: no need to ask the network for it.
+double Time_Lobby::Now_Get_Gold() {
+  Get_Gold = RulesRecord::Get().Saved_Time_Offline == 0 ? 0 : Gold_At(Ask_Clock());
+  return Get_Gold;
+}
+
+double Time_Lobby::Gold_Now_Without_Asking() const {
+  if (clockTicks_ == 0) return 0;
+  const double since = engine::Time::RealSinceStartPrecise() - clockReal_;
+  return Gold_At(clockTicks_ + std::llround(since * kTicksPerSecond));
+}
+
+bool Time_Lobby::Can_Get_Gold() {
+  if (RulesRecord::Get().Saved_Time_Offline == 0) return false;
+  Ask_Clock();
+  return Can_Get_Gold_At_Last_Time();
+}
+
+bool Time_Lobby::Can_Get_Gold_At_Last_Time() const {
+  const std::int64_t saved = RulesRecord::Get().Saved_Time_Offline;
+  if (clockTicks_ == 0 || saved == 0) return false;
+  return static_cast<double>(clockTicks_ - saved) / kTicksPerSecond >= Reward_Min_Time;
+}
+
+void Time_Lobby::Check_Gold_Max() {
+  if (Now_Get_Gold() < Rules().Get_Mine_Max_Gold()) return;
+  if (engine::SceneObject* dot = OB_MINE_REDON.Get()) dot->SetActive(true);
+}
+
+void Time_Lobby::Hide_Red_Dot() {
+  if (engine::SceneObject* dot = OB_MINE_REDON.Get()) dot->SetActive(false);
+}
+
+bool Time_Lobby::Set_Mine_Clock() {
+  const std::int64_t now = Ask_Clock();
+  if (now == 0) return false;
+  GameData& record = RulesRecord::Get();
+  record.Saved_Time_Offline = now;
+  record.Offline_Working = true;
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  return true;
+}
+
+void Time_Lobby::Start_Mine_ExitGame() { Set_Mine_Clock(); }
+
+// Starting again while the mine runs restarts its clock.
+void Time_Lobby::Start_Mine() {
+  if (!Set_Mine_Clock()) return;
+  if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SetUI();
+  if (EffectManager_Click* sounds = EffectManager_Click::instance) sounds->AudioPlay_Upgrade(0);
+}
+
+void Time_Lobby::Get_Offline_Reward() {
+  SocialManager* social = SocialManager::instance;
+  if (!social || !social->IsLgoined_Activity()) {
+    if (EffectManager* effects = EffectManager::instance) effects->SYS_MSG_NEED_LOGIN();
+    if (social) social->Login_Go();
+    return;
+  }
+  DataManager* data = DataManager::Instance();
+  if (!data || !data->Check_Can_Get_Mine()) {
+    if (EffectManager* effects = EffectManager::instance) effects->SYS_MSG_NEED_WAIT();
+    if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SETUI_LOCK();
+    Hide_Red_Dot();
+    return;
+  }
+  const std::int64_t now = Ask_Clock();
+  GameData& record = RulesRecord::Get();
+  if (now == 0 || record.Saved_Time_Offline == 0) return;
+  // Before the minimum time a collection pays nothing and only restarts the clock.
+  const double elapsed = static_cast<double>(now - record.Saved_Time_Offline) / kTicksPerSecond;
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (elapsed >= Reward_Min_Time) {
+    Get_Gold = Gold_At(now);
+    if (lobby) lobby->Plus_Gold(Get_Gold);
+    if (EffectManager* effects = EffectManager::instance) effects->SystemMessage_GET_OfflineReward(Get_Gold);
+  }
+  record.Saved_Time_Offline = now;
+  record.Delay_Stream_Mine = 0;
+  if (lobby) lobby->SAVE_DATA(false);
+  if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SetUI();
+  Hide_Red_Dot();
+}
+
+// The video that doubles a collection: the amount is kept now, paid when the video is watched.
+void Time_Lobby::View_Video_2x(double get_g_) {
+  Get_Gold = get_g_;
+  Get_Gold_Double = get_g_;
+  // The advertisement entry calls Reward_2x_End once the video has been watched.
+  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+    ads->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_OFFLINE_X2), 0);
+  } else {
+    engine::Log::Error("Time_Lobby::View_Video_2x: no advertisement entry in this scene");
+  }
+}
+
+void Time_Lobby::Reward_2x_End() {
+  const double gold = Get_Gold_Double;
+  if (gold <= 0) return;
+  Get_Gold_Double = 0;
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (lobby) {
+    lobby->Plus_Gold(gold);
+    lobby->SAVE_DATA(false);
+  }
+  if (EffectManager* effects = EffectManager::instance)
+    effects->SystemMessage_Gold("+" + std::to_string(engine::TruncToInt<std::int64_t>(gold * 2)), 0);
+}
+
+// ---- The mine panel ----
+
+const engine::MethodTable* Btn_Frame_Mine::Methods() const {
+  static const auto table = engine::MethodTable::Of<Btn_Frame_Mine>({
+      {"SetUI", &Btn_Frame_Mine::SetUI},
+      {"Update_Gold_Check", &Btn_Frame_Mine::Update_Gold_Check},
+      {"SETUI_LOCK", &Btn_Frame_Mine::SETUI_LOCK},
+  });
+  return &table;
+}
+
+void Btn_Frame_Mine::OnFirstFrame() {
+  SetUI();
+  StartBool = true;
+}
+
+void Btn_Frame_Mine::OnEnable() {
+  if (StartBool) SetUI();
+}
+
+void Btn_Frame_Mine::SetUI() {
+  Time_Lobby* mine = Time_Lobby::instance;
+  Now_Get_Gold = mine ? engine::TruncToInt<std::int32_t>(mine->Now_Get_Gold()) : 0;
+  Max_Get_Gold = Rules().Get_Mine_Max_Gold();
+  if (engine::SceneObject* o = OB_WORKING_ON.Get()) o->SetActive(false);
+  // One question to the network clock for the figure and the buttons both.
+  const bool can = mine && mine->Can_Get_Gold_At_Last_Time();
+  const bool working = RulesRecord::Get().Offline_Working;
+  auto show = [](const engine::Handle<engine::SceneObject>& o, bool shown) {
+    if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
+  };
+  show(OB_START, !working);
+  show(OB_WAIT, working && !can);
+  show(OB_GET, working && can);
+  show(OB_WORKING_ON, working);
+  Show_Gold();
+  if (engine::Label* l = Label_Max_Gold.Get()) l->SetText("Max : " + Rules().Get_String_Number_Gold(Max_Get_Gold));
+}
+
+void Btn_Frame_Mine::SETUI_LOCK() {
+  auto show = [](const engine::Handle<engine::SceneObject>& o, bool shown) {
+    if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
+  };
+  show(OB_START, false);
+  show(OB_WAIT, true);
+  show(OB_GET, false);
+}
+
+// Every frame: the gold at the current time, without asking the network.
+void Btn_Frame_Mine::Update_Gold_Check() {
+  const Time_Lobby* mine = Time_Lobby::instance;
+  Now_Get_Gold = mine ? engine::TruncToInt<std::int32_t>(mine->Gold_Now_Without_Asking()) : 0;
+  Show_Gold();
+}
+
+void Btn_Frame_Mine::Show_Gold() {
+  const std::string gold = Rules().Get_String_Number_Gold(Now_Get_Gold);
+  if (engine::Label* l = Label_GetGold.Get()) l->SetText(gold);
+  if (engine::Label* l = Label_GetGold_in_btn.Get()) l->SetText(gold);
+}

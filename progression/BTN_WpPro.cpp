@@ -1,0 +1,161 @@
+// The mastery cards' drawing and button.
+
+#include "progression/BTN_WpPro.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/DataManager.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/UIEF_W_Script.h"
+#include "progression/Lobby_Collection.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesText.h"
+
+namespace {
+
+constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
+
+void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
+  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
+}
+void Say(const engine::Handle<engine::Label>& label, std::string text) {
+  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
+}
+void Paint(const engine::Handle<engine::Label>& label, engine::Color colour) {
+  if (engine::Label* l = label.Get()) l->SetColor(colour);
+}
+void Paint(const engine::Handle<engine::Sprite>& sprite, engine::Color colour) {
+  if (engine::Sprite* s = sprite.Get()) s->SetColor(colour);
+}
+
+}  // namespace
+
+void BTN_WpPro::SETUI() {
+  Bool_Can_Upgrade = false;
+  SCL_Numb = Numb + Plus_Numb;
+  // No item in that place (a support weapon not worn): there is no mastery row to read.
+  if (SCL_Numb < 1) return Draw_Locked();
+  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  DB_Equipment_Manager& items = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  const std::int32_t c = SCL_Numb;
+  Max_Lv = items.Get_Max_Lv_WpSd_Pro(Eq_Type, c);
+  const ProRow row = items.Get_Pro_Csv_Data(Eq_Type, c);
+  Eq_Index = row[1];
+  Mon_Num = row[2];
+  Mat_Index = row[3];
+  Mat_Num = row[4];
+  SP_INDEX = row[5];
+  SP_VALUE = row[6];
+  Bool_Active_Collection = items.Get_Equipment_Bool(Eq_Type, Eq_Index, false);
+  const ProProgress now = items.Get_Now_Pro_Data(Eq_Type, c);
+  Now_Lv = static_cast<std::int32_t>(now[0]);
+  Now_wp_pro_exp = now[1];
+  Rare_CL = items.Get_Rare_Equipments(Eq_Type, Eq_Index);
+  SP_VALUE_Plus = items.Get_Data_WpSd_Pro_Plus_By_Lv(SP_VALUE, Now_Lv);
+  Now_Need_Upgrade_Mat = items.Get_Data_Need_Material_WpSd_Pro_upgrade(Mat_Num, Now_Lv);
+  Now_Need_Exp = items.Get_Data_Need_Exp_WpSd_Pro_upgrade(Mon_Num, Now_Lv);
+  Now_Have_Mat = DataManager::Instance()->gameData.Material_Have[Mat_Index];
+
+  Paint(Label_Kill_Numb, Now_wp_pro_exp < 1 ? kRed : engine::Color::White());
+  Say(Label_Kill_Numb, db.View_Persent_String(Now_wp_pro_exp, static_cast<float>(Now_Need_Exp)) + "%");
+  if (Now_Lv > 0) {
+    Paint(Sprite_Top_Color, db.Get_Color_Green_Dark());
+    Paint(Label_SP_INDEX_VALUE, engine::Color::White());
+    Say(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data_One(SP_INDEX, SP_VALUE_Plus, true));
+  } else {
+    Paint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
+    Paint(Label_SP_INDEX_VALUE, kGray);
+    Say(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data_One(SP_INDEX, SP_VALUE, false));
+  }
+  Say(Label_Name, "no." + std::to_string(c) + " " + RulesText::Ui(1285));
+  if (engine::Sprite* s = Sprite_Mon.Get()) {
+    s->SetSpriteName(items.Get_Sprite_Name_Equipment(Eq_Type, Eq_Index));
+    s->SetColor(engine::Color::White());
+  }
+  Say(Label_No, "no." + std::to_string(Eq_Index));
+  for (const auto& frame : Sprite_Mon_Frame) Paint(frame, db.Get_Color_By_Star(Rare_CL));
+  Say(Label_Lv, "Lv." + std::to_string(Now_Lv));
+  if (engine::Sprite* s = Sprite_Mat.Get()) s->SetSpriteName("m" + std::to_string(Mat_Index));
+
+  float bar = 0;
+  if (Bool_Active_Collection) {
+    const bool open = Now_Lv < Max_Lv;
+    Show(BTN_UPGRADE, open);
+    Show(BTN_MAX, !open);
+    if (open) {
+      if (Now_wp_pro_exp >= Now_Need_Exp) Paint(Label_Kill_Numb, kGreen);
+      bar = Now_Need_Exp > 0 ? Now_wp_pro_exp / static_cast<float>(Now_Need_Exp) : 1.0f;
+    } else {
+      Say(Label_Kill_Numb, "MAX LEVEL");
+      Paint(Label_Kill_Numb, kGray);
+      bar = 1;
+    }
+    Show(BTN_LOCKED, false);
+  } else {
+    Paint(Sprite_Mon, engine::Color::Black());
+    Show(BTN_UPGRADE, false);
+    Show(BTN_MAX, false);
+    Show(BTN_LOCKED, true);
+  }
+  Say(Label_Price_Mat,
+      db.Get_String_Number_Gold(Now_Have_Mat) + " / " + db.Get_String_Number_Gold(Now_Need_Upgrade_Mat));
+  if (engine::Sprite* s = Sprite_btn_upgrade.Get()) s->SetAlpha(0.6f);
+  if (Now_Have_Mat >= Now_Need_Upgrade_Mat && Now_wp_pro_exp >= Now_Need_Exp) {
+    if (engine::Sprite* s = Sprite_btn_upgrade.Get()) s->SetAlpha(1.0f);
+    Bool_Can_Upgrade = true;
+  }
+  bar_float = std::clamp(bar, 0.01f, 1.0f);
+  if (engine::FillBar* b = BAR_MONCL.Get()) b->SetValue(bar_float);
+}
+
+void BTN_WpPro::Draw_Locked() {
+  Bool_Active_Collection = false;
+  Show(BTN_UPGRADE, false);
+  Show(BTN_MAX, false);
+  Show(BTN_LOCKED, true);
+  Paint(Sprite_Mon, engine::Color::Black());
+  bar_float = 0.01f;
+  if (engine::FillBar* b = BAR_MONCL.Get()) b->SetValue(bar_float);
+}
+
+void BTN_WpPro::toupgrade_eq() {
+  if (Bool_Can_Upgrade && Lobby_Collection::instance) Lobby_Collection::instance->toupgrade_eq_pro(Eq_Type, SCL_Numb);
+}
+
+void BTN_WpPro::Change_Wp_Index(std::int32_t index) {
+  Numb = index;
+  SETUI();
+}
+
+void BTN_WpPro::UIEF_ON(std::int32_t n) {
+  engine::Sprite* frame = Sprite_Mon_Frame[0].Get();
+  if (frame && UIEF_W_Script::instance) UIEF_W_Script::instance->UIEF_ON(n, &frame->Object());
+}
+
+void BTN_WpPro::OnFirstFrame() {
+  FirstRun = true;
+  SETUI();
+}
+
+void BTN_WpPro::OnEnable() {
+  if (FirstRun) SETUI();
+}
+
+const engine::MethodTable* BTN_WpPro::Methods() const {
+  static const auto table = engine::MethodTable::Of<BTN_WpPro>({
+      {"SETUI", &BTN_WpPro::SETUI},
+      {"toupgrade_eq", &BTN_WpPro::toupgrade_eq},
+      {"Change_Wp_Index", &BTN_WpPro::Change_Wp_Index},
+      {"UIEF_ON", &BTN_WpPro::UIEF_ON},
+  });
+  return &table;
+}

@@ -1,0 +1,483 @@
+// The collection rows' drawing and buttons.
+
+#include "progression/CollectionRows.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/DataManager.h"
+#include "engine/MethodTable.h"
+#include "engine/Numbers.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/FillBar.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Main.h"
+#include "lobby/UIEF_W_Script.h"
+#include "progression/CollectionKinds.h"
+#include "progression/Lobby_Collection.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
+
+namespace {
+
+using collections::Kind;
+
+GameData& Record() { return DataManager::Instance()->gameData; }
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+const Database_Etc& Etc() { return RulesInstance(Database_Etc::instance, "Database_Etc"); }
+const DB_Equipment_Manager& Items() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+
+constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr engine::Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
+constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+
+void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
+  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
+}
+void Say(const engine::Handle<engine::Label>& label, std::string text) {
+  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
+}
+void Paint(const engine::Handle<engine::Sprite>& sprite, engine::Color colour) {
+  if (engine::Sprite* s = sprite.Get()) s->SetColor(colour);
+}
+void Paint(const engine::Handle<engine::Label>& label, engine::Color colour) {
+  if (engine::Label* l = label.Get()) l->SetColor(colour);
+}
+void Fade(const engine::Handle<engine::Sprite>& sprite, float alpha) {
+  if (engine::Sprite* s = sprite.Get()) s->SetAlpha(alpha);
+}
+void Fade(const engine::Handle<engine::Label>& label, float alpha) {
+  if (engine::Label* l = label.Get()) l->SetAlpha(alpha);
+}
+void Picture(const engine::Handle<engine::Sprite>& sprite, std::string name) {
+  if (engine::Sprite* s = sprite.Get()) s->SetSpriteName(std::move(name));
+}
+void Carry(const engine::Handle<engine::SceneObject>& button, std::int32_t n) {
+  if (engine::SceneObject* o = button.Get()) o->SendMessage("SetNum", engine::Arg(n), engine::Receiver::Optional);
+}
+
+// The row title: "no." + number + " " + the collection word.
+std::string Title(std::int32_t n) { return "no." + std::to_string(n) + " " + RulesText::Ui(342); }
+
+// A share for a bar: a need of 0 is met in full (no NaN), then held to [0.01, 1].
+float Share(double have, double need) {
+  const double share = need > 0 ? have / need : 1.0;
+  return std::clamp(static_cast<float>(share), 0.01f, 1.0f);
+}
+
+// Where the single-stock kinds differ in their looks: the rarity of the thing handed in, and its
+// picture.
+std::int32_t Rarity_Of(std::int32_t kind, const collections::CountEntry& e) {
+  switch (kind) {
+    case Kind::WeaponSoul:
+      return Items().Get_Rare_Equipments(1, e.thing);
+    case Kind::ShieldSoul:
+      return Items().Get_Rare_Equipments(2, e.thing);
+    case Kind::SkinPiece:
+      return Rules().Get_Rare_Skin(e.thing);
+    default:
+      return e.rare;
+  }
+}
+std::string Picture_Of(std::int32_t kind, std::int32_t thing) {
+  switch (kind) {
+    case Kind::WeaponSoul:
+      return Items().Get_Sprite_Name_Equipment(1, thing);
+    case Kind::ShieldSoul:
+      return Items().Get_Sprite_Name_Equipment(2, thing);
+    case Kind::SkinPiece:
+      return Items().Get_Sprite_Name_Skin(thing);
+    default:
+      return "z" + std::to_string(thing);
+  }
+}
+
+// The effect under a frame sprite's object.
+void Effect_On(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) {
+  engine::Sprite* s = frame.Get();
+  if (s && UIEF_W_Script::instance) UIEF_W_Script::instance->UIEF_ON(efnumb, &s->Object());
+}
+
+}  // namespace
+
+// ---- Single-stock rows ----
+
+void Collection_Single_Row::SETUI() {
+  const DataBaseScript& db = Rules();
+  const collections::SingleKind* kind = collections::Single(Kind());
+  if (!kind) return;
+  GameData& record = Record();
+  Bool_Can_Enable = Bool_Can_Upgrade = false;
+  const std::int32_t n = Number();
+  SCL_Numb = n;
+  Max_Lv = kind->max_lv(db, n);
+
+  const collections::CountEntry e = kind->row(n);
+  Bool_Active_Collection = (record.*kind->flag)[n];
+  Mon_Index = e.thing;
+  Mon_Num = e.thing_num;
+  Mat_Index = e.mat;
+  Mat_Num = e.mat_num;
+  SP_INDEX = e.sp_index;
+  SP_VALUE = e.sp_value;
+  Now_Kill_Monster = kind->held(record, Mon_Index);
+  Now_Lv = (record.*kind->level)[n];
+  Rare_CL = Rarity_Of(Kind(), e);
+  SP_VALUE_Plus = (db.*kind->plus)(SP_VALUE, Now_Lv);
+  Now_Need_Upgrade_Mat = (db.*kind->need_mat)(Mat_Num, Now_Lv);
+  Now_Need_Upgrade_Mon = (db.*kind->need_thing)(Mon_Num, Now_Lv);
+  Now_Have_Mat = Lobby_Main::instance ? Lobby_Main::instance->Now_Material(Mat_Index) : 0;
+
+  Paint(Label_Kill_Numb, engine::Color::White());
+  Paint(Label_SP_INDEX_VALUE, engine::Color::White());
+  float bar = 1;
+  engine::Color barColour = db.Get_Color_Gray_Dark();
+  if (Bool_Active_Collection) {
+    Fade(Label_SP_INDEX_VALUE, 1.0f);
+    Paint(Sprite_Top_Color, db.Get_Color_Green_Dark());
+    Show(BTN_BUY, false);
+    const bool open = Now_Lv < Max_Lv;
+    Show(BTN_UPGRADE, open);
+    Show(BTN_MAX, !open);
+    if (open) {
+      Say(Label_Kill_Numb,
+          Etc().Get_String_Txt_Now_Need_Full_Material_Craft(Now_Kill_Monster, Now_Need_Upgrade_Mon, true));
+      bar = Share(Now_Kill_Monster, Now_Need_Upgrade_Mon);
+      barColour = kMagenta;
+      if (Messenger()) Carry(BTN_UPGRADE, n);
+    } else {
+      Say(Label_Kill_Numb, db.Get_String_Number_Gold(Now_Kill_Monster));
+      Paint(Label_Kill_Numb, kGray);
+    }
+  } else {
+    Fade(Label_SP_INDEX_VALUE, 0.6f);
+    Paint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
+    Say(Label_Kill_Numb, Etc().Get_String_Txt_Now_Need_Full_Material_Craft(Now_Kill_Monster, Mon_Num, true));
+    Show(BTN_BUY, true);
+    Show(BTN_UPGRADE, false);
+    Show(BTN_MAX, false);
+    bar = Share(Now_Kill_Monster, Mon_Num);
+    barColour = db.Get_Color_Orange();
+    if (Messenger()) Carry(BTN_BUY, n);
+  }
+  Paint(Sprite_Bar_Color, barColour);
+
+  Say(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data(SP_INDEX, SP_VALUE, SP_VALUE_Plus));
+  Say(Label_Name, Title(n));
+  Picture(Sprite_Mon, Picture_Of(Kind(), Mon_Index));
+  Say(Label_No, "no." + std::to_string(Mon_Index));
+  for (const auto& frame : Sprite_Mon_Frame) Paint(frame, db.Get_Color_By_Star(Rare_CL));
+  Say(Label_Lv, "LV." + std::to_string(Now_Lv));
+  Picture(Sprite_Mat, "m" + std::to_string(Mat_Index));
+  Say(Label_Price_Mat,
+      std::to_string(engine::TruncToInt64(Now_Have_Mat)) + " / " + std::to_string(Now_Need_Upgrade_Mat));
+
+  Fade(Sprite_btn_buy, 0.5f);
+  if (Now_Kill_Monster >= Mon_Num) {
+    Fade(Sprite_btn_buy, 1.0f);
+    Bool_Can_Enable = true;
+  }
+  Fade(Sprite_btn_upgrade, 0.5f);
+  if (Now_Have_Mat >= Now_Need_Upgrade_Mat && Now_Kill_Monster >= Now_Need_Upgrade_Mon) {
+    Fade(Sprite_btn_upgrade, 1.0f);
+    Bool_Can_Upgrade = true;
+  }
+  bar_float = bar;
+  if (engine::FillBar* b = BAR_MONCL.Get()) b->SetValue(bar_float);
+}
+
+void Collection_Single_Row::UIEF_ON(std::int32_t efnumb) { Effect_On(Sprite_Mon_Frame[0], efnumb); }
+
+void Collection_Single_Row::OnFirstFrame() {
+  FirstRun = true;
+  SETUI();
+}
+
+void Collection_Single_Row::OnEnable() {
+  if (FirstRun) SETUI();
+}
+
+std::int32_t BTN_WpCollect::Kind() const { return Eq_Type == 2 ? Kind::ShieldSoul : Kind::WeaponSoul; }
+std::int32_t BTN_SkinPCollect::Kind() const { return Kind::SkinPiece; }
+std::int32_t BTN_MonCollect::Kind() const { return Kind::Monster; }
+
+void BTN_WpCollect::toenable_eq() {
+  Lobby_Collection* page = Lobby_Collection::instance;
+  if (!Bool_Can_Enable || !page) return;
+  if (Eq_Type == 1) page->toenable_wp_collection(SCL_Numb);
+  if (Eq_Type == 2) page->toenable_sd_collection(SCL_Numb);
+}
+
+void BTN_WpCollect::toupgrade_eq() {
+  Lobby_Collection* page = Lobby_Collection::instance;
+  if (!Bool_Can_Upgrade || !page) return;
+  if (Eq_Type == 1) page->toupgrade_wp_collection(SCL_Numb);
+  if (Eq_Type == 2) page->toupgrade_sd_collection(SCL_Numb);
+}
+
+void BTN_SkinPCollect::toenable_eq() {
+  if (Bool_Can_Enable && Lobby_Collection::instance)
+    Lobby_Collection::instance->toenable_skin_piece_collection(SCL_Numb);
+}
+
+void BTN_SkinPCollect::toupgrade_eq() {
+  if (Bool_Can_Upgrade && Lobby_Collection::instance)
+    Lobby_Collection::instance->toupgrade_skin_piece_collection(SCL_Numb);
+}
+
+const engine::MethodTable* BTN_WpCollect::Methods() const {
+  static const auto table = engine::MethodTable::Of<BTN_WpCollect>({
+      {"SETUI", &BTN_WpCollect::SETUI},
+      {"UIEF_ON", &BTN_WpCollect::UIEF_ON},
+      {"toenable_eq", &BTN_WpCollect::toenable_eq},
+      {"toupgrade_eq", &BTN_WpCollect::toupgrade_eq},
+  });
+  return &table;
+}
+
+const engine::MethodTable* BTN_SkinPCollect::Methods() const {
+  static const auto table = engine::MethodTable::Of<BTN_SkinPCollect>({
+      {"SETUI", &BTN_SkinPCollect::SETUI},
+      {"UIEF_ON", &BTN_SkinPCollect::UIEF_ON},
+      {"toenable_eq", &BTN_SkinPCollect::toenable_eq},
+      {"toupgrade_eq", &BTN_SkinPCollect::toupgrade_eq},
+  });
+  return &table;
+}
+
+const engine::MethodTable* BTN_MonCollect::Methods() const {
+  static const auto table = engine::MethodTable::Of<BTN_MonCollect>({
+      {"SETUI", &BTN_MonCollect::SETUI},
+      {"UIEF_ON", &BTN_MonCollect::UIEF_ON},
+  });
+  return &table;
+}
+
+// ---- Equipment rows ----
+
+void BTN_EqCollect::SETUI() {
+  const DataBaseScript& db = Rules();
+  GameData& record = Record();
+  const collections::EqKind& kind = collections::Eq(BOOL_EQ2);
+  const std::int32_t n = SCL_Numb;
+  Say(Label_Name, Title(n));
+  Bool_Active_Collection = (record.*kind.flag)[n];
+  Bool_Can_Buy_Collection = true;
+  const collections::EqEntry e = kind.row(n);
+  SP_INDEX = e.sp_index;
+  SP_VALUE = e.sp_value;
+  for (std::size_t i = 0; i < 4; i++) {
+    need_eq_idex[i] = e.item[i];
+    need_eq_rare[i] = Items().Get_Rare_Equipments(kind.types[i], e.item[i]);
+    need_eq_num[i] = e.num[i];
+    now_eq_have[i] = (record.*kind.copies[i])[e.item[i]];
+    const engine::Color colour = db.Get_Color_By_Star(need_eq_rare[i]);
+    Paint(Sprite__Frame_Round[i], colour);
+    Paint(Sprite__Frame_Bg[i], colour);
+    Say(Label_No[i], "no." + std::to_string(need_eq_idex[i]));
+    Say(Label_Num[i], Etc().Get_String_Txt_Now_Need_Full_Material_Craft(now_eq_have[i], need_eq_num[i], false));
+    if (now_eq_have[i] < need_eq_num[i]) Bool_Can_Buy_Collection = false;
+    Picture(Sprite_Items[i], Items().Get_Sprite_Name_Equipment(kind.types[i], e.item[i]));
+  }
+  Paint(Label_SP_INDEX_VALUE, engine::Color::White());
+  if (Bool_Active_Collection) {
+    Fade(Label_SP_INDEX_VALUE, 1.0f);
+    Paint(Sprite_Top_Color, db.Get_Color_Green_Dark());
+    Show(BTN_BUY, false);
+    Show(BTN_ON, true);
+    for (const auto& label : Label_Num) Say(label, "");
+  } else {
+    Fade(Label_SP_INDEX_VALUE, 0.6f);
+    Paint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
+    Show(BTN_BUY, true);
+    Carry(BTN_BUY, n);
+    Show(BTN_ON, false);
+  }
+  Say(Label_SP_INDEX_VALUE, db.Get_String_Skin_Collection_Data(SP_INDEX, SP_VALUE));
+  Fade(Sprite_Btn_Buy, Bool_Can_Buy_Collection ? 1.0f : 0.5f);
+}
+
+void BTN_EqCollect::UIEF_ON(std::int32_t efnumb) {
+  for (const auto& frame : Sprite__Frame_Bg) Effect_On(frame, efnumb);
+}
+
+void BTN_EqCollect::OnFirstFrame() {
+  FirstRun = true;
+  SETUI();
+}
+
+void BTN_EqCollect::OnEnable() {
+  if (FirstRun) SETUI();
+}
+
+const engine::MethodTable* BTN_EqCollect::Methods() const {
+  static const auto table = engine::MethodTable::Of<BTN_EqCollect>({
+      {"SETUI", &BTN_EqCollect::SETUI},
+      {"UIEF_ON", &BTN_EqCollect::UIEF_ON},
+  });
+  return &table;
+}
+
+// ---- Material rows ----
+
+void BTN_MatCollect::SETUI() {
+  const DataBaseScript& db = Rules();
+  GameData& record = Record();
+  const std::int32_t n = SCL_Numb;
+  Now_Lv = record.MATERIAL_COLLECTION_LV[n];
+  Max_Lv = db.Get_Max_Lv_MatCL(n);
+  Say(Label_Name, Title(n));
+  Bool_Active_Collection = record.MATERIAL_COLLECTION[n];
+  Bool_Can_Buy_Collection = Bool_Can_Upgrade_Collection = true;
+  const collections::MatEntry e = collections::Mat(n);
+  SP_INDEX = e.sp_index;
+  SP_VALUE = e.sp_value;
+  SP_VALUE_Plus = db.Get_Data_Mat_Collection_Plus_By_Lv(SP_VALUE, Now_Lv);
+  for (std::size_t i = 0; i < 5; i++) {
+    need_eq_idex[i] = e.mat[i];
+    need_eq_rare[i] = db.Get_Rare_Material(e.mat[i]);
+    need_eq_num[i] = e.num[i];
+    need_eq_num_upgrade[i] = db.Get_Data_Need_Material_MatCL_upgrade(e.num[i], Now_Lv);
+    now_eq_have[i] = engine::TruncToInt(record.Material_Have[e.mat[i]]);
+    need_eq_num_end[i] = Bool_Active_Collection ? need_eq_num_upgrade[i] : need_eq_num[i];
+  }
+  // A material named in two slots is held once: each slot is measured against the row's sum.
+  const auto total = collections::Summed(need_eq_idex, need_eq_num_end);
+  for (std::size_t i = 0; i < 5; i++) {
+    const engine::Color colour = db.Get_Color_By_Star(need_eq_rare[i]);
+    Paint(Sprite__Frame_Round[i], colour);
+    Paint(Sprite__Frame_Bg[i], colour);
+    Say(Label_No[i], "no." + std::to_string(need_eq_idex[i]));
+    if (now_eq_have[i] < total[i])
+      (Bool_Active_Collection ? Bool_Can_Upgrade_Collection : Bool_Can_Buy_Collection) = false;
+    Say(Label_Num[i], Etc().Get_String_Txt_Now_Need_Full_Material_Craft(now_eq_have[i], need_eq_num_end[i], false));
+  }
+  Paint(Label_SP_INDEX_VALUE, engine::Color::White());
+  if (Bool_Active_Collection) {
+    Say(Label_Name, Title(n) + " (Lv." + std::to_string(Now_Lv) + ")");
+    Fade(Label_SP_INDEX_VALUE, 1.0f);
+    Paint(Sprite_Top_Color, db.Get_Color_Green_Dark());
+    Show(BTN_BUY, false);
+    const bool open = Now_Lv < Max_Lv;
+    if (!open)
+      for (const auto& label : Label_Num) Say(label, "");
+    Show(BTN_UPGRADE, open);
+    if (open) Carry(BTN_UPGRADE, n);
+    Show(BTN_ON, !open);
+  } else {
+    Fade(Label_SP_INDEX_VALUE, 0.6f);
+    Paint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
+    Show(BTN_BUY, true);
+    Carry(BTN_BUY, n);
+    Show(BTN_UPGRADE, false);
+    Show(BTN_ON, false);
+  }
+  Say(Label_SP_INDEX_VALUE, db.Get_String_Mat_Collection_Data(SP_INDEX, SP_VALUE, SP_VALUE_Plus));
+  for (std::size_t i = 0; i < 5; i++) {
+    Show(OB_MAT_ACTIVE[i], need_eq_idex[i] > 0);
+    Picture(Sprite_Items[i], "m" + std::to_string(need_eq_idex[i]));
+  }
+  Fade(Sprite_Btn_Buy, Bool_Can_Buy_Collection ? 1.0f : 0.5f);
+  Fade(Sprite_Btn_Upgrade, Bool_Can_Upgrade_Collection ? 1.0f : 0.5f);
+}
+
+void BTN_MatCollect::UIEF_ON(std::int32_t efnumb) {
+  for (const auto& frame : Sprite__Frame_Bg) Effect_On(frame, efnumb);
+}
+
+void BTN_MatCollect::OnFirstFrame() {
+  FirstRun = true;
+  SETUI();
+}
+
+void BTN_MatCollect::OnEnable() {
+  if (FirstRun) SETUI();
+}
+
+const engine::MethodTable* BTN_MatCollect::Methods() const {
+  static const auto table = engine::MethodTable::Of<BTN_MatCollect>({
+      {"SETUI", &BTN_MatCollect::SETUI},
+      {"UIEF_ON", &BTN_MatCollect::UIEF_ON},
+  });
+  return &table;
+}
+
+// ---- Skin sets ----
+
+void SkinCollect_Icon::Draw(std::int32_t numb, bool have) {
+  Show(Ob_Active, true);
+  skin_num = numb;
+  const DataBaseScript& db = Rules();
+  Grade_This = RulesTables::Get().refSkin.at(numb).S_RARE;
+  if (engine::Sprite* s = Sprite_Icon.Get()) {
+    s->SetSpriteName("h" + std::to_string(numb));
+    s->SetColor(have ? engine::Color::White() : engine::Color::Black());
+  }
+  for (const auto& frame : Sprite_Flame) Paint(frame, db.Get_Color_Star(Grade_This));
+  Fade(Sprite_Flame[0], have ? 1.0f : 0.5f);
+  Say(Label_No, "no." + std::to_string(numb));
+}
+
+void SkinCollect_Icon::SETUI_HAVE(std::int32_t numb) { Draw(numb, true); }
+void SkinCollect_Icon::SETUI_NOTHAVE(std::int32_t numb) { Draw(numb, false); }
+void SkinCollect_Icon::DeActive_This() { Show(Ob_Active, false); }
+
+const engine::MethodTable* SkinCollect_Icon::Methods() const {
+  static const auto table = engine::MethodTable::Of<SkinCollect_Icon>({
+      {"SETUI_HAVE", &SkinCollect_Icon::SETUI_HAVE},
+      {"SETUI_NOTHAVE", &SkinCollect_Icon::SETUI_NOTHAVE},
+      {"DeActive_This", &SkinCollect_Icon::DeActive_This},
+  });
+  return &table;
+}
+
+void BTN_SkinCollect::SETUI() {
+  const DataBaseScript& db = Rules();
+  const GameData& record = Record();
+  const std::int32_t n = SCL_Numb;
+  const RefSkinCollect& row = RulesTables::Get().refSkinCollect.at(n);
+  in_skin_index = {row.S_SCO_S1, row.S_SCO_S2, row.S_SCO_S3, row.S_SCO_S4, row.S_SCO_S5, row.S_SCO_S6};
+  index_name_numb = row.S_SCO_NAME_INT;
+  SP_INDEX = row.S_SCO_SP_INDEX;
+  SP_VALUE = row.S_SCO_SP_VALUE;
+  MAX_SKIN_NEED = NOW_SKIN_NEED = 0;
+  for (std::size_t i = 0; i < 6; i++) {
+    const std::int32_t s = in_skin_index[i];
+    engine::SceneObject* icon = Ob_Skin[i].Get();
+    if (s == 0) {
+      if (icon) icon->SendMessage("DeActive_This", engine::Arg(), engine::Receiver::Optional);
+      continue;
+    }
+    MAX_SKIN_NEED += 1;
+    const bool have = record.Skin_Bool[s];
+    if (have) NOW_SKIN_NEED += 1;
+    if (icon) icon->SendMessage(have ? "SETUI_HAVE" : "SETUI_NOTHAVE", engine::Arg(s), engine::Receiver::Optional);
+  }
+  const bool complete = MAX_SKIN_NEED == NOW_SKIN_NEED;
+  Paint(Label_SP_INDEX_VALUE, complete ? kGreen : db.Get_Color_Gray());
+  Paint(Sprite_Top_Color, complete ? db.Get_Color_Green_Dark() : db.Get_Color_Gray_Dark());
+  Say(Label_Name, "No." + std::to_string(n) + " " + RulesText::Ui(342) + " (" + std::to_string(NOW_SKIN_NEED) + "/" +
+                      std::to_string(MAX_SKIN_NEED) + ")");
+  Say(Label_SP_INDEX_VALUE, db.Get_String_Skin_Collection_Data(SP_INDEX, SP_VALUE));
+}
+
+void BTN_SkinCollect::OnFirstFrame() {
+  FirstRun = true;
+  SETUI();
+}
+
+void BTN_SkinCollect::OnEnable() {
+  if (FirstRun) SETUI();
+}
+
+const engine::MethodTable* BTN_SkinCollect::Methods() const {
+  static const auto table = engine::MethodTable::Of<BTN_SkinCollect>({
+      {"SETUI", &BTN_SkinCollect::SETUI},
+  });
+  return &table;
+}

@@ -1,0 +1,232 @@
+// The collection page's enables and level-ups. Each tests the stock and returns silently when
+// it falls short; otherwise it pays, sets the flag or raises the level, and ends the same way:
+// save with the power popup, redraw the rows of the kind, the sound, the effect on the row.
+
+#include "progression/Lobby_Collection.h"
+
+#include "core/DataManager.h"
+#include "core/EffectManager_Click.h"
+#include "engine/MethodTable.h"
+#include "engine/Numbers.h"
+#include "lobby/Lobby_Main.h"
+#include "progression/CollectionKinds.h"
+#include "progression/CollectionRows.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+
+Lobby_Collection* Lobby_Collection::instance = nullptr;
+
+namespace {
+
+using collections::Kind;
+
+GameData& Record() { return DataManager::Instance()->gameData; }
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+
+// The wallet's stock of a material, in whole units.
+std::int64_t Whole_Material(const Lobby_Main& lobby, std::int32_t material) {
+  return engine::TruncToInt64(lobby.Now_Material(material));
+}
+
+template <class Row>
+void Redraw(const SceneList<Row>& rows) {
+  rows.Each([](std::int32_t, Row& row) { row.SETUI(); });
+}
+
+template <class Row>
+void Redraw_One(const SceneList<Row>& rows, std::int32_t index, std::int32_t ef_num) {
+  if (!rows.Has(index)) return;
+  if (Row* row = rows.At(index)) {
+    row->SETUI();
+    row->UIEF_ON(ef_num);
+  }
+}
+
+}  // namespace
+
+void Lobby_Collection::SetUI_Colletion(std::int32_t type) {
+  switch (type) {
+    case Kind::Monster:
+      return Redraw(UIOB_1_MONCL_Script);
+    case Kind::Equipment:
+      return Redraw(UIOB_2_EQCL_Script);
+    case Kind::Material:
+      return Redraw(UIOB_3_MATCL_Script);
+    case Kind::Equipment2:
+      return Redraw(UIOB_4_EQCL2_Script);
+    case Kind::WeaponSoul:
+      return Redraw(UIOB_6_WP);
+    case Kind::ShieldSoul:
+      return Redraw(UIOB_7_SD);
+    case Kind::SkinPiece:
+      return Redraw(UIOB_8_SKINP);
+    default:
+      return;
+  }
+}
+
+void Lobby_Collection::Upgrade_UI_In_UIOB(std::int32_t type, std::int32_t index, std::int32_t ef_num) {
+  switch (type) {
+    case Kind::Monster:
+      return Redraw_One(UIOB_1_MONCL_Script, index, ef_num);
+    case Kind::Equipment:
+      return Redraw_One(UIOB_2_EQCL_Script, index, ef_num);
+    case Kind::Material:
+      return Redraw_One(UIOB_3_MATCL_Script, index, ef_num);
+    case Kind::Equipment2:
+      return Redraw_One(UIOB_4_EQCL2_Script, index, ef_num);
+    case Kind::WeaponSoul:
+      return Redraw_One(UIOB_6_WP, index, ef_num);
+    case Kind::ShieldSoul:
+      return Redraw_One(UIOB_7_SD, index, ef_num);
+    case Kind::SkinPiece:
+      return Redraw_One(UIOB_8_SKINP, index, ef_num);
+    default:
+      return;
+  }
+}
+
+namespace {
+
+// The ending of every successful enable (enable true) or level-up.
+void Done(Lobby_Collection& page, Lobby_Main& lobby, std::int32_t kind, std::int32_t n, bool enable) {
+  lobby.SAVE_DATA_POWER_Change_With_Popup();
+  page.SetUI_Colletion(kind);
+  if (EffectManager_Click* click = EffectManager_Click::instance) {
+    if (enable)
+      click->AudioPlay_Equip(0);
+    else
+      click->AudioPlay_Upgrade(0);
+  }
+  page.Upgrade_UI_In_UIOB(kind, n, 9);
+}
+
+void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  const collections::SingleKind* kind = collections::Single(kind_number);
+  if (!lobby || !kind) return;
+  GameData& record = Record();
+  const collections::CountEntry e = kind->row(n);
+  bool& flag = (record.*kind->flag)[n];
+  if (kind->held(record, e.thing) < e.thing_num) return;
+  kind->take(record, e.thing, e.thing_num);
+  flag = true;
+  Done(page, *lobby, kind_number, n, true);
+}
+
+void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  const collections::SingleKind* kind = collections::Single(kind_number);
+  if (!lobby || !kind) return;
+  const DataBaseScript& db = Rules();
+  GameData& record = Record();
+  const collections::CountEntry e = kind->row(n);
+  std::int32_t& level = (record.*kind->level)[n];
+  const std::int32_t need_thing = (db.*kind->need_thing)(e.thing_num, level);
+  const std::int32_t need_mat = (db.*kind->need_mat)(e.mat_num, level);
+  if (Whole_Material(*lobby, e.mat) < need_mat) return;
+  if (kind->held(record, e.thing) < need_thing) return;
+  kind->take(record, e.thing, need_thing);
+  lobby->Minus_Material(e.mat, need_mat);
+  level += 1;
+  Done(page, *lobby, kind_number, n, false);
+}
+
+void Enable_Eq(Lobby_Collection& page, bool second, std::int32_t n) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) return;
+  GameData& record = Record();
+  const collections::EqKind& kind = collections::Eq(second);
+  const collections::EqEntry e = kind.row(n);
+  bool& flag = (record.*kind.flag)[n];
+  // All four first: a short one spends none.
+  for (std::size_t i = 0; i < 4; i++)
+    if ((record.*kind.copies[i])[e.item[i]] < e.num[i]) return;
+  for (std::size_t i = 0; i < 4; i++) (record.*kind.copies[i])[e.item[i]] -= e.num[i];
+  flag = true;
+  Done(page, *lobby, kind.kind, n, true);
+}
+
+// The materials of a material entry: every material must cover what all its slots ask, since a
+// material named twice pays twice from one stock.
+bool Materials_Cover(const Lobby_Main& lobby, const std::array<std::int32_t, 5>& mat,
+                     const std::array<std::int32_t, 5>& need) {
+  const auto total = collections::Summed(mat, need);
+  for (std::size_t i = 0; i < 5; i++)
+    if (Whole_Material(lobby, mat[i]) < total[i]) return false;
+  return true;
+}
+
+void Pay_Materials(Lobby_Main& lobby, const std::array<std::int32_t, 5>& mat, const std::array<std::int32_t, 5>& need) {
+  for (std::size_t i = 0; i < 5; i++)
+    if (mat[i] != 0) lobby.Minus_Material(mat[i], need[i]);
+}
+
+}  // namespace
+
+void Lobby_Collection::toenable_mon_collection(std::int32_t index) { Enable_Single(*this, Kind::Monster, index); }
+void Lobby_Collection::toenable_wp_collection(std::int32_t index) { Enable_Single(*this, Kind::WeaponSoul, index); }
+void Lobby_Collection::toenable_sd_collection(std::int32_t index) { Enable_Single(*this, Kind::ShieldSoul, index); }
+void Lobby_Collection::toenable_skin_piece_collection(std::int32_t index) {
+  Enable_Single(*this, Kind::SkinPiece, index);
+}
+void Lobby_Collection::toenable_eq_collection(std::int32_t index) { Enable_Eq(*this, false, index); }
+void Lobby_Collection::toenable_eq2_collection(std::int32_t index) { Enable_Eq(*this, true, index); }
+
+void Lobby_Collection::toenable_mat_collection(std::int32_t index) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) return;
+  bool& flag = Record().MATERIAL_COLLECTION[index];
+  const collections::MatEntry e = collections::Mat(index);
+  if (!Materials_Cover(*lobby, e.mat, e.num)) return;
+  Pay_Materials(*lobby, e.mat, e.num);
+  flag = true;
+  Done(*this, *lobby, Kind::Material, index, true);
+}
+
+void Lobby_Collection::toupgrade_mon_collection(std::int32_t index) { Upgrade_Single(*this, Kind::Monster, index); }
+void Lobby_Collection::toupgrade_wp_collection(std::int32_t index) { Upgrade_Single(*this, Kind::WeaponSoul, index); }
+void Lobby_Collection::toupgrade_sd_collection(std::int32_t index) { Upgrade_Single(*this, Kind::ShieldSoul, index); }
+void Lobby_Collection::toupgrade_skin_piece_collection(std::int32_t index) {
+  Upgrade_Single(*this, Kind::SkinPiece, index);
+}
+
+void Lobby_Collection::toupgrade_mat_collection(std::int32_t index) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) return;
+  const DataBaseScript& db = Rules();
+  std::int32_t& level = Record().MATERIAL_COLLECTION_LV[index];
+  const collections::MatEntry e = collections::Mat(index);
+  std::array<std::int32_t, 5> need{};
+  for (std::size_t i = 0; i < 5; i++) need[i] = db.Get_Data_Need_Material_MatCL_upgrade(e.num[i], level);
+  if (!Materials_Cover(*lobby, e.mat, need)) return;
+  Pay_Materials(*lobby, e.mat, need);
+  level += 1;
+  Done(*this, *lobby, Kind::Material, index, false);
+}
+
+const engine::MethodTable* Lobby_Collection::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Collection>({
+      {"SetUI_Colletion", &Lobby_Collection::SetUI_Colletion},
+      {"Upgrade_UI_In_UIOB", &Lobby_Collection::Upgrade_UI_In_UIOB},
+      {"toenable_mon_collection", &Lobby_Collection::toenable_mon_collection},
+      {"toenable_eq_collection", &Lobby_Collection::toenable_eq_collection},
+      {"toenable_mat_collection", &Lobby_Collection::toenable_mat_collection},
+      {"toenable_eq2_collection", &Lobby_Collection::toenable_eq2_collection},
+      {"toenable_wp_collection", &Lobby_Collection::toenable_wp_collection},
+      {"toenable_sd_collection", &Lobby_Collection::toenable_sd_collection},
+      {"toenable_skin_piece_collection", &Lobby_Collection::toenable_skin_piece_collection},
+      {"toupgrade_mon_collection", &Lobby_Collection::toupgrade_mon_collection},
+      {"toupgrade_mat_collection", &Lobby_Collection::toupgrade_mat_collection},
+      {"toupgrade_wp_collection", &Lobby_Collection::toupgrade_wp_collection},
+      {"toupgrade_sd_collection", &Lobby_Collection::toupgrade_sd_collection},
+      {"toupgrade_skin_piece_collection", &Lobby_Collection::toupgrade_skin_piece_collection},
+      {"SetUI_Pro", &Lobby_Collection::SetUI_Pro},
+      {"Upgrade_Pro_UI_In_UIOB", &Lobby_Collection::Upgrade_Pro_UI_In_UIOB},
+      {"toupgrade_eq_pro", &Lobby_Collection::toupgrade_eq_pro},
+      {"toupgrade_wp_pro", &Lobby_Collection::toupgrade_wp_pro},
+      {"toupgrade_sd_pro", &Lobby_Collection::toupgrade_sd_pro},
+      {"toupgrade_skin_pro", &Lobby_Collection::toupgrade_skin_pro},
+  });
+  return &table;
+}

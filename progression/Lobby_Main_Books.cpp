@@ -1,0 +1,67 @@
+// The lobby controller's item-book claims: an item ever owned pays gems by its rarity once, when
+// it is entered in the book, one at a time or all of a slot type at once.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "lobby/Lobby_Main.h"
+#include "progression/UI_SetUI_Div.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesInstance.h"
+
+namespace {
+
+DB_Equipment_Manager& Items() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+
+// What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
+void Pay(Lobby_Main& lobby, std::int32_t gems) {
+  lobby.Plus_Gem(gems);
+  lobby.SAVE_DATA(false);
+  lobby.SetUI_OnOff_Inven_Books();
+  if (EffectManager::instance) EffectManager::instance->Make_Popup_Line_Gem(gems);
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Get_Item(2);
+}
+
+// One item: paid once, whatever the button that asked.
+void Claim(Lobby_Main& lobby, std::int32_t type, std::int32_t n) {
+  DB_Equipment_Manager& items = Items();
+  if (items.Get_Equipment_Booked(type, n)) return;
+  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  const std::int32_t gems = db.Get_Gem_Book_by_Rare(items.Get_Rare_Equipments(type, n));
+  items.Tofill_Equipment_Booked(type, n);
+  Pay(lobby, gems);
+}
+
+}  // namespace
+
+void Lobby_Main::SetUI_OnOff_Inven_Books() {
+  if (UI_SetUI_Div* div = Script_SetUI_Div.Get()) div->SetUI_OnOff_Inven_Books();
+}
+
+void Lobby_Main::togetgem_book_all(std::int32_t eq_type) {
+  DB_Equipment_Manager& items = Items();
+  const std::int32_t gems = items.toGet_Book_Gem_by_Eq_type(eq_type, false);
+  if (gems <= 0) return;
+  items.toGet_Book_Gem_by_Eq_type(eq_type, true);
+  Pay(*this, gems);
+}
+
+void Lobby_Main::togetgem_book_skin(std::int32_t index) { Claim(*this, 0, index); }
+void Lobby_Main::togetgem_book_weapon(std::int32_t index) { Claim(*this, 1, index); }
+void Lobby_Main::togetgem_book_shield(std::int32_t index) { Claim(*this, 2, index); }
+void Lobby_Main::togetgem_book_pet(std::int32_t index) { Claim(*this, 15, index); }
+void Lobby_Main::togetgem_book_eq13(std::int32_t index) { Claim(*this, 13, index); }
+
+void Lobby_Main::togetgem_book_eq(std::vector<std::int32_t> pair) {
+  if (pair.size() < 2) return;
+  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  // Only an owned item that is not booked yet.
+  if (!db.Get_Book_Redon(pair[0], pair[1])) return;
+  Claim(*this, pair[0], pair[1]);
+}
+
+// The slot-item cells' information button opens nothing.
+void Lobby_Main::toinfor_book_eq(std::vector<std::int32_t>) {}

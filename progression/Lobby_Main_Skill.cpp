@@ -1,0 +1,255 @@
+// The lobby controller's skill page: the five skill tabs and the detail panel of the chosen
+// skill, the orb purchases (five orbs per rarity, each one skill level) and the advance to the
+// next rarity, and the purchases of the two passive lists. Every purchase pays from the wallet,
+// changes the record, saves and redraws.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "engine/Numbers.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Main.h"
+#include "lobby/UIEF_W_Script.h"
+#include "progression/Lobby_2_Skill_Manager.h"
+#include "progression/SkillOrbs.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Sp.h"
+#include "rules/RulesInstance.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
+
+namespace {
+
+GameData& Record() { return DataManager::Instance()->gameData; }
+const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+
+constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
+
+void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
+  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
+}
+void Say(const engine::Handle<engine::Label>& label, std::string text) {
+  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
+}
+
+std::string N(std::int64_t v) { return std::to_string(v); }
+
+// The detail panel's value line of skill k at level lv.
+std::string Value_Line(const RefSkill& row, std::int32_t lv) {
+  const DataBaseScript& db = Rules();
+  const std::string info = RulesText::Name(row.S_INFOR);
+  const std::int32_t fixed = row.DAMAGE_STATIC_VALUE;
+  const std::string plus = N(db.Get_Plus_Staic_Skill_Dam(fixed));
+  if (row.S_TYPE == 4 && row.SP_INDEX == 30)
+    return info + " [" + RulesText::Ui(525) + " : " + N(fixed) + "([6699FF]+" + plus + "[-]) + [99FF66]" +
+           N(std::int64_t{row.SP_VALUE} + db.Get_Plus_Skill_Heal_by_Lv(row.SP_VALUE, lv)) + "[-]%]";
+  if (row.S_TYPE == 4 && row.SP_INDEX == 29)
+    return info + " [" + RulesText::Ui(525) + " [99FF66]+" + N(row.SP_VALUE) + "[-]]";
+  if (row.S_TYPE == 3)
+    return info + " [" + RulesText::Ui(143) + " : [99FF66]" +
+           N(std::int64_t{row.SP_TIME} + db.Get_Plus_Skill_Buff_by_Lv(row.SP_TIME, lv)) + "[-]" +
+           db.Get_String_Text_Sec() + "]";
+  return info + " [" + N(fixed) + "([6699FF]+" + plus + "[-]) + [99FF66]" +
+         N(std::int64_t{row.DAMAGE_VALUE} + db.Get_Plus_Skill_Dam_by_Lv(row.DAMAGE_VALUE, lv)) + "[-]%]";
+}
+
+}  // namespace
+
+// ---- The skill page ----
+
+void Lobby_Main::SetUI_Skill() {
+  const DataBaseScript& db = Rules();
+  GameData& record = Record();
+  for (std::int32_t t = 0; t < 5; t++) {
+    if (engine::SceneObject* mark = OB_SELECTED_SKILL_TAP.At(t)) mark->SetActive(false);
+    if (engine::Sprite* face = Sprite_Skill_Color_TAP.At(t))
+      face->SetColor(db.Get_Color_Star(record.Skill_Rare[t + 1]));
+  }
+  if (engine::SceneObject* mark = OB_SELECTED_SKILL_TAP.At(UI_STATE_2_SKILL_TAP)) mark->SetActive(true);
+  Show(OB_LOCKED_ICON_SKILL, false);
+
+  const std::int32_t k = Selected_Skill;
+  engine::Sprite* icon = Sprite_Icon_Selected_Skill.Get();
+  engine::Sprite* frame = Sprite_Color_Selected_Skill.Get();
+  if (k == 0) {
+    if (icon) icon->Object().SetActive(false);
+    if (frame) frame->Object().SetActive(false);
+    for (auto* label : {&Label_Rare_Selected_Skill, &Label_Name_Selected_Skill, &Label_Value_Selected_Skill,
+                        &Label_Coldtime_Selected_Skill})
+      Say(*label, "");
+  } else {
+    const std::int32_t r = record.Skill_Rare[k];
+    const std::int32_t lv = record.Skill_Lv[k];
+    const RefSkill& row = RulesTables::Get().refSkill.at(k);
+    const engine::Color colour = db.Get_Color_Star(r);
+    if (icon) {
+      icon->Object().SetActive(true);
+      icon->SetSpriteName("sk_" + N(k));
+      icon->SetColor(engine::Color::White());
+    }
+    if (frame) {
+      frame->Object().SetActive(true);
+      frame->SetColor(colour);
+    }
+    Say(Label_Rare_Selected_Skill, db.Get_String_Rare_Name(r));
+    Say(Label_Name_Selected_Skill, db.Get_String_Skill_Name(k));
+    for (auto* label : {&Label_Rare_Selected_Skill, &Label_Name_Selected_Skill})
+      if (engine::Label* l = label->Get()) l->SetColor(colour);
+    Say(Label_Value_Selected_Skill, Value_Line(row, lv));
+    Say(Label_Coldtime_Selected_Skill, RulesText::Ui(716) + " : (" + N(row.S_COOLTIME) + RulesText::Ui(250) + ")");
+
+    const std::array<std::int32_t, 6> lines = db.Get_Skill_Unlock_Text(k);
+    for (std::int32_t j = 2; j <= 5; j++) {
+      engine::Label* line = Label_Skill_Unlcoked.At(j);
+      if (!line) continue;
+      line->SetText(Database_Sp::instance ? Database_Sp::instance->Get_String_Sp_Name(lines[j]) : "");
+      line->SetAlpha(r >= j ? 1.0f : 0.4f);
+    }
+
+    for (std::int32_t o = 1; o <= 5; o++)
+      if (engine::Sprite* orb = Sprite_Skill_Orbs.At(o))
+        orb->SetColor(SkillOrbs::Owned(record, k, o) ? engine::Color::White() : kGray);
+    const bool all = db.Can_Skill_Advance(k);
+    Show(BTN_SKILL_ADVANCE, r < 7 && all);
+    Show(BTN_SKILL_ADVANCE_LOCKED, r < 7 && !all);
+
+    const std::int32_t price = db.Get_Price_Skill_Advance(r);
+    Say(Label_Price_Skill_Advance, db.Get_String_Number_Gold(price));
+    if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(GOLD < price ? 0.5f : 1.0f);
+  }
+  SetUI_OnOff_Inven_Weapon_Shield();
+}
+
+void Lobby_Main::toselect_skill_tap(std::int32_t tap) {
+  if (!State_Manager::Input_Open()) return;
+  UI_STATE_2_SKILL_TAP = tap;
+  Selected_Skill = tap + 1;
+  SetUI();
+  SetUI_Skill();
+  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_SELECT_SKILL();
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+}
+
+void Lobby_Main::toselect_skill(std::int32_t index) {
+  Selected_Skill = index;
+  SetUI_Skill();
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+}
+
+namespace {
+
+// One orb of skill k: paid from the wallet at the skill's rarity, then owned and one level more.
+void Buy_Skill_Orb(Lobby_Main& lobby, std::int32_t k, std::int32_t orb) {
+  GameData& record = Record();
+  const DataBaseScript& db = Rules();
+  // Both looked up before anything is paid: a skill number outside the record pays nothing.
+  std::int32_t& level = record.Skill_Lv[k];
+  const OrbMaterial price = db.GetData_Skill_Orbs_Material(k, orb, record.Skill_Rare[k]);
+  for (std::size_t i = 0; i < 3; i++)
+    if (engine::TruncToInt(lobby.Now_Material(price[i])) < price[3 + i]) return;
+  if (lobby.Now_Gold() < price[6]) return;
+  for (std::size_t i = 0; i < 3; i++) lobby.Minus_Material(price[i], price[3 + i]);
+  lobby.Minus_Gold(price[6]);
+  SkillOrbs::Set(record, k, orb, true);
+  level += 1;
+  lobby.SAVE_DATA(true);
+  lobby.SetUI();
+  lobby.SetUI_Skill();
+  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_UPGRADE_SKILL();
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  lobby.Skill_Popup_Text(k);
+}
+
+}  // namespace
+
+void Lobby_Main::upgrade_skill_orbs_1(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 1); }
+void Lobby_Main::upgrade_skill_orbs_2(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 2); }
+void Lobby_Main::upgrade_skill_orbs_3(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 3); }
+void Lobby_Main::upgrade_skill_orbs_4(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 4); }
+void Lobby_Main::upgrade_skill_orbs_5(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 5); }
+
+void Lobby_Main::Skill_Popup_Text(std::int32_t skill_index) {
+  std::string text;
+  if (skill_index >= 1 && skill_index <= 5) {
+    const std::int32_t word = skill_index <= 2 ? 15 : skill_index == 3 ? 525 : 143;
+    text = RulesText::Ui(word) + " " + RulesText::Ui(875);
+  }
+  if (EffectManager::instance) EffectManager::instance->SystemMessage(text, 1);
+}
+
+void Lobby_Main::toadvance_skill() {
+  GameData& record = Record();
+  const DataBaseScript& db = Rules();
+  const std::int32_t k = Selected_Skill;
+  std::int32_t& rare = record.Skill_Rare[k];
+  const std::int32_t r = rare;
+  const std::int32_t price = db.Get_Price_Skill_Advance(r);
+  // A skill number outside 1 to 5 counts as having its orbs.
+  if (!db.Can_Skill_Advance(k)) return;
+  if (GOLD < price) return;
+  Minus_Gold(price);
+  for (std::int32_t o = 1; o <= 5; o++) SkillOrbs::Set(record, k, o, false);
+  rare += 1;
+  SAVE_DATA(true);
+  SetUI();
+  SetUI_Skill();
+  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_UPGRADE_SKILL();
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  // Rarities 2 to 5 each open a new ability line.
+  if (r <= 4 && EffectManager::instance) EffectManager::instance->SystemMessage(RulesText::Ui(874), 3);
+}
+
+// ---- The passive lists ----
+
+namespace {
+
+// The end of every passive purchase: save with the power popup, redraw both lists.
+void After_Passive(Lobby_Main& lobby) {
+  lobby.SAVE_DATA_POWER_Change_With_Popup();
+  if (Lobby_2_Skill_Manager* skills = lobby.Script_2_Skill_Manager.Get()) skills->SetUI_Passive_Skill();
+}
+
+}  // namespace
+
+void Lobby_Main::tobuy_p_skill(std::int32_t index) {
+  const DataBaseScript& db = Rules();
+  bool& owned = Record().Skill_Passive[index];
+  const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(index);
+  if (row.PRICE_BUY > db.Now_Item_By_Type(row.TYPE_BUY, 0)) return;
+  Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
+  owned = true;
+  After_Passive(*this);
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_HUD_FX_Buy_Passive_Skill(index);
+}
+
+void Lobby_Main::toupgrade_p_skill(std::int32_t index) {
+  const DataBaseScript& db = Rules();
+  std::int32_t& level = Record().Skill_Lv_Passive[index];
+  const UpgradeNeed need = db.Get_Upgrade_Passive_Skill_Need_Material(index, level);
+  if (db.Now_Item_By_Type(0, need[0]) < need[1]) return;
+  Item_Minus(0, need[0], need[1]);
+  level += 1;
+  After_Passive(*this);
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
+  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
+}
+
+void Lobby_Main::tobuy_p_skill2(std::int32_t index) {
+  const DataBaseScript& db = Rules();
+  bool& owned = Record().Skill_Passive_2[index];
+  const PassiveSkill2Data data = db.Get_Passive_Skill2_Default_Data(index);
+  if (db.Now_Item_By_Type(data[5], data[6]) < data[7]) return;
+  Item_Minus(data[5], data[6], data[7]);
+  owned = true;
+  After_Passive(*this);
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_HUD_FX_Buy_Passive_Skill2(index);
+}

@@ -1,0 +1,277 @@
+// The hero's level-up in the lobby, its popups and tutorials, and the hints of the first levels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SocialManager.h"
+#include "core/State_Manager.h"
+#include "engine/Settings.h"
+#include "engine/platform/GameServices.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Enemy.h"
+#include "lobby/Lobby_Popups.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Unlock_Lv_Manager.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+class LevelUpTest : public LobbyTest {
+ protected:
+  const Unlock_Lv_Manager& Unlock() const { return *Unlock_Lv_Manager::instance; }
+  // A hero one level below `level` with just the experience he needs for it.
+  void ReadyFor(int level) {
+    Record().playerLevel = level - 1;
+    Record().playerExp = DataBaseScript::instance->Need_Exp(level - 1);
+  }
+  bool InputOpen() const { return State_Manager::instance->UI_ACTIVE; }
+  std::string Text(const std::string& path) {
+    engine::SceneObject* o = Find(path);
+    return o && o->GetComponent<engine::Label>() ? o->GetComponent<engine::Label>()->Text() : "<none>";
+  }
+};
+
+constexpr const char* kLevelUp = "Canvas/Popups/SMSG_LVUP";
+
+// The first return from a battle: level 1 and its gifts, the popup after 1.25 s, its tutorial,
+// the equipment page it opens, and the back key handled once at each step.
+TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
+  Record().playerExp = 200;
+  engine::Settings::SetInt("LOBBY_INVEN", 1);
+  Lobby_Main& lobby = Enter();
+  EXPECT_EQ(Record().playerLevel, 1);
+  EXPECT_EQ(Record().playerExp, 0);
+  EXPECT_EQ(lobby.Now_Sp(), 1);
+  EXPECT_EQ(lobby.Now_Material(11), 1);
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_ATTACK", 0), 1);
+  EXPECT_EQ(Stored().playerLevel, 1);
+  EXPECT_EQ(Stored().Sp, 1);
+  // The page the battle asked for waits for a later entry.
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", 0), 1);
+  EXPECT_FALSE(InputOpen());
+
+  Seconds(1.2);
+  EXPECT_EQ(Find(kLevelUp), nullptr);
+  Seconds(0.1);
+  ASSERT_NE(Find(kLevelUp), nullptr);
+  Frames(1);
+  EXPECT_FALSE(InputOpen()) << "the popup holds the lock";
+  EXPECT_EQ(Text(std::string(kLevelUp) + "/Old"), "0");
+  EXPECT_EQ(Text(std::string(kLevelUp) + "/New"), "1");
+  // The lock the level opened is off already.
+  EXPECT_FALSE(Shown("Canvas/Bottom/Equipment/Lock"));
+  EXPECT_TRUE(Shown("Canvas/Bottom/Hero/Lock"));
+
+  // The back key closes the popup, and only the popup: no exit panel in the same frame.
+  Back();
+  EXPECT_EQ(Find(kLevelUp), nullptr);
+  EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+  Frames(1);
+  ASSERT_NE(Find("Canvas/Popups/SMSG_TUTO_1"), nullptr);
+  EXPECT_FALSE(InputOpen());
+  // A tutorial is closed by its button only.
+  Back();
+  Frames(1);
+  ASSERT_NE(Find("Canvas/Popups/SMSG_TUTO_1"), nullptr);
+  EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+  ASSERT_TRUE(Tap("Canvas/Popups/SMSG_TUTO_1/Close"));
+  EXPECT_TRUE(InputOpen());
+  EXPECT_EQ(lobby.UI_STATE, 0);
+  EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+  EXPECT_TRUE(Shown("Canvas/All/Page/Pages/Page0/Title"));
+  Back();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+}
+
+TEST_F(LevelUpTest, AGiftRaisesMaterialsToItsCountAndNeverLowersThem) {
+  ReadyFor(Unlock().LV_CRAFT_BTN);
+  Record().Material_Have[1] = 25;
+  Record().Material_Have[2] = 3;
+  Record().gold = 7;
+  Lobby_Main& lobby = Enter();
+  EXPECT_EQ(lobby.Now_Material(1), 25) << "more than the gift: kept";
+  EXPECT_EQ(lobby.Now_Material(2), 10);
+  EXPECT_EQ(lobby.Now_Material(6), 2);
+  EXPECT_EQ(lobby.Now_Gold(), 1007);
+  EXPECT_EQ(Stored().Material_Have[1], 25);
+}
+
+TEST_F(LevelUpTest, EachFeatureLevelBringsItsGift) {
+  struct Case {
+    int level;
+    int material;  // -1: a box
+    double gain;
+    double gold;
+  };
+  const Unlock_Lv_Manager& u = *Unlock_Lv_Manager::instance;
+  for (Case c : {Case{u.LV_Skill_BTN, 21, 5, 500}, Case{u.LV_Shop_BTN, -1, 1, 0}, Case{u.LV_MODE_6, 49, 10, 0},
+                 Case{u.Tap_Soul, 99, 100, 0}}) {
+    ReadyFor(c.level);
+    Record().gold = 0;
+    Record().Material_Have.Fill(0);
+    Record().Box_Have.Fill(0);
+    Lobby_Main& lobby = Enter();
+    EXPECT_EQ(Record().playerLevel, c.level);
+    EXPECT_EQ(c.material < 0 ? lobby.Now_Box(1) : lobby.Now_Material(c.material), c.gain) << c.level;
+    EXPECT_EQ(lobby.Now_Gold(), c.gold) << c.level;
+    // The level reward comes with every level.
+    EXPECT_EQ(lobby.Now_Material(11), 2 * c.level - 1) << c.level;
+  }
+}
+
+TEST_F(LevelUpTest, OneLevelPerCheckAndNoneAtTheTop) {
+  ReadyFor(5);
+  Record().playerExp = 1e7;
+  Enter();
+  EXPECT_EQ(Record().playerLevel, 5);
+  EXPECT_EQ(Record().playerExp, 0) << "the rest is dropped";
+
+  Record().playerLevel = DataBaseScript::instance->MAX_HERO_LV;
+  Record().playerExp = 1e9;
+  Enter();
+  Seconds(2);
+  EXPECT_EQ(Record().playerLevel, DataBaseScript::instance->MAX_HERO_LV);
+  EXPECT_EQ(Stored().playerExp, 0);
+  EXPECT_EQ(Find(kLevelUp), nullptr);
+}
+
+TEST_F(LevelUpTest, TheLeaderboardTakesTheLevelAndEveryFifthLevelAnAchievement) {
+  SocialManager* social = SocialManager::instance;
+  ASSERT_NE(social, nullptr);
+  social->Login_Go();
+  Frames(2);
+  ASSERT_TRUE(social->Logined());
+  ReadyFor(10);
+  Enter();
+  EXPECT_EQ(engine::GameServices::KeptScore(social->A_Rank.at(3)), 10);
+  EXPECT_TRUE(engine::GameServices::IsUnlocked(social->A_Achieve.at(1)));
+  EXPECT_FALSE(engine::GameServices::IsUnlocked(social->A_Achieve.at(2)));
+  ReadyFor(12);
+  Enter();
+  EXPECT_EQ(engine::GameServices::KeptScore(social->A_Rank.at(3)), 12);
+  EXPECT_FALSE(engine::GameServices::IsUnlocked(social->A_Achieve.at(2)));
+}
+
+TEST_F(LevelUpTest, ThePopupShowsBothLevelsTheRewardAndTheUnlockLines) {
+  Lobby_Main& lobby = Enter();
+  struct Case {
+    int old;
+    const char* reward;
+    bool unlocks;
+  };
+  // Level 5 opens the skill page and has its unlock lines; the quests opening at level 4 have
+  // none.
+  for (Case c : {Case{4, "x9", true}, Case{3, "x7", false}}) {
+    EffectManager::instance->SystemMessage_LVUP(c.old);
+    engine::SceneObject* popup = Find(kLevelUp);
+    ASSERT_NE(popup, nullptr);
+    auto* up = popup->GetComponent<UI_LV_Up>();
+    EXPECT_EQ(Text(std::string(kLevelUp) + "/Old"), std::to_string(c.old));
+    EXPECT_EQ(Text(std::string(kLevelUp) + "/New"), std::to_string(c.old + 1));
+    EXPECT_EQ(Text(std::string(kLevelUp) + "/Reward/Count"), c.reward);
+    EXPECT_EQ(Find(std::string(kLevelUp) + "/Reward")->GetComponent<engine::Sprite>()->SpriteName(), "m11");
+    EXPECT_EQ(!up->getstring_[1].empty(), c.unlocks) << c.old;
+    EXPECT_EQ(up->getstring_[2], "");
+    Frames(1);
+    up->DesThis();
+    Frames(1);
+  }
+  // A level with nothing to teach leaves no tutorial behind its popup.
+  EXPECT_EQ(Find("Canvas/Popups/SMSG_TUTO_4"), nullptr);
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+}
+
+TEST_F(LevelUpTest, TutorialsOpenTheirPageOrPointToTheWorldMap) {
+  Lobby_Main& lobby = Enter();
+  struct Case {
+    int number, page, overlay, shopTab;
+    bool arrow;
+  };
+  for (Case c : {Case{0, 5, 1, 0, false}, Case{2, 1, 1, 0, false}, Case{5, 4, 1, 1, false}, Case{7, 12, 1, 0, false},
+                 Case{12, 4, 1, 3, false}, Case{13, 8, 1, 0, false}, Case{10, 9, 0, 0, true}, Case{21, 9, 0, 0, true},
+                 Case{19, 4, 1, 1, true}, Case{23, 9, 0, 0, false}}) {
+    lobby.UI_STATE = 9;
+    lobby.UI_STATE_ALL = 0;
+    lobby.UI_STATE_4_SHOP = 0;
+    lobby.OB_ARROW_TO_WORLD->SetActive(false);
+    lobby.ViewTutorial_Set(c.number);
+    EXPECT_EQ(lobby.UI_STATE, c.page) << c.number;
+    EXPECT_EQ(lobby.UI_STATE_ALL, c.overlay) << c.number;
+    EXPECT_EQ(lobby.UI_STATE_4_SHOP, c.shopTab) << c.number;
+    EXPECT_EQ(lobby.OB_ARROW_TO_WORLD->ActiveSelf(), c.arrow) << c.number;
+  }
+  lobby.ViewTutorial_Set(19);
+  EXPECT_EQ(lobby.UI_STATE_4_2, 5);
+  lobby.ViewTutorial_Set(15);
+  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
+  // The sword souls: the equipment page on slot type 17.
+  lobby.ViewTutorial_Set(22);
+  EXPECT_EQ(lobby.UI_STATE, 0);
+  EXPECT_EQ(lobby.UI_STATE_0, 17);
+}
+
+TEST_F(LevelUpTest, ANewLevelShowsTheTutorialOfTheFirstFeatureOpeningThere) {
+  Lobby_Main& lobby = Enter();
+  // Level 2 opens the hero page and the potions: the hero page comes first.
+  lobby.Open_New_Lv(Unlock().LV_Hero_BTN);
+  EXPECT_NE(Find("Canvas/Popups/SMSG_TUTO_2"), nullptr);
+  EXPECT_EQ(Find("Canvas/Popups/SMSG_TUTO_7"), nullptr);
+  lobby.Open_New_Lv(Unlock().Tap_Soul);
+  EXPECT_NE(Find("Canvas/Popups/SMSG_TUTO_22"), nullptr);
+  const int popups = Popups();
+  lobby.Open_New_Lv(99);
+  EXPECT_EQ(Popups(), popups);
+}
+
+// The hint components on objects of their own: the unlock notice, the hints by level and the
+// objects of one level.
+TEST_F(LevelUpTest, TheUnlockNoticeClosesOnceByItsTimerOrTheBackKey) {
+  Enter();
+  for (bool byBack : {false, true}) {
+    auto& notice = engine::SceneObject::Create("Notice");
+    notice.AddComponent<UI_UNLOCK_TUTO>().GetNum_(3);
+    Frames(1);
+    EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
+    if (byBack) {
+      Back();
+    } else {
+      Seconds(19.9);
+      EXPECT_NE(Find("Notice"), nullptr);
+      Seconds(0.2);
+    }
+    Frames(1);
+    EXPECT_EQ(Find("Notice"), nullptr) << byBack;
+    EXPECT_TRUE(State_Manager::instance->UI_ACTIVE) << byBack;
+  }
+}
+
+TEST_F(LevelUpTest, HintsShowTheObjectOfTheHeroLevelAndTheObjectsOfOneLevel) {
+  for (int level : {3, 10}) {
+    Record().playerLevel = level;
+    Enter();
+    auto& holder = engine::SceneObject::Create("Hints");
+    auto& hints = holder.AddComponent<Tutorial_Lv_Active>();
+    for (int i = 0; i < 10; i++)
+      hints.ACTIVE_OB_LV.Add(&engine::SceneObject::Create("Hint" + std::to_string(i), &holder));
+    auto& once = holder.AddComponent<Tutorial_On>([](Tutorial_On& t) { t.ON_LEVEL_WORLD_GO = 3; });
+    auto& shown = engine::SceneObject::Create("AtThree", &holder);
+    auto& hidden = engine::SceneObject::Create("Otherwise", &holder);
+    once.OB_ACTIVE.Add(&shown);
+    once.OB_DEACTIVE_AT = &hidden;
+    Frames(1);
+    EXPECT_FALSE(shown.ActiveSelf());
+    EXPECT_TRUE(hidden.ActiveSelf());
+    Seconds(0.6);
+    EXPECT_EQ(Find("Hints/Hint3")->ActiveSelf(), level == 3);
+    for (int i = 0; i < 10; i++)
+      if (i != 3) EXPECT_FALSE(Find("Hints/Hint" + std::to_string(i))->ActiveSelf()) << i;
+    EXPECT_EQ(shown.ActiveSelf(), level == 3);
+    EXPECT_EQ(hidden.ActiveSelf(), level != 3);
+  }
+}
+
+}  // namespace

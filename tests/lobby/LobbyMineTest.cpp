@@ -1,0 +1,155 @@
+// The idle gold mine on the shipped lobby: gold by the clock while away, the cap, the minimum
+// time, the collection gate, the advertisement double and the full-mine dot.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SocialManager.h"
+#include "core/Time_Manager_Main.h"
+#include "engine/Log.h"
+#include "engine/platform/GameServices.h"
+#include "engine/ui/Label.h"
+#include "lobby/Time_Lobby.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+constexpr const char* kPanel = "Canvas/All/Page/Pages/Page5/MineTabs/Panels/Panel0/Panel/";
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
+class MineTest : public LobbyTest {
+ protected:
+  Time_Lobby& Mine() { return *Time_Lobby::instance; }
+  std::int64_t Now() { return Time_Manager_Main::instance->Check_Now_Time(); }
+  // A mine started `seconds` ago, on the lobby's mine page.
+  Lobby_Main& EnterWithMineSetAgo(double seconds, bool signIn = true) {
+    Record().playerLevel = 30;
+    Lobby_Main& lobby = Enter();
+    Record().Offline_Working = true;
+    Record().Saved_Time_Offline = Now() - static_cast<std::int64_t>(seconds * kTicksPerSecond);
+    if (signIn) {
+      SocialManager::instance->Login_Go();
+      Frames(2);
+    } else {
+      engine::GameServices::SignOut();
+    }
+    lobby.SelectBot(5);
+    Frames(1);
+    return lobby;
+  }
+  std::string Text(const std::string& path) {
+    engine::SceneObject* o = Find(path);
+    return o ? o->GetComponent<engine::Label>()->Text() : "<none>";
+  }
+  bool TextShown(const std::string& text) const {
+    for (engine::Label* label : engine::FindComponents<engine::Label>())
+      if (label->Text() == text) return true;
+    return false;
+  }
+};
+
+TEST_F(MineTest, TwoHoursAwayPayTheirGoldAndTheClockRestarts) {
+  Lobby_Main& lobby = EnterWithMineSetAgo(7200);
+  EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "7,200");
+  EXPECT_TRUE(Shown((std::string(kPanel) + "Collect").c_str()));
+  EXPECT_FALSE(Shown((std::string(kPanel) + "Wait").c_str()));
+  const double gold = lobby.Now_Gold();
+  ASSERT_TRUE(Tap(std::string(kPanel) + "Collect"));
+  EXPECT_EQ(lobby.Now_Gold(), gold + 7200);
+  EXPECT_EQ(Stored().gold, gold + 7200);
+  EXPECT_LT(Record().Delay_Stream_Mine, 0.1f);
+  EXPECT_LT(Now() - Record().Saved_Time_Offline, 2 * kTicksPerSecond);
+  EXPECT_TRUE(TextShown("+7,200"));
+  // The popup closed the page; the panel waits again.
+  EXPECT_TRUE(Find(std::string(kPanel) + "Wait")->ActiveSelf());
+  EXPECT_FALSE(Find(std::string(kPanel) + "Collect")->ActiveSelf());
+}
+
+TEST_F(MineTest, TheMineStopsAtItsCapAndShowsItsDot) {
+  EnterWithMineSetAgo(20 * 3600);
+  EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "50,000");
+  EXPECT_EQ(Text(std::string(kPanel) + "Max"), "Max : 50,000");
+  EXPECT_FALSE(Mine().OB_MINE_REDON->ActiveSelf()) << "checked a second after the lobby opens";
+  Seconds(1.1);
+  EXPECT_TRUE(Mine().OB_MINE_REDON->ActiveSelf());
+  Mine().Get_Offline_Reward();
+  EXPECT_FALSE(Mine().OB_MINE_REDON->ActiveSelf());
+}
+
+TEST_F(MineTest, TooEarlyACollectionPaysNothingAndRestartsTheClock) {
+  Lobby_Main& lobby = EnterWithMineSetAgo(599);
+  EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "599");
+  EXPECT_TRUE(Shown((std::string(kPanel) + "Wait").c_str()));
+  EXPECT_FALSE(Shown((std::string(kPanel) + "Collect").c_str()));
+  const double gold = lobby.Now_Gold();
+  Mine().Get_Offline_Reward();
+  EXPECT_EQ(lobby.Now_Gold(), gold);
+  EXPECT_LT(Now() - Record().Saved_Time_Offline, 2 * kTicksPerSecond);
+}
+
+TEST_F(MineTest, ASecondCollectionWaitsForTheGameToHaveRun) {
+  Lobby_Main& lobby = EnterWithMineSetAgo(1000);
+  Mine().Get_Offline_Reward();
+  const double gold = lobby.Now_Gold();
+  // The game was closed meanwhile: the network clock moved on, the running time did not.
+  Record().Saved_Time_Offline -= 3600 * kTicksPerSecond;
+  const std::int64_t clock = Record().Saved_Time_Offline;
+  Record().Delay_Stream_Mine = 60;
+  Mine().Get_Offline_Reward();
+  EXPECT_EQ(lobby.Now_Gold(), gold);
+  EXPECT_EQ(Record().Saved_Time_Offline, clock);
+  EXPECT_TRUE(Shown((std::string(kPanel) + "Wait").c_str()));
+  Record().Delay_Stream_Mine = 101;
+  Mine().Get_Offline_Reward();
+  EXPECT_GT(lobby.Now_Gold(), gold);
+}
+
+TEST_F(MineTest, NotSignedInTheCollectionAsksForTheSignIn) {
+  Lobby_Main& lobby = EnterWithMineSetAgo(7200, false);
+  const std::int64_t clock = Record().Saved_Time_Offline;
+  const double gold = lobby.Now_Gold();
+  Mine().Get_Offline_Reward();
+  EXPECT_EQ(lobby.Now_Gold(), gold);
+  EXPECT_EQ(Record().Saved_Time_Offline, clock);
+  Frames(2);
+  EXPECT_TRUE(SocialManager::instance->Logined()) << "the sign-in was started";
+}
+
+// The double pays the collected amount, once, whatever the panel computed since.
+TEST_F(MineTest, TheVideoDoublePaysTheCollectedGoldOnce) {
+  Lobby_Main& lobby = EnterWithMineSetAgo(1234);
+  Mine().Get_Offline_Reward();
+  const double gold = lobby.Now_Gold();
+  engine::SceneObject* popup = Find("Canvas/Popups/OB_GET_OFFLINE_REWARD");
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(Tap("Canvas/Popups/OB_GET_OFFLINE_REWARD/Double"));
+  Seconds(1);  // the panel recomputes its figure meanwhile (now about 0)
+  Mine().Reward_2x_End();
+  EXPECT_EQ(lobby.Now_Gold(), gold + 1234);
+  EXPECT_EQ(Stored().gold, gold + 1234);
+  EXPECT_TRUE(TextShown("+2468"));
+  Mine().Reward_2x_End();
+  EXPECT_EQ(lobby.Now_Gold(), gold + 1234);
+}
+
+TEST_F(MineTest, StartingSetsTheClockAndThePanelFollowsTimeWithoutAskingEachFrame) {
+  Record().playerLevel = 30;
+  Lobby_Main& lobby = Enter();
+  lobby.SelectBot(5);
+  Frames(1);
+  EXPECT_TRUE(Shown((std::string(kPanel) + "Start").c_str()));
+  ASSERT_TRUE(Tap(std::string(kPanel) + "Start"));
+  EXPECT_TRUE(Record().Offline_Working);
+  EXPECT_TRUE(Shown((std::string(kPanel) + "Wait").c_str()));
+  EXPECT_TRUE(Shown((std::string(kPanel) + "Working").c_str()));
+  EXPECT_EQ(Stored().Saved_Time_Offline, Record().Saved_Time_Offline);
+  const std::size_t lines = LogLines().size();
+  Seconds(10);
+  const int shown = std::stoi(Text(std::string(kPanel) + "Gold"));
+  EXPECT_LT(LogLines().size(), lines + 5) << "no network question per frame";
+  EXPECT_NEAR(shown, 10, 1);
+  EXPECT_NEAR(shown, Mine().Now_Get_Gold(), 1) << "the network clock agrees";
+}
+
+}  // namespace

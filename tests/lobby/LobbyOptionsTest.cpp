@@ -1,0 +1,306 @@
+// The options page on the shipped lobby: the settings it flips, the back key of the lobby, the
+// language switch, and the cloud save and load with the stand-in game services answering on a
+// later frame.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DataStreamManager.h"
+#include "core/GPC_SaveLoad.h"
+#include "core/LobbyHooks.h"
+#include "core/OptionsHooks.h"
+#include "core/PlayerPrefsPro2.h"
+#include "core/SocialManager.h"
+#include "core/State_Manager.h"
+#include "engine/EventLog.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Game_Option.h"
+#include "lobby/Lobby_Script.h"
+#include "rules/DataBaseScript.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+class OptionsTest : public LobbyTest {
+ protected:
+  Game_Option& Options() { return *Game_Option::instance; }
+  bool InputOpen() const { return State_Manager::instance->UI_ACTIVE; }
+  // Signed in, with the cloud slot open, as the panel needs for a transfer.
+  void SignInAndOpen() {
+    SocialManager::instance->Login_Go();
+    Frames(2);
+    GPC_SaveLoad::instance->Check_Opened_And_OpenSave();
+    Frames(2);
+    ASSERT_TRUE(GPC_SaveLoad::instance->Check_Bool_Opend());
+  }
+  bool TextShown(const std::string& text) const {
+    for (engine::Label* label : engine::FindComponents<engine::Label>())
+      if (label->Text() == text) return true;
+    return false;
+  }
+};
+
+TEST_F(OptionsTest, OnOffButtonsFlipTheirSettingAndTheirLook) {
+  Enter();
+  struct Case {
+    const char* button;
+    const char* key;
+  };
+  const std::string game = "Canvas/All/Page/Pages/Page6/OptionTabs/Panels/Panel0/";
+  Lobby_Main::instance->SelectBot(6);
+  Frames(1);
+  for (Case c : {Case{"DamageNumbers", "texton"}, Case{"SkillNames", "texton2"}, Case{"PowerPopup", "popup_power"},
+                 Case{"Effects", "effect2d"}, Case{"Music", "bgmoff"}, Case{"Sounds", "effectoff"}}) {
+    engine::Settings::SetInt(c.key, 7);
+    ASSERT_TRUE(Tap(game + c.button));
+    EXPECT_EQ(engine::Settings::GetInt(c.key, -1), 0) << "any other value becomes 0: " << c.key;
+    EXPECT_EQ(Find(game + c.button)->GetComponent<engine::Sprite>()->SpriteName(), "BTN_B_ON") << c.key;
+    ASSERT_TRUE(Tap(game + c.button));
+    EXPECT_EQ(engine::Settings::GetInt(c.key, -1), 1) << c.key;
+    EXPECT_EQ(Find(game + c.button)->GetComponent<engine::Sprite>()->SpriteName(), "BTN_B_OFF") << c.key;
+  }
+  // The lobby fight switches show "on" the other way round.
+  engine::Settings::SetInt("LOBBY_ATTACK", 0);
+  ASSERT_TRUE(Tap(game + "LobbyAttack"));
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_ATTACK", 0), 1);
+  EXPECT_EQ(Find(game + "LobbyAttack")->GetComponent<engine::Sprite>()->SpriteName(), "BTN_B_ON");
+
+  // The zoom steps round from 4 to 0: label "1", grey, camera 12.
+  engine::Settings::SetInt("WideCam", 4);
+  ASSERT_TRUE(Tap(game + "Zoom"));
+  EXPECT_EQ(engine::Settings::GetInt("WideCam", -1), 0);
+  EXPECT_EQ(Options().Label_WideCam->Text(), "1");
+  EXPECT_EQ(Options().Sprite_ONOFF_Wide->GetColor(), DataBaseScript::instance->Get_Color_Gray());
+  EXPECT_EQ(Options().Cam_2D->OrthographicSize(), 12);
+  engine::Settings::SetInt("WideCam", 9);
+  ASSERT_TRUE(Tap(game + "Zoom"));
+  EXPECT_EQ(engine::Settings::GetInt("WideCam", -1), 9) << "other values stay";
+  EXPECT_EQ(Options().Cam_2D->OrthographicSize(), 12);
+
+  // Effect quality writes the three effect settings.
+  ASSERT_TRUE(Tap(game + "Quality/Medium"));
+  EXPECT_EQ(engine::Settings::GetInt("Performance", -1), 1);
+  EXPECT_EQ(engine::Settings::GetInt("Ef_Slash", -1), 1);
+  EXPECT_EQ(engine::Settings::GetInt("Ef_Weather", -1), 0);
+  EXPECT_EQ(engine::Settings::GetInt("Ef_UI_Glow", -1), 1);
+  EXPECT_TRUE(Shown((game + "Weather").c_str()));
+}
+
+TEST_F(OptionsTest, TheBackKeyWalksBackThroughPagesPanelsAndTheExitPanel) {
+  Lobby_Main& lobby = Enter();
+  struct Case {
+    int overlay, cover, overlayAfter, coverAfter;
+  };
+  for (Case c : {Case{1, 0, 0, 0}, Case{4, 0, 1, 0}, Case{5, 0, 1, 0}, Case{2, 0, 2, 0}, Case{3, 0, 3, 0},
+                 Case{0, 0, 0, 2}, Case{0, 2, 0, 0}, Case{0, 1, 0, 1}}) {
+    lobby.UI_STATE_ALL = c.overlay;
+    lobby.UI_STATE_MASTER = c.cover;
+    Back();
+    EXPECT_EQ(lobby.UI_STATE_ALL, c.overlayAfter) << c.overlay << "/" << c.cover;
+    EXPECT_EQ(lobby.UI_STATE_MASTER, c.coverAfter) << c.overlay << "/" << c.cover;
+  }
+  // While the input is locked the key does nothing.
+  lobby.UI_STATE_ALL = 1;
+  State_Manager::instance->UI_ACTIVE = false;
+  Back();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+}
+
+TEST_F(OptionsTest, ALanguageReloadsTheLobbyAndOneOutsideTheListIsIgnored) {
+  Enter();
+  const auto loads = engine::EventLog::OfKind("scene").size();
+  for (int i : {10, -1}) {
+    Options().BTN_LANGUAGE(i);
+    Frames(1);
+    EXPECT_EQ(engine::EventLog::OfKind("scene").size(), loads) << i;
+  }
+  EXPECT_EQ(engine::Settings::GetInt("Language", 0), 0);
+  const int saves = Saves();
+  Options().BTN_LANGUAGE(9);
+  Frames(2);
+  EXPECT_EQ(engine::Settings::GetInt("Language", 0), 9);
+  EXPECT_GT(engine::EventLog::OfKind("scene").size(), loads);
+  EXPECT_EQ(engine::Scenes::Current(), "4_Lobby");
+  EXPECT_EQ(Saves(), saves) << "no save on the way";
+}
+
+TEST_F(OptionsTest, ACloudSaveLocksTheLobbyUntilTheServiceAnswers) {
+  Lobby_Main& lobby = Enter();
+  // Not signed in: the tap starts the sign-in and nothing else.
+  lobby.UI_STATE_ALL = 4;
+  Options().tosave();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 4);
+  EXPECT_TRUE(InputOpen());
+  SignInAndOpen();
+  Options().tosave();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 3);
+  EXPECT_FALSE(InputOpen());
+  // Busy: the back key changes nothing.
+  lobby.UI_STATE_ALL = 3;
+  Frames(3);
+  EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+  EXPECT_TRUE(InputOpen());
+  EXPECT_TRUE(TextShown("Data Save(Complete)"));
+}
+
+TEST_F(OptionsTest, ACloudLoadReplacesTheRecordAndReloadsTheLobby) {
+  Record().gold = 100;
+  Lobby_Main& lobby = Enter();
+  SignInAndOpen();
+  // The cloud copy: a game with other gold.
+  Record().gold = 777;
+  DataManager::Instance()->SaveData_Cloud(0);
+  Frames(2);
+  Record().gold = 100;
+  Options().toload();
+  EXPECT_EQ(lobby.UI_STATE_ALL, 3);
+  Frames(2);
+  EXPECT_EQ(Record().gold, 777);
+  EXPECT_EQ(Record().Cloud_Load_Today, 1);
+  EXPECT_TRUE(TextShown("Data Load(Complete)"));
+  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  const auto loads = engine::EventLog::OfKind("scene").size();
+  Seconds(1.6);
+  EXPECT_GT(engine::EventLog::OfKind("scene").size(), loads);
+  EXPECT_EQ(Lobby_Main::instance->Now_Gold(), 777);
+  // Loaded today: the cloud stays closed.
+  EXPECT_FALSE(Game_Option::instance->UI_CLOUD_ONEDAY.At(0)->ActiveSelf());
+  EXPECT_TRUE(Game_Option::instance->UI_CLOUD_ONEDAY.At(1)->ActiveSelf());
+}
+
+TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
+  Record().gold = 100;
+  Lobby_Main& lobby = Enter();
+  SignInAndOpen();
+  // Empty: no message, the lobby reloads on the old record.
+  State_Manager::instance->UI_ACTIVE = false;
+  lobby.UI_STATE_ALL = 3;
+  Options().loadend("");
+  EXPECT_TRUE(InputOpen());
+  EXPECT_FALSE(TextShown("Data Load(Complete)"));
+  Seconds(1.6);
+  EXPECT_EQ(Record().gold, 100);
+  ASSERT_NE(Game_Option::instance, nullptr);
+  Game_Option::instance->loadend_error();
+  EXPECT_EQ(Lobby_Main::instance->UI_STATE_ALL, 1);
+  EXPECT_TRUE(TextShown("Data Empty"));
+}
+
+// The cloud copy replaces the record while the old wallet is still open: a coin landing, a
+// pending deferred save and a timer's save in the wait before the reload all write the loaded
+// game, never the old wallet over it.
+TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
+  Record().gold = 100;
+  Record().gem = 10;
+  Lobby_Main& lobby = Enter();
+  SignInAndOpen();
+  Record().gold = 777;
+  Record().gem = 55;
+  DataManager::Instance()->SaveData_Cloud(0);
+  Frames(2);
+  Record().gold = 100;
+  Record().gem = 10;
+  lobby.Plus_Gold_Lobby(5);  // a coin picked up: its save is pending
+  Options().toload();
+  Frames(2);
+  ASSERT_EQ(Record().gold, 777);
+  EXPECT_FALSE(InputOpen()) << "locked until the reload";
+  LobbyHooks::Plus_Gold_Lobby(5);  // a coin still in flight lands
+  LobbyHooks::SAVE_DATA(false);    // a timer ends and saves
+  EXPECT_EQ(Stored().gold, 777);
+  EXPECT_EQ(Stored().gem, 55);
+  Seconds(1.4);
+  EXPECT_EQ(Stored().gold, 777);
+  EXPECT_EQ(Stored().gem, 55);
+  Seconds(1.0);
+  EXPECT_EQ(Stored().gold, 777);
+  EXPECT_EQ(Lobby_Main::instance->Now_Gem(), 55);
+}
+
+// A service that never answers: the wait ends with the error answer and lifts the cover.
+TEST_F(OptionsTest, ATransferWithoutAnswerEndsAsItsErrorAfterTheTimeLimit) {
+  Lobby_Main& lobby = Enter();
+  SignInAndOpen();
+  for (bool saving : {true, false}) {
+    // The answers go nowhere, as if the service never gave them.
+    int swallowed = 0;
+    HookLeases mute;
+    mute += OptionsHooks::saveend.Hold(this, [&] { ++swallowed; });
+    mute += OptionsHooks::saveend_error.Hold(this, [&] { ++swallowed; });
+    mute += OptionsHooks::loadend.Hold(this, [&](const std::string&) { ++swallowed; });
+    mute += OptionsHooks::loadend_error.Hold(this, [&] { ++swallowed; });
+    lobby.UI_STATE_ALL = saving ? 4 : 5;
+    saving ? Options().tosave() : Options().toload();
+    Seconds(29);
+    EXPECT_EQ(lobby.UI_STATE_ALL, 3) << saving;
+    EXPECT_FALSE(InputOpen()) << saving;
+    Seconds(1.5);
+    EXPECT_EQ(lobby.UI_STATE_ALL, 1) << saving;
+    EXPECT_TRUE(InputOpen()) << saving;
+    EXPECT_TRUE(TextShown(saving ? "Error" : "Data Empty")) << saving;
+    EXPECT_EQ(swallowed, 1) << saving;
+  }
+}
+
+// A press in the lobby world: the pot answers while no page is open.
+TEST_F(OptionsTest, APressOnThePotOpensItOnlyOverTheLobbyView) {
+  Record().playerLevel = 30;  // the pot stands from the workshop's level
+  Lobby_Main& lobby = Enter();
+  engine::SceneObject* pot = Find("PracticeFight/Pot");
+  ASSERT_NE(pot, nullptr);
+  const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(pot->Position());
+  lobby.UI_STATE_ALL = 1;
+  engine::Input::PressPointer(screen);
+  Frames(1);
+  EXPECT_TRUE(Find("PracticeFight/Pot/Closed")->ActiveSelf()) << "a page is open";
+  lobby.UI_STATE_ALL = 0;
+  engine::Input::PressPointer(screen);
+  Frames(1);
+  EXPECT_TRUE(Find("PracticeFight/Pot/Opened")->ActiveSelf());
+}
+
+// The older lobby's panel: one panel shown by its state, the back key stepping out.
+TEST_F(OptionsTest, TheOlderPanelShowsItsStateAndStepsBackOnTheKey) {
+  Enter();
+  auto& holder = engine::SceneObject::Create("OldLobby");
+  auto& panel = holder.AddComponent<Lobby_Script>();
+  engine::SceneObject* panels[9];
+  const char* names[9] = {"Normal", "Option", "Gpc", "Review", "Exit", "Loading", "Save", "Load", "Infor"};
+  for (int k = 0; k < 9; k++) panels[k] = &engine::SceneObject::Create(names[k], &holder);
+  panel.UI_NORMAL = panels[0];
+  panel.UI_OPTION = panels[1];
+  panel.UI_GPC = panels[2];
+  panel.UI_REVIEW = panels[3];
+  panel.UI_EXIT = panels[4];
+  panel.UI_Loading = panels[5];
+  panel.UI_R_SAVE = panels[6];
+  panel.UI_R_LOAD = panels[7];
+  panel.UI_INFOR = panels[8];
+  Frames(1);
+  struct Case {
+    int before, after;
+  };
+  for (Case c : {Case{0, 4}, Case{1, 0}, Case{4, 0}, Case{8, 0}, Case{5, 5}, Case{6, 6}, Case{7, 7}}) {
+    panel.Lobby_State = c.before;
+    Back();
+    EXPECT_EQ(panel.Lobby_State, c.after) << c.before;
+    for (int k = 0; k < 9; k++) EXPECT_EQ(panels[k]->ActiveSelf(), k == c.after) << c.before << " " << k;
+  }
+  // The review panel leaves the two cloud panels as they were.
+  panels[6]->SetActive(true);
+  panel.Btn_Lobby_(3);
+  Frames(1);
+  EXPECT_TRUE(panels[3]->ActiveSelf());
+  EXPECT_TRUE(panels[6]->ActiveSelf());
+  engine::Settings::SetInt("bgmoff", 0);
+  panel.BTN_BGM();
+  EXPECT_EQ(engine::Settings::GetInt("bgmoff", 0), 1);
+}
+
+}  // namespace
