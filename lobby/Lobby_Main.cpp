@@ -25,12 +25,6 @@ void lobby_detail::ReportIndex(const char* list, std::int64_t index, std::size_t
                      std::to_string(length) + "); nothing shown");
 }
 
-void Lobby_Main::Not_Built(std::string_view operation) {
-  if (std::find(notBuiltLogged_.begin(), notBuiltLogged_.end(), operation) != notBuiltLogged_.end()) return;
-  notBuiltLogged_.push_back(operation);
-  engine::Log::Error("Lobby_Main::" + std::string(operation) + " is not built yet");
-}
-
 void Lobby_Main::OnCreate() {
   if (State_Manager* state = State_Manager::instance) {
     state->UI_ACTIVE = true;

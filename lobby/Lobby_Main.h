@@ -5,9 +5,9 @@
 //   lobby/Lobby_Main.cpp          creation, first frame, the per-frame step, the by-name table
 //   lobby/Lobby_Main_Pages.cpp    pages, tabs, covers, shortcuts, exits, the hero header
 //   lobby/Lobby_Main_Wallet.cpp   the wallet cache, grants and payments, the save bridge
-//   lobby/Lobby_Main_Pending.cpp  operations of screens still to come (each logs "not built yet")
-// and later equipment/Lobby_Main_Equipment.cpp, progression/..., whose definitions replace
-// the lines of Lobby_Main_Pending.cpp.
+//   lobby/Lobby_Main_Attack.cpp   the practice fight; lobby/Lobby_Main_LevelUp.cpp the level-up
+// and the screens' own files: equipment/Lobby_Main_{Equipment,Weapons,Skins,Craft,Potion}.cpp,
+// progression/Lobby_Main_{Hero,Skill,Books}.cpp.
 //
 // Every screen of the lobby includes this header: keep it to forward declarations and handles.
 
@@ -760,14 +760,11 @@ class Lobby_Main : public engine::Component {
   bool Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const;
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
-  // An operation of a screen still to come: logged once per lobby.
-  void Not_Built(std::string_view operation);
 
   // The wallet cache holds the player's values only after LOAD_DATA: no write-back before.
   bool cacheLoaded_ = false;
   // A cloud copy replaced the record; the lobby reloads shortly.
   bool walletReplaced_ = false;
-  std::vector<std::string_view> notBuiltLogged_;
   HookSlot<void(bool)>::Lease saveLease_;
   HookSlot<void()>::Lease changedLease_;
   HookSlot<void(double)>::Lease goldLease_;

@@ -180,6 +180,9 @@ Seed NextLevelAfterRun(size_t run) {
   return {run, [](GameData& r) { r.playerExp = 200.0 * r.playerLevel * r.playerLevel + 200; }, {{"LOBBY_INVEN", 1}}};
 }
 
+// A level past the locks of every lobby button, for the journeys of one screen.
+constexpr int kPastTheLocks = 24;
+
 // A hero who has reached a level, with no experience towards the next.
 Seed LevelAfterRun(size_t run, int level) {
   return {run, [level](GameData& r) { r.playerLevel = level; }, {}};
@@ -200,6 +203,16 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
     {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
+    {"draw_shop_free_skins", {LevelAfterRun(0, kPastTheLocks)}},
+    {"equipment_kind_panels", {LevelAfterRun(0, kPastTheLocks)}},
+    {"potions_and_workshop", {LevelAfterRun(0, kPastTheLocks)}},
+    {"progression_screens", {LevelAfterRun(0, kPastTheLocks)}},
+    {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
+    {"skin_list", {LevelAfterRun(0, kPastTheLocks)}},
+    {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
+    {"pet_honor_soul_tb_panels", {LevelAfterRun(0, 1)}},
+    {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
+    {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
 };
 
 // Checks on what each run stored, by journey file name.
@@ -238,12 +251,13 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        } else {
          EXPECT_GE(r.playerExp, 200.0);
        }
-       EXPECT_EQ(r.Potion_Have[0], 8) << "no potion drunk by a level 0 hero";
+       // No potion drunk by a level 0 hero; the level-up fills the bag.
+       EXPECT_EQ(r.Potion_Have[0], r.playerLevel == 1 ? 10 : 8);
      }},
     {"shop_products_and_gifts",
      [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       const GameData& record = runs[1].record;
+       ASSERT_EQ(runs.size(), 3u);
+       const GameData& record = runs[2].record;
        EXPECT_EQ(record.INAPP[8], 1);
        EXPECT_EQ(record.INAPP[0], 1);
        EXPECT_EQ(record.INAPP_BUY, 2);
@@ -254,8 +268,8 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
      }},
     {"draw_shop_free_skins",
      [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       const auto& record = runs[1].record;
+       ASSERT_EQ(runs.size(), 3u);
+       const auto& record = runs[2].record;
        EXPECT_TRUE(record.Oneday_Shop_Buyed[52]);
        int skins = 0;
        for (int i = 2; i < record.Skin_Bool.Length(); ++i) skins += (record.Skin_Bool[i] ? 1 : 0) + record.Skin_Have[i];

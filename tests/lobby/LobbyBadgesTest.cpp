@@ -296,6 +296,7 @@ TEST_F(BadgeTest, ACollectionOfOneRarityLightsOnlyItsOwnSubBadge) {
 
 // Locks: the main buttons and tabs answer only from their level; the lock says which.
 TEST_F(BadgeTest, LockedButtonsAnswerWithTheirLevelAndOpenWithIt) {
+  Record().playerLevel = 0;
   Enter();
   auto tappable = [this](const char* path) {
     engine::SceneObject* o = Find(path);

@@ -18,9 +18,12 @@ class LobbyTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    // The managers that live for the whole run, and a new game's record.
+    // The managers that live for the whole run, and a new game's record with the hero past the
+    // level locks of the lobby's buttons (a test of the locks sets its own level).
     LoadScene("0_Logo");
+    Record().playerLevel = kPastTheLocks;
   }
+  static constexpr int kPastTheLocks = 24;
 
   GameData& Record() { return DataManager::Instance()->gameData; }
   // Opens the lobby and runs its first frame.

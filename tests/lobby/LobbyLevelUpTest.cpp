@@ -38,6 +38,7 @@ constexpr const char* kLevelUp = "Canvas/Popups/SMSG_LVUP";
 // The first return from a battle: level 1 and its gifts, the popup after 1.25 s, its tutorial,
 // the equipment page it opens, and the back key handled once at each step.
 TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
+  Record().playerLevel = 0;
   Record().playerExp = 200;
   engine::Settings::SetInt("LOBBY_INVEN", 1);
   Lobby_Main& lobby = Enter();

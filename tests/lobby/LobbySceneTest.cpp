@@ -56,17 +56,4 @@ TEST_F(LobbyTest, EveryButtonOfTheLobbyCallsAnOperationOfTheController) {
   EXPECT_GT(bound, 150);
 }
 
-TEST_F(LobbyTest, ScreensStillToComeLogOncePerLobby) {
-  Lobby_Main& lobby = Enter();
-  const auto count = [this] {
-    int n = 0;
-    for (const std::string& line : LogLines())
-      n += line.find("Lobby_Main::toadvance_skill is not built yet") != std::string::npos;
-    return n;
-  };
-  lobby.toadvance_skill();
-  lobby.toadvance_skill();
-  EXPECT_EQ(count(), 1);
-}
-
 }  // namespace
