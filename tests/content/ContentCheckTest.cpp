@@ -20,6 +20,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "lobby/UIEF_W_Script.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -152,6 +153,18 @@ TEST_F(ContentCheck, EveryTemplateMadeInItsSceneHasButtonsThatReachTheirMethods)
   EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+// Effect anchors are found by row number: the ability tab's upgrade effect needs one for each
+// ability the tab lists (0 to 23). The crawl's road cap stops short of those buttons.
+TEST_F(ContentCheck, TheAbilityUpgradeEffectHasAnAnchorForEveryAbilityRow) {
+  Open("4_Lobby");
+  ASSERT_NE(UIEF_W_Script::instance, nullptr);
+  const UIEF_W_Script& effects = *UIEF_W_Script::instance;
+  EXPECT_GE(effects.POS_HERO_ABILITY_UPGRADE.Length(), 24);
+  const size_t from = Events().size();
+  for (std::int32_t numb = 0; numb < 24; ++numb) UIEF_W_Script::instance->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
+  EXPECT_TRUE(ErrorsSince(from).empty()) << Lines(ErrorsSince(from));
+}
+
 // Which player opens which scene: a new game, and a player some weeks in.
 struct Crawl {
   bool seasoned;
@@ -160,14 +173,17 @@ struct Crawl {
 
 class ContentCrawl : public ContentCheck, public ::testing::WithParamInterface<Crawl> {};
 
-// Every screen of a played scene that taps reach, a few taps deep: each is reached again on a
-// freshly opened scene, and each button it shows that no earlier screen showed is tapped, then
-// a quarter second of play. Any error in between is a fault of the content or of the code.
+// Every screen of a played scene that taps reach, a few taps deep: each is reached again by its
+// taps, and each button it shows that no earlier screen showed is tapped, then a few frames of
+// play. Any error in between is a fault of the content or of the code.
 TEST_P(ContentCrawl, EveryButtonAScreenShowsCanBeTappedWithoutAnError) {
   // The new player's lobby shows its whole first level at once; the seasoned player's screens
   // lead on further.
   const size_t kDepth = GetParam().seasoned ? 3 : 2;
-  constexpr size_t kBudget = 600;  // replays, far above what the screens need
+  // Scene openings, and roads: the seasoned lobby's third level is large, and the first roads
+  // of each level (breadth first) are the ones played.
+  constexpr size_t kBudget = 600;
+  constexpr size_t kRoads = 300;
   const char* player = GetParam().seasoned ? "seasoned player" : "new player";
   const std::string scene = GetParam().scene;
   if (GetParam().seasoned) record = SeasonedRecord(record);
@@ -176,19 +192,27 @@ TEST_P(ContentCrawl, EveryButtonAScreenShowsCanBeTappedWithoutAnError) {
   std::set<std::string> tapped;  // each button once, from the first screen that shows it
   std::vector<std::vector<std::string>> queue{{}};
   size_t replays = 0;
-  for (size_t next = 0; next < queue.size() && replays < kBudget; ++next) {
+  for (size_t next = 0; next < queue.size() && next < kRoads && replays < kBudget; ++next) {
     const std::vector<std::string> road = queue[next];
-    // The screen at the end of the road, and the buttons it shows.
-    LoadScene("0_Logo");
-    Open(scene);
-    ++replays;
-    const size_t from = Events().size();
-    bool reached = true;
-    for (const std::string& path : road) {
-      reached = reached && engine::Scenes::Current() == scene && WhyNotTappable(path).empty();
-      if (!reached) break;
-      Tap(path);
-      Seconds(0.25);
+    // The screen at the end of the road, reached from where the last road left off (the page
+    // and tab buttons reach their screens from anywhere); from a freshly opened scene when
+    // that fails. Opening the whole lobby again for every road would take minutes.
+    size_t from = Events().size();
+    bool reached = false;
+    for (int attempt = 0; attempt < 2 && !reached; ++attempt) {
+      if (attempt == 1 || engine::Scenes::Current() != scene) {
+        LoadScene("0_Logo");
+        Open(scene);
+        ++replays;
+      }
+      from = Events().size();
+      reached = true;
+      for (const std::string& path : road) {
+        reached = engine::Scenes::Current() == scene && WhyNotTappable(path).empty();
+        if (!reached) break;
+        Tap(path);
+        Frames(3);
+      }
     }
     if (!reached) continue;
     std::string where = std::string(player) + ", " + scene;
