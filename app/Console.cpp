@@ -1,6 +1,8 @@
 #include "app/Console.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -13,6 +15,8 @@
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Ads.h"
+#include "engine/platform/Http.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiText.h"
 
 namespace {
@@ -34,6 +38,15 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view s) {
 
 constexpr double kDefaultSceneWait = 30.0;
 
+// The first text field shown on screen, in screen order.
+engine::InputField* ShownInputField(engine::SceneObject& o) {
+  if (!o.ActiveInHierarchy()) return nullptr;
+  if (auto* field = o.GetComponent<engine::InputField>(); field && field->Enabled()) return field;
+  for (size_t i = 0; i < o.ChildCount(); i++)
+    if (engine::InputField* field = ShownInputField(o.Child(i))) return field;
+  return nullptr;
+}
+
 }  // namespace
 
 Console::Console(std::ostream& out, Mode mode, bool ansi, const volatile std::sig_atomic_t* interrupted)
@@ -49,12 +62,16 @@ bool Console::Execute(std::string_view line) {
   bool look = true;
   if (command == "tap") {
     look = Tap(args);
+  } else if (command == "type") {
+    look = Type(args);
   } else if (command == "touch") {
     look = Touch(args);
   } else if (command == "back" && args.empty()) {
     Back();
   } else if (command == "wait") {
     WaitSeconds(args);
+  } else if (command == "wait-web") {
+    WaitWeb(args);
   } else if (command == "wait-scene") {
     WaitScene(args);
   } else if (command == "look" && args.empty()) {
@@ -101,6 +118,22 @@ bool Console::Tap(std::string_view what) {
     Error(why);
     return false;
   }
+  if (mode_ == Mode::Script)
+    engine::Engine::Frame();
+  else
+    waitKind_ = WaitKind::Frame;
+  return true;
+}
+
+bool Console::Type(std::string_view text) {
+  engine::InputField* field = nullptr;
+  for (engine::SceneObject* root : engine::Scenes::Roots())
+    if ((field = ShownInputField(*root))) break;
+  if (!field) {
+    Error("no text field on screen");
+    return false;
+  }
+  field->Type(std::string(text));
   if (mode_ == Mode::Script)
     engine::Engine::Frame();
   else
@@ -179,6 +212,31 @@ void Console::WaitScene(std::string_view args) {
     seconds = *s;
   }
   RunFramesUntil(seconds, std::string(name));
+}
+
+// The game runs on (frame by frame) while web requests are out, at most SECONDS of real time:
+// their replies come in real time whatever the frame time.
+void Console::WaitWeb(std::string_view args) {
+  double seconds = kDefaultSceneWait;
+  if (!args.empty()) {
+    auto s = engine::ParseReal<double>(args);
+    if (!s || !std::isfinite(*s) || *s < 0) {
+      Error("wait-web takes a number of seconds");
+      return;
+    }
+    seconds = *s;
+  }
+  // At the terminal the game runs on by itself: the answer shows when it comes.
+  if (mode_ == Mode::Interactive) return;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!Stopped() && engine::Http::InFlight() > 0 && std::chrono::steady_clock::now() < until) {
+    engine::Engine::Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (engine::Http::InFlight() > 0 && !Stopped())
+    Error("web requests still out after " + std::to_string(seconds) + " s");
+  // The frame that hands the reply to the game has run; one more lets it show.
+  engine::Engine::Frame();
 }
 
 void Console::RunFramesUntil(double seconds, const std::string& scene) {
@@ -271,10 +329,12 @@ void Console::Get(std::string_view key) {
 void Console::Help() {
   out_ << "commands:\n"
           "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
+          "  type TEXT                type TEXT into the text field on screen (and press enter)\n"
           "  touch PATH | touch X Y   press the pointer on the world: on an object, or at screen pixels\n"
           "  back                     press the back key\n"
           "  wait SECONDS             let the game run\n"
           "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"
+          "  wait-web [SECS]          run until the web requests out have answered (at most 30 s)\n"
           "  look                     show the screen again\n"
           "  log [N]                  the last N lines of the developer log (20)\n"
           "  get KEY                  a value of the settings store\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The console commands, shared by interactive play and the script runner:
-//   tap N | tap PATH, touch PATH | touch X Y, back, wait SECONDS, wait-scene NAME [SECONDS], look, log [N],
+//   tap N | tap PATH, type TEXT, touch PATH | touch X Y, back, wait SECONDS,
+//   wait-scene NAME [SECONDS], wait-web [SECONDS], look, log [N],
 //   get KEY, help, quit.
 // In a script each command runs its frames at once (fixed frame time, no real waiting) and
 // the screen is printed after it. Interactively the game keeps running between commands;
@@ -30,10 +31,12 @@ class Console {
   enum class WaitKind { None, Frame, Seconds, Scene };
 
   bool Tap(std::string_view what);
+  bool Type(std::string_view text);
   bool Touch(std::string_view what);
   void Back();
   void WaitSeconds(std::string_view args);
   void WaitScene(std::string_view args);
+  void WaitWeb(std::string_view args);
   void PrintLog(std::string_view args);
   void Get(std::string_view key);
   void Help();

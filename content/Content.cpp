@@ -9,6 +9,7 @@
 #include "core/Policy_Main.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Scenes.h"
+#include "shop/CouponManager.h"
 #include "lobby/Game_Option.h"
 #include "world/EventSheetConfig.h"
 
@@ -20,6 +21,7 @@ void RegisterContent() {
   Policy_Main::RegisterConfig();
   Time_Manager_Main::RegisterConfig();
   EventSheetConfig::Register();
+  CouponManager::RegisterConfig();
   Game_Option::RegisterConfig();
 
   RegisterLogoScene();
@@ -37,6 +39,7 @@ void RegisterContent() {
   RegisterLobbyEffectTemplates();
   RegisterMonsterTemplates();
   RegisterHeroTemplates();
+  RegisterShopOfferTemplates();
   RegisterRewardPopupTemplates();
   RegisterDrawTemplates();
   RegisterUpgradeWindowTemplate();

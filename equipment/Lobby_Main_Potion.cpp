@@ -18,6 +18,7 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesInstance.h"
 #include "shop/AdRewardType.h"
+#include "shop/FullAD_Ingame.h"
 
 namespace {
 
@@ -41,8 +42,12 @@ std::int32_t Most_Of(std::int32_t kind) {
 
 // Asks the advertisement service for the lobby's potion video.
 void Request_Potion_Video() {
-  engine::Log::Dev("Lobby_Main: no advertisement service in this scene, video " +
-                   std::to_string(static_cast<std::int32_t>(AdRewardType::AD_LOBBY_POTIONS)) + " not shown");
+  const auto code = static_cast<std::int32_t>(AdRewardType::AD_LOBBY_POTIONS);
+  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+    ads->Show_Video_Ads_Admob(code, 0);
+    return;
+  }
+  engine::Log::Dev("Lobby_Main: no advertisement service in this scene, video " + std::to_string(code) + " not shown");
 }
 
 template <class List, class T>

@@ -40,8 +40,6 @@ struct LobbyScreens {
   // SetUI_This() of the equipment page's slot panel of each slot type (entry = eq_type), as
   // Lobby_Main::SetUI_Eq redraws it.
   static inline std::array<HookSlot<void()>, 22> SetUI_This_Eq;
-  // Check_7::Check_Bool_Redon_D7(): a check-in reward is ready (the red dot of the events).
-  static inline HookSlot<bool()> Check_Bool_Redon_D7;
   // The lobby effects of the equipment actions, at the anchor of the given slot type.
   static inline HookSlot<void(std::int32_t)> MAKE_HUD_EF_SELECT_EQUIPMENT;
   static inline HookSlot<void(std::int32_t)> MAKE_HUD_EF_EQUIP_EQUIPMENT;

@@ -22,6 +22,7 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
@@ -424,16 +425,16 @@ void Lobby_UI_Script::Rules_Book(std::int32_t level) {
 
 void Lobby_UI_Script::Rules_Event(std::int32_t level) {
   if (level < Unlock().LV_Event_BTN) return;
-  if (LobbyScreens::Check_Bool_Redon_D7()) {
+  if (const Check_7* checkIn = Check_7::instance; checkIn && checkIn->Check_Bool_Redon_D7()) {
     Bool_RI_Event = true;
     Raise(Bool_Redon_Event, 0);
   }
   Shop_Script* shop = Shop_Script::instance;
   if (!shop) return;
-  bool (Shop_Script::*packs[])() = {&Shop_Script::Check_Goal_Pack_3_Exist, &Shop_Script::Check_Goal_Pack_4_Exist,
-                                    &Shop_Script::Check_Goal_Pack_5_Exist};
+  const bool packs[] = {shop->Check_Goal_Pack_3_Exist(), shop->Check_Goal_Pack_4_Exist(),
+                        shop->Check_Goal_Pack_5_Exist()};
   for (std::int32_t k = 0; k < 3; k++)
-    if ((shop->*packs[k])()) {
+    if (packs[k]) {
       Bool_RI_Event = true;
       Raise(Bool_Redon_Event, 1);
       Raise(Bool_Redon_Event_10_1, k);

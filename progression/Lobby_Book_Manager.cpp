@@ -37,7 +37,7 @@ void Book_Cell::SetUI_Img() {
   const std::int32_t type = Type();
   const std::int32_t n = Item();
   const std::int32_t rare = items.Get_Rare_Equipments(type, n);
-  if (auto* eq = dynamic_cast<Lobby_eq_Book*>(this)) eq->star_this_eq_ = rare;
+  Keep_Rarity(rare);
   if (engine::Label* l = Label_No_Numb.Get()) l->SetText("No." + std::to_string(n));
   for (const auto& frame : Sprite_Flame)
     if (engine::Sprite* s = frame.Get()) s->SetColor(db.Get_Color_Star(rare));

@@ -40,6 +40,8 @@ class Book_Cell : public engine::Component {
   virtual std::int32_t Item() { return Numb; }
   // The slot-item cells: grey when never owned, a pair on their buttons.
   virtual bool Slot_Item() const { return false; }
+  // The rarity the draw found, for the cells that keep it.
+  virtual void Keep_Rarity(std::int32_t) {}
 };
 
 class Lobby_Skin_Book : public Book_Cell {
@@ -96,6 +98,7 @@ class Lobby_eq_Book : public Book_Cell {
   std::int32_t Type() const override { return Eq_Type; }
   std::int32_t Item() override { return index_this = Numb; }
   bool Slot_Item() const override { return true; }
+  void Keep_Rarity(std::int32_t rare) override { star_this_eq_ = rare; }
 };
 
 // The book page's counters (owned of the catalogue, per slot type) and claim-all buttons.

@@ -18,6 +18,7 @@
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "shop/AdRewardType.h"
+#include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
 
@@ -600,6 +601,10 @@ void Shop_Draw::tobuy_tb_mat(std::int32_t type) { Buy_TB(type, Pay::Material49);
 // ---- Advertisement rows ----
 
 void Shop_Draw::Request_Video(std::int32_t code) {
+  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+    ads->Show_Video_Ads_Admob(code, 0);
+    return;
+  }
   engine::Log::Dev("Shop_Draw: no advertisement service in this scene, video " + std::to_string(code) + " not shown");
 }
 

@@ -17,33 +17,4 @@
     return false;               \
   }
 
-// Magic shop and one-day exchange.
-SHOP_PENDING1(tobuy_ms_free)
-SHOP_PENDING1(tobuy_ms_gold)
-SHOP_PENDING1(tobuy_ms_gem)
-SHOP_PENDING1(tobuy_ms_video)
-SHOP_PENDING0(toend_tobuy_ms_video)
-SHOP_PENDING1(Get_Item_By_MagicShop)
-SHOP_PENDING0(toreset_magicshop)
-SHOP_PENDING0(toreset_magicshop_gem)
-SHOP_PENDING0(reset_Magicshop_Data)
-SHOP_PENDING1(tobuy_ms2)
-SHOP_PENDING0(SetUI_MagicShop_OnOff)
-SHOP_PENDING0(SetUI_MS_UI)
-
-// Goal packs and level passes.
-SHOP_PENDING1(get_reward_goalpack)
-SHOP_PENDING1(get_reward_goalpack2)
-SHOP_PENDING_CLAIM(get_reward_goalpack3)
-SHOP_PENDING_CLAIM(get_reward_goalpack4)
-SHOP_PENDING_CLAIM(get_reward_goalpack5)
-SHOP_PENDING0(Check_GoalPack_UI)
-SHOP_PENDING_TEST(Check_Goal_Pack_Exist)
-SHOP_PENDING_TEST(Check_Goal_Pack_2_Exist)
-SHOP_PENDING_TEST(Check_Goal_Pack_3_Exist)
-SHOP_PENDING_TEST(Check_Goal_Pack_4_Exist)
-SHOP_PENDING_TEST(Check_Goal_Pack_5_Exist)
-
-// Check-in day rewards.
-SHOP_PENDING1(Get_Day_7)
-SHOP_PENDING0(Get_Day_7_2Day_Sword)
+// Nothing is pending now.

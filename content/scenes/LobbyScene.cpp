@@ -49,6 +49,7 @@
 #include "progression/Btn_1_Ability.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
+#include "shop/Shop_Script.h"
 
 namespace {
 
@@ -377,8 +378,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   b.Group(*mine[1], "DungeonTabs", "Dungeons", {"Tickets", "Sweeps"}, m.UI_INVENS_5_DUNGEON, &m.Sprite_Tap_5_DUNGEON,
           "select_tap_5");
 
-  b.Group(*page[6], "OptionTabs", "Options", {"Game", "Account"}, m.UI_INVENS_6_OPTION, &m.Sprite_Tap_6_OPTION,
-          "select_tap_6");
+  auto options = b.Group(*page[6], "OptionTabs", "Options", {"Game", "Account"}, m.UI_INVENS_6_OPTION,
+                         &m.Sprite_Tap_6_OPTION, "select_tap_6");
+  BuildCouponScreen(*options[1], b.target_);
 
   // Information, with its stat sheets and their arrows.
   b.Group(*page[7], "InformationTabs", "Information", {"Records", "Stats"}, m.UI_INVENS_7_INFOR, &m.Sprite_Tap_7_INFOR,
@@ -393,14 +395,15 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
 
   auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Repeat"}, m.UI_INVENS_8_QUEST,
                         &m.Sprite_Tap_8_QUEST, "select_tap_8");
-  b.Group(*quests[0], "DailyTabs", "Daily", {"Today", "Gifts"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
-          "select_tap_8_1");
+  auto daily = b.Group(*quests[0], "DailyTabs", "Daily", {"Today", "Gifts"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
+                       "select_tap_8_1");
+  BuildQuestPage(*page[8], *daily[0], *daily[1], *quests[1], b.target_);
 
   // Books: skins, weapons, shields; six armour kinds and four jewellery kinds in two sub-rows;
   // charms.
   {
-    static const char* kBooks[] = {"Skins", "Weapons", "Shields",   "Helmets",  "Gloves", "Armour", "Belts",
-                                   "Wings", "Shoes",   "Necklaces", "Earrings", "Rings",  "Guards", "Charms"};
+    static const char* kBooks[] = {"Skins", "Weapons",   "Shields",  "Helmets", "Gloves", "Armour", "Belts", "Wings",
+                                   "Shoes", "Necklaces", "Earrings", "Rings",   "Guards", "Charms", "Pets"};
     auto& group = b.Holder(*page[9], "BookTabs");
     auto& row = b.Holder(group, "Tabs");
     m.Sprite_UI_INVEN_9_BOOK_Tap.Clear();
@@ -417,11 +420,12 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
     for (int k = 9; k <= 12; k++)
       b.Tab(second, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
     b.Tab(row, "Tab13", kBooks[13], "select_tap_9", 13, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+    b.Tab(row, "Tab14", kBooks[14], "select_tap_9", 14, &m.Sprite_UI_INVEN_9_BOOK_Tap);
     m.UI_INVEN_9_BOOK_3_eqs_Tap = &first;
     m.UI_INVEN_9_BOOK_11_eqs_Tap = &second;
     auto& panels = b.Holder(group, "Panels");
     m.UI_INVEN_9_BOOK.Clear();
-    for (int k = 0; k < 14; k++) {
+    for (int k = 0; k < 15; k++) {
       auto& panel = b.Holder(panels, ("Panel" + std::to_string(k)).c_str());
       scenes::Text(panel, "Title", std::string("Books: ") + kBooks[k]);
       m.UI_INVEN_9_BOOK.Add(&panel);
@@ -432,8 +436,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
 
   auto events = b.Group(*page[10], "EventTabs", "Events", {"Check-in", "Passes"}, m.UI_INVEN_10_EVENT,
                         &m.Sprite_UI_INVEN_10_EVENT_Tap, "select_tap_10");
-  b.Group(*events[1], "PassTabs", "Passes", {"Pass 3", "Pass 4"}, m.UI_INVEN_10_1, &m.Sprite_UI_INVEN_10_1_Tap,
-          "select_tap_10_1");
+  b.Group(*events[1], "PassTabs", "Passes", {"Pass 3", "Pass 4", "Pass 5"}, m.UI_INVEN_10_1,
+          &m.Sprite_UI_INVEN_10_1_Tap, "select_tap_10_1");
+  BuildCheckInScreen(*events[0]);
 
   b.Group(*page[11], "BagTabs", "Bag", {"Materials", "Pieces"}, m.UI_INVEN_11_BAG, &m.Sprite_UI_INVEN_11_BAG_Tap,
           "select_tap_11");
@@ -926,9 +931,9 @@ void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
 
 void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
   auto& holder = engine::SceneObject::Create("Options", &canvas);
-  auto& camera = engine::SceneObject::Create("Camera2D");
-  camera.SetTag("MainCamera");
-  auto* cam = &camera.AddComponent<engine::Camera>([](engine::Camera& c) { c.SetOrthographicSize(15); });
+  // The zoom steps set the world camera of the practice fight.
+  engine::SceneObject* world = engine::FindObject("PracticeFight/Main Camera");
+  engine::Camera* cam = world ? world->GetComponent<engine::Camera>() : nullptr;
   auto& o = holder.AddComponent<Game_Option>([&](Game_Option& g) { g.Cam_2D = cam; });
   auto button = [&holder](engine::SceneObject& parent, const char* name, const char* caption, const char* method,
                           engine::Arg arg = {}) -> engine::SceneObject& {
@@ -1025,6 +1030,7 @@ void BuildLobby() {
   scenes::Text(view, "Title", "[87ceeb]Lobby[-]");
   b.Button(view, "WorldMap", "World map", "toworld");
   b.Button(view, "Dungeons", "Dungeons", "toworld_with_type", 1);
+  BuildGuidedQuest(view);
   auto& open = b.Holder(all, "Page");
   b.Button(open, "Close", "Close", "CloseUI");
   BuildPages(b.Holder(open, "Pages"), b, m);
@@ -1062,16 +1068,19 @@ void BuildLobby() {
   EffectManager& popups = AddEffectManager(canvas);
   SetBreakPopups(popups);
   SetRewardPopups(popups);
+  SetPromotionPopup(popups);
   SetUpgradeWindow(popups);
+  popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
+  popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
   BuildEffects(canvas, m);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
   AddAdvertisements(canvas);
   BuildShopScreen(canvas, m);
+  if (auto* shop = canvas.Find("Shop") ? canvas.Find("Shop")->GetComponent<Shop_Script>() : nullptr)
+    BuildShopOffers(m, *shop);
   BuildDrawShop(m, canvas);
   BuildWorkshop(m, canvas);
-  popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
-  popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
   BuildBadgesAndLocks(canvas, m);
   BuildOptions(canvas, m);
   BuildMine(canvas, m);

@@ -356,8 +356,13 @@ void BuildBooks(Lobby_Main& m, SceneObject& controller) {
   auto& books = screen.AddComponent<Lobby_Book_Manager>();
   auto& div = screen.AddComponent<UI_SetUI_Div>();
   m.Script_SetUI_Div = &div;
+  // The book page has a panel per slot type 0 to 13, then the pets' (slot type 15).
+  auto panel_of = [&](int type) -> SceneObject* {
+    if (type < 14) return m.UI_INVEN_9_BOOK.At(type);
+    return type == 15 ? m.UI_INVEN_9_BOOK.At(14) : nullptr;
+  };
   for (int t = 0; t < 20; t++) {
-    SceneObject* panel = t < 14 ? m.UI_INVEN_9_BOOK.At(t) : nullptr;
+    SceneObject* panel = panel_of(t);
     books.Label_Now_On.Add(panel ? LabelAt(*panel, "Counter") : nullptr);
     books.Sprite_Btn_Getgem_All.Add(
         panel ? Press(*panel, "ClaimAll", "Claim all", screen, "toget_gem_all", t).GetComponent<engine::Sprite>()
@@ -366,7 +371,7 @@ void BuildBooks(Lobby_Main& m, SceneObject& controller) {
   auto grid = [&](auto& list, int type, const char* claim) {
     using Cell = std::remove_reference_t<decltype(*list.At(0))>;
     list.Clear();
-    SceneObject* panel = m.UI_INVEN_9_BOOK.At(type);
+    SceneObject* panel = panel_of(type);
     if (!panel) return;
     for (int n = 1; n <= Counts::MAX_EQ_INDEX[type]; n++) {
       auto& cell = BookCell<Cell>(*panel, n, controller, claim);
@@ -377,6 +382,7 @@ void BuildBooks(Lobby_Main& m, SceneObject& controller) {
   grid(div.UI_INVENS_BOOKS_SKIN_DIVS, 0, "togetgem_book_skin");
   grid(div.UI_INVENS_BOOKS_WP_DIVS, 1, "togetgem_book_weapon");
   grid(div.UI_INVENS_BOOKS_SD_DIVS, 2, "togetgem_book_shield");
+  grid(div.UI_INVENS_BOOKS_PET_DIVS, 15, "togetgem_book_pet");
   for (int type = 3; type <= 12; type++) grid(div.UI_INVENS_BOOKS_EQ_DIVS[type - 3], type, "togetgem_book_eq");
   // Charms: normal, hard and hell, a hundred to a tab.
   div.UI_INVENS_BOOKS_CHARM_DIVS.Clear();

@@ -237,5 +237,14 @@ void BuildWorkshop(Lobby_Main& m, SceneObject& canvas) {
     for (int type : {0, 2, 4, 5, 6, 7, 8, 9})
       manager.Invens_Craft_Cards[static_cast<std::size_t>(type)] = &CardCell(*cards, type);
   if (SceneObject* potions = at(m.UI_INVENS, 12)) BuildPotionPage(m, *potions);
+  // The smaller potion display of the lobby's main view.
+  if (SceneObject* view = canvas.Find("All/LobbyView")) {
+    auto& display = SceneObject::Create("Potions", view);
+    for (int k = 0; k < 4; ++k) {
+      auto& kind = SceneObject::Create("Kind" + std::to_string(k), &display);
+      m.Sprite_Potion_Icon_Parts_Lobby.Add(Art(kind, "Icon", ""));
+      m.Label_Potion_Weight_Parts_Lobby.Add(Line(kind, "Count"));
+    }
+  }
   if (SceneObject* bag = at(m.UI_INVENS, 11)) BuildMaterialBag(*bag);
 }

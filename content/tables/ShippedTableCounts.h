@@ -6,7 +6,8 @@
 
 struct ShippedTableCounts {
   // Items per equipment kind (eq_type 0 to 21; kind 20 has no table).
-  static constexpr int32_t MAX_EQ_INDEX[22] = {49, 35, 35, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 300, 21, 40, 29, 21, 25, 33, 0, 21};
+  static constexpr int32_t MAX_EQ_INDEX[22] = {49, 35, 35,  21, 21, 21, 21, 21, 21, 21, 21,
+                                               21, 21, 300, 21, 40, 29, 21, 25, 33, 0,  21};
   static constexpr int32_t MAX_CHAPTER = 6;
   static constexpr int32_t MAX_MODE_0_MISSION = 60;
   static constexpr int32_t MAX_MODE_1_DARKCASTLE = 20;
@@ -33,12 +34,12 @@ struct ShippedTableCounts {
   static constexpr int32_t SDCOLLECT = 35;
   static constexpr int32_t SKINPCOLLECT = 28;
   // Numbers the stage rows use for monsters, bosses and maps.
-  static constexpr int32_t MONSTERS = 60;             // wave monsters 1..MONSTERS
+  static constexpr int32_t MONSTERS = 60;  // wave monsters 1..MONSTERS
   static constexpr int32_t FIRST_BOSS = 201, LAST_BOSS = 230;
-  static constexpr int32_t BACKGROUNDS = 12;          // 1..BACKGROUNDS
-  static constexpr int32_t WEATHERS = 4;             // 0..WEATHERS-1
-  static constexpr int32_t OBSTACLES = 3;            // 0..OBSTACLES-1
-  static constexpr int32_t MUSIC = 5;                // 1..MUSIC
+  static constexpr int32_t BACKGROUNDS = 12;  // 1..BACKGROUNDS
+  static constexpr int32_t WEATHERS = 4;      // 0..WEATHERS-1
+  static constexpr int32_t OBSTACLES = 3;     // 0..OBSTACLES-1
+  static constexpr int32_t MUSIC = 5;         // 1..MUSIC
   // Every id 1..TEXT_IDS_UP_TO exists in both text tables.
   static constexpr int32_t TEXT_IDS_UP_TO = 1300;
 };

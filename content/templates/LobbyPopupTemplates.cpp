@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Popups.h"
-#include "lobby/Time_Lobby.h"
 
 namespace {
 

@@ -194,6 +194,7 @@ HttpHandle Submit(HttpRequest::Method method, const std::string& url, std::strin
   auto request = std::make_shared<HttpRequest>(method, url);
   // The address only: bodies and headers may carry signatures.
   EventLog::Record("web", std::string(method == HttpRequest::Method::Post ? "POST " : "GET ") + url);
+  Http::Started();
   Pool().Submit(Job{request, std::move(body), std::move(headers), options});
   return request;
 }
@@ -212,6 +213,10 @@ HttpHandle Http::Post(const std::string& url, std::string body, HttpHeaders head
   return Submit(HttpRequest::Method::Post, url, std::move(body), std::move(headers), options);
 }
 
-void Http::Shutdown() { Pool().Stop(); }
+void Http::Shutdown() {
+  Pool().Stop();
+  // What was aborted is delivered to nobody once the engine clears its completions.
+  while (InFlight() > 0) Delivered();
+}
 
 }  // namespace engine

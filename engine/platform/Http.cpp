@@ -10,7 +10,16 @@ namespace engine {
 namespace {
 constexpr const char* kTimeoutKey = "http.timeoutSeconds";
 constexpr const char* kMaxBodyKey = "http.maxBodyBytes";
+// Main thread only: requests are made and delivered there.
+size_t inFlight = 0;
 }  // namespace
+
+size_t Http::InFlight() { return inFlight; }
+void Http::Started() { inFlight++; }
+void Http::Delivered() {
+  // Results dropped at a shutdown never come: the count starts again from there.
+  if (inFlight > 0) inFlight--;
+}
 
 void HttpRequest::OnDone(std::function<void(const HttpResponse&)> callback) {
   if (!done_) {
@@ -21,6 +30,7 @@ void HttpRequest::OnDone(std::function<void(const HttpResponse&)> callback) {
 }
 
 void HttpRequest::Complete(HttpResponse response) {
+  if (!done_) Http::Delivered();
   response_ = std::move(response);
   done_ = true;
   EventLog::Record("web",

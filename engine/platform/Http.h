@@ -85,6 +85,14 @@ class Http {
   // Aborts what is running (it fails with "shut down") and waits for the
   // workers (engine shutdown and test teardown). Later requests start anew.
   static void Shutdown();
+
+  // Main thread. Requests made whose result has not been delivered yet (the
+  // script runner waits on it: a reply comes in real time, not in frames).
+  static size_t InFlight();
+
+  // Backend use: a request started, its result delivered.
+  static void Started();
+  static void Delivered();
 };
 
 }  // namespace engine

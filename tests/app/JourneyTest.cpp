@@ -199,14 +199,28 @@ Seed MineStartedAfterRun(size_t run, int level, double seconds) {
           {}};
 }
 
+// A hero past every unlock level with gold, the materials of the first skill orb and the first
+// passive's level, the parry's boss coins and the kills of the first monster entry.
+Seed ProgressionAfterRun(size_t run) {
+  return {run,
+          [](GameData& r) {
+            r.playerLevel = 100;
+            r.gold = 10000;
+            for (int m = 1; m <= 30; m++) r.Material_Have[m] = 200;
+            r.Material_Have[99] = 10;
+            r.KILL_MON[1] = 20;
+          },
+          {}};
+}
+
 const std::map<std::string, std::vector<Seed>> kSeeds = {
+    {"progression_screens", {ProgressionAfterRun(0)}},
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
     {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
     {"equipment_slot_panels", {LevelAfterRun(0, 1)}},
     {"draw_shop_free_skins", {LevelAfterRun(0, kPastTheLocks)}},
     {"equipment_kind_panels", {LevelAfterRun(0, kPastTheLocks)}},
     {"potions_and_workshop", {LevelAfterRun(0, kPastTheLocks)}},
-    {"progression_screens", {LevelAfterRun(0, kPastTheLocks)}},
     {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
     {"skin_list", {LevelAfterRun(0, kPastTheLocks)}},
     {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
@@ -217,6 +231,16 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
 
 // Checks on what each run stored, by journey file name.
 const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"progression_screens",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[1].record.Skill_Lv[1], 1) << "one skill orb";
+       EXPECT_TRUE(runs[1].record.Skill_Jewel_1[1]);
+       EXPECT_EQ(runs[1].record.Skill_Lv_Passive[1], 1) << "the first passive bought and levelled";
+       EXPECT_TRUE(runs[1].record.Skill_Passive_2[1]) << "the parry";
+       EXPECT_TRUE(runs[1].record.MONSTER_COLLECTION[1]);
+       EXPECT_EQ(runs[1].record.KILL_MON[1], 0);
+     }},
     {"hero_level_up",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 3u);
@@ -237,6 +261,36 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
      }},
+    {"practice_fight",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       // The first clear paid 90; the practice fight's coins came on top and were saved.
+       EXPECT_GT(runs[0].record.gold, 90.0);
+       EXPECT_DOUBLE_EQ(runs[1].record.gold, runs[0].record.gold);
+       EXPECT_EQ(runs[0].record.playerLevel, 1);
+       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_ATTACK")), 0) << "the sign turned it off";
+     }},
+    {"check_in_and_magic_shop",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[0].record.Now_Day, 1);
+       EXPECT_TRUE(runs[0].record.Get_Reward_7_Day[0]);
+       EXPECT_EQ(runs[0].record.DAY7_GET_NUM, 1);
+       EXPECT_NE(runs[0].record.Saved_7_Day_Time_long, 0);
+       EXPECT_TRUE(runs[0].record.Magic_Shop_Buyed[0]);
+       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
+     }},
+    {"quests_after_battles",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& r = runs[0].record;
+       EXPECT_TRUE(r.Fast_Quest[1]);
+       EXPECT_FALSE(r.Fast_Quest[2]);
+       EXPECT_EQ(r.Fast_Quest_Now_Value[1], 0) << "the chain's counters start again after a step";
+       EXPECT_TRUE(r.Quest_Gift[1]);
+       EXPECT_EQ(r.gem, 200);
+       EXPECT_EQ(r.Infor_ClearNumber, 3);
+     }},
     {"main_road",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 1u);
@@ -244,15 +298,11 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(r.Max_stageclear[0], 1);
        EXPECT_GE(r.Star_Dungeon_0_Normal[1], 1);
        EXPECT_DOUBLE_EQ(r.gold, 90.0) << "the clear screen's gold";
-       // The first clear brings more than the first level needs (200): the lobby turns it into
-       // level 1 when it opens, or it is still waiting in the record.
-       if (r.playerLevel == 1) {
-         EXPECT_DOUBLE_EQ(r.playerExp, 0.0);
-       } else {
-         EXPECT_GE(r.playerExp, 200.0);
-       }
-       // No potion drunk by a level 0 hero; the level-up fills the bag.
-       EXPECT_EQ(r.Potion_Have[0], r.playerLevel == 1 ? 10 : 8);
+       // The first clear brings more than the first level needs: the lobby levelled the hero up
+       // (one level; the rest is dropped) and filled his potions.
+       EXPECT_EQ(r.playerLevel, 1);
+       EXPECT_DOUBLE_EQ(r.playerExp, 0.0);
+       EXPECT_GE(r.Potion_Have[0], 8) << "none drunk in the fight, the level-up's charge on top";
      }},
     {"shop_products_and_gifts",
      [](const std::vector<Left>& runs) {
@@ -277,6 +327,7 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        skins += record.Skin_Have[1];
        EXPECT_EQ(skins, 11);
        EXPECT_FALSE(record.FIRST_GET_SKIN_RARE);
+       EXPECT_EQ(record.Infor_Draw_Eq, 11) << "the video's eleven items";
      }},
 };
 

@@ -254,6 +254,18 @@ TEST_F(CraftTest, AFullChargeForGemsFillsTheFirstThreeKindsAndIsRefusedWhenNothi
   EXPECT_EQ(CountSince(from, "sound", ""), 0);
 }
 
+TEST_F(CraftTest, AFullChargeByVideoComesWhenTheVideoEnds) {
+  Lobby_Main& m = Lobby();
+  Frames(2);  // the clients' load answers
+  for (int k = 0; k < 4; ++k) m.towarehouse_potion_all(k);
+  m.tobuy_potion_full_ads();
+  EXPECT_EQ(m.Now_Potion(0), 0) << "nothing at the request";
+  Seconds(4);
+  EXPECT_EQ(m.Now_Potion(0),
+            DataBaseScript::instance->Get_Total_Weight() / DataBaseScript::instance->Get_Potion_Weight(0));
+  EXPECT_EQ(Stored().Potion_Have[0], m.Now_Potion(0));
+}
+
 TEST_F(CraftTest, TheBagCellShowsTheCountOnAFrameDimmedWhenEmpty) {
   Lobby_Main& m = Lobby();
   ASSERT_TRUE(Tap("Canvas/Bottom/Bag"));

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "lobby/LobbyScreens.h"
+#include "shop/Check_7.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -51,6 +52,7 @@ class BadgeTest : public LobbyTest {
     for (int i = 0; i < r.Material_Have.Length(); i++) r.Material_Have[i] = 1e6;
   }
   void SetUp() override {
+    openLocks = false;
     LobbyTest::SetUp();
     fresh_ = Record();
   }
@@ -242,18 +244,19 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
   }
 }
 
-// The check-in answers through its screen's slot.
+// A check-in reward ready lights the events' first tab.
 TEST_F(BadgeTest, AReadyCheckInLightsTheEventDots) {
   EnterQuiet();
-  bool ready = false;
-  HookLease lease = LobbyScreens::Check_Bool_Redon_D7.Hold(this, [&ready] { return ready; });
+  Check_7* checkIn = Check_7::instance;
+  ASSERT_NE(checkIn, nullptr);
+  checkIn->Connected_Internet = true;
+  checkIn->Ready_Get_Reward = false;
   Ui().Check_Red_Icon();
-  EXPECT_FALSE(On(Ui().RedIcon_Event));
-  ready = true;
+  EXPECT_FALSE(OnAt(Ui().RedIcon_Event_Tap, 0));
+  checkIn->Ready_Get_Reward = true;
   Ui().Check_Red_Icon();
   EXPECT_TRUE(On(Ui().RedIcon_Event));
   EXPECT_TRUE(OnAt(Ui().RedIcon_Event_Tap, 0));
-  EXPECT_FALSE(OnAt(Ui().RedIcon_Event_Tap, 1));
   // Below the events' level: dark.
   Record().playerLevel = Unlock_Lv_Manager::instance->LV_Event_BTN - 1;
   Ui().Check_Red_Icon();

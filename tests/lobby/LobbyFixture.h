@@ -12,25 +12,35 @@
 #include "engine/Templates.h"
 #include "engine/Settings.h"
 #include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_UI_Script.h"
 #include "tests/support/EngineHarness.h"
 
 class LobbyTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    // The managers that live for the whole run, and a new game's record with the hero past the
-    // level locks of the lobby's buttons (a test of the locks sets its own level).
+    // The managers that live for the whole run, and a new game's record.
     LoadScene("0_Logo");
-    Record().playerLevel = kPastTheLocks;
   }
-  static constexpr int kPastTheLocks = 24;
 
   GameData& Record() { return DataManager::Instance()->gameData; }
-  // Opens the lobby and runs its first frame.
+  // Opens the lobby and runs its first frame. Unless a test is about the level locks, every
+  // lock stands open, so a screen can be tapped at whatever level the test's record has.
   Lobby_Main& Enter() {
     LoadScene("4_Lobby");
+    if (openLocks) OpenAllLocks();
     return *Lobby_Main::instance;
   }
+  void OpenAllLocks() {
+    Lobby_UI_Script* locks = Lobby_UI_Script::instance;
+    if (!locks) return;
+    const std::int32_t level = Record().playerLevel;
+    Record().playerLevel = 1000;
+    locks->Check_Btn_Unlock();
+    locks->Check_Tap_Skill();
+    Record().playerLevel = level;
+  }
+  bool openLocks = true;
   // The record as stored in the settings (what a relaunch would read).
   GameData Stored() { return PlayerPrefsPro2::GetClass<GameData>(DataManager::SaveKey); }
   int Saves() const { return static_cast<int>(engine::EventLog::OfKind("save").size()); }

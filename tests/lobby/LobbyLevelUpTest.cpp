@@ -20,6 +20,7 @@ namespace {
 
 class LevelUpTest : public LobbyTest {
  protected:
+  LevelUpTest() { openLocks = false; }
   const Unlock_Lv_Manager& Unlock() const { return *Unlock_Lv_Manager::instance; }
   // A hero one level below `level` with just the experience he needs for it.
   void ReadyFor(int level) {
@@ -269,7 +270,9 @@ TEST_F(LevelUpTest, HintsShowTheObjectOfTheHeroLevelAndTheObjectsOfOneLevel) {
     Seconds(0.6);
     EXPECT_EQ(Find("Hints/Hint3")->ActiveSelf(), level == 3);
     for (int i = 0; i < 10; i++)
-      if (i != 3) EXPECT_FALSE(Find("Hints/Hint" + std::to_string(i))->ActiveSelf()) << i;
+      if (i != 3) {
+        EXPECT_FALSE(Find("Hints/Hint" + std::to_string(i))->ActiveSelf()) << i;
+      }
     EXPECT_EQ(shown.ActiveSelf(), level == 3);
     EXPECT_EQ(hidden.ActiveSelf(), level != 3);
   }

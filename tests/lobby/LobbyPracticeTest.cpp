@@ -61,7 +61,9 @@ TEST_F(LobbyTest, WithoutThePracticeSwitchNothingStrikesAndThePotPaysByLevel) {
 
 TEST_F(LobbyTest, TheWorldsTapTargetsAreHitByARayThroughTheWorldCamera) {
   // A press on the pot, the potion stand or the sign, seen through the lobby's world camera,
-  // casts a ray that finds that object first, by its tag.
+  // casts a ray that finds that object first, by its tag. (The pot is shown from the crafting
+  // level on.)
+  Record().playerLevel = 6;
   Enter();
   engine::Camera* camera = engine::Camera::Main();
   ASSERT_NE(camera, nullptr);

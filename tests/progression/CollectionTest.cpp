@@ -36,6 +36,11 @@ class ShippedPlus : public DataTables {
 
 class CollectionTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   void TearDown() override {
     RulesTables::Use(nullptr);
     LobbyTest::TearDown();

@@ -17,6 +17,11 @@ const std::string kBooks = "Canvas/All/Page/Pages/Page9/BookTabs/";
 
 class ItemBookTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   std::string Panel(int type) { return kBooks + "Panels/Panel" + std::to_string(type) + "/"; }
   std::string Text(const std::string& path) {
     engine::SceneObject* o = Find(path);
@@ -66,6 +71,7 @@ TEST_F(ItemBookTest, ClaimAllPaysEveryOwnedItemOnce) {
 TEST_F(ItemBookTest, OneCellPaysOnceAndSlotItemCellsCarryTheirPair) {
   Record().Skin_Bool[5] = true;
   Record().Eq_3_Helmet_Bool[2] = true;
+  Record().Eq_15_Pet_Bool[2] = true;
   Lobby_Main& lobby = Enter();
   Open(0);
   ASSERT_TRUE(Tap(Panel(0) + "No5/Claim"));
@@ -86,6 +92,15 @@ TEST_F(ItemBookTest, OneCellPaysOnceAndSlotItemCellsCarryTheirPair) {
   lobby.togetgem_book_eq({3, 1});
   lobby.togetgem_book_eq({3, 2});
   EXPECT_EQ(lobby.Now_Gem(), Gems(0, 5) + Gems(3, 2));
+
+  // Pets have their own tab; a pet already booked pays nothing again.
+  ASSERT_TRUE(Tap(kBooks + "Tabs/Tab14"));
+  ASSERT_TRUE(Tap(Panel(14) + "No2/Claim"));
+  EXPECT_TRUE(Stored().Eq_15_Pet_Book[2]);
+  const int gems = lobby.Now_Gem();
+  EXPECT_EQ(gems, Gems(0, 5) + Gems(3, 2) + Gems(15, 2));
+  lobby.togetgem_book_pet(2);
+  EXPECT_EQ(lobby.Now_Gem(), gems);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ const std::string kCard = "Canvas/All/Page/Pages/Page14/MasteryTabs/Panels/Panel
 
 class MasteryTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   std::string Text(const std::string& path) {
     engine::SceneObject* o = Find(path);
     EXPECT_NE(o, nullptr) << path;

@@ -19,6 +19,11 @@ const std::string kScreen = "Canvas/All/Page/Pages/Page12/PotionScreen/";
 
 class PotionScreenTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   static std::string Orb(int potion, int orb) {
     return kScreen + "Panels/Panel" + std::to_string(potion) + "/Orb" + std::to_string(orb);
   }

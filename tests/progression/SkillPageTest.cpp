@@ -22,6 +22,11 @@ const std::string kActive = kSkills + "Panels/Panel0/";
 
 class SkillPageTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   static std::string Orb(int skill, int orb) {
     return kActive + "SkillPanels/Panels/Panel" + std::to_string(skill - 1) + "/Orb" + std::to_string(orb);
   }

@@ -7,6 +7,7 @@
 
 #include "core/EffectManager.h"
 #include "core/SocialManager.h"
+#include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/platform/GameServices.h"
@@ -23,6 +24,11 @@ const std::string kForty = kMerge + "MergeTabs/Panels/Panel0/";
 
 class SkinMergeTest : public LobbyTest {
  protected:
+  // Every page of the lobby open: a hero past every unlock level.
+  void SetUp() override {
+    LobbyTest::SetUp();
+    Record().playerLevel = 100;
+  }
   Lobby_Skin_Merge& Merge() { return *Lobby_Skin_Merge::instance; }
   void Open(int star) {
     ASSERT_TRUE(Tap("Canvas/Bottom/Hero"));
@@ -35,6 +41,11 @@ class SkinMergeTest : public LobbyTest {
     for (engine::Label* l : popup->GetComponentsInChildren<engine::Label>(true))
       if (!l->Text().empty()) return l->Text();
     return "";
+  }
+  // The result card holds the input until the player closes it.
+  void Close_Result() {
+    Frames(1);
+    State_Manager::instance->UI_ACTIVE = true;
   }
   int Spare(int from, int to) {
     int n = 0;
@@ -81,6 +92,7 @@ TEST_F(SkinMergeTest, AStarThreeMergeTakesItsRollFromTheSavedPool) {
   EXPECT_EQ(Spare(13, 16), 0);
   EXPECT_EQ(engine::Settings::GetInt("GETSKIN_IN", 0), 1);
   EXPECT_EQ(Merge().Index_Skin_Mix_4x_Array, (std::vector<std::int32_t>{0, 0, 0, 0}));
+  Close_Result();
 
   // Pool number 50: no success, a star-3 skin.
   Record().Skin_Have[9] = 4;
@@ -122,6 +134,7 @@ TEST_F(SkinMergeTest, CopiesSpentAfterTheFillAreCountedAgain) {
   EXPECT_EQ(Record().MERGE_NUM, 1);
   EXPECT_GE(Record().Skin_Have[4], 1);
   EXPECT_LE(Record().Skin_Have[4], 2);
+  Close_Result();
 
   // Now too few in all: refused with text 218, nothing spent, no count below 0.
   Record().Skin_Have[2] = 3;

@@ -9,6 +9,7 @@
 #include "core/State_Manager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "shop/UI_GetWp_11x.h"
 #include "tests/shop/ShopDrawFixture.h"
 
 namespace {
@@ -199,6 +200,34 @@ TEST_F(ShopDrawTest, AdvertisementCompletionsArmTheirTimerDrawAndSave) {
   shop.toend_ads(10);
   EXPECT_EQ(Record().TB_DRAW_EXP, 11);
   EXPECT_FLOAT_EQ(DataStreamManager::instance->TimeBuff[10], 7200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopDrawTest, AnAdvertisementDrawIsPaidWhenTheVideoEnds) {
+  Shop_Draw& shop = Shop();
+  Frames(2);  // the clients' load answers
+  const int saves = Saves();
+  shop.toview_ads(8);
+  EXPECT_EQ(Record().Infor_Draw_Eq, 0) << "nothing at the request";
+  EXPECT_FALSE(DataStreamManager::instance->BuffBool[8]);
+  Seconds(4);
+  EXPECT_EQ(Record().Infor_Draw_Eq, 11);
+  EXPECT_TRUE(DataStreamManager::instance->BuffBool[8]);
+  EXPECT_GT(Saves(), saves);
+  // The cards hold the input until they are closed; then the single skin video gives the first
+  // skin of the normal box.
+  shop.tobuy_skin_ads(1);
+  Seconds(4);
+  EXPECT_FALSE(Record().Skin_Bool[11]);
+  Live<UI_GetWp_11x>()->Desthis();
+  Frames(2);
+  shop.tobuy_skin_ads(1);
+  Seconds(4);
+  EXPECT_TRUE(Record().Skin_Bool[11]);
+  EXPECT_TRUE(Record().FIRST_GET_SKIN);
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "shop/Btn_Lvpacks_Pass.h"
+
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/DataTableManager.h"
+#include "core/State_Manager.h"
+#include "data/TableKeyError.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "equipment/UI_EQ.h"
+#include "rules/DataBaseScript.h"
+#include "shop/Level_Pass.h"
+#include "shop/Shop_Script.h"
+
+namespace {
+void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+bool InputOpen() { return !State_Manager::instance || State_Manager::instance->UI_ACTIVE; }
+}  // namespace
+
+const engine::MethodTable* Btn_Lvpacks_Pass::Methods() const {
+  static const auto table = engine::MethodTable::Of<Btn_Lvpacks_Pass>({
+      {"SetUI", &Btn_Lvpacks_Pass::SetUI},
+      {"get_reward_goalpack", &Btn_Lvpacks_Pass::get_reward_goalpack},
+      {"get_reward_goalpack_free", &Btn_Lvpacks_Pass::get_reward_goalpack_free},
+  });
+  return &table;
+}
+
+void Btn_Lvpacks_Pass::OnFirstFrame() {
+  started_ = true;
+  SetUI();
+}
+
+// Shown again: drawn anew.
+void Btn_Lvpacks_Pass::OnEnable() {
+  if (started_) SetUI();
+}
+
+void Btn_Lvpacks_Pass::SetUI() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!rules) return;
+  GameData& record = DataManager::Instance()->gameData;
+  Now_Lv = record.playerLevel;
+  GET_REWARD_DATA_BUY = rules->Get_LVPACK_GET_ITEM_One(Lvpack_Numb, Numb, 0);
+  GET_REWARD_DATA_FREE = rules->Get_LVPACK_GET_ITEM_One(Lvpack_Numb, Numb, 1);
+  Show_Reward(Item_Buy, GET_REWARD_DATA_BUY);
+  Show_Reward(Item_Free, GET_REWARD_DATA_FREE);
+  Bool_Can_Get = false;
+  Bool_Buyed = false;
+  if (const auto pass = Level_Pass::Of(Lvpack_Numb, record, *rules)) {
+    Need_Lv = (*pass->step_levels)[Numb];
+    Bool_Getted = (*pass->paid_end)[Numb];
+    Bool_Getted_Free = (*pass->free_end)[Numb];
+    Bool_Buyed = record.INAPP[pass->product] > 0;
+  }
+  if (engine::Label* name = Label_Name.Get()) {
+    const std::string text = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(382) : "";
+    name->SetText("[Lv." + std::to_string(Need_Lv) + "] " + text);
+  }
+  Show(Btn_Get, Bool_Buyed && !Bool_Getted);
+  Show(Btn_Getted, Bool_Buyed && Bool_Getted);
+  Show(Btn_Locked, !Bool_Buyed);
+  Show(Btn_Get_Free, !Bool_Getted_Free);
+  Show(Btn_Getted_Free, Bool_Getted_Free);
+  const bool reached = Now_Lv >= Need_Lv;
+  for (auto& sprite : Sprite_Btn_Get)
+    if (engine::Sprite* s = sprite.Get()) s->SetAlpha(reached ? 1.0f : 0.3f);
+  Bool_Can_Get = reached;
+}
+
+// A reward the content's tables do not describe leaves its cell as it was: the row still works,
+// and the missing row is logged once.
+void Btn_Lvpacks_Pass::Show_Reward(engine::Handle<UI_EQ>& cell, const RewardCell& reward) {
+  UI_EQ* eq = cell.Get();
+  if (!eq) return;
+  try {
+    eq->Set_Eq(reward[0], reward[1], reward[2]);
+  } catch (const TableKeyError& e) {
+    if (reportedMissing_) return;
+    reportedMissing_ = true;
+    engine::Log::Error(std::string("Level pass ") + std::to_string(Lvpack_Numb) + " step " + std::to_string(Numb) +
+                       ": " + e.what());
+  }
+}
+
+void Btn_Lvpacks_Pass::get_reward_goalpack() {
+  if (InputOpen() && Bool_Can_Get && Bool_Buyed) Claim(false);
+}
+
+void Btn_Lvpacks_Pass::get_reward_goalpack_free() {
+  if (InputOpen() && Bool_Can_Get) Claim(true);
+}
+
+void Btn_Lvpacks_Pass::Claim(bool free) {
+  Shop_Script* shop = Shop_Script::instance;
+  if (!shop) return;
+  switch (Lvpack_Numb) {
+    case 3:
+      shop->get_reward_goalpack3(Numb, free);
+      break;
+    case 4:
+      shop->get_reward_goalpack4(Numb, free);
+      break;
+    case 5:
+      shop->get_reward_goalpack5(Numb, free);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,11 @@
+#include "shop/Button_ToScene.h"
+
+#include "core/EffectManager_Click.h"
+#include "engine/Scenes.h"
+
+// A scene the game does not have is logged by the scene loader and nothing happens.
+void Button_ToScene::OnClick() {
+  if (!Enabled()) return;
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  engine::Scenes::Load(NEXTSCENE);
+}

@@ -1,0 +1,174 @@
+#include "shop/Check_7.h"
+
+#include "core/DataManager.h"
+#include "core/DateTimeText.h"
+#include "core/EffectManager.h"
+#include "core/SocialManager.h"
+#include "core/Time_Manager_Main.h"
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DataBaseScript.h"
+#include "shop/ShopTargets.h"
+#include "shop/Shop_Script.h"
+
+Check_7* Check_7::instance = nullptr;
+
+namespace {
+GameData& Record() { return DataManager::Instance()->gameData; }
+void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+}  // namespace
+
+const engine::MethodTable* Check_7::Methods() const {
+  static const auto table = engine::MethodTable::Of<Check_7>({
+      {"GetReward", &Check_7::GetReward},
+      {"GetReward_Coupon", &Check_7::GetReward_Coupon},
+      {"SetUI_CheckIn", &Check_7::SetUI_CheckIn},
+  });
+  return &table;
+}
+
+// The shop's coupon 99 claims the next day through here.
+void Check_7::OnCreate() {
+  couponLease_ = ShopTargets::GetReward_Coupon.Hold(this, [this] { GetReward_Coupon(); });
+}
+
+void Check_7::OnFirstFrame() {
+  Ensure_Started();
+  SetUI_CheckIn();
+}
+
+void Check_7::Ensure_Started() {
+  if (!loaded_) {
+    LoadData();
+    loaded_ = true;
+  }
+  if (!firstConnect) FirstConnect();
+}
+
+void Check_7::LoadData() {
+  const GameData& record = Record();
+  for (int i = 0; i < kDays; i++) GetReward_7[static_cast<size_t>(i)] = record.Get_Reward_7_Day[i];
+  Day_7 = record.Now_Day;
+  GetString_Time_Long = record.Saved_7_Day_Time_long;
+}
+
+void Check_7::SaveData() {
+  GameData& record = Record();
+  for (int i = 0; i < kDays; i++) record.Get_Reward_7_Day[i] = GetReward_7[static_cast<size_t>(i)];
+  record.Now_Day = Day_7;
+  record.Saved_7_Day_Time_long = GetString_Time_Long;
+}
+
+std::int64_t Check_7::CalendarDays(std::int64_t fromTicks, std::int64_t toTicks) {
+  return toTicks / engine::DateTime::kTicksPerDay - fromTicks / engine::DateTime::kTicksPerDay;
+}
+
+std::string Check_7::Countdown(std::int64_t spanTicks) {
+  // The span's components, each cut toward zero as a time span gives them.
+  const std::int64_t seconds = spanTicks / engine::DateTime::kTicksPerSecond;
+  const std::int64_t h = (seconds / 3600) % 24, m = (seconds / 60) % 60, s = seconds % 60;
+  return std::to_string(23 - h) + ":" + std::to_string(60 - m) + ":" + std::to_string(60 - s);
+}
+
+void Check_7::FirstConnect() {
+  const engine::DateTime now =
+      Time_Manager_Main::instance ? Time_Manager_Main::instance->GetNetworkTime() : engine::Clock::LocalNow();
+  Connected_Internet = true;
+  if (now.Year() < 2000) {
+    Connected_Internet = false;
+    return;
+  }
+  if (GetString_Time_Long != 0) {
+    const engine::DateTime stamp{GetString_Time_Long};
+    Time_Left = Countdown(now.ticks - stamp.ticks);
+    Saved_Time = DateTimeText(stamp);
+    Nowed_Time_Long = now.ticks;
+    Ready_Get_Reward = CalendarDays(stamp.ticks, now.ticks) > 0;
+  } else {
+    Nowed_Time_Long = GetString_Time_Long = now.ticks;
+    Day_7 = 0;
+    Ready_Get_Reward = true;
+  }
+  firstConnect = true;
+}
+
+void Check_7::SetUI_CheckIn() {
+  for (int i = 0; i < kDays; i++) Show(UI_REWARD_END[static_cast<size_t>(i)], GetReward_7[static_cast<size_t>(i)]);
+  Show(BTN_GET, Connected_Internet && Ready_Get_Reward);
+  Show(BTN_LOCK, Connected_Internet && !Ready_Get_Reward);
+  Show(BTN_NOTCONNECT, !Connected_Internet);
+  if (engine::Label* label = Label_LastTime.Get()) label->SetText(Time_Left);
+}
+
+bool Check_7::Day_Has_Room() {
+  if (Day_7 != kWeaponDay) return true;
+  if (DataBaseScript::instance && DataBaseScript::instance->Check_Can_Weapon()) return true;
+  if (EffectManager::instance) EffectManager::instance->SYS_MSG_FULL_INVEN();
+  return false;
+}
+
+void Check_7::GetReward() {
+  Ensure_Started();
+  SocialManager* social = SocialManager::instance;
+  if (!social || !social->IsLgoined_Activity()) {
+    if (EffectManager::instance) EffectManager::instance->SYS_MSG_NEED_LOGIN();
+    if (social) social->Login_Go();
+    return;
+  }
+  // The weapon day with a full list would use the day up for nothing: refused before anything
+  // (the play-time gate included) changes.
+  if (!Day_Has_Room()) return;
+  if (DataManager::Instance()->Check_Can_Get_7day()) {
+    Claim();
+    return;
+  }
+  // Refused by the play-time gate: today is used up without a reward.
+  GetString_Time_Long = Nowed_Time_Long;
+  SaveData();
+  Ready_Get_Reward = false;
+  Record().Delay_Stream_7Day = 0;
+  if (Lobby_Main* lobby = Lobby_Main::instance) {
+    lobby->SAVE_DATA(false);
+    lobby->SetUI_Material();
+  }
+  SetUI_CheckIn();
+}
+
+void Check_7::GetReward_Coupon() {
+  Ensure_Started();
+  if (!Day_Has_Room()) return;
+  Claim();
+}
+
+void Check_7::Claim() {
+  const std::int32_t index = Day_7;
+  if (index < 0 || index >= kDays) {
+    // A record from elsewhere: start the row again rather than write past it.
+    engine::Log::Error("Check_7: day index " + std::to_string(index) + " out of the row; back to day 1");
+    Day_7 = 0;
+    return Claim();
+  }
+  GetReward_7[static_cast<size_t>(index)] = true;
+  Day_7++;
+  if (Day_7 > kDays - 1) {
+    Day_7 = 0;
+    GetReward_7.fill(false);
+  }
+  // Without a usable date (no clock reading) the last stamp stays.
+  if (Nowed_Time_Long != 0) GetString_Time_Long = Nowed_Time_Long;
+  Record().DAY7_GET_NUM++;
+  DataManager::Instance()->Reset_All_Daily_Quest();
+  SaveData();
+  Ready_Get_Reward = false;
+  if (Shop_Script::instance)
+    Shop_Script::instance->Get_Day_7(index);
+  else
+    engine::Log::Error("Check-in day " + std::to_string(index + 1) + " not paid: no shop in this scene");
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The seven-day check-in of the lobby's event page: one reward per calendar day of the network
+// clock (local time), the next day of the row each time, back to day 1 after the seventh. Every
+// claim also runs the game's daily reset. The rewards themselves are the shop's (Get_Day_7).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/HookSlot.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+class Check_7 : public engine::Component {
+ public:
+  static Check_7* instance;
+  static constexpr int kDays = 7;
+  // The day whose reward is a weapon: it needs room in the weapon list.
+  static constexpr int kWeaponDay = 1;
+
+  bool Connected_Internet = false;
+  bool firstConnect = false;
+  std::string Time_Left;
+  std::string Saved_Time;
+  std::int64_t Nowed_Time_Long = 0;
+  std::int64_t GetString_Time_Long = 0;
+  std::array<bool, kDays> GetReward_7{};
+  std::int32_t Day_7 = 0;
+  bool Ready_Get_Reward = false;
+  std::array<engine::Handle<engine::SceneObject>, kDays> UI_REWARD_END;
+  engine::Handle<engine::SceneObject> BTN_GET;
+  engine::Handle<engine::SceneObject> BTN_LOCK;
+  engine::Handle<engine::SceneObject> BTN_NOTCONNECT;
+  engine::Handle<engine::Label> Label_LastTime;
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  const engine::MethodTable* Methods() const override;
+
+  void GetReward();
+  // The claim without sign-in and without the play-time gate (the coupon path).
+  void GetReward_Coupon();
+  bool Check_Bool_Redon_D7() const { return Connected_Internet && Ready_Get_Reward; }
+  void SetUI_CheckIn();
+  void LoadData();
+  void SaveData();
+  void FirstConnect();
+
+  // The countdown text for the span since the last claim: 23 - hours, 60 - minutes,
+  // 60 - seconds of the span's components, plain numbers.
+  static std::string Countdown(std::int64_t spanTicks);
+  // Whole calendar days from the date of `from` to the date of `to`.
+  static std::int64_t CalendarDays(std::int64_t fromTicks, std::int64_t toTicks);
+
+ private:
+  // The working copies come from the record once, on whichever path runs first.
+  void Ensure_Started();
+  // False (with text 214) when the day to claim is the weapon day and the weapon list is full.
+  bool Day_Has_Room();
+  // Steps shared by both claim paths once the claim is allowed.
+  void Claim();
+
+  bool loaded_ = false;
+  HookLease couponLease_;
+  engine::InstanceClaim<Check_7> claim_{instance, this, "Check_7"};
+};

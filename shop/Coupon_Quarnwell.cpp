@@ -1,0 +1,97 @@
+#include "shop/Coupon_Quarnwell.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "engine/Log.h"
+#include "engine/MethodTable.h"
+#include "engine/Routine.h"
+#include "engine/ui/InputField.h"
+#include "lobby/Lobby_Main.h"
+#include "shop/CouponManager.h"
+#include "shop/Shop_Script.h"
+
+Coupon_Quarnwell* Coupon_Quarnwell::instance = nullptr;
+
+const engine::MethodTable* Coupon_Quarnwell::Methods() const {
+  static const auto table = engine::MethodTable::Of<Coupon_Quarnwell>({
+      {"toinput_coupon", &Coupon_Quarnwell::toinput_coupon},
+      {"Reset_Text", &Coupon_Quarnwell::Reset_Text},
+      {"CouponSucceed", &Coupon_Quarnwell::CouponSucceed},
+      {"CouponFailed", &Coupon_Quarnwell::CouponFailed},
+      {"toLoading_Start", &Coupon_Quarnwell::toLoading_Start},
+      {"toLoading_End", &Coupon_Quarnwell::toLoading_End},
+  });
+  return &table;
+}
+
+// No input lock test: while a request runs the black cover holds every tap.
+void Coupon_Quarnwell::toinput_coupon() {
+  engine::InputField* field = Input_UIINPUT.Get();
+  if (!field || field->Text().empty()) return;
+  if (!CouponManager::instance) {
+    engine::Log::Error("Coupon not sent: no coupon client in this scene");
+    return;
+  }
+  const SaveString& user = DataManager::Instance()->gameData.User_ID;
+  CouponManager::instance->UseCoupon(user.value_or(""), field->Text());
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  Reset_Text();
+}
+
+void Coupon_Quarnwell::Reset_Text() {
+  if (engine::InputField* field = Input_UIINPUT.Get()) field->SetText("");
+}
+
+void Coupon_Quarnwell::CouponSucceed(std::int32_t numb_) {
+  if (numb_ <= 0) return;
+  if (numb_ < kProducts) {
+    if (Shop_Script::instance)
+      Shop_Script::instance->BuySuccess(numb_);
+    else
+      engine::Log::Error("Coupon product " + std::to_string(numb_) + " dropped: no shop in this scene");
+    return;
+  }
+  if (numb_ < 50) {
+    // The shop has no product of that number: nothing to hand out.
+    engine::Log::Error("Coupon reward " + std::to_string(numb_) + " names no shop product; nothing granted");
+    return;
+  }
+  if (numb_ == kFixTimeReward) {
+    if (Shop_Script::instance)
+      Shop_Script::instance->Coupon_Fix_Time();
+    else
+      engine::Log::Error("Coupon reward 99 dropped: no shop in this scene");
+    return;
+  }
+  Grant_Gems(numb_);
+}
+
+void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) {
+    engine::Log::Error("Coupon gems dropped: no lobby");
+    return;
+  }
+  // A balance near the top of the int range stops there rather than wrapping round.
+  const std::int32_t room = std::numeric_limits<std::int32_t>::max() - std::max(lobby->Now_Gem(), 0);
+  lobby->Plus_Gem(std::min(gems, room));
+  lobby->SAVE_DATA(false);
+  if (EffectManager::instance) EffectManager::instance->Make_Popup_Full_Gem(gems);
+}
+
+void Coupon_Quarnwell::CouponFailed(std::string msg) {
+  if (EffectManager::instance) EffectManager::instance->SystemMessage("ERROR : " + msg, 2);
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
+}
+
+void Coupon_Quarnwell::toLoading_Start() {
+  if (Lobby_Main::instance) Lobby_Main::instance->to_Loading_Start();
+}
+
+void Coupon_Quarnwell::toLoading_End() {
+  if (Lobby_Main::instance) Lobby_Main::instance->to_Loading_End();
+}

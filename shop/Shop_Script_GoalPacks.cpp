@@ -1,0 +1,200 @@
+// The goal packs (opened by products 7 and 15, one reward per hero level reached) and the three
+// level passes (a free track for everyone, a paid one opened by products 16 to 18).
+
+#include <array>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/DataTableManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Main.h"
+#include "rules/DataBaseScript.h"
+#include "shop/Btn_Lvpacks_Pass.h"
+#include "shop/Level_Pass.h"
+#include "shop/Shop_Script.h"
+
+namespace {
+
+struct GoalPackStep {
+  std::int32_t gems;
+  double gold;
+  std::int32_t boxes;
+  std::int32_t material;
+  std::int32_t count;
+};
+constexpr std::array<GoalPackStep, Level_Pass::kSteps> kGoalPackSteps = {{
+    {200, 10'000, 11, 11, 25},
+    {300, 50'000, 22, 12, 25},
+    {400, 100'000, 33, 13, 25},
+    {500, 200'000, 44, 18, 25},
+    {600, 300'000, 55, 14, 25},
+    {700, 400'000, 66, 19, 25},
+    {800, 500'000, 77, 15, 25},
+    {900, 600'000, 88, 20, 25},
+    {1000, 700'000, 99, 15, 50},
+    {2000, 1'000'000, 110, 20, 50},
+}};
+// Any other step.
+constexpr GoalPackStep kOtherStep = {0, 0, 1, 11, 1};
+constexpr std::int32_t kOtherStepBoxKind = 1;
+
+// What tells the two goal packs apart.
+struct GoalPack {
+  std::int32_t product;
+  std::int32_t boxKind;
+  SaveArray<bool>* claimed;
+  const SceneArray<std::int32_t, 20>* levels;
+  Shop_Script::Labels* names;
+  Shop_Script::Objects* get;
+  Shop_Script::Sprites* getSprites;
+  Shop_Script::Objects* getEnd;
+  Shop_Script::Objects* locked;
+};
+
+GameData& Record() { return DataManager::Instance()->gameData; }
+bool InputOpen() { return !State_Manager::instance || State_Manager::instance->UI_ACTIVE; }
+void Show(engine::SceneObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+// A row the scene left out is skipped.
+template <class T>
+T* Row(const SceneList<T>& list, std::int32_t i) {
+  return list.Has(i) ? list.At(i) : nullptr;
+}
+void Success() {
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+}
+
+GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
+  GameData& record = Record();
+  if (pack == 1)
+    return {7,
+            2,
+            &record.GOALPACK_END,
+            &rules.GOAL_LV_1,
+            &shop.Label_Goalpack1_Name,
+            &shop.BTN_GOALPACK_GET,
+            &shop.SPRITE_BTN_GOALPACK_GET,
+            &shop.BTN_GOALPACK_GET_END,
+            &shop.BTN_GOALPACK_LOCKED};
+  return {15,
+          6,
+          &record.GOALPACK_2_END,
+          &rules.GOAL_LV_2,
+          &shop.Label_Goalpack2_Name,
+          &shop.BTN_GOALPACK2_GET,
+          &shop.SPRITE_BTN_GOALPACK2_GET,
+          &shop.BTN_GOALPACK2_GET_END,
+          &shop.BTN_GOALPACK2_LOCKED};
+}
+
+void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!InputOpen() || !rules || !lobby) return;
+  const GoalPack p = Pack(shop, pack, *rules);
+  if (Record().INAPP[p.product] < 1) return;
+  (*p.claimed)[numb] = true;
+  const bool known = numb >= 0 && numb < Level_Pass::kSteps;
+  const GoalPackStep step = known ? kGoalPackSteps[static_cast<size_t>(numb)] : kOtherStep;
+  lobby->Plus_Gem(step.gems);
+  lobby->Plus_Gold(step.gold);
+  lobby->Plus_Box(known ? p.boxKind : kOtherStepBoxKind, step.boxes);
+  lobby->Plus_Material(step.material, step.count);
+  lobby->SAVE_DATA(false);
+  shop.Check_GoalPack_UI();
+  if (EffectManager* effects = EffectManager::instance) {
+    if (pack == 1)
+      effects->SystemMessage_IAP_GoalPack(numb);
+    else
+      effects->SystemMessage_IAP_GoalPack2(numb);
+  }
+  Success();
+}
+
+void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!InputOpen() || !rules || !lobby) return;
+  const auto p = Level_Pass::Of(pass, Record(), *rules);
+  if (!p) return;
+  const RewardCell reward = rules->Get_LVPACK_GET_ITEM_One(pass, numb, bool_free ? 1 : 0);
+  (*(bool_free ? p->free_end : p->paid_end))[numb] = true;
+  lobby->Get_Item_Lobby(reward[0], reward[1], reward[2], true, false);
+  lobby->SAVE_DATA(false);
+  shop.Check_GoalPack_UI();
+  Success();
+}
+
+bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!rules) return false;
+  const GoalPack p = Pack(shop, pack, *rules);
+  const GameData& record = Record();
+  if (record.INAPP[p.product] <= 0) return false;
+  for (std::int32_t i = 0; i < Level_Pass::kSteps; i++)
+    if (record.playerLevel >= (*p.levels)[i] && !(*p.claimed)[i]) return true;
+  return false;
+}
+
+bool Level_Pass_Waiting(std::int32_t pass) {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!rules) return false;
+  GameData& record = Record();
+  const auto p = Level_Pass::Of(pass, record, *rules);
+  if (!p) return false;
+  const bool bought = record.INAPP[p->product] > 0;
+  for (std::int32_t i = 0; i < Level_Pass::kSteps; i++) {
+    if (record.playerLevel < (*p->step_levels)[i]) continue;
+    if (!(*p->free_end)[i] || (bought && !(*p->paid_end)[i])) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Shop_Script::get_reward_goalpack(std::int32_t numb) { Claim_Goal_Pack(*this, 1, numb); }
+void Shop_Script::get_reward_goalpack2(std::int32_t numb) { Claim_Goal_Pack(*this, 2, numb); }
+void Shop_Script::get_reward_goalpack3(std::int32_t numb, bool bool_free) {
+  Claim_Level_Pass(*this, 3, numb, bool_free);
+}
+void Shop_Script::get_reward_goalpack4(std::int32_t numb, bool bool_free) {
+  Claim_Level_Pass(*this, 4, numb, bool_free);
+}
+void Shop_Script::get_reward_goalpack5(std::int32_t numb, bool bool_free) {
+  Claim_Level_Pass(*this, 5, numb, bool_free);
+}
+
+bool Shop_Script::Check_Goal_Pack_Exist() { return Goal_Pack_Waiting(*this, 1); }
+bool Shop_Script::Check_Goal_Pack_2_Exist() { return Goal_Pack_Waiting(*this, 2); }
+bool Shop_Script::Check_Goal_Pack_3_Exist() { return Level_Pass_Waiting(3); }
+bool Shop_Script::Check_Goal_Pack_4_Exist() { return Level_Pass_Waiting(4); }
+bool Shop_Script::Check_Goal_Pack_5_Exist() { return Level_Pass_Waiting(5); }
+
+void Shop_Script::Check_GoalPack_UI() {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!rules) return;
+  const GameData& record = Record();
+  const std::string name = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(382) : "";
+  for (int pack : {1, 2}) {
+    const GoalPack p = Pack(*this, pack, *rules);
+    const bool opened = record.INAPP[p.product] > 0;
+    for (std::int32_t i = 0; i < Level_Pass::kSteps; i++) {
+      const std::int32_t level = (*p.levels)[i];
+      if (engine::Label* label = Row(*p.names, i)) label->SetText("[Lv." + std::to_string(level) + "] " + name);
+      const bool reached = record.playerLevel >= level;
+      const bool claimed = (*p.claimed)[i];
+      Show(Row(*p.get, i), reached && !claimed);
+      Show(Row(*p.getEnd, i), reached && claimed);
+      Show(Row(*p.locked, i), !reached);
+      if (engine::Sprite* sprite = Row(*p.getSprites, i)) sprite->SetAlpha(opened ? 1.0f : 0.3f);
+    }
+  }
+  for (auto* rows : {&Invens_Lvpack_3, &Invens_Lvpack_4, &Invens_Lvpack_5})
+    rows->Each([](std::int32_t, Btn_Lvpacks_Pass& row) { row.SetUI(); });
+}

@@ -1,0 +1,171 @@
+// The shop's magic shop: six slots rolled by rarity (slot 0 free, 1-2 gold, 3-4 gems, 5 an
+// advertisement), each bought once per shelf; the free and the gem reroll; and the one-day
+// exchange beside it.
+
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/DataStreamManager.h"
+#include "core/DataTableManager.h"
+#include "core/DataTables.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "engine/Log.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Main.h"
+#include "lobby/UIEF_W_Script.h"
+#include "rules/DataBaseScript.h"
+#include "shop/AdRewardType.h"
+#include "shop/Btn_Shop_MagicShop.h"
+#include "shop/Btn_Shop_MagicShop2.h"
+#include "shop/FullAD_Ingame.h"
+#include "shop/Shop_Script.h"
+
+namespace {
+constexpr std::int32_t kVideoSlot = 5;
+constexpr float kRerollSeconds = 7200;
+
+GameData& Record() { return DataManager::Instance()->gameData; }
+const RefMagicshop& Offer(std::int32_t row) { return DataTableManager::Instance->Tables().refMagicshop.at(row); }
+
+// What every purchase and trade of this page ends with.
+void Bought(Shop_Script& shop) {
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  shop.SetUI_MagicShop_OnOff();
+  if (EffectManager::instance && DataTableManager::Instance)
+    EffectManager::instance->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SetUI_Material();
+  if (UIEF_W_Script::instance) UIEF_W_Script::instance->Make_UI_Effect(0);
+}
+
+// Both rerolls once paid: the reroll timer starts (again) and a new shelf is rolled.
+void Rerolled(Shop_Script& shop) {
+  if (UIEF_W_Script::instance) UIEF_W_Script::instance->Make_UI_Effect(0);
+  if (DataStreamManager* stream = DataStreamManager::instance) {
+    stream->TimeBuff[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = kRerollSeconds;
+    stream->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = true;
+  }
+  shop.reset_Magicshop_Data();
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  shop.Check_Time_Btn();
+  shop.SetUI_MagicShop_OnOff();
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+}
+}  // namespace
+
+// ---- Buying a slot ----
+
+void Shop_Script::tobuy_ms_free(std::int32_t numb) {
+  Record().Magic_Shop_Buyed[numb] = true;
+  Get_Item_By_MagicShop(Record().Magic_Shop_Index[numb]);
+  Bought(*this);
+}
+
+void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) return;
+  const std::int32_t row = Record().Magic_Shop_Index[numb];
+  const std::int32_t price = Offer(row).PRICE_GOLD;
+  if (lobby->Now_Gold() < price) return;
+  lobby->Minus_Gold(price);
+  Record().Magic_Shop_Buyed[numb] = true;
+  Get_Item_By_MagicShop(row);
+  Bought(*this);
+}
+
+void Shop_Script::tobuy_ms_gem(std::int32_t numb) {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!lobby) return;
+  const std::int32_t row = Record().Magic_Shop_Index[numb];
+  const std::int32_t price = Offer(row).PRICE_GEM;
+  if (lobby->Now_Gem() < price) return;
+  lobby->Minus_Gem(price);
+  Record().Magic_Shop_Buyed[numb] = true;
+  Get_Item_By_MagicShop(row);
+  Bought(*this);
+}
+
+void Shop_Script::tobuy_ms_video(std::int32_t) {
+  if (FullAD_Ingame::instance)
+    FullAD_Ingame::instance->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_MAGICSHOP_SLOT), 0);
+}
+
+void Shop_Script::toend_tobuy_ms_video() {
+  // A second completion for one shelf (or one after the slot was bought) pays nothing.
+  if (Record().Magic_Shop_Buyed[kVideoSlot]) {
+    engine::Log::Dev("Magic shop: the video slot is already bought; nothing given");
+    return;
+  }
+  Record().Magic_Shop_Buyed[kVideoSlot] = true;
+  Get_Item_By_MagicShop(Record().Magic_Shop_Index[kVideoSlot]);
+  Bought(*this);
+}
+
+void Shop_Script::Get_Item_By_MagicShop(std::int32_t index) {
+  if (Lobby_Main::instance) Lobby_Main::instance->Plus_Material(index, Offer(index).MGS_NUMB);
+}
+
+// ---- Rerolls ----
+
+void Shop_Script::reset_Magicshop_Data() {
+  GameData& record = Record();
+  const DataBaseScript* rules = DataBaseScript::instance;
+  if (!rules) return;
+  for (std::int32_t slot = 0; slot < Btn_Shop_MagicShop::kSlots; slot++) {
+    record.Magic_Shop_Buyed[slot] = false;
+    record.Magic_Shop_Index[slot] = rules->Get_Index_Draw_Magicshop();
+    record.Magic_Shop_Numb[slot] = 1;
+  }
+}
+
+void Shop_Script::toreset_magicshop() {
+  // The free reroll costs 0 gems: refused only for a balance below 0.
+  if (Lobby_Main::instance && Lobby_Main::instance->Now_Gem() < 0) return;
+  Rerolled(*this);
+}
+
+void Shop_Script::toreset_magicshop_gem() {
+  Lobby_Main* lobby = Lobby_Main::instance;
+  const std::int32_t price = DataBaseScript::instance ? DataBaseScript::instance->Get_Price_Reset_MagicShop() : 500;
+  if (!lobby || lobby->Now_Gem() < price) return;
+  lobby->Minus_Gem(price);
+  Rerolled(*this);
+}
+
+// ---- The one-day exchange ----
+
+void Shop_Script::tobuy_ms2(std::int32_t numb) {
+  GameData& record = Record();
+  // A row past the record's flags has no "traded" mark to keep: refused.
+  if (numb < 0 || numb >= record.Oneday_Shop_Buyed.Length()) {
+    engine::Log::Error("Exchange row " + std::to_string(numb) + " has no flag in the record; nothing traded");
+    return;
+  }
+  const DataBaseScript* rules = DataBaseScript::instance;
+  Lobby_Main* lobby = Lobby_Main::instance;
+  if (!rules || !lobby) return;
+  const MagicShop2Row row = rules->Get_Data_Magicshop_2(numb);
+  // The record equals the wallet after every save: the balance is read there.
+  if (rules->Now_Item_By_Type(row[3], row[4]) < row[5]) return;
+  lobby->Item_Minus(row[3], row[4], row[5]);
+  record.Oneday_Shop_Buyed[numb] = true;
+  lobby->Item_Plus(row[0], row[1], row[2]);
+  Bought(*this);
+}
+
+// ---- Redraws ----
+
+void Shop_Script::SetUI_MagicShop_OnOff() {
+  Btns_Magicshop1.Each([](std::int32_t, Btn_Shop_MagicShop& slot) { slot.SetUI(); });
+  Btns_Magicshop2.Each([](std::int32_t, Btn_Shop_MagicShop2& row) { row.SetUI(); });
+  SetUI_MS_UI();
+}
+
+void Shop_Script::SetUI_MS_UI() {
+  if (DataBaseScript::instance) Price_Reset_MagicShop = DataBaseScript::instance->Get_Price_Reset_MagicShop();
+  if (engine::Label* price = Label_Price_Buy_MS_Reset.Get()) price->SetText(std::to_string(Price_Reset_MagicShop));
+  const bool enough = Lobby_Main::instance && Lobby_Main::instance->Now_Gem() >= Price_Reset_MagicShop;
+  if (engine::Sprite* buy = Sprite_Buy_MS_Reset.Get()) buy->SetAlpha(enough ? 1.0f : 0.5f);
+}

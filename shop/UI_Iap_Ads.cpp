@@ -1,0 +1,68 @@
+#include "shop/UI_Iap_Ads.h"
+
+#include "core/DataManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "engine/Input.h"
+#include "engine/MethodTable.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "lobby/Lobby_Main.h"
+
+namespace {
+void SetInput(bool open) {
+  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = open;
+}
+}  // namespace
+
+const engine::MethodTable* UI_Iap_Ads::Methods() const {
+  static const auto table = engine::MethodTable::Of<UI_Iap_Ads>({
+      {"togo_shop", &UI_Iap_Ads::togo_shop},
+      {"DesThis", &UI_Iap_Ads::DesThis},
+      {"SetUI", &UI_Iap_Ads::SetUI},
+  });
+  return &table;
+}
+
+void UI_Iap_Ads::OnFirstFrame() {
+  SetInput(false);
+  SetUI();
+  StartRoutine(WaitDelete(), "WaitDelete");
+}
+
+void UI_Iap_Ads::OnFrame() {
+  if (engine::Input::BackPressed()) DesThis();
+}
+
+engine::Routine UI_Iap_Ads::WaitDelete() {
+  co_await engine::Wait(kLifeSeconds);
+  DesThis();
+}
+
+void UI_Iap_Ads::SetUI() {
+  const std::int32_t pages = static_cast<std::int32_t>(OB_IAP_ADS.size());
+  if (pages == 0) return;
+  Ads_Index = engine::Random::RangeInt(0, pages);
+  // Page 1 promotes product 13: not to a player who has it.
+  if (Ads_Index == 1 && DataManager::Instance()->gameData.INAPP[13] > 0) Ads_Index = 0;
+  for (auto& page : OB_IAP_ADS)
+    if (engine::SceneObject* o = page.Get()) o->SetActive(false);
+  if (engine::SceneObject* shown = OB_IAP_ADS[static_cast<size_t>(Ads_Index)].Get()) shown->SetActive(true);
+}
+
+void UI_Iap_Ads::togo_shop() {
+  SetInput(true);
+  if (Lobby_Main::instance) Lobby_Main::instance->to_Shop_Iap();
+  DesThis();
+}
+
+void UI_Iap_Ads::DesThis() {
+  // Closing twice in one frame (back key and button) opens input and clicks once.
+  if (closing_) return;
+  closing_ = true;
+  SetInput(true);
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  StopRoutine("WaitDelete");
+  engine::Destroy(&Object());
+}

@@ -1,0 +1,187 @@
+// The seven-day check-in on an injected clock: one reward per local calendar day, the daily
+// reset with every claim, the play-time gate, the weapon day, and the coupon's claim.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DataStreamManager.h"
+#include "core/SocialManager.h"
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
+#include "engine/platform/GameServices.h"
+#include "engine/ui/Label.h"
+#include "shop/Check_7.h"
+#include "shop/Shop_Script.h"
+#include "tests/lobby/LobbyFixture.h"
+
+namespace {
+
+constexpr double kDay = 86400;
+
+class CheckInTest : public LobbyTest {
+ protected:
+  void Configure(HarnessSetup& setup) override {
+    // 09:00 local time (UTC+9), so "a day later" is another calendar day in local time only.
+    setup.clockStart = engine::DateTime::FromCivil(2026, 6, 15, 0, 0, 0);
+    setup.utcOffsetSeconds = 9 * 3600;
+  }
+  void SetUp() override {
+    LobbyTest::SetUp();
+    SocialManager::instance->Bool_Login_Activity = true;
+  }
+  // Enters the lobby and opens the event page, whose first tab is the check-in.
+  Check_7& Open() {
+    Enter();
+    EXPECT_TRUE(Tap("Canvas/Bottom/Events"));
+    Frames(1);
+    EXPECT_NE(Check_7::instance, nullptr);
+    return *Check_7::instance;
+  }
+  // A later session: the clock moves on and the lobby is entered again.
+  Check_7& Later(double seconds) {
+    Clock().Advance(seconds);
+    return Open();
+  }
+  void Claim() {
+    Record().Delay_Stream_7Day = 101;  // enough play since the last reward
+    EXPECT_TRUE(Tap(kClaim));
+  }
+  std::string Message() const {
+    engine::SceneObject* popup = EffectManager::instance->UI_ON_EXIST_TEXT.Get();
+    auto* label = popup ? popup->GetComponent<engine::Label>() : nullptr;
+    return label ? label->Text() : "";
+  }
+  static constexpr const char* kClaim = "Canvas/All/Page/Pages/Page10/EventTabs/Panels/Panel0/CheckIn/Claim";
+};
+
+TEST_F(CheckInTest, SevenClaimsOverSevenDaysPayTheRowAndStartItAgain) {
+  Check_7* check = &Open();
+  EXPECT_TRUE(check->Ready_Get_Reward);
+  EXPECT_EQ(check->Label_LastTime->Text(), "");
+  const int gems = Lobby_Main::instance->Now_Gem();
+  Claim();
+  EXPECT_EQ(Stored().Now_Day, 1);
+  EXPECT_TRUE(Stored().Get_Reward_7_Day[0]);
+  EXPECT_EQ(Lobby_Main::instance->Now_Gem(), gems + 100);
+  EXPECT_FALSE(Shown(kClaim));
+  EXPECT_TRUE(Shown("Canvas/All/Page/Pages/Page10/EventTabs/Panels/Panel0/CheckIn/Taken"));
+
+  struct Day {
+    int material;
+    double gained;
+  } days[] = {{0, 0}, {14, 10}, {2, 11} /* boxes */, {15, 3}, {20, 3}, {10, 20}};
+  for (int d = 0; d < 6; d++) {
+    SCOPED_TRACE(d + 2);
+    check = &Later(kDay);
+    ASSERT_TRUE(check->Ready_Get_Reward);
+    const Day& day = days[d];
+    const double before = d == 2 ? Lobby_Main::instance->Now_Box(2) : Lobby_Main::instance->Now_Material(day.material);
+    Claim();
+    const double after = d == 2 ? Lobby_Main::instance->Now_Box(2) : Lobby_Main::instance->Now_Material(day.material);
+    if (day.material) {
+      EXPECT_EQ(after - before, day.gained);
+    }
+    EXPECT_EQ(Stored().Now_Day, (d + 2) % 7);
+  }
+  // After the seventh day the row starts again with every mark hidden.
+  for (int i = 0; i < 7; i++) EXPECT_FALSE(Stored().Get_Reward_7_Day[i]) << i;
+  EXPECT_EQ(Stored().DAY7_GET_NUM, 7);
+  EXPECT_FALSE(Shown("Canvas/All/Page/Pages/Page10/EventTabs/Panels/Panel0/CheckIn/Days/Day1/Taken"));
+}
+
+TEST_F(CheckInTest, OneClaimADayAndTheCountdownShowsWhatIsLeft) {
+  Open();
+  Claim();
+  // Two hours, ten minutes and five seconds later, the same day.
+  Check_7& check = Later(2 * 3600 + 10 * 60 + 5);
+  EXPECT_FALSE(check.Ready_Get_Reward);
+  EXPECT_EQ(check.Label_LastTime->Text(), "21:50:55");
+  EXPECT_FALSE(Shown(kClaim));
+  // A call all the same is refused by the play-time gate when too little was played: the day is
+  // used up, nothing else moves.
+  Record().Delay_Stream_7Day = 50;
+  check.GetReward();
+  EXPECT_EQ(Stored().Now_Day, 1);
+  EXPECT_EQ(Stored().DAY7_GET_NUM, 1);
+}
+
+TEST_F(CheckInTest, ADateChangeWithoutAClaimResetsNothing) {
+  Open();
+  Claim();
+  Record().INAPP[5] = 1;
+  Record().Oneday_Shop_Buyed[3] = true;
+  Lobby_Main::instance->SAVE_DATA(false);
+  Check_7& check = Later(kDay);
+  EXPECT_TRUE(check.Ready_Get_Reward);
+  EXPECT_EQ(Stored().INAPP[5], 1);
+  EXPECT_TRUE(Stored().Oneday_Shop_Buyed[3]);
+  // The claim is the daily reset.
+  Claim();
+  EXPECT_EQ(Stored().INAPP[5], 0);
+  EXPECT_FALSE(Stored().Oneday_Shop_Buyed[3]);
+}
+
+TEST_F(CheckInTest, TheWeaponDayWithAFullListIsRefusedBeforeAnythingChanges) {
+  Open();
+  Claim();
+  Record().Inven_Weapon_Index[99] = 1;  // the list is full
+  Check_7& check = Later(kDay);
+  Record().Delay_Stream_7Day = 101;
+  check.GetReward();
+  EXPECT_EQ(Stored().Now_Day, 1);
+  EXPECT_EQ(Stored().DAY7_GET_NUM, 1);
+  EXPECT_TRUE(check.Ready_Get_Reward);
+  EXPECT_FLOAT_EQ(Record().Delay_Stream_7Day, 101);
+  EXPECT_EQ(Message(), "The inventory is full.");  // text 214
+}
+
+TEST_F(CheckInTest, WithoutSignInTheClaimAsksForItAndChangesNothing) {
+  Open();
+  SocialManager::instance->Bool_Login_Activity = false;
+  engine::GameServices::SignOut();
+  ASSERT_FALSE(SocialManager::instance->IsLgoined_Activity());
+  Record().Delay_Stream_7Day = 101;
+  Check_7::instance->GetReward();
+  EXPECT_TRUE(Check_7::instance->Ready_Get_Reward);
+  EXPECT_EQ(Record().Now_Day, 0);
+  EXPECT_NE(Message(), "");  // text 923: sign in first
+}
+
+TEST_F(CheckInTest, TheCouponClaimBeforeThePanelWasShownKeepsTheRowAndPaysTheNextDay) {
+  // A row in the middle: day 4 next, claimed yesterday.
+  Record().Now_Day = 3;
+  for (int i = 0; i < 3; i++) Record().Get_Reward_7_Day[i] = true;
+  Record().Saved_7_Day_Time_long = engine::Clock::LocalNow().AddSeconds(-kDay).ticks;
+  Record().First_7Day = true;
+  Enter();  // the event page stays closed: the panel has had no first frame
+  ASSERT_NE(Shop_Script::instance, nullptr);
+  const int boxes = Lobby_Main::instance->Now_Box(2);
+  Shop_Script::instance->Coupon_Fix_Time();
+  EXPECT_EQ(Lobby_Main::instance->Now_Box(2), boxes + 11);
+  EXPECT_EQ(Stored().Now_Day, 4);
+  for (int i = 0; i < 4; i++) EXPECT_TRUE(Stored().Get_Reward_7_Day[i]) << i;
+  EXPECT_EQ(Stored().Saved_7_Day_Time_long, engine::Clock::LocalNow().ticks);
+  // Every shop timer runs for 20 seconds.
+  for (int t = 0; t < ShopTimer::Count; t++) {
+    EXPECT_TRUE(DataStreamManager::instance->BuffBool[t]) << t;
+    EXPECT_FLOAT_EQ(DataStreamManager::instance->TimeBuff[t], 20) << t;
+  }
+  // Taken today already: the coupon pays the next day all the same.
+  Shop_Script::instance->Coupon_Fix_Time();
+  EXPECT_EQ(Stored().Now_Day, 5);
+}
+
+TEST(CheckInClock, CountdownAndCalendarDays) {
+  using engine::DateTime;
+  const auto span = [](int h, int m, int s) { return (h * 3600 + m * 60 + s) * DateTime::kTicksPerSecond; };
+  EXPECT_EQ(Check_7::Countdown(span(2, 10, 5)), "21:50:55");
+  EXPECT_EQ(Check_7::Countdown(span(0, 0, 0)), "23:60:60");
+  EXPECT_EQ(Check_7::Countdown(span(26, 0, 1)), "21:60:59");  // the hours of the span, not its total
+  const DateTime late = DateTime::FromCivil(2026, 6, 15, 23, 59, 0);
+  EXPECT_EQ(Check_7::CalendarDays(late.ticks, DateTime::FromCivil(2026, 6, 16, 0, 1, 0).ticks), 1);
+  EXPECT_EQ(Check_7::CalendarDays(late.ticks, DateTime::FromCivil(2026, 6, 15, 23, 59, 59).ticks), 0);
+  EXPECT_EQ(Check_7::CalendarDays(late.ticks, DateTime::FromCivil(2026, 6, 18, 1, 0, 0).ticks), 3);
+}
+
+}  // namespace
