@@ -1,8 +1,8 @@
 // Storing and loading the save record against the cipher alone on the same bytes: the JSON,
-// Base64 and settings steps must stay small next to TripleDES (store at most 1.2x, load 1.5x).
+// Base64 and settings steps must stay small next to TripleDES (store at most 1.05x, load 1.1x).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <type_traits>
 
 #include "core/GameDataWriter.h"
@@ -71,9 +71,18 @@ Setup& Shared() {
   return setup;
 }
 
-using Clock = std::chrono::steady_clock;
+// This thread's processor time: both sides are single-threaded work on bytes in memory, and on
+// a loaded machine the wall clock also counts other processes.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  }
+};
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from) { return Clock::now() - from; }
 
 // Alternates the two measurements so both see the same machine load.
 void SideBySide(benchmark::State& state, const char* wholeName, auto cipherAlone, auto whole) {
@@ -94,7 +103,7 @@ void SideBySide(benchmark::State& state, const char* wholeName, auto cipherAlone
 
 void BM_StoreFullRecord(benchmark::State& state) {
   Setup& s = Shared();
-  state.SetLabel(std::to_string(s.json.size()) + " bytes of JSON, goal ratio <= 1.2");
+  state.SetLabel(std::to_string(s.json.size()) + " bytes of JSON, goal ratio <= 1.05");
   SideBySide(
       state, "store",
       [&] { benchmark::DoNotOptimize(engine::Crypto::TripleDesEcbEncrypt(s.key, engine::Crypto::View(s.json))); },
@@ -104,7 +113,7 @@ void BM_StoreFullRecord(benchmark::State& state) {
 void BM_LoadFullRecord(benchmark::State& state) {
   Setup& s = Shared();
   PlayerPrefsPro2::SetClass("gameData", s.record);
-  state.SetLabel("goal ratio <= 1.5");
+  state.SetLabel("goal ratio <= 1.1");
   SideBySide(
       state, "load", [&] { benchmark::DoNotOptimize(engine::Crypto::TripleDesEcbDecrypt(s.key, s.cipher)); },
       [&] { benchmark::DoNotOptimize(PlayerPrefsPro2::GetClass<GameData>("gameData")); });

@@ -1,8 +1,10 @@
 // Loading all 51 shipped tables into their dictionaries, beside only reading the same files and
-// splitting them into lines and cells. The load should stay within about twice the split.
+// splitting them into lines and cells. The load should stay within twice the split.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -96,6 +98,58 @@ void Split(benchmark::State& state, bool copyCells) {
 }
 
 void ReadAndSplit(benchmark::State& state) { Split(state, false); }
+
+// Both measurements of one pass over the tables, alternated so both see the same machine load:
+// the ratio of the load to the plain read-and-split (goal at most 2).
+void LoadAgainstSplit(benchmark::State& state) {
+  UseSourceTables();
+  // This thread's processor time (the files are in the page cache): on a loaded machine the wall
+  // clock also counts other processes.
+  const auto now = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  double loadSeconds = 0, splitSeconds = 0;
+  std::vector<std::string_view> cells;
+  for (auto _ : state) {
+    double t0 = now();
+    std::size_t count = 0;
+    for (const char* field : kFields) {
+      const std::string text = ReadFile(DataTables::ShippedFileName(field));
+      std::string_view rest(text);
+      while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        cells.clear();
+        for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
+          cells.push_back(line.substr(0, comma));
+          line.remove_prefix(comma + 1);
+        }
+        cells.push_back(line);
+        count += cells.size();
+      }
+    }
+    benchmark::DoNotOptimize(count);
+    splitSeconds += now() - t0;
+
+    t0 = now();
+    auto tables = std::make_unique<BenchTables>();
+    tables->BindShippedTables();
+    tables->LoadAll();
+    benchmark::DoNotOptimize(tables->refStage.Count());
+    loadSeconds += now() - t0;
+    state.PauseTiming();
+    tables.reset();
+    state.ResumeTiming();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["split_ms"] = splitSeconds / n * 1e3;
+  state.counters["load_ms"] = loadSeconds / n * 1e3;
+  state.counters["ratio"] = loadSeconds / splitSeconds;
+  state.SetLabel("goal ratio <= 2");
+}
 void ReadSplitAndCopyCells(benchmark::State& state) { Split(state, true); }
 
 }  // namespace
@@ -103,3 +157,4 @@ void ReadSplitAndCopyCells(benchmark::State& state) { Split(state, true); }
 BENCHMARK(ReadAndSplit)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSplitAndCopyCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAgainstSplit)->Unit(benchmark::kMillisecond)->MinTime(2.0);

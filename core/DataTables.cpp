@@ -133,12 +133,23 @@ void DataTables::BindShippedTables() {
 
 namespace {
 
-// Reads the asset's text and hands it with the row reader to the splitter. No room is made
-// ahead for rows it has not read: a damaged text of line breaks alone would ask for gigabytes.
+// Reads the asset's text and hands it with the row reader to the splitter. Once the first row
+// has read whole, room is made for a row a line, so the rows are not moved again and again as
+// the table grows; never more than four times the text's own size. A damaged text of line
+// breaks alone is refused at its first row, before any room is made.
 template <typename Record, typename Reader>
 void LoadTable(const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
-  (void)table;
-  MADUtils::CSVLoad_Text(asset.ReadText(), reader, asset.Name());
+  const std::string text = asset.ReadText();
+  bool reserved = false;
+  const auto rows = [&](std::span<const std::string_view> str) {
+    reader(str);
+    if (reserved) return;
+    reserved = true;
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const std::size_t most = 4 * text.size() / sizeof(typename TableDictionary<Record>::value_type);
+    table.Reserve(std::min(lines, most));
+  };
+  MADUtils::CSVLoad_Text(text, rows, asset.Name());
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ std::map<std::string, Templates::Builder, std::less<>>& Builders() {
 
 void Templates::Register(std::string name, Builder builder) { Builders()[std::move(name)] = std::move(builder); }
 bool Templates::Exists(std::string_view name) { return Builders().find(name) != Builders().end(); }
+std::vector<std::string> Templates::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Builders()) names.push_back(name);
+  return names;
+}
 
 namespace {
 SceneObject* Make(std::string_view name, SceneObject* parent, const Vector3* position) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Vector3.h"
 
@@ -18,6 +19,8 @@ class Templates {
   using Builder = std::function<void(SceneObject& root)>;
   static void Register(std::string name, Builder builder);
   static bool Exists(std::string_view name);
+  // Every registered name, sorted.
+  static std::vector<std::string> Names();
 
   // A new object from the template, under parent (null: a root of the current scene).
   // Null, with an error in the log, when no template has that name.

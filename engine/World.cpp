@@ -13,23 +13,18 @@ namespace engine::detail {
 namespace {
 constexpr size_t kNoSlot = static_cast<size_t>(-1);
 
-void CollectTree(SceneObject& o, std::vector<Handle<SceneObject>>& out) {
-  out.emplace_back(&o);
-  for (size_t i = 0; i < o.ChildCount(); i++) CollectTree(o.Child(i), out);
-}
-
-std::vector<Handle<Component>> ComponentsOf(SceneObject& o) {
-  std::vector<Handle<Component>> out;
-  for (size_t i = 0; i < o.ComponentCount(); i++) out.emplace_back(&o.ComponentAt(i));
-  return out;
-}
-
 size_t CountTree(const SceneObject& o) {
   size_t n = 1;
   for (size_t i = 0; i < o.ChildCount(); i++) n += CountTree(o.Child(i));
   return n;
 }
 }  // namespace
+
+// The components of an object and its descendants, depth first, each object's in order.
+void World::CollectComponents(SceneObject& o, std::vector<Component*>& out) {
+  for (auto& c : o.components_) out.push_back(c.get());
+  for (auto& child : o.children_) CollectComponents(*child, out);
+}
 
 World& World::Get() {
   static World world;
@@ -99,12 +94,23 @@ void World::Refresh(Component& c) {
 }
 
 void World::RefreshTree(SceneObject& o) {
-  std::vector<Handle<SceneObject>> tree;
-  CollectTree(o, tree);
-  for (auto& h : tree) {
-    if (!h) continue;
-    for (auto& c : ComponentsOf(*h))
-      if (c) Refresh(*c);
+  // Plain pointers: nothing is freed while callbacks run, only at the frame's destruction step
+  // and at a scene load. Should a callback free something all the same, the walk starts over
+  // from a fresh list; Refresh does nothing twice, so what already ran is not repeated.
+  Handle<SceneObject> root(&o);
+  std::vector<Component*> parts;
+  for (bool again = true; again && root;) {
+    again = false;
+    parts.clear();
+    CollectComponents(*root, parts);
+    const uint64_t frees = frees_;
+    for (Component* c : parts) {
+      Refresh(*c);
+      if (frees_ != frees) {
+        again = true;
+        break;
+      }
+    }
   }
 }
 
@@ -188,30 +194,50 @@ void World::RunDestruction() {
 
 void World::Teardown(SceneObject& o) {
   if (o.destroying_) return;
-  std::vector<Handle<SceneObject>> tree;
-  CollectTree(o, tree);
-  for (auto& h : tree) h->destroying_ = true;
-  for (auto& h : tree) {
-    if (!h) continue;
-    for (auto& ch : ComponentsOf(*h)) {
-      Component* c = ch.Get();
-      if (!c || !c->live_) continue;
-      c->live_ = false;
-      RoutineScheduler::StopAll(*c);
-      Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+  Handle<SceneObject> root(&o);
+  const auto mark = [](const auto& self, SceneObject& x) -> void {
+    x.destroying_ = true;
+    for (size_t i = 0; i < x.ChildCount(); i++) self(self, x.Child(i));
+  };
+  mark(mark, o);
+  // As in RefreshTree: plain pointers, and a fresh list should a callback free anything. The
+  // flags make every step run once.
+  std::vector<Component*> parts;
+  for (bool again = true; again && root;) {
+    again = false;
+    parts.clear();
+    CollectComponents(*root, parts);
+    const uint64_t frees = frees_;
+    for (Component* c : parts) {
+      if (c->live_) {
+        c->live_ = false;
+        RoutineScheduler::StopAll(*c);
+        Guarded(c, "OnDisable", [&] { c->OnDisable(); });
+      }
+      if (frees_ != frees) {
+        again = true;
+        break;
+      }
     }
   }
-  for (auto& h : tree) {
-    if (!h) continue;
-    for (auto& ch : ComponentsOf(*h)) {
-      Component* c = ch.Get();
-      if (!c || c->destroying_) continue;
-      c->destroying_ = true;
-      RoutineScheduler::StopAll(*c);
-      if (c->created_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+  for (bool again = true; again && root;) {
+    again = false;
+    parts.clear();
+    CollectComponents(*root, parts);
+    const uint64_t frees = frees_;
+    for (Component* c : parts) {
+      if (!c->destroying_) {
+        c->destroying_ = true;
+        RoutineScheduler::StopAll(*c);
+        if (c->created_) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+      }
+      if (frees_ != frees) {
+        again = true;
+        break;
+      }
     }
   }
-  FreeObject(o);
+  if (root) FreeObject(o);
 }
 
 void World::Teardown(Component& c) {
@@ -228,6 +254,7 @@ void World::Teardown(Component& c) {
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
   if (it != list.end()) {
     c.object_->componentsVersion_++;
+    frees_++;
     list.erase(it);
   }
 }
@@ -238,6 +265,7 @@ void World::FreeObject(SceneObject& o) {
   if (it == list.end()) return;
   std::unique_ptr<SceneObject> owned = std::move(*it);
   list.erase(it);
+  frees_++;
   owned.reset();
 }
 

@@ -47,6 +47,7 @@ class World {
   size_t LiveObjects() const;
 
  private:
+  static void CollectComponents(SceneObject& o, std::vector<Component*>& out);
   void Compact();
   void FreeObject(SceneObject& o);
 
@@ -57,6 +58,8 @@ class World {
   int buildDepth_ = 0;
   uint64_t nextOrder_ = 1;
   int iterating_ = 0;
+  // Counts objects and components freed, so that walks over plain pointers notice one.
+  uint64_t frees_ = 0;
 
   struct PendingDestroy {
     double at;

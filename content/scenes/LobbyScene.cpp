@@ -621,8 +621,9 @@ void BuildEffects(engine::SceneObject& canvas, Lobby_Main& m) {
       spawner.Ani_STAT_PLUS.Add(Animation(engine::SceneObject::Create("Plus", &line), "stat_plus"));
     }
   }
+  // One anchor per ability row of the ability tab (abilities 0 to 23), by ability number.
   if (engine::SceneObject* abilities = m.UI_INVENS_1_HERO.At(3))
-    for (int k = 0; k < 10; k++)
+    for (int k = 0; k < 24; k++)
       spawner.POS_HERO_ABILITY_UPGRADE.Add(&engine::SceneObject::Create("Ability" + std::to_string(k), abilities));
   if (engine::SceneObject* potions = m.UI_INVENS.At(static_cast<std::int32_t>(Lobby_Page::Potions)))
     for (int k = 0; k < 5; k++)

@@ -83,16 +83,28 @@ Bytes Crypto::Base64Decode(std::string_view text) {
   out.reserve(text.size() / 4 * 3);
   uint32_t bits = 0;
   const size_t digits = text.size() - padding;
-  for (size_t i = 0; i < digits; ++i) {
+  // Whole groups of four digits first, written straight into the output: a save record is a
+  // few hundred kilobytes of them.
+  const size_t whole = digits / 4 * 4;
+  out.resize(whole / 4 * 3);
+  uint8_t* to = out.data();
+  for (size_t i = 0; i < whole; i += 4, to += 3) {
+    const int32_t a = kSextets[static_cast<uint8_t>(text[i])], b = kSextets[static_cast<uint8_t>(text[i + 1])],
+                  c = kSextets[static_cast<uint8_t>(text[i + 2])], d = kSextets[static_cast<uint8_t>(text[i + 3])];
+    if ((a | b | c | d) < 0) {
+      const size_t bad = a < 0 ? i : b < 0 ? i + 1 : c < 0 ? i + 2 : i + 3;
+      BadBase64("character " + std::to_string(bad) + " is not in the alphabet");
+    }
+    const auto group = static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 | static_cast<uint32_t>(c) << 6 |
+                       static_cast<uint32_t>(d);
+    to[0] = static_cast<uint8_t>(group >> 16);
+    to[1] = static_cast<uint8_t>(group >> 8);
+    to[2] = static_cast<uint8_t>(group);
+  }
+  for (size_t i = whole; i < digits; ++i) {
     const int8_t sextet = kSextets[static_cast<uint8_t>(text[i])];
     if (sextet < 0) BadBase64("character " + std::to_string(i) + " is not in the alphabet");
     bits = (bits << 6) | static_cast<uint32_t>(sextet);
-    if (i % 4 == 3) {
-      out.push_back(static_cast<uint8_t>(bits >> 16));
-      out.push_back(static_cast<uint8_t>(bits >> 8));
-      out.push_back(static_cast<uint8_t>(bits));
-      bits = 0;
-    }
   }
   if (padding == 1) {  // 18 bits left: two bytes, two spare bits
     if (bits & 0x3) BadBase64("unused bits before the padding are not zero");

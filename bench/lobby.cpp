@@ -1,0 +1,150 @@
+// What a player feels in the lobby, on the shipped content:
+//  - one frame of the whole lobby scene with the practice fight running (goal under 50 us);
+//  - the peak resident memory of the game with the lobby open (goal under 30 MB);
+//  - a new game from the start scene to the lobby, as a script runs it at the fixed frame time,
+//    on a new data directory with the real settings file (goal under 100 ms of wall time).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "content/Content.h"
+#include "core/DataManager.h"
+#include "engine/Config.h"
+#include "engine/Engine.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "engine/SettingsBackend.h"
+#include "engine/platform/PlatformServices.h"
+#include "lobby/Lobby_Main.h"
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+namespace fs = std::filesystem;
+
+void RegisterOnce() {
+  static const bool registered = [] {
+    RegisterContent();
+    return true;
+  }();
+  (void)registered;
+}
+
+// The start scene's managers on an in-memory store, then the lobby with the practice fight on.
+void OpenLobbyInMemory() {
+  RegisterOnce();
+  engine::EngineOptions options;
+  options.settings = engine::OpenMemorySettings();
+  options.seed = 1;
+  options.frameTime = kFrameTime;
+  engine::Engine::Start(std::move(options));
+  engine::PlatformServices::OpenWithDefaults();
+  engine::Config::Set("timeServer.host", std::string());  // no time server asked
+  engine::Scenes::LoadNow("0_Logo");
+  engine::Engine::Frame();
+  DataManager::Instance()->gameData.playerLevel = 1;
+  engine::Settings::SetInt("LOBBY_ATTACK", 1);
+  engine::Scenes::LoadNow("4_Lobby");
+  // The practice fight starts a moment after the lobby opens; let it come round a few strikes.
+  engine::Engine::RunSeconds(5);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// This thread's processor time: on a loaded machine the wall time also counts other work.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+void Close() {
+  engine::PlatformServices::Shutdown();
+  engine::Engine::Shutdown();
+}
+
+void BM_LobbyFrame(benchmark::State& state) {
+  OpenLobbyInMemory();
+  if (!Lobby_Main::instance) state.SkipWithError("the lobby did not open");
+  std::int64_t frames = 0;
+  const auto t0 = Clock::now();
+  const double cpu0 = CpuSeconds();
+  for (auto _ : state) {
+    engine::Engine::Frame();
+    ++frames;
+  }
+  const double n = static_cast<double>(frames);
+  state.counters["wall_us_per_frame"] = Since(t0) / n * 1e6;
+  state.counters["cpu_us_per_frame"] = (CpuSeconds() - cpu0) / n * 1e6;
+  state.SetLabel("goal under 50 us a frame");
+  Close();
+}
+BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Peak resident set of this process (the game and the benchmark library) after a minute of
+// lobby with the practice fight.
+void BM_LobbyPeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    OpenLobbyInMemory();
+    engine::Engine::RunSeconds(60);
+    Close();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.SetLabel("goal under 30 MB");
+}
+BENCHMARK(BM_LobbyPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A new game on a new data directory, as the program starts it for a script: the settings
+// file, the configuration file, the platform stand-ins, the start scene, then frames of the
+// fixed time until the lobby is the current scene.
+void BM_StartToLobby(benchmark::State& state) {
+  RegisterOnce();
+  const fs::path dir = fs::temp_directory_path() / ("swordsman-bench-start-" + std::to_string(getpid()));
+  std::int64_t frames = 0;
+  double wall = 0, cpu = 0;
+  bool reached = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    state.ResumeTiming();
+    const auto t0 = Clock::now();
+    const double cpu0 = CpuSeconds();
+    engine::EngineOptions options;
+    options.dataDir = dir;
+    options.seed = 1;
+    options.frameTime = kFrameTime;
+    engine::Engine::Start(std::move(options));
+    engine::PlatformServices::Open(dir, false);
+    engine::Scenes::LoadNow(engine::Scenes::StartScene());
+    std::int64_t n = 0;
+    for (; engine::Scenes::Current() != "4_Lobby" && n < 60 * 60; ++n) engine::Engine::Frame();
+    engine::Engine::Frame();  // the lobby's first frame
+    Close();
+    wall += Since(t0);
+    cpu += CpuSeconds() - cpu0;
+    reached = reached && n < 60 * 60;
+    frames += n;
+  }
+  fs::remove_all(dir);
+  if (!reached) state.SkipWithError("the lobby was not reached in a minute of game time");
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["wall_ms_to_lobby"] = wall / runs * 1e3;
+  state.counters["cpu_ms_to_lobby"] = cpu / runs * 1e3;
+  state.counters["game_s_to_lobby"] = static_cast<double>(frames) / runs * kFrameTime;
+  state.SetLabel("goal under 100 ms");
+}
+BENCHMARK(BM_StartToLobby)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
