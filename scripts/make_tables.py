@@ -63,7 +63,7 @@ assert TEXTS_L == LANGS, TEXTS_L
 # Rows per equipment kind (eq_type 0..21; 20 has no table). The scene data's MAX_EQ_INDEX
 # must use these numbers (content/tables/ShippedTableCounts.h carries them).
 # Avatars 21-29 are the event dungeon's (one per monster type).
-EQ_COUNT = {0: 49, 1: 35, 2: 35, 3: 21, 4: 21, 5: 21, 6: 21, 7: 21, 8: 21, 9: 21, 10: 21, 11: 21,
+EQ_COUNT = {0: 113, 1: 35, 2: 35, 3: 21, 4: 21, 5: 21, 6: 21, 7: 21, 8: 21, 9: 21, 10: 21, 11: 21,
             12: 21, 13: 300, 14: 21, 15: 40, 16: 29, 17: 21, 18: 25, 19: 33, 20: 0, 21: 21}
 STAGE_COUNT = {0: 60, 1: 20, 2: 20, 4: 100, 5: 100, 6: 10, 7: 10, 8: 8, 9: 10, 10: 10, 11: 15}
 SKILLS = 5
@@ -142,7 +142,7 @@ UI = {
     955: "Red Potion", 956: "Green Potion", 957: "Purple Potion", 995: "World", 996: "Desert",
     997: "Best Damage", 998: "Fire Temple", 1007: "Ice Temple", 1018: "Adventurer Grade",
     1019: "Grade Trial ", 1020: "Iron", 1021: "Bronze", 1022: "Silver", 1023: "Gold",
-    1024: "Platinum", 1025: "Diamond", 1026: "Master", 1027: "Grand Master", 1108: "Companion",
+    1024: "Platinum", 1025: "Diamond", 1026: "Master", 1027: "Grand Master", 1108: "Unlocks at",
     1181: "Avatar", 1204: "Event Dungeon", 1216: "Magic Book", 1266: "Parry",
     1267: "Blocks every blow for a moment and strikes back.", 1282: "Golem", 1283: "Sunken City",
     1284: "Artifact", 1285: "Monster Card", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",

@@ -66,7 +66,7 @@ void RulesContent::Set(DataBaseScript& d) {
 }
 
 void RulesContent::Set(DB_Equipment_Manager& e) {
-  Fill(e.MAX_EQ_INDEX, {49, 35, 35, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 300, 21, 40, 29, 21, 25, 33, 0, 21});
+  Fill(e.MAX_EQ_INDEX, {113, 35, 35, 21, 21, 21, 21, 21, 21, 21, 21, 21, 21, 300, 21, 40, 29, 21, 25, 33, 0, 21});
 }
 
 void RulesContent::Set(Unlock_Lv_Manager& u) {

@@ -6,8 +6,8 @@
 
 struct ShippedTableCounts {
   // Items per equipment kind (eq_type 0 to 21; kind 20 has no table).
-  static constexpr int32_t MAX_EQ_INDEX[22] = {49, 35, 35,  21, 21, 21, 21, 21, 21, 21, 21,
-                                               21, 21, 300, 21, 40, 29, 21, 25, 33, 0,  21};
+  static constexpr int32_t MAX_EQ_INDEX[22] = {113, 35, 35,  21, 21, 21, 21, 21, 21, 21, 21,
+                                               21,  21, 300, 21, 40, 29, 21, 25, 33, 0,  21};
   static constexpr int32_t MAX_CHAPTER = 6;
   static constexpr int32_t MAX_MODE_0_MISSION = 60;
   static constexpr int32_t MAX_MODE_1_DARKCASTLE = 20;

@@ -183,7 +183,7 @@ TEST_F(SkinListTest, ASkinNotOwnedCanBeViewedButOffersOnlyTheLockedButton) {
   EXPECT_EQ(Record().Equiped_Skin, 1);
   // A number that names no skin selects nothing.
   Call("toselect_skin", 0);
-  Call("toselect_skin", 50);
+  Call("toselect_skin", 114);
   EXPECT_EQ(Lobby().Selected_Skin_Index, 13);
 }
 
@@ -231,10 +231,10 @@ TEST_F(SkinListTest, TheGridFiltersByGradeAndOwnershipAndPacksTheShownCells) {
 
   ASSERT_TRUE(Tap(kGrid + "/ShowAll"));
   std::vector<int> grade7;
-  for (int k = 25; k <= 49; ++k) grade7.push_back(k);
+  for (int k = 25; k <= 113; ++k) grade7.push_back(k);
   EXPECT_EQ(ShownSkins(), grade7);
   ASSERT_TRUE(Tap(kGrid + "/Grades/Grade0"));
-  EXPECT_EQ(ShownSkins().size(), 49u);
+  EXPECT_EQ(ShownSkins().size(), 113u);
   EXPECT_EQ(At(28), (engine::Vector3{0, -650, 0}));  // the 28th shown: column 2, row 5
 
   // Another value of the switch changes nothing but still redraws, scrolls back and clicks.

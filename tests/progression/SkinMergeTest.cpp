@@ -168,7 +168,7 @@ TEST_F(SkinMergeTest, FortyFourCopiesGiveElevenSkinsAndOneDailyCount) {
   // Every one of the eleven is a star-1 or star-2 skin, never skin 1.
   int gained = 0;
   for (int k = 2; k <= 8; k++) gained += (s.Skin_Bool[k] ? 1 : 0) + s.Skin_Have[k];
-  EXPECT_EQ(gained - (s.Skin_Bool[3] ? 1 : 0), 11);
+  EXPECT_EQ(gained, 11);
   EXPECT_EQ(s.Skin_Have[1], 0);
 }
 
