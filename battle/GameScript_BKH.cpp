@@ -398,15 +398,6 @@ void GameScript_BKH::Shake_Cam(std::int32_t type) {
 void GameScript_BKH::BG_IMG_ON() { Show(OB_BG, true); }
 void GameScript_BKH::BG_IMG_OFF() { Show(OB_BG, false); }
 
-// ---- Work of the later steps
-
-void GameScript_BKH::Not_Built_Yet(const char* operation) {
-  const bool seen = std::any_of(notBuiltWarned_.begin(), notBuiltWarned_.end(),
-                                [&](const char* name) { return std::strcmp(name, operation) == 0; });
-  if (seen) return;
-  notBuiltWarned_.push_back(operation);
-  engine::Log::Error(std::string("GameScript_BKH::") + operation + ": not built yet");
-}
 
 // ---- Game speed (the options panel owns it)
 

@@ -340,10 +340,6 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Make_Item_Eq(std::int32_t type, std::int32_t index, engine::Vector3 position);
   void Make_Item_Copy(std::int32_t item, engine::Vector3 position);
 
-  // An operation of the HUD or the battle screen that is not built yet says so, once per battle
-  // (the HUD redraws every frame).
-  void Not_Built_Yet(const char* operation);
-  std::vector<const char*> notBuiltWarned_;
 
   engine::InstanceClaim<GameScript_BKH> claim_{instance, this, "GameScript_BKH"};
 };

@@ -1034,6 +1034,7 @@ void BuildLobby() {
   auto& open = b.Holder(all, "Page");
   b.Button(open, "Close", "Close", "CloseUI");
   BuildPages(b.Holder(open, "Pages"), b, m);
+  BuildEventBoards(view);
   auto& review = b.Holder(all, "Review");
   scenes::Text(review, "Text", "Enjoying the game? A review helps us a lot.");
   auto& transfer = b.Holder(all, "CloudTransfer");

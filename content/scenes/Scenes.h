@@ -25,6 +25,9 @@ class EffectManager;
 // The offers are built into the lobby's shop and event tabs, on the shop controller.
 void BuildShopOffers(Lobby_Main& lobby, Shop_Script& shop);
 void BuildCheckInScreen(engine::SceneObject& panel);
+// The event banner and the event board on the lobby view, which run when the lobby opens
+// (EventBoards.cpp).
+void BuildEventBoards(engine::SceneObject& lobbyView);
 void RegisterShopOfferTemplates();
 void SetPromotionPopup(EffectManager& popups);
 // The quest page's rows and red dots with their controller beside the lobby controller, and the

@@ -7,8 +7,10 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "engine/Settings.h"
 #include "engine/ui/Button.h"
 #include "tests/lobby/LobbyFixture.h"
+#include "world/Event_Main.h"
 
 namespace {
 
@@ -54,6 +56,24 @@ TEST_F(LobbyTest, EveryButtonOfTheLobbyCallsAnOperationOfTheController) {
     EXPECT_NE(button->Method().rfind("totest", 0), 0u) << "developer button bound: " << button->Object().Path();
   }
   EXPECT_GT(bound, 150);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped lobby carries the event banner and board: stored event values switch the game's
+// event flags on when the lobby opens at level 10.
+TEST_F(LobbyTest, TheEventBannerAndBoardSwitchTheStoredEventsOn) {
+  engine::Settings::SetInt("EVENT1", 1);
+  engine::Settings::SetString("NOTICE1", "2026-12-20 ~ 2026-12-27");
+  Record().playerLevel = 10;
+  Enter();
+  const Event_Main& events = Event_Main::Ensure();
+  EXPECT_TRUE(events.ON_Event_Drop2x);
+  EXPECT_TRUE(Shown("Canvas/All/LobbyView/EventBanner/Running"));
+  EXPECT_TRUE(Find("Canvas/All/LobbyView/EventBoard/Doubling/Running")->ActiveSelf());
+  EXPECT_FALSE(Find("Canvas/All/LobbyView/EventBoard/Doubling/None")->ActiveSelf());
 }
 
 }  // namespace
