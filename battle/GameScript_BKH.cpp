@@ -398,7 +398,6 @@ void GameScript_BKH::Shake_Cam(std::int32_t type) {
 void GameScript_BKH::BG_IMG_ON() { Show(OB_BG, true); }
 void GameScript_BKH::BG_IMG_OFF() { Show(OB_BG, false); }
 
-
 // ---- Game speed (the options panel owns it)
 
 void GameScript_BKH::Speed_Fight() {

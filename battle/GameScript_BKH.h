@@ -340,6 +340,5 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Make_Item_Eq(std::int32_t type, std::int32_t index, engine::Vector3 position);
   void Make_Item_Copy(std::int32_t item, engine::Vector3 position);
 
-
   engine::InstanceClaim<GameScript_BKH> claim_{instance, this, "GameScript_BKH"};
 };
