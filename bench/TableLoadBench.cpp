@@ -48,6 +48,32 @@ std::string ReadFile(const std::string& file) {
   return text;
 }
 
+// Reads every table and splits it into lines and cells; returns the number of cells. With `owned`
+// each cell is also copied into a string of its own, the least a loader that keeps its texts must do.
+std::size_t ReadAndSplitAll(std::vector<std::string_view>& cells, std::vector<std::string>* owned) {
+  std::size_t count = 0;
+  for (const char* field : kFields) {
+    const std::string text = ReadFile(DataTables::ShippedFileName(field));
+    std::string_view rest(text);
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+      cells.clear();
+      for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
+        cells.push_back(line.substr(0, comma));
+        line.remove_prefix(comma + 1);
+      }
+      cells.push_back(line);
+      count += cells.size();
+      if (owned) {
+        for (const auto cell : cells) owned->emplace_back(cell);
+      }
+    }
+  }
+  return count;
+}
+
 void LoadAllTables(benchmark::State& state) {
   UseSourceTables();
   for (auto _ : state) {
@@ -62,33 +88,13 @@ void LoadAllTables(benchmark::State& state) {
   }
 }
 
-// Reads every table and splits it into lines and cells; with copyCells each cell is also
-// copied into a string of its own, the least a loader that keeps its texts must do.
+// The read-and-split of every table, with or without the copy of each cell.
 void Split(benchmark::State& state, bool copyCells) {
   UseSourceTables();
   std::vector<std::string_view> cells;
   std::vector<std::string> owned;
   for (auto _ : state) {
-    std::size_t count = 0;
-    for (const char* field : kFields) {
-      const std::string text = ReadFile(DataTables::ShippedFileName(field));
-      std::string_view rest(text);
-      while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        cells.clear();
-        for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
-          cells.push_back(line.substr(0, comma));
-          line.remove_prefix(comma + 1);
-        }
-        cells.push_back(line);
-        count += cells.size();
-        if (copyCells) {
-          for (const auto cell : cells) owned.emplace_back(cell);
-        }
-      }
-    }
+    const std::size_t count = ReadAndSplitAll(cells, copyCells ? &owned : nullptr);
     benchmark::DoNotOptimize(count);
     benchmark::DoNotOptimize(owned.data());
     state.PauseTiming();
@@ -114,23 +120,7 @@ void LoadAgainstSplit(benchmark::State& state) {
   std::vector<std::string_view> cells;
   for (auto _ : state) {
     double t0 = now();
-    std::size_t count = 0;
-    for (const char* field : kFields) {
-      const std::string text = ReadFile(DataTables::ShippedFileName(field));
-      std::string_view rest(text);
-      while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        cells.clear();
-        for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos;) {
-          cells.push_back(line.substr(0, comma));
-          line.remove_prefix(comma + 1);
-        }
-        cells.push_back(line);
-        count += cells.size();
-      }
-    }
+    const std::size_t count = ReadAndSplitAll(cells, nullptr);
     benchmark::DoNotOptimize(count);
     splitSeconds += now() - t0;
 
