@@ -79,12 +79,18 @@ void Game_Option::Flip(const char* key) {
   engine::Settings::SetInt(key, engine::Settings::GetInt(key, 0) == 0 ? 1 : 0);
 }
 
+void Game_Option::Toggle(const char* key) {
+  Flip(key);
+  SetUI_Option();
+  Click();
+}
+
 void Game_Option::Flip_Lobby_Attack() {
   if (Game_Option* panel = instance) {
     panel->BTN_L_AUTOATTACK();
     return;
   }
-  engine::Settings::SetInt("LOBBY_ATTACK", engine::Settings::GetInt("LOBBY_ATTACK", 0) == 0 ? 1 : 0);
+  Flip("LOBBY_ATTACK");
   Click();
 }
 
@@ -367,46 +373,18 @@ void Game_Option::totap_4(std::int32_t numb_) {
   LobbyClick();
 }
 
-void Game_Option::Btn_Text_1() {
-  Flip("texton");
-  SetUI_Option();
-  Click();
-}
-void Game_Option::Btn_Text_2() {
-  Flip("texton2");
-  SetUI_Option();
-  Click();
-}
-void Game_Option::Btn_Popup_Power() {
-  Flip("popup_power");
-  SetUI_Option();
-  Click();
-}
-void Game_Option::Btn_Effect2d() {
-  Flip("effect2d");
-  SetUI_Option();
-  Click();
-}
-void Game_Option::Btn_EFFECTSOUND() {
-  Flip("effectoff");
-  SetUI_Option();
-  Click();
-}
+void Game_Option::Btn_Text_1() { Toggle("texton"); }
+void Game_Option::Btn_Text_2() { Toggle("texton2"); }
+void Game_Option::Btn_Popup_Power() { Toggle("popup_power"); }
+void Game_Option::Btn_Effect2d() { Toggle("effect2d"); }
+void Game_Option::Btn_EFFECTSOUND() { Toggle("effectoff"); }
 void Game_Option::Btn_BGM() {
-  Flip("bgmoff");
-  SetUI_Option();
-  Click();
+  Toggle("bgmoff");
   if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
 }
-void Game_Option::BTN_L_AUTOATTACK() {
-  Flip("LOBBY_ATTACK");
-  SetUI_Option();
-  Click();
-}
+void Game_Option::BTN_L_AUTOATTACK() { Toggle("LOBBY_ATTACK"); }
 void Game_Option::BTN_L_AUTOATTACK_ENEMY() {
-  Flip("LOBBY_ATTACK_ENEMY");
-  SetUI_Option();
-  Click();
+  Toggle("LOBBY_ATTACK_ENEMY");
   if (Lobby_Main* lobby = Lobby_Main::instance)
     if (Lobby_Enemy* enemy = lobby->Lobby_Enemy_Script.Get()) enemy->SetOB_Attack_Bar();
 }

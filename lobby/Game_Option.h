@@ -126,7 +126,9 @@ class Game_Option : public engine::Component {
   engine::Routine Wait_Check_Name();
   engine::Routine LoadWaitScene();
   engine::Routine Wait_Cloud_Answer();
-  void Flip(const char* key);
+  // A stored 0/1 switch flipped; Toggle also redraws the page and clicks.
+  static void Flip(const char* key);
+  void Toggle(const char* key);
   void Set_Overlay(std::int32_t state);
   void Start_Cloud_Wait(bool saving);
   void End_Cloud_Wait();
