@@ -229,6 +229,7 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
     {"new_player_first_day", {LevelAfterRun(0, 8)}},
     {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
+    {"draw_shop_weapons_for_gems", {LevelAfterRun(0, kPastTheLocks)}},
     {"world_map_modes",
      {{0,
        [](GameData& r) {
@@ -240,6 +241,14 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
 
 // Checks on what each run stored, by journey file name.
 const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"draw_shop_weapons_for_gems",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       const GameData& record = runs[2].record;
+       EXPECT_EQ(record.gem, 200) << "3,200 bought, 3,000 for the draw";
+       for (int entry = 2; entry <= 12; entry++) EXPECT_GT(record.Inven_Weapon_Index[entry], 0) << entry;
+       EXPECT_EQ(record.Inven_Weapon_Index[13], 0) << "eleven weapons, no more";
+     }},
     {"progression_screens",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 2u);
