@@ -213,6 +213,17 @@ Seed ProgressionAfterRun(size_t run) {
           {}};
 }
 
+// A hero past the locks back from his first chapters with gold and the materials they drop.
+Seed MaterialsAfterRun(size_t run) {
+  return {run,
+          [](GameData& r) {
+            r.playerLevel = kPastTheLocks;
+            r.gold = 5000;
+            for (int m = 1; m <= 10; m++) r.Material_Have[m] = 30;
+          },
+          {}};
+}
+
 const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"progression_screens", {ProgressionAfterRun(0)}},
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
@@ -230,6 +241,7 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"new_player_first_day", {LevelAfterRun(0, 8)}},
     {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
     {"draw_shop_weapons_for_gems", {LevelAfterRun(0, kPastTheLocks)}},
+    {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
     {"world_map_modes",
      {{0,
        [](GameData& r) {
@@ -241,6 +253,16 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
 
 // Checks on what each run stored, by journey file name.
 const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"workshop_weapon_craft",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       const GameData& record = runs[2].record;
+       EXPECT_EQ(record.Inven_Weapon_Index[2], 10) << "the first crafted weapon";
+       EXPECT_TRUE(record.FIRST_CRAFT_WP);
+       EXPECT_EQ(record.Material_Have[1], 20);
+       EXPECT_EQ(record.Material_Have[6], 29);
+       EXPECT_DOUBLE_EQ(record.gold, 4500);
+     }},
     {"draw_shop_weapons_for_gems",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 3u);
