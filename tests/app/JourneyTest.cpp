@@ -242,6 +242,14 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
     {"draw_shop_weapons_for_gems", {LevelAfterRun(0, kPastTheLocks)}},
     {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
+    {"quest_claims_after_a_battle",
+     {{0,
+       [](GameData& r) {
+         r.playerLevel = kPastTheLocks;
+         r.Quest_Daily_Value[1] = 98;
+         r.Fast_Quest_Now_Value[1] = 8;
+       },
+       {}}}},
     {"world_map_modes",
      {{0,
        [](GameData& r) {
@@ -253,6 +261,16 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
 
 // Checks on what each run stored, by journey file name.
 const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"quest_claims_after_a_battle",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       const GameData& record = runs[2].record;
+       EXPECT_TRUE(record.Fast_Quest[1]) << "the guided step claimed";
+       EXPECT_FALSE(record.Fast_Quest[2]);
+       EXPECT_TRUE(record.Quest_Daily_End[1]) << "the daily quest claimed";
+       EXPECT_EQ(record.Quest_Daily_Value[1], 102);
+       EXPECT_DOUBLE_EQ(record.gold, 590) << "90 from the stage, 500 from the guided step";
+     }},
     {"workshop_weapon_craft",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 3u);
