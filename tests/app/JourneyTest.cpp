@@ -242,6 +242,7 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
     {"draw_shop_weapons_for_gems", {LevelAfterRun(0, kPastTheLocks)}},
     {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
+    {"cloud_save_and_load", {{0, [](GameData& r) { r.gold += 5000; }, {}}}},
     {"quest_claims_after_a_battle",
      {{0,
        [](GameData& r) {
@@ -261,6 +262,13 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
 
 // Checks on what each run stored, by journey file name.
 const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"cloud_save_and_load",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       EXPECT_DOUBLE_EQ(runs[0].record.gold, 0);
+       EXPECT_DOUBLE_EQ(runs[1].record.gold, 0) << "the cloud copy replaced the device's record";
+       EXPECT_DOUBLE_EQ(runs[2].record.gold, 0);
+     }},
     {"quest_claims_after_a_battle",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 3u);
