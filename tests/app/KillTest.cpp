@@ -1,5 +1,5 @@
-// The game killed outright (SIGKILL) at a random moment of a journey, again and again on the
-// same data directory: whatever was stored before reads back whole every time, and the next
+// The game killed outright (SIGKILL) at a random moment of each journey, one after another on
+// the same data directory: whatever was stored before reads back whole every time, and the next
 // start loads it rather than setting it aside as unreadable.
 
 #include <gtest/gtest.h>
@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -121,7 +123,10 @@ TEST_F(KillTest, AKilledGameLeavesARecordThatReadsBackWhole) {
   fs::create_directories(dir);
   const fs::path scratch = fs::temp_directory_path() / ("swordsman-kill-script-" + std::to_string(getpid()));
   fs::create_directories(scratch);
-  const std::vector<std::string> journeys = {"main_road", "lobby_pages_and_tabs", "equipment_slot_panels"};
+  std::vector<std::string> journeys;
+  for (const auto& entry : fs::directory_iterator(kJourneys))
+    if (entry.path().extension() == ".txt") journeys.push_back(entry.path().stem().string());
+  std::sort(journeys.begin(), journeys.end());
   std::vector<double> wholeSeconds;
   for (const std::string& journey : journeys) {
     const fs::path script = scratch / (journey + ".txt");
@@ -136,8 +141,13 @@ TEST_F(KillTest, AKilledGameLeavesARecordThatReadsBackWhole) {
   fs::remove_all(scratch / "timing");
 
   std::optional<std::string> user;
-  for (int round = 0; round < 8; ++round) {
-    const size_t j = random() % journeys.size();
+  // Every journey once, in a random order, then a few more picked at random.
+  std::vector<size_t> order(journeys.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::shuffle(order.begin(), order.end(), random);
+  for (int extra = 0; extra < 4; ++extra) order.push_back(random() % journeys.size());
+  for (size_t round = 0; round < order.size(); ++round) {
+    const size_t j = order[round];
     const fs::path script = scratch / (journeys[j] + ".txt");
     const double at = std::uniform_real_distribution<double>(0.0, wholeSeconds[j])(random);
     SCOPED_TRACE("round " + std::to_string(round) + ": " + journeys[j] + " killed after " + std::to_string(at) + " s");
