@@ -242,6 +242,7 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
     {"draw_shop_weapons_for_gems", {LevelAfterRun(0, kPastTheLocks)}},
     {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
+    {"stage_lost", {{0, [](GameData& r) { r.Max_stageclear[0] = 9; }, {}}}},
     {"cloud_save_and_load", {{0, [](GameData& r) { r.gold += 5000; }, {}}}},
     {"quest_claims_after_a_battle",
      {{0,
@@ -262,6 +263,12 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
 
 // Checks on what each run stored, by journey file name.
 const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
+    {"stage_lost",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[1].record.Max_stageclear[0], 9) << "a defeat clears nothing";
+       EXPECT_EQ(runs[1].record.playerLevel, runs[0].record.playerLevel);
+     }},
     {"cloud_save_and_load",
      [](const std::vector<Left>& runs) {
        ASSERT_EQ(runs.size(), 3u);
