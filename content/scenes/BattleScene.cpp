@@ -31,6 +31,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Popups.h"
 
 namespace {
 
@@ -161,6 +162,12 @@ void BuildHud(engine::SceneObject& canvas, engine::SceneObject& target, GameScri
     d.UIOB_BUFF_POTION[k] = &buff;
     d.Sprite_Bar_BUFF_POTION[k] = SpriteAt(buff, "Bar", "buff_bar");
   }
+  // At the potion level, an arrow to the red potion while the hero is at half health or less.
+  SceneObject& arrow = scenes::Text(potions, "ArrowToRed", "[ffd700]--> Red potion[-]");
+  arrow.SetActive(false);
+  auto& hints = Child(canvas, "Hints").AddComponent<Tutorial_Lv_Active>();
+  hints.InGame = true;
+  hints.UI_ARROW_POTION_RED = &arrow;
   SceneObject& shop = Child(potions, "Shop");
   shop.SetActive(false);
   for (int k = 0; k < 3; ++k) d.Sprite_Potion_Icon_Shop[k] = SpriteAt(shop, Numbered("Icon_", k).c_str());

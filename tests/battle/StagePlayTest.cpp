@@ -27,8 +27,9 @@ class StagePlayTest : public EngineTest {
 
   // Starts a new game, hands stage `stage` of the normal chapters over with "auto_move" on and
   // plays it through the loading scene to its end. The only tap is the new hero's tutorial OK.
-  template <class Prepare>
-  BattleState Play(int stage, Prepare prepare, double maxSeconds = 400) {
+  template <class Prepare, class EachFrame = void (*)()>
+  BattleState Play(
+      int stage, Prepare prepare, double maxSeconds = 400, EachFrame eachFrame = [] {}) {
     LoadScene("0_Logo");
     prepare(Record());
     engine::Settings::SetInt("MODE", 0);
@@ -40,6 +41,7 @@ class StagePlayTest : public EngineTest {
       Frames(1);
       GameScript_BKH* d = engine::Scenes::Current() == "Gameplay_BKH" ? GameScript_BKH::instance : nullptr;
       if (!d) continue;
+      eachFrame();
       if (d->State() == BattleState::ClearEnd || d->State() == BattleState::DefeatEnd) {
         Frames(1);  // the clear screen writes and saves on its first frame
         return d->State();
@@ -89,6 +91,38 @@ TEST_F(StagePlayTest, NewHeroWinsTheFirstChapterStagesAndLosesFarAbove) {
       EXPECT_DOUBLE_EQ(stored.playerExp, 0.0);
     }
   }
+}
+
+TEST_F(StagePlayTest, AtThePotionLevelAnArrowPointsToTheRedPotionWhileHealthIsAtHalf) {
+  const int potionLevel = 2;  // the content's potion level
+  struct Seen {
+    int shownAtHalf = 0, hiddenAboveHalf = 0, wrong = 0;
+  };
+  const auto play = [&](int level) {
+    Seen seen;
+    Start(HarnessSetup{});
+    const auto each = [&] {
+      const Player_Hero* hero = Player_Hero::instance;
+      if (!hero) return;
+      const bool shown = Shown("GameScript/HUD/Potions/ArrowToRed");
+      if (hero->X_SIZE <= 0.5f && shown)
+        seen.shownAtHalf++;
+      else if (hero->X_SIZE > 0.5f && !shown)
+        seen.hiddenAboveHalf++;
+      else
+        seen.wrong++;
+    };
+    EXPECT_EQ(Play(
+                  10, [level](GameData& r) { r.playerLevel = level; }, 400, each),
+              BattleState::DefeatEnd);
+    return seen;
+  };
+  const Seen atLevel = play(potionLevel);
+  EXPECT_GT(atLevel.shownAtHalf, 0);
+  EXPECT_GT(atLevel.hiddenAboveHalf, 0);
+  EXPECT_LE(atLevel.wrong, 1) << "the arrow follows the health within a frame";
+  const Seen above = play(potionLevel + 1);
+  EXPECT_EQ(above.shownAtHalf, 0) << "only at the potion level";
 }
 
 TEST_F(StagePlayTest, ClearScreenShowsWhatTheHeroAndHisCompanionsGained) {
