@@ -40,6 +40,7 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
+#include "shop/FullAD_Ingame.h"
 
 Game_Option* Game_Option::instance = nullptr;
 
@@ -180,6 +181,11 @@ void Game_Option::OnFirstFrame() {
   SetUI_Cloud_ONOFF();
   StartRoutine(Wait_Check_Name(), "Wait_Check_Name");
   Start_Score_Rank_Load();
+  // Have an interstitial and a video ready for the lobby.
+  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+    ads->Requset_FullAds();
+    ads->Request_Ads_On();
+  }
   if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Data_Opened();
   Check_Auto_Login_Lobby();
 }
