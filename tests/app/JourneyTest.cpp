@@ -241,6 +241,7 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"new_player_first_day", {LevelAfterRun(0, 8)}},
     {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
     {"draw_shop_weapons_for_gems", {LevelAfterRun(0, kPastTheLocks)}},
+    {"lobby_pages_and_tabs", {LevelAfterRun(1, kPastTheLocks)}},
     {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
     {"stage_lost", {{0, [](GameData& r) { r.Max_stageclear[0] = 9; }, {}}}},
     {"cloud_save_and_load", {{0, [](GameData& r) { r.gold += 5000; }, {}}}},
@@ -328,7 +329,7 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
      }},
     {"lobby_pages_and_tabs",
      [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
+       ASSERT_EQ(runs.size(), 3u);
        EXPECT_TRUE(runs[0].record.User_ID.has_value());
        EXPECT_EQ(runs[1].record.User_ID, runs[0].record.User_ID) << "the second run played the same game";
        EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
