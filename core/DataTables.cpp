@@ -136,10 +136,11 @@ namespace {
 // Reads the asset's text and hands it with the row reader to the splitter. Once the first row
 // has read whole, room is made for a row a line, so the rows are not moved again and again as
 // the table grows; never more than four times the text's own size. A damaged text of line
-// breaks alone is refused at its first row, before any room is made.
+// breaks alone is refused at its first row, before any room is made. The tables of one load
+// step are read through one buffer, so each file is not given fresh memory of its own.
 template <typename Record, typename Reader>
-void LoadTable(const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
-  const std::string text = asset.ReadText();
+void LoadTable(TextBuffer& buffer, const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
+  const std::string_view text = asset.ReadText(buffer);
   bool reserved = false;
   const auto rows = [&](std::span<const std::string_view> str) {
     reader(str);
@@ -154,10 +155,12 @@ void LoadTable(const TextAsset& asset, TableDictionary<Record>& table, Reader re
 
 }  // namespace
 
+// Each load step declares its read buffer, `buffer`, before its first LOAD.
 #define LOAD(asset, table, reader) \
-  LoadTable(asset, table, [this](std::span<const std::string_view> str) { reader(str); })
+  LoadTable(buffer, asset, table, [this](std::span<const std::string_view> str) { reader(str); })
 
 void DataTables::LoadTablesBeforeStage() {
+  TextBuffer buffer;
   LOAD(csv_Language, refLanguage, AddDictionaryRefLanguage);
   LOAD(csv_Name, refInforText, AddDictionaryRefInforText);
   LOAD(csv_Weapon, refWeapon, AddDictionaryRefWeapon);
@@ -202,9 +205,13 @@ void DataTables::LoadTablesBeforeStage() {
   CollectionTableCheck::Run(*this);
 }
 
-void DataTables::LoadShippedStage() { LOAD(csv_Stage, refStage, AddDictionaryRefStage); }
+void DataTables::LoadShippedStage() {
+  TextBuffer buffer;
+  LOAD(csv_Stage, refStage, AddDictionaryRefStage);
+}
 
 void DataTables::LoadTablesAfterStage() {
+  TextBuffer buffer;
   LOAD(csv_BossRaid, refStageBoss, AddDictionaryRefStageBoss);
   LOAD(csv_StagePet, refStagePet, AddDictionaryRefStagePet);
   LOAD(csv_Stage4Nazaric, refStage4Nazaric, AddDictionaryRefStage4Nazaric);
