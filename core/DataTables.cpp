@@ -133,6 +133,22 @@ void DataTables::BindShippedTables() {
 
 namespace {
 
+// The line breaks of a text, counted in blocks short enough for a count of one byte: the
+// compiler then compares many bytes at once, where std::count widens every byte to a 64-bit
+// sum and is about ten times slower.
+std::size_t CountLineBreaks(std::string_view text) {
+  constexpr std::size_t kBlock = 240;  // a multiple of the vector width, under 256
+  std::size_t total = 0;
+  while (text.size() >= kBlock) {
+    unsigned char inBlock = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) inBlock += text[i] == '\n' ? 1 : 0;
+    total += inBlock;
+    text.remove_prefix(kBlock);
+  }
+  for (const char c : text) total += c == '\n' ? 1 : 0;
+  return total;
+}
+
 // Reads the asset's text and hands it with the row reader to the splitter. Once the first row
 // has read whole, room is made for a row a line, so the rows are not moved again and again as
 // the table grows; never more than four times the text's own size. A damaged text of line
@@ -146,9 +162,8 @@ void LoadTable(TextBuffer& buffer, const TextAsset& asset, TableDictionary<Recor
     reader(str);
     if (reserved) return;
     reserved = true;
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     const std::size_t most = 4 * text.size() / sizeof(typename TableDictionary<Record>::value_type);
-    table.Reserve(std::min(lines, most));
+    table.Reserve(std::min(CountLineBreaks(text), most));
   };
   MADUtils::CSVLoad_Text(text, rows, asset.Name());
 }
