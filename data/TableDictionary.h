@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -91,7 +92,8 @@ Record& TableDictionary<Record>::Append(int32_t key) {
     throw std::invalid_argument("table " + name_ + " already has a row " + std::to_string(key));
   }
   const auto slot = static_cast<uint32_t>(rows_.size());
-  rows_.emplace_back(key, Record{});
+  // Built in place: a record of many text fields is not made twice to be moved.
+  rows_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
   if (key >= 0 && key < kDenseLimit) {
     if (static_cast<std::size_t>(key) >= dense_.size()) dense_.resize(static_cast<std::size_t>(key) + 1, kNoSlot);
     dense_[static_cast<std::size_t>(key)] = slot;
