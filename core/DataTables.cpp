@@ -149,14 +149,12 @@ std::size_t CountLineBreaks(std::string_view text) {
   return total;
 }
 
-// Reads the asset's text and hands it with the row reader to the splitter. Once the first row
-// has read whole, room is made for a row a line, so the rows are not moved again and again as
-// the table grows; never more than four times the text's own size. A damaged text of line
-// breaks alone is refused at its first row, before any room is made. The tables of one load
-// step are read through one buffer, so each file is not given fresh memory of its own.
+// Hands a table text with the row reader to the splitter. Once the first row has read whole,
+// room is made for a row a line, so the rows are not moved again and again as the table
+// grows; never more than four times the text's own size. A damaged text of line breaks alone
+// is refused at its first row, before any room is made.
 template <typename Record, typename Reader>
-void LoadTable(TextBuffer& buffer, const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
-  const std::string_view text = asset.ReadText(buffer);
+void LoadText(std::string_view text, std::string_view source, TableDictionary<Record>& table, Reader reader) {
   bool reserved = false;
   const auto rows = [&](std::span<const std::string_view> str) {
     reader(str);
@@ -165,7 +163,14 @@ void LoadTable(TextBuffer& buffer, const TextAsset& asset, TableDictionary<Recor
     const std::size_t most = 4 * text.size() / sizeof(typename TableDictionary<Record>::value_type);
     table.Reserve(std::min(CountLineBreaks(text), most));
   };
-  MADUtils::CSVLoad_Text(text, rows, asset.Name());
+  MADUtils::CSVLoad_Text(text, rows, source);
+}
+
+// Reads the asset's text and loads it. The tables of one load step are read through one
+// buffer, so each file is not given fresh memory of its own.
+template <typename Record, typename Reader>
+void LoadTable(TextBuffer& buffer, const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
+  LoadText(asset.ReadText(buffer), asset.Name(), table, reader);
 }
 
 }  // namespace
@@ -243,8 +248,7 @@ void DataTables::LoadTablesAfterStage() {
 
 void DataTables::ReplaceStage(std::string_view text, std::string_view source) {
   TableDictionary<RefStage> fresh(refStage.Name());
-  MADUtils::CSVLoad_Text(
-      text, [&fresh](std::span<const std::string_view> str) { ReadTableRow(str, fresh); }, source);
+  LoadText(text, source, fresh, [&fresh](std::span<const std::string_view> str) { ReadTableRow(str, fresh); });
   refStage = std::move(fresh);
 }
 
