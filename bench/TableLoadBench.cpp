@@ -49,7 +49,8 @@ std::string ReadFile(const std::string& file) {
 }
 
 // Reads every table and splits it into lines and cells; returns the number of cells. With `owned`
-// each cell is also copied into a string of its own, the least a loader that keeps its texts must do.
+// each cell is also copied into a string of its own, the least a loader that kept every text cell
+// as a std::string would do (the loader keeps them in one store per table instead).
 std::size_t ReadAndSplitAll(std::vector<std::string_view>& cells, std::vector<std::string>* owned) {
   std::size_t count = 0;
   for (const char* field : kFields) {

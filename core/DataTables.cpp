@@ -133,31 +133,54 @@ void DataTables::BindShippedTables() {
 
 namespace {
 
-// Reads the asset's text and hands it with the row reader to the splitter. Once the first row
-// has read whole, room is made for a row a line, so the rows are not moved again and again as
-// the table grows; never more than four times the text's own size. A damaged text of line
-// breaks alone is refused at its first row, before any room is made.
+// The line breaks of a text, counted in blocks short enough for a count of one byte: the
+// compiler then compares many bytes at once, where std::count widens every byte to a 64-bit
+// sum and is about ten times slower.
+std::size_t CountLineBreaks(std::string_view text) {
+  constexpr std::size_t kBlock = 240;  // a multiple of the vector width, under 256
+  std::size_t total = 0;
+  while (text.size() >= kBlock) {
+    unsigned char inBlock = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) inBlock += text[i] == '\n' ? 1 : 0;
+    total += inBlock;
+    text.remove_prefix(kBlock);
+  }
+  for (const char c : text) total += c == '\n' ? 1 : 0;
+  return total;
+}
+
+// Hands a table text with the row reader to the splitter. Once the first row has read whole,
+// room is made for a row a line, so the rows are not moved again and again as the table
+// grows; never more than four times the text's own size. A damaged text of line breaks alone
+// is refused at its first row, before any room is made.
 template <typename Record, typename Reader>
-void LoadTable(const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
-  const std::string text = asset.ReadText();
+void LoadText(std::string_view text, std::string_view source, TableDictionary<Record>& table, Reader reader) {
   bool reserved = false;
   const auto rows = [&](std::span<const std::string_view> str) {
     reader(str);
     if (reserved) return;
     reserved = true;
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     const std::size_t most = 4 * text.size() / sizeof(typename TableDictionary<Record>::value_type);
-    table.Reserve(std::min(lines, most));
+    table.Reserve(std::min(CountLineBreaks(text), most));
   };
-  MADUtils::CSVLoad_Text(text, rows, asset.Name());
+  MADUtils::CSVLoad_Text(text, rows, source);
+}
+
+// Reads the asset's text and loads it. The tables of one load step are read through one
+// buffer, so each file is not given fresh memory of its own.
+template <typename Record, typename Reader>
+void LoadTable(TextBuffer& buffer, const TextAsset& asset, TableDictionary<Record>& table, Reader reader) {
+  LoadText(asset.ReadText(buffer), asset.Name(), table, reader);
 }
 
 }  // namespace
 
+// Each load step declares its read buffer, `buffer`, before its first LOAD.
 #define LOAD(asset, table, reader) \
-  LoadTable(asset, table, [this](std::span<const std::string_view> str) { reader(str); })
+  LoadTable(buffer, asset, table, [this](std::span<const std::string_view> str) { reader(str); })
 
 void DataTables::LoadTablesBeforeStage() {
+  TextBuffer buffer;
   LOAD(csv_Language, refLanguage, AddDictionaryRefLanguage);
   LOAD(csv_Name, refInforText, AddDictionaryRefInforText);
   LOAD(csv_Weapon, refWeapon, AddDictionaryRefWeapon);
@@ -202,9 +225,13 @@ void DataTables::LoadTablesBeforeStage() {
   CollectionTableCheck::Run(*this);
 }
 
-void DataTables::LoadShippedStage() { LOAD(csv_Stage, refStage, AddDictionaryRefStage); }
+void DataTables::LoadShippedStage() {
+  TextBuffer buffer;
+  LOAD(csv_Stage, refStage, AddDictionaryRefStage);
+}
 
 void DataTables::LoadTablesAfterStage() {
+  TextBuffer buffer;
   LOAD(csv_BossRaid, refStageBoss, AddDictionaryRefStageBoss);
   LOAD(csv_StagePet, refStagePet, AddDictionaryRefStagePet);
   LOAD(csv_Stage4Nazaric, refStage4Nazaric, AddDictionaryRefStage4Nazaric);
@@ -221,8 +248,7 @@ void DataTables::LoadTablesAfterStage() {
 
 void DataTables::ReplaceStage(std::string_view text, std::string_view source) {
   TableDictionary<RefStage> fresh(refStage.Name());
-  MADUtils::CSVLoad_Text(
-      text, [&fresh](std::span<const std::string_view> str) { ReadTableRow(str, fresh); }, source);
+  LoadText(text, source, fresh, [&fresh](std::span<const std::string_view> str) { ReadTableRow(str, fresh); });
   refStage = std::move(fresh);
 }
 

@@ -1,5 +1,6 @@
 #include "core/RefTableCsv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -53,6 +54,13 @@ std::string Quote(std::string_view cell) { return "\"" + std::string(cell) + "\"
 }  // namespace
 
 bool ParseInt(std::string_view cell, int32_t& out) {
+  // Most cells are a few plain digits: read those at once. Nine digits stay in range.
+  if (!cell.empty() && cell.size() <= 9 && std::all_of(cell.begin(), cell.end(), IsDigit)) {
+    int32_t value = 0;
+    for (const char c : cell) value = value * 10 + (c - '0');
+    out = value;
+    return true;
+  }
   bool negative = false;
   std::string_view digits;
   if (!SplitSign(cell, negative, digits) || !IsDigit(digits.front())) return false;

@@ -20,6 +20,15 @@ constexpr std::size_t RecordFieldCount() {
   return std::tuple_size_v<decltype(Record::Columns())>;
 }
 
+// One cell into one field: a text cell is kept in the table's store, a number is parsed.
+template <typename Field>
+void ReadField(std::string_view cell, Field& field, std::string_view column, TableTextStore&) {
+  RefTableCsv::ReadCell(cell, field, column);
+}
+inline void ReadField(std::string_view cell, TableText& field, std::string_view, TableTextStore& texts) {
+  texts.Keep(cell, field);
+}
+
 template <typename Record>
 void ReadTableRow(std::span<const std::string_view> cells, TableDictionary<Record>& table) {
   constexpr std::size_t needed = RecordFieldCount<Record>() + 1;
@@ -34,7 +43,7 @@ void ReadTableRow(std::span<const std::string_view> cells, TableDictionary<Recor
   std::size_t cell = 1;
   try {
     std::apply(
-        [&](auto... column) { ((RefTableCsv::ReadCell(cells[cell++], record.*(column.field), column.name)), ...); },
+        [&](auto... column) { ((ReadField(cells[cell++], record.*(column.field), column.name, table.Texts())), ...); },
         Record::Columns());
   } catch (...) {
     table.RemoveLast();  // no half-read row stays behind

@@ -6,26 +6,26 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 enum class CountTable { MonCollect, WpCollect, SdCollect, SkinPCollect, WpPro, SdPro };
 
 template <CountTable Table>
 class CountCollectionRow {
  public:
-  std::string S_SCO_NAME_STRING{};  // name text of the row
-  int32_t S_SCO_NAME_INT = 0;       // id of the collection name
-  int32_t S_SCO_RARE = 0;           // rarity 1 to 7
-  int32_t S_SCO_MON_INDEX = 0;      // index of the collected thing
-  int32_t S_SCO_MON_NUM = 0;        // count of it required
-  int32_t S_SCO_MAT_INDEX = 0;      // material index
-  int32_t S_SCO_MAT_NUM = 0;        // material count
-  int32_t S_SCO_SP_INDEX = 0;       // bonus ability: sp_index
-  int32_t S_SCO_SP_VALUE = 0;       // bonus ability: value
-  std::string S_SCO_ETC{};          // spare text
+  TableText S_SCO_NAME_STRING{};  // name text of the row
+  int32_t S_SCO_NAME_INT = 0;     // id of the collection name
+  int32_t S_SCO_RARE = 0;         // rarity 1 to 7
+  int32_t S_SCO_MON_INDEX = 0;    // index of the collected thing
+  int32_t S_SCO_MON_NUM = 0;      // count of it required
+  int32_t S_SCO_MAT_INDEX = 0;    // material index
+  int32_t S_SCO_MAT_NUM = 0;      // material count
+  int32_t S_SCO_SP_INDEX = 0;     // bonus ability: sp_index
+  int32_t S_SCO_SP_VALUE = 0;     // bonus ability: value
+  TableText S_SCO_ETC{};          // spare text
 
   static constexpr auto Columns() {
     return std::make_tuple(Column("S_SCO_NAME_STRING", &CountCollectionRow::S_SCO_NAME_STRING),

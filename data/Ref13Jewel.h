@@ -3,14 +3,14 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class Ref13Jewel {
  public:
-  std::string ITEM_NAME{};      // name text of the row
+  TableText ITEM_NAME{};        // name text of the row
   int32_t ITEM_NAME_INT = 0;    // id of the displayed name in the name table
   int32_t ITEM_RARE = 0;        // rarity 1 to 7
   int32_t ITEM_DEFENSE = 0;     // main stat of the slot (defence value)

@@ -3,14 +3,14 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefFastquest {
  public:
-  std::string Q_NAME_STRING{};  // name text of the row
+  TableText Q_NAME_STRING{};    // name text of the row
   int32_t Q_NAME = 0;           // id of the quest text
   int32_t Q_QUEST_TYPE_1 = 0;   // goal kind
   int32_t Q_QUEST_TYPE_2 = 0;   // goal sub-kind
@@ -18,7 +18,7 @@ class RefFastquest {
   int32_t Q_REWARD_TYPE_1 = 0;  // reward kind
   int32_t Q_REWARD_TYPE_2 = 0;  // reward sub-kind
   int32_t Q_REWARD_VALUE = 0;   // reward amount
-  std::string Q_ETC{};          // spare text
+  TableText Q_ETC{};            // spare text
 
   static constexpr auto Columns() {
     return std::make_tuple(

@@ -3,14 +3,14 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefMagicshop {
  public:
-  std::string MGS_NAME{};     // name text of the row
+  TableText MGS_NAME{};       // name text of the row
   int32_t MGS_NAME_INT = 0;   // id of the offer name
   int32_t MGS_IMG_TYPE = 0;   // picture kind of the offer
   int32_t MGS_ITEM_TYPE = 0;  // kind of the goods

@@ -3,14 +3,14 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefMagicshop2 {
  public:
-  std::string String_Name{};       // name text of the row
+  TableText String_Name{};         // name text of the row
   int32_t Name_Int = 0;            // id of the offer name
   int32_t Get_Item_Type = 0;       // goods: kind
   int32_t Get_Item_Etc_Index = 0;  // goods: index

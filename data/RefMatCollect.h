@@ -3,29 +3,29 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefMatCollect {
  public:
-  std::string S_SCO_NAME_STRING;  // name text of the row
-  int32_t S_SCO_NAME_INT = 0;     // id of the collection name
-  int32_t S_SCO_RARE = 0;         // rarity 1 to 7
-  int32_t S_SCO_M1_INDEX = 0;     // material 1: index
-  int32_t S_SCO_M2_INDEX = 0;     // material 2: index
-  int32_t S_SCO_M3_INDEX = 0;     // material 3: index
-  int32_t S_SCO_M4_INDEX = 0;     // material 4: index
-  int32_t S_SCO_M5_INDEX = 0;     // material 5: index
-  int32_t S_SCO_M1_NUM = 0;       // material 1: count
-  int32_t S_SCO_M2_NUM = 0;       // material 2: count
-  int32_t S_SCO_M3_NUM = 0;       // material 3: count
-  int32_t S_SCO_M4_NUM = 0;       // material 4: count
-  int32_t S_SCO_M5_NUM = 0;       // material 5: count
-  int32_t S_SCO_SP_INDEX = 0;     // bonus ability: sp_index
-  int32_t S_SCO_SP_VALUE = 0;     // bonus ability: value
-  std::string S_SCO_ETC;          // spare text
+  TableText S_SCO_NAME_STRING;  // name text of the row
+  int32_t S_SCO_NAME_INT = 0;   // id of the collection name
+  int32_t S_SCO_RARE = 0;       // rarity 1 to 7
+  int32_t S_SCO_M1_INDEX = 0;   // material 1: index
+  int32_t S_SCO_M2_INDEX = 0;   // material 2: index
+  int32_t S_SCO_M3_INDEX = 0;   // material 3: index
+  int32_t S_SCO_M4_INDEX = 0;   // material 4: index
+  int32_t S_SCO_M5_INDEX = 0;   // material 5: index
+  int32_t S_SCO_M1_NUM = 0;     // material 1: count
+  int32_t S_SCO_M2_NUM = 0;     // material 2: count
+  int32_t S_SCO_M3_NUM = 0;     // material 3: count
+  int32_t S_SCO_M4_NUM = 0;     // material 4: count
+  int32_t S_SCO_M5_NUM = 0;     // material 5: count
+  int32_t S_SCO_SP_INDEX = 0;   // bonus ability: sp_index
+  int32_t S_SCO_SP_VALUE = 0;   // bonus ability: value
+  TableText S_SCO_ETC;          // spare text
 
   static constexpr auto Columns() {
     return std::make_tuple(

@@ -3,14 +3,14 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefSkill {
  public:
-  std::string S_NAME_STRING{};      // name text of the row
+  TableText S_NAME_STRING{};        // name text of the row
   int32_t S_NAME = 0;               // id of the displayed name in the name table
   int32_t S_INFOR = 0;              // id of the description text
   int32_t S_RARE = 0;               // rarity 1 to 7
@@ -23,7 +23,7 @@ class RefSkill {
   int32_t SP_INDEX = 0;             // effect carried by the skill: index
   int32_t SP_VALUE = 0;             // effect: percent value
   int32_t SP_TIME = 0;              // effect: duration
-  std::string S_ETC{};              // spare column
+  TableText S_ETC{};                // spare column
 
   static constexpr auto Columns() {
     return std::make_tuple(

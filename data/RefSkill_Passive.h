@@ -3,23 +3,23 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefSkill_Passive {
  public:
-  std::string S_NAME_STRING{};  // name text of the row
-  int32_t S_NAME = 0;           // id of the displayed name in the name table
-  int32_t S_INFOR = 0;          // id of the description text
-  int32_t S_RARE = 0;           // rarity 1 to 7
-  int32_t TYPE_BUY = 0;         // price: kind (item_type)
-  double PRICE_BUY = 0.0;       // price: amount
-  int32_t SP_INDEX = 0;         // raised ability: sp_index
-  int32_t SP_VALUE = 0;         // raised ability: value
-  int32_t MAX_LV = 0;           // highest level
-  std::string S_ETC{};          // spare column
+  TableText S_NAME_STRING{};  // name text of the row
+  int32_t S_NAME = 0;         // id of the displayed name in the name table
+  int32_t S_INFOR = 0;        // id of the description text
+  int32_t S_RARE = 0;         // rarity 1 to 7
+  int32_t TYPE_BUY = 0;       // price: kind (item_type)
+  double PRICE_BUY = 0.0;     // price: amount
+  int32_t SP_INDEX = 0;       // raised ability: sp_index
+  int32_t SP_VALUE = 0;       // raised ability: value
+  int32_t MAX_LV = 0;         // highest level
+  TableText S_ETC{};          // spare column
 
   static constexpr auto Columns() {
     return std::make_tuple(

@@ -3,14 +3,14 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefSkin {
  public:
-  std::string S_NAME_STRING{};     // name text of the row
+  TableText S_NAME_STRING{};       // name text of the row
   int32_t S_NAME = 0;              // id of the displayed name in the name table
   int32_t S_RARE = 0;              // rarity 1 to 7
   int32_t S_A_ATTACK_SPEED = 0;    // attack speed bonus

@@ -3,24 +3,24 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefSkinCollect {
  public:
-  std::string S_SCO_NAME_STRING;  // name text of the row
-  int32_t S_SCO_NAME_INT = 0;     // id of the collection name
-  int32_t S_SCO_S1 = 0;           // skin index 1 of the set
-  int32_t S_SCO_S2 = 0;           // skin index 2 of the set
-  int32_t S_SCO_S3 = 0;           // skin index 3 of the set
-  int32_t S_SCO_S4 = 0;           // skin index 4 of the set
-  int32_t S_SCO_S5 = 0;           // skin index 5 of the set
-  int32_t S_SCO_S6 = 0;           // skin index 6 of the set
-  int32_t S_SCO_SP_INDEX = 0;     // bonus ability: sp_index
-  int32_t S_SCO_SP_VALUE = 0;     // bonus ability: value
-  std::string S_SCO_ETC;          // spare text
+  TableText S_SCO_NAME_STRING;  // name text of the row
+  int32_t S_SCO_NAME_INT = 0;   // id of the collection name
+  int32_t S_SCO_S1 = 0;         // skin index 1 of the set
+  int32_t S_SCO_S2 = 0;         // skin index 2 of the set
+  int32_t S_SCO_S3 = 0;         // skin index 3 of the set
+  int32_t S_SCO_S4 = 0;         // skin index 4 of the set
+  int32_t S_SCO_S5 = 0;         // skin index 5 of the set
+  int32_t S_SCO_S6 = 0;         // skin index 6 of the set
+  int32_t S_SCO_SP_INDEX = 0;   // bonus ability: sp_index
+  int32_t S_SCO_SP_VALUE = 0;   // bonus ability: value
+  TableText S_SCO_ETC;          // spare text
 
   static constexpr auto Columns() {
     return std::make_tuple(

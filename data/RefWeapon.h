@@ -3,14 +3,14 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 class RefWeapon {
  public:
-  std::string ITEM_NAME{};         // name text of the row
+  TableText ITEM_NAME{};           // name text of the row
   int32_t ITEM_NAME_INT = 0;       // id of the displayed name in the name table
   int32_t ITEM_RARE = 0;           // rarity 1 to 7
   int32_t ITEM_ADD_DAM = 0;        // added damage
@@ -27,7 +27,7 @@ class RefWeapon {
   int32_t ITEM_SKILL_INDEX = 0;    // weapon skill: skill index
   int32_t ITEM_SKILL_PERSENT = 0;  // weapon skill: trigger chance, percent
   int32_t ITEM_SKILL_DAM = 0;      // weapon skill: damage, percent (applied times 0.01)
-  std::string ITEM_ETC{};          // spare text
+  TableText ITEM_ETC{};            // spare text
 
   static constexpr auto Columns() {
     return std::make_tuple(

@@ -4,15 +4,15 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 template <int Mode>
 class StageExtraDropsRow {
  public:
-  std::string STRING_NAME{};        // name text of the row
+  TableText STRING_NAME{};          // name text of the row
   int32_t INT_NAME = 0;             // id of the stage name
   int32_t BOSS_LV = 0;              // boss level
   int32_t NORMAL_LV = 0;            // normal level

@@ -4,15 +4,15 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 template <int Mode>
 class StageFiveMonsterShortRow {
  public:
-  std::string STAGE_NAME{};            // name text of the row
+  TableText STAGE_NAME{};              // name text of the row
   int32_t STAGE_LV = 0;                // stage level
   int32_t STAGE_BOSS_LV = 0;           // boss level
   int32_t STAGE_M1 = 0;                // monster kind 1

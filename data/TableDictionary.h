@@ -1,17 +1,21 @@
 #pragma once
 // The rows of one data table, found by their integer key. Rows are kept in the order they
 // were added (the table text's order), and a lookup of a key the table lacks throws
-// TableKeyError instead of making up an empty row. Readers get const records only.
+// TableKeyError instead of making up an empty row. Readers get const records only. The text
+// cells the loader reads are kept in the table's own store (data/TableText.h), which lives
+// and moves with the rows.
 
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "data/TableKeyError.h"
+#include "data/TableText.h"
 
 template <typename Record>
 class TableDictionary {
@@ -56,6 +60,8 @@ class TableDictionary {
   // already there is refused), and takes the last row back out when its cells turn out bad.
   Record& Append(int32_t key);
   void RemoveLast();
+  // For the loader: the store the text cells of appended rows are kept in.
+  TableTextStore& Texts() { return texts_; }
 
  private:
   static constexpr uint32_t kNoSlot = static_cast<uint32_t>(-1);
@@ -72,6 +78,7 @@ class TableDictionary {
   }
 
   std::string name_;
+  TableTextStore texts_;  // before the rows: the characters outlive the texts that point at them
   std::vector<value_type> rows_;
   std::vector<uint32_t> dense_;
   std::unordered_map<int32_t, uint32_t> sparse_;
@@ -91,7 +98,8 @@ Record& TableDictionary<Record>::Append(int32_t key) {
     throw std::invalid_argument("table " + name_ + " already has a row " + std::to_string(key));
   }
   const auto slot = static_cast<uint32_t>(rows_.size());
-  rows_.emplace_back(key, Record{});
+  // Built in place: a record of many text fields is not made twice to be moved.
+  rows_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
   if (key >= 0 && key < kDenseLimit) {
     if (static_cast<std::size_t>(key) >= dense_.size()) dense_.resize(static_cast<std::size_t>(key) + 1, kNoSlot);
     dense_[static_cast<std::size_t>(key)] = slot;

@@ -4,26 +4,26 @@
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
-#include <string>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableText.h"
 
 enum class TextTable { Language, InforText };
 
 template <TextTable Table>
 class TextRow {
  public:
-  std::string EN;      // English
-  std::string KO;      // Korean
-  std::string JP;      // Japanese
-  std::string CN;      // Chinese (simplified)
-  std::string CHA2;    // Chinese (traditional)
-  std::string FRANCE;  // French
-  std::string SPAIN;   // Spanish
-  std::string GER;     // German
-  std::string POR;     // Portuguese
-  std::string RUA;     // Russian
+  TableText EN;      // English
+  TableText KO;      // Korean
+  TableText JP;      // Japanese
+  TableText CN;      // Chinese (simplified)
+  TableText CHA2;    // Chinese (traditional)
+  TableText FRANCE;  // French
+  TableText SPAIN;   // Spanish
+  TableText GER;     // German
+  TableText POR;     // Portuguese
+  TableText RUA;     // Russian
 
   static constexpr auto Columns() {
     return std::make_tuple(Column("EN", &TextRow::EN), Column("KO", &TextRow::KO), Column("JP", &TextRow::JP),

@@ -285,7 +285,7 @@ TEST_F(ShippedTables, EveryTextIdTheGameUsesHasATextInEveryLanguage) {
   // No cell of a text table is empty: an empty cell would show as nothing, never as English.
   for (const auto* table : {&t.refLanguage}) {
     for (const auto& [id, row] : *table) {
-      for (const std::string* cell :
+      for (const TableText* cell :
            {&row.EN, &row.KO, &row.JP, &row.CN, &row.CHA2, &row.FRANCE, &row.SPAIN, &row.GER, &row.POR, &row.RUA}) {
         EXPECT_FALSE(cell->empty()) << "language text " << id;
       }

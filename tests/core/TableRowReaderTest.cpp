@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/MADUtils.h"
@@ -103,4 +104,37 @@ TEST(TableRowReader, FieldTypesOfOtherLayouts) {
   EXPECT_EQ(mats[1].S_SCO_M5_INDEX, 15);
   EXPECT_EQ(mats[1].S_SCO_M5_NUM, 5);
   EXPECT_EQ(mats[1].S_SCO_SP_INDEX, 6);
+}
+
+TEST(TableRowReader, TextsStayReadableAsTheTableGrowsAndIsCopiedOrMoved) {
+  // Loaded a row at a time with no room made first, so the rows are moved many times.
+  std::string text(kWeaponHeader);
+  for (int i = 1; i <= 300; ++i) {
+    text += std::to_string(i) + ",Blade number " + std::to_string(i) + ",1,1,0,0,1,2,1.0,0,0,0,0,1.0,0,0,0,0,etc\n";
+  }
+  auto loaded = std::make_unique<TableDictionary<RefWeapon>>("refWeapon");
+  Load(text, *loaded);
+  const auto expectRows = [](const TableDictionary<RefWeapon>& table) {
+    ASSERT_EQ(table.Count(), 300);
+    for (int i = 1; i <= 300; ++i) {
+      EXPECT_EQ(table[i].ITEM_NAME, "Blade number " + std::to_string(i));
+      EXPECT_EQ(table[i].ITEM_ETC, "etc");
+    }
+  };
+  expectRows(*loaded);
+
+  const TableDictionary<RefWeapon> copy = *loaded;
+  const char* const kept = (*loaded)[1].ITEM_NAME.data();
+  TableDictionary<RefWeapon> moved = std::move(*loaded);
+  EXPECT_EQ(moved[1].ITEM_NAME.data(), kept) << "a moved table takes its texts along";
+  loaded.reset();
+  expectRows(copy);
+  expectRows(moved);
+
+  // Replaced as a downloaded table replaces the shipped one.
+  TableDictionary<RefWeapon> fresh("refWeapon");
+  Load(std::string(kWeaponHeader) + "9,Axe,1,1,0,0,1,2,1.0,0,0,0,0,1.0,0,0,0,0,\n", fresh);
+  moved = std::move(fresh);
+  EXPECT_EQ(moved.Count(), 1);
+  EXPECT_EQ(moved[9].ITEM_NAME, "Axe");
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/ContentDirectory.h"
 #include "tests/support/TempDirectory.h"
@@ -38,4 +39,22 @@ TEST(TextAsset, ReadsShippedFilesFromTheTablesDirectoryAndNamesWhatIsMissing) {
   // Without a folder set, the source tree's tables are found.
   ContentDirectory::ResetTablesDirectory();
   EXPECT_TRUE(std::filesystem::exists(ContentDirectory::TablesDirectory() / "Weapon.csv"));
+}
+
+TEST(TextAsset, ReadsOneFileAfterAnotherThroughOneBuffer) {
+  test::TempDirectory dir;
+  const std::string big(100000, 'x');
+  for (const auto& [name, text] : {std::pair{"Big.csv", big}, std::pair{"Small.csv", std::string("id\n1\n")}}) {
+    std::ofstream out(dir.Path() / name, std::ios::binary);
+    out << text;
+  }
+  ContentDirectory::SetTablesDirectory(dir.Path());
+  TextBuffer buffer;
+  EXPECT_EQ(TextAsset::Shipped("Small.csv").ReadText(buffer), "id\n1\n");
+  EXPECT_EQ(TextAsset::Shipped("Big.csv").ReadText(buffer), big) << "the buffer grows";
+  EXPECT_EQ(TextAsset::Shipped("Small.csv").ReadText(buffer), "id\n1\n") << "no bytes left over from the big file";
+  EXPECT_EQ(TextAsset::FromText("given", "y").ReadText(buffer), "y");
+  EXPECT_THROW((void)TextAsset::Shipped("Gone.csv").ReadText(buffer), std::runtime_error);
+  EXPECT_THROW((void)TextAsset().ReadText(buffer), std::runtime_error);
+  ContentDirectory::ResetTablesDirectory();
 }
