@@ -1,8 +1,9 @@
-// The parts of Crypto that need no library: strict Base64 decoding (libcrypto's
-// decoder skips whitespace and reports padding as zero bytes) and UTF-8.
+// The parts of Crypto that need no library: Base64 (libcrypto's decoder skips whitespace and
+// reports padding as zero bytes, and its encoder takes twice as long on a save record) and UTF-8.
 
 #include "engine/platform/Crypto.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -17,6 +18,14 @@ constexpr std::array<int8_t, 256> MakeSextets() {
   return table;
 }
 constexpr std::array<int8_t, 256> kSextets = MakeSextets();
+
+// The two digits of every 12 bits: one lookup per half of a three-byte group.
+constexpr std::array<std::array<char, 2>, 4096> MakeDigitPairs() {
+  std::array<std::array<char, 2>, 4096> table{};
+  for (size_t i = 0; i < table.size(); ++i) table[i] = {kAlphabet[i >> 6], kAlphabet[i & 0x3F]};
+  return table;
+}
+constexpr std::array<std::array<char, 2>, 4096> kDigitPairs = MakeDigitPairs();
 
 [[noreturn]] void BadBase64(const std::string& why) { throw CryptoError("invalid Base64: " + why); }
 
@@ -74,6 +83,26 @@ std::string DecodeUtf8(ByteView data, bool strict) {
 }
 
 }  // namespace
+
+std::string Crypto::Base64Encode(ByteView data) {
+  std::string out(4 * ((data.size() + 2) / 3), '=');
+  char* to = out.data();
+  size_t i = 0;
+  for (; i + 3 <= data.size(); i += 3, to += 4) {
+    const uint32_t group = static_cast<uint32_t>(data[i]) << 16 | static_cast<uint32_t>(data[i + 1]) << 8 | data[i + 2];
+    std::copy_n(kDigitPairs[group >> 12].data(), 2, to);
+    std::copy_n(kDigitPairs[group & 0xFFF].data(), 2, to + 2);
+  }
+  if (const size_t left = data.size() - i; left > 0) {  // one or two bytes: two or three digits, then "="
+    const uint32_t group =
+        static_cast<uint32_t>(data[i]) << 16 | (left == 2 ? static_cast<uint32_t>(data[i + 1]) << 8 : 0);
+    to[0] = kAlphabet[group >> 18];
+    to[1] = kAlphabet[(group >> 12) & 0x3F];
+    if (left == 2) to[2] = kAlphabet[(group >> 6) & 0x3F];
+  }
+  return out;
+}
+std::string Crypto::Base64Encode(std::string_view text) { return Base64Encode(View(text)); }
 
 Bytes Crypto::Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) BadBase64("length " + std::to_string(text.size()) + " is not a multiple of 4");
