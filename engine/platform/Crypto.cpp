@@ -88,6 +88,18 @@ std::string Crypto::Base64Encode(ByteView data) {
   std::string out(4 * ((data.size() + 2) / 3), '=');
   char* to = out.data();
   size_t i = 0;
+  // Two groups at a time: eight digits gathered in a register and written in one go.
+  for (; i + 6 <= data.size(); i += 6, to += 8) {
+    const uint32_t first = static_cast<uint32_t>(data[i]) << 16 | static_cast<uint32_t>(data[i + 1]) << 8 | data[i + 2];
+    const uint32_t second =
+        static_cast<uint32_t>(data[i + 3]) << 16 | static_cast<uint32_t>(data[i + 4]) << 8 | data[i + 5];
+    char digits[8];
+    std::copy_n(kDigitPairs[first >> 12].data(), 2, digits);
+    std::copy_n(kDigitPairs[first & 0xFFF].data(), 2, digits + 2);
+    std::copy_n(kDigitPairs[second >> 12].data(), 2, digits + 4);
+    std::copy_n(kDigitPairs[second & 0xFFF].data(), 2, digits + 6);
+    std::copy_n(digits, 8, to);
+  }
   for (; i + 3 <= data.size(); i += 3, to += 4) {
     const uint32_t group = static_cast<uint32_t>(data[i]) << 16 | static_cast<uint32_t>(data[i + 1]) << 8 | data[i + 2];
     std::copy_n(kDigitPairs[group >> 12].data(), 2, to);
