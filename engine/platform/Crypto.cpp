@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -85,21 +87,30 @@ std::string DecodeUtf8(ByteView data, bool strict) {
 }  // namespace
 
 std::string Crypto::Base64Encode(ByteView data) {
-  std::string out(4 * ((data.size() + 2) / 3), '=');
-  char* to = out.data();
+  std::string out;
+  out.reserve(4 * ((data.size() + 2) / 3));
+  // The digits go through a small buffer, a block at a time: sizing the text first would fill
+  // all of it once before writing it.
+  std::array<char, 4096> block;
   size_t i = 0;
-  // Two groups at a time: eight digits gathered in a register and written in one go.
-  for (; i + 6 <= data.size(); i += 6, to += 8) {
-    const uint32_t first = static_cast<uint32_t>(data[i]) << 16 | static_cast<uint32_t>(data[i + 1]) << 8 | data[i + 2];
-    const uint32_t second =
-        static_cast<uint32_t>(data[i + 3]) << 16 | static_cast<uint32_t>(data[i + 4]) << 8 | data[i + 5];
-    char digits[8];
-    std::copy_n(kDigitPairs[first >> 12].data(), 2, digits);
-    std::copy_n(kDigitPairs[first & 0xFFF].data(), 2, digits + 2);
-    std::copy_n(kDigitPairs[second >> 12].data(), 2, digits + 4);
-    std::copy_n(kDigitPairs[second & 0xFFF].data(), 2, digits + 6);
-    std::copy_n(digits, 8, to);
+  // Two groups at a time, from eight bytes read at once (the last two are read again next time):
+  // eight digits gathered in a register and written in one go.
+  while (const size_t pairs = data.size() >= i + 8 ? std::min((data.size() - i - 2) / 6, block.size() / 8) : 0) {
+    char* to = block.data();
+    for (const size_t stop = i + pairs * 6; i < stop; i += 6, to += 8) {
+      uint64_t bytes = 0;
+      std::memcpy(&bytes, data.data() + i, sizeof bytes);
+      if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
+      char digits[8];
+      std::copy_n(kDigitPairs[bytes >> 52].data(), 2, digits);
+      std::copy_n(kDigitPairs[(bytes >> 40) & 0xFFF].data(), 2, digits + 2);
+      std::copy_n(kDigitPairs[(bytes >> 28) & 0xFFF].data(), 2, digits + 4);
+      std::copy_n(kDigitPairs[(bytes >> 16) & 0xFFF].data(), 2, digits + 6);
+      std::copy_n(digits, 8, to);
+    }
+    out.append(block.data(), to);
   }
+  char* to = block.data();
   for (; i + 3 <= data.size(); i += 3, to += 4) {
     const uint32_t group = static_cast<uint32_t>(data[i]) << 16 | static_cast<uint32_t>(data[i + 1]) << 8 | data[i + 2];
     std::copy_n(kDigitPairs[group >> 12].data(), 2, to);
@@ -108,10 +119,13 @@ std::string Crypto::Base64Encode(ByteView data) {
   if (const size_t left = data.size() - i; left > 0) {  // one or two bytes: two or three digits, then "="
     const uint32_t group =
         static_cast<uint32_t>(data[i]) << 16 | (left == 2 ? static_cast<uint32_t>(data[i + 1]) << 8 : 0);
+    to = std::copy_n("====", 4, to) - 4;
     to[0] = kAlphabet[group >> 18];
     to[1] = kAlphabet[(group >> 12) & 0x3F];
     if (left == 2) to[2] = kAlphabet[(group >> 6) & 0x3F];
+    to += 4;
   }
+  out.append(block.data(), to);
   return out;
 }
 std::string Crypto::Base64Encode(std::string_view text) { return Base64Encode(View(text)); }
