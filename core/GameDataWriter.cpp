@@ -64,7 +64,7 @@ char* PutQuick(char* out, Real value, int shortDigits, int fullDigits) {
   const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
   const std::string_view shortest(text, static_cast<size_t>(end - text));
   const bool negative = shortest.front() == '-';
-  const size_t e = shortest.find('e');
+  const size_t e = shortest.rfind('e');  // near the end: no call into the C library
   int exponent = 0;
   std::from_chars(shortest.data() + e + (shortest.at(e + 1) == '+' ? 2 : 1), end, exponent);
   std::array<char, 20> digitText{};
@@ -109,7 +109,26 @@ char* PutQuick(char* out, Real value, int shortDigits, int fullDigits) {
 
 char* Put(char* out, double v) { return PutQuick(out, v, 15, 17); }
 char* Put(char* out, float v) { return PutQuick(out, v, 7, 9); }
-char* Put(char* out, std::int32_t v) { return std::to_chars(out, out + 24, v).ptr; }
+char* Put(char* out, std::int32_t v) {
+  // Most stored ints are counts and indexes below 10000: their digits in pairs, without first
+  // counting them.
+  static constexpr std::string_view pairs =
+      "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849505152535455"
+      "5657"
+      "58596061626364656667686970717273747576777879808182838485868788899091929394959697989900";
+  if (v < 0 || v >= 10000) return std::to_chars(out, out + 24, v).ptr;
+  const auto pair = [](int n) { return pairs.substr(static_cast<size_t>(2 * n), 2); };
+  if (v < 10) {
+    *out = static_cast<char>('0' + v);
+    return out + 1;
+  }
+  if (v < 100) return std::copy_n(pair(v).begin(), 2, out);
+  if (v < 1000) {
+    *out = static_cast<char>('0' + v / 100);
+    return std::copy_n(pair(v % 100).begin(), 2, out + 1);
+  }
+  return std::copy_n(pair(v % 100).begin(), 2, std::copy_n(pair(v / 100).begin(), 2, out));
+}
 char* Put(char* out, bool v) { return v ? std::copy_n("true", 4, out) : std::copy_n("false", 5, out); }
 
 char* Put(char* out, std::int64_t v) {

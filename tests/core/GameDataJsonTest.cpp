@@ -133,6 +133,14 @@ TEST(GameDataWriter, RealsFollowTheReadBackRuleOverTheWholeRange) {
     ASSERT_EQ(Text(GameDataWriter::AppendDouble, value), ReadBackForm(value, 15, 17)) << std::hexfloat << value;
 }
 
+// Small ints take a shorter way to their digits; every int around it is written as plain digits.
+TEST(GameDataWriter, Int32sArePlainDigits) {
+  std::vector<std::int32_t> values = {std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max()};
+  for (std::int32_t v = -1000; v <= 20000; ++v) values.push_back(v);
+  for (const std::int32_t v : values) ASSERT_EQ(Text(GameDataWriter::AppendInt32, v), std::to_string(v));
+}
+
 TEST(GameDataWriter, Int64IsANumberOnlyWhenADoubleHoldsItExactly) {
   const struct {
     std::int64_t value;
