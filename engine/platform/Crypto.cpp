@@ -31,6 +31,12 @@ constexpr std::array<std::array<char, 2>, 4096> kDigitPairs = MakeDigitPairs();
 
 [[noreturn]] void BadBase64(const std::string& why) { throw CryptoError("invalid Base64: " + why); }
 
+// Reports the first character from `from` on that is not a digit of the alphabet.
+[[noreturn]] void NotInAlphabet(std::string_view text, size_t from) {
+  while (from < text.size() && kSextets[static_cast<uint8_t>(text[from])] >= 0) ++from;
+  BadBase64("character " + std::to_string(from) + " is not in the alphabet");
+}
+
 // Length of the well-formed character starting at data[at], or 0 with
 // `bad` set to the length of its maximal invalid subpart (at least 1).
 size_t Utf8CharLength(ByteView data, size_t at, size_t& bad) {
@@ -138,23 +144,39 @@ Bytes Crypto::Base64Decode(std::string_view text) {
   out.reserve(text.size() / 4 * 3);
   uint32_t bits = 0;
   const size_t digits = text.size() - padding;
-  // Whole groups of four digits first, written straight into the output: a save record is a
-  // few hundred kilobytes of them.
+  // Whole groups of four digits first, two groups at a time into a small block that is appended
+  // to the output (sizing the output first would fill it once before writing it): a save record
+  // is a few hundred kilobytes of them.
   const size_t whole = digits / 4 * 4;
-  out.resize(whole / 4 * 3);
-  uint8_t* to = out.data();
-  for (size_t i = 0; i < whole; i += 4, to += 3) {
-    const int32_t a = kSextets[static_cast<uint8_t>(text[i])], b = kSextets[static_cast<uint8_t>(text[i + 1])],
-                  c = kSextets[static_cast<uint8_t>(text[i + 2])], d = kSextets[static_cast<uint8_t>(text[i + 3])];
-    if ((a | b | c | d) < 0) {
-      const size_t bad = a < 0 ? i : b < 0 ? i + 1 : c < 0 ? i + 2 : i + 3;
-      BadBase64("character " + std::to_string(bad) + " is not in the alphabet");
+  std::array<uint8_t, 3072 + 2> block;  // the last step stores eight bytes for its six
+  for (size_t i = 0; i < whole;) {
+    uint8_t* to = block.data();
+    const size_t stop = std::min(whole, i + 4096);
+    for (; i + 8 <= stop; i += 8, to += 6) {
+      uint64_t group = 0;
+      int32_t any = 0;
+      for (size_t k = 0; k < 8; ++k) {
+        const int32_t sextet = kSextets[static_cast<uint8_t>(text[i + k])];
+        any |= sextet;
+        group = group << 6 | (static_cast<uint32_t>(sextet) & 0x3F);
+      }
+      if (any < 0) NotInAlphabet(text, i);
+      group <<= 16;  // the 48 bits at the top: in byte order once the bytes run from the top
+      if constexpr (std::endian::native == std::endian::little) group = __builtin_bswap64(group);
+      std::memcpy(to, &group, sizeof group);
     }
-    const auto group = static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 | static_cast<uint32_t>(c) << 6 |
-                       static_cast<uint32_t>(d);
-    to[0] = static_cast<uint8_t>(group >> 16);
-    to[1] = static_cast<uint8_t>(group >> 8);
-    to[2] = static_cast<uint8_t>(group);
+    if (i < stop) {  // one group left in this block
+      const int32_t a = kSextets[static_cast<uint8_t>(text[i])], b = kSextets[static_cast<uint8_t>(text[i + 1])],
+                    c = kSextets[static_cast<uint8_t>(text[i + 2])], d = kSextets[static_cast<uint8_t>(text[i + 3])];
+      if ((a | b | c | d) < 0) NotInAlphabet(text, i);
+      const auto group = static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 |
+                         static_cast<uint32_t>(c) << 6 | static_cast<uint32_t>(d);
+      *to++ = static_cast<uint8_t>(group >> 16);
+      *to++ = static_cast<uint8_t>(group >> 8);
+      *to++ = static_cast<uint8_t>(group);
+      i += 4;
+    }
+    out.insert(out.end(), block.data(), to);
   }
   for (size_t i = whole; i < digits; ++i) {
     const int8_t sextet = kSextets[static_cast<uint8_t>(text[i])];
