@@ -65,8 +65,9 @@ char* PutQuick(char* out, Real value, int shortDigits, int fullDigits) {
   const std::string_view shortest(text, static_cast<size_t>(end - text));
   const bool negative = shortest.front() == '-';
   const size_t e = shortest.rfind('e');  // near the end: no call into the C library
-  int exponent = 0;
-  std::from_chars(shortest.data() + e + (shortest.at(e + 1) == '+' ? 2 : 1), end, exponent);
+  int exponent = 0;                      // after its sign, which is always written
+  for (const char c : shortest.substr(e + 2)) exponent = exponent * 10 + (c - '0');
+  if (shortest.at(e + 1) == '-') exponent = -exponent;
   std::array<char, 20> digitText{};
   size_t count = 0;
   for (const char c : shortest.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
