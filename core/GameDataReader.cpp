@@ -197,7 +197,7 @@ class RecordParser {
     if (Next() != ':') NotJson("expected ':'");
     SkipSpace();
     if (found == index.end()) return SkipValue();  // a member of another version
-    const auto& [name, target] = targets_[found->second];
+    const auto& [name, target] = targets_.at(found->second);
     std::visit([&](auto* member) { Read(name, *member); }, target);
   }
 

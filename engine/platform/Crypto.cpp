@@ -33,7 +33,7 @@ constexpr std::array<std::array<char, 2>, 4096> kDigitPairs = MakeDigitPairs();
 
 // Reports the first character from `from` on that is not a digit of the alphabet.
 [[noreturn]] void NotInAlphabet(std::string_view text, size_t from) {
-  while (from < text.size() && kSextets[static_cast<uint8_t>(text[from])] >= 0) ++from;
+  while (from < text.size() && kSextets.at(static_cast<uint8_t>(text[from])) >= 0) ++from;
   BadBase64("character " + std::to_string(from) + " is not in the alphabet");
 }
 
@@ -108,10 +108,10 @@ std::string Crypto::Base64Encode(ByteView data) {
       std::memcpy(&bytes, data.data() + i, sizeof bytes);
       if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
       char digits[8];
-      std::copy_n(kDigitPairs[bytes >> 52].data(), 2, digits);
-      std::copy_n(kDigitPairs[(bytes >> 40) & 0xFFF].data(), 2, digits + 2);
-      std::copy_n(kDigitPairs[(bytes >> 28) & 0xFFF].data(), 2, digits + 4);
-      std::copy_n(kDigitPairs[(bytes >> 16) & 0xFFF].data(), 2, digits + 6);
+      std::copy_n(kDigitPairs.at(bytes >> 52).data(), 2, digits);
+      std::copy_n(kDigitPairs.at((bytes >> 40) & 0xFFF).data(), 2, digits + 2);
+      std::copy_n(kDigitPairs.at((bytes >> 28) & 0xFFF).data(), 2, digits + 4);
+      std::copy_n(kDigitPairs.at((bytes >> 16) & 0xFFF).data(), 2, digits + 6);
       std::copy_n(digits, 8, to);
     }
     out.append(block.data(), to);
@@ -119,16 +119,16 @@ std::string Crypto::Base64Encode(ByteView data) {
   char* to = block.data();
   for (; i + 3 <= data.size(); i += 3, to += 4) {
     const uint32_t group = static_cast<uint32_t>(data[i]) << 16 | static_cast<uint32_t>(data[i + 1]) << 8 | data[i + 2];
-    std::copy_n(kDigitPairs[group >> 12].data(), 2, to);
-    std::copy_n(kDigitPairs[group & 0xFFF].data(), 2, to + 2);
+    std::copy_n(kDigitPairs.at(group >> 12).data(), 2, to);
+    std::copy_n(kDigitPairs.at(group & 0xFFF).data(), 2, to + 2);
   }
   if (const size_t left = data.size() - i; left > 0) {  // one or two bytes: two or three digits, then "="
     const uint32_t group =
         static_cast<uint32_t>(data[i]) << 16 | (left == 2 ? static_cast<uint32_t>(data[i + 1]) << 8 : 0);
     to = std::copy_n("====", 4, to) - 4;
-    to[0] = kAlphabet[group >> 18];
-    to[1] = kAlphabet[(group >> 12) & 0x3F];
-    if (left == 2) to[2] = kAlphabet[(group >> 6) & 0x3F];
+    to[0] = kAlphabet.at(group >> 18);
+    to[1] = kAlphabet.at((group >> 12) & 0x3F);
+    if (left == 2) to[2] = kAlphabet.at((group >> 6) & 0x3F);
     to += 4;
   }
   out.append(block.data(), to);
@@ -156,7 +156,7 @@ Bytes Crypto::Base64Decode(std::string_view text) {
       uint64_t group = 0;
       int32_t any = 0;
       for (size_t k = 0; k < 8; ++k) {
-        const int32_t sextet = kSextets[static_cast<uint8_t>(text[i + k])];
+        const int32_t sextet = kSextets.at(static_cast<uint8_t>(text[i + k]));
         any |= sextet;
         group = group << 6 | (static_cast<uint32_t>(sextet) & 0x3F);
       }
@@ -166,8 +166,9 @@ Bytes Crypto::Base64Decode(std::string_view text) {
       std::memcpy(to, &group, sizeof group);
     }
     if (i < stop) {  // one group left in this block
-      const int32_t a = kSextets[static_cast<uint8_t>(text[i])], b = kSextets[static_cast<uint8_t>(text[i + 1])],
-                    c = kSextets[static_cast<uint8_t>(text[i + 2])], d = kSextets[static_cast<uint8_t>(text[i + 3])];
+      const int32_t a = kSextets.at(static_cast<uint8_t>(text[i])), b = kSextets.at(static_cast<uint8_t>(text[i + 1])),
+                    c = kSextets.at(static_cast<uint8_t>(text[i + 2])),
+                    d = kSextets.at(static_cast<uint8_t>(text[i + 3]));
       if ((a | b | c | d) < 0) NotInAlphabet(text, i);
       const auto group = static_cast<uint32_t>(a) << 18 | static_cast<uint32_t>(b) << 12 |
                          static_cast<uint32_t>(c) << 6 | static_cast<uint32_t>(d);
@@ -179,7 +180,7 @@ Bytes Crypto::Base64Decode(std::string_view text) {
     out.insert(out.end(), block.data(), to);
   }
   for (size_t i = whole; i < digits; ++i) {
-    const int8_t sextet = kSextets[static_cast<uint8_t>(text[i])];
+    const int8_t sextet = kSextets.at(static_cast<uint8_t>(text[i]));
     if (sextet < 0) BadBase64("character " + std::to_string(i) + " is not in the alphabet");
     bits = (bits << 6) | static_cast<uint32_t>(sextet);
   }
