@@ -73,19 +73,25 @@ char* PutQuick(char* out, Real value, int shortDigits, int fullDigits) {
   for (const char c : shortest.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
     if (c != '.') digitText.at(count++) = c;
   const std::string_view digits(digitText.data(), count);
-  if (digits.size() > static_cast<size_t>(shortDigits))
+  // As many shortest digits as the long form has are the long form's digits: its nearest decimal
+  // of that length always reads back, and the shortest form is the nearest one of its length.
+  const bool full = digits.size() == static_cast<size_t>(fullDigits);
+  if (digits.size() > static_cast<size_t>(shortDigits) && !full)
     return CapitalE(out, std::to_chars(out, out + 28, value, std::chars_format::general, fullDigits).ptr);
-  // A lone 1 may stand for a value just below its power of ten, where the digits are finer.
-  if (digits == "1") return PutGeneral(out, value, shortDigits, fullDigits);
-  if constexpr (std::is_same_v<Real, float>) {
-    const double gap = std::ldexp(1.0, binaryExponent - std::numeric_limits<float>::digits);
-    if (!(gap < PowerOfTen(exponent - (shortDigits - 1)))) return PutGeneral(out, value, shortDigits, fullDigits);
+  if (!full) {
+    // A lone 1 may stand for a value just below its power of ten, where the digits are finer.
+    if (digits == "1") return PutGeneral(out, value, shortDigits, fullDigits);
+    if constexpr (std::is_same_v<Real, float>) {
+      const double gap = std::ldexp(1.0, binaryExponent - std::numeric_limits<float>::digits);
+      if (!(gap < PowerOfTen(exponent - (shortDigits - 1)))) return PutGeneral(out, value, shortDigits, fullDigits);
+    }
   }
 
-  // Laid out as the general form lays out `shortDigits` digits.
+  // Laid out as the general form lays out that many digits.
+  const int precision = full ? fullDigits : shortDigits;
   char* at = out;
   if (negative) *at++ = '-';
-  if (exponent < -4 || exponent >= shortDigits) {
+  if (exponent < -4 || exponent >= precision) {
     *at++ = digits.front();
     if (digits.size() > 1) {
       *at++ = '.';

@@ -127,7 +127,8 @@ TEST(GameDataWriter, RealsFollowTheReadBackRuleOverTheWholeRange) {
     ASSERT_EQ(Text(GameDataWriter::AppendFloat, value), ReadBackForm(value, 7, 9)) << std::hexfloat << value;
 
   const std::vector<double> doubles = Spread<double, std::uint64_t>(
-      {2.2250738585072014e-308, 1e-310, 0.1 + 0.2, 999999999999999.9, 99999999999999.99, 1234.567 * 7 + 0.1},
+      {2.2250738585072014e-308, 1e-310, 0.1 + 0.2, 999999999999999.9, 99999999999999.99, 1234.567 * 7 + 0.1,
+       9007199254740991.0 / 4},  // the last: halfway between two 17-digit decimals
       std::uint64_t{0x0000'1234'5678'9ABD} * 3);
   for (const double value : doubles)
     ASSERT_EQ(Text(GameDataWriter::AppendDouble, value), ReadBackForm(value, 15, 17)) << std::hexfloat << value;
