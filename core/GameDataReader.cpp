@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -126,62 +129,26 @@ void Convert(std::string_view m, const Value& v, SaveString& out) {
     WrongKind(m, "a string", v);
 }
 
-// Receives the value of one known member.
-class MemberSink {
- public:
-  explicit MemberSink(std::string_view name) : name_(name) {}
-  virtual ~MemberSink() = default;
-  virtual void Scalar(const Value& v) = 0;
-  virtual void BeginArray() { Fail(name_, "expected a single value, found an array"); }
-  virtual void Element(const Value&) {}
-  virtual void EndArray() {}
-  std::string_view Name() const { return name_; }
+// Where the value of one known member goes: a typed pointer into the record being read.
+using Target = std::variant<std::int32_t*, std::int64_t*, double*, float*, bool*, SaveString*, SaveArray<std::int32_t>*,
+                            SaveArray<std::int64_t>*, SaveArray<double>*, SaveArray<float>*, SaveArray<bool>*,
+                            SaveArray<SaveString>*>;
 
- protected:
-  std::string_view name_;
-};
-
-template <class T>
-class FieldSink final : public MemberSink {
- public:
-  FieldSink(std::string_view name, T& field) : MemberSink(name), field_(field) {}
-  void Scalar(const Value& v) override { Convert(name_, v, field_); }
-
- private:
-  T& field_;
-};
-
-template <class T>
-class ArraySink final : public MemberSink {
- public:
-  ArraySink(std::string_view name, SaveArray<T>& array) : MemberSink(name), array_(array) {}
-  void Scalar(const Value& v) override {
-    if (v.kind != Value::Null) WrongKind(name_, "an array", v);  // null keeps the default array
-  }
-  void BeginArray() override { buffer_.clear(); }
-  void Element(const Value& v) override {
-    T element{};
-    Convert(name_, v, element);
-    buffer_.push_back(element);
-  }
-  void EndArray() override {
-    array_.Replace(buffer_.size());
-    std::copy(buffer_.begin(), buffer_.end(), array_.begin());
-  }
-
- private:
-  SaveArray<T>& array_;
-  std::vector<T> buffer_;
-};
-
-template <class T>
-std::unique_ptr<MemberSink> MakeSink(std::string_view name, T& field) {
-  return std::make_unique<FieldSink<T>>(name, field);
+// Position of each member in stored order, by name; the same for every record.
+const std::unordered_map<std::string_view, std::size_t>& MemberIndex() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, std::size_t> byName;
+    GameData record;
+    GameData::ForEachMember(record, [&](std::string_view name, auto&) { byName.emplace(name, byName.size()); });
+    return byName;
+  }();
+  return index;
 }
+
+// Elements of an array being read, before its length is known (bools kept as bytes, so the
+// buffer is a plain array).
 template <class T>
-std::unique_ptr<MemberSink> MakeSink(std::string_view name, SaveArray<T>& array) {
-  return std::make_unique<ArraySink<T>>(name, array);
-}
+using Buffered = std::conditional_t<std::is_same_v<T, bool>, std::uint8_t, T>;
 
 // Reads the record's JSON text in one pass, straight into the record: no document tree, and
 // numbers and strings are handed over as views of the text. A general-purpose parser spends
@@ -189,11 +156,8 @@ std::unique_ptr<MemberSink> MakeSink(std::string_view name, SaveArray<T>& array)
 class RecordParser {
  public:
   RecordParser(GameData& record, std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {
-    GameData::ForEachMember(record, [&](std::string_view name, auto& member) {
-      auto sink = MakeSink(name, member);
-      byName_.emplace(name, sink.get());
-      sinks_.push_back(std::move(sink));
-    });
+    targets_.reserve(GameData::MemberCount);
+    GameData::ForEachMember(record, [&](std::string_view name, auto& member) { targets_.push_back({name, &member}); });
   }
 
   void Parse() {
@@ -227,29 +191,47 @@ class RecordParser {
 
   void Member() {
     if (Peek() != '"') NotJson("expected a member name");
-    auto found = byName_.find(String());  // before the value reuses the string scratch
+    const auto& index = MemberIndex();
+    const auto found = index.find(String());  // before the value reuses the string scratch
     SkipSpace();
     if (Next() != ':') NotJson("expected ':'");
     SkipSpace();
-    if (found == byName_.end()) return SkipValue();  // a member of another version
-    MemberSink& sink = *found->second;
-    const char c = Peek();
-    if (c == '[') return Array(sink);
-    if (c == '{') Fail(sink.Name(), "unexpected object");
-    sink.Scalar(Scalar());
+    if (found == index.end()) return SkipValue();  // a member of another version
+    const auto& [name, target] = targets_.at(found->second);
+    std::visit([&](auto* member) { Read(name, *member); }, target);
   }
 
-  void Array(MemberSink& sink) {
+  template <class T>
+  void Read(std::string_view name, T& field) {
+    const char c = Peek();
+    if (c == '[') Fail(name, "expected a single value, found an array");
+    if (c == '{') Fail(name, "unexpected object");
+    Convert(name, Scalar(), field);
+  }
+
+  // The elements go to a buffer kept for all arrays of their type, then into the record's
+  // array (replaced only when the stored length differs from its own).
+  template <class T>
+  void Read(std::string_view name, SaveArray<T>& array) {
+    const char c = Peek();
+    if (c == '{') Fail(name, "unexpected object");
+    if (c != '[') {
+      if (const Value v = Scalar(); v.kind != Value::Null) WrongKind(name, "an array", v);
+      return;  // null keeps the default array
+    }
     ++at_;
-    sink.BeginArray();
+    auto& elements = std::get<std::vector<Buffered<T>>>(buffers_);
+    elements.clear();
     SkipSpace();
     if (Peek() == ']') {
       ++at_;
     } else {
       for (;;) {
-        const char c = Peek();
-        if (c == '[' || c == '{') Fail(sink.Name(), "unexpected nested value");
-        sink.Element(Scalar());
+        const char first = Peek();
+        if (first == '[' || first == '{') Fail(name, "unexpected nested value");
+        T element{};
+        Convert(name, Scalar(), element);
+        elements.push_back(std::move(element));
         SkipSpace();
         const char after = Next();
         if (after == ']') break;
@@ -257,10 +239,11 @@ class RecordParser {
         SkipSpace();
       }
     }
-    sink.EndArray();
+    if (array.size() != elements.size()) array.Replace(elements.size());
+    std::move(elements.begin(), elements.end(), array.begin());
   }
 
-  Value Scalar() {
+  [[gnu::always_inline]] Value Scalar() {
     Value v;
     switch (Peek()) {
       case '"':
@@ -329,13 +312,20 @@ class RecordParser {
     if (Next() != ':') NotJson("expected ':'");
   }
 
-  Value Number() {
+  [[gnu::always_inline]] Value Number() {
     const char* begin = at_;
-    if (Peek() == '-') ++at_;
+    const bool negative = Peek() == '-';
+    if (negative) ++at_;
+    const char* digits = at_;
+    std::uint64_t magnitude = 0;  // exact for up to 19 digits
     if (Peek() == '0') {
       ++at_;
     } else if (IsDigit(Peek())) {
-      while (IsDigit(Peek())) ++at_;
+      // A local cursor stays in a register (a char read might alias at_ itself).
+      const char* at = at_;
+      const char* const end = end_;
+      while (at != end && IsDigit(*at)) magnitude = magnitude * 10 + static_cast<std::uint64_t>(*at++ - '0');
+      at_ = at;
     } else {
       NotJson("unexpected character");
     }
@@ -356,7 +346,10 @@ class RecordParser {
     Value v;
     v.text = std::string_view(begin, static_cast<size_t>(at_ - begin));
     v.kind = Value::Real;
-    if (integral) {
+    if (integral && at_ - digits <= 18) {  // the common case: 18 digits always fit an int64
+      v.kind = Value::Int;
+      v.integer = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    } else if (integral) {
       // Integers beyond 64 bits stay numbers: the member's conversion judges them.
       if (std::from_chars(begin, at_, v.integer).ec == std::errc())
         v.kind = Value::Int;
@@ -492,8 +485,10 @@ class RecordParser {
   const char* end_;
   std::string scratch_;
   std::vector<char> closers_;  // the bracket that closes each open container of a skipped value
-  std::vector<std::unique_ptr<MemberSink>> sinks_;
-  std::unordered_map<std::string_view, MemberSink*> byName_;
+  std::vector<std::pair<std::string_view, Target>> targets_;  // in stored order
+  std::tuple<std::vector<Buffered<std::int32_t>>, std::vector<Buffered<std::int64_t>>, std::vector<Buffered<double>>,
+             std::vector<Buffered<float>>, std::vector<Buffered<bool>>, std::vector<Buffered<SaveString>>>
+      buffers_;
 };
 
 }  // namespace

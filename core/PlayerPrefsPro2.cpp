@@ -47,22 +47,35 @@ std::string PlayerPrefsPro2::Seal(std::string_view json) {
 }
 
 std::string PlayerPrefsPro2::Unseal(std::string_view entryValue, std::string_view key) {
+  const engine::Bytes plain = Decipher(entryValue, key);
+  std::string decoded;
+  const std::string_view text = Text(plain, decoded);
+  if (decoded.empty()) decoded = text;
+  return decoded;
+}
+
+engine::Bytes PlayerPrefsPro2::Decipher(std::string_view entryValue, std::string_view key) {
   const auto& key16 = Secret();
   if (entryValue.empty()) throw SaveFormatError("no stored entry for " + Quoted(key));
-  engine::Bytes plain;
   try {
-    plain = engine::Crypto::TripleDesEcbDecrypt(key16, engine::Crypto::Base64Decode(entryValue));
+    return engine::Crypto::TripleDesEcbDecrypt(key16, engine::Crypto::Base64Decode(entryValue));
   } catch (const engine::CryptoError& e) {
     // A damaged settings file, or an entry stored under another pass phrase.
     throw SaveFormatError("stored entry for " + Quoted(key) + " does not decipher: " + e.what());
   }
-  // A record is nearly always plain ASCII, and then its bytes already are the decoded text.
-  const bool ascii = std::all_of(plain.begin(), plain.end(), [](std::uint8_t b) { return b < 0x80; });
-  return ascii ? std::string(plain.begin(), plain.end()) : engine::Crypto::DecodeUtf8Lossy(plain);
 }
 
-void PlayerPrefsPro2::Store(std::string_view key, const std::string& entryValue) {
-  engine::Settings::SetString(EntryName(key), entryValue);
+std::string_view PlayerPrefsPro2::Text(const engine::Bytes& plain, std::string& decoded) {
+  // A record is nearly always plain ASCII, and then its bytes already are the decoded text.
+  std::uint8_t high = 0;
+  for (const std::uint8_t b : plain) high |= b;  // no early exit, so the compiler takes many bytes at a time
+  if (high < 0x80) return {reinterpret_cast<const char*>(plain.data()), plain.size()};
+  decoded = engine::Crypto::DecodeUtf8Lossy(plain);
+  return decoded;
+}
+
+void PlayerPrefsPro2::Store(std::string_view key, std::string entryValue) {
+  engine::Settings::SetString(EntryName(key), std::move(entryValue));
 }
 
 std::string PlayerPrefsPro2::Stored(std::string_view key) { return engine::Settings::GetString(EntryName(key)); }

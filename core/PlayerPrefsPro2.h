@@ -9,6 +9,7 @@
 #include "core/GameDataReader.h"
 #include "core/GameDataWriter.h"
 #include "core/SaveFormatError.h"
+#include "engine/platform/Bytes.h"
 
 // How an object kept by PlayerPrefsPro2 becomes JSON text and back. The save record is the
 // only object the game keeps there.
@@ -51,12 +52,12 @@ class PlayerPrefsPro2 {
   }
   template <class T>
   static T GetClass(std::string_view key) {
-    return PrefsJson<T>::Read(Unseal(Stored(key), key));
+    return Open<T>(Stored(key), key);
   }
   // As GetClass, on a given entry value (the cloud load); `key` names it in errors only.
   template <class T>
   static T GetClass_String(std::string_view key, std::string_view IntoStringData_) {
-    return PrefsJson<T>::Read(Unseal(IntoStringData_, key));
+    return Open<T>(IntoStringData_, key);
   }
 
   static bool HasKey(std::string_view key);
@@ -72,7 +73,19 @@ class PlayerPrefsPro2 {
   static std::string Unseal(std::string_view entryValue, std::string_view key);
 
  private:
-  static void Store(std::string_view key, const std::string& entryValue);
+  // Reads the object straight from the deciphered bytes: a record is a few hundred kilobytes.
+  template <class T>
+  static T Open(std::string_view entryValue, std::string_view key) {
+    const engine::Bytes plain = Decipher(entryValue, key);
+    std::string decoded;
+    return PrefsJson<T>::Read(Text(plain, decoded));
+  }
+  static engine::Bytes Decipher(std::string_view entryValue, std::string_view key);
+  // The deciphered bytes as UTF-8 text: a view of `plain` itself when it is ASCII, else of
+  // `decoded`, which then holds the decoding.
+  static std::string_view Text(const engine::Bytes& plain, std::string& decoded);
+
+  static void Store(std::string_view key, std::string entryValue);
   static std::string Stored(std::string_view key);
   static const std::array<std::uint8_t, 16>& Secret();
 

@@ -85,7 +85,7 @@ std::string Settings::GetString(const std::string& key, const std::string& def) 
   auto* v = Find<std::string>(key);
   return v ? *v : def;
 }
-void Settings::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+void Settings::SetString(const std::string& key, std::string value) { Put(key, std::move(value)); }
 
 bool Settings::HasKey(const std::string& key) { return S().values.count(key) > 0; }
 

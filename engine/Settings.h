@@ -20,7 +20,7 @@ class Settings {
   static float GetFloat(const std::string& key, float def = 0.0f);
   static void SetFloat(const std::string& key, float value);
   static std::string GetString(const std::string& key, const std::string& def = "");
-  static void SetString(const std::string& key, const std::string& value);
+  static void SetString(const std::string& key, std::string value);
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();

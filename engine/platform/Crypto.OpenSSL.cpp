@@ -70,14 +70,4 @@ Bytes Crypto::Sha256(std::string_view text) { return Sha256(View(text)); }
 Bytes Crypto::TripleDesEcbEncrypt(ByteView key, ByteView plain) { return RunCipher(key, plain, true); }
 Bytes Crypto::TripleDesEcbDecrypt(ByteView key, ByteView cipher) { return RunCipher(key, cipher, false); }
 
-std::string Crypto::Base64Encode(ByteView data) {
-  // EVP_EncodeBlock writes no line breaks and pads with "=".
-  std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-  int length =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
-  out.resize(static_cast<size_t>(length));
-  return out;
-}
-std::string Crypto::Base64Encode(std::string_view text) { return Base64Encode(View(text)); }
-
 }  // namespace engine

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/support/core/SampleRecords.h"
 
@@ -66,6 +71,75 @@ TEST(GameDataWriter, FloatsUseSevenDigitsWhenExactElseNine) {
       {std::numeric_limits<float>::quiet_NaN(), "null"},
   };
   for (const auto& c : cases) EXPECT_EQ(Text(GameDataWriter::AppendFloat, c.value), c.text) << c.text;
+}
+
+// The general form by its rule, the slow way: `shortDigits` digits if they read back, else `fullDigits`.
+template <class Real>
+std::string ReadBackForm(Real value, int shortDigits, int fullDigits) {
+  if (!std::isfinite(value)) return "null";
+  if (value == 0) return "0";
+  char text[40];
+  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, shortDigits).ptr;
+  Real back = 0;
+  std::from_chars(text, end, back);
+  if (back != value) end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, fullDigits).ptr;
+  std::string out(text, end);
+  std::replace(out.begin(), out.end(), 'e', 'E');
+  return out;
+}
+
+// Values near the edges of the range and of each power of ten and two, and a spread over the bit
+// patterns (every `stride`-th one), as the type's integer bits.
+template <class Real, class Bits>
+std::vector<Real> Spread(std::initializer_list<Real> edges, Bits stride) {
+  std::vector<Real> values(edges);
+  const Real infinity = std::numeric_limits<Real>::infinity();
+  const int top = std::numeric_limits<Real>::max_exponent10;
+  for (int power = -top; power <= top; ++power) {
+    for (const Real around :
+         {static_cast<Real>(std::pow(Real(10), static_cast<Real>(power))), std::ldexp(Real(1), power * 3)})
+      values.insert(values.end(), {std::nextafter(around, Real(0)), around, std::nextafter(around, infinity)});
+  }
+  for (Bits bits = 0, next = stride; next > bits; bits = next, next += stride) {
+    Real value;
+    std::memcpy(&value, &bits, sizeof value);
+    values.push_back(value);
+  }
+  return values;
+}
+
+// The writer takes a quicker way to the same text.
+TEST(GameDataWriter, RealsFollowTheReadBackRuleOverTheWholeRange) {
+  const std::vector<float> floats = Spread<float, std::uint32_t>(
+      {
+          9.403971e-38f,  // its shortest digits, 9.40397, are not its nearest seven
+          1.17549435e-38f,
+          1e-39f,
+          8.589935e9f,
+          0.00001f,
+          9.9999997e-06f,
+          999999.9f,
+          9999999.0f,
+          123456.7f,
+      },
+      65521);
+  for (const float value : floats)
+    ASSERT_EQ(Text(GameDataWriter::AppendFloat, value), ReadBackForm(value, 7, 9)) << std::hexfloat << value;
+
+  const std::vector<double> doubles = Spread<double, std::uint64_t>(
+      {2.2250738585072014e-308, 1e-310, 0.1 + 0.2, 999999999999999.9, 99999999999999.99, 1234.567 * 7 + 0.1,
+       9007199254740991.0 / 4},  // the last: halfway between two 17-digit decimals
+      std::uint64_t{0x0000'1234'5678'9ABD} * 3);
+  for (const double value : doubles)
+    ASSERT_EQ(Text(GameDataWriter::AppendDouble, value), ReadBackForm(value, 15, 17)) << std::hexfloat << value;
+}
+
+// Small ints take a shorter way to their digits; every int around it is written as plain digits.
+TEST(GameDataWriter, Int32sArePlainDigits) {
+  std::vector<std::int32_t> values = {std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max()};
+  for (std::int32_t v = -1000; v <= 20000; ++v) values.push_back(v);
+  for (const std::int32_t v : values) ASSERT_EQ(Text(GameDataWriter::AppendInt32, v), std::to_string(v));
 }
 
 TEST(GameDataWriter, Int64IsANumberOnlyWhenADoubleHoldsItExactly) {

@@ -6,6 +6,9 @@
 #include "engine/platform/Crypto.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <vector>
 
 namespace engine {
 namespace {
@@ -109,6 +112,36 @@ TEST(CryptoTest, Base64RoundTripsPublishedVectors) {
   const std::string encoded = Crypto::Base64Encode(all);
   EXPECT_EQ(encoded.find('\n'), std::string::npos);  // no line breaks even when long
   EXPECT_EQ(Crypto::Base64Decode(encoded), all);
+}
+
+// Both directions work in blocks of 3072 bytes, eight digits at a time: every length near those
+// steps against libcrypto's encoder and back, and a stray character anywhere is found.
+TEST(CryptoTest, Base64InBlocksAgreesWithLibcryptoAtEveryLength) {
+  Bytes data(3 * 3072 + 16);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7919 + (i >> 8));
+  std::vector<size_t> lengths;
+  for (size_t n = 0; n <= 24; ++n) lengths.push_back(n);
+  for (const size_t step : {3072, 2 * 3072, 3 * 3072})
+    for (size_t n = step - 8; n <= step + 16; ++n) lengths.push_back(n);
+  for (const size_t n : lengths) {
+    std::string expected(4 * ((n + 2) / 3) + 1, '\0');
+    expected.resize(static_cast<size_t>(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()), data.data(), static_cast<int>(n))));
+    ASSERT_EQ(Crypto::Base64Encode(ByteView(data.data(), n)), expected) << n << " bytes";
+    ASSERT_EQ(Crypto::Base64Decode(expected), Bytes(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(n)));
+  }
+  const std::string text = Crypto::Base64Encode(data);
+  for (const size_t at : {size_t{0}, size_t{7}, size_t{4095}, size_t{4096}, size_t{4100}, text.size() - 5}) {
+    std::string stray = text;
+    stray[at] = '-';
+    try {
+      Crypto::Base64Decode(stray);
+      ADD_FAILURE() << "accepted a stray character at " << at;
+    } catch (const CryptoError& error) {
+      EXPECT_NE(std::string(error.what()).find("character " + std::to_string(at) + " "), std::string::npos)
+          << error.what();
+    }
+  }
 }
 
 TEST(CryptoTest, Base64RejectsMalformedText) {
