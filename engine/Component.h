@@ -51,7 +51,8 @@ class Component : public Tracked {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
+  // A class without a frame step of its own is called once: the engine then leaves it out.
+  virtual void OnFrame() { frameless_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& other) { (void)other; }
@@ -102,7 +103,9 @@ class Component : public Tracked {
   bool destroying_ = false;
   bool destroyQueued_ = false;
   int routines_ = 0;
-  size_t index_ = static_cast<size_t>(-1);  // slot in the engine's creation-order list
+  bool frameless_ = false;                       // its class has no frame step
+  size_t index_ = static_cast<size_t>(-1);       // slot in the engine's creation-order list
+  size_t frameIndex_ = static_cast<size_t>(-1);  // slot in the engine's list of frame steps
 };
 
 }  // namespace engine

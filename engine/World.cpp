@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/Application.h"
 #include "engine/ErrorBoundary.h"
@@ -35,6 +36,9 @@ void World::Register(Component& c) {
   c.order_ = nextOrder_++;
   c.index_ = components_.size();
   components_.push_back(&c);
+  if (framelessTypes_.contains(typeid(c))) return;
+  c.frameIndex_ = framed_.size();
+  framed_.push_back(&c);
 }
 
 void World::Unregister(Component& c) {
@@ -44,6 +48,11 @@ void World::Unregister(Component& c) {
     std::erase(firstFrame_, &c);
     c.firstQueued_ = false;
   }
+  if (c.frameIndex_ != kNoSlot && c.frameIndex_ < framed_.size() && framed_[c.frameIndex_] == &c) {
+    framed_[c.frameIndex_] = nullptr;
+    framedDead_++;
+  }
+  c.frameIndex_ = kNoSlot;
   if (c.index_ == kNoSlot || c.index_ >= components_.size() || components_[c.index_] != &c) return;
   components_[c.index_] = nullptr;
   c.index_ = kNoSlot;
@@ -161,12 +170,34 @@ void World::RunFirstFrames() {
 
 void World::RunFrames() {
   iterating_++;
-  const size_t count = components_.size();
+  const size_t count = framed_.size();
   for (size_t i = 0; i < count; i++) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) Guarded(c, "OnFrame", [c] { c->OnFrame(); });
+    Component* c = framed_[i];
+    if (!c || !c->live_ || !c->started_) continue;
+    Guarded(c, "OnFrame", [c] { c->OnFrame(); });
+    // Still in its slot (not destroyed by its own step) and without a step of its own.
+    if (framed_[i] == c && c->frameless_) {
+      framed_[i] = nullptr;
+      c->frameIndex_ = kNoSlot;
+      framedDead_++;
+      framelessFound_ |= framelessTypes_.insert(typeid(*c)).second;
+    }
   }
   iterating_--;
+  DropFrameless();
+  CompactFramed();
+}
+
+void World::DropFrameless() {
+  if (!framelessFound_ || iterating_ > 0) return;
+  framelessFound_ = false;
+  for (Component*& c : framed_) {
+    if (c && framelessTypes_.contains(typeid(*c))) {
+      c->frameIndex_ = kNoSlot;
+      c = nullptr;
+      framedDead_++;
+    }
+  }
 }
 
 void World::RunDestruction() {
@@ -297,7 +328,9 @@ void World::Clear() {
 void World::Compact() {
   // Slots are reused only when a quarter of them are empty, so a frame's few
   // destructions cost nothing; never while the list is being walked.
-  if (iterating_ > 0 || dead_ == 0) return;
+  if (iterating_ > 0) return;
+  CompactFramed();
+  if (dead_ == 0) return;
   if (dead_ * 4 < components_.size() && dead_ != components_.size()) return;
   size_t out = 0;
   for (size_t i = 0; i < components_.size(); i++) {
@@ -308,6 +341,19 @@ void World::Compact() {
   }
   components_.resize(out);
   dead_ = 0;
+}
+
+void World::CompactFramed() {
+  if (iterating_ > 0 || framedDead_ == 0) return;
+  if (framedDead_ * 4 < framed_.size() && framedDead_ != framed_.size()) return;
+  size_t out = 0;
+  for (Component* c : framed_) {
+    if (!c) continue;
+    c->frameIndex_ = out;
+    framed_[out++] = c;
+  }
+  framed_.resize(out);
+  framedDead_ = 0;
 }
 
 size_t World::LiveObjects() const {

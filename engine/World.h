@@ -3,6 +3,8 @@
 // destruction) and scene building. Game code uses SceneObject, Scenes and Templates.
 
 #include <memory>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -49,10 +51,20 @@ class World {
  private:
   static void CollectComponents(SceneObject& o, std::vector<Component*>& out);
   void Compact();
+  void CompactFramed();
+  void DropFrameless();
   void FreeObject(SceneObject& o);
 
   std::vector<Component*> components_;  // creation order; null where destroyed
   size_t dead_ = 0;
+  // The components whose frame step is run, in creation order: those whose class turned out
+  // to have none are dropped after their first call.
+  std::vector<Component*> framed_;
+  size_t framedDead_ = 0;
+  // The classes found to have no frame step: their components are left out from the start, and
+  // once a class is found its components still waiting in the list (inactive ones) are dropped.
+  std::unordered_set<std::type_index> framelessTypes_;
+  bool framelessFound_ = false;
   std::vector<Component*> firstFrame_;
   std::vector<Component*> buildQueue_;
   int buildDepth_ = 0;

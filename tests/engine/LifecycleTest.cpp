@@ -97,6 +97,32 @@ TEST_F(LifecycleTest, FirstFramesRunInCreationOrderForAnObjectHiddenAndShownLate
   EXPECT_EQ(Take(), (J{"early:first", "late:first", "early:frame", "late:frame"}));
 }
 
+// A class with no frame step of its own is left out of the frame walk once one of its
+// components has had a frame; components with a step keep their creation order, an inactive one
+// included.
+struct Quiet : engine::Component {
+  int enables = 0;
+  void OnEnable() override { enables++; }
+};
+
+TEST_F(LifecycleTest, ClassesWithoutAFrameStepLeaveTheFrameWalkAndTheRestKeepTheirOrder) {
+  auto& hidden = SceneObject::Create("Hidden");
+  AddRecorder(hidden, "hidden");
+  hidden.SetActive(false);
+  auto& quiet = SceneObject::Create("Quiet");
+  quiet.AddComponent<Quiet>();
+  auto& shown = SceneObject::Create("Shown");
+  AddRecorder(shown, "shown");
+  Frames(3);
+  auto& later = SceneObject::Create("Later");
+  Quiet& late = later.AddComponent<Quiet>();
+  EXPECT_EQ(late.enables, 1) << "a class left out of the frames still gets its other callbacks";
+  hidden.SetActive(true);
+  Take();
+  Frames(2);
+  EXPECT_EQ(Take(), (J{"hidden:first", "hidden:frame", "shown:frame", "hidden:frame", "shown:frame"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoFramesAndWaitsWithItsFirstFrame) {
   auto& o = SceneObject::Create("O");
   auto& r = AddRecorder(o, "r");
