@@ -197,8 +197,9 @@ class RecordParser {
     if (Next() != ':') NotJson("expected ':'");
     SkipSpace();
     if (found == index.end()) return SkipValue();  // a member of another version
-    const auto& [name, target] = targets_.at(found->second);
-    std::visit([&](auto* member) { Read(name, *member); }, target);
+    const auto& entry = targets_.at(found->second);
+    const std::string_view name = entry.first;
+    std::visit([&](auto* member) { Read(name, *member); }, entry.second);
   }
 
   template <class T>
