@@ -175,12 +175,11 @@ void World::RunFrames() {
     Component* c = framed_[i];
     if (!c || !c->live_ || !c->started_) continue;
     Guarded(c, "OnFrame", [c] { c->OnFrame(); });
-    // Still in its slot (not destroyed by its own step) and without a step of its own.
+    // Still in its slot (not destroyed by its own step) and without a step of its own: its
+    // class leaves the walk after it, with every component of it (DropFrameless).
     if (framed_[i] == c && c->frameless_) {
-      framed_[i] = nullptr;
-      c->frameIndex_ = kNoSlot;
-      framedDead_++;
-      framelessFound_ |= framelessTypes_.insert(typeid(*c)).second;
+      framelessTypes_.insert(typeid(*c));
+      framelessFound_ = true;
     }
   }
   iterating_--;
