@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/FixedArray.h"
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -155,5 +156,6 @@ class GameScript_UI_Battle : public engine::Component {
   void Leave_To(const char* scene, bool nextStage);
   void Clear_Mode_Progress();
 
+  HookLeases rewardLeases_;
   engine::InstanceClaim<GameScript_UI_Battle> claim_{instance, this, "GameScript_UI_Battle"};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AdService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -21,6 +22,28 @@ void Shop_Script::OnCreate() {
   screenLeases_ += LobbyScreens::Check_Time_Btn.Hold(this, [this] { Check_Time_Btn(); });
   screenLeases_ += LobbyScreens::Check_GoalPack_UI.Hold(this, [this] { Check_GoalPack_UI(); });
   screenLeases_ += LobbyScreens::Setui_Reset_Stat.Hold(this, [this] { Setui_Reset_Stat(); });
+  // The lobby's badges and pot.
+  screenLeases_ += LobbyScreens::Check_Goal_Pack_Exist.Hold(this, [this](std::int32_t pack) {
+    switch (pack) {
+      case 1:
+        return Check_Goal_Pack_Exist();
+      case 2:
+        return Check_Goal_Pack_2_Exist();
+      case 3:
+        return Check_Goal_Pack_3_Exist();
+      case 4:
+        return Check_Goal_Pack_4_Exist();
+      case 5:
+        return Check_Goal_Pack_5_Exist();
+      default:
+        return false;
+    }
+  });
+  screenLeases_ += LobbyScreens::tofree_end.Hold(this, [this](std::int32_t timer) { tofree_end(timer); });
+  // The gifts that a watched video pays.
+  rewardLeases_ += AdRewards::tofree_end.Hold(this, [this](std::int32_t code, std::int32_t) { tofree_end(code); });
+  rewardLeases_ +=
+      AdRewards::toend_tobuy_ms_video.Hold(this, [this](std::int32_t, std::int32_t) { toend_tobuy_ms_video(); });
   SetUI_Shop_Event();
 }
 

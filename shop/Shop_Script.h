@@ -208,5 +208,6 @@ class Shop_Script : public engine::Component {
 
   std::vector<std::string_view> notBuiltLogged_;
   HookLeases screenLeases_;
+  HookLeases rewardLeases_;
   engine::InstanceClaim<Shop_Script> claim_{instance, this, "Shop_Script"};
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/EventService.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
@@ -14,7 +15,6 @@
 #include "lobby/Lobby_Main.h"
 #include "shop/ShopTargets.h"
 #include "shop/Shop_Script.h"
-#include "world/Event_Main.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void Grant_Soul(std::int32_t soul, bool equip) {
 
 // While the drop event runs, the packs that carry event material add it.
 void Grant_Event_Material(Lobby_Main& lobby, std::int32_t count) {
-  const Event_Main* events = Event_Main::instance;
+  const EventService* events = EventService::instance;
   if (events && events->ON_Event_Drop_Event_Material) lobby.Plus_Material(events->Drop_Event_Material_Index, count);
 }
 
