@@ -1,8 +1,5 @@
 #include "shop/Shop_Script.h"
 
-#include <algorithm>
-#include <string>
-
 #include "core/AdService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -10,12 +7,6 @@
 #include "lobby/LobbyScreens.h"
 
 Shop_Script* Shop_Script::instance = nullptr;
-
-void Shop_Script::Not_Built(std::string_view operation) {
-  if (std::find(notBuiltLogged_.begin(), notBuiltLogged_.end(), operation) != notBuiltLogged_.end()) return;
-  notBuiltLogged_.push_back(operation);
-  engine::Log::Error("Shop_Script::" + std::string(operation) + " is not built yet");
-}
 
 void Shop_Script::OnCreate() {
   // The lobby redraws these after every save.

@@ -13,7 +13,7 @@
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
 #include "lobby/Lobby_Main.h"
-#include "shop/ShopTargets.h"
+#include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 
 namespace {
@@ -196,8 +196,8 @@ void Shop_Script::Coupon_Fix_Time() {
     timers->Save_Time_Data_no_Save();
   }
   if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
-  if (ShopTargets::GetReward_Coupon)
-    ShopTargets::GetReward_Coupon();
+  if (Check_7* checkIn = Check_7::instance)
+    checkIn->GetReward_Coupon();
   else
     engine::Log::Error("Shop_Script::Coupon_Fix_Time: no check-in panel in this scene, no day claimed");
 }
