@@ -7,14 +7,18 @@
 #include <type_traits>
 
 #include "core/GameDataWriter.h"
+#include "engine/platform/Crypto.h"
 
 namespace journey {
 
-// The moments the record keeps as device ticks (the check-in day's, the mine's start), the
-// moment of the last save as a date text, and the tickets' countdowns, which a new run catches up
-// by the real time since that moment (the seconds between two runs), and the month of the last start.
+// What follows the wall clock (the moment the journey was played), by member, setting or event
+// kind: the moments the record keeps as device ticks (the check-in day, the mine's start); the
+// moment of the last save as a date text, by which a new run catches up the tickets' countdowns
+// (so they follow the seconds between two runs); the month of the last start; the developer
+// log, whose lines name the data directory and the time; and the platform services' calls, whose
+// answers come from a worker thread, in an order that follows the machine's timing.
 const std::vector<std::string_view> kFollowsTheClock = {
-    "Saved_7_Day_Time_long", "Saved_Time_Offline", "TIME_SAVE", "Ticket_Time", "MONTH",
+    "Saved_7_Day_Time_long", "Saved_Time_Offline", "TIME_SAVE", "Ticket_Time", "MONTH", "event log", "event platform",
 };
 
 namespace {
@@ -73,6 +77,37 @@ std::string MemberText(const T& member) {
     }
   } else {
     AppendValue(out, member);
+  }
+  return out;
+}
+
+// Each kind of event as its count and a hash of its texts in order, without the writes of
+// settings that follow the clock. Not the frames: a platform stand-in's answer arrives on a later
+// frame, which one depends on the machine's timing, and the events it leads to with it.
+std::map<std::string, std::pair<int, std::string>> EventsByKind(std::string_view log) {
+  std::map<std::string, std::string> texts;
+  std::map<std::string, int> counts;
+  for (size_t at = 0; at < log.size();) {
+    const size_t end = std::min(log.find('\n', at), log.size());
+    const std::string_view line = log.substr(at, end - at);
+    at = end + 1;
+    const size_t kindAt = line.find(' ') + 1, textAt = line.find(' ', kindAt);
+    if (kindAt == 0 || textAt == std::string_view::npos) continue;
+    const std::string kind(line.substr(kindAt, textAt - kindAt));
+    const std::string_view text = line.substr(textAt + 1);
+    if (kind == "setting" && FollowsTheClock(text.substr(0, text.find(" = ")))) continue;
+    texts[kind].append(text) += '\n';
+    counts[kind]++;
+  }
+  std::map<std::string, std::pair<int, std::string>> out;
+  for (const auto& [kind, text] : texts) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const std::uint8_t byte : engine::Crypto::Md5(text)) {
+      hex += kDigits[byte >> 4];
+      hex += kDigits[byte & 15];
+    }
+    out[kind] = {counts[kind], hex};
   }
   return out;
 }
@@ -137,6 +172,9 @@ Digest DigestOf(const std::vector<Left>& runs, const std::string& recordEntry) {
     });
     for (const auto& [key, value] : left.settings)
       if (key != recordEntry && !FollowsTheClock(key)) lines.emplace_back("setting " + Escape(key), SettingText(value));
+    for (const auto& [kind, events] : EventsByKind(left.eventLog))
+      if (!FollowsTheClock("event " + kind))
+        lines.emplace_back("event " + Escape(kind), std::to_string(events.first) + " events #" + events.second);
   }
   return digest;
 }

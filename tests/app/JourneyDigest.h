@@ -1,12 +1,13 @@
 #pragma once
-// The end state of a journey, pinned: every member of the record each run left, and every plain
-// setting, one line each, kept beside the journey as NAME.digest. A run that leaves anything else
-// fails with the first member that differs named.
+// The end state of a journey, pinned: every member of the record each run left, every plain
+// setting and each kind of event the run recorded, one line each, kept beside the journey as
+// NAME.digest. A run that leaves anything else fails with the first member that differs named.
 //
 //   run 1
 //   gold = 90
 //   Material_Have = [200] 1:30 6:29        an array: its length, then the elements not 0, false or null
 //   setting LOBBY_ATTACK = int 1
+//   event scene = 10 events #5d41402abc4b2a76...   each kind of event: how many, a hash of them
 
 #include <string>
 #include <string_view>
@@ -17,11 +18,11 @@
 
 namespace journey {
 
-// Members and settings whose value follows the wall clock (the moment the journey was played),
-// left out of every digest.
+// Members, settings and event kinds ("event log") whose value follows the wall clock (the
+// moment the journey was played), left out of every digest.
 extern const std::vector<std::string_view> kFollowsTheClock;
 
-// Per run, (member, value) in stored order, then the settings in key order.
+// Per run, (member, value) in stored order, then the settings in key order, then the events by kind.
 using Digest = std::vector<std::vector<std::pair<std::string, std::string>>>;
 
 // `recordEntry` is the settings key the record itself is kept under (pinned member by member).

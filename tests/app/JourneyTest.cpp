@@ -5,8 +5,8 @@
 //   # next run              the game ends here and starts again on the same data directory
 //   # record: / # setting:  a check on what the run stored (tests/app/RecordLines.h)
 //   # seed-record: / # seed-setting:  an edit of the stored game before the run plays
-// Every run must end cleanly and print no console error, and what the runs stored must match
-// the digest beside the journey (tests/app/JourneyDigest.h), unless SWORDSMAN_WRITE_JOURNEY_DIGESTS
+// Every run must end cleanly and print no console error, and what the runs stored and did must
+// match the digest beside the journey (tests/app/JourneyDigest.h), unless SWORDSMAN_WRITE_JOURNEY_DIGESTS
 // is set, when the digest is written instead (scripts/update-journey-digests).
 
 #include <gtest/gtest.h>
@@ -135,9 +135,9 @@ struct Outcome {
   std::string out;
 };
 
-Outcome Play(const fs::path& dataDir, const fs::path& script) {
-  const std::string cmd =
-      std::string(SWORDSMAN_BIN) + " --data-dir " + dataDir.string() + " --script " + script.string() + " 2>&1";
+Outcome Play(const fs::path& dataDir, const fs::path& script, const fs::path& eventLog) {
+  const std::string cmd = std::string(SWORDSMAN_BIN) + " --data-dir " + dataDir.string() + " --script " +
+                          script.string() + " --event-log " + eventLog.string() + " 2>&1";
   Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -294,7 +294,8 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
     const fs::path script = dir / ("run" + std::to_string(r) + ".txt");
     std::ofstream(script) << run.script;
     if (!run.seeds.empty()) Plant(dir, run.seeds, shortName);
-    const Outcome o = Play(dir, script);
+    const fs::path events = dir / ("events" + std::to_string(r) + ".log");
+    const Outcome o = Play(dir, script, events);
     SCOPED_TRACE("run " + std::to_string(r + 1) + " of " + file.string());
     EXPECT_EQ(o.status, 0) << o.out;
     std::istringstream lines(o.out);
@@ -314,6 +315,9 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
       }
     }
     left.push_back(Stored(dir));
+    std::stringstream eventLog;
+    eventLog << std::ifstream(events, std::ios::binary).rdbuf();
+    left.back().eventLog = eventLog.str();
     for (const StoredLine& check : run.checks) {
       const std::string failure = journey::Check(check, left);
       if (!failure.empty())

@@ -27,6 +27,7 @@ namespace journey {
 struct Left {
   engine::SettingMap settings;
   GameData record;
+  std::string eventLog;  // the program's --event-log: "frame kind text" lines
 };
 
 struct Node;
