@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -168,6 +169,11 @@ struct Crawl {
   bool seasoned;
   const char* scene;
 };
+
+// Printed in a failure (and in CTest's list) as the player and the scene, not as bytes.
+void PrintTo(const Crawl& c, std::ostream* os) {
+  *os << (c.seasoned ? "a seasoned player in " : "a new player in ") << c.scene;
+}
 
 class ContentCrawl : public ContentCheck, public ::testing::WithParamInterface<Crawl> {};
 
