@@ -244,6 +244,14 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"lobby_pages_and_tabs", {LevelAfterRun(1, kPastTheLocks)}},
     {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
     {"stage_lost", {{0, [](GameData& r) { r.Max_stageclear[0] = 9; }, {}}}},
+    {"defeat_at_the_last_grade_trial",
+     {{0,
+       [](GameData& r) {
+         r.playerLevel = kPastTheLocks;
+         r.Max_stageclear[8] = 7;
+         for (int grade = 1; grade <= 7; ++grade) r.Bool_Advanturer[grade] = true;
+       },
+       {}}}},
     {"cloud_save_and_load", {{0, [](GameData& r) { r.gold += 5000; }, {}}}},
     {"quest_claims_after_a_battle",
      {{0,
@@ -269,6 +277,13 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        ASSERT_EQ(runs.size(), 2u);
        EXPECT_EQ(runs[1].record.Max_stageclear[0], 9) << "a defeat clears nothing";
        EXPECT_EQ(runs[1].record.playerLevel, runs[0].record.playerLevel);
+     }},
+    {"defeat_at_the_last_grade_trial",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       EXPECT_EQ(runs[1].record.Max_stageclear[8], 7) << "a defeat passes no trial";
+       EXPECT_FALSE(runs[1].record.Bool_Advanturer[8]);
+       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("STAGE")), 8) << "no ninth trial was ever handed over";
      }},
     {"cloud_save_and_load",
      [](const std::vector<Left>& runs) {
