@@ -244,6 +244,13 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"lobby_pages_and_tabs", {LevelAfterRun(1, kPastTheLocks)}},
     {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
     {"stage_lost", {{0, [](GameData& r) { r.Max_stageclear[0] = 9; }, {}}}},
+    {"soul_king_skill",
+     {{0,
+       [](GameData& r) {
+         r.playerLevel = 25;
+         r.Max_stageclear[0] = 4;
+       },
+       {{"autoskill", 1}, {"auto_move", 1}}}}},
     {"defeat_at_the_last_grade_trial",
      {{0,
        [](GameData& r) {
