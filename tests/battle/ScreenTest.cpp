@@ -390,6 +390,16 @@ TEST_F(ScreenTest, TheBattlesPopupsShowTheLockedSpeedAndTheNewEquipment) {
   GameScript_Option_Game::instance->tolocked(5);
   Frames(1);
   EXPECT_NE(Ui().find("Unlocked Lv."), std::string::npos) << Ui();
+  // The pause's click is the factory's own sound.
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  const size_t from = Events().size();
+  Screen().topause();
+  Screen().toresume();
+  bool clicked = false;
+  for (size_t i = from; i < Events().size(); ++i)
+    clicked =
+        clicked || (Events()[i].kind == "sound" && Events()[i].text.find("sfx_option_click") != std::string::npos);
+  EXPECT_TRUE(clicked);
 
   ASSERT_EQ(Play(), BattleState::ClearEnd);
   Frames(1);
