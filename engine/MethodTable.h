@@ -16,6 +16,19 @@
 // (float, float) float pair, (Vector3) vector, (std::vector<int>) int list. Method names
 // must be string literals (the table keeps pointers to them). A table with routine methods
 // is written where engine/Routine.h is included (next to the routines themselves).
+//
+// A component composed of parts (plain classes it derives from, each with its own header and
+// file) takes in each part's rows, which the part lists next to its own operations:
+//
+//   const engine::MethodTable::PartRows<Lobby_Wallet>& Lobby_Wallet::Rows() {
+//     static const engine::MethodTable::PartRows<Lobby_Wallet> rows = {
+//         {"SAVE_DATA", &Lobby_Wallet::SAVE_DATA},
+//     };
+//     return rows;
+//   }
+//   ...
+//   auto table = engine::MethodTable::Of<Lobby_Main>({...its own rows...});
+//   table.AddPart<Lobby_Main>(Lobby_Wallet::Rows());
 
 #include <initializer_list>
 #include <memory>
@@ -41,6 +54,19 @@ class MethodTable {
     MethodEntry entry;
   };
 
+  // One line of a part's rows: a name and a member function of the part P.
+  template <typename P>
+  struct PartEntry {
+    template <typename R, typename C, typename... A>
+    PartEntry(const char* name, R (C::*fn)(A...)) : entry(detail::MakePartEntry<P, R, decltype(fn), A...>(name, fn)) {}
+    template <typename R, typename C, typename... A>
+    PartEntry(const char* name, R (C::*fn)(A...) const)
+        : entry(detail::MakePartEntry<P, R, decltype(fn), A...>(name, fn)) {}
+    MethodEntry entry;
+  };
+  template <typename P>
+  using PartRows = std::vector<PartEntry<P>>;
+
   template <typename T>
   static MethodTable Of(std::initializer_list<Entry<T>> entries, const MethodTable* base = nullptr) {
     static_assert(std::is_base_of_v<Component, T>, "by-name calls reach components only");
@@ -48,6 +74,19 @@ class MethodTable {
     table.base_ = base;
     for (auto& e : entries) table.Add(e.entry);
     return table;
+  }
+
+  // Takes in the rows of a part P of the component class T (a base of T), after the rows already
+  // listed; a name listed before keeps its first line.
+  template <typename T, typename P>
+  void AddPart(const PartRows<P>& rows) {
+    static_assert(std::is_base_of_v<Component, T>, "by-name calls reach components only");
+    static_assert(std::is_base_of_v<P, T>, "a part is a base of the class composed of it");
+    for (auto& row : rows) {
+      MethodEntry e = row.entry;
+      e.part = [](Component& c) -> void* { return static_cast<P*>(&static_cast<T&>(c)); };
+      Add(e);
+    }
   }
 
   MethodTable();

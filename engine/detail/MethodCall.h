@@ -27,6 +27,9 @@ struct MethodEntry {
   // calls are on the hot path of buttons and list rows.
   void (*invoke)(const MethodEntry& self, Component& target, const Arg& arg, Routine* routine) = nullptr;
   alignas(void*) unsigned char method[2 * sizeof(void*)] = {};
+  // A row of a part of the class (a base it is composed of, not itself a component): finds that
+  // part inside the target. Set when the class's table takes the part's rows in.
+  void* (*part)(Component& target) = nullptr;
 
   void call(Component& target, const Arg& arg, Routine* routine) const { invoke(*this, target, arg, routine); }
 };
@@ -187,6 +190,30 @@ MethodEntry MakeEntry(const char* name, Fn fn) {
     } else {
       (void)out;
       CallWith<R, T, Fn, A...>(obj, f, arg);
+    }
+  };
+  return e;
+}
+
+// A row of a part P: called on the part found inside the target (MethodTable::AddPart sets how).
+template <typename P, typename R, typename Fn, typename... A>
+MethodEntry MakePartEntry(const char* name, Fn fn) {
+  static_assert(sizeof(Fn) <= sizeof(MethodEntry::method), "member pointer too large");
+  MethodEntry e;
+  e.name = name;
+  e.kind = ArgKindOf<std::remove_cvref_t<A>...>::value;
+  e.returnsRoutine = std::is_same_v<R, Routine>;
+  std::memcpy(e.method, &fn, sizeof(Fn));
+  e.invoke = [](const MethodEntry& self, Component& c, const Arg& arg, Routine* out) {
+    Fn f;
+    std::memcpy(&f, self.method, sizeof(Fn));
+    P& obj = *static_cast<P*>(self.part(c));
+    if constexpr (std::is_same_v<R, Routine>) {
+      R r = CallWith<R, P, Fn, A...>(obj, f, arg);
+      if (out) *out = std::move(r);
+    } else {
+      (void)out;
+      CallWith<R, P, Fn, A...>(obj, f, arg);
     }
   };
   return e;

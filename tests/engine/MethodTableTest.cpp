@@ -59,6 +59,41 @@ class Derived : public Target {
   }
 };
 
+// A component composed of parts: plain classes with their own rows, the second one placed after
+// the first inside the object, so a row must find its part and not the object's start.
+struct CountPart {
+  int count = 0;
+  void Add(int n) { count += n; }
+  void Shared() { count = -1; }
+  static const engine::MethodTable::PartRows<CountPart>& Rows() {
+    static const engine::MethodTable::PartRows<CountPart> rows = {{"Add", &CountPart::Add},
+                                                                  {"Shared", &CountPart::Shared}};
+    return rows;
+  }
+};
+struct NamePart {
+  std::string name = "none";
+  void Rename(const std::string& n) { name = n; }
+  static const engine::MethodTable::PartRows<NamePart>& Rows() {
+    static const engine::MethodTable::PartRows<NamePart> rows = {{"Rename", &NamePart::Rename}};
+    return rows;
+  }
+};
+class Composed : public engine::Component, public CountPart, public NamePart {
+ public:
+  bool own = false;
+  void Shared() { own = true; }
+  const engine::MethodTable* Methods() const override {
+    static const auto table = [] {
+      auto t = engine::MethodTable::Of<Composed>({{"Shared", &Composed::Shared}});
+      t.AddPart<Composed>(CountPart::Rows());
+      t.AddPart<Composed>(NamePart::Rows());
+      return t;
+    }();
+    return &table;
+  }
+};
+
 }  // namespace
 
 using MethodTableTest = EngineTest;
@@ -90,6 +125,19 @@ TEST_F(MethodTableTest, EachArgumentKindReachesItsMethod) {
     EXPECT_EQ(t.got, c.expect) << c.method;
   }
   EXPECT_TRUE(t.Object().SendMessage("Getter"));
+  EXPECT_EQ(engine::Log::ErrorCount(), 0u);
+}
+
+TEST_F(MethodTableTest, PartRowsReachTheirPartAndTheClassOwnRowComesFirst) {
+  auto& c = SceneObject::Create("C").AddComponent<Composed>();
+  EXPECT_TRUE(c.Object().SendMessage("Add", Arg(3)));
+  EXPECT_TRUE(c.Object().SendMessage("Add", Arg(4)));
+  EXPECT_TRUE(c.Object().SendMessage("Rename", Arg("kept")));
+  EXPECT_EQ(c.count, 7);
+  EXPECT_EQ(c.name, "kept");
+  EXPECT_TRUE(c.Object().SendMessage("Shared"));
+  EXPECT_TRUE(c.own);
+  EXPECT_EQ(c.count, 7);
   EXPECT_EQ(engine::Log::ErrorCount(), 0u);
 }
 
