@@ -22,6 +22,8 @@
 
 Lobby_Main* Lobby_Main::instance = nullptr;
 
+Lobby_Wallet* Lobby_Wallet::Live() { return Lobby_Main::instance; }
+
 void lobby_detail::ReportIndex(const char* list, std::int64_t index, std::size_t length) {
   engine::Log::Error(std::string("Lobby: ") + list + "[" + std::to_string(index) + "] is out of range (length " +
                      std::to_string(length) + "); nothing shown");
@@ -113,8 +115,18 @@ engine::Routine Lobby_Main::Wait_Start_AutoAttack() {
   Wait_Auto_Attack = true;
 }
 
+namespace {
+
+// The controller's table: its own rows, then each part's.
+engine::MethodTable With_Parts(engine::MethodTable table) {
+  table.AddPart<Lobby_Main>(Lobby_Wallet::Rows());
+  return table;
+}
+
+}  // namespace
+
 const engine::MethodTable* Lobby_Main::Methods() const {
-  static const auto table = engine::MethodTable::Of<Lobby_Main>({
+  static const auto table = With_Parts(engine::MethodTable::Of<Lobby_Main>({
       // Spine.
       {"SetUI", &Lobby_Main::SetUI},
       {"SetUI_Infor_Char", &Lobby_Main::SetUI_Infor_Char},
@@ -189,12 +201,6 @@ const engine::MethodTable* Lobby_Main::Methods() const {
       {"to_Loading_End", &Lobby_Main::to_Loading_End},
       {"toworld", &Lobby_Main::toworld},
       {"toworld_with_type", &Lobby_Main::toworld_with_type},
-      // Wallet and save bridge.
-      {"SAVE_DATA", &Lobby_Main::SAVE_DATA},
-      {"SAVE_DATA_POWER_Change_With_Popup", &Lobby_Main::SAVE_DATA_POWER_Change_With_Popup},
-      {"DATA_CHANGED", &Lobby_Main::DATA_CHANGED},
-      {"SetUI_Material", &Lobby_Main::SetUI_Material},
-      {"Plus_Gold_Lobby", &Lobby_Main::Plus_Gold_Lobby},
       // Idle fight.
       {"Wait_Start_AutoAttack", &Lobby_Main::Wait_Start_AutoAttack},
       {"WaitSlash", &Lobby_Main::WaitSlash},
@@ -360,6 +366,6 @@ const engine::MethodTable* Lobby_Main::Methods() const {
       {"togetgem_book_skin", &Lobby_Main::togetgem_book_skin},
       {"togetgem_book_weapon", &Lobby_Main::togetgem_book_weapon},
       {"toinfor_book_eq", &Lobby_Main::toinfor_book_eq},
-  });
+  }));
   return &table;
 }

@@ -1,15 +1,18 @@
 #pragma once
-// The controller of the lobby scene "4_Lobby": one class for the whole hub. This header holds
-// every field group of it; the member functions live in one file per topic, in the folder of
-// the screen they belong to:
+// The controller of the lobby scene "4_Lobby": one class for the whole hub, composed of parts.
+// A part is a plain class the controller derives from, with its own header, field group,
+// operations and by-name rows (the controller's table takes each part's rows in), so a screen
+// that uses only a part includes that part's header, not this one:
+//   lobby/Lobby_Wallet.h/.cpp     the wallet cache, grants and payments, the save bridge
+// This header holds the other field groups; their member functions live in one file per topic,
+// in the folder of the screen they belong to:
 //   lobby/Lobby_Main.cpp          creation, first frame, the per-frame step, the by-name table
 //   lobby/Lobby_Main_Pages.cpp    pages, tabs, covers, shortcuts, exits, the hero header
-//   lobby/Lobby_Main_Wallet.cpp   the wallet cache, grants and payments, the save bridge
 //   lobby/Lobby_Main_Attack.cpp   the practice fight; lobby/Lobby_Main_LevelUp.cpp the level-up
 // and the screens' own files: equipment/Lobby_Main_{Equipment,Weapons,Skins,Craft,Potion}.cpp,
 // progression/Lobby_Main_{Hero,Skill,Books}.cpp.
 //
-// Every screen of the lobby includes this header: keep it to forward declarations and handles.
+// Keep this header to forward declarations and handles.
 
 #include <cstdint>
 #include <string>
@@ -20,6 +23,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/SceneList.h"
 
 namespace engine {
@@ -65,7 +69,7 @@ enum class Lobby_Overlay_State : std::int32_t {
 // `UI_STATE_MASTER`: the full-screen cover.
 enum class Lobby_Cover_State : std::int32_t { None = 0, Black = 1, ExitPanel = 2 };
 
-class Lobby_Main : public engine::Component {
+class Lobby_Main : public engine::Component, public Lobby_Wallet {
  public:
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -324,65 +328,6 @@ class Lobby_Main : public engine::Component {
   void Check_Start_Open_Inven();
   void Check_Review();
 
-  // ==== Wallet cache and save bridge ====
-
-  double Now_Gold() const;
-  void Plus_Gold(double getgold_);
-  void Minus_Gold(double getgold_);
-  void Plus_Gold_Lobby(double getgold_);
-  std::int32_t Now_Gem() const;
-  void Plus_Gem(std::int32_t getgem_);
-  void Minus_Gem(std::int32_t getgem_);
-  double Now_Ruby() const;
-  void Plus_Ruby(std::int32_t getruby_);
-  void Minus_Ruby(std::int32_t getruby_);
-  std::int32_t Now_Sp() const;
-  void Plus_Sp(std::int32_t plus);
-  void Minus_Sp(std::int32_t minu);
-  double Now_Material(std::int32_t index_mat_) const;
-  void Plus_Material(std::int32_t index_mat_, std::int32_t plus_);
-  void Minus_Material(std::int32_t index_mat_, std::int32_t minus_);
-  void Reset_Material(std::int32_t index_mat_, std::int32_t set_numb_);
-  double Now_Bosscoin() const;
-  void Plus_Bosscoin(std::int32_t plus_bc);
-  void Minus_Bosscoin(std::int32_t minus_bc);
-  std::int32_t Now_Box(std::int32_t index_box_) const;
-  void Plus_Box(std::int32_t index_box_, std::int32_t plus_);
-  void Minus_Box(std::int32_t index_box_, std::int32_t minus_);
-  double Now_Mileage() const;
-  void Plus_Mileage(std::int32_t plus_mile);
-  void Minus_Mileage(std::int32_t minus_mile);
-  double Now_Magicstone() const;
-  void Plus_Magicstone(double getnumb_);
-  void Minus_Magicstone(std::int32_t getnumb_);
-  void Plus_Vip_IAP(std::int32_t vip_num);
-  // Potions carried and stored, by kind (0 for a kind outside the stock, logged).
-  std::int32_t Now_Potion(std::int32_t kind) const;
-  std::int32_t Now_Potion_Warehouse(std::int32_t kind) const;
-
-  void Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb);
-  void Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_price);
-  void Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std::int32_t get_numb_, bool bool_with_popup_,
-                      bool bool_line_);
-
-  void LOAD_DATA();
-  void SAVE_DATA(bool bool_with_power_change_);
-  void SAVE_DATA_POWER_Change_With_Popup();
-  void DATA_CHANGED();
-  void SetUI_Material();
-  void Stream_Save();
-  // Runs a deferred save still pending now (the lobby is about to load another scene).
-  void Flush_Deferred_Save();
-  // The record was replaced by a cloud copy: refill the cache from it, drop the pending save.
-  void Reload_Wallet_From_Record();
-
-  // Currency labels (scene).
-  engine::Handle<engine::Label> Label_M_Gold, Label_M_Gem, Label_M_Ruby, Label_M_Mileage, Label_M_Sp, Label_M_Bosscoin,
-      Label_M_Bosscoin_2, Label_M_Firestone, Label_M_Icestone, Label_M_Leafstone, Label_M_Bosscoin_Potion_Upgrade;
-  // The hero's power as last computed (shown in the hero header next to the level).
-  engine::Handle<engine::Label> Label_Char_Power;
-  std::int32_t Now_Power() const { return POWER; }
-
   // ==== Idle practice fight ====
 
   engine::Handle<engine::Animator> Player_Ani;
@@ -418,11 +363,6 @@ class Lobby_Main : public engine::Component {
   engine::Routine WaitDouble();
   engine::Routine Wait_P_Skill();
   void Set_Send_Passive_Skill_Check_Data();
-
-  // ==== Deferred save and power ====
-
-  bool Saveing = false;
-  float Time_Save_Stream = 0;
 
   // ==== Hero level-up ====
 
@@ -728,22 +668,6 @@ class Lobby_Main : public engine::Component {
   static std::int32_t Tab_Selector_Count();
 
  private:
-  // Wallet cache (mirrors of the save record while the lobby is open).
-  std::int32_t GEM = 0;
-  double GOLD = 0;
-  double MAGIC_STONE = 0;
-  double RUBY = 0;
-  double MILEAGE = 0;
-  std::int32_t SP = 0;
-  std::vector<double> MATERIAL_HAVE = std::vector<double>(100, 0.0);
-  std::vector<std::int32_t> BOX_HAVE = std::vector<std::int32_t>(50, 0);
-  std::vector<std::int32_t> POTION_HAVE = std::vector<std::int32_t>(10, 0);
-  std::vector<std::int32_t> POTION_HAVE_WAREHOUSE = std::vector<std::int32_t>(10, 0);
-  // Deferred save and power.
-  float Time_Save_Max = 2;
-  std::int32_t Saved_Power = 0;
-  std::int32_t up_power = 0;
-  std::int32_t POWER = 0;
   // Hero-page and collection tabs the scene does not set.
   std::int32_t UI_STATE_1_3 = 0;
   std::int32_t UI_STATE_1_4 = 0;
@@ -756,15 +680,9 @@ class Lobby_Main : public engine::Component {
   void Shortcut(std::int32_t page);
   void Send_Hero_Look();
   void Load_Scene_Flushed(const char* scene);
-  // A wallet index from a table: true when it is inside the stock, else logged.
-  bool Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const;
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
 
-  // The wallet cache holds the player's values only after LOAD_DATA: no write-back before.
-  bool cacheLoaded_ = false;
-  // A cloud copy replaced the record; the lobby reloads shortly.
-  bool walletReplaced_ = false;
   HookSlot<void(bool)>::Lease saveLease_;
   HookSlot<void()>::Lease changedLease_;
   HookSlot<void(double)>::Lease goldLease_;

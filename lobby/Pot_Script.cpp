@@ -6,7 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 
@@ -62,7 +62,7 @@ void Pot_Script::Click_Chest() {
       stream->TimeBuff[kPotTimer] = kPotSeconds;
       stream->BuffBool[kPotTimer] = true;
     }
-    if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+    if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
   }
   SetOb(false);
 }

@@ -19,7 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
@@ -112,7 +112,7 @@ bool Time_Lobby::Set_Mine_Clock() {
   GameData& record = RulesRecord::Get();
   record.Saved_Time_Offline = now;
   record.Offline_Working = true;
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
   return true;
 }
 
@@ -144,7 +144,7 @@ void Time_Lobby::Get_Offline_Reward() {
   if (now == 0 || record.Saved_Time_Offline == 0) return;
   // Before the minimum time a collection pays nothing and only restarts the clock.
   const double elapsed = static_cast<double>(now - record.Saved_Time_Offline) / kTicksPerSecond;
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (elapsed >= Reward_Min_Time) {
     Get_Gold = Gold_At(now);
     if (lobby) lobby->Plus_Gold(Get_Gold);
@@ -173,7 +173,7 @@ void Time_Lobby::Reward_2x_End() {
   const double gold = Get_Gold_Double;
   if (gold <= 0) return;
   Get_Gold_Double = 0;
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (lobby) {
     lobby->Plus_Gold(gold);
     lobby->SAVE_DATA(false);

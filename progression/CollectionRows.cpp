@@ -12,7 +12,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/CollectionKinds.h"
 #include "progression/Lobby_Collection.h"
@@ -131,7 +131,7 @@ void Collection_Single_Row::SETUI() {
   SP_VALUE_Plus = (db.*kind->plus)(SP_VALUE, Now_Lv);
   Now_Need_Upgrade_Mat = (db.*kind->need_mat)(Mat_Num, Now_Lv);
   Now_Need_Upgrade_Mon = (db.*kind->need_thing)(Mon_Num, Now_Lv);
-  Now_Have_Mat = Lobby_Main::instance ? Lobby_Main::instance->Now_Material(Mat_Index) : 0;
+  Now_Have_Mat = Lobby_Wallet::Live() ? Lobby_Wallet::Live()->Now_Material(Mat_Index) : 0;
 
   Paint(Label_Kill_Numb, engine::Color::White());
   Paint(Label_SP_INDEX_VALUE, engine::Color::White());

@@ -14,7 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Btn_1_Ability.h"
 #include "progression/Btn_Potion_Orbs.h"
@@ -90,7 +90,7 @@ void Lobby_2_Skill_Manager::SetUI_Potion() {
   Now_Rare_Potion = record.Potion_Rare[s];
   Max_Rare_Potion = db.Get_Max_Rare_Potion();
   Need_Price_Advance_Potion = db.Get_Price_Potion_Advance(Now_Rare_Potion);
-  Now_Have_Advance_Potion = Lobby_Main::instance ? Lobby_Main::instance->Now_Bosscoin() : 0;
+  Now_Have_Advance_Potion = Lobby_Wallet::Live() ? Lobby_Wallet::Live()->Now_Bosscoin() : 0;
 
   const engine::Color colour = db.Get_Color_Star(Now_Rare_Potion);
   if (engine::Sprite* sprite = Sprite_Potion.Get())
@@ -139,7 +139,7 @@ void Lobby_2_Skill_Manager::toselect_potion_tap(std::int32_t numb) {
 
 namespace {
 
-void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Main& lobby) {
+void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   screen.SetUI_Potion();
   if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_UPGRADE_POTION();
@@ -149,7 +149,7 @@ void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Main& lobby) {
 }  // namespace
 
 void Lobby_2_Skill_Manager::toadvance_potion() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   const DataBaseScript& db = Rules();
   const std::int32_t s = State_Select_Potion;
@@ -164,7 +164,7 @@ void Lobby_2_Skill_Manager::toadvance_potion() {
 }
 
 void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32_t orbs_index) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   GameData& record = Record();
   const OrbMaterial price = Rules().GetData_Potion_Orbs_Material(potion_index, orbs_index, Now_Rare_Potion);

@@ -8,7 +8,7 @@
 #include "core/EffectManager_Click.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/CollectionKinds.h"
 #include "progression/CollectionRows.h"
 #include "rules/DataBaseScript.h"
@@ -24,7 +24,7 @@ GameData& Record() { return DataManager::Instance()->gameData; }
 const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 
 // The wallet's stock of a material, in whole units.
-std::int64_t Whole_Material(const Lobby_Main& lobby, std::int32_t material) {
+std::int64_t Whole_Material(const Lobby_Wallet& lobby, std::int32_t material) {
   return engine::TruncToInt64(lobby.Now_Material(material));
 }
 
@@ -89,7 +89,7 @@ void Lobby_Collection::Upgrade_UI_In_UIOB(std::int32_t type, std::int32_t index,
 namespace {
 
 // The ending of every successful enable (enable true) or level-up.
-void Done(Lobby_Collection& page, Lobby_Main& lobby, std::int32_t kind, std::int32_t n, bool enable) {
+void Done(Lobby_Collection& page, Lobby_Wallet& lobby, std::int32_t kind, std::int32_t n, bool enable) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   page.SetUI_Colletion(kind);
   if (EffectManager_Click* click = EffectManager_Click::instance) {
@@ -102,7 +102,7 @@ void Done(Lobby_Collection& page, Lobby_Main& lobby, std::int32_t kind, std::int
 }
 
 void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   const collections::SingleKind* kind = collections::Single(kind_number);
   if (!lobby || !kind) return;
   GameData& record = Record();
@@ -115,7 +115,7 @@ void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_
 }
 
 void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   const collections::SingleKind* kind = collections::Single(kind_number);
   if (!lobby || !kind) return;
   const DataBaseScript& db = Rules();
@@ -133,7 +133,7 @@ void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32
 }
 
 void Enable_Eq(Lobby_Collection& page, bool second, std::int32_t n) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   GameData& record = Record();
   const collections::EqKind& kind = collections::Eq(second);
@@ -149,7 +149,7 @@ void Enable_Eq(Lobby_Collection& page, bool second, std::int32_t n) {
 
 // The materials of a material entry: every material must cover what all its slots ask, since a
 // material named twice pays twice from one stock.
-bool Materials_Cover(const Lobby_Main& lobby, const std::array<std::int32_t, 5>& mat,
+bool Materials_Cover(const Lobby_Wallet& lobby, const std::array<std::int32_t, 5>& mat,
                      const std::array<std::int32_t, 5>& need) {
   const auto total = collections::Summed(mat, need);
   for (std::size_t i = 0; i < 5; i++)
@@ -157,7 +157,8 @@ bool Materials_Cover(const Lobby_Main& lobby, const std::array<std::int32_t, 5>&
   return true;
 }
 
-void Pay_Materials(Lobby_Main& lobby, const std::array<std::int32_t, 5>& mat, const std::array<std::int32_t, 5>& need) {
+void Pay_Materials(Lobby_Wallet& lobby, const std::array<std::int32_t, 5>& mat,
+                   const std::array<std::int32_t, 5>& need) {
   for (std::size_t i = 0; i < 5; i++)
     if (mat[i] != 0) lobby.Minus_Material(mat[i], need[i]);
 }
@@ -174,7 +175,7 @@ void Lobby_Collection::toenable_eq_collection(std::int32_t index) { Enable_Eq(*t
 void Lobby_Collection::toenable_eq2_collection(std::int32_t index) { Enable_Eq(*this, true, index); }
 
 void Lobby_Collection::toenable_mat_collection(std::int32_t index) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   bool& flag = Record().MATERIAL_COLLECTION[index];
   const collections::MatEntry e = collections::Mat(index);
@@ -192,7 +193,7 @@ void Lobby_Collection::toupgrade_skin_piece_collection(std::int32_t index) {
 }
 
 void Lobby_Collection::toupgrade_mat_collection(std::int32_t index) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   const DataBaseScript& db = Rules();
   std::int32_t& level = Record().MATERIAL_COLLECTION_LV[index];

@@ -4,7 +4,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "engine/Numbers.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/BTN_WpPro.h"
 #include "progression/Lobby_Collection.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -42,7 +42,7 @@ void Lobby_Collection::Upgrade_Pro_UI_In_UIOB(std::int32_t eq_type, std::int32_t
 }
 
 void Lobby_Collection::toupgrade_eq_pro(std::int32_t eq_type, std::int32_t card) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   DB_Equipment_Manager& items = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
   const ProRow row = items.Get_Pro_Csv_Data(eq_type, card);

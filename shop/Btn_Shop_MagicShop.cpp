@@ -11,7 +11,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 
 namespace {
@@ -48,7 +48,7 @@ void Btn_Shop_MagicShop::OnFrame() {
 void Btn_Shop_MagicShop::SetUI() {
   if (!DataTableManager::Instance) return;
   const GameData& record = DataManager::Instance()->gameData;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Wallet* lobby = Lobby_Wallet::Live();
   const std::int32_t row = record.Magic_Shop_Index[Numb];
   const RefMagicshop& offer = DataTableManager::Instance->Tables().refMagicshop.at(row);
   Value_Need_Price = 0;

@@ -11,7 +11,7 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "lobby/LobbyScreens.h"
 #include "shop/Shop_Script.h"
@@ -134,7 +134,7 @@ void Check_7::GetReward() {
   SaveData();
   Ready_Get_Reward = false;
   Record().Delay_Stream_7Day = 0;
-  if (Lobby_Main* lobby = Lobby_Main::instance) {
+  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) {
     lobby->SAVE_DATA(false);
     lobby->SetUI_Material();
   }

@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "core/AdRewardType.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Draw_Detail.h"
@@ -28,9 +28,9 @@ using namespace shop_draw;
 
 Shop_Draw* Shop_Draw::instance = nullptr;
 
-Lobby_Main& shop_draw::Wallet() {
-  if (!Lobby_Main::instance) throw std::logic_error("Shop_Draw: Lobby_Main is not in this scene");
-  return *Lobby_Main::instance;
+Lobby_Wallet& shop_draw::Wallet() {
+  if (!Lobby_Wallet::Live()) throw std::logic_error("Shop_Draw: Lobby_Main is not in this scene");
+  return *Lobby_Wallet::Live();
 }
 
 // One purchase of the tab, as its row of the price table gives it.
@@ -251,7 +251,7 @@ void Shop_Draw::Arm_Timer(std::int32_t timer, float seconds) {
 // ---- The tab ----
 
 void Shop_Draw::SetUI_Draw_UI() {
-  const Lobby_Main& w = Wallet();
+  const Lobby_Wallet& w = Wallet();
   const GameData& r = Rec();
   const double gem = w.Now_Gem();
 
@@ -381,7 +381,7 @@ void Shop_Draw::SetUI_Stream() {
 void Shop_Draw::Buy(const Purchase& p) {
   if (!State_Manager::Input_Open()) return;
   if (!p.click_after) Play_Click();
-  Lobby_Main& w = Wallet();
+  Lobby_Wallet& w = Wallet();
   switch (p.pay) {
     case Pay::Gem:
       if (w.Now_Gem() < p.price) return;

@@ -10,7 +10,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 
-class Lobby_Main;
+class Lobby_Wallet;
 
 namespace shop_draw {
 
@@ -35,6 +35,6 @@ inline void Play_Success() {
 }
 
 // The lobby's wallet: the shop lives only in the lobby, so a missing one is a scene fault.
-Lobby_Main& Wallet();
+Lobby_Wallet& Wallet();
 
 }  // namespace shop_draw

@@ -11,7 +11,7 @@
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
 #include "engine/Random.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
@@ -110,7 +110,7 @@ std::int32_t Shop_Draw::Roll_Stone(bool rare_odds) const {
 }
 
 void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
-  Lobby_Main& wallet = Wallet();
+  Lobby_Wallet& wallet = Wallet();
   std::vector<std::int32_t> stones;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t material = Roll_Stone(rare_odds);
@@ -195,7 +195,7 @@ void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
 void Shop_Draw::tobuy_mileage(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   if (numb < 1 || numb > 5) return;
-  Lobby_Main& wallet = Wallet();
+  Lobby_Wallet& wallet = Wallet();
   const std::int32_t price = Price_Mileage_Buy[numb];
   if (wallet.Now_Mileage() < price) return;
   wallet.Minus_Mileage(price);

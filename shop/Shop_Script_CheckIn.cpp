@@ -6,7 +6,7 @@
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "engine/Log.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Script.h"
@@ -15,14 +15,14 @@ namespace {
 constexpr std::int32_t kDay2Weapon = 34;
 
 void Material_Day(std::int32_t material, std::int32_t count) {
-  if (Lobby_Main::instance) Lobby_Main::instance->Plus_Material(material, count);
+  if (Lobby_Wallet::Live()) Lobby_Wallet::Live()->Plus_Material(material, count);
   if (EffectManager::instance)
     EffectManager::instance->SystemMessage_Material("+" + std::to_string(count), 0, material);
 }
 }  // namespace
 
 void Shop_Script::Get_Day_7(std::int32_t index) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   switch (index) {
     case 0:

@@ -12,7 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Level_Pass.h"
@@ -95,7 +95,7 @@ GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
 
 void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   const DataBaseScript* rules = DataBaseScript::instance;
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!InputOpen() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
   if (Record().INAPP[p.product] < 1) return;
@@ -119,7 +119,7 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
 
 void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
   const DataBaseScript* rules = DataBaseScript::instance;
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!InputOpen() || !rules || !lobby) return;
   const auto p = Level_Pass::Of(pass, Record(), *rules);
   if (!p) return;

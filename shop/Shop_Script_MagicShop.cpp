@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "core/AdRewardType.h"
@@ -31,12 +31,12 @@ const RefMagicshop& Offer(std::int32_t row) { return DataTableManager::Instance-
 
 // What every purchase and trade of this page ends with.
 void Bought(Shop_Script& shop) {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
   if (EffectManager::instance && DataTableManager::Instance)
     EffectManager::instance->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SetUI_Material();
+  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SetUI_Material();
   if (UIEF_W_Script::instance) UIEF_W_Script::instance->Make_UI_Effect(0);
 }
 
@@ -48,7 +48,7 @@ void Rerolled(Shop_Script& shop) {
     stream->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = true;
   }
   shop.reset_Magicshop_Data();
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
   shop.Check_Time_Btn();
   shop.SetUI_MagicShop_OnOff();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
@@ -64,7 +64,7 @@ void Shop_Script::tobuy_ms_free(std::int32_t numb) {
 }
 
 void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   const std::int32_t row = Record().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GOLD;
@@ -76,7 +76,7 @@ void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
 }
 
 void Shop_Script::tobuy_ms_gem(std::int32_t numb) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   const std::int32_t row = Record().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GEM;
@@ -104,7 +104,7 @@ void Shop_Script::toend_tobuy_ms_video() {
 }
 
 void Shop_Script::Get_Item_By_MagicShop(std::int32_t index) {
-  if (Lobby_Main::instance) Lobby_Main::instance->Plus_Material(index, Offer(index).MGS_NUMB);
+  if (Lobby_Wallet::Live()) Lobby_Wallet::Live()->Plus_Material(index, Offer(index).MGS_NUMB);
 }
 
 // ---- Rerolls ----
@@ -122,12 +122,12 @@ void Shop_Script::reset_Magicshop_Data() {
 
 void Shop_Script::toreset_magicshop() {
   // The free reroll costs 0 gems: refused only for a balance below 0.
-  if (Lobby_Main::instance && Lobby_Main::instance->Now_Gem() < 0) return;
+  if (Lobby_Wallet::Live() && Lobby_Wallet::Live()->Now_Gem() < 0) return;
   Rerolled(*this);
 }
 
 void Shop_Script::toreset_magicshop_gem() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   const std::int32_t price = DataBaseScript::instance ? DataBaseScript::instance->Get_Price_Reset_MagicShop() : 500;
   if (!lobby || lobby->Now_Gem() < price) return;
   lobby->Minus_Gem(price);
@@ -144,7 +144,7 @@ void Shop_Script::tobuy_ms2(std::int32_t numb) {
     return;
   }
   const DataBaseScript* rules = DataBaseScript::instance;
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!rules || !lobby) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(numb);
   // The record equals the wallet after every save: the balance is read there.
@@ -166,6 +166,6 @@ void Shop_Script::SetUI_MagicShop_OnOff() {
 void Shop_Script::SetUI_MS_UI() {
   if (DataBaseScript::instance) Price_Reset_MagicShop = DataBaseScript::instance->Get_Price_Reset_MagicShop();
   if (engine::Label* price = Label_Price_Buy_MS_Reset.Get()) price->SetText(std::to_string(Price_Reset_MagicShop));
-  const bool enough = Lobby_Main::instance && Lobby_Main::instance->Now_Gem() >= Price_Reset_MagicShop;
+  const bool enough = Lobby_Wallet::Live() && Lobby_Wallet::Live()->Now_Gem() >= Price_Reset_MagicShop;
   if (engine::Sprite* buy = Sprite_Buy_MS_Reset.Get()) buy->SetAlpha(enough ? 1.0f : 0.5f);
 }

@@ -16,7 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "core/AdRewardType.h"
 #include "shop/FullAD_Ingame.h"
@@ -148,7 +148,7 @@ void Shop_Script::tofree_video(std::int32_t numb) {
 }
 
 void Shop_Script::tofree_end(std::int32_t index) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return engine::Log::Error("Shop_Script::tofree_end needs the lobby's wallet");
   switch (index) {
     case ShopTimer::SHOP_TIMER_POT_CHEST:
@@ -187,7 +187,7 @@ void Shop_Script::tofree_end(std::int32_t index) {
 
 void Shop_Script::SetUI_GoldShop() {
   const DataBaseScript* rules = DataBaseScript::instance;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!rules) return;
   for (std::int32_t i = 0; i < kGoldPacks; i++) {
     const GoldPack pack = rules->Get_Data_GoldPack(i);
@@ -202,7 +202,7 @@ void Shop_Script::SetUI_GoldShop() {
 
 void Shop_Script::tobuy_goldpack(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   const DataBaseScript* rules = DataBaseScript::instance;
   if (!lobby || !rules) return;
   const GoldPack pack = rules->Get_Data_GoldPack(numb);
@@ -219,7 +219,7 @@ void Shop_Script::tobuy_goldpack(std::int32_t numb) {
 
 void Shop_Script::Setui_Reset_Stat() {
   const DataBaseScript* rules = DataBaseScript::instance;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!rules) return;
   const GameData& record = Record();
   Max_Sp = rules->Get_Total_Sp_This();
@@ -260,7 +260,7 @@ void Shop_Script::Setui_Reset_Stat() {
 }
 
 void Shop_Script::toreset_stat() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby || lobby->Now_Gold() < Price_Reset_Sp) return;
   lobby->Minus_Gold(Price_Reset_Sp);
   GameData& record = Record();
@@ -275,7 +275,7 @@ void Shop_Script::toreset_stat() {
 }
 
 void Shop_Script::toreset_firestone() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   const DataBaseScript* rules = DataBaseScript::instance;
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_Firestone) return;
   lobby->Minus_Gold(Price_Reset_Firestone);
@@ -287,7 +287,7 @@ void Shop_Script::toreset_firestone() {
 }
 
 void Shop_Script::toreset_icestone() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   const DataBaseScript* rules = DataBaseScript::instance;
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_IceStone) return;
   lobby->Minus_Gold(Price_Reset_IceStone);

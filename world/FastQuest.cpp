@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 
 FastQuest* FastQuest::instance = nullptr;
 
@@ -171,7 +171,7 @@ void FastQuest::SetUI_FQ() {
 void FastQuest::Reset_All_Value() { Record().Fast_Quest_Now_Value.Fill(0); }
 
 void FastQuest::Get_Reward(std::int32_t Reward_Type_1, std::int32_t Reward_Type_2, std::int32_t Reward_Price) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (!lobby) return;
   switch (Reward_Type_1) {
     case 1:
@@ -211,6 +211,6 @@ void FastQuest::toget_reward() {
   Record().Fast_Quest[now_quest] = true;
   Reset_All_Value();
   Get_Reward(fq_reward_type_1, fq_reward_type_2, fq_reward_price);
-  if (Lobby_Main::instance) Lobby_Main::instance->SAVE_DATA(false);
+  if (Lobby_Wallet::Live()) Lobby_Wallet::Live()->SAVE_DATA(false);
   Check_Fast_Quest_Clear();
 }

@@ -14,7 +14,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
@@ -41,7 +41,18 @@ void ToRecord(const std::vector<T>& cache, SaveArray<T>& stored) {
 
 }  // namespace
 
-bool Lobby_Main::Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const {
+const engine::MethodTable::PartRows<Lobby_Wallet>& Lobby_Wallet::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Wallet> rows = {
+      {"SAVE_DATA", &Lobby_Wallet::SAVE_DATA},
+      {"SAVE_DATA_POWER_Change_With_Popup", &Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup},
+      {"DATA_CHANGED", &Lobby_Wallet::DATA_CHANGED},
+      {"SetUI_Material", &Lobby_Wallet::SetUI_Material},
+      {"Plus_Gold_Lobby", &Lobby_Wallet::Plus_Gold_Lobby},
+  };
+  return rows;
+}
+
+bool Lobby_Wallet::Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const {
   if (index >= 0 && static_cast<std::size_t>(index) < length) return true;
   engine::Log::Error(std::string("Lobby wallet: ") + stock + " index " + std::to_string(index) + " is outside 0-" +
                      std::to_string(static_cast<std::int64_t>(length) - 1) + "; ignored");
@@ -50,16 +61,16 @@ bool Lobby_Main::Wallet_Index(const char* stock, std::int32_t index, std::size_t
 
 // ---- Accessors and changes ----
 
-double Lobby_Main::Now_Gold() const { return GOLD; }
-void Lobby_Main::Plus_Gold(double getgold_) {
+double Lobby_Wallet::Now_Gold() const { return GOLD; }
+void Lobby_Wallet::Plus_Gold(double getgold_) {
   GOLD += getgold_;
   SetUI_Material();
 }
-void Lobby_Main::Minus_Gold(double getgold_) {
+void Lobby_Wallet::Minus_Gold(double getgold_) {
   GOLD -= getgold_;
   SetUI_Material();
 }
-void Lobby_Main::Plus_Gold_Lobby(double getgold_) {
+void Lobby_Wallet::Plus_Gold_Lobby(double getgold_) {
   // Coins still flying when a cloud copy came in belong to the game that was replaced.
   if (walletReplaced_) return;
   // Every pick-up restarts the full delay: a burst of coins makes one save.
@@ -69,108 +80,108 @@ void Lobby_Main::Plus_Gold_Lobby(double getgold_) {
   SetUI_Material();
 }
 
-std::int32_t Lobby_Main::Now_Gem() const { return GEM; }
-void Lobby_Main::Plus_Gem(std::int32_t getgem_) {
+std::int32_t Lobby_Wallet::Now_Gem() const { return GEM; }
+void Lobby_Wallet::Plus_Gem(std::int32_t getgem_) {
   GEM += getgem_;
   SetUI_Material();
 }
-void Lobby_Main::Minus_Gem(std::int32_t getgem_) {
+void Lobby_Wallet::Minus_Gem(std::int32_t getgem_) {
   GEM -= getgem_;
   // Spending gems earns a tenth of them as mileage.
   MILEAGE += engine::TruncToInt(static_cast<float>(getgem_) / 10.0f);
   SetUI_Material();
 }
 
-double Lobby_Main::Now_Ruby() const { return RUBY; }
-void Lobby_Main::Plus_Ruby(std::int32_t getruby_) {
+double Lobby_Wallet::Now_Ruby() const { return RUBY; }
+void Lobby_Wallet::Plus_Ruby(std::int32_t getruby_) {
   RUBY += getruby_;
   SetUI_Material();
 }
-void Lobby_Main::Minus_Ruby(std::int32_t getruby_) {
+void Lobby_Wallet::Minus_Ruby(std::int32_t getruby_) {
   RUBY -= getruby_;
   SetUI_Material();
 }
 
-std::int32_t Lobby_Main::Now_Sp() const { return SP; }
-void Lobby_Main::Plus_Sp(std::int32_t plus) {
+std::int32_t Lobby_Wallet::Now_Sp() const { return SP; }
+void Lobby_Wallet::Plus_Sp(std::int32_t plus) {
   SP += plus;
   SetUI_Material();
 }
-void Lobby_Main::Minus_Sp(std::int32_t minu) {
+void Lobby_Wallet::Minus_Sp(std::int32_t minu) {
   SP -= minu;
   SetUI_Material();
 }
 
-double Lobby_Main::Now_Material(std::int32_t index_mat_) const {
+double Lobby_Wallet::Now_Material(std::int32_t index_mat_) const {
   if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return 0;
   return MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)];
 }
-void Lobby_Main::Plus_Material(std::int32_t index_mat_, std::int32_t plus_) {
+void Lobby_Wallet::Plus_Material(std::int32_t index_mat_, std::int32_t plus_) {
   if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
   MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] += plus_;
   SetUI_Material();
 }
-void Lobby_Main::Minus_Material(std::int32_t index_mat_, std::int32_t minus_) {
+void Lobby_Wallet::Minus_Material(std::int32_t index_mat_, std::int32_t minus_) {
   if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
   MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] -= minus_;
   SetUI_Material();
 }
-void Lobby_Main::Reset_Material(std::int32_t index_mat_, std::int32_t set_numb_) {
+void Lobby_Wallet::Reset_Material(std::int32_t index_mat_, std::int32_t set_numb_) {
   if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
   MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] = set_numb_;
   SetUI_Material();
 }
 
-double Lobby_Main::Now_Bosscoin() const { return MATERIAL_HAVE[99]; }
-void Lobby_Main::Plus_Bosscoin(std::int32_t plus_bc) {
+double Lobby_Wallet::Now_Bosscoin() const { return MATERIAL_HAVE[99]; }
+void Lobby_Wallet::Plus_Bosscoin(std::int32_t plus_bc) {
   MATERIAL_HAVE[99] += plus_bc;
   SetUI_Material();
 }
-void Lobby_Main::Minus_Bosscoin(std::int32_t minus_bc) {
+void Lobby_Wallet::Minus_Bosscoin(std::int32_t minus_bc) {
   MATERIAL_HAVE[99] -= minus_bc;
   SetUI_Material();
 }
 
-std::int32_t Lobby_Main::Now_Box(std::int32_t index_box_) const {
+std::int32_t Lobby_Wallet::Now_Box(std::int32_t index_box_) const {
   if (!Wallet_Index("box", index_box_, BOX_HAVE.size())) return 0;
   return BOX_HAVE[static_cast<std::size_t>(index_box_)];
 }
 // Boxes show on no currency label: no redraw.
-void Lobby_Main::Plus_Box(std::int32_t index_box_, std::int32_t plus_) {
+void Lobby_Wallet::Plus_Box(std::int32_t index_box_, std::int32_t plus_) {
   if (Wallet_Index("box", index_box_, BOX_HAVE.size())) BOX_HAVE[static_cast<std::size_t>(index_box_)] += plus_;
 }
-void Lobby_Main::Minus_Box(std::int32_t index_box_, std::int32_t minus_) {
+void Lobby_Wallet::Minus_Box(std::int32_t index_box_, std::int32_t minus_) {
   if (Wallet_Index("box", index_box_, BOX_HAVE.size())) BOX_HAVE[static_cast<std::size_t>(index_box_)] -= minus_;
 }
 
-double Lobby_Main::Now_Mileage() const { return MILEAGE; }
-void Lobby_Main::Plus_Mileage(std::int32_t plus_mile) {
+double Lobby_Wallet::Now_Mileage() const { return MILEAGE; }
+void Lobby_Wallet::Plus_Mileage(std::int32_t plus_mile) {
   MILEAGE += plus_mile;
   SetUI_Material();
 }
-void Lobby_Main::Minus_Mileage(std::int32_t minus_mile) {
+void Lobby_Wallet::Minus_Mileage(std::int32_t minus_mile) {
   MILEAGE -= minus_mile;
   SetUI_Material();
 }
 
-double Lobby_Main::Now_Magicstone() const { return MAGIC_STONE; }
-void Lobby_Main::Plus_Magicstone(double getnumb_) {
+double Lobby_Wallet::Now_Magicstone() const { return MAGIC_STONE; }
+void Lobby_Wallet::Plus_Magicstone(double getnumb_) {
   MAGIC_STONE += getnumb_;
   SetUI_Material();
 }
-void Lobby_Main::Minus_Magicstone(std::int32_t getnumb_) {
+void Lobby_Wallet::Minus_Magicstone(std::int32_t getnumb_) {
   MAGIC_STONE -= getnumb_;
   SetUI_Material();
 }
 
 // VIP points are not cached: straight into the record, stored with the next save.
-void Lobby_Main::Plus_Vip_IAP(std::int32_t vip_num) { RulesRecord::Get().VIP_IAP += vip_num; }
+void Lobby_Wallet::Plus_Vip_IAP(std::int32_t vip_num) { RulesRecord::Get().VIP_IAP += vip_num; }
 
-std::int32_t Lobby_Main::Now_Potion(std::int32_t kind) const {
+std::int32_t Lobby_Wallet::Now_Potion(std::int32_t kind) const {
   if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return 0;
   return POTION_HAVE[static_cast<std::size_t>(kind)];
 }
-std::int32_t Lobby_Main::Now_Potion_Warehouse(std::int32_t kind) const {
+std::int32_t Lobby_Wallet::Now_Potion_Warehouse(std::int32_t kind) const {
   if (!Wallet_Index("potion", kind, POTION_HAVE_WAREHOUSE.size())) return 0;
   return POTION_HAVE_WAREHOUSE[static_cast<std::size_t>(kind)];
 }
@@ -192,7 +203,7 @@ void Piece(SaveArray<T>& pieces, const char* what, std::int32_t index, double de
 
 }  // namespace
 
-void Lobby_Main::Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb) {
+void Lobby_Wallet::Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb) {
   const std::int32_t whole = Whole(item_get_numb);
   GameData& record = RulesRecord::Get();
   switch (item_type) {
@@ -234,7 +245,7 @@ void Lobby_Main::Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_in
   }
 }
 
-void Lobby_Main::Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_price) {
+void Lobby_Wallet::Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_price) {
   const std::int32_t whole = Whole(item_price);
   GameData& record = RulesRecord::Get();
   switch (item_type) {
@@ -274,8 +285,8 @@ void Lobby_Main::Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_i
   }
 }
 
-void Lobby_Main::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std::int32_t get_numb_,
-                                bool bool_with_popup_, bool bool_line_) {
+void Lobby_Wallet::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std::int32_t get_numb_,
+                                  bool bool_with_popup_, bool bool_line_) {
   const double amount = get_numb_;
   switch (eq_type) {
     case 0:
@@ -312,7 +323,7 @@ void Lobby_Main::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std
 
 // ---- Save bridge ----
 
-void Lobby_Main::LOAD_DATA() {
+void Lobby_Wallet::LOAD_DATA() {
   GameData& record = RulesRecord::Get();
   POWER = Rules().Get_Total_Power();
   record.Power = POWER;
@@ -330,7 +341,7 @@ void Lobby_Main::LOAD_DATA() {
   SetUI_Material();
 }
 
-void Lobby_Main::SAVE_DATA(bool bool_with_power_change_) {
+void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
   if (!cacheLoaded_) {
     engine::Log::Error("Lobby wallet: save asked before the wallet was loaded; nothing written");
     return;
@@ -362,12 +373,12 @@ void Lobby_Main::SAVE_DATA(bool bool_with_power_change_) {
   LobbyScreens::SetUI_Social_Saved_Time();
 }
 
-void Lobby_Main::SAVE_DATA_POWER_Change_With_Popup() {
+void Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup() {
   SAVE_DATA(true);
   if (up_power != 0 && EffectManager::instance) EffectManager::instance->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
 }
 
-void Lobby_Main::DATA_CHANGED() {
+void Lobby_Wallet::DATA_CHANGED() {
   LobbyScreens::SetUI_Draw_UI();
   LobbyScreens::Check_Time_Btn();
   LobbyScreens::Check_GoalPack_UI();
@@ -380,7 +391,7 @@ void Lobby_Main::DATA_CHANGED() {
   LobbyScreens::SetUI_Score_Rank();
 }
 
-void Lobby_Main::SetUI_Material() {
+void Lobby_Wallet::SetUI_Material() {
   const DataBaseScript& rules = Rules();
   auto show = [](const engine::Handle<engine::Label>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
@@ -403,7 +414,7 @@ void Lobby_Main::SetUI_Material() {
 
 // ---- Deferred save ----
 
-void Lobby_Main::Stream_Save() {
+void Lobby_Wallet::Stream_Save() {
   if (!Saveing) return;
   Time_Save_Stream -= engine::Time::DeltaTime();
   if (Time_Save_Stream > 0) return;
@@ -415,7 +426,7 @@ void Lobby_Main::Stream_Save() {
 // A cloud copy replaced the record while the lobby is open: the cache takes the new record's
 // values at once and the pending deferred save is dropped, so any save before the lobby
 // reloads writes the loaded game, never the old wallet over it.
-void Lobby_Main::Reload_Wallet_From_Record() {
+void Lobby_Wallet::Reload_Wallet_From_Record() {
   Saveing = false;
   Time_Save_Stream = Time_Save_Max;
   LOAD_DATA();
@@ -423,7 +434,7 @@ void Lobby_Main::Reload_Wallet_From_Record() {
   SetUI_Material();
 }
 
-void Lobby_Main::Flush_Deferred_Save() {
+void Lobby_Wallet::Flush_Deferred_Save() {
   if (!Saveing) return;
   Saveing = false;
   Time_Save_Stream = Time_Save_Max;
