@@ -17,7 +17,8 @@
 #include "rules/DataBaseScript.h"
 #include "shop/Draw_Weapon.h"
 #include "shop/UI_GetWp_11x.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "equipment/TBPanel.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesTables.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 

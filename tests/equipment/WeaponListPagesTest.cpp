@@ -19,7 +19,8 @@
 #include "equipment/WeaponLists.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 

@@ -14,7 +14,8 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Infor_Panels.h"
 #include "lobby/UIEF_W_Script.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 

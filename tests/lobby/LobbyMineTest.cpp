@@ -11,7 +11,8 @@
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "lobby/Time_Lobby.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 

@@ -23,7 +23,8 @@
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Script.h"
 #include "rules/DataBaseScript.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 
 namespace {

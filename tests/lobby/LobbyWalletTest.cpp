@@ -8,7 +8,8 @@
 #include "engine/ui/Label.h"
 #include "lobby/LobbyScreens.h"
 #include "rules/DataBaseScript.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Wallet.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(LobbyTest, TheCacheIsLoadedFromTheRecordAndWrittenBackBySave) {
   Record().Material_Have[99] = 12;
   Record().Box_Have[4] = 2;
   Record().Potion_Have[1] = 5;
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   EXPECT_EQ(lobby.Now_Gold(), 1234.5);
   EXPECT_EQ(lobby.Now_Bosscoin(), 12);
   EXPECT_EQ(lobby.Now_Box(4), 2);
@@ -38,7 +39,7 @@ TEST_F(LobbyTest, TheCacheIsLoadedFromTheRecordAndWrittenBackBySave) {
 }
 
 TEST_F(LobbyTest, GemsSpentEarnATenthAsMileage) {
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   struct Case {
     int gems;
     double mileage;
@@ -53,7 +54,7 @@ TEST_F(LobbyTest, GemsSpentEarnATenthAsMileage) {
 }
 
 TEST_F(LobbyTest, GrantsAndPaymentsByItemType) {
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   lobby.Item_Plus(1, 0, 2.5);
   EXPECT_EQ(lobby.Now_Gold(), 2.5);
   lobby.Item_Plus(3, 0, 2.5);
@@ -79,7 +80,7 @@ TEST_F(LobbyTest, GrantsAndPaymentsByItemType) {
 }
 
 TEST_F(LobbyTest, RewardCodesGrantAndAlwaysShowThePopupWhenAsked) {
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   StandInPopups();
   const int before = Popups();
   lobby.Get_Item_Lobby(99, 5, 3, true, false);
@@ -96,7 +97,7 @@ TEST_F(LobbyTest, RewardCodesGrantAndAlwaysShowThePopupWhenAsked) {
 }
 
 TEST_F(LobbyTest, WalletIndexesOutsideTheStockAreIgnoredAndLogged) {
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   lobby.Plus_Material(100, 5);
   lobby.Plus_Box(50, 1);
   lobby.Minus_Box(-1, 1);
@@ -115,7 +116,7 @@ TEST_F(LobbyTest, WalletIndexesOutsideTheStockAreIgnoredAndLogged) {
 }
 
 TEST_F(LobbyTest, ABurstOfCoinsMakesOneSaveTwoSecondsAfterTheLast) {
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   // Past the options page's own save of the signed-in player's name.
   Seconds(2.5);
   const int saves = Saves();
@@ -148,7 +149,7 @@ TEST_F(LobbyTest, GoldPickedUpJustBeforeTheWorldMapIsStored) {
 }
 
 TEST_F(LobbyTest, PowerIsRecountedOnlyWhenAskedAndThePopupOnlyOnAChange) {
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   const int power = lobby.Now_Power();
   EXPECT_EQ(power, DataBaseScript::instance->Get_Total_Power());
   Record().Inven_Weapon_Plus[0] = 9;
@@ -165,7 +166,7 @@ TEST_F(LobbyTest, PowerIsRecountedOnlyWhenAskedAndThePopupOnlyOnAChange) {
 }
 
 TEST_F(LobbyTest, SaveRefreshesTheScreensInTheirOrderAndTheTicketRefreshTouchesNoWallet) {
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   std::vector<std::string> calls;
   auto on = [&](HookSlot<void()>& slot, const char* name) {
     return slot.Hold(this, [&calls, name] { calls.push_back(name); });
@@ -197,7 +198,7 @@ TEST_F(LobbyTest, SaveRefreshesTheScreensInTheirOrderAndTheTicketRefreshTouchesN
 }
 
 TEST_F(LobbyTest, NoSaveStoresOverAGameTheDebugResetDeleted) {
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   lobby.Plus_Gold_Lobby(50);
   DataManager::Instance()->DeleteAllData_Debug();
   lobby.SAVE_DATA(false);

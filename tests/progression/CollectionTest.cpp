@@ -17,7 +17,8 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Wallet.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class CollectionTest : public LobbyTest {
 // level), damage +12 a level.
 TEST_F(CollectionTest, MonsterEntryEnablesAndLevelsIntoTheHerosDamage) {
   Record().KILL_MON[19] = 59;
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   const int damage = Db().Get_Total_Damage(1, 0);
   Open(1, 2);
   const std::string row = kPage + "Panels/Panel1/RarityTabs/Panels/Panel2/No19";
@@ -137,7 +138,7 @@ TEST_F(CollectionTest, AMaterialNamedTwiceIsTestedAgainstItsSummedNeed) {
   RulesTables::Use(tables_.get());
   Record().Material_Have[5] = 15;
   Record().Material_Have[7] = 1;
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   auto& row =
       engine::SceneObject::Create("ExtraRow").AddComponent<BTN_MatCollect>([](BTN_MatCollect& r) { r.SCL_Numb = 21; });
   row.SETUI();
@@ -176,7 +177,7 @@ TEST_F(CollectionTest, MaterialRowsCountWholeUnitsAndLevelToTwenty) {
   const int mats[] = {1, 8, 15, 22, 29}, need[] = {5, 6, 7, 8, 9};
   for (int i = 0; i < 5; i++) Record().Material_Have[mats[i]] = need[i] + 0.5;
   Record().Material_Have[1] = 4.7;
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   Open(4, 0);
   const std::string row = kPage + "Panels/Panel4/RarityTabs/Panels/Panel0/No1";
   EXPECT_EQ(Text(row + "/Slot1/Count"), "[00DDFF]4[-]/5");
@@ -209,7 +210,7 @@ TEST_F(CollectionTest, MaterialRowsCountWholeUnitsAndLevelToTwenty) {
 // read for this kind: the row and the summary show it, no total moves.
 TEST_F(CollectionTest, SoulRowsGateTheirOwnButtonsAndADefenceBonusMovesNoTotal) {
   Record().Wp_Break_Soul[6] = 2;
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   const std::string row = PathOf(Page().UIOB_6_WP, 6);
   Open(6, DB_Equipment_Manager::instance->Get_Rare_Equipments(1, 6) - 1);
   EXPECT_EQ(Text(row + "/Stock"), "[00DDFF]2[-] / 4");
@@ -249,7 +250,7 @@ TEST_F(CollectionTest, EquipmentEntriesSpendAllFourOrNone) {
   Record().Eq_3_Have[1] = 1;
   Record().Eq_4_Have[1] = 1;
   Record().Eq_5_Have[1] = 1;
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   Page().toenable_eq_collection(1);
   EXPECT_FALSE(Record().EQ_COLLECTION[1]);
   EXPECT_EQ(Record().Eq_3_Have[1], 1);

@@ -10,7 +10,8 @@
 #include "engine/ui/Sprite.h"
 #include "progression/BTN_WpPro.h"
 #include "progression/Lobby_Collection.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Wallet.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(MasteryTest, ExpAndMaterialRaiseTheLevelAndTheExpStartsAgain) {
   Record().Weapon_Pro_Level[1] = 2;
   Record().Weapon_Pro_Exp[1] = 280;  // the step from level 2 needs 30 x (1 + 8) = 270
   Record().Material_Have[11] = 9;    // and 3 x 3
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   Open();
   EXPECT_EQ(Text(kCard + "/Upgrade/Price"), "9 / 9");
   EXPECT_EQ(Text(kCard + "/Exp"), "100%");

@@ -11,7 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/Set_Star_Grade.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Wallet.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(PotionScreenTest, FiveOrbsThenBossCoinsAdvanceThePotion) {
   for (int m = 1; m < 40; m++) Record().Material_Have[m] = 1000;
   Record().Material_Have[99] = 600;
   Record().gold = 20000;
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   Open();
   ASSERT_TRUE(Tap(kScreen + "Tabs/Potion1"));
   for (int o = 1; o <= 5; o++) ASSERT_TRUE(Tap(Orb(1, o) + "/Buy")) << o;
@@ -105,7 +106,7 @@ TEST_F(PotionScreenTest, EachTestReadsWhatTheTextSays) {
   Record().Material_Have[99] = 50000;
   for (int o = 1; o <= 5; o++) Record().Potion_Jewel_0_Red[o] = true;
   Record().Potion_Jewel_0_Red[5] = false;
-  Lobby_Main& lobby = Enter();
+  Lobby_Wallet& lobby = EnterWallet();
   Open();
   EXPECT_EQ(Text(Orb(0, 5) + "/Material0/Count"), "[99ff00]1,000[-] / 360");
   EXPECT_EQ(Text(Orb(0, 5) + "/Material2/Count"), "[99ff00]1,000[-] / 25");

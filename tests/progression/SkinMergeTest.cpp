@@ -14,7 +14,8 @@
 #include "engine/ui/Label.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include "engine/platform/Ads.h"
 #include "core/AdService.h"
 #include "shop/FullAD_Ingame.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Wallet.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class AdsTest : public LobbyTest {
     return n;
   }
   int Views() { return Record().Reward_Ads_View; }
-  int Gems() { return Lobby_Main::instance->Now_Gem(); }
+  int Gems() { return Lobby_Wallet::Live()->Now_Gem(); }
 
   // Quests paid by code 99 (keys_) and 100 (paid_).
   std::vector<std::int32_t> paid_, keys_;

@@ -22,7 +22,8 @@
 #include "shop/CouponManager.h"
 #include "shop/Coupon_Quarnwell.h"
 #include "shop/Shop_Script.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Main.h"
+#include "tests/support/lobby/LobbyFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace {

@@ -16,7 +16,7 @@ namespace {
 
 struct Purchase {
   const char* name;
-  std::function<void(Lobby_Main&)> wallet;  // what the player holds
+  std::function<void(Lobby_Wallet&)> wallet;  // what the player holds
   int level;
   std::function<void(Shop_Draw&)> action;
   std::vector<std::string> sounds;
@@ -24,54 +24,55 @@ struct Purchase {
   int clouds;
 };
 
-void Gems(Lobby_Main& w, int n) {
+void Gems(Lobby_Wallet& w, int n) {
   w.Minus_Gem(w.Now_Gem());
   w.Plus_Gem(n);
 }
-void Boxes(Lobby_Main& w, int box, int n) { w.Plus_Box(box, n - w.Now_Box(box)); }
+void Boxes(Lobby_Wallet& w, int box, int n) { w.Plus_Box(box, n - w.Now_Box(box)); }
 
 TEST_F(ShopDrawTest, EveryPurchaseRunsItsStepsAndRefusesQuietly) {
   const std::vector<std::string> click_draw = {"sfx_click", "sfx_upgrade"};
   const std::vector<std::string> click = {"sfx_click"};
   const std::vector<std::string> none = {};
   const Purchase purchases[] = {
-      {"weapon for gems", [](Lobby_Main& w) { Gems(w, 300); }, 8, [](Shop_Draw& s) { s.tobuy_wp_gem(1); }, click_draw,
+      {"weapon for gems", [](Lobby_Wallet& w) { Gems(w, 300); }, 8, [](Shop_Draw& s) { s.tobuy_wp_gem(1); }, click_draw,
        1, 1},
-      {"weapon short of gems", [](Lobby_Main& w) { Gems(w, 299); }, 8, [](Shop_Draw& s) { s.tobuy_wp_gem(1); }, click,
+      {"weapon short of gems", [](Lobby_Wallet& w) { Gems(w, 299); }, 8, [](Shop_Draw& s) { s.tobuy_wp_gem(1); }, click,
        0, 0},
       {"weapon box",
-       [](Lobby_Main& w) { Boxes(w, 4, 1); },
+       [](Lobby_Wallet& w) { Boxes(w, 4, 1); },
        8,
        [](Shop_Draw& s) { s.tobuy_wp_box(); },
        {"sfx_upgrade", "sfx_click"},
        1,
        1},
-      {"no weapon box", [](Lobby_Main& w) { Boxes(w, 4, 0); }, 8, [](Shop_Draw& s) { s.tobuy_wp_box(); }, none, 0, 0},
-      {"ten ring boxes for eleven", [](Lobby_Main& w) { Boxes(w, 7, 10); }, 8,
+      {"no weapon box", [](Lobby_Wallet& w) { Boxes(w, 4, 0); }, 8, [](Shop_Draw& s) { s.tobuy_wp_box(); }, none, 0, 0},
+      {"ten ring boxes for eleven", [](Lobby_Wallet& w) { Boxes(w, 7, 10); }, 8,
        [](Shop_Draw& s) { s.tobuy_ring_box_11x(); }, none, 0, 0},
-      {"pet for gems at level 1", [](Lobby_Main& w) { Gems(w, 300); }, 1, [](Shop_Draw& s) { s.tobuy_eq_pet(1); },
+      {"pet for gems at level 1", [](Lobby_Wallet& w) { Gems(w, 300); }, 1, [](Shop_Draw& s) { s.tobuy_eq_pet(1); },
        click_draw, 1, 1},
-      {"ring for gems at level 7", [](Lobby_Main& w) { Gems(w, 300); }, 7, [](Shop_Draw& s) { s.tobuy_eq_ring(1); },
+      {"ring for gems at level 7", [](Lobby_Wallet& w) { Gems(w, 300); }, 7, [](Shop_Draw& s) { s.tobuy_eq_ring(1); },
        click_draw, 1, 0},
-      {"skin for gems", [](Lobby_Main& w) { Gems(w, 60); }, 8, [](Shop_Draw& s) { s.tobuy_skin_gem(1); }, click, 1, 1},
-      {"rare skins x55 short of boxes", [](Lobby_Main& w) { Boxes(w, 2, 54); }, 8,
+      {"skin for gems", [](Lobby_Wallet& w) { Gems(w, 60); }, 8, [](Shop_Draw& s) { s.tobuy_skin_gem(1); }, click, 1,
+       1},
+      {"rare skins x55 short of boxes", [](Lobby_Wallet& w) { Boxes(w, 2, 54); }, 8,
        [](Shop_Draw& s) { s.tobuy_skin_box_55x(2); }, click, 0, 0},
-      {"stones for gems", [](Lobby_Main& w) { Gems(w, 1000); }, 8, [](Shop_Draw& s) { s.tobuy_estone_gem(2); },
+      {"stones for gems", [](Lobby_Wallet& w) { Gems(w, 1000); }, 8, [](Shop_Draw& s) { s.tobuy_estone_gem(2); },
        click_draw, 1, 1},
       {"stone box",
-       [](Lobby_Main& w) { Boxes(w, 9, 1); },
+       [](Lobby_Wallet& w) { Boxes(w, 9, 1); },
        8,
        [](Shop_Draw& s) { s.tobuy_estone_box(); },
        {"sfx_upgrade", "sfx_click"},
        1,
        1},
-      {"TB for leaf stones", [](Lobby_Main& w) { w.Plus_Material(49, 10 - static_cast<int>(w.Now_Material(49))); }, 8,
+      {"TB for leaf stones", [](Lobby_Wallet& w) { w.Plus_Material(49, 10 - static_cast<int>(w.Now_Material(49))); }, 8,
        [](Shop_Draw& s) { s.tobuy_tb_mat(1); }, click_draw, 1, 1},
-      {"any kind for rubies", [](Lobby_Main& w) { w.Plus_Ruby(200); }, 8, [](Shop_Draw& s) { s.tobuy_eq_ruby(2); },
+      {"any kind for rubies", [](Lobby_Wallet& w) { w.Plus_Ruby(200); }, 8, [](Shop_Draw& s) { s.tobuy_eq_ruby(2); },
        click_draw, 1, 1},
-      {"free equipment", [](Lobby_Main&) {}, 8, [](Shop_Draw& s) { s.toopen_free_equipments(); }, click_draw, 1, 0},
+      {"free equipment", [](Lobby_Wallet&) {}, 8, [](Shop_Draw& s) { s.toopen_free_equipments(); }, click_draw, 1, 0},
       {"daily quest equipment",
-       [](Lobby_Main&) {},
+       [](Lobby_Wallet&) {},
        8,
        [](Shop_Draw& s) { s.to_open_daily_quest_11x(); },
        {"sfx_upgrade"},

@@ -11,7 +11,8 @@
 #include "rules/DataBaseScript.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Shop_Script.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Wallet.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class GoalPackTest : public LobbyTest {
 TEST_F(GoalPackTest, GoalPackTwoStepNinePaysItsRowOncePackIsOpen) {
   Record().playerLevel = 100;
   Shop_Script& shop = Shop();
-  Lobby_Main& lobby = *Lobby_Main::instance;
+  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
   // Not opened: nothing.
   shop.get_reward_goalpack2(9);
   EXPECT_FALSE(Record().GOALPACK_2_END[9]);
@@ -86,12 +87,12 @@ TEST_F(GoalPackTest, APassRowClaimsTheFreeTrackAlwaysAndThePaidOneOnceBought) {
   EXPECT_TRUE(row.Btn_Locked->ActiveSelf());
   EXPECT_FALSE(row.Btn_Get->ActiveSelf());
   // The paid claim of an unbought pass does nothing; the free one pays 100 gems.
-  const int gems = Lobby_Main::instance->Now_Gem();
+  const int gems = Lobby_Wallet::Live()->Now_Gem();
   row.get_reward_goalpack();
   EXPECT_FALSE(Record().GOALPACK_3_END[0]);
   row.get_reward_goalpack_free();
   EXPECT_TRUE(Stored().GOALPACK_3_FREE_END[0]);
-  EXPECT_EQ(Lobby_Main::instance->Now_Gem(), gems + 100);
+  EXPECT_EQ(Lobby_Wallet::Live()->Now_Gem(), gems + 100);
   EXPECT_TRUE(row.Btn_Getted_Free->ActiveSelf());
 
   // Product 16 opens the paid track of every reached step: skin 27 on step 0.

@@ -16,7 +16,7 @@
 #include "shop/RewardManager.h"
 #include "shop/UI_Manager_Get_Item.h"
 #include "shop/UI_POPUP_Get_Item.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 
 namespace {

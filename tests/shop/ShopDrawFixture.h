@@ -10,7 +10,7 @@
 #include "engine/EventLog.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "shop/Shop_Draw.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 class ShopDrawTest : public LobbyTest {
  protected:
@@ -19,7 +19,6 @@ class ShopDrawTest : public LobbyTest {
     EXPECT_NE(Shop_Draw::instance, nullptr);
     return *Shop_Draw::instance;
   }
-  Lobby_Main& Wallet() { return *Lobby_Main::instance; }
 
   // The first catalogue index of a kind with that rarity.
   static int IndexOfRare(int eq_type, int rare) {

@@ -12,7 +12,8 @@
 #include "engine/ui/Label.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "tests/lobby/LobbyFixture.h"
+#include "lobby/Lobby_Wallet.h"
+#include "tests/support/lobby/LobbyFixture.h"
 #include "world/FastQuest.h"
 #include "world/Quest_Script.h"
 
@@ -94,7 +95,7 @@ TEST_F(QuestTest, ClaimsPayOnceAndRefuseWhatIsNotClaimable) {
   Record().Quest_Daily_Value[2] = 10;
   Record().Max_stageclear[0] = 25;
   Quest_Script& quests = Quests();
-  Lobby_Main& lobby = *Lobby_Main::instance;
+  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
 
   // Level 15 not reached; level 10 pays its two weapon boxes once.
   const int boxes4 = lobby.Now_Box(4);
@@ -138,7 +139,7 @@ TEST_F(QuestTest, ADoubledClaimTestsTheQuestAgainWhenTheVideoEnds) {
   Record().Infor_KillMonster = 300;
   Record().Max_stageclear[0] = 5;
   Quest_Script& quests = Quests();
-  Lobby_Main& lobby = *Lobby_Main::instance;
+  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
   const int gems = lobby.Now_Gem();
   quests.Quest_End_VideoView(3);
   EXPECT_EQ(lobby.Now_Gem(), gems + 6);
@@ -158,7 +159,7 @@ TEST_F(QuestTest, ADoubledClaimTestsTheQuestAgainWhenTheVideoEnds) {
 TEST_F(QuestTest, GiftsAndTheProductBonusDaily) {
   Record().INAPP_BUY = 1;
   Quest_Script& quests = Quests();
-  Lobby_Main& lobby = *Lobby_Main::instance;
+  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
   // Gift 4 needs two purchases.
   const int rubies = static_cast<int>(lobby.Now_Ruby());
   quests.QuestEnd_Gift(4);
@@ -217,9 +218,9 @@ TEST_F(GuidedQuestTest, ALevelStepIsClaimableAtOnceAndTheNextStepFollows) {
   EXPECT_EQ(chain.now_quest, 1);
   EXPECT_TRUE(chain.Bool_Clear_This_Quest);
   EXPECT_TRUE(Shown("Canvas/All/LobbyView/GuidedQuest/Open/Claim"));
-  const double gold = Lobby_Main::instance->Now_Gold();
+  const double gold = Lobby_Wallet::Live()->Now_Gold();
   EXPECT_TRUE(Tap("Canvas/All/LobbyView/GuidedQuest/Open/Claim"));
-  EXPECT_EQ(Lobby_Main::instance->Now_Gold(), gold + 500);
+  EXPECT_EQ(Lobby_Wallet::Live()->Now_Gold(), gold + 500);
   EXPECT_TRUE(Stored().Fast_Quest[1]);
   for (int k = 0; k < 10; k++) EXPECT_EQ(Record().Fast_Quest_Now_Value[k], 0) << k;
   // Step 2 counts only what comes after the claim.
@@ -228,14 +229,14 @@ TEST_F(GuidedQuestTest, ALevelStepIsClaimableAtOnceAndTheNextStepFollows) {
   EXPECT_FALSE(Shown("Canvas/All/LobbyView/GuidedQuest/Open/Claim"));
   Record().Fast_Quest_Now_Value[1] = 3;
   chain.Check_Fast_Quest_Clear();
-  const int boxes = Lobby_Main::instance->Now_Box(4);
+  const int boxes = Lobby_Wallet::Live()->Now_Box(4);
   chain.toget_reward();
-  EXPECT_EQ(Lobby_Main::instance->Now_Box(4), boxes + 2);
+  EXPECT_EQ(Lobby_Wallet::Live()->Now_Box(4), boxes + 2);
   // Step 3 is not in the table: the chain is finished and the widget goes.
   EXPECT_TRUE(chain.Bool_All_Clear);
   EXPECT_FALSE(Shown("Canvas/All/LobbyView/GuidedQuest/Open"));
   EXPECT_FALSE(Shown("Canvas/All/LobbyView/GuidedQuest/Folded"));
-  Lobby_Main::instance->SAVE_DATA(false);  // a lobby save redraws it without a lookup failing
+  Lobby_Wallet::Live()->SAVE_DATA(false);  // a lobby save redraws it without a lookup failing
   EXPECT_TRUE(chain.Bool_All_Clear);
 }
 

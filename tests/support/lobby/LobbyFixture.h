@@ -11,10 +11,14 @@
 #include "engine/EventLog.h"
 #include "engine/Templates.h"
 #include "engine/Settings.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "tests/support/EngineHarness.h"
 
+class Lobby_Main;
+
+// A test that reaches into the controller's own field groups includes lobby/Lobby_Main.h; one
+// that pays, grants or saves uses Wallet() with the wallet part alone.
 class LobbyTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -26,11 +30,11 @@ class LobbyTest : public EngineTest {
   GameData& Record() { return DataManager::Instance()->gameData; }
   // Opens the lobby and runs its first frame. Unless a test is about the level locks, every
   // lock stands open, so a screen can be tapped at whatever level the test's record has.
-  Lobby_Main& Enter() {
-    LoadScene("4_Lobby");
-    if (openLocks) OpenAllLocks();
-    return *Lobby_Main::instance;
-  }
+  Lobby_Main& Enter();
+  // Opens the lobby as Enter() does and hands back its wallet part.
+  Lobby_Wallet& EnterWallet();
+  // The open lobby's wallet part.
+  Lobby_Wallet& Wallet() { return *Lobby_Wallet::Live(); }
   void OpenAllLocks() {
     Lobby_UI_Script* locks = Lobby_UI_Script::instance;
     if (!locks) return;

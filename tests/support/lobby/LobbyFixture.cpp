@@ -1,0 +1,14 @@
+// The lobby fixture's entry, out of its header so that a test includes the whole controller only
+// when it reaches into the controller's own field groups.
+
+#include "tests/support/lobby/LobbyFixture.h"
+
+#include "lobby/Lobby_Main.h"
+
+Lobby_Main& LobbyTest::Enter() {
+  LoadScene("4_Lobby");
+  if (openLocks) OpenAllLocks();
+  return *Lobby_Main::instance;
+}
+
+Lobby_Wallet& LobbyTest::EnterWallet() { return Enter(); }
