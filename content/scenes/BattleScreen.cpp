@@ -11,11 +11,13 @@
 #include "battle/Item_Mat.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "content/scenes/SceneWidgets.h"
+#include "core/Language_Set_Csv.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Sprite.h"
 
 using engine::SceneObject;
@@ -23,6 +25,8 @@ using engine::SceneObject;
 namespace {
 
 constexpr const char* kTouchEffect = "FX_UI_Touch";
+// Language-table ids of the tutorial pages, one per hero level 0 to 20 (scripts/make_tables.py).
+constexpr int kTutorialTexts = 1301;
 
 SceneObject& Panel(SceneObject& parent, const char* name) { return SceneObject::Create(name, &parent); }
 
@@ -160,7 +164,12 @@ void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   s.UI_GET_ITEMS_2_Artipact_NEW = &scenes::Text(charm.Object(), "New", "NEW");
   s.UI_RUBY = &scenes::Picture(items, "Ruby", "icon_ruby");
   s.UI_AVATOR = &Cell(items, "Avatar", true);
-  SceneObject& mastery = Panel(clear, "Mastery");
+}
+
+// The mastery cards of the two weapons, the shield and the skin worn, in the clear screen's
+// proficiency panel.
+void MasteryCards(SceneObject& proficiency, GameScript_UI_Battle& s) {
+  SceneObject& mastery = Panel(proficiency, "Mastery");
   static const char* kCards[] = {"Weapon_0", "Weapon_1", "Shield", "Skin"};
   static const int kTypes[] = {1, 1, 2, 0};
   for (int i = 0; i < 4; ++i) {
@@ -239,6 +248,7 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   s.UI_NEXT_Black = &Panel(screen, "UI_NEXT_Black");
 
   SceneObject& pause = Panel(screen, "UI_PAUSE");
+  pause.AddComponent<engine::Modal>();
   s.UI_PAUSE = &pause;
   s.Label_Now_Stage_Pause = LabelOf(scenes::Text(pause, "Stage", ""));
   scenes::ButtonTo(pause, "Resume", "Resume", screen, "toresume");
@@ -247,12 +257,14 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   Preview(pausePrizes, s, true);
   s.OB_PAUSE_ITEM_DROP = &pausePrizes;
 
+  // The lesson of each hero level, from the language table.
   SceneObject& tutorial = Panel(screen, "UI_TUTORIAL");
+  tutorial.AddComponent<engine::Modal>();
   s.UI_TUTORIAL = &tutorial;
   scenes::ButtonTo(tutorial, "Close", "OK", director, "tox_tutorial");
   for (int lv = 0; lv <= 20; ++lv) {
-    SceneObject& page =
-        scenes::Text(tutorial, ("Page_" + std::to_string(lv)).c_str(), "Tutorial " + std::to_string(lv));
+    SceneObject& page = scenes::Text(tutorial, ("Page_" + std::to_string(lv)).c_str(), "");
+    page.AddComponent<Language_Set_Csv>([lv](Language_Set_Csv& l) { l.CSVNUM = kTutorialTexts + lv; });
     page.SetActive(false);
     s.UI_TUTORIAL_DETAIL[lv] = &page;
   }
@@ -281,6 +293,7 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   scenes::ButtonTo(*s.UI_Infor_OPEN[0], "Proficiency", "Proficiency", screen, "toopen_wp_pro");
   s.UI_Infor_OPEN[1] = &Panel(infos, "Information");
   s.UI_Infor_OPEN[2] = &Panel(infos, "Proficiency");
+  MasteryCards(*s.UI_Infor_OPEN[2], s);
   for (int i = 1; i <= 2; ++i) scenes::ButtonTo(*s.UI_Infor_OPEN[i], "Close", "Close", screen, "toclose_infor");
   Leave_Buttons(clearEnd, screen, true, s);
 

@@ -39,6 +39,7 @@ using ObjectList = std::vector<engine::Handle<SceneObject>>;
 std::string Indexed(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 constexpr int kDigits = 6;
+constexpr float kDigitWidth = 0.4f;
 constexpr int kRarities = 8;  // rarity values 0 to 7 index the glows
 constexpr int kEqTypes = 22;  // eq_type 0 to 21
 constexpr int kPotions = 4;
@@ -104,7 +105,9 @@ template <class Display>
 Display& BuildDigits(SceneObject& root, const char* look) {
   std::vector<engine::Handle<engine::Sprite>> renderers;
   for (int i = 0; i < kDigits; ++i) {
+    // Digit i counts from the units, so it sits left of digit i - 1.
     auto& digit = SceneObject::Create(Indexed("D", i), &root);
+    digit.SetLocalPosition({-kDigitWidth * static_cast<float>(i), 0, 0});
     renderers.emplace_back(&digit.AddComponent<engine::Sprite>([&](engine::Sprite& s) {
       s.SetSpriteName(kDigitSprites[0]);
       s.SetEnabled(false);
@@ -476,8 +479,11 @@ Set_Ob_Hero& BuildHeroLook(SceneObject& parent) {
   auto& hero = SceneObject::Create("Player_Items", &parent);
   auto& level = SceneObject::Create("Level", &hero);
   std::vector<engine::Handle<engine::Sprite>> levelDigits;
-  for (int i = 0; i < kDigits; ++i)
-    levelDigits.push_back(SpriteOf(SceneObject::Create(Indexed("D", i), &level), "num_0"));
+  for (int i = 0; i < kDigits; ++i) {
+    auto& digit = SceneObject::Create(Indexed("D", i), &level);
+    digit.SetLocalPosition({-kDigitWidth * static_cast<float>(i), 0, 0});
+    levelDigits.push_back(SpriteOf(digit, "num_0"));
+  }
   auto& badge = level.AddComponent<Img_Level>([&](Img_Level& l) {
     l.NumberRender = levelDigits;
     l.Sprite = kDigitSprites;
