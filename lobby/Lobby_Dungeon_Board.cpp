@@ -32,10 +32,10 @@ void Lobby_Dungeon_Board::SetUI() {
   for (const Row& row : Sweep_Rows) {
     SetText(row.Label_Name, dungeons.Get_String_Mode_Name(row.Game_Mode, 1, false, 0));
     const std::int32_t cleared = record.Max_stageclear[row.Game_Mode];
-    SetText(row.Label_Value, cleared > 0 ? "stages 1 to " + std::to_string(cleared) + " of " +
-                                               std::to_string(rules.Get_Max_Stage_by_GameMode(row.Game_Mode)) +
-                                               " can be swept"
-                                         : "clear a stage to sweep it");
+    SetText(row.Label_Value, cleared > 0
+                                 ? "stages 1 to " + std::to_string(cleared) + " of " +
+                                       std::to_string(rules.Get_Max_Stage_by_GameMode(row.Game_Mode)) + " can be swept"
+                                 : "clear a stage to sweep it");
   }
 }
 

@@ -982,7 +982,8 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
     o.Sprite_AutoAttack = face(button(*game, "LobbyAttack", "Hero strikes in the lobby", "BTN_L_AUTOATTACK"));
     o.Sprite_AutoAttack_Enenmy =
         face(button(*game, "LobbyEnemyAttack", "Practice enemy strikes back", "BTN_L_AUTOATTACK_ENEMY"));
-    if (engine::SceneObject* sign = engine::FindObject("PracticeFight/AutoAttackSign/Label")) o.Sprite_AutoAttack_Sign = face(*sign);
+    if (engine::SceneObject* sign = engine::FindObject("PracticeFight/AutoAttackSign/Label"))
+      o.Sprite_AutoAttack_Sign = face(*sign);
     auto& zoom = button(*game, "Zoom", "Camera zoom", "Btn_wide");
     o.Sprite_ONOFF_Wide = face(zoom);
     o.Label_WideCam = label(zoom, "Step");

@@ -85,11 +85,11 @@ void RegisterLobbyPopupTemplates() {
   engine::Templates::Register(LobbyPopupTemplateNames::kLevelUp, ModalPopup(BuildLevelUp));
   const std::vector<std::string> names = LobbyPopupTemplateNames::Tutorials();
   for (std::size_t n = 0; n < names.size(); n++)
-    engine::Templates::Register(names[n], ModalPopup([n](engine::SceneObject& root) {
-                                  Line(root, "Title", "[87ceeb]New![-]");
-                                  Line(root, "Lesson", kLessons[n]);
-                                  root.AddComponent<UI_Tuto_Popup>(
-                                      [n](UI_Tuto_Popup& p) { p.Type_This = static_cast<std::int32_t>(n); });
-                                  Close(root, "Got it");
-                                }));
+    engine::Templates::Register(
+        names[n], ModalPopup([n](engine::SceneObject& root) {
+          Line(root, "Title", "[87ceeb]New![-]");
+          Line(root, "Lesson", kLessons[n]);
+          root.AddComponent<UI_Tuto_Popup>([n](UI_Tuto_Popup& p) { p.Type_This = static_cast<std::int32_t>(n); });
+          Close(root, "Got it");
+        }));
 }

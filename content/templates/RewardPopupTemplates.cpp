@@ -144,6 +144,5 @@ void RegisterRewardPopupTemplates() {
   engine::Templates::Register(names::kItems4Avator, ModalPopup(BuildItems4));
   engine::Templates::Register(names::kOfflineReward, ModalPopup(BuildOfflineReward));
   for (int n = 0; n < names::kProducts; n++)
-    engine::Templates::Register(Product_Name(n),
-                                ModalPopup([n](engine::SceneObject& root) { BuildProduct(root, n); }));
+    engine::Templates::Register(Product_Name(n), ModalPopup([n](engine::SceneObject& root) { BuildProduct(root, n); }));
 }

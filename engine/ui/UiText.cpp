@@ -71,9 +71,9 @@ std::string Tint(Color c) {
     float r, g, b;
   };
   static constexpr Named kNames[] = {
-      {"", 1, 1, 1},          {"gray", 0.5f, 0.5f, 0.5f}, {"black", 0, 0, 0},        {"red", 1, 0, 0},
-      {"orange", 1, 0.64f, 0}, {"brown", 0.5f, 0.3f, 0},   {"yellow", 1, 0.92f, 0},   {"green", 0, 1, 0},
-      {"cyan", 0, 1, 1},      {"blue", 0, 0.5f, 1},       {"magenta", 1, 0, 1},      {"purple", 0.6f, 0, 1},
+      {"", 1, 1, 1},           {"gray", 0.5f, 0.5f, 0.5f}, {"black", 0, 0, 0},      {"red", 1, 0, 0},
+      {"orange", 1, 0.64f, 0}, {"brown", 0.5f, 0.3f, 0},   {"yellow", 1, 0.92f, 0}, {"green", 0, 1, 0},
+      {"cyan", 0, 1, 1},       {"blue", 0, 0.5f, 1},       {"magenta", 1, 0, 1},    {"purple", 0.6f, 0, 1},
   };
   const Named* best = &kNames[0];
   float bestDistance = 1e9f;
@@ -307,6 +307,7 @@ class Renderer {
   void Line(SceneObject& o, const std::string& path, int depth, const std::string& number, const Label* caption,
             const Label* skip, bool button) {
     std::string shows;
+    bool drawn = false;
     if (caption) shows += "  " + Quote(*caption);
     for (size_t i = 0; i < o.ComponentCount(); i++) {
       Component& c = o.ComponentAt(i);
@@ -314,7 +315,9 @@ class Renderer {
       if (auto* l = dynamic_cast<Label*>(&c)) {
         if (l->Visible() && l != caption && l != skip && !(options_.seen && Blank(*l))) shows += "  " + Quote(*l);
       } else if (auto* s = dynamic_cast<Sprite*>(&c)) {
-        if (s->Visible() && !s->SpriteName().empty()) {
+        // An empty fill draws nothing.
+        if (s->Visible() && !s->SpriteName().empty() && !(options_.seen && s->FillAmount() <= 0.0f)) {
+          drawn = true;
           shows += "  (" + s->SpriteName() + ")";
           if (const auto& names = PictureNames())
             if (std::string depicts = names(s->SpriteName()); !depicts.empty()) shows += " " + depicts;
@@ -322,7 +325,10 @@ class Renderer {
           if (s->FillAmount() < 1.0f) shows += " fill " + Fraction(s->FillAmount());
         }
       } else if (auto* bar = dynamic_cast<FillBar*>(&c)) {
-        shows += (dynamic_cast<Slider*>(bar) ? "  slider " : "  bar ") + Fraction(bar->Value());
+        const bool slider = dynamic_cast<Slider*>(bar) != nullptr;
+        // An empty bar with nothing else drawn on its object is not seen.
+        if (options_.seen && !slider && bar->Value() <= 0.0f && !drawn) continue;
+        shows += (slider ? "  slider " : "  bar ") + Fraction(bar->Value());
       } else if (auto* in = dynamic_cast<InputField*>(&c)) {
         shows += "  input \"" + in->Text() + "\"";
       }

@@ -243,6 +243,8 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"draw_shop_weapons_for_gems", {LevelAfterRun(0, kPastTheLocks)}},
     {"lobby_pages_and_tabs", {LevelAfterRun(1, kPastTheLocks)}},
     {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
+    {"pages_as_their_parts_say",
+     {MaterialsAfterRun(0), {0, [](GameData& r) { r.Weapon_Bool[5] = r.Weapon_Bool[6] = true; }, {}}}},
     {"stage_lost", {{0, [](GameData& r) { r.Max_stageclear[0] = 9; }, {}}}},
     {"cloud_save_and_load", {{0, [](GameData& r) { r.gold += 5000; }, {}}}},
     {"quest_claims_after_a_battle",

@@ -102,7 +102,7 @@ TEST_F(ScreenTest, TheFirstDayReadsAsAPlayerWouldWant) {
 TEST_F(ScreenTest, APopupCoversTheButtonsBelowIt) {
   const std::string out = Play(std::string(kToTheFirstBattle) +
                                "look\n"
-                               "tap GameScript/HUD/OB_UI_SKILLS/Skill_0\n"
+                               "tap Canvas/Option/Tabs/Screen\n"
                                "get MODE\n"
                                "tap 1\n"
                                "look all\n"
@@ -114,8 +114,7 @@ TEST_F(ScreenTest, APopupCoversTheButtonsBelowIt) {
   EXPECT_EQ(screen.find("[2]"), std::string::npos) << "nothing under the tutorial is numbered\n" << screen;
   EXPECT_NE(screen.find("Canvas/Screen/UI_TUTORIAL/Page_0  \"Your hero fights on his own"), std::string::npos)
       << screen;
-  EXPECT_NE(out.find("error: GameScript/HUD/OB_UI_SKILLS/Skill_0 is covered by Canvas/Screen/UI_TUTORIAL"),
-            std::string::npos)
+  EXPECT_NE(out.find("error: Canvas/Option/Tabs/Screen is covered by Canvas/Screen/UI_TUTORIAL"), std::string::npos)
       << out;
   // "tap 1" after a command that showed nothing is still the tutorial's close: it went.
   const std::string after = out.substr(out.find("> tap 1\n"));

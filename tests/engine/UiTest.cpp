@@ -127,8 +127,8 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
   // A list: two filled cells among empty ones alike but for their number.
   auto& cells = Widget("Cells", &canvas);
   for (int i = 0; i < 6; i++) {
-    Button& b = MakeButton(cells, ("Entry" + std::to_string(i)).c_str(), ("Entry " + std::to_string(i)).c_str(),
-                           canvas, "SetNum", Arg(i));
+    Button& b = MakeButton(cells, ("Entry" + std::to_string(i)).c_str(), ("Entry " + std::to_string(i)).c_str(), canvas,
+                           "SetNum", Arg(i));
     if (i == 1 || i == 5) b.Object().AddComponent<Sprite>().SetSpriteName("wp_" + std::to_string(10 + i));
   }
   // Tints: a chosen tab white, the other gray; a dimmed face; a material picture.
@@ -160,7 +160,7 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
             "  Canvas/Face  (btn_buy) dim\n"
             "  Canvas/Cost  (m11) Rough Stone\n");
   EXPECT_EQ(buttons, (std::vector<SceneObject*>{cells.Find("Entry0"), cells.Find("Entry1"), cells.Find("Entry2"),
-                                                 cells.Find("Entry5")}));
+                                                cells.Find("Entry5")}));
   // The full tree: every picture, every digit, every cell.
   const std::string all = UiText::Render();
   EXPECT_NE(all.find("Canvas/Mark/Gray  (wave_gray)"), std::string::npos) << all;
