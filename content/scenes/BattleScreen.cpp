@@ -149,8 +149,11 @@ void Preview(SceneObject& panel, GameScript_UI_Battle& s, bool pause) {
 
 void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   SceneObject& stars = Panel(clear, "Stars");
-  for (int i = 0; i < 4; ++i)
-    s.OBSTAR_CLEAR[i] = &scenes::Picture(stars, ("Star_" + std::to_string(i)).c_str(), "star");
+  for (int i = 0; i < 4; ++i) {
+    SceneObject& star = scenes::Picture(stars, ("Star_" + std::to_string(i)).c_str(), "star");
+    star.SetLocalPosition({40.0f * static_cast<float>(i), 0, 0});
+    s.OBSTAR_CLEAR[i] = &star;
+  }
   SceneObject& items = Panel(clear, "Items");
   for (int i = 0; i < 10; ++i) {
     Item_Mat& cell = Cell(items, "Mat_" + std::to_string(i), false);

@@ -174,7 +174,7 @@ class Renderer {
       std::string number;
       if (!cover_ || Inside(o, *cover_)) {
         buttons.push_back(&o);
-        number = "[" + std::to_string(buttons.size()) + "] ";
+        if (numbered_) number = "[" + std::to_string(buttons.size()) + "] ";
       }
       if (text_) Line(o, path, depth, number, caption, nullptr, true);
     } else if (text_) {
@@ -218,12 +218,16 @@ class Renderer {
     }
   }
 
-  // A picture drawn over by a later sibling picture at the same place is not seen.
+  // A picture drawn over by a later sibling picture of its family ("wave_gray" under
+  // "wave_green") at the same place is not seen; a frame around an icon covers nothing.
   static void HideCoveredPictures(const std::vector<SceneObject*>& children, std::vector<bool>& done) {
+    auto family = [](const Sprite& s) { return s.SpriteName().substr(0, s.SpriteName().find('_')); };
     for (size_t i = 0; i < children.size(); i++) {
-      if (!Picture(*children[i])) continue;
+      const Sprite* under = Picture(*children[i]);
+      if (!under) continue;
       for (size_t j = i + 1; j < children.size(); j++)
-        if (Picture(*children[j]) && children[j]->LocalPosition() == children[i]->LocalPosition()) {
+        if (const Sprite* over = Picture(*children[j]);
+            over && family(*over) == family(*under) && children[j]->LocalPosition() == children[i]->LocalPosition()) {
           done[i] = true;
           break;
         }
@@ -283,9 +287,19 @@ class Renderer {
     if (count < 2) return;
     size_t second = first + 1;
     while (!children[second]->ActiveInHierarchy()) second++;
-    for (size_t j = first + 1; j <= last; j++) done[j] = true;
+    // The folded cells' buttons keep their numbers, shown as a range.
+    const size_t before = buttons.size();
+    const bool text = text_;
+    text_ = false;
+    for (size_t j = first + 1; j <= last; j++) {
+      Walk(*children[j], paths[j], depth, caption);
+      done[j] = true;
+    }
+    text_ = text;
     if (text_) {
       out.append(static_cast<size_t>(depth) * 2, ' ');
+      if (buttons.size() > before)
+        out += "[" + std::to_string(before + 1) + "-" + std::to_string(buttons.size()) + "] ";
       out += paths[second] + " .. " + children[last]->Name() + "  (" + std::to_string(count) + " more like " +
              head.Name() + ")\n";
     }
@@ -294,6 +308,7 @@ class Renderer {
   // How a cell looks, its own number left out.
   std::string Look(SceneObject& cell, const Label* caption) const {
     Renderer r(options_, true, cover_);
+    r.numbered_ = false;  // a button's place in the screen's numbering is not part of its look
     r.Walk(cell, "", 0, caption);
     return WithoutNumber(r.out, Number(cell.Name()));
   }
@@ -340,6 +355,7 @@ class Renderer {
 
   const UiText::Options& options_;
   bool text_;
+  bool numbered_ = true;
   SceneObject* cover_;
 };
 

@@ -131,17 +131,11 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
                            "SetNum", Arg(i));
     if (i == 1 || i == 5) b.Object().AddComponent<Sprite>().SetSpriteName("wp_" + std::to_string(10 + i));
   }
-  // Tints: a chosen tab white, the other gray; a dimmed face; a material picture.
-  Widget("Chosen", &canvas).AddComponent<Sprite>().SetSpriteName("BTN_B_ON");
-  Widget("Other", &canvas).AddComponent<Sprite>([](Sprite& s) {
-    s.SetSpriteName("BTN_B_ON");
-    s.SetColor({0.5f, 0.5f, 0.5f, 1});
-  });
-  Widget("Face", &canvas).AddComponent<Sprite>([](Sprite& s) {
-    s.SetSpriteName("btn_buy");
-    s.SetAlpha(0.5f);
-  });
-  Widget("Cost", &canvas).AddComponent<Sprite>().SetSpriteName("m11");
+  // Tints, side by side: a chosen tab white, the other gray; a dimmed face; a material picture.
+  picture(canvas, "Chosen", "BTN_B_ON", {0, -100, 0});
+  picture(canvas, "Other", "BTN_B_ON", {50, -100, 0}).SetColor({0.5f, 0.5f, 0.5f, 1});
+  picture(canvas, "Face", "btn_buy", {100, -100, 0}).SetAlpha(0.5f);
+  picture(canvas, "Cost", "m11", {150, -100, 0});
   UiText::SetPictureNames([](const std::string& sprite) { return sprite == "m11" ? "Rough Stone" : ""; });
   (void)screen;
 
@@ -153,14 +147,14 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
             "    [1] Canvas/Cells/Entry0  \"Entry 0\"\n"
             "    [2] Canvas/Cells/Entry1  \"Entry 1\"  (wp_11)\n"
             "    [3] Canvas/Cells/Entry2  \"Entry 2\"\n"
-            "    Canvas/Cells/Entry3 .. Entry4  (2 more like Entry2)\n"
-            "    [4] Canvas/Cells/Entry5  \"Entry 5\"  (wp_15)\n"
+            "    [4-5] Canvas/Cells/Entry3 .. Entry4  (2 more like Entry2)\n"
+            "    [6] Canvas/Cells/Entry5  \"Entry 5\"  (wp_15)\n"
             "  Canvas/Chosen  (BTN_B_ON)\n"
             "  Canvas/Other  (BTN_B_ON) gray\n"
             "  Canvas/Face  (btn_buy) dim\n"
             "  Canvas/Cost  (m11) Rough Stone\n");
   EXPECT_EQ(buttons, (std::vector<SceneObject*>{cells.Find("Entry0"), cells.Find("Entry1"), cells.Find("Entry2"),
-                                                cells.Find("Entry5")}));
+                                                cells.Find("Entry3"), cells.Find("Entry4"), cells.Find("Entry5")}));
   // The full tree: every picture, every digit, every cell.
   const std::string all = UiText::Render();
   EXPECT_NE(all.find("Canvas/Mark/Gray  (wave_gray)"), std::string::npos) << all;
