@@ -356,7 +356,8 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
   // Play page: speed, auto move, auto potion, auto skill, red potions per use.
   auto& speed = ui.Button(play, "Speed", "1.5X", "to15x");
   auto& speedLock = scenes::Text(play, "SpeedLocked", "Speed (locked)");
-  auto& speeds = SceneObject::Create("Speeds", &play);
+  // The speed choices belong to the speed button: hidden with it while the speed is locked.
+  auto& speeds = SceneObject::Create("Speeds", &speed);
   std::vector<engine::Handle<engine::Sprite>> speedSprites;
   for (int k = 0; k < 3; ++k)
     speedSprites.push_back(SpriteOf(ui.Button(speeds, Indexed("X", k).c_str(),

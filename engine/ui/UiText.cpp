@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
@@ -121,7 +122,9 @@ std::string WithoutNumber(const std::string& text, std::string_view number) {
 
 // An object that shows one picture and nothing else.
 const Sprite* Picture(SceneObject& o) {
-  if (!o.ActiveInHierarchy() || o.GetComponent<Button>() || o.GetComponent<Label>()) return nullptr;
+  if (!o.ActiveInHierarchy() || o.GetComponent<Button>() || o.GetComponent<Label>() || o.GetComponent<FillBar>() ||
+      o.GetComponent<InputField>())
+    return nullptr;
   const Sprite* shown = nullptr;
   for (size_t i = 0; i < o.ComponentCount(); i++)
     if (auto* s = dynamic_cast<const Sprite*>(&o.ComponentAt(i)); s && s->Visible() && !s->SpriteName().empty()) {
@@ -136,8 +139,7 @@ const Sprite* Picture(SceneObject& o) {
 
 // The kind of a digit picture's name ("num_7" -> "num_"), "" for another name.
 std::string DigitKind(const std::string& name) {
-  if (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name.back())) ||
-      std::isdigit(static_cast<unsigned char>(name[name.size() - 2])))
+  if (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name.back())) || name[name.size() - 2] != '_')
     return {};
   return name.substr(0, name.size() - 1);
 }
@@ -169,6 +171,8 @@ class Renderer {
   void Walk(SceneObject& o, const std::string& path, int depth, const Label* shownCaption) {
     if (!o.ActiveInHierarchy()) return;
     const Label* caption = shownCaption;
+    layers_ = options_.seen ? OwnLayers(o) : std::vector<SceneObject*>{};
+    const std::vector<SceneObject*> layers = layers_;
     if (Tappable(o)) {
       caption = Caption(o);
       std::string number;
@@ -180,22 +184,38 @@ class Renderer {
     } else if (text_) {
       Line(o, path, depth, "", nullptr, shownCaption, false);
     }
-    Children(o, path, depth, caption);
+    Children(o, path, depth, caption, layers);
   }
 
   void Roots() {
+    const std::vector<SceneObject*> roots = Scenes::Roots();
+    std::vector<std::string> paths;
     std::unordered_map<std::string_view, int> seen;
-    for (SceneObject* root : Scenes::Roots()) {
+    for (SceneObject* root : roots) {
       int k = ++seen[root->Name()];
-      Walk(*root, k > 1 ? root->Name() + "#" + std::to_string(k) : root->Name(), 0, nullptr);
+      paths.push_back(k > 1 ? root->Name() + "#" + std::to_string(k) : root->Name());
     }
+    Siblings(roots, paths, 0, nullptr);
   }
 
   std::string out;
   std::vector<SceneObject*> buttons;
 
  private:
-  void Children(SceneObject& o, const std::string& path, int depth, const Label* caption) {
+  // The pictures drawn on an object's own picture, at its place (a cell's frames): shown on
+  // its line.
+  static std::vector<SceneObject*> OwnLayers(SceneObject& o) {
+    std::vector<SceneObject*> layers;
+    const Sprite* own = o.GetComponent<Sprite>();
+    if (!own || !own->Visible() || own->SpriteName().empty()) return layers;
+    for (size_t i = 0; i < o.ChildCount(); i++)
+      if (SceneObject& child = o.Child(i); Picture(child) && child.LocalPosition() == Vector3{})
+        layers.push_back(&child);
+    return layers;
+  }
+
+  void Children(SceneObject& o, const std::string& path, int depth, const Label* caption,
+                const std::vector<SceneObject*>& layers) {
     const std::vector<SceneObject*> children = o.Children();
     // Children's paths: "#k" on the k-th sibling of a name, from the second on.
     std::vector<std::string> paths;
@@ -204,17 +224,25 @@ class Renderer {
       int k = ++seen[child->Name()];
       paths.push_back(path + "/" + (k > 1 ? child->Name() + "#" + std::to_string(k) : child->Name()));
     }
+    Siblings(children, paths, depth + 1, caption, layers);
+  }
+
+  void Siblings(const std::vector<SceneObject*>& children, const std::vector<std::string>& paths, int depth,
+                const Label* caption, const std::vector<SceneObject*>& shown = {}) {
     if (!options_.seen) {
-      for (size_t i = 0; i < children.size(); i++) Walk(*children[i], paths[i], depth + 1, caption);
+      for (size_t i = 0; i < children.size(); i++) Walk(*children[i], paths[i], depth, caption);
       return;
     }
     std::vector<bool> done(children.size(), false);
+    for (size_t i = 0; i < children.size(); i++)
+      done[i] = std::find(shown.begin(), shown.end(), children[i]) != shown.end();
     HideCoveredPictures(children, done);
     for (size_t i = 0; i < children.size(); i++) {
       if (done[i]) continue;
-      if (ReadDigits(children, paths, i, depth + 1, done)) continue;
-      Walk(*children[i], paths[i], depth + 1, caption);
-      FoldAlike(children, paths, i, depth + 1, caption, done);
+      if (ReadDigits(children, paths, i, depth, done)) continue;
+      if (Layers(children, paths, i, depth, done)) continue;
+      Walk(*children[i], paths[i], depth, caption);
+      FoldAlike(children, paths, i, depth, caption, done);
     }
   }
 
@@ -232,6 +260,29 @@ class Renderer {
           break;
         }
     }
+  }
+
+  // Sibling pictures at one place are one picture drawn in layers (an icon on its glow, a
+  // frame around an icon): one line, the later layers after a "+".
+  bool Layers(const std::vector<SceneObject*>& children, const std::vector<std::string>& paths, size_t first, int depth,
+              std::vector<bool>& done) {
+    const Sprite* bottom = Picture(*children[first]);
+    if (!bottom) return false;
+    std::string line = paths[first] + "  " + Shows(*bottom);
+    bool layered = false;
+    for (size_t j = first + 1; j < children.size(); j++) {
+      const Sprite* layer = done[j] ? nullptr : Picture(*children[j]);
+      if (!layer || children[j]->LocalPosition() != children[first]->LocalPosition()) continue;
+      line += "  + " + children[j]->Name() + " " + Shows(*layer);
+      done[j] = true;
+      layered = true;
+    }
+    if (!layered) return false;
+    if (text_) {
+      out.append(static_cast<size_t>(depth) * 2, ' ');
+      out += line + "\n";
+    }
+    return true;
   }
 
   // Sibling pictures of digits of one kind read as their number, left to right.
@@ -280,6 +331,10 @@ class Renderer {
       if (!other.ActiveInHierarchy()) continue;
       const std::string_view n = Number(other.Name());
       if (n.empty() || std::string_view(other.Name()).substr(0, other.Name().size() - n.size()) != stem) break;
+      // A list's cells are numbered in a row: "Free1", "Free11" are two offers, not two cells.
+      if (engine::ParseInt<long>(n).value_or(-1) !=
+          engine::ParseInt<long>(number).value_or(-2) + static_cast<long>(count) + 1)
+        break;
       if (done[j] || Look(other, caption) != look) break;
       last = j;
       count++;
@@ -313,6 +368,16 @@ class Renderer {
     return WithoutNumber(r.out, Number(cell.Name()));
   }
 
+  // A picture: its name, what it depicts, its tint and its fill.
+  static std::string Shows(const Sprite& s) {
+    std::string shows = "(" + s.SpriteName() + ")";
+    if (const auto& names = PictureNames())
+      if (std::string depicts = names(s.SpriteName()); !depicts.empty()) shows += " " + depicts;
+    shows += Tint(s.GetColor());
+    if (s.FillAmount() < 1.0f) shows += " fill " + Fraction(s.FillAmount());
+    return shows;
+  }
+
   std::string Quote(const Label& l) const {
     return "\"" + (options_.ansi ? Label::MarkupToAnsi(l.Text()) : l.PlainText()) + "\"" + Tint(l.GetColor());
   }
@@ -333,11 +398,7 @@ class Renderer {
         // An empty fill draws nothing.
         if (s->Visible() && !s->SpriteName().empty() && !(options_.seen && s->FillAmount() <= 0.0f)) {
           drawn = true;
-          shows += "  (" + s->SpriteName() + ")";
-          if (const auto& names = PictureNames())
-            if (std::string depicts = names(s->SpriteName()); !depicts.empty()) shows += " " + depicts;
-          shows += Tint(s->GetColor());
-          if (s->FillAmount() < 1.0f) shows += " fill " + Fraction(s->FillAmount());
+          shows += "  " + Shows(*s);
         }
       } else if (auto* bar = dynamic_cast<FillBar*>(&c)) {
         const bool slider = dynamic_cast<Slider*>(bar) != nullptr;
@@ -348,6 +409,8 @@ class Renderer {
         shows += "  input \"" + in->Text() + "\"";
       }
     }
+    for (SceneObject* layer : layers_)
+      if (const Sprite* s = Picture(*layer)) shows += "  + " + layer->Name() + " " + Shows(*s);
     if (shows.empty() && !button) return;
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += number + path + shows + "\n";
@@ -356,6 +419,7 @@ class Renderer {
   const UiText::Options& options_;
   bool text_;
   bool numbered_ = true;
+  std::vector<SceneObject*> layers_;  // of the object whose line is being written
   SceneObject* cover_;
 };
 
