@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -170,6 +171,11 @@ struct Crawl {
   bool seasoned;
   const char* scene;
 };
+
+// Printed in a failure (and in CTest's list) as the player and the scene, not as bytes.
+void PrintTo(const Crawl& c, std::ostream* os) {
+  *os << (c.seasoned ? "a seasoned player in " : "a new player in ") << c.scene;
+}
 
 class ContentCrawl : public ContentCheck, public ::testing::WithParamInterface<Crawl> {};
 
