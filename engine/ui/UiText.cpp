@@ -273,7 +273,7 @@ class Renderer {
     for (size_t j = first + 1; j < children.size(); j++) {
       const Sprite* layer = done[j] ? nullptr : Picture(*children[j]);
       if (!layer || children[j]->LocalPosition() != children[first]->LocalPosition()) continue;
-      line += "  + " + children[j]->Name() + " " + Shows(*layer);
+      line += "  + " + paths[j] + "  " + Shows(*layer);
       done[j] = true;
       layered = true;
     }
@@ -410,7 +410,7 @@ class Renderer {
       }
     }
     for (SceneObject* layer : layers_)
-      if (const Sprite* s = Picture(*layer)) shows += "  + " + layer->Name() + " " + Shows(*s);
+      if (const Sprite* s = Picture(*layer)) shows += "  + " + path + "/" + layer->Name() + "  " + Shows(*s);
     if (shows.empty() && !button) return;
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += number + path + shows + "\n";
