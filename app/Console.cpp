@@ -354,7 +354,7 @@ void Console::Help() {
           "  wait SECONDS             let the game run\n"
           "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"
           "  wait-web [SECS]          run until the web requests out have answered (at most 30 s)\n"
-          "  look | look all          show the screen again (all: every object, hidden cells too)\n"
+          "  look | look all          show the screen again (all: the whole tree, nothing folded)\n"
           "  log [N]                  the last N lines of the developer log (20)\n"
           "  get KEY                  a value of the settings store\n"
           "  ad complete | ad cancel   end the advertisement being shown\n"

@@ -251,7 +251,6 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   s.UI_NEXT_Black = &Panel(screen, "UI_NEXT_Black");
 
   SceneObject& pause = Panel(screen, "UI_PAUSE");
-  pause.AddComponent<engine::Modal>();
   s.UI_PAUSE = &pause;
   s.Label_Now_Stage_Pause = LabelOf(scenes::Text(pause, "Stage", ""));
   scenes::ButtonTo(pause, "Resume", "Resume", screen, "toresume");
