@@ -211,6 +211,35 @@ TUTORIAL_LESSONS = [
     "You know the road now: good hunting!",
 ]
 
+# What each lobby tutorial popup teaches, by tutorial number 0 to 22 (language table
+# TUTORIAL_POPUP_TEXT_BASE + number).
+TUTORIAL_POPUP_TEXT_BASE = 1322
+TUTORIAL_POPUP_LESSONS = [
+    "The gold mine digs gold while you are away.",
+    "Equipment is open: wear what you find to grow stronger.",
+    "The hero page is open: spend stat points on your hero.",
+    "Skills are open: power up your skills with orbs.",
+    "The workshop is open: craft equipment from materials.",
+    "The shop is open: draws and packs await.",
+    "The gold mine is open: start it and collect its gold.",
+    "Potions are open: fill your potion bag before a fight.",
+    "A support weapon can now be worn.",
+    "Equipment can now be broken into materials.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map.",
+    "The magic shop is open.",
+    "Quests are open: clear them for rewards.",
+    "Events are open.",
+    "Hero abilities are open.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map; its shop too.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map.",
+    "Sword souls are open: one waits for you.",
+]
+
 
 def build_texts():
     for tid in range(1, TEXT_IDS_UP_TO + 1):
@@ -236,6 +265,9 @@ def build_texts():
     for level, lesson in enumerate(TUTORIAL_LESSONS):
         text(TEXTS, TUTORIAL_TEXT_BASE + level, lesson)
         text(NAMES, TUTORIAL_TEXT_BASE + level, lesson)
+    for number, lesson in enumerate(TUTORIAL_POPUP_LESSONS):
+        text(TEXTS, TUTORIAL_POPUP_TEXT_BASE + number, lesson)
+        text(NAMES, TUTORIAL_POPUP_TEXT_BASE + number, lesson)
 
 
 def name_id(kind, index):
