@@ -270,6 +270,8 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   s.UI_OVER_WAIT = &overWait;
   scenes::Text(overWait, "Title", "Defeat");
   SceneObject& overEnd = Panel(screen, "UI_OVER_END");
+  // The defeat lies over the battle, whose hero bar still shows what was left of him.
+  overEnd.AddComponent<engine::Modal>();
   s.UI_OVER_END = &overEnd;
   scenes::Text(overEnd, "Title", "Defeat");
   s.Label_Now_Stage_Over = LabelOf(scenes::Text(overEnd, "Stage", ""));
@@ -278,6 +280,8 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   s.UI_CLEAR_WAIT = &clearWait;
   scenes::Text(clearWait, "Title", "Stage clear");
   SceneObject& clearEnd = Panel(screen, "UI_CLEAR_END");
+  // The clear fills the screen over the battle; only a popup after it is on top.
+  clearEnd.AddComponent<engine::Modal>([](engine::Modal& m) { m.Opaque = true; });
   s.UI_CLEAR_END = &clearEnd;
   scenes::Text(clearEnd, "Title", "Stage clear");
   s.Label_Now_Stage = LabelOf(scenes::Text(clearEnd, "Stage", ""));

@@ -36,17 +36,43 @@ bool Inside(const SceneObject& o, const SceneObject& panel) {
   return false;
 }
 
-// The shown modal panel on top: the last one in scene order.
-void FindModal(SceneObject& o, SceneObject*& top) {
-  if (!o.ActiveInHierarchy()) return;
-  if (auto* m = o.GetComponent<Modal>(); m && m->Enabled()) top = &o;
-  for (size_t i = 0; i < o.ChildCount(); i++) FindModal(o.Child(i), top);
+const SceneObject* RootOf(const SceneObject& o) {
+  const SceneObject* p = &o;
+  while (p->Parent()) p = p->Parent();
+  return p;
 }
 
-SceneObject* TopModal() {
-  SceneObject* top = nullptr;
-  for (SceneObject* root : Scenes::Roots()) FindModal(*root, top);
-  return top;
+// The shown modal panel on top (the last one in scene order) and the scene order of every
+// shown object, to tell what is drawn after the panel on its canvas.
+struct Cover {
+  SceneObject* modal = nullptr;
+  bool opaque = false;
+  std::unordered_map<const SceneObject*, size_t> order;
+
+  // Under the panel: neither in it nor holding it, nor drawn after it on its canvas (a later
+  // popup is on top of it).
+  bool Covers(const SceneObject& o) const {
+    if (!modal || Inside(o, *modal) || Inside(*modal, o)) return false;
+    auto at = order.find(&o);
+    const bool after = at != order.end() && at->second > order.at(modal) && RootOf(o) == RootOf(*modal);
+    return !after;
+  }
+};
+
+void FindModal(SceneObject& o, Cover& cover) {
+  if (!o.ActiveInHierarchy()) return;
+  cover.order.emplace(&o, cover.order.size());
+  if (auto* m = o.GetComponent<Modal>(); m && m->Enabled()) {
+    cover.modal = &o;
+    cover.opaque = m->Opaque;
+  }
+  for (size_t i = 0; i < o.ChildCount(); i++) FindModal(o.Child(i), cover);
+}
+
+Cover TopModal() {
+  Cover cover;
+  for (SceneObject* root : Scenes::Roots()) FindModal(*root, cover);
+  return cover;
 }
 
 // A button's caption: a label on it or the first visible label below it.
@@ -165,18 +191,20 @@ int Digit(SceneObject& o, std::string* kind) {
 
 class Renderer {
  public:
-  Renderer(const UiText::Options& options, bool text, SceneObject* cover)
+  Renderer(const UiText::Options& options, bool text, const Cover& cover)
       : options_(options), text_(text), cover_(cover) {}
 
   void Walk(SceneObject& o, const std::string& path, int depth, const Label* shownCaption) {
     if (!o.ActiveInHierarchy()) return;
+    // A full-screen panel hides what it covers.
+    if (options_.seen && cover_.opaque && cover_.Covers(o)) return;
     const Label* caption = shownCaption;
     layers_ = options_.seen ? OwnLayers(o) : std::vector<SceneObject*>{};
     const std::vector<SceneObject*> layers = layers_;
     if (Tappable(o)) {
       caption = Caption(o);
       std::string number;
-      if (!cover_ || Inside(o, *cover_)) {
+      if (!cover_.Covers(o)) {
         buttons.push_back(&o);
         if (numbered_) number = "[" + std::to_string(buttons.size()) + "] ";
       }
@@ -420,28 +448,30 @@ class Renderer {
   bool text_;
   bool numbered_ = true;
   std::vector<SceneObject*> layers_;  // of the object whose line is being written
-  SceneObject* cover_;
+  const Cover& cover_;
 };
 
 }  // namespace
 
 std::vector<SceneObject*> UiText::Buttons() {
   Options options;
-  Renderer r(options, false, TopModal());
+  const Cover cover = TopModal();
+  Renderer r(options, false, cover);
   r.Roots();
   return r.buttons;
 }
 
 std::string UiText::Render(const Options& options, std::vector<SceneObject*>* buttons) {
-  Renderer r(options, true, TopModal());
+  const Cover cover = TopModal();
+  Renderer r(options, true, cover);
   r.Roots();
   if (buttons) *buttons = std::move(r.buttons);
   return r.out;
 }
 
 SceneObject* UiText::CoveredBy(SceneObject& o) {
-  SceneObject* top = TopModal();
-  return top && !Inside(o, *top) ? top : nullptr;
+  const Cover cover = TopModal();
+  return cover.Covers(o) ? cover.modal : nullptr;
 }
 
 void UiText::SetPictureNames(std::function<std::string(const std::string& sprite)> names) {

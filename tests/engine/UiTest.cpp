@@ -186,6 +186,17 @@ TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
   popup.SetActive(true);
   modal.SetEnabled(false);
   EXPECT_EQ(UiText::Buttons().size(), 2u);
+
+  // An opaque panel hides what it covers; a popup drawn after it on its canvas is on top.
+  modal.SetEnabled(true);
+  modal.Opaque = true;
+  auto& card = Widget("Card", &popups);
+  MakeButton(card, "Open", "Open", canvas, "toOpen");
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "      [1] Canvas/Popups/LevelUp/Close  \"OK\"\n"
+            "      [2] Canvas/Popups/Card/Open  \"Open\"\n");
+  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Popups/Card/Open")), nullptr);
+  EXPECT_NE(UiText::Render().find("Canvas/Play  \"Play\""), std::string::npos) << "the full tree keeps it";
 }
 
 TEST_F(UiTest, TapsReachOnlyShownButtonsWithTheirAreaOn) {
