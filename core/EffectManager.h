@@ -19,7 +19,7 @@
 
 class EffectManager : public engine::Component {
  public:
-  // Set on the first frame, not at creation: screens must not call it from their own creation.
+  // Set when its object is made, cleared when it goes.
   static EffectManager* instance;
 
   // The event material of a pack's bonus cell, when the material event is on. The event state

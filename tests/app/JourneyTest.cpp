@@ -224,6 +224,16 @@ Seed MaterialsAfterRun(size_t run) {
           {}};
 }
 
+// A hero at the review level (12) with the first ten stages cleared, and a few settings.
+Seed ReviewLevelAfterRun(size_t run, std::vector<std::pair<std::string, engine::SettingValue>> settings) {
+  return {run,
+          [](GameData& r) {
+            r.playerLevel = 12;
+            r.Max_stageclear[0] = 10;
+          },
+          std::move(settings)};
+}
+
 const std::map<std::string, std::vector<Seed>> kSeeds = {
     {"progression_screens", {ProgressionAfterRun(0)}},
     {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
@@ -260,6 +270,11 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
          r.Max_stageclear[1] = 1;
        },
        {}}}},
+    {"review_prompt_buttons", {ReviewLevelAfterRun(0, {})}},
+    {"product_offer_popup", {ReviewLevelAfterRun(0, {{"REVIEWED", 1}})}},
+    {"first_level_up_keeps_the_practice_fight", {{0, [](GameData& r) { r.playerExp = 200; }, {}}}},
+    {"potion_stand_by_level", {LevelAfterRun(0, 2)}},
+    {"gold_kept_when_the_lobby_reloads_or_exits", {LevelAfterRun(0, kPastTheLocks)}},
 };
 
 // Checks on what each run stored, by journey file name.
