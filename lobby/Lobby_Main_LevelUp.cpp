@@ -72,7 +72,7 @@ void Lobby_Main::Level_Up() {
   const MaterialAmount reward = rules.Get_Reward_Level_Up_mat(level);
   Plus_Material(reward[0], reward[1]);
   // The first level turns the hero's strikes in the lobby on.
-  if (old == 0) Game_Option::Flip_Lobby_Attack();
+  if (old == 0) Game_Option::Lobby_Attack_On();
 
   if (level == unlock.LV_CRAFT_BTN) {
     Gift_Material_At_Least(1, 10);
