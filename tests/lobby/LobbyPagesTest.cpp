@@ -265,7 +265,8 @@ TEST_F(LobbyTest, WorldMapExits) {
   State_Manager::instance->UI_ACTIVE = true;
   ASSERT_TRUE(Tap("Canvas/All/LobbyView/Dungeons"));
   EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
-  EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 1);
+  // The one mode the map opens a page for: its dungeons.
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 8);
   EXPECT_EQ(Lobby_Main::instance, nullptr);
 }
 
