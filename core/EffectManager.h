@@ -136,7 +136,7 @@ class EffectManager : public engine::Component {
   engine::SceneObject* MakeSlotMessage(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup,
                                        const std::string& text);
 
-  // Claimed on the first frame, not at creation.
+  // Claimed when the object is made.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
   HookLeases hooks_;
 };
