@@ -203,12 +203,23 @@ class Renderer {
     const std::vector<SceneObject*> layers = layers_;
     if (Tappable(o)) {
       caption = Caption(o);
-      std::string number;
+      ownNumber_.clear();
       if (!cover_.Covers(o)) {
         buttons.push_back(&o);
-        if (numbered_) number = "[" + std::to_string(buttons.size()) + "] ";
+        if (numbered_) ownNumber_ = "[" + std::to_string(buttons.size()) + "] ";
       }
-      if (text_) Line(o, path, depth, number, caption, nullptr, true);
+    }
+    // A button laid on this one at its place (a lock) takes its taps: numbered here, in order.
+    layerNumbers_.clear();
+    for (SceneObject* layer : layers)
+      if (Tappable(*layer) && !cover_.Covers(*layer)) {
+        buttons.push_back(layer);
+        layerNumbers_.push_back(numbered_ ? "[" + std::to_string(buttons.size()) + "] " : "");
+      } else {
+        layerNumbers_.push_back("");
+      }
+    if (text_ && Tappable(o)) {
+      Line(o, path, depth, ownNumber_, caption, nullptr, true);
     } else if (text_) {
       Line(o, path, depth, "", nullptr, shownCaption, false);
     }
@@ -232,14 +243,24 @@ class Renderer {
  private:
   // The pictures drawn on an object's own picture, at its place (a cell's frames): shown on
   // its line.
+  // A button laid at a button's place (its lock) reads on that button's line too.
   static std::vector<SceneObject*> OwnLayers(SceneObject& o) {
     std::vector<SceneObject*> layers;
     const Sprite* own = o.GetComponent<Sprite>();
     if (!own || !own->Visible() || own->SpriteName().empty()) return layers;
-    for (size_t i = 0; i < o.ChildCount(); i++)
-      if (SceneObject& child = o.Child(i); Picture(child) && child.LocalPosition() == Vector3{})
-        layers.push_back(&child);
+    const bool button = o.GetComponent<Button>() != nullptr;
+    for (size_t i = 0; i < o.ChildCount(); i++) {
+      SceneObject& child = o.Child(i);
+      if (child.LocalPosition() != Vector3{}) continue;
+      if (Picture(child) || (button && Tappable(child) && !HasShownChild(child))) layers.push_back(&child);
+    }
     return layers;
+  }
+
+  static bool HasShownChild(SceneObject& o) {
+    for (size_t i = 0; i < o.ChildCount(); i++)
+      if (o.Child(i).ActiveInHierarchy()) return true;
+    return false;
   }
 
   void Children(SceneObject& o, const std::string& path, int depth, const Label* caption,
@@ -414,6 +435,22 @@ class Renderer {
   // of a button above it is not repeated.
   void Line(SceneObject& o, const std::string& path, int depth, const std::string& number, const Label* caption,
             const Label* skip, bool button) {
+    std::string shows = Contents(o, caption, skip);
+    for (size_t k = 0; k < layers_.size(); k++) {
+      SceneObject& layer = *layers_[k];
+      const std::string at = path + "/" + layer.Name();
+      if (const Sprite* s = Picture(layer))
+        shows += "  + " + at + "  " + Shows(*s);
+      else
+        shows += "  + " + layerNumbers_.at(k) + at + Contents(layer, Caption(layer), nullptr);
+    }
+    if (shows.empty() && !button) return;
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += number + path + shows + "\n";
+  }
+
+  // What an object's own components show.
+  std::string Contents(SceneObject& o, const Label* caption, const Label* skip) const {
     std::string shows;
     bool drawn = false;
     if (caption) shows += "  " + Quote(*caption);
@@ -437,17 +474,15 @@ class Renderer {
         shows += "  input \"" + in->Text() + "\"";
       }
     }
-    for (SceneObject* layer : layers_)
-      if (const Sprite* s = Picture(*layer)) shows += "  + " + path + "/" + layer->Name() + "  " + Shows(*s);
-    if (shows.empty() && !button) return;
-    out.append(static_cast<size_t>(depth) * 2, ' ');
-    out += number + path + shows + "\n";
+    return shows;
   }
 
   const UiText::Options& options_;
   bool text_;
   bool numbered_ = true;
   std::vector<SceneObject*> layers_;  // of the object whose line is being written
+  std::vector<std::string> layerNumbers_;
+  std::string ownNumber_;
   const Cover& cover_;
 };
 
