@@ -25,6 +25,13 @@ class Console {
   void AfterFrame();
   // Interactive: a wait is running, so further commands wait for it.
   bool Busy() const { return waitKind_ != WaitKind::None; }
+  // Interactive: Ctrl-C. Ends a wait for seconds or a scene and shows the screen; false when
+  // no such wait was running (Ctrl-C then ends the game).
+  bool Interrupt();
+  // The commands, as `help` prints them and the README lists them.
+  static const char* CommandList();
+  // The longest a wait may be, in seconds.
+  static constexpr double kMaxWait = 3600.0;
   void PrintLook();
 
  private:

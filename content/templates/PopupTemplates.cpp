@@ -86,6 +86,8 @@ void RegisterPopupTemplates() {
                               [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), false); });
   engine::Templates::Register(PopupTemplateNames::kLocked,
                               [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), true); });
+  engine::Templates::Register(PopupTemplateNames::kNotice,
+                              [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), true); });
   engine::Templates::Register(PopupTemplateNames::kPowerUpDown,
                               [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), false); });
   engine::Templates::Register(PopupTemplateNames::kSpReset,
@@ -107,6 +109,7 @@ EffectManager& AddEffectManager(engine::SceneObject& canvas) {
     }
     m.Ob_SystemMsg = PopupTemplateNames::kPopupText;
     m.SMSG_LOCKED = PopupTemplateNames::kLocked;
+    m.SMSG_NOTICE = PopupTemplateNames::kNotice;
     m.SMSG_POWER_UPDOWN = PopupTemplateNames::kPowerUpDown;
     m.SMSG_Sp = PopupTemplateNames::kSpReset;
     m.SMSG_Box = PopupTemplateNames::kBox;

@@ -128,6 +128,50 @@ TEST(SettingsTest, UnreadableFileIsRefusedNamedAndLeftUntouched) {
   EXPECT_FALSE(fs::exists(dir.Path() / "settings.db-wal"));
 }
 
+TEST(SettingsTest, AnotherProgramsDatabaseIsRefusedAndAnEmptyOneIsANewStore) {
+  struct Case {
+    const char* what;
+    const char* sql;  // run by sqlite3 on the file first; null: an empty file
+    bool refused;
+  } cases[] = {
+      {"an empty file", nullptr, false},
+      {"an empty database", "PRAGMA user_version = 7;", false},
+      {"another program's tables",
+       "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); "
+       "INSERT INTO notes(body) VALUES('the other program''s data');",
+       true},
+      {"only a view", "CREATE VIEW answer AS SELECT 42;", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    fs::path file = dir.Path() / "settings.db";
+    if (c.sql)
+      ASSERT_EQ(std::system(("sqlite3 " + file.string() + " \"" + c.sql + "\"").c_str()), 0);
+    else
+      std::ofstream(file).flush();
+    const std::string before = ReadFile(file);
+    if (c.refused) {
+      try {
+        engine::OpenSqliteSettings(file);
+        ADD_FAILURE() << "opened another program's database as a store";
+      } catch (const engine::SettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no settings table"), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(ReadFile(file), before);
+      EXPECT_FALSE(fs::exists(dir.Path() / "settings.db-wal"));
+    } else {
+      Settings::Open(engine::OpenSqliteSettings(file));
+      Settings::SetInt("a", 1);
+      Settings::Close();
+      Settings::Open(engine::OpenSqliteSettings(file));
+      EXPECT_EQ(Settings::GetInt("a"), 1);
+      Settings::Close();
+    }
+  }
+}
+
 TEST(SettingsTest, RowOfAnUnknownTypeMakesTheFileUnreadable) {
   TempDir dir;
   fs::path file = dir.Path() / "settings.db";
