@@ -166,15 +166,22 @@ TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerCl
 }
 
 TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {
+  // Left as soon as the lobby shows: the options panel has read the best score, nothing has
+  // reported one yet.
+  std::string slotTime;
   for (int start = 1; start <= 3; ++start) {
     SCOPED_TRACE("start " + std::to_string(start));
-    PlayToTheLobby("wait 5\n");
-    EXPECT_TRUE(fs::exists(dir / "game_services.json"));
+    PlayToTheLobby();
+    const std::string store = ReadFile(dir / "game_services.json");
+    EXPECT_EQ(store.find("null"), std::string::npos) << store;
     EXPECT_FALSE(fs::exists(dir / "game_services.json.damaged"));
+    const size_t slot = store.find("\"My_Saved_Game\": ");
+    ASSERT_NE(slot, std::string::npos) << store;
+    const std::string time = store.substr(slot, store.find('\n', slot) - slot);
+    if (start == 1) slotTime = time;
+    EXPECT_EQ(time, slotTime) << "the slot's time is kept";
   }
-  const std::string log = ReadFile(dir / "dev.log");
-  EXPECT_EQ(log.find("damaged"), std::string::npos) << log;
-  EXPECT_EQ(ReadFile(dir / "game_services.json").find("null"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "dev.log").find("damaged"), std::string::npos);
 }
 
 TEST_F(StorageTest, AnotherProgramsDatabaseIsRefusedAndLeftUntouched) {
