@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/HookSlot.h"
+#include "core/PlayerNotices.h"
 #include "core/PopupReceivers.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -59,6 +60,7 @@ class EffectManager : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
+  void OnAppQuit() override { quitting_ = true; }
   const engine::MethodTable* Methods() const override;
 
   // ---- Sounds ----
@@ -142,7 +144,19 @@ class EffectManager : public engine::Component {
   engine::SceneObject* MakeSlotMessage(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup,
                                        const std::string& text);
 
+  // Shows a notice of PlayerNotices and keeps it in notices_.
+  void Show_Notice(PlayerNotices::Notice notice, const std::string& why);
+
   // Claimed on the first frame, not at creation.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
+  // The notices shown here. One the player has not closed when this scene goes is shown again
+  // in the next scene with popups.
+  struct Shown_Notice {
+    engine::Handle<engine::SceneObject> popup;
+    PlayerNotices::Notice notice;
+    std::string why;
+  };
+  std::vector<Shown_Notice> notices_;
+  bool quitting_ = false;
   HookLeases hooks_;
 };

@@ -102,6 +102,7 @@ const char* const kFirstStage =
     "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
     "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
     "wait 45\n"
+    "tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\n"
     "tap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
     "wait-scene 4_Lobby 30\n";
 
@@ -117,6 +118,7 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhen
   ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
   const std::string& played = game.Output();
   const std::string screen = played.substr(played.rfind("> look\n"));
+  ASSERT_NE(screen.find("Canvas/Header/Level  \"LV.1\""), std::string::npos) << "the stage was won:\n" << screen;
   EXPECT_EQ(Count(screen, "SMSG_NOTICE/Close  \"OK\""), 1u) << "one notice, still up:\n" << screen;
   EXPECT_NE(screen.find("The game could not be saved: settings file " + (dir / "settings.db").string() +
                         " cannot be written ("),
