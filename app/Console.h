@@ -2,7 +2,7 @@
 // The console commands, shared by interactive play and the script runner:
 //   tap N | tap PATH, type TEXT, touch PATH | touch X Y, back, wait SECONDS,
 //   wait-scene NAME [SECONDS], wait-web [SECONDS], look, log [N],
-//   get KEY, help, quit.
+//   get KEY, ad complete | ad cancel, help, quit (CommandList() says what each does).
 // In a script each command runs its frames at once (fixed frame time, no real waiting) and
 // the screen is printed after it. Interactively the game keeps running between commands;
 // the screen is printed once the command has taken effect.

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "tests/support/EngineHarness.h"
@@ -232,4 +234,65 @@ TEST_F(SettingsFrameTest, ChangesAreFlushedOnceAtTheEndOfTheFrameThatMadeThem) {
   Settings::SetInt("quit", 1);
   Restart();
   EXPECT_EQ(Settings::GetInt("quit"), 1) << "flushed on the way out";
+}
+
+// A store that refuses writes while `full` is set, as a full disk does.
+class FullDiskSettings : public engine::SettingsBackend {
+ public:
+  explicit FullDiskSettings(std::shared_ptr<bool> full, std::shared_ptr<int> writes,
+                            std::shared_ptr<engine::SettingMap> stored)
+      : full_(std::move(full)), writes_(std::move(writes)), stored_(std::move(stored)) {}
+  engine::SettingMap Load() override { return *stored_; }
+  void Write(const engine::SettingChanges& changes) override {
+    ++*writes_;
+    if (*full_) throw engine::SettingsError("settings file full.db cannot be written (database or disk is full)");
+    for (auto& [key, value] : changes.keys) {
+      if (value)
+        (*stored_)[key] = *value;
+      else
+        stored_->erase(key);
+    }
+  }
+  std::string Where() const override { return "full.db"; }
+
+ private:
+  std::shared_ptr<bool> full_;
+  std::shared_ptr<int> writes_;
+  std::shared_ptr<engine::SettingMap> stored_;
+};
+
+TEST(SettingsTest, AStoreThatCannotBeWrittenKeepsTheChangesLogsOnceAndWritesThemWhenItCan) {
+  auto full = std::make_shared<bool>(true);
+  auto writes = std::make_shared<int>(0);
+  auto stored = std::make_shared<engine::SettingMap>();
+  engine::EngineOptions options;
+  options.settings = std::make_unique<FullDiskSettings>(full, writes, stored);
+  engine::Engine::Start(std::move(options));
+  const uint64_t spells = Settings::FailedSpells();
+  struct Player : engine::Component {
+    int n = 0;
+    void OnFrame() override { Settings::SetInt("gold", ++n); }
+  };
+  engine::SceneObject::Create("P").AddComponent<Player>();
+  engine::Engine::RunSeconds(10);
+  EXPECT_EQ(Settings::FailedSpells(), spells + 1);
+  EXPECT_NE(Settings::WriteProblem().find("disk is full"), std::string::npos);
+  EXPECT_EQ(engine::Log::ErrorCount(), 1u) << "one cause, one line";
+  EXPECT_LE(*writes, 11) << "tried again once a second, not every frame";
+  EXPECT_TRUE(stored->empty());
+
+  *full = false;
+  engine::Engine::RunSeconds(1.5);
+  EXPECT_TRUE(Settings::WriteProblem().empty());
+  EXPECT_EQ(std::get<int32_t>(stored->at("gold")), Settings::GetInt("gold"));
+  EXPECT_EQ(engine::Log::ErrorCount(), 1u);
+
+  // Full again: a new spell, told again.
+  *full = true;
+  engine::Engine::RunFrames(2);
+  EXPECT_EQ(Settings::FailedSpells(), spells + 2);
+  EXPECT_EQ(engine::Log::ErrorCount(), 2u);
+  *full = false;
+  engine::Engine::Shutdown();
+  EXPECT_TRUE(Settings::WriteProblem().empty()) << "the last flush on the way out went through";
 }
