@@ -20,7 +20,7 @@
 
 class EffectManager : public engine::Component {
  public:
-  // Set on the first frame, not at creation: screens must not call it from their own creation.
+  // Set when its object is made, cleared when it goes.
   static EffectManager* instance;
 
   // The event material of a pack's bonus cell, when the material event is on. The event state
@@ -147,7 +147,7 @@ class EffectManager : public engine::Component {
   // Shows a notice of PlayerNotices and keeps it in notices_.
   void Show_Notice(PlayerNotices::Notice notice, const std::string& why);
 
-  // Claimed on the first frame, not at creation.
+  // Claimed when the object is made.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
   // The notices shown here. One the player has not closed when this scene goes is shown again
   // in the next scene with popups.

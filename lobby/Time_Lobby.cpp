@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/AdService.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "core/Time_Manager_Main.h"
@@ -22,8 +24,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
-#include "shop/AdRewardType.h"
-#include "shop/FullAD_Ingame.h"
 
 Time_Lobby* Time_Lobby::instance = nullptr;
 
@@ -49,6 +49,8 @@ const engine::MethodTable* Time_Lobby::Methods() const {
 
 void Time_Lobby::OnCreate() {
   Reward_Min_Time = Rules().Get_Mine_Min_Time();
+  // The doubled collection that a watched video pays.
+  rewardLeases_ += AdRewards::Reward_2x_End.Hold(this, [this](std::int32_t, std::int32_t) { Reward_2x_End(); });
   Hide_Red_Dot();
 }
 
@@ -127,13 +129,15 @@ void Time_Lobby::Start_Mine() {
 void Time_Lobby::Get_Offline_Reward() {
   SocialManager* social = SocialManager::instance;
   if (!social || !social->IsLgoined_Activity()) {
-    if (EffectManager* effects = EffectManager::instance) effects->SYS_MSG_NEED_LOGIN();
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
+      effects->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();
     return;
   }
   DataManager* data = DataManager::Instance();
   if (!data || !data->Check_Can_Get_Mine()) {
-    if (EffectManager* effects = EffectManager::instance) effects->SYS_MSG_NEED_WAIT();
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
+      effects->SYS_MSG_NEED_WAIT();
     if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SETUI_LOCK();
     Hide_Red_Dot();
     return;
@@ -147,7 +151,8 @@ void Time_Lobby::Get_Offline_Reward() {
   if (elapsed >= Reward_Min_Time) {
     Get_Gold = Gold_At(now);
     if (lobby) lobby->Plus_Gold(Get_Gold);
-    if (EffectManager* effects = EffectManager::instance) effects->SystemMessage_GET_OfflineReward(Get_Gold);
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
+      effects->SystemMessage_GET_OfflineReward(Get_Gold);
   }
   record.Saved_Time_Offline = now;
   record.Delay_Stream_Mine = 0;
@@ -161,7 +166,7 @@ void Time_Lobby::View_Video_2x(double get_g_) {
   Get_Gold = get_g_;
   Get_Gold_Double = get_g_;
   // The advertisement entry calls Reward_2x_End once the video has been watched.
-  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+  if (AdService* ads = AdService::instance) {
     ads->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_OFFLINE_X2), 0);
   } else {
     engine::Log::Error("Time_Lobby::View_Video_2x: no advertisement entry in this scene");
@@ -177,7 +182,7 @@ void Time_Lobby::Reward_2x_End() {
     lobby->Plus_Gold(gold);
     lobby->SAVE_DATA(false);
   }
-  if (EffectManager* effects = EffectManager::instance)
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
     effects->SystemMessage_Gold("+" + std::to_string(engine::TruncToInt<std::int64_t>(gold * 2)), 0);
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AdService.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/Global_GameData.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -17,7 +19,6 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "shop/AdTargets.h"
 #include "shop/Shop_Draw.h"
 #include "world/Quest_Buttons.h"
 
@@ -31,7 +32,7 @@ void Show(const engine::Handle<engine::SceneObject>& o, bool shown) {
   if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
 }
 void TapEffect() {
-  if (UIEF_W_Script::instance) UIEF_W_Script::instance->Make_UI_Effect(0);
+  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Quest_Script")) fx->Make_UI_Effect(0);
 }
 void Click() {
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
@@ -40,10 +41,11 @@ void Success() {
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
 }
 void Line_Gem(std::int32_t gems) {
-  if (EffectManager::instance) EffectManager::instance->Make_Popup_Line_Gem(gems);
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
+    effects->Make_Popup_Line_Gem(gems);
 }
 void Save() {
-  if (Lobby_Main::instance) Lobby_Main::instance->SAVE_DATA(false);
+  if (Lobby_Main* lobby = SceneService(Lobby_Main::instance, "Lobby_Main", "Quest_Script")) lobby->SAVE_DATA(false);
 }
 
 }  // namespace
@@ -52,9 +54,10 @@ void Quest_Script::OnCreate() {
   // The lobby redraws the red dots after every save.
   leases_ += LobbyScreens::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
   // The advertisement service pays the doubled claims through these.
+  leases_ += AdRewards::Quest_End_Normal_VideoView.Hold(
+      this, [this](std::int32_t, std::int32_t q) { Quest_End_Normal_VideoView(q); });
   leases_ +=
-      AdTargets::Quest_End_Normal_VideoView.Hold(this, [this](std::int32_t q) { Quest_End_Normal_VideoView(q); });
-  leases_ += AdTargets::Quest_End_VideoView.Hold(this, [this](std::int32_t q) { Quest_End_VideoView(q); });
+      AdRewards::Quest_End_VideoView.Hold(this, [this](std::int32_t, std::int32_t q) { Quest_End_VideoView(q); });
 }
 
 void Quest_Script::OnFirstFrame() { Check_Red_Icon(); }
@@ -183,7 +186,8 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   Lobby_Main& lobby = *Lobby_Main::instance;
   const auto box = [&](std::int32_t b) {
     lobby.Plus_Box(b, 1);
-    if (EffectManager::instance) EffectManager::instance->SystemMessage_Box(b, "x1");
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
+      effects->SystemMessage_Box(b, "x1");
   };
   switch (q_n) {
     case 1:
@@ -212,7 +216,8 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
     case 9: {
       const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Daily(q_n);
       lobby.Plus_Gem(gems);
-      if (EffectManager::instance) EffectManager::instance->Make_Popup_Full_Gem(gems);
+      if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
+        effects->Make_Popup_Full_Gem(gems);
       Success();
       break;
     }
