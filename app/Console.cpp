@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "engine/Application.h"
@@ -37,6 +38,16 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view s) {
 }
 
 constexpr double kDefaultSceneWait = 30.0;
+
+// A number of seconds a wait may take: finite ("inf" and "nan" would never end) and at most an
+// hour, so that a slip of the keyboard cannot freeze the game for a day.
+std::optional<double> WaitSecondsOf(std::string_view text) {
+  auto seconds = engine::ParseReal<double>(text);
+  if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > Console::kMaxWait) return std::nullopt;
+  return seconds;
+}
+
+std::string MaxWaitText() { return std::to_string(static_cast<int>(Console::kMaxWait)); }
 
 // The first text field shown on screen, in screen order.
 engine::InputField* ShownInputField(engine::SceneObject& o) {
@@ -201,10 +212,9 @@ void Console::Back() {
 }
 
 void Console::WaitSeconds(std::string_view args) {
-  auto seconds = engine::ParseReal<double>(args);
-  // Not finite ("inf", "nan") would never end.
-  if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
-    Error("wait takes a number of seconds");
+  auto seconds = WaitSecondsOf(args);
+  if (!seconds) {
+    Error("wait takes a number of seconds from 0 to " + MaxWaitText());
     return;
   }
   RunFramesUntil(*seconds, "");
@@ -217,10 +227,16 @@ void Console::WaitScene(std::string_view args) {
     Error("wait-scene needs a scene name");
     return;
   }
+  if (!engine::Scenes::Exists(name)) {
+    std::string known;
+    for (const std::string& scene : engine::Scenes::Names()) known += (known.empty() ? "" : ", ") + scene;
+    Error("there is no scene " + std::string(name) + " (the scenes are " + known + ")");
+    return;
+  }
   if (!rest.empty()) {
-    auto s = engine::ParseReal<double>(rest);
-    if (!s || !std::isfinite(*s) || *s < 0) {
-      Error("wait-scene takes a scene name and a number of seconds");
+    auto s = WaitSecondsOf(rest);
+    if (!s) {
+      Error("wait-scene takes a scene name and a number of seconds from 0 to " + MaxWaitText());
       return;
     }
     seconds = *s;
@@ -233,9 +249,9 @@ void Console::WaitScene(std::string_view args) {
 void Console::WaitWeb(std::string_view args) {
   double seconds = kDefaultSceneWait;
   if (!args.empty()) {
-    auto s = engine::ParseReal<double>(args);
-    if (!s || !std::isfinite(*s) || *s < 0) {
-      Error("wait-web takes a number of seconds");
+    auto s = WaitSecondsOf(args);
+    if (!s) {
+      Error("wait-web takes a number of seconds from 0 to " + MaxWaitText());
       return;
     }
     seconds = *s;
@@ -272,6 +288,15 @@ void Console::RunFramesUntil(double seconds, const std::string& scene) {
   }
   if (!scene.empty() && engine::Scenes::Current() != scene && !Stopped())
     Error("scene " + scene + " not reached within " + std::to_string(seconds) + " s");
+}
+
+bool Console::Interrupt() {
+  if (waitKind_ != WaitKind::Seconds && waitKind_ != WaitKind::Scene) return false;
+  waitKind_ = WaitKind::None;
+  out_ << "\nwait interrupted (Ctrl-C again to leave the game)\n";
+  PrintLook();
+  out_ << "> " << std::flush;
+  return true;
 }
 
 void Console::AfterFrame() {
@@ -345,21 +370,23 @@ void Console::Get(std::string_view key) {
   out_ << key << " = " << (value ? *value : std::string("(not set)")) << "\n";
 }
 
-void Console::Help() {
-  out_ << "commands:\n"
-          "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
-          "  type TEXT                type TEXT into the text field on screen (and press enter)\n"
-          "  touch PATH | touch X Y   press the pointer on the world: on an object, or at screen pixels\n"
-          "  back                     press the back key\n"
-          "  wait SECONDS             let the game run\n"
-          "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"
-          "  wait-web [SECS]          run until the web requests out have answered (at most 30 s)\n"
-          "  look | look all          show the screen again (all: the whole tree, nothing folded)\n"
-          "  log [N]                  the last N lines of the developer log (20)\n"
-          "  get KEY                  a value of the settings store\n"
-          "  ad complete | ad cancel   end the advertisement being shown\n"
-          "  help                     this list\n"
-          "  quit                     write the settings and leave (the game is saved as you play)\n";
+const char* Console::CommandList() {
+  return "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
+         "  type TEXT                type TEXT into the text field on screen (and press enter)\n"
+         "  touch PATH | touch X Y   press the game world (the lobby's pot, potion stand and sign) at an\n"
+         "                           object, or at screen pixels\n"
+         "  back                     press the back key\n"
+         "  wait SECONDS             let the game run (at most 3600 s; Ctrl-C ends a wait at the terminal)\n"
+         "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"
+         "  wait-web [SECS]          run until the web requests out have answered (at most 30 s by default)\n"
+         "  look | look all          show the screen again (all: the whole tree, nothing folded)\n"
+         "  log [N]                  the last N lines of the developer log (20)\n"
+         "  get KEY                  a value of the settings store\n"
+         "  ad complete | ad cancel  end the advertisement being shown: watched to the end, or closed\n"
+         "  help                     this list\n"
+         "  quit                     leave; the game saves as you play, and quit saves nothing more\n";
 }
+
+void Console::Help() { out_ << "commands:\n" << CommandList(); }
 
 void Console::Error(const std::string& message) { out_ << "error: " << message << "\n"; }

@@ -343,6 +343,17 @@ void DataManager::OnFrame() {
   gameData.Infor_PlayTime += dt;
   gameData.Infor_Total_PlayTime += dt;
   Play_Time_Stream += dt;
+  Tell_Unwritten_Saves();
+}
+
+void DataManager::Tell_Unwritten_Saves() {
+  // The store keeps what it could not write and tries again; the player hears of it once each
+  // time writing stops working, with the reason, not once a frame.
+  const std::uint64_t spells = engine::Settings::FailedSpells();
+  if (spells == toldWriteFailures_) return;
+  toldWriteFailures_ = spells;
+  if (!engine::Settings::WriteProblem().empty())
+    PlayerNotices::Post(PlayerNotices::Notice::Save_Not_Written, engine::Settings::WriteProblem());
 }
 
 void DataManager::Show_Debug_Buttons() {
