@@ -253,6 +253,22 @@ const std::map<std::string, std::vector<Seed>> kSeeds = {
          r.Fast_Quest_Now_Value[1] = 8;
        },
        {}}}},
+    {"one_day_exchange_keeps_what_was_bought",
+     {{0,
+       [](GameData& r) {
+         r.playerLevel = kPastTheLocks;
+         r.Material_Have[99] = 6;  // boss coins for the two stone rows of old
+       },
+       {}}}},
+    {"draw_shop_counts_free_entries",
+     {{0,
+       [](GameData& r) {
+         // A list from an older or cloud record, not packed: only entries 89 and 99 are free.
+         r.playerLevel = kPastTheLocks;
+         r.gem = 3000;
+         for (int i = 0; i < r.Inven_Weapon_Index.Length(); ++i) r.Inven_Weapon_Index[i] = i == 89 || i == 99 ? 0 : 1;
+       },
+       {}}}},
     {"world_map_modes",
      {{0,
        [](GameData& r) {
@@ -419,6 +435,28 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
        EXPECT_EQ(record.Equiped_3_Helmet, 1);
        EXPECT_EQ(record.Infor_Draw_Eq, 1) << "the watched video's one item; the cancelled one drew none";
        EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("ADMOB_REWARD_TYPE")), 7);
+     }},
+    {"one_day_exchange_keeps_what_was_bought",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 3u);
+       EXPECT_EQ(runs[1].record.Material_Have[99], 0) << "both rows paid";
+       for (const Left& run : {runs[1], runs[2]}) {
+         const GameData& record = run.record;
+         EXPECT_EQ(record.Material_Have[1], 5);
+         EXPECT_EQ(record.Material_Have[2], 5);
+         EXPECT_EQ(record.Material_Have[47] + record.Material_Have[48], 0) << "no stones sold";
+       }
+       EXPECT_TRUE(runs[2].record.Oneday_Shop_Buyed[1] && runs[2].record.Oneday_Shop_Buyed[2]);
+     }},
+    {"draw_shop_counts_free_entries",
+     [](const std::vector<Left>& runs) {
+       ASSERT_EQ(runs.size(), 2u);
+       const GameData& record = runs[1].record;
+       EXPECT_EQ(record.gem, 3000) << "refused before paying";
+       int free = 0;
+       for (int i = 0; i < record.Inven_Weapon_Index.Length(); ++i) free += record.Inven_Weapon_Index[i] == 0;
+       EXPECT_EQ(free, 2);
+       EXPECT_EQ(record.Infor_Draw_Eq, 0);
      }},
     {"world_map_modes",
      [](const std::vector<Left>& runs) {
