@@ -447,6 +447,9 @@ const std::map<std::string, std::function<void(const std::vector<Left>&)>> kReco
          EXPECT_EQ(record.Material_Have[47] + record.Material_Have[48], 0) << "no stones sold";
        }
        EXPECT_TRUE(runs[2].record.Oneday_Shop_Buyed[1] && runs[2].record.Oneday_Shop_Buyed[2]);
+       // The start-up checks take back nothing that was bought.
+       for (int m = 1; m < runs[1].record.Material_Have.Length(); ++m)
+         EXPECT_EQ(runs[2].record.Material_Have[m], runs[1].record.Material_Have[m]) << "material " << m;
      }},
     {"draw_shop_counts_free_entries",
      [](const std::vector<Left>& runs) {
