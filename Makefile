@@ -1,10 +1,10 @@
-# make run | make test | make bench | make sanitize | make clang | make fuzz
+# make run | make test | make journey-digests | make bench | make sanitize | make clang | make fuzz
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Seconds each fuzz target runs.
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build run test bench sanitize clang fuzz clean
+.PHONY: all deps build run test journey-digests bench sanitize clang fuzz clean
 
 all: build
 
@@ -20,6 +20,11 @@ run: build
 
 test: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+# Rewrites tests/journeys/*.digest after a change meant to alter what journeys store (ARGS: names).
+journey-digests: deps
+	@cmake --preset default >/dev/null
+	@JOBS=$(JOBS) ./scripts/update-journey-digests $(ARGS)
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -218,6 +218,8 @@ void GameScript_UI_Battle::SetUI() {
       only({&UI_OVER_END, &UI_POTION_SHOP});
       if (!Game_End) {
         Game_End = true;
+        Set_End_Buttons(UI_OVER_END);
+        SetUI_Over_End_Next();
         SetUI_Potion_Shop();
       }
       break;
@@ -228,6 +230,7 @@ void GameScript_UI_Battle::SetUI() {
       only({&UI_CLEAR_END, &UI_POTION_SHOP});
       if (!Game_End) {
         Game_End = true;
+        Set_End_Buttons(UI_CLEAR_END);
         SetUI_GetItems();
         Set_Save_Data_Clear();
         SetUI_Potion_Shop();
@@ -299,6 +302,22 @@ void GameScript_UI_Battle::Leave_To(const char* scene, bool nextStage) {
   engine::Scenes::Load(scene);
 }
 
+void GameScript_UI_Battle::Set_End_Buttons(ObjectRef& panel) {
+  if (!panel) return;
+  for (ObjectRef& group : UI_END_BUTTONS)
+    if (group && group->Parent() != panel.Get()) group->SetParent(panel.Get());
+}
+
+bool GameScript_UI_Battle::Next_Stage_Open() const {
+  GameScript_BKH* d = GameScript_BKH::instance;
+  if (!d || !Bool_Next_Btn_On || d->MODE < 0 || d->MODE > 11) return false;
+  // The world map lets the player into the stages he has cleared and the one after his best.
+  if (d->STAGE > RulesRecord::Get().Max_stageclear[d->MODE]) return false;
+  StageHandoff next = *d;
+  next.STAGE += 1;
+  return next.Fault().empty();
+}
+
 void GameScript_UI_Battle::togiveup() {
   if (!Unlocked()) return;
   Leave_To("6_Loading_tolobby", false);
@@ -320,6 +339,10 @@ void GameScript_UI_Battle::tolobby_summon() { To_Lobby_Page(*this, 5); }
 
 void GameScript_UI_Battle::tonext() {
   if (!Unlocked()) return;
+  if (!Next_Stage_Open()) {
+    engine::Log::Dev("GameScript_UI_Battle: no next stage after this one");
+    return;
+  }
   Leave_To("5_Loading_togame", true);
 }
 

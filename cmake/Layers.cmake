@@ -59,8 +59,23 @@ function(sw_tests layer)
   if(layer STREQUAL "app")
     add_dependencies(${target} swordsman)
     target_compile_definitions(${target} PRIVATE SWORDSMAN_BIN="$<TARGET_FILE:swordsman>")
+    gtest_discover_tests(${target} TEST_FILTER "-Journeys/*" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    sw_journey_tests(${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# One CTest test per file of tests/journeys/, listed from the files each time CTest runs, so a
+# new journey runs without a rebuild (the program finds its journeys the same way).
+function(sw_journey_tests target)
+  set(SW_JOURNEYS ${CMAKE_SOURCE_DIR}/tests/journeys)
+  set(SW_JOURNEY_RUNNER "$<TARGET_FILE:${target}>")
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/JourneyTests.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/${target}_journeys.cmake.in
+                 @ONLY)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_journeys.cmake
+       INPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_journeys.cmake.in)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${target}_journeys.cmake)
 endfunction()
 
 # One benchmark program per file of bench/.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/DataStreamManager.h"
@@ -54,6 +55,9 @@ struct Product {
   const char* shown;  // the template made, or the message start
   Goods goods;
 };
+
+// Printed in a failure (and in CTest's list) as the product's number, not as bytes.
+void PrintTo(const Product& p, std::ostream* os) { *os << "product " << p.n; }
 
 const Product kProducts[] = {
     {0, 220, 2, "SMSG_GET_ITEM_LOBBY", {}},
