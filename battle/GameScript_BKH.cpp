@@ -16,6 +16,7 @@
 #include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
 #include "core/EffectManager.h"
+#include "core/EventService.h"
 #include "core/EffectManager_Click.h"
 #include "core/FrameManager.h"
 #include "core/InGameBgm.h"
@@ -36,7 +37,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
-#include "world/Event_Main.h"
 
 GameScript_BKH* GameScript_BKH::instance = nullptr;
 
@@ -139,9 +139,9 @@ void GameScript_BKH::OnCreate() {
 
 void GameScript_BKH::Awake_Data() {
   // The event flags as they stand when the battle opens; an event that ends mid-fight still pays.
-  if (Event_Main::instance) {
-    Bool_Drop_Event = Event_Main::instance->ON_Event_Drop2x;
-    Bool_Gold_Event = Event_Main::instance->ON_Event_Gold2x;
+  if (EventService::instance) {
+    Bool_Drop_Event = EventService::instance->ON_Event_Drop2x;
+    Bool_Gold_Event = EventService::instance->ON_Event_Gold2x;
   }
   if (DataBaseScript::instance) Get_Gold_Passive_Persent = DataBaseScript::instance->Get_Total_Get_Gold();
   Bool_PSkill_Parry = RulesRecord::Get().Skill_Passive_2[1];

@@ -11,6 +11,7 @@
 #include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
 #include "battle/UIEF_Battle_Script.h"
+#include "core/AdService.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/State_Manager.h"
@@ -85,6 +86,9 @@ const engine::MethodTable* GameScript_UI_Battle::Methods() const {
 // ---- Creation and the first frame
 
 void GameScript_UI_Battle::OnCreate() {
+  // The potions that a watched video pays.
+  rewardLeases_ +=
+      AdRewards::toend_buy_all_potion_battle.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
   Now_Star = 0;
   Potion_State = engine::Settings::GetInt("Potion_Shop_ingame");
   Stream_Time_Play = 0;

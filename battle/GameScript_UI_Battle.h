@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/FixedArray.h"
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -164,5 +165,6 @@ class GameScript_UI_Battle : public engine::Component {
   void Set_End_Buttons(ObjectRef& panel);
   void Clear_Mode_Progress();
 
+  HookLeases rewardLeases_;
   engine::InstanceClaim<GameScript_UI_Battle> claim_{instance, this, "GameScript_UI_Battle"};
 };

@@ -16,7 +16,7 @@
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
-#include "shop/AdRewardType.h"
+#include "core/AdRewardType.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
 #include "shop/FullAD_Ingame.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/EventService.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/EffectManager.h"
@@ -17,10 +18,9 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
-#include "shop/AdRewardType.h"
+#include "core/AdRewardType.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
-#include "world/Event_Main.h"
 
 namespace {
 
@@ -302,7 +302,7 @@ void Shop_Script::toreset_icestone() {
 
 void Shop_Script::SetUI_Shop_Event() {
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(false); });
-  const Event_Main* events = Event_Main::instance;
+  const EventService* events = EventService::instance;
   const DataBaseScript* rules = DataBaseScript::instance;
   if (!events || !events->ON_Event_Drop_Event_Material || !rules) return;
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(true); });

@@ -1,8 +1,7 @@
 // The content check over every shipped scene and template: each button calls a method its
 // target registers, with an argument that method takes; each scene opens without an error;
 // and a tap on any button a scene shows leaves no error behind (no missing method, template,
-// table row or text, no list read past its end). Screens still to come log "not built yet":
-// those lines are theirs, not faults of the content.
+// table row or text, no list read past its end).
 
 #include <gtest/gtest.h>
 
@@ -94,14 +93,13 @@ class ContentCheck : public EngineTest {
     return faults;
   }
 
-  // Errors logged since the event log's index `from`, but for screens still to come.
+  // Errors logged since the event log's index `from`.
   std::vector<std::string> ErrorsSince(size_t from) const {
     std::vector<std::string> errors;
     const auto& events = Events();
     for (size_t i = from; i < events.size(); ++i) {
       const std::string& line = events[i].text;
       if (events[i].kind != "log" || line.rfind("Error: ", 0) != 0) continue;
-      if (line.find("not built yet") != std::string::npos) continue;
       errors.push_back(line);
     }
     return errors;
