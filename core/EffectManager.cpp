@@ -38,10 +38,14 @@ void Send(engine::SceneObject* popup, std::string_view method, const engine::Arg
 
 }  // namespace
 
-void EffectManager::OnCreate() { Audio_This = SoundSwitches::SourceOf(Audio_This, *this); }
+void EffectManager::OnCreate() {
+  Audio_This = SoundSwitches::SourceOf(Audio_This, *this);
+  // Claimed when made, so the screens' first frames (the lobby's entry check among them) find it.
+  claim_.emplace(instance, this, "EffectManager");
+  hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
+}
 
 void EffectManager::OnFirstFrame() {
-  claim_.emplace(instance, this, "EffectManager");
   // Notices posted before any popup could show them come now, and later ones at once.
   PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice, const std::string& why) {
     if (notice == PlayerNotices::Notice::Unreadable_Save)
@@ -50,7 +54,6 @@ void EffectManager::OnFirstFrame() {
                         "If save_pass_phrase in config.json was changed, set it back and start again.",
                     2);
   });
-  hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
 }
 
 void EffectManager::OnDestroy() {

@@ -19,7 +19,7 @@
 
 class EffectManager : public engine::Component {
  public:
-  // Set on the first frame, not at creation: screens must not call it from their own creation.
+  // Set when its object is made, cleared when it goes.
   static EffectManager* instance;
 
   // The event material of a pack's bonus cell, when the material event is on. The event state
@@ -136,7 +136,7 @@ class EffectManager : public engine::Component {
   engine::SceneObject* MakeSlotMessage(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup,
                                        const std::string& text);
 
-  // Claimed on the first frame, not at creation.
+  // Claimed when the object is made.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
   HookLeases hooks_;
 };

@@ -18,7 +18,7 @@ void Add_Fast(Fast_Quest_Kind kind, std::int32_t amount) { Add(Record().Fast_Que
 
 }  // namespace
 
-void TrackingManager::OnFirstFrame() { claim_.emplace(instance, this, "TrackingManager"); }
+void TrackingManager::OnCreate() { claim_.emplace(instance, this, "TrackingManager"); }
 
 void TrackingManager::TRK_CLEAR_STAGE(std::int32_t, std::int32_t) { Add(Record().Infor_ClearNumber, 1); }
 

@@ -117,9 +117,9 @@ class Game_Option : public engine::Component {
   void loadend(std::string getdata_);
   void loadend_error();
 
-  // The lobby's auto-attack switch without the panel (the first level-up in a scene whose
-  // options panel is missing still turns the hero's strikes on).
-  static void Flip_Lobby_Attack();
+  // The first level-up turns the hero's strikes on (a hero who switched them on at the sign
+  // keeps them on), and the panel shows it; without the panel the switch is set all the same.
+  static void Lobby_Attack_On();
 
  private:
   engine::Routine Wait_View_LoadedTime();

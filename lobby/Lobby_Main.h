@@ -376,6 +376,8 @@ class Lobby_Main : public engine::Component {
   void Stream_Save();
   // Runs a deferred save still pending now (the lobby is about to load another scene).
   void Flush_Deferred_Save();
+  // Every way out of the lobby or back into it: the deferred save first, then the scene.
+  void Load_Scene_Flushed(const char* scene);
   // The record was replaced by a cloud copy: refill the cache from it, drop the pending save.
   void Reload_Wallet_From_Record();
 
@@ -758,7 +760,6 @@ class Lobby_Main : public engine::Component {
   void Select_Tap(std::int32_t Lobby_Main::*state, std::int32_t numb_);
   void Shortcut(std::int32_t page);
   void Send_Hero_Look();
-  void Load_Scene_Flushed(const char* scene);
   // A wallet index from a table: true when it is inside the stock, else logged.
   bool Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const;
   // A level-up gift of a material: raises the count to the gift, never lowers it.

@@ -10,6 +10,7 @@
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Time.h"
@@ -350,8 +351,9 @@ void Lobby_Main::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std
     default:
       break;
   }
-  if (bool_with_popup_ && EffectManager::instance)
-    EffectManager::instance->Make_Popup_Item_Lobby(eq_type, eq_index, get_numb_, bool_line_);
+  if (!bool_with_popup_) return;
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Get_Item_Lobby"))
+    effects->Make_Popup_Item_Lobby(eq_type, eq_index, get_numb_, bool_line_);
 }
 
 // ---- Save bridge ----
@@ -408,7 +410,10 @@ void Lobby_Main::SAVE_DATA(bool bool_with_power_change_) {
 
 void Lobby_Main::SAVE_DATA_POWER_Change_With_Popup() {
   SAVE_DATA(true);
-  if (up_power != 0 && EffectManager::instance) EffectManager::instance->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
+  if (up_power == 0) return;
+  if (EffectManager* effects =
+          SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.SAVE_DATA_POWER_Change_With_Popup"))
+    effects->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
 }
 
 void Lobby_Main::DATA_CHANGED() {

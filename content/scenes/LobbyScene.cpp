@@ -128,6 +128,12 @@ void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby
   lobby.Label_M_Gold = LabelOf(scenes::Text(header, "Gold", ""));
   lobby.Label_M_Gem = LabelOf(scenes::Text(header, "Gems", ""));
   lobby.Label_M_Ruby = LabelOf(scenes::Text(header, "Rubies", ""));
+  lobby.Label_M_Mileage = LabelOf(scenes::Text(header, "Mileage", ""));
+  lobby.Label_M_Sp = LabelOf(scenes::Text(header, "StatPoints", ""));
+  lobby.Label_M_Bosscoin = LabelOf(scenes::Text(header, "BossCoins", ""));
+  lobby.Label_M_Firestone = LabelOf(scenes::Text(header, "FireStones", ""));
+  lobby.Label_M_Icestone = LabelOf(scenes::Text(header, "IceStones", ""));
+  lobby.Label_M_Leafstone = LabelOf(scenes::Text(header, "LeafStones", ""));
   b.Button(header, "BuyGold", "+ Gold", "to_gold_shop");
   b.Button(header, "BuyGems", "+ Gems", "to_gem_shop");
   b.Button(header, "Packs", "Packs", "to_Shop_Iap");
@@ -163,6 +169,8 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     scenes::Text(panel, "Title", std::string("Equipment: ") + kSlots[t]);
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
+  // Sword souls are bought with boss coins: the slot shows how many the hero holds.
+  lobby.Label_M_Bosscoin_2 = LabelOf(scenes::Text(*lobby.UI_INVEN_0_EQUIPMENT.At(17), "BossCoins", ""));
   BuildEquipmentSlotPanels(lobby, b.target_);
   BuildWeaponListPages(lobby, b.target_);
   BuildTBHonorPetPanels(lobby, b.target_);
@@ -444,6 +452,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_11");
 
   b.Button(*page[12], "Crafting", "Potion crafting", "toselect_potion_tap_open");
+  m.Label_M_Bosscoin_Potion_Upgrade = LabelOf(scenes::Text(*page[12], "BossCoins", ""));
 
   // Collections: a tab per collection, each with its rarity groups.
   auto cl = b.Group(*page[13], "CollectionTabs", "Collections",
@@ -737,6 +746,7 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   ui.COLLIDER_SUPPORT_WEAPON = at(pages + "Page0/Slots/Slot1/Support");
   ui.OB_LOCK_BTN_SUPPORT_WEAPON = Lock(at(pages + "Page0/Slots/Slot1/Support"), holder, -1);
   ui.OB_POT = engine::FindObject("PracticeFight/Pot");
+  ui.OB_POTION.Set({engine::FindObject("PracticeFight/PotionStand")});
   ui.OB_PLUS_SHOP.Set({at("Header/BuyGold"), at("Header/BuyGems")});
 
   // The five skill slots and the five artifact slots, each locked until its level.
@@ -995,6 +1005,11 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
     button(links, "MoreGames", "More games", "tomoregame");
     button(links, "Videos", "Videos", "toyoutube");
   }
+  // The review prompt's two ways out: the review page, or back to the lobby view.
+  if (engine::SceneObject* review = m.UI_ALL.At(2)) {
+    button(*review, "Rate", "Rate the game", "toreview");
+    button(*review, "Later", "Not now", "tox_close");
+  }
   // The cloud panels over the page, and the exit panel.
   if (engine::SceneObject* save = m.UI_ALL.At(4)) {
     button(*save, "Save", "Save now", "tosave");
@@ -1029,7 +1044,8 @@ void BuildLobby() {
   auto& view = b.Holder(all, "LobbyView");
   scenes::Text(view, "Title", "[87ceeb]Lobby[-]");
   b.Button(view, "WorldMap", "World map", "toworld");
-  b.Button(view, "Dungeons", "Dungeons", "toworld_with_type", 1);
+  // The map opens its dungeon page for mode 8 only.
+  b.Button(view, "Dungeons", "Dungeons", "toworld_with_type", 8);
   BuildGuidedQuest(view);
   auto& open = b.Holder(all, "Page");
   b.Button(open, "Close", "Close", "CloseUI");
