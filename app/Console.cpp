@@ -74,8 +74,11 @@ bool Console::Execute(std::string_view line) {
     WaitWeb(args);
   } else if (command == "wait-scene") {
     WaitScene(args);
-  } else if (command == "look" && args.empty()) {
-    // shown below
+  } else if (command == "look" && (args.empty() || args == "all")) {
+    if (args == "all") {
+      PrintLook(true);
+      look = false;
+    }
   } else if (command == "log") {
     PrintLog(args);
     look = false;
@@ -106,13 +109,24 @@ bool Console::Tap(std::string_view what) {
   }
   std::string path(what);
   if (auto n = engine::ParseInt<int>(what)) {
-    auto buttons = engine::UiText::Buttons();
-    if (*n < 1 || static_cast<size_t>(*n) > buttons.size()) {
-      Error("no button [" + std::string(what) + "] (there are " + std::to_string(buttons.size()) + ")");
+    // The numbers of the screen last shown: a popup that came up since moves none of them.
+    if (!screenShown_) {
+      std::vector<engine::SceneObject*> buttons;
+      engine::UiText::Render(engine::UiText::Options{ansi_, true}, &buttons);
+      shownButtons_.clear();
+      for (engine::SceneObject* b : buttons) shownButtons_.push_back(b->Path());
+    }
+    if (*n < 1 || static_cast<size_t>(*n) > shownButtons_.size()) {
+      Error("no button [" + std::string(what) + "] (there are " + std::to_string(shownButtons_.size()) + ")");
       return false;
     }
-    path = buttons[static_cast<size_t>(*n - 1)]->Path();
+    path = shownButtons_[static_cast<size_t>(*n - 1)];
   }
+  if (engine::SceneObject* button = engine::FindObject(path); button && button->ActiveInHierarchy())
+    if (engine::SceneObject* cover = engine::UiText::CoveredBy(*button)) {
+      Error(path + " is covered by " + cover->Path());
+      return false;
+    }
   std::string why = engine::Input::Tap(path);
   if (!why.empty()) {
     Error(why);
@@ -303,9 +317,14 @@ void Console::ShowNewScene() {
   out_ << "> " << std::flush;
 }
 
-void Console::PrintLook() {
+void Console::PrintLook(bool all) {
   shownScene_ = engine::Scenes::Current();
-  out_ << "== " << engine::Scenes::Current() << " ==\n" << engine::UiText::Render(engine::UiText::Options{ansi_});
+  std::vector<engine::SceneObject*> buttons;
+  const std::string screen = engine::UiText::Render(engine::UiText::Options{ansi_, !all}, &buttons);
+  shownButtons_.clear();
+  for (engine::SceneObject* b : buttons) shownButtons_.push_back(b->Path());
+  screenShown_ = true;
+  out_ << "== " << engine::Scenes::Current() << " ==\n" << screen;
 }
 
 void Console::PrintLog(std::string_view args) {
@@ -335,7 +354,7 @@ void Console::Help() {
           "  wait SECONDS             let the game run\n"
           "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"
           "  wait-web [SECS]          run until the web requests out have answered (at most 30 s)\n"
-          "  look                     show the screen again\n"
+          "  look | look all          show the screen again (all: the whole tree, nothing folded)\n"
           "  log [N]                  the last N lines of the developer log (20)\n"
           "  get KEY                  a value of the settings store\n"
           "  ad complete | ad cancel   end the advertisement being shown\n"

@@ -261,7 +261,9 @@ void Game_Option::SetUI_Option() {
   onWhenZero(Sprite_ONOFF_TEXT2, "texton2");
   onWhenZero(Sprite_ONOFF_SFX_BGM, "bgmoff");
   onWhenZero(Sprite_ONOFF_SFX_EFFECT, "effectoff");
-  SetSprite(Sprite_AutoAttack, engine::Settings::GetInt("LOBBY_ATTACK", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF");
+  const char* attack = engine::Settings::GetInt("LOBBY_ATTACK", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF";
+  SetSprite(Sprite_AutoAttack, attack);
+  SetSprite(Sprite_AutoAttack_Sign, attack);
   SetSprite(Sprite_AutoAttack_Enenmy,
             engine::Settings::GetInt("LOBBY_ATTACK_ENEMY", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF");
 

@@ -45,6 +45,8 @@ class Game_Option : public engine::Component {
   engine::Handle<engine::Label> Label_WideCam, Label_Player_Name, Label_UserId, Label_Version;
   Sprites Language_Selected{"Language_Selected"};
   engine::Handle<engine::Sprite> Sprite_AutoAttack, Sprite_AutoAttack_Enenmy;
+  // The practice fight's sign in the lobby's world shows the same on/off face.
+  engine::Handle<engine::Sprite> Sprite_AutoAttack_Sign;
   engine::Handle<engine::SceneObject> OB_WEATHER, BTN_SOCIAL_LOGIN, BTN_SOCIAL_LOGINED;
   Objects UI_CLOUD_ONEDAY{"UI_CLOUD_ONEDAY"};
   engine::Handle<engine::Label> Label_CLOUD_Delay_Time, Label_SavedTime, Label_Power_Rank, Label_Player_Power,
