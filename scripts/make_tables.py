@@ -338,11 +338,15 @@ def sp_pair(index, rare, shift):
     return sp, base * rare
 
 
+# The workshop's first single craft of a common weapon always makes this one: it is common too.
+FIRST_CRAFT_WEAPON = 10
+
+
 def weapons():
     rows = []
     for i in range(1, EQ_COUNT[1] + 1):
-        r = rare_of(i, 5)
-        name = item_name(1, i, r)
+        r = 1 if i == FIRST_CRAFT_WEAPON else rare_of(i, 5)
+        name = "Worn Sword of the Forge" if i == FIRST_CRAFT_WEAPON else item_name(1, i, r)
         dmg = 10 * r * r + 4 * i
         speed = round(0.45 - 0.05 * ((i - 1) % 5) - 0.01 * (r - 1), 2)
         skill = ((i - 1) % SKILLS) + 1 if r >= 3 else 0
@@ -593,8 +597,10 @@ def magic_shops():
         rows.append([n, name, add_name(4500 + n, name), n, 0, n, 1 + (n % 3) * 2, r, 1000 * r * r, 10 * r])
     table("Magicshop.csv", cols(*MAGIC_L), rows)
 
-    # One-day exchanges: (goods kind, index, count) for (price kind, index, amount).
-    trades = [(0, 47, 5, 4, 0, 3), (0, 48, 5, 4, 0, 3), (5, 3, 1, 4, 0, 10), (2, 0, 50, 4, 0, 20),
+    # One-day exchanges: (goods kind, index, count) for (price kind, index, amount). Fire and ice
+    # stones are never sold: the stone resets and the start-up ice-stone check count only the
+    # stones the stages give.
+    trades = [(0, 1, 5, 4, 0, 3), (0, 2, 5, 4, 0, 3), (5, 3, 1, 4, 0, 10), (2, 0, 50, 4, 0, 20),
               (1, 0, 100000, 2, 0, 30), (0, 21, 10, 1, 0, 50000), (0, 46, 1, 2, 0, 100), (3, 0, 30, 4, 0, 5),
               (6, 6, 5, 2, 0, 80), (7, 6, 5, 2, 0, 80), (8, 1, 3, 4, 0, 15), (9, 0, 10, 2, 0, 60)]
     rows = []
