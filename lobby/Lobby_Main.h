@@ -323,6 +323,8 @@ class Lobby_Main : public engine::Component, public Lobby_Wallet {
   // Exits to the world map.
   void toworld();
   void toworld_with_type(std::int32_t numb_);
+  // Every way out of the lobby or back into it: the deferred save first, then the scene.
+  void Load_Scene_Flushed(const char* scene);
 
   // Entry checks of the first frame.
   void Check_Start_Open_Inven();
@@ -679,7 +681,6 @@ class Lobby_Main : public engine::Component, public Lobby_Wallet {
   void Select_Tap(std::int32_t Lobby_Main::*state, std::int32_t numb_);
   void Shortcut(std::int32_t page);
   void Send_Hero_Look();
-  void Load_Scene_Flushed(const char* scene);
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
 

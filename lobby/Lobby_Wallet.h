@@ -58,6 +58,9 @@ class Lobby_Wallet {
   std::int32_t Now_Potion_Warehouse(std::int32_t kind) const;
 
   void Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb);
+  // What the wallet holds of a price's kind: the amount Item_Minus takes from (pieces live in the
+  // record only).
+  double Item_Now(std::int32_t item_type, std::int32_t item_type_etc_index) const;
   void Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_price);
   void Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std::int32_t get_numb_, bool bool_with_popup_,
                       bool bool_line_);
