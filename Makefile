@@ -1,4 +1,5 @@
-# make run | make test | make bench | make sanitize | make clang | make fuzz | make format-check
+# make run | make test | make journey-digests | make bench | make sanitize | make clang | make fuzz
+# make format-check
 JOBS ?= $(shell nproc)
 ARGS ?=
 # UNITY=OFF compiles file by file (quick one-file rebuilds); ON compiles the game folders and the
@@ -10,7 +11,7 @@ CLANG_FORMAT ?= clang-format-14
 # Seconds each fuzz target runs.
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build run test bench bench-smoke sanitize clang fuzz format-check clean
+.PHONY: all deps build run test journey-digests bench bench-smoke sanitize clang fuzz format-check clean
 
 all: build
 
@@ -26,6 +27,11 @@ run: build
 
 test: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+# Rewrites tests/journeys/*.digest after a change meant to alter what journeys store (ARGS: names).
+journey-digests: deps
+	@cmake --preset default $(CONFIGURE) >/dev/null
+	@JOBS=$(JOBS) ./scripts/update-journey-digests $(ARGS)
 
 bench: deps
 	@cmake --preset release $(CONFIGURE) >/dev/null

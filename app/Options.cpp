@@ -53,6 +53,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       auto v = value();
       if (!v) return std::nullopt;
       o.script = *v;
+    } else if (arg == "--event-log") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      o.eventLog = *v;
     } else {
       error = "unknown option " + std::string(arg);
       return std::nullopt;
@@ -64,7 +68,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
 
 const char* Options::Usage() {
   return "usage: swordsman [--data-dir DIR] [--seed N] [--frame-time SECONDS] [--script FILE]\n"
-         "                 [--help] [--version]\n"
+         "                 [--event-log FILE] [--help] [--version]\n"
          "\n"
          "Plays the game in the terminal. With --script FILE, or with commands on standard\n"
          "input when it is not a terminal, runs the commands with a fixed frame time and\n"
@@ -74,5 +78,6 @@ const char* Options::Usage() {
          "                        (default $XDG_DATA_HOME/swordsman or ~/.local/share/swordsman)\n"
          "  --seed N              seed of the random numbers (scripts: 1; play: from the clock)\n"
          "  --frame-time SECONDS  game time per frame (scripts: 1/60; play: the wall clock)\n"
-         "  --script FILE         run the commands in FILE\n";
+         "  --script FILE         run the commands in FILE\n"
+         "  --event-log FILE      at the end, write what the run did to FILE, one event a line\n";
 }

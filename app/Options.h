@@ -11,6 +11,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::optional<float> frameTime;
   std::filesystem::path script;
+  std::filesystem::path eventLog;  // where the run's event log is written at its end
   bool help = false;
   bool version = false;
 

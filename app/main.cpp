@@ -16,6 +16,7 @@
 #include "core/FrameManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/platform/PlatformServices.h"
@@ -24,6 +25,17 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnSigint(int) { g_interrupted = 1; }
+
+// The event log as text: "frame kind text", line breaks in a text written as \n.
+void WriteEventLog(const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  for (const engine::Event& e : engine::EventLog::Events()) {
+    std::string text;
+    for (const char c : e.text) text += c == '\n' ? std::string("\\n") : std::string(1, c);
+    out << e.frame << ' ' << e.kind << ' ' << text << '\n';
+  }
+  if (!out) std::cerr << "swordsman: cannot write the event log " << file.string() << "\n";
+}
 
 void RunScript(std::istream& in, Console& console) {
   std::string line;
@@ -152,6 +164,7 @@ int main(int argc, char** argv) {
   const std::string failure = engine::Application::Failure();
   engine::PlatformServices::Shutdown();
   engine::Engine::Shutdown();
+  if (!options->eventLog.empty()) WriteEventLog(options->eventLog);
   if (!failure.empty()) {
     std::cerr << "swordsman: " << failure << "\nswordsman: stopped; nothing was saved. Reinstall the game.\n";
     return 1;

@@ -7,6 +7,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "battle/SceneList.h"
+#include "battle/BattleUpHooks.h"
 #include "core/Img_Level.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
@@ -18,7 +19,6 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
@@ -42,7 +42,7 @@ bool Companion::May_Charge() {
     case 1:
       return GameScript_BKH::instance != nullptr && GameScript_BKH::instance->InFight();
     case 0:
-      return Lobby_Main::instance != nullptr && Lobby_Main::instance->UI_STATE_ALL == 0 &&
+      return BattleUpHooks::Lobby_UI_STATE_ALL && BattleUpHooks::Lobby_UI_STATE_ALL() == 0 &&
              State_Manager::instance->UI_ACTIVE && engine::Settings::GetInt("LOBBY_ATTACK") == 1;
     default:
       return false;

@@ -15,6 +15,8 @@
 #include "battle/UIEF_Battle_Script.h"
 #include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
+#include "core/EffectManager.h"
+#include "core/EventService.h"
 #include "core/EffectManager_Click.h"
 #include "core/FrameManager.h"
 #include "core/InGameBgm.h"
@@ -24,6 +26,7 @@
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -31,9 +34,10 @@
 #include "engine/physics/Finder.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
-#include "world/Event_Main.h"
+#include "rules/RulesText.h"
 
 GameScript_BKH* GameScript_BKH::instance = nullptr;
 
@@ -86,10 +90,23 @@ const engine::MethodTable* GameScript_BKH::Methods() const {
       {"Wait_Make_Enemy_Boss", &GameScript_BKH::Wait_Make_Enemy_Boss},
       {"Wait_StageClear", &GameScript_BKH::Wait_StageClear},
       {"Wait_GameOver", &GameScript_BKH::Wait_GameOver},
+      {"Wait_Back_To_Map", &GameScript_BKH::Wait_Back_To_Map},
       {"Wait_Enemy_Skill_Icons", &GameScript_BKH::Wait_Enemy_Skill_Icons},
       {"Wait_Skill_cut_scene", &GameScript_BKH::Wait_Skill_cut_scene},
   });
   return &table;
+}
+
+std::string StageHandoff::Fault() const {
+  const std::string stage = "mode " + std::to_string(MODE) + " stage " + std::to_string(STAGE);
+  if (MODE < 0 || MODE > 11) return stage + ": no such mode";
+  if (STAGE_DIFFICULT < 0 || STAGE_DIFFICULT > 2) return stage + ": no difficulty " + std::to_string(STAGE_DIFFICULT);
+  const DB_Dungeon_Manager* dungeons = DB_Dungeon_Manager::instance;
+  if (!dungeons) return {};  // nothing to test against: the set-up reports the missing rules itself
+  if (!dungeons->Has_Dungeon_Csv_Data(MODE, STAGE)) return stage + ": the stage table has no such row";
+  if (MODE == 9 && dungeons->Get_Mode_9_Monster_Data(STAGE_TYPE)[2] == 0)
+    return stage + ": the event dungeon has no monsters of type " + std::to_string(STAGE_TYPE);
+  return {};
 }
 
 StageHandoff StageHandoff::Read() {
@@ -112,6 +129,7 @@ void GameScript_BKH::OnCreate() {
 
   Player_Alive = true;
   static_cast<StageHandoff&>(*this) = StageHandoff::Read();
+  Stage_Fault = Fault();
   Awake_Data();
   for (std::int32_t i = 1; i < KILL_MONSTER_INDEX.Length(); ++i) KILL_MONSTER_INDEX[i] = 0;
   for (std::int32_t i = 1; i < WP_PRO_EXP.Length(); ++i) WP_PRO_EXP[i] = 0;
@@ -120,9 +138,9 @@ void GameScript_BKH::OnCreate() {
 
 void GameScript_BKH::Awake_Data() {
   // The event flags as they stand when the battle opens; an event that ends mid-fight still pays.
-  if (Event_Main::instance) {
-    Bool_Drop_Event = Event_Main::instance->ON_Event_Drop2x;
-    Bool_Gold_Event = Event_Main::instance->ON_Event_Gold2x;
+  if (EventService::instance) {
+    Bool_Drop_Event = EventService::instance->ON_Event_Drop2x;
+    Bool_Gold_Event = EventService::instance->ON_Event_Gold2x;
   }
   if (DataBaseScript::instance) Get_Gold_Passive_Persent = DataBaseScript::instance->Get_Total_Get_Gold();
   Bool_PSkill_Parry = RulesRecord::Get().Skill_Passive_2[1];
@@ -145,9 +163,26 @@ void GameScript_BKH::OnFirstFrame() {
   Set_Start_Unlock();
   SetUI_Weapon_Change(0);
   Set_Potion_One();
+  if (!Stage_Fault.empty()) {
+    StartRoutine(Wait_Back_To_Map(), "Wait_Back_To_Map");
+    return;
+  }
   Set_Start_Map_Object();
 
   StartRoutine(Wait_Walk(), "Wait_Walk");
+}
+
+// A stage that cannot be set up: the player is told and taken back to the world map, where he
+// picks a stage that exists. Nothing of this visit is written.
+engine::Routine GameScript_BKH::Wait_Back_To_Map() {
+  engine::Log::Dev("GameScript_BKH: no battle on " + Stage_Fault + "; back to the world map");
+  engine::Settings::SetInt("play10x", 0);
+  // The scene's popups take their instance on their first frame.
+  co_await engine::NextFrame();
+  if (EffectManager::instance) EffectManager::instance->SystemMessage(RulesText::UiOrEmpty(218), 2);
+  co_await engine::WaitReal(2.5f);
+  Speed_Normal("GameScript_BKH::Wait_Back_To_Map");
+  engine::Scenes::Load("8_Loading_tomap");
 }
 
 void GameScript_BKH::OnFrame() {

@@ -70,6 +70,9 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   std::int32_t MAP_OBS = 1;
   std::int32_t MAP_BGM = 1;
 
+  // Why the hand-off names a stage the battle cannot set up; empty for a playable stage.
+  std::string Stage_Fault;
+
   // Battle state.
   std::int32_t UI_STATE = static_cast<std::int32_t>(BattleState::Opening);
   bool Player_Alive = true;
@@ -145,6 +148,7 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   engine::Routine Wait_Make_Enemy_Boss(std::int32_t index);
   engine::Routine Wait_StageClear();
   engine::Routine Wait_GameOver();
+  engine::Routine Wait_Back_To_Map();
 
   // ==== Stage set-up and drop plan ====
 

@@ -7,6 +7,7 @@
 #include "battle/GameScript_UI_Battle.h"
 #include "battle/ItemManager.h"
 #include "battle/Map_Manager.h"
+#include "core/EventService.h"
 #include "core/InGameBgm.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -21,7 +22,6 @@
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/Vocabulary.h"
-#include "world/Event_Main.h"
 
 using namespace rules_access;
 
@@ -271,8 +271,8 @@ void GameScript_BKH::Drop_Items_Boss(std::int32_t lv, float x, float y, float z)
     for (std::int32_t i = 0; i < GET_ITEM_AVATOR_NUMB; ++i) Make_Item_Copy(2, at);
   if (GET_ITEM_EQ_BOOL) Make_Item_Eq(GET_ITEM_EQ_TYPE, GET_ITEM_EQ_INDEX, at);
   if (GET_ITEM_CHARM_BOOL) Make_Item_Eq(Vocabulary::Charm, GET_ITEM_CHARM_INDEX, at);
-  if (Event_Main::instance && Event_Main::instance->Check_Drop_Mat_Item(lv)) {
-    const std::int32_t material = Event_Main::instance->Drop_Event_Material_Index;
+  if (EventService::instance && EventService::instance->Check_Drop_Mat_Item(lv)) {
+    const std::int32_t material = EventService::instance->Drop_Event_Material_Index;
     Make_Item_Material(material, 1, at);
     Get_Material_Droped(material, 1);
   }

@@ -11,6 +11,7 @@
 #include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
 #include "battle/UIEF_Battle_Script.h"
+#include "core/AdService.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/State_Manager.h"
@@ -76,6 +77,9 @@ const engine::MethodTable* GameScript_UI_Battle::Methods() const {
 // ---- Creation and the first frame
 
 void GameScript_UI_Battle::OnCreate() {
+  // The potions that a watched video pays.
+  rewardLeases_ +=
+      AdRewards::toend_buy_all_potion_battle.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
   Now_Star = 0;
   Potion_State = engine::Settings::GetInt("Potion_Shop_ingame");
   Stream_Time_Play = 0;
@@ -209,6 +213,8 @@ void GameScript_UI_Battle::SetUI() {
       only({&UI_OVER_END, &UI_POTION_SHOP});
       if (!Game_End) {
         Game_End = true;
+        Set_End_Buttons(UI_OVER_END);
+        SetUI_Over_End_Next();
         SetUI_Potion_Shop();
       }
       break;
@@ -219,6 +225,7 @@ void GameScript_UI_Battle::SetUI() {
       only({&UI_CLEAR_END, &UI_POTION_SHOP});
       if (!Game_End) {
         Game_End = true;
+        Set_End_Buttons(UI_CLEAR_END);
         SetUI_GetItems();
         Set_Save_Data_Clear();
         SetUI_Potion_Shop();
@@ -290,6 +297,22 @@ void GameScript_UI_Battle::Leave_To(const char* scene, bool nextStage) {
   engine::Scenes::Load(scene);
 }
 
+void GameScript_UI_Battle::Set_End_Buttons(ObjectRef& panel) {
+  if (!panel) return;
+  for (ObjectRef& group : UI_END_BUTTONS)
+    if (group && group->Parent() != panel.Get()) group->SetParent(panel.Get());
+}
+
+bool GameScript_UI_Battle::Next_Stage_Open() const {
+  GameScript_BKH* d = GameScript_BKH::instance;
+  if (!d || !Bool_Next_Btn_On || d->MODE < 0 || d->MODE > 11) return false;
+  // The world map lets the player into the stages he has cleared and the one after his best.
+  if (d->STAGE > RulesRecord::Get().Max_stageclear[d->MODE]) return false;
+  StageHandoff next = *d;
+  next.STAGE += 1;
+  return next.Fault().empty();
+}
+
 void GameScript_UI_Battle::togiveup() {
   if (!Unlocked()) return;
   Leave_To("6_Loading_tolobby", false);
@@ -311,6 +334,10 @@ void GameScript_UI_Battle::tolobby_summon() { To_Lobby_Page(*this, 5); }
 
 void GameScript_UI_Battle::tonext() {
   if (!Unlocked()) return;
+  if (!Next_Stage_Open()) {
+    engine::Log::Dev("GameScript_UI_Battle: no next stage after this one");
+    return;
+  }
   Leave_To("5_Loading_togame", true);
 }
 

@@ -9,8 +9,10 @@
 // routine (GameScript_UI_Battle_Clear.cpp), the potion shop (GameScript_UI_Battle_Shop.cpp).
 
 #include <cstdint>
+#include <vector>
 
 #include "core/FixedArray.h"
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -56,6 +58,9 @@ class GameScript_UI_Battle : public engine::Component {
   Array<SpriteRef, 2> Sprite_Btn_Next_Restart_Alpha{"Sprite_Btn_Next_Restart_Alpha"};
   SpriteRef Sprite_Bot_Ticket;
   LabelRef Label_Bot_Ticket;
+  // The ways out both endings offer (the lobby buttons, next and restart, the repeats): one set
+  // of objects, moved into the ending panel the battle reaches.
+  std::vector<ObjectRef> UI_END_BUTTONS;
 
   // ---- Repeats
   ObjectRef UI_OB_10X_PLAY;
@@ -137,6 +142,10 @@ class GameScript_UI_Battle : public engine::Component {
   void SetUI_GetItems();
   void Set_Save_Data_Clear();
   void SetUI_Save_End_Next();
+  void SetUI_Over_End_Next();
+  // Next leads to a stage that exists and that the world map would let the player enter: one
+  // he has cleared, or the one after his best.
+  bool Next_Stage_Open() const;
   void SetUI_Potion_Shop();
   void full_charge_potion();
   void toauto_potion_full_charge();
@@ -153,7 +162,9 @@ class GameScript_UI_Battle : public engine::Component {
   void Stream_Time();
   void Stream_Check_Hp();
   void Leave_To(const char* scene, bool nextStage);
+  void Set_End_Buttons(ObjectRef& panel);
   void Clear_Mode_Progress();
 
+  HookLeases rewardLeases_;
   engine::InstanceClaim<GameScript_UI_Battle> claim_{instance, this, "GameScript_UI_Battle"};
 };

@@ -289,6 +289,17 @@ void GameScript_UI_Battle::SetUI_Save_End_Next() {
   Show(UI_ON_RESTART, Bool_Restart_Btn_On);
 }
 
+// The ways out after a defeat are those a clear of the same stage gives, but for Next: a defeat
+// clears nothing, so Next is there only when the world map would let the player into the next
+// stage. No ticket is spent, so the ticket buttons test the tickets as they stand.
+void GameScript_UI_Battle::SetUI_Over_End_Next() {
+  if (!Next_Stage_Open()) {
+    Bool_Next_Btn_On = false;
+    Show(UI_BTN_NEXT_MODE_0, false);
+  }
+  SetUI_Save_End_Next();
+}
+
 void GameScript_UI_Battle::New_Get_Eq(std::int32_t type, std::int32_t index) {
   StartRoutine(Wait_View_New_Eq(type, index), "Wait_View_New_Eq");
 }

@@ -18,8 +18,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
-#include "shop/AdRewardType.h"
-#include "shop/FullAD_Ingame.h"
+#include "core/AdService.h"
 
 using namespace engine::widgets;
 
@@ -93,7 +92,7 @@ void GameScript_UI_Battle::tobuy_potion_full_ads() {
   if (!State_Manager::Input_Open()) return;
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
   // The advertisement service calls toend_buy_all_potion once the video has been watched.
-  if (FullAD_Ingame* ads = FullAD_Ingame::instance)
+  if (AdService* ads = AdService::instance)
     ads->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_BATTLE_POTIONS), 0);
   else
     engine::Log::Error("GameScript_UI_Battle::tobuy_potion_full_ads: no advertisement service in this scene");

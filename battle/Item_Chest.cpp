@@ -1,5 +1,6 @@
 #include "battle/Item_Chest.h"
 
+#include "battle/BattleUpHooks.h"
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
@@ -8,7 +9,6 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "shop/UI_Manager_Get_Item.h"
 
 const engine::MethodTable* Item_Chest::Methods() const {
   static const auto table = engine::MethodTable::Of<Item_Chest>({
@@ -65,8 +65,8 @@ std::optional<engine::IntTriple> Item_Chest::Ticker_Item() const {
 void Item_Chest::Collect() {
   if (GameScript_BKH::instance) GameScript_BKH::instance->GetChest_View();
   if (EffectManager_GamePlay::instance) EffectManager_GamePlay::instance->AudioPlay_GetItem(1);
-  if (UI_Manager_Get_Item* ticker = UI_Manager_Get_Item::instance) {
-    if (const std::optional<engine::IntTriple> item = Ticker_Item()) ticker->Get_Item(item->a, item->b, item->c);
+  if (BattleUpHooks::Get_Item) {
+    if (const std::optional<engine::IntTriple> item = Ticker_Item()) BattleUpHooks::Get_Item(item->a, item->b, item->c);
   }
   if (auto* items = ItemManager::instance)
     items->Make_At(scene_list::NameAt(items->FX_GETITEM, 0, "ItemManager.FX_GETITEM"), Object().Position());

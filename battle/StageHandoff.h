@@ -4,6 +4,7 @@
 // hand-off is stage 0 of the normal chapters.
 
 #include <cstdint>
+#include <string>
 
 struct StageHandoff {
   // `GameMode` of the stage.
@@ -16,4 +17,9 @@ struct StageHandoff {
   std::int32_t STAGE_DIFFICULT = 0;
 
   static StageHandoff Read();
+
+  // What keeps the battle from setting this stage up, in words for the developer log; empty
+  // when nothing does. The set-up reads the stage's row of its mode's table (and the event
+  // dungeon its monster set), so a stage the table lacks must never reach it.
+  std::string Fault() const;
 };

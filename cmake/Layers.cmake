@@ -1,26 +1,63 @@
+# ---- Layers: which folder may call which ----
 # One static library per top folder; sources are picked up from the folder itself.
-
+# sw_layer(name [dep...]) names the folders `name` calls directly (its row of the table of allowed
+# directions). A folder is declared after every folder it calls, so the table has no cycle: naming
+# a folder not declared yet stops the configuration. The library links only its row, and its one
+# include path is a staged tree (build/layers/<name>/) of links to itself and to the folders its
+# row reaches, so an include of any other folder does not compile.
 function(sw_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${name}/*.cpp)
   if(NOT sources)
-    # A folder with no code yet is still a static library, so the peer group below can link it.
+    # A folder with no code yet is still a static library, so the folders above can link it.
     set(sources ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
     file(WRITE ${sources} "// ${name}: no code yet\n")
   endif()
   set(target sw_${name})
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  set(reach ${name})
   foreach(dep IN LISTS ARGN)
+    get_property(below GLOBAL PROPERTY sw_reach_${dep})
+    if(NOT below)
+      message(FATAL_ERROR "sw_layer(${name}): '${dep}' is not declared before it; a folder calls only folders "
+                          "declared earlier, so the directions form no cycle")
+    endif()
+    list(APPEND reach ${below})
     target_link_libraries(${target} PUBLIC sw_${dep})
   endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set_property(GLOBAL PROPERTY sw_reach_${name} ${reach})
+  sw_include_root(${target} ${reach})
 endfunction()
 
-# The six game folders right of the rules call each other through their per-scene singletons
-# (a lobby screen defined in equipment/, a battle pick-up paying into the lobby's wallet), so
-# they are linked as one group that the linker rescans.
-function(sw_peer_group name)
-  add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE "$<LINK_GROUP:RESCAN,${ARGN}>")
+# Gives a target a staged include tree holding only the named folders of the repository.
+function(sw_include_root target)
+  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder IN LISTS ARGN)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PRIVATE ${root})
+endfunction()
+
+# The folders a declared layer reaches (itself and every folder below it in its rows), into `out`.
+function(sw_layer_reach out name)
+  get_property(reach GLOBAL PROPERTY sw_reach_${name})
+  set(${out} ${reach} PARENT_SCOPE)
+endfunction()
+
+# A class of one folder whose member functions the folders above it define (Lobby_Main, with the
+# screens of equipment/ and progression/) makes its own folder's objects call up into theirs at
+# link time. Those folders alone link into `consumer` as one rescanned group; every other
+# direction links in the order of the rows, where a call up does not resolve. The screen parts of
+# the class, once they hold their own by-name rows, let the group go.
+function(sw_spread_class consumer owner)
+  set(libs sw_${owner})
+  foreach(folder IN LISTS ARGN)
+    list(APPEND libs sw_${folder})
+  endforeach()
+  list(JOIN libs "," joined)
+  target_link_libraries(${consumer} PUBLIC "$<LINK_GROUP:RESCAN,${joined}>")
 endfunction()
 
 # Shared fixtures for the test folders (tests/support). The engine's tests link only the engine:
@@ -32,6 +69,8 @@ function(sw_test_support)
   list(REMOVE_ITEM plain ${harness})
 
   add_library(sw_testsupport_base STATIC ${plain})
+  # Tests reach every folder from the repository root; scripts/check-includes keeps them in line.
+  target_include_directories(sw_testsupport_base PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(sw_testsupport_base PUBLIC sw_engine GTest::gtest GTest::gmock)
   target_compile_definitions(sw_testsupport_base PUBLIC SWORDSMAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
@@ -59,8 +98,23 @@ function(sw_tests layer)
   if(layer STREQUAL "app")
     add_dependencies(${target} swordsman)
     target_compile_definitions(${target} PRIVATE SWORDSMAN_BIN="$<TARGET_FILE:swordsman>")
+    gtest_discover_tests(${target} TEST_FILTER "-Journeys/*" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    sw_journey_tests(${target})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# One CTest test per file of tests/journeys/, listed from the files each time CTest runs, so a
+# new journey runs without a rebuild (the program finds its journeys the same way).
+function(sw_journey_tests target)
+  set(SW_JOURNEYS ${CMAKE_SOURCE_DIR}/tests/journeys)
+  set(SW_JOURNEY_RUNNER "$<TARGET_FILE:${target}>")
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/JourneyTests.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/${target}_journeys.cmake.in
+                 @ONLY)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_journeys.cmake
+       INPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_journeys.cmake.in)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${target}_journeys.cmake)
 endfunction()
 
 # One benchmark program per file of bench/.
@@ -70,6 +124,7 @@ function(sw_benchmarks)
     get_filename_component(stem ${src} NAME_WE)
     add_executable(bench_${stem} ${src})
     target_link_libraries(bench_${stem} PRIVATE sw_content benchmark::benchmark benchmark::benchmark_main)
+    target_include_directories(bench_${stem} PRIVATE ${CMAKE_SOURCE_DIR})
     target_compile_definitions(bench_${stem} PRIVATE SWORDSMAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   endforeach()
 endfunction()

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
+#include "equipment/EquipmentUpHooks.h"
 #include "equipment/CraftCells.h"
 #include "equipment/PanelKit.h"
 #include "lobby/Lobby_Main.h"
@@ -22,7 +23,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
-#include "shop/Shop_Draw.h"
 
 using namespace rules_access;
 
@@ -140,17 +140,16 @@ namespace {
 void Craft_Drawn(Lobby_Main& m, std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
-  Shop_Draw* draw = Shop_Draw::instance;
-  if (!draw) {
+  if (!EquipmentUpHooks::Get_Eq_1 || !EquipmentUpHooks::Get_eq_11x) {
     engine::Log::Error("Lobby_Main: no Shop_Draw in this scene to craft kind " + std::to_string(kind));
     return;
   }
   const EquipmentRecipe recipe = Rules().GetData_Craft_Eq_by_Type(eq_type, rare);
   if (!Pay_Recipe(m, recipe, count)) return;
   if (count == 1)
-    draw->Get_Eq_1(false, rare, kind);
+    EquipmentUpHooks::Get_Eq_1(false, rare, kind);
   else
-    draw->Get_eq_11x(false, rare, kind);
+    EquipmentUpHooks::Get_eq_11x(false, rare, kind);
   if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
   m.SAVE_DATA(true);
   m.SetUI();

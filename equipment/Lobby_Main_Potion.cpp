@@ -18,8 +18,7 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
-#include "shop/AdRewardType.h"
-#include "shop/FullAD_Ingame.h"
+#include "core/AdService.h"
 
 using namespace rules_access;
 
@@ -41,7 +40,7 @@ std::int32_t Most_Of(std::int32_t kind) {
 // Asks the advertisement service for the lobby's potion video.
 void Request_Potion_Video() {
   const auto code = static_cast<std::int32_t>(AdRewardType::AD_LOBBY_POTIONS);
-  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+  if (AdService* ads = AdService::instance) {
     ads->Show_Video_Ads_Admob(code, 0);
     return;
   }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/AdService.h"
 #include "core/BGM_MANAGER.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
@@ -42,7 +43,6 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
-#include "shop/FullAD_Ingame.h"
 
 Game_Option* Game_Option::instance = nullptr;
 
@@ -175,7 +175,7 @@ void Game_Option::OnFirstFrame() {
   StartRoutine(Wait_Check_Name(), "Wait_Check_Name");
   Start_Score_Rank_Load();
   // Have an interstitial and a video ready for the lobby.
-  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+  if (AdService* ads = AdService::instance) {
     ads->Requset_FullAds();
     ads->Request_Ads_On();
   }

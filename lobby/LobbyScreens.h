@@ -17,6 +17,14 @@ struct LobbyScreens {
   static inline HookSlot<void()> Check_Time_Btn;
   static inline HookSlot<void()> Check_GoalPack_UI;
   static inline HookSlot<void()> Setui_Reset_Stat;
+  // Shop_Script::Check_Goal_Pack_Exist(), Check_Goal_Pack_2_Exist() ... Check_Goal_Pack_5_Exist()
+  // by pack 1 to 5, as the red-dot badges read them.
+  static inline HookSlot<bool(std::int32_t)> Check_Goal_Pack_Exist;
+  // Shop_Script::tofree_end(timer): a free gift's timer armed, the wallet saved, the timer
+  // buttons redrawn (the pot's gold).
+  static inline HookSlot<void(std::int32_t)> tofree_end;
+  // Check_7::Check_Bool_Redon_D7(): the check-in's next day can be claimed.
+  static inline HookSlot<bool()> Check_Bool_Redon_D7;
   // Lobby_1_Hero_Manager::SetUI_Hero() of the lobby's Script_1_Hero_Manager.
   static inline HookSlot<void()> SetUI_Hero;
   // Lobby_UI_Script::Check_Red_Icon(): every red-dot badge.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleUpHooks.h"
+#include "core/AdService.h"
 #include "core/DataManager.h"
 #include "core/LobbyHooks.h"
 #include "core/State_Manager.h"
@@ -26,6 +28,11 @@ void lobby_detail::ReportIndex(const char* list, std::int64_t index, std::size_t
 }
 
 void Lobby_Main::OnCreate() {
+  // The companions' idle fight shows while nothing lies over the lobby view.
+  overlayLease_ = BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [this] { return UI_STATE_ALL; });
+  // The potions that a watched video pays.
+  potionVideoLease_ =
+      AdRewards::toend_buy_all_potion_lobby.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
   if (State_Manager* state = State_Manager::instance) {
     state->UI_ACTIVE = true;
     state->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;

@@ -768,5 +768,7 @@ class Lobby_Main : public engine::Component {
   HookSlot<void(bool)>::Lease saveLease_;
   HookSlot<void()>::Lease changedLease_;
   HookSlot<void(double)>::Lease goldLease_;
+  HookSlot<void(std::int32_t, std::int32_t)>::Lease potionVideoLease_;
+  HookSlot<std::int32_t()>::Lease overlayLease_;
   engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};
 };

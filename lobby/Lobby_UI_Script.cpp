@@ -24,8 +24,6 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "shop/Check_7.h"
-#include "shop/Shop_Script.h"
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
 
@@ -380,10 +378,9 @@ void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
   const bool free55 = !record.Oneday_Shop_Buyed[53] && level >= unlock.Unlock_Lv_Draw_55x;
   if (!record.Oneday_Shop_Buyed[51] || !record.Oneday_Shop_Buyed[52] || free55)
     Bool_RI_Shop = Bool_RI_Shop_Item = Bool_RI_Shop_Item_Skin = true;
-  Shop_Script* shop = Shop_Script::instance;
-  if (shop && shop->Check_Goal_Pack_Exist()) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack = true;
-  if (shop && shop->Check_Goal_Pack_2_Exist())
-    Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack2 = true;
+  const HookSlot<bool(std::int32_t)>& pack = LobbyScreens::Check_Goal_Pack_Exist;
+  if (pack && pack(1)) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack = true;
+  if (pack && pack(2)) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack2 = true;
   // The free gift's waiting time is over.
   const DataStreamManager* timers = DataStreamManager::instance;
   if (!timers || !timers->BuffBool[15]) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_Free = true;
@@ -425,14 +422,13 @@ void Lobby_UI_Script::Rules_Book(std::int32_t level) {
 
 void Lobby_UI_Script::Rules_Event(std::int32_t level) {
   if (level < Unlock().LV_Event_BTN) return;
-  if (const Check_7* checkIn = Check_7::instance; checkIn && checkIn->Check_Bool_Redon_D7()) {
+  if (LobbyScreens::Check_Bool_Redon_D7 && LobbyScreens::Check_Bool_Redon_D7()) {
     Bool_RI_Event = true;
     Raise(Bool_Redon_Event, 0);
   }
-  Shop_Script* shop = Shop_Script::instance;
-  if (!shop) return;
-  const bool packs[] = {shop->Check_Goal_Pack_3_Exist(), shop->Check_Goal_Pack_4_Exist(),
-                        shop->Check_Goal_Pack_5_Exist()};
+  const HookSlot<bool(std::int32_t)>& pack = LobbyScreens::Check_Goal_Pack_Exist;
+  if (!pack) return;
+  const bool packs[] = {pack(3), pack(4), pack(5)};
   for (std::int32_t k = 0; k < 3; k++)
     if (packs[k]) {
       Bool_RI_Event = true;

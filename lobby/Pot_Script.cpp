@@ -9,7 +9,6 @@
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
-#include "shop/Shop_Script.h"
 
 Pot_Script* Pot_Script::instance = nullptr;
 
@@ -56,8 +55,8 @@ void Pot_Script::Click_Chest() {
   Drop_Gold();
   // The shop arms its pot timer (300 s), saves the wallet and redraws its timer buttons. A lobby
   // without the shop arms the timer itself, so the pot still stays shut for its five minutes.
-  if (Shop_Script* shop = Shop_Script::instance) {
-    shop->tofree_end(kPotTimer);
+  if (LobbyScreens::tofree_end) {
+    LobbyScreens::tofree_end(kPotTimer);
   } else {
     if (DataStreamManager* stream = DataStreamManager::instance) {
       stream->TimeBuff[kPotTimer] = kPotSeconds;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/AdService.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -23,8 +24,6 @@
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
-#include "shop/AdRewardType.h"
-#include "shop/FullAD_Ingame.h"
 
 Time_Lobby* Time_Lobby::instance = nullptr;
 
@@ -51,6 +50,8 @@ const engine::MethodTable* Time_Lobby::Methods() const {
 
 void Time_Lobby::OnCreate() {
   Reward_Min_Time = Rules().Get_Mine_Min_Time();
+  // The doubled collection that a watched video pays.
+  rewardLeases_ += AdRewards::Reward_2x_End.Hold(this, [this](std::int32_t, std::int32_t) { Reward_2x_End(); });
   Hide_Red_Dot();
 }
 
@@ -163,7 +164,7 @@ void Time_Lobby::View_Video_2x(double get_g_) {
   Get_Gold = get_g_;
   Get_Gold_Double = get_g_;
   // The advertisement entry calls Reward_2x_End once the video has been watched.
-  if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
+  if (AdService* ads = AdService::instance) {
     ads->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_OFFLINE_X2), 0);
   } else {
     engine::Log::Error("Time_Lobby::View_Video_2x: no advertisement entry in this scene");

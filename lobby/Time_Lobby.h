@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -58,6 +59,7 @@ class Time_Lobby : public engine::Component {
 
   std::int64_t clockTicks_ = 0;
   double clockReal_ = 0;
+  HookLeases rewardLeases_;
   engine::InstanceClaim<Time_Lobby> claim_{instance, this, "Time_Lobby"};
 };
 

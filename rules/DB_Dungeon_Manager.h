@@ -20,6 +20,9 @@ class DB_Dungeon_Manager : public engine::Component {
   // ==== Stage and dungeon rules ====
   // The stage of a mode as the battle builds it; 30 zeros for a mode outside 0 to 11.
   StageDescriptor Get_Dungeon_Csv_Data(int32_t game_mode, int32_t stage, int32_t difficult) const;
+  // Whether the mode's table holds the stage, so that Get_Dungeon_Csv_Data can build it (the
+  // treasure chest's one stage is not in a table; a mode outside 0 to 11 has none).
+  bool Has_Dungeon_Csv_Data(int32_t game_mode, int32_t stage) const;
   // Position 0 of the descriptor when bool_boss is set, else position 1 (sweep gold reads 1).
   int32_t Get_Dungeon_Level_by_Csv(int32_t mode, int32_t stage, int32_t difficult, bool bool_boss) const;
   // The charm a normal-chapter stage drops at a difficulty, and its chance.

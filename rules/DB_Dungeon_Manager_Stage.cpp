@@ -181,6 +181,38 @@ StageDescriptor DB_Dungeon_Manager::Get_Dungeon_Csv_Data(int32_t game_mode, int3
   }
 }
 
+bool DB_Dungeon_Manager::Has_Dungeon_Csv_Data(int32_t game_mode, int32_t stage) const {
+  const DataTables& t = RulesTables::Get();
+  switch (game_mode) {
+    case 0:
+      return t.refStage.ContainsKey(stage);
+    case 1:
+      return t.refStageBoss.ContainsKey(stage);
+    case 2:
+      return t.refStagePet.ContainsKey(stage);
+    case 3:
+      return true;
+    case 4:
+      return t.refStage4Nazaric.ContainsKey(stage);
+    case 5:
+      return t.refStage5.ContainsKey(stage);
+    case 6:
+      return t.refStage6.ContainsKey(stage);
+    case 7:
+      return t.refStage7.ContainsKey(stage);
+    case 8:
+      return t.refStage8.ContainsKey(stage);
+    case 9:
+      return t.refStage9.ContainsKey(stage);
+    case 10:
+      return t.refStage10.ContainsKey(stage);
+    case 11:
+      return t.refStage11.ContainsKey(stage);
+    default:
+      return false;
+  }
+}
+
 int32_t DB_Dungeon_Manager::Get_Dungeon_Level_by_Csv(int32_t mode, int32_t stage, int32_t difficult,
                                                      bool bool_boss) const {
   StageDescriptor d = Get_Dungeon_Csv_Data(mode, stage, difficult);

@@ -454,7 +454,8 @@ def skills():
         ("Wave Slash", "Sends a blade wave through the line.", 2, 2, 500, 150, 250, 40, 12, 0, 0, 0),
         ("Heal", "Restores a share of HP.", 3, 4, 2000, 200, 0, 100, 20, 30, 20, 0),
         ("War Cry", "Raises damage for a while.", 4, 3, 5000, 300, 0, 0, 30, 2, 25, 10),
-        ("Iron Will", "Raises defense for a while.", 5, 3, 10000, 400, 0, 0, 35, 4, 30, 10),
+        ("Soul King", "Calls the soul king to strike beside you with every attack for a while.", 5, 3, 10000,
+         400, 0, 0, 35, 28, 100, 10),
     ]
     rows = []
     for n, d in enumerate(defs[:SKILLS], start=1):

@@ -14,8 +14,8 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
+#include "lobby/LobbyScreens.h"
 #include "rules/RulesAccess.h"
-#include "shop/ShopTargets.h"
 #include "shop/Shop_Script.h"
 
 Check_7* Check_7::instance = nullptr;
@@ -34,9 +34,9 @@ const engine::MethodTable* Check_7::Methods() const {
   return &table;
 }
 
-// The shop's coupon 99 claims the next day through here.
 void Check_7::OnCreate() {
-  leases_ += ShopTargets::GetReward_Coupon.Hold(this, [this] { GetReward_Coupon(); });
+  // The lobby's event badge.
+  leases_ += LobbyScreens::Check_Bool_Redon_D7.Hold(this, [this] { return Check_Bool_Redon_D7(); });
 }
 
 void Check_7::OnFirstFrame() {

@@ -1,9 +1,7 @@
 #include "shop/FullAD_Ingame.h"
 
-#include <functional>
 #include <string>
 
-#include "battle/GameScript_UI_Battle.h"
 #include "core/DataManager.h"
 #include "core/Global_GameData.h"
 #include "core/TrackingManager.h"
@@ -12,13 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/Settings.h"
 #include "engine/platform/Ads.h"
-#include "lobby/Lobby_Main.h"
-#include "lobby/Time_Lobby.h"
-#include "shop/AdRewardType.h"
-#include "shop/AdTargets.h"
-#include "shop/Shop_Draw.h"
 #include "shop/GAD_Admob.h"
-#include "shop/Shop_Script.h"
 #include "shop/VideoAds_2018.h"
 
 FullAD_Ingame* FullAD_Ingame::instance = nullptr;
@@ -103,56 +95,13 @@ void FullAD_Ingame::Video_End_Admob(std::int32_t ad_type_numb) {
 }
 
 bool FullAD_Ingame::Dispatch(std::int32_t code, std::int32_t key) {
-  // The owner of the code, called with what it takes; empty for a code without one.
-  std::function<void()> pay;
-  bool owned = true;
-  switch (static_cast<AdRewardType>(code)) {
-    case AdRewardType::AD_SKIN_DRAW_11X:
-    case AdRewardType::AD_EQ_DRAW_1X:
-    case AdRewardType::AD_EQ_DRAW_11X:
-    case AdRewardType::AD_TB_DRAW_1X:
-    case AdRewardType::AD_TB_DRAW_11X:
-    case AdRewardType::AD_STONE_DRAW_1X:
-    case AdRewardType::AD_STONE_DRAW_11X:
-    case AdRewardType::AD_TB_DRAW_55X:
-      if (Shop_Draw* draws = Shop_Draw::instance) pay = [draws, code] { draws->toend_ads(code); };
-      break;
-    case AdRewardType::AD_SKIN_DRAW_1X:
-    case AdRewardType::AD_SKIN_DRAW_RARE:
-      if (Shop_Draw* draws = Shop_Draw::instance) pay = [draws, code] { draws->tobuy_skin_ads_end(code); };
-      break;
-    case AdRewardType::AD_FREE_GEM:
-    case AdRewardType::AD_FREE_RUBY:
-      if (Shop_Script* shop = Shop_Script::instance) pay = [shop, code] { shop->tofree_end(code); };
-      break;
-    case AdRewardType::AD_LOBBY_POTIONS:
-      if (Lobby_Main* lobby = Lobby_Main::instance) pay = [lobby] { lobby->toend_buy_all_potion(); };
-      break;
-    case AdRewardType::AD_BATTLE_POTIONS:
-      if (GameScript_UI_Battle* battle = GameScript_UI_Battle::instance)
-        pay = [battle] { battle->toend_buy_all_potion(); };
-      break;
-    case AdRewardType::AD_OFFLINE_X2:
-      if (Time_Lobby* mine = Time_Lobby::instance) pay = [mine] { mine->Reward_2x_End(); };
-      break;
-    case AdRewardType::AD_MAGICSHOP_SLOT:
-      if (Shop_Script* shop = Shop_Script::instance) pay = [shop] { shop->toend_tobuy_ms_video(); };
-      break;
-    case AdRewardType::AD_QUEST_NORMAL_X2:
-      if (AdTargets::Quest_End_Normal_VideoView) pay = [key] { AdTargets::Quest_End_Normal_VideoView(key); };
-      break;
-    case AdRewardType::AD_QUEST_X2:
-      if (AdTargets::Quest_End_VideoView) pay = [key] { AdTargets::Quest_End_VideoView(key); };
-      break;
-    default:
-      owned = false;
-      break;
-  }
+  // The owner of the code, called with what it takes; none for a code without one.
+  AdRewards::Slot* owner = AdRewards::Of(code);
   // An owner this scene lacks: nothing is paid or counted.
-  if (owned && !pay) return false;
+  if (owner && !*owner) return false;
   if (GameData* record = Record()) record->Reward_Ads_View += 1;
   if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_ADS_VIEW();
-  if (pay) pay();
+  if (owner) (*owner)(code, key);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The one entry of the game to rewarded videos and interstitials. A screen asks for a video with
-// a reward code and a key; once the video has been watched the reward's owner is called back
-// (Video_End_Admob). Nothing is paid at the request.
+// The one entry of the game to rewarded videos and interstitials, the scene's `AdService`. A
+// screen asks for a video with a reward code and a key; once the video has been watched the
+// reward's owner is called back through its slot in `AdRewards` (Video_End_Admob). Nothing is
+// paid at the request.
 //
 // The request waiting for its video is kept here, in memory: it is paid once, and a completion
 // with none waiting (a repeated event, one from a scene left behind) pays nothing. While a
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 
+#include "core/AdService.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 
@@ -16,7 +18,7 @@ namespace engine {
 class Routine;
 }
 
-class FullAD_Ingame : public engine::Component {
+class FullAD_Ingame : public engine::Component, public AdService {
  public:
   static FullAD_Ingame* instance;
 
@@ -27,11 +29,11 @@ class FullAD_Ingame : public engine::Component {
   static constexpr const char* kRewardTypeKey = "ADMOB_REWARD_TYPE";
   static constexpr const char* kRewardKeyKey = "ADMOB_REWARD_KEY";
 
-  void Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t numb_key_);
+  void Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t numb_key_) override;
   void Video_End_Admob(std::int32_t ad_type_numb);
   void Video_Cancel();
-  void Requset_FullAds();
-  void Request_Ads_On();
+  void Requset_FullAds() override;
+  void Request_Ads_On() override;
   bool IsReady_Video_Ads();
   void ShowAds_Full();
   engine::Routine Wait_Request();
@@ -54,4 +56,5 @@ class FullAD_Ingame : public engine::Component {
   std::int32_t pendingType_ = 0;
   std::int32_t pendingKey_ = 0;
   engine::InstanceClaim<FullAD_Ingame> claim_{instance, this, "FullAD_Ingame"};
+  engine::InstanceClaim<AdService> service_{AdService::instance, this, "AdService"};
 };

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/AdService.h"
+#include "equipment/EquipmentUpHooks.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
 #include "core/EffectManager.h"
@@ -18,7 +20,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
-#include "shop/AdRewardType.h"
+#include "core/AdRewardType.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
@@ -170,6 +172,15 @@ const engine::MethodTable* Shop_Draw::Methods() const {
 
 void Shop_Draw::OnCreate() {
   redrawLease_ = LobbyScreens::SetUI_Draw_UI.Hold(this, [this] { SetUI_Draw_UI(); });
+  // The crafting of the kinds the draw makes.
+  rewardLeases_ += EquipmentUpHooks::Get_Eq_1.Hold(
+      this, [this](bool random_rare, std::int32_t rare, std::int32_t kind) { Get_Eq_1(random_rare, rare, kind); });
+  rewardLeases_ += EquipmentUpHooks::Get_eq_11x.Hold(
+      this, [this](bool random_rare, std::int32_t rare, std::int32_t kind) { Get_eq_11x(random_rare, rare, kind); });
+  // The draws that a watched video pays.
+  rewardLeases_ += AdRewards::toend_ads.Hold(this, [this](std::int32_t code, std::int32_t) { toend_ads(code); });
+  rewardLeases_ +=
+      AdRewards::tobuy_skin_ads_end.Hold(this, [this](std::int32_t code, std::int32_t) { tobuy_skin_ads_end(code); });
   if (DataTableManager::Instance) str_data_free = DataTableManager::Instance->GetLanguageData(57);
 }
 

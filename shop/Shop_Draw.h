@@ -267,5 +267,6 @@ class Shop_Draw : public engine::Component {
   void Request_Video(std::int32_t code);
 
   HookSlot<void()>::Lease redrawLease_;
+  HookLeases rewardLeases_;
   engine::InstanceClaim<Shop_Draw> claim_{instance, this, "Shop_Draw"};
 };

@@ -1,8 +1,6 @@
 #include "shop/Shop_Script.h"
 
-#include <algorithm>
-#include <string>
-
+#include "core/AdService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -10,17 +8,33 @@
 
 Shop_Script* Shop_Script::instance = nullptr;
 
-void Shop_Script::Not_Built(std::string_view operation) {
-  if (std::find(notBuiltLogged_.begin(), notBuiltLogged_.end(), operation) != notBuiltLogged_.end()) return;
-  notBuiltLogged_.push_back(operation);
-  engine::Log::Error("Shop_Script::" + std::string(operation) + " is not built yet");
-}
-
 void Shop_Script::OnCreate() {
   // The lobby redraws these after every save.
   screenLeases_ += LobbyScreens::Check_Time_Btn.Hold(this, [this] { Check_Time_Btn(); });
   screenLeases_ += LobbyScreens::Check_GoalPack_UI.Hold(this, [this] { Check_GoalPack_UI(); });
   screenLeases_ += LobbyScreens::Setui_Reset_Stat.Hold(this, [this] { Setui_Reset_Stat(); });
+  // The lobby's badges and pot.
+  screenLeases_ += LobbyScreens::Check_Goal_Pack_Exist.Hold(this, [this](std::int32_t pack) {
+    switch (pack) {
+      case 1:
+        return Check_Goal_Pack_Exist();
+      case 2:
+        return Check_Goal_Pack_2_Exist();
+      case 3:
+        return Check_Goal_Pack_3_Exist();
+      case 4:
+        return Check_Goal_Pack_4_Exist();
+      case 5:
+        return Check_Goal_Pack_5_Exist();
+      default:
+        return false;
+    }
+  });
+  screenLeases_ += LobbyScreens::tofree_end.Hold(this, [this](std::int32_t timer) { tofree_end(timer); });
+  // The gifts that a watched video pays.
+  rewardLeases_ += AdRewards::tofree_end.Hold(this, [this](std::int32_t code, std::int32_t) { tofree_end(code); });
+  rewardLeases_ +=
+      AdRewards::toend_tobuy_ms_video.Hold(this, [this](std::int32_t, std::int32_t) { toend_tobuy_ms_video(); });
   SetUI_Shop_Event();
 }
 

@@ -7,16 +7,12 @@
 //   shop/Shop_Script.cpp           creation, first frame, the per-frame labels, the by-name table
 //   shop/Shop_Script_Products.cpp  product grants and the coupon bundles
 //   shop/Shop_Script_Screen.cpp    product list, timer buttons, gifts, gold packs, resets, events
-//   shop/Shop_Script_Pending.cpp   operations still to come (each logs "not built yet")
-// and the magic shop, goal packs and check-in files, whose definitions replace the lines of
-// Shop_Script_Pending.cpp.
+// and the magic shop, goal packs and check-in files.
 //
 // Every shop screen includes this header: keep it to forward declarations and handles.
 
 #include <array>
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
@@ -203,10 +199,7 @@ class Shop_Script : public engine::Component {
  private:
   // The four countdown labels (each frame).
   void SetUI_Time_Labels();
-  // An operation still to come: logged once per shop.
-  void Not_Built(std::string_view operation);
-
-  std::vector<std::string_view> notBuiltLogged_;
   HookLeases screenLeases_;
+  HookLeases rewardLeases_;
   engine::InstanceClaim<Shop_Script> claim_{instance, this, "Shop_Script"};
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/EventService.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
@@ -13,9 +14,8 @@
 #include "engine/Log.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/RulesAccess.h"
-#include "shop/ShopTargets.h"
+#include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
-#include "world/Event_Main.h"
 
 using namespace rules_access;
 
@@ -45,7 +45,7 @@ void Grant_Soul(std::int32_t soul, bool equip) {
 
 // While the drop event runs, the packs that carry event material add it.
 void Grant_Event_Material(Lobby_Main& lobby, std::int32_t count) {
-  const Event_Main* events = Event_Main::instance;
+  const EventService* events = EventService::instance;
   if (events && events->ON_Event_Drop_Event_Material) lobby.Plus_Material(events->Drop_Event_Material_Index, count);
 }
 
@@ -193,8 +193,8 @@ void Shop_Script::Coupon_Fix_Time() {
     timers->Save_Time_Data_no_Save();
   }
   if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
-  if (ShopTargets::GetReward_Coupon)
-    ShopTargets::GetReward_Coupon();
+  if (Check_7* checkIn = Check_7::instance)
+    checkIn->GetReward_Coupon();
   else
     engine::Log::Error("Shop_Script::Coupon_Fix_Time: no check-in panel in this scene, no day claimed");
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/EventService.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/EffectManager.h"
@@ -18,11 +19,10 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
+#include "core/AdRewardType.h"
 #include "rules/RulesAccess.h"
-#include "shop/AdRewardType.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
-#include "world/Event_Main.h"
 
 using namespace rules_access;
 using namespace engine::widgets;
@@ -289,7 +289,7 @@ void Shop_Script::toreset_icestone() {
 
 void Shop_Script::SetUI_Shop_Event() {
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(false); });
-  const Event_Main* events = Event_Main::instance;
+  const EventService* events = EventService::instance;
   const DataBaseScript* rules = DataBaseScript::instance;
   if (!events || !events->ON_Event_Drop_Event_Material || !rules) return;
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(true); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleUpHooks.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
@@ -10,6 +11,12 @@
 #include "rules/DB_Equipment_Manager.h"
 
 UI_Manager_Get_Item* UI_Manager_Get_Item::instance = nullptr;
+
+void UI_Manager_Get_Item::OnCreate() {
+  // The battle's chests add their lines through this.
+  leases_ += BattleUpHooks::Get_Item.Hold(
+      this, [this](std::int32_t type, std::int32_t index, std::int32_t count) { Get_Item(type, index, count); });
+}
 
 void UI_Manager_Get_Item::OnFirstFrame() { Clear_Lines(); }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -37,6 +38,7 @@ class UI_Manager_Get_Item : public engine::Component {
   // type_ 0: a material (index_ its number); another value: an equipment slot type.
   void Get_Item(std::int32_t type_, std::int32_t index_, std::int32_t numb_);
 
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
@@ -45,4 +47,5 @@ class UI_Manager_Get_Item : public engine::Component {
   void Draw_Lines();
 
   engine::InstanceClaim<UI_Manager_Get_Item> claim_{instance, this, "UI_Manager_Get_Item"};
+  HookLeases leases_;
 };

@@ -1,23 +1,19 @@
 #pragma once
-// The event flags of the running game: drop x2, gold x2 and the event material that bosses
-// drop. The lobby's event banner and board switch them on from the stored event values; the
-// battle reads them later, so the one object lives across scenes.
+// The event flags of the running game (the `EventService` the battle and the shop read): drop x2,
+// gold x2 and the event material that bosses drop. The lobby's event banner and board switch them
+// on from the stored event values; the battle reads them later, so the one object lives across
+// scenes.
 
 #include <cstdint>
 
+#include "core/EventService.h"
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 
-class Event_Main : public engine::Component {
+class Event_Main : public engine::Component, public EventService {
  public:
   static Event_Main* instance;
-
-  bool ON_Event_Drop2x = false;
-  bool ON_Event_Gold2x = false;
-  bool ON_Event_Drop_Event_Material = false;
-  int32_t Drop_Event_Material_Index = 86;
-  float Drop_Event_Material_Persent = 1;
 
   // The live object. The start scene's persistent object carries it; a scene loaded on its own
   // (a tool, a test) gets one made and kept across scene loads.
@@ -28,12 +24,12 @@ class Event_Main : public engine::Component {
 
   // Event material 1 to 12 is material 86 to 97; other values change nothing.
   void Set_Drop_Event_Material_Setting(int32_t event_mode_);
-  // A boss's roll for the event material. It tests the index, not the event-material flag.
-  bool Check_Drop_Mat_Item(int32_t lv_);
+  bool Check_Drop_Mat_Item(int32_t lv_) override;
   // Drop x2 and gold x2 off (the 48-hour limit of one run).
   void Clear_Doubling_Events();
 
  private:
   engine::InstanceClaim<Event_Main> claim_{instance, this, "Event_Main"};
+  engine::InstanceClaim<EventService> service_{EventService::instance, this, "EventService"};
   HookLeases hooks_;
 };

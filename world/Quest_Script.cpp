@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AdService.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -19,7 +20,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "shop/AdTargets.h"
 #include "shop/Shop_Draw.h"
 #include "world/Quest_Buttons.h"
 
@@ -49,9 +49,10 @@ void Quest_Script::OnCreate() {
   // The lobby redraws the red dots after every save.
   leases_ += LobbyScreens::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
   // The advertisement service pays the doubled claims through these.
+  leases_ += AdRewards::Quest_End_Normal_VideoView.Hold(
+      this, [this](std::int32_t, std::int32_t q) { Quest_End_Normal_VideoView(q); });
   leases_ +=
-      AdTargets::Quest_End_Normal_VideoView.Hold(this, [this](std::int32_t q) { Quest_End_Normal_VideoView(q); });
-  leases_ += AdTargets::Quest_End_VideoView.Hold(this, [this](std::int32_t q) { Quest_End_VideoView(q); });
+      AdRewards::Quest_End_VideoView.Hold(this, [this](std::int32_t, std::int32_t q) { Quest_End_VideoView(q); });
 }
 
 void Quest_Script::OnFirstFrame() { Check_Red_Icon(); }

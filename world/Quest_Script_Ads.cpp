@@ -1,16 +1,16 @@
 // The doubled quest claims: a video asked for through the advertisement entry; its completion
 // comes back through the slots the advertisement service calls (see Quest_Script::OnCreate).
 
-#include "shop/AdRewardType.h"
-#include "shop/FullAD_Ingame.h"
+#include "core/AdService.h"
+
 #include "world/Quest_Script.h"
 
 void Quest_Script::QuestEnd_Normal_Video(std::int32_t q_n) {
-  if (Can_Claim_Normal(q_n) && FullAD_Ingame::instance)
-    FullAD_Ingame::instance->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_QUEST_NORMAL_X2), q_n);
+  if (Can_Claim_Normal(q_n) && AdService::instance)
+    AdService::instance->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_QUEST_NORMAL_X2), q_n);
 }
 
 void Quest_Script::QuestEnd_Video(std::int32_t q_n) {
-  if (Can_Claim_Repeat(q_n) && FullAD_Ingame::instance)
-    FullAD_Ingame::instance->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_QUEST_X2), q_n);
+  if (Can_Claim_Repeat(q_n) && AdService::instance)
+    AdService::instance->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_QUEST_X2), q_n);
 }

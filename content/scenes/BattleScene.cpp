@@ -17,8 +17,10 @@
 #include "content/scenes/Scenes.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/BattleTemplates.h"
+#include "content/templates/DrawTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/MonsterTemplates.h"
+#include "content/templates/PopupTemplates.h"
 #include "core/InGameBgm.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -273,7 +275,9 @@ void BuildBattle() {
   auto& uiObject = engine::SceneObject::Create("UICam");
   uiObject.SetPosition({100, 0, 0});
   auto& uiCam = uiObject.AddComponent<engine::Camera>([](engine::Camera& c) { c.SetInterface(true); });
-  AddEffectManagerGamePlay(engine::SceneObject::Create("GamePlayFx"), &worldCam, &uiCam);
+  engine::SceneObject& gamePlayFx = engine::SceneObject::Create("GamePlayFx");
+  AddEffectManagerGamePlay(gamePlayFx, &worldCam, &uiCam);
+  AddEffectManagerSfx(gamePlayFx);
   BuildBag(engine::SceneObject::Create("Bag"));
   // The options panel, owner of the game speed; it sets the fight speed on its first frame.
   auto& canvas = engine::SceneObject::Create("Canvas");
@@ -285,6 +289,9 @@ void BuildBattle() {
   BuildHeroSide(director);
   // The battle screen closes the scene.
   BuildBattleScreen(canvas, &uiCam, director.Object());
+  // The scene's popups over the screen: its messages (the locked game speed, a stage that is
+  // not there) and the card of a new piece of equipment after a clear.
+  SetDrawPopups(AddEffectManager(canvas));
   AddAdvertisements(canvas);
   AddPickupTicker(canvas);
 }

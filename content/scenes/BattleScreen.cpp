@@ -46,8 +46,9 @@ Item_Mat& Cell(SceneObject& parent, const std::string& name, bool withNumber) {
   });
 }
 
-// The two ending panels' ways out and the potion shop share one builder each.
-void Leave_Buttons(SceneObject& panel, SceneObject& screen, bool clear, GameScript_UI_Battle& s) {
+// The ways out of the two endings: one set of buttons, built into the clear panel; the screen
+// moves it into the defeat panel when the battle is lost, so both endings offer the same ones.
+void Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_UI_Battle& s) {
   SceneObject& lobby = Panel(panel, "Lobby");
   scenes::ButtonTo(lobby, "ToLobby", "Lobby", screen, "togiveup");
   scenes::ButtonTo(lobby, "Equipment", "Equipment", screen, "tolobby_inven");
@@ -55,13 +56,6 @@ void Leave_Buttons(SceneObject& panel, SceneObject& screen, bool clear, GameScri
   scenes::ButtonTo(lobby, "Skills", "Skills", screen, "tolobby_skill");
   scenes::ButtonTo(lobby, "Craft", "Craft", screen, "tolobby_craft");
   scenes::ButtonTo(lobby, "Summon", "Summon", screen, "tolobby_summon");
-  if (!clear) {
-    // After a defeat the ticket variants would do nothing: plain next and restart.
-    SceneObject& bot = Panel(panel, "Bottom");
-    scenes::ButtonTo(bot, "Restart", "Restart", screen, "torestart");
-    scenes::ButtonTo(bot, "Next", "Next", screen, "tonext");
-    return;
-  }
   SceneObject& plain = Panel(panel, "Bottom");
   scenes::ButtonTo(plain, "Restart", "Restart", screen, "torestart");
   SceneObject& next = scenes::ButtonTo(plain, "Next", "Next", screen, "tonext");
@@ -99,6 +93,7 @@ void Leave_Buttons(SceneObject& panel, SceneObject& screen, bool clear, GameScri
   s.LOCK_BTN_AUTOBATTLE_10X = &lock;
   s.UI_OB_10X_PLAY = &playing;
   s.Label_10x = LabelOf(count);
+  s.UI_END_BUTTONS = {&lobby, &plain, &ticket, &once, &repeating};
 }
 
 void Potion_Shop(SceneObject& canvas, SceneObject& screen, GameScript_UI_Battle& s) {
@@ -264,7 +259,6 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   s.UI_OVER_END = &overEnd;
   scenes::Text(overEnd, "Title", "Defeat");
   s.Label_Now_Stage_Over = LabelOf(scenes::Text(overEnd, "Stage", ""));
-  Leave_Buttons(overEnd, screen, false, s);
 
   SceneObject& clearWait = Panel(screen, "UI_CLEAR_WAIT");
   s.UI_CLEAR_WAIT = &clearWait;
@@ -282,7 +276,7 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   s.UI_Infor_OPEN[1] = &Panel(infos, "Information");
   s.UI_Infor_OPEN[2] = &Panel(infos, "Proficiency");
   for (int i = 1; i <= 2; ++i) scenes::ButtonTo(*s.UI_Infor_OPEN[i], "Close", "Close", screen, "toclose_infor");
-  Leave_Buttons(clearEnd, screen, true, s);
+  Leave_Buttons(clearEnd, screen, s);
 
   Potion_Shop(screen, screen, s);
 

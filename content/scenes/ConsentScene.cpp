@@ -4,6 +4,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
+#include "content/templates/PopupTemplates.h"
 #include "core/GetCountryCode.h"
 #include "core/Policy_Main.h"
 #include "engine/Scenes.h"
@@ -53,6 +54,8 @@ void BuildConsent() {
   // Every view starts hidden: the consent component shows the one that applies.
   for (engine::SceneObject* view : {&none, &korea, &gdpr, &exit}) view->SetActive(false);
 
+  // The scene's popups, as every scene with screens has them.
+  AddEffectManager(canvas);
   engine::SceneObject::Create("Country", &canvas).AddComponent<GetCountryCode>();
   canvas.AddComponent<Policy_Main>([&](Policy_Main& p) {
     p.Next_Scene = "1_AD";

@@ -16,8 +16,10 @@
 #include "battle/Set_Ob_Hero.h"
 #include "battle/TimedRemoval.h"
 #include "battle/UI_TEXT_Ingame.h"
+#include "core/EffectManager_Sfx.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/HitAreaTemplates.h"
+#include "content/templates/MonsterTemplates.h"
 #include "content/tables/ShippedTableCounts.h"
 #include "core/Img_Level.h"
 #include "engine/SceneObject.h"
@@ -242,7 +244,7 @@ void RegisterBattleTemplates() {
   for (int k = 0; k < kSlashes; ++k)
     Templates::Register(Indexed("SLASH_", k), [k](SceneObject& r) { BuildSlash(r, Indexed("slash_", k)); });
   Templates::Register("SLASH_DOUBLE", [](SceneObject& r) { BuildSlash(r, "slash_double"); });
-  for (const auto& fx : Names("FX_SKILL_CHARGE_", 3)) RegisterEffect(fx);
+  for (const auto& fx : Names("FX_SKILL_CHARGE_", MonsterTemplates::kSkillKinds)) RegisterEffect(fx);
 }
 
 ItemManager& AddItemManager(SceneObject& object) {
@@ -266,7 +268,7 @@ ItemManager& AddItemManager(SceneObject& object) {
     m.FX_HIT_STRONG = "FX_HIT_STRONG";
     m.FX_DUST_DEATH = "FX_DUST_DEATH";
     m.FX_MAP_OPEN = "FX_MAP_OPEN";
-    m.FX_SKILL_CHARGE = Names("FX_SKILL_CHARGE_", 3);
+    m.FX_SKILL_CHARGE = Names("FX_SKILL_CHARGE_", MonsterTemplates::kSkillKinds);
     for (int kind = 0; kind < names::HitKinds; ++kind) {
       m.Sprite_DAMAGETEXT.push_back(names::Damage(kind));
       m.Sprite_DAMAGETEXT_LAST.push_back(names::DamageLast(kind));
@@ -305,6 +307,14 @@ EffectManager_GamePlay& AddEffectManagerGamePlay(SceneObject& object, engine::Ca
     for (int kind = 0; kind <= 6; ++kind) e.Effect_GUI_Text.push_back(BattleTemplateNames::HudText(kind));
     e.Worldcam = world;
     e.UIcam = ui;
+  });
+}
+
+EffectManager_Sfx& AddEffectManagerSfx(SceneObject& object) {
+  if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
+  return object.AddComponent<EffectManager_Sfx>([](EffectManager_Sfx& e) {
+    e.SFX_Get_Item = {"sfx_getitem_coin"};
+    e.SFX_Skill_Use = Names("sfx_skill_", MonsterTemplates::kSkillKinds);
   });
 }
 

@@ -10,6 +10,7 @@ class Camera;
 class SceneObject;
 }  // namespace engine
 class EffectManager_GamePlay;
+class EffectManager_Sfx;
 class GameScript_Option_Game;
 class ItemManager;
 class Map_Manager;
@@ -40,6 +41,8 @@ EffectManager_GamePlay& AddEffectManagerGamePlay(engine::SceneObject& object, en
                                                  engine::Camera* ui);
 // The bag the pick-ups fly to: "GoldFormPos" with its "Itembox" collider.
 engine::SceneObject& BuildBag(engine::SceneObject& parent);
+// The coin and monster skill sounds.
+EffectManager_Sfx& AddEffectManagerSfx(engine::SceneObject& object);
 // The battle's options panel (pages, switches, speed and camera buttons) under the canvas.
 GameScript_Option_Game& BuildBattleOptions(engine::SceneObject& canvas, engine::Camera* cam2D);
 // Background, weather and obstacle lists as long as the stage tables use.

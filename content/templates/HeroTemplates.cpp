@@ -126,15 +126,10 @@ Player_Hero& AddPlayerHero(SceneObject& player, SceneObject* look) {
   SceneObject& parry = Child(player, "Condition_Parry", {0.0f, 1.6f, 0.0f});
   parry.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("condition_parry"); });
   parry.SetActive(false);
-  SceneObject& visuals = Child(player, "Conditions");
-  std::vector<engine::Handle<SceneObject>> conditions;
-  for (int i = 0; i < ConditionSet::kSlots; ++i) {
-    SceneObject& v = Child(visuals, Indexed("EF_CONDITION_", i).c_str());
-    v.SetActive(false);
-    conditions.emplace_back(&v);
-  }
-  // The soul king stands behind the hero, shown while the skill that grants it lasts.
+  // The soul king stands behind the hero. He is the visual of the condition his skill grants
+  // (slot 28), so the hero's conditions show him exactly while the skill lasts.
   SceneObject& kingObject = Child(player, "SoulKing", {-1.0f, 0.5f, 0.0f});
+  kingObject.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("soul_king"); });
   auto& kingAnimator = kingObject.AddComponent<engine::Animator>();
   SceneObject& kingPos = Child(kingObject, "POS_ATTACK", {1.5f, 0.0f, 0.0f});
   auto& king = kingObject.AddComponent<Player_SoulKing>([&](Player_SoulKing& k) {
@@ -143,6 +138,17 @@ Player_Hero& AddPlayerHero(SceneObject& player, SceneObject* look) {
     k.BIM_OB.assign(kSkillRarities, HitAreaTemplates::kSoulKing);
   });
   kingObject.SetActive(false);
+  SceneObject& visuals = Child(player, "Conditions");
+  std::vector<engine::Handle<SceneObject>> conditions;
+  for (int i = 0; i < ConditionSet::kSlots; ++i) {
+    if (i == HitAreaTemplates::kSoulKingSlot) {
+      conditions.emplace_back(&kingObject);
+      continue;
+    }
+    SceneObject& v = Child(visuals, Indexed("EF_CONDITION_", i).c_str());
+    v.SetActive(false);
+    conditions.emplace_back(&v);
+  }
   return player.AddComponent<Player_Hero>([&](Player_Hero& h) {
     h.Player_Animator = animator;
     h.AniThis = animator;

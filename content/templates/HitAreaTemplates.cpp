@@ -100,7 +100,8 @@ void RegisterHeroAreas() {
     a.Bool_EF_Other = true;
     a.FX_HIT = kFxHeal;
   });
-  // Skills 4 and 5: the hero's damage and defence buffs; the skill hands the seconds.
+  // Skill 4: the hero's damage buff; skill 5 calls the soul king to his side. The skill hands
+  // the seconds.
   Buff(kHeroSkill[3], {2.0f, 3.0f}, [](Bim_Trigger_Skill_Buff& a) {
     a.Des_Time = 0.5f;
     a.SP_INDEX = 20.0f;
@@ -109,7 +110,7 @@ void RegisterHeroAreas() {
   });
   Buff(kHeroSkill[4], {2.0f, 3.0f}, [](Bim_Trigger_Skill_Buff& a) {
     a.Des_Time = 0.5f;
-    a.SP_INDEX = 19.0f;
+    a.SP_INDEX = static_cast<float>(kSoulKingSlot);
     a.Bool_EF_Other = true;
     a.FX_HIT = kFxBuff;
   });

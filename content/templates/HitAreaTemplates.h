@@ -9,7 +9,9 @@ inline constexpr const char* kHeroMelee = "Bim_Hero_Melee";
 inline constexpr const char* kHeroParry = "Bim_Hero_Parry";
 // Hero active skills by skill number 1 to 5 (Skill_Hero_1 to Skill_Hero_5, every rarity).
 inline constexpr const char* kHeroSkill[5] = {"Bim_Skill_Whirlwind", "Bim_Skill_Wave", "Bim_Skill_Heal",
-                                              "Bim_Skill_WarCry", "Bim_Skill_IronWill"};
+                                              "Bim_Skill_WarCry", "Bim_Skill_SoulKing"};
+// The condition slot skill 5 grants the hero: the soul king strikes beside him while it lasts.
+inline constexpr int kSoulKingSlot = 28;
 // Weapon passive skills by passive skill index 1 to 5 (SKILL_OB; entry 0 is never made).
 inline constexpr const char* kPassiveSkill[6] = {
     "", "Bim_PSkill_Fire", "Bim_PSkill_Ice", "Bim_PSkill_Thunder", "Bim_PSkill_Blood", "Bim_PSkill_Poison"};

@@ -1,11 +1,13 @@
-// Every journey of tests/journeys/ played through the real program on a new data directory.
-//
-// A journey is a command script as a player would type it. Its comment lines carry the checks:
-//   # expect: TEXT       the output of the command above shows TEXT
-//   # expect-not: TEXT   it does not
-//   # next run           the game ends here and starts again on the same data directory
-// Every run must end cleanly and print no console error. Checks that need the stored record
-// go into kRecordChecks below, under the journey's file name.
+// Every journey of tests/journeys/ played through the real program on a new data directory,
+// found when the tests run. The format is written down in tests/journeys/README.md:
+//   # expect: TEXT          the output of the command above shows TEXT
+//   # expect-not: TEXT      it does not
+//   # next run              the game ends here and starts again on the same data directory
+//   # record: / # setting:  a check on what the run stored (tests/app/RecordLines.h)
+//   # seed-record: / # seed-setting:  an edit of the stored game before the run plays
+// Every run must end cleanly and print no console error, and what the runs stored and did must
+// match the digest beside the journey (tests/app/JourneyDigest.h), unless SWORDSMAN_WRITE_JOURNEY_DIGESTS
+// is set, when the digest is written instead (scripts/update-journey-digests).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,24 +16,30 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
+#include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/GameDataReader.h"
 #include "core/GameDataWriter.h"
 #include "core/PlayerPrefsPro2.h"
-#include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/SettingsBackend.h"
+#include "tests/app/JourneyDigest.h"
+#include "tests/app/RecordLines.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using journey::Left;
+using journey::StoredLine;
 
 const fs::path kJourneys = fs::path(SWORDSMAN_SOURCE_DIR) / "tests" / "journeys";
 
@@ -47,6 +55,8 @@ struct Command {
 struct ScriptRun {
   std::string script;
   std::vector<Command> commands;
+  std::vector<StoredLine> seeds;   // applied to the stored game before the run plays
+  std::vector<StoredLine> checks;  // on what it stored
 };
 
 std::string Trim(std::string s) {
@@ -58,11 +68,31 @@ std::string Trim(std::string s) {
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
+// The lines about the stored game, by their keyword.
+const std::pair<const char*, StoredLine::Kind> kStoredLines[] = {
+    {"# record: ", StoredLine::RecordCheck},
+    {"# setting: ", StoredLine::SettingCheck},
+    {"# seed-record: ", StoredLine::RecordSeed},
+    {"# seed-setting: ", StoredLine::SettingSeed},
+};
+
+// A comment whose first word looks like a keyword ("# expect-no:", "# records:") but is none: a
+// typo would otherwise check nothing.
+bool LooksLikeACheck(const std::string& t) {
+  const size_t space = t.find(' ', 2);
+  const std::string word = t.substr(0, space);
+  if (word.empty() || word.back() != ':') return false;
+  for (const char* start : {"# expect", "# record", "# setting", "# seed"})
+    if (StartsWith(word, start)) return true;
+  return false;
+}
+
 std::vector<ScriptRun> ReadJourney(const fs::path& file) {
   std::vector<ScriptRun> runs(1);
   std::ifstream in(file);
   std::string line;
   int number = 0;
+  const auto where = [&] { return file.filename().string() + ":" + std::to_string(number) + ": "; };
   while (std::getline(in, line)) {
     number++;
     const std::string t = Trim(line);
@@ -71,14 +101,29 @@ std::vector<ScriptRun> ReadJourney(const fs::path& file) {
       continue;
     }
     ScriptRun& run = runs.back();
+    bool known = !t.empty() && t.front() != '#';
     for (const auto& [prefix, present] : {std::pair{std::string("# expect: "), true}, {"# expect-not: ", false}}) {
       if (!StartsWith(t, prefix)) continue;
+      known = true;
       if (run.commands.empty()) {
-        ADD_FAILURE() << file << ":" << number << ": a check before any command";
+        ADD_FAILURE() << where() << "a check before any command";
       } else {
         run.commands.back().expectations.push_back({present, t.substr(prefix.size()), number});
       }
     }
+    for (const auto& [prefix, kind] : kStoredLines) {
+      if (!StartsWith(t, prefix)) continue;
+      known = true;
+      const bool seed = kind == StoredLine::RecordSeed || kind == StoredLine::SettingSeed;
+      if (seed && runs.size() == 1) ADD_FAILURE() << where() << "a seed in the first run: it starts a new game";
+      if (seed && !run.commands.empty()) ADD_FAILURE() << where() << "a seed after the run's first command";
+      try {
+        (seed ? run.seeds : run.checks).push_back(journey::ParseStoredLine(kind, t.substr(strlen(prefix)), number));
+      } catch (const std::invalid_argument& e) {
+        ADD_FAILURE() << where() << e.what() << "\n  " << t;
+      }
+    }
+    if (!known && LooksLikeACheck(t)) ADD_FAILURE() << where() << "not a line of the journey format: " << t;
     run.script += line + "\n";
     if (!t.empty() && t.front() != '#') run.commands.push_back({t, {}});
   }
@@ -90,9 +135,9 @@ struct Outcome {
   std::string out;
 };
 
-Outcome Play(const fs::path& dataDir, const fs::path& script) {
-  const std::string cmd =
-      std::string(SWORDSMAN_BIN) + " --data-dir " + dataDir.string() + " --script " + script.string() + " 2>&1";
+Outcome Play(const fs::path& dataDir, const fs::path& script, const fs::path& eventLog) {
+  const std::string cmd = std::string(SWORDSMAN_BIN) + " --data-dir " + dataDir.string() + " --script " +
+                          script.string() + " --event-log " + eventLog.string() + " 2>&1";
   Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   char buf[4096];
@@ -131,348 +176,126 @@ std::vector<std::string> Segments(const std::string& out, const std::vector<Comm
   return segments;
 }
 
-// What a run left in its data directory.
-struct Left {
-  engine::SettingMap settings;
-  GameData record;
+// The settings and the pass phrase of a data directory, for the time of one read or write.
+struct DataDirectoryKeys {
+  explicit DataDirectoryKeys(const fs::path& dir) {
+    engine::Config::Reset();
+    PlayerPrefsPro2::RegisterConfig();
+    engine::Config::Load(dir);
+    PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
+    recordEntry = PlayerPrefsPro2::EntryName("gameData");
+  }
+  ~DataDirectoryKeys() { engine::Config::Reset(); }
+  DataDirectoryKeys(const DataDirectoryKeys&) = delete;
+  DataDirectoryKeys& operator=(const DataDirectoryKeys&) = delete;
+  std::string recordEntry;  // the settings key the record is kept under
 };
 
+// What a run left in its data directory: the settings, and the record read by the game's reader.
 Left Stored(const fs::path& dir) {
   Left left;
   left.settings = engine::OpenSqliteSettings(dir / "settings.db")->Load();
-  engine::Config::Reset();
-  PlayerPrefsPro2::RegisterConfig();
-  engine::Config::Load(dir);
-  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
-  const auto entry = left.settings.find(PlayerPrefsPro2::EntryName("gameData"));
+  const DataDirectoryKeys keys(dir);
+  const auto entry = left.settings.find(keys.recordEntry);
   if (entry != left.settings.end())
     left.record = GameDataReader::Read(PlayerPrefsPro2::Unseal(std::get<std::string>(entry->second), "gameData"));
-  engine::Config::Reset();
   return left;
 }
 
-// A record a journey starts a later run from: after run `run` of the journey (a new game made
-// in that run), the stored record is edited and stored again, with a few plain settings, before
-// the next run plays. For journeys whose start no new player reaches by taps yet.
-struct Seed {
-  size_t afterRun = 0;
-  std::function<void(GameData&)> record;
-  std::vector<std::pair<std::string, engine::SettingValue>> settings;
-};
+std::string RecordEntry(const fs::path& dir) { return DataDirectoryKeys(dir).recordEntry; }
 
-void Plant(const fs::path& dir, const Seed& seed) {
+// The seed lines of a run applied to what the run before stored, and stored again.
+void Plant(const fs::path& dir, const std::vector<StoredLine>& seeds, const std::string& file) {
   Left left = Stored(dir);
-  seed.record(left.record);
-  engine::Config::Reset();
-  PlayerPrefsPro2::RegisterConfig();
-  engine::Config::Load(dir);
-  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
+  const engine::SettingMap before = left.settings;
+  for (const StoredLine& seed : seeds) {
+    try {
+      journey::Apply(seed, left);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << file << ":" << seed.line << ": seed " << seed.text << ": " << e.what();
+    }
+  }
+  const DataDirectoryKeys keys(dir);
   engine::SettingChanges changes;
-  changes.keys.push_back({PlayerPrefsPro2::EntryName("gameData"),
-                          engine::SettingValue{PlayerPrefsPro2::Seal(GameDataWriter::Write(left.record))}});
-  for (const auto& [key, value] : seed.settings) changes.keys.push_back({key, value});
+  changes.keys.push_back(
+      {keys.recordEntry, engine::SettingValue{PlayerPrefsPro2::Seal(GameDataWriter::Write(left.record))}});
+  for (const auto& [key, value] : left.settings)
+    if (key != keys.recordEntry && (!before.count(key) || before.at(key) != value))
+      changes.keys.push_back({key, value});
   engine::OpenSqliteSettings(dir / "settings.db")->Write(changes);
-  engine::Config::Reset();
 }
 
-// A hero back from a battle with the experience of his next level, asking for the equipment page.
-Seed NextLevelAfterRun(size_t run) {
-  return {run, [](GameData& r) { r.playerExp = 200.0 * r.playerLevel * r.playerLevel + 200; }, {{"LOBBY_INVEN", 1}}};
-}
-
-// A level past the locks of every lobby button, for the journeys of one screen.
-constexpr int kPastTheLocks = 24;
-
-// A hero who has reached a level, with no experience towards the next.
-Seed LevelAfterRun(size_t run, int level) {
-  return {run, [level](GameData& r) { r.playerLevel = level; }, {}};
-}
-
-// A hero at a level whose mine was started `seconds` ago on the device's clock.
-Seed MineStartedAfterRun(size_t run, int level, double seconds) {
-  return {run,
-          [level, seconds](GameData& r) {
-            r.playerLevel = level;
-            r.Offline_Working = true;
-            r.Saved_Time_Offline = engine::Clock::LocalNow().ticks - static_cast<int64_t>(seconds * 1e7);
-          },
-          {}};
-}
-
-// A hero past every unlock level with gold, the materials of the first skill orb and the first
-// passive's level, the parry's boss coins and the kills of the first monster entry.
-Seed ProgressionAfterRun(size_t run) {
-  return {run,
-          [](GameData& r) {
-            r.playerLevel = 100;
-            r.gold = 10000;
-            for (int m = 1; m <= 30; m++) r.Material_Have[m] = 200;
-            r.Material_Have[99] = 10;
-            r.KILL_MON[1] = 20;
-          },
-          {}};
-}
-
-// A hero past the locks back from his first chapters with gold and the materials they drop.
-Seed MaterialsAfterRun(size_t run) {
-  return {run,
-          [](GameData& r) {
-            r.playerLevel = kPastTheLocks;
-            r.gold = 5000;
-            for (int m = 1; m <= 10; m++) r.Material_Have[m] = 30;
-          },
-          {}};
-}
-
-const std::map<std::string, std::vector<Seed>> kSeeds = {
-    {"progression_screens", {ProgressionAfterRun(0)}},
-    {"options_and_mine", {MineStartedAfterRun(0, 9, 7200)}},
-    {"hero_level_up", {NextLevelAfterRun(0), NextLevelAfterRun(1)}},
-    {"equipment_slot_panels", {LevelAfterRun(0, 8)}},
-    {"draw_shop_free_skins", {LevelAfterRun(0, kPastTheLocks)}},
-    {"equipment_kind_panels", {LevelAfterRun(0, kPastTheLocks)}},
-    {"potions_and_workshop", {LevelAfterRun(0, kPastTheLocks)}},
-    {"shop_products_and_gifts", {LevelAfterRun(0, kPastTheLocks)}},
-    {"skin_list", {LevelAfterRun(0, 8)}},
-    {"weapon_and_shield_lists", {LevelAfterRun(0, 1)}},
-    {"pet_honor_soul_tb_panels", {LevelAfterRun(0, 1)}},
-    {"weapon_sale_break_and_upgrade", {LevelAfterRun(0, 8)}},
-    {"tb_panel_after_draws", {LevelAfterRun(0, 8)}},
-    {"new_player_first_day", {LevelAfterRun(0, 8)}},
-    {"check_in_and_magic_shop", {LevelAfterRun(0, kPastTheLocks)}},
-    {"draw_shop_weapons_for_gems", {LevelAfterRun(0, kPastTheLocks)}},
-    {"lobby_pages_and_tabs", {LevelAfterRun(1, kPastTheLocks)}},
-    {"workshop_weapon_craft", {MaterialsAfterRun(0)}},
-    {"stage_lost", {{0, [](GameData& r) { r.Max_stageclear[0] = 9; }, {}}}},
-    {"cloud_save_and_load", {{0, [](GameData& r) { r.gold += 5000; }, {}}}},
-    {"quest_claims_after_a_battle",
-     {{0,
-       [](GameData& r) {
-         r.playerLevel = kPastTheLocks;
-         r.Quest_Daily_Value[1] = 98;
-         r.Fast_Quest_Now_Value[1] = 8;
-       },
-       {}}}},
-    {"world_map_modes",
-     {{0,
-       [](GameData& r) {
-         r.playerLevel = kPastTheLocks;
-         r.Max_stageclear[1] = 1;
-       },
-       {}}}},
+// A journey by its file name, printed as the file, so a failure names it.
+struct Journey {
+  std::string name;
 };
 
-// Checks on what each run stored, by journey file name.
-const std::map<std::string, std::function<void(const std::vector<Left>&)>> kRecordChecks = {
-    {"stage_lost",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       EXPECT_EQ(runs[1].record.Max_stageclear[0], 9) << "a defeat clears nothing";
-       EXPECT_EQ(runs[1].record.playerLevel, runs[0].record.playerLevel);
-     }},
-    {"cloud_save_and_load",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       EXPECT_DOUBLE_EQ(runs[0].record.gold, 0);
-       EXPECT_DOUBLE_EQ(runs[1].record.gold, 0) << "the cloud copy replaced the device's record";
-       EXPECT_DOUBLE_EQ(runs[2].record.gold, 0);
-     }},
-    {"quest_claims_after_a_battle",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       const GameData& record = runs[2].record;
-       EXPECT_TRUE(record.Fast_Quest[1]) << "the guided step claimed";
-       EXPECT_FALSE(record.Fast_Quest[2]);
-       EXPECT_TRUE(record.Quest_Daily_End[1]) << "the daily quest claimed";
-       EXPECT_EQ(record.Quest_Daily_Value[1], 102);
-       EXPECT_DOUBLE_EQ(record.gold, 590) << "90 from the stage, 500 from the guided step";
-     }},
-    {"workshop_weapon_craft",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       const GameData& record = runs[2].record;
-       EXPECT_EQ(record.Inven_Weapon_Index[2], 10) << "the first crafted weapon";
-       EXPECT_TRUE(record.FIRST_CRAFT_WP);
-       EXPECT_EQ(record.Material_Have[1], 20);
-       EXPECT_EQ(record.Material_Have[6], 29);
-       EXPECT_DOUBLE_EQ(record.gold, 4500);
-     }},
-    {"draw_shop_weapons_for_gems",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       const GameData& record = runs[2].record;
-       EXPECT_EQ(record.gem, 200) << "3,200 bought, 3,000 for the draw";
-       for (int entry = 2; entry <= 12; entry++) EXPECT_GT(record.Inven_Weapon_Index[entry], 0) << entry;
-       EXPECT_EQ(record.Inven_Weapon_Index[13], 0) << "eleven weapons, no more";
-     }},
-    {"progression_screens",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       EXPECT_EQ(runs[1].record.Skill_Lv[1], 1) << "one skill orb";
-       EXPECT_TRUE(runs[1].record.Skill_Jewel_1[1]);
-       EXPECT_EQ(runs[1].record.Skill_Lv_Passive[1], 1) << "the first passive bought and levelled";
-       EXPECT_TRUE(runs[1].record.Skill_Passive_2[1]) << "the parry";
-       EXPECT_TRUE(runs[1].record.MONSTER_COLLECTION[1]);
-       EXPECT_EQ(runs[1].record.KILL_MON[1], 0);
-     }},
-    {"hero_level_up",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       EXPECT_EQ(runs[1].record.playerLevel, 1);
-       EXPECT_EQ(runs[1].record.playerExp, 0);
-       EXPECT_EQ(runs[1].record.Material_Have[11], 1) << "the level reward";
-       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_ATTACK")), 1) << "the first level turns it on";
-       EXPECT_EQ(runs[2].record.playerLevel, 2);
-       EXPECT_EQ(runs[2].record.Sp, 1) << "two points earned, one spent";
-       EXPECT_EQ(runs[2].record.Staus_Abiliy[0], 1);
-       EXPECT_EQ(runs[2].record.Material_Have[11], 4);
-     }},
-    {"lobby_pages_and_tabs",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       EXPECT_TRUE(runs[0].record.User_ID.has_value());
-       EXPECT_EQ(runs[1].record.User_ID, runs[0].record.User_ID) << "the second run played the same game";
-       EXPECT_EQ(runs[1].record.Equiped_Skin, 1);
-       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_INVEN")), 0);
-     }},
-    {"practice_fight",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       // The first clear paid 90; the practice fight's coins came on top and were saved.
-       EXPECT_GT(runs[0].record.gold, 90.0);
-       EXPECT_DOUBLE_EQ(runs[1].record.gold, runs[0].record.gold);
-       EXPECT_EQ(runs[0].record.playerLevel, 1);
-       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("LOBBY_ATTACK")), 0) << "the sign turned it off";
-     }},
-    {"check_in_and_magic_shop",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       EXPECT_EQ(runs[1].record.Now_Day, 1);
-       EXPECT_TRUE(runs[1].record.Get_Reward_7_Day[0]);
-       EXPECT_EQ(runs[1].record.DAY7_GET_NUM, 1);
-       EXPECT_NE(runs[1].record.Saved_7_Day_Time_long, 0);
-       EXPECT_TRUE(runs[1].record.Magic_Shop_Buyed[0]);
-       EXPECT_EQ(runs[2].record.DAY7_GET_NUM, 1) << "no second claim on the same day";
-     }},
-    {"quests_after_battles",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       const GameData& r = runs[0].record;
-       EXPECT_FALSE(r.Fast_Quest[1]);
-       EXPECT_EQ(r.Fast_Quest_Now_Value[1], 4) << "the battle's kills count for the guided step";
-       EXPECT_EQ(r.Fast_Quest_Now_index, 1);
-     }},
-    {"main_road",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 1u);
-       const GameData& r = runs[0].record;
-       EXPECT_EQ(r.Max_stageclear[0], 1);
-       EXPECT_GE(r.Star_Dungeon_0_Normal[1], 1);
-       EXPECT_DOUBLE_EQ(r.gold, 90.0) << "the clear screen's gold";
-       // The first clear brings more than the first level needs: the lobby levelled the hero up
-       // (one level; the rest is dropped) and filled his potions.
-       EXPECT_EQ(r.playerLevel, 1);
-       EXPECT_DOUBLE_EQ(r.playerExp, 0.0);
-       EXPECT_GE(r.Potion_Have[0], 8) << "none drunk in the fight, the level-up's charge on top";
-     }},
-    {"shop_products_and_gifts",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       const GameData& record = runs[2].record;
-       EXPECT_EQ(record.INAPP[8], 1);
-       EXPECT_EQ(record.INAPP[0], 1);
-       EXPECT_EQ(record.INAPP_BUY, 2);
-       EXPECT_EQ(record.Box_Have[2], 11);
-       EXPECT_EQ(record.gem, 335);
-       EXPECT_EQ(record.Reward_Ads_View, 1);
-       EXPECT_TRUE(record.Skin_Bool[19]);
-     }},
-    {"equipment_slot_panels",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       const GameData& record = runs[2].record;
-       EXPECT_EQ(record.gem, 20) << "320 gems less one armour draw of 300";
-       EXPECT_TRUE(record.Eq_8_Shoes_Bool[5]);
-       EXPECT_EQ(record.Equiped_8_Shoes, 5);
-       EXPECT_EQ(record.Eq_8_Have[5], 0) << "the one drawn is the one worn, no spare";
-     }},
-    {"skin_list",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       const GameData& record = runs[2].record;
-       EXPECT_EQ(record.Equiped_Skin, 21);
-       EXPECT_TRUE(record.Skin_Bool[21]);
-       EXPECT_TRUE(record.Skin_Bool[19]) << "the box pack's skin";
-       EXPECT_EQ(record.Box_Have[2], 10) << "eleven rare skin boxes, one opened";
-     }},
-    {"new_player_first_day",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       EXPECT_EQ(runs[0].record.playerLevel, 1) << "the first clear's experience";
-       EXPECT_EQ(runs[0].record.Infor_Draw_Eq, 0);
-       const GameData& record = runs[1].record;
-       EXPECT_EQ(record.Max_stageclear[0], 1) << "the stage given up is not cleared";
-       EXPECT_GE(record.Star_Dungeon_0_Normal[1], 1);
-       EXPECT_EQ(record.Star_Dungeon_0_Normal[2], 0);
-       EXPECT_DOUBLE_EQ(record.gold, 90.0) << "the defeat brought no gold";
-       EXPECT_TRUE(record.Eq_3_Helmet_Bool[1]);
-       EXPECT_EQ(record.Equiped_3_Helmet, 1);
-       EXPECT_EQ(record.Infor_Draw_Eq, 1) << "the watched video's one item; the cancelled one drew none";
-       EXPECT_EQ(std::get<int32_t>(runs[1].settings.at("ADMOB_REWARD_TYPE")), 7);
-     }},
-    {"world_map_modes",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 2u);
-       const GameData& record = runs[1].record;
-       EXPECT_EQ(record.Now_Ticket[1], 0) << "the sweep's ticket";
-       EXPECT_EQ(record.Max_stageclear[1], 1) << "a sweep clears nothing new";
-       EXPECT_DOUBLE_EQ(record.gold, 205.0);
-       EXPECT_DOUBLE_EQ(record.ruby, 6.0);
-       EXPECT_TRUE(record.Eq_17_Swordsoul_Bool[1]) << "the sweep's sword soul";
-     }},
-    {"draw_shop_free_skins",
-     [](const std::vector<Left>& runs) {
-       ASSERT_EQ(runs.size(), 3u);
-       const auto& record = runs[2].record;
-       EXPECT_TRUE(record.Oneday_Shop_Buyed[52]);
-       int skins = 0;
-       for (int i = 2; i < record.Skin_Bool.Length(); ++i) skins += (record.Skin_Bool[i] ? 1 : 0) + record.Skin_Have[i];
-       // Skin 1 is worn from the start; the eleven came on top (a copy of skin 1 may be among them).
-       skins += record.Skin_Have[1];
-       EXPECT_EQ(skins, 11);
-       EXPECT_FALSE(record.FIRST_GET_SKIN_RARE);
-       EXPECT_EQ(record.Infor_Draw_Eq, 11) << "the video's eleven items";
-     }},
-};
+void PrintTo(const Journey& j, std::ostream* os) { *os << "tests/journeys/" << j.name << ".txt"; }
 
-std::vector<std::string> JourneyNames() {
-  std::vector<std::string> names;
+std::vector<Journey> Journeys() {
+  std::vector<Journey> journeys;
   for (const auto& entry : fs::directory_iterator(kJourneys))
-    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
+    if (entry.path().extension() == ".txt") journeys.push_back({entry.path().stem().string()});
+  std::sort(journeys.begin(), journeys.end(), [](const Journey& a, const Journey& b) { return a.name < b.name; });
+  return journeys;
 }
 
-class JourneyTest : public ::testing::TestWithParam<std::string> {
+bool WritingDigests() {
+  const char* flag = std::getenv("SWORDSMAN_WRITE_JOURNEY_DIGESTS");
+  return flag && *flag && std::string(flag) != "0";
+}
+
+// The digest beside the journey: compared with what the runs stored, or written anew.
+void PinTheEndState(const std::string& name, const std::vector<Left>& runs, const std::string& recordEntry,
+                    bool playedCleanly) {
+  const fs::path file = kJourneys / (name + ".digest");
+  const journey::Digest now = journey::DigestOf(runs, recordEntry);
+  if (WritingDigests()) {
+    if (!playedCleanly) {
+      ADD_FAILURE() << file.filename().string() << " not written: the journey failed its own checks";
+      return;
+    }
+    std::ofstream(file, std::ios::binary) << journey::DigestText(now, name);
+    return;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << file.filename().string() << " is missing: write it with scripts/update-journey-digests";
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    const std::string difference = journey::FirstDifference(journey::ParseDigest(text.str()), now);
+    if (!difference.empty())
+      ADD_FAILURE() << name << ".txt no longer ends as " << file.filename().string() << " pins: " << difference
+                    << "\n(if the change is intended: scripts/update-journey-digests " << name << ")";
+  } catch (const std::invalid_argument& e) {
+    ADD_FAILURE() << file.filename().string() << ": " << e.what();
+  }
+}
+
+class JourneyTest : public ::testing::TestWithParam<Journey> {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("swordsman-journey-" + std::to_string(getpid()) + "-" + GetParam());
+  fs::path dir = fs::temp_directory_path() / ("swordsman-journey-" + std::to_string(getpid()) + "-" + GetParam().name);
   void SetUp() override { fs::remove_all(dir); }
   void TearDown() override { fs::remove_all(dir); }
 };
 
 TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
-  const fs::path file = kJourneys / (GetParam() + ".txt");
+  const fs::path file = kJourneys / (GetParam().name + ".txt");
+  const std::string shortName = file.filename().string();
   const std::vector<ScriptRun> runs = ReadJourney(file);
+  ASSERT_FALSE(HasFailure()) << shortName << " cannot be read";
   std::vector<Left> left;
   for (size_t r = 0; r < runs.size(); r++) {
     const ScriptRun& run = runs[r];
     fs::create_directories(dir);
     const fs::path script = dir / ("run" + std::to_string(r) + ".txt");
     std::ofstream(script) << run.script;
-    if (auto seeds = kSeeds.find(GetParam()); r > 0 && seeds != kSeeds.end())
-      for (const Seed& seed : seeds->second)
-        if (seed.afterRun == r - 1) Plant(dir, seed);
-    const Outcome o = Play(dir, script);
+    if (!run.seeds.empty()) Plant(dir, run.seeds, shortName);
+    const fs::path events = dir / ("events" + std::to_string(r) + ".log");
+    const Outcome o = Play(dir, script, events);
     SCOPED_TRACE("run " + std::to_string(r + 1) + " of " + file.string());
     EXPECT_EQ(o.status, 0) << o.out;
     std::istringstream lines(o.out);
@@ -486,19 +309,28 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
       }
       for (const Expectation& e : command.expectations) {
         const bool found = segments[c].find(e.text) != std::string::npos;
-        EXPECT_EQ(found, e.present) << file.filename().string() << ":" << e.line << ": after '" << command.text << "' "
+        EXPECT_EQ(found, e.present) << shortName << ":" << e.line << ": after '" << command.text << "' "
                                     << (e.present ? "expected" : "did not expect") << " \"" << e.text << "\"\n"
                                     << segments[c];
       }
     }
     left.push_back(Stored(dir));
+    std::stringstream eventLog;
+    eventLog << std::ifstream(events, std::ios::binary).rdbuf();
+    left.back().eventLog = eventLog.str();
+    for (const StoredLine& check : run.checks) {
+      const std::string failure = journey::Check(check, left);
+      if (!failure.empty())
+        ADD_FAILURE_AT(file.c_str(), check.line) << "after run " << r + 1 << ", " << check.text << ": " << failure
+                                                 << (check.reason.empty() ? "" : " -- ") << check.reason;
+    }
   }
-  if (auto check = kRecordChecks.find(GetParam()); check != kRecordChecks.end()) check->second(left);
+  PinTheEndState(GetParam().name, left, RecordEntry(dir), !HasFailure());
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, JourneyTest, ::testing::ValuesIn(JourneyNames()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+INSTANTIATE_TEST_SUITE_P(Journeys, JourneyTest, ::testing::ValuesIn(Journeys()),
+                         [](const ::testing::TestParamInfo<Journey>& info) {
+                           std::string name = info.param.name;
                            for (char& ch : name)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;

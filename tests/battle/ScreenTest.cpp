@@ -4,7 +4,9 @@
 #include <string>
 
 #include "battle/GameScript_BKH.h"
+#include "battle/GameScript_Option_Game.h"
 #include "battle/GameScript_UI_Battle.h"
+#include "core/EffectManager.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -220,8 +222,8 @@ TEST_F(ScreenTest, DefeatWritesNothingAndKeepsTheRepeats) {
   EXPECT_DOUBLE_EQ(Record().gold, before.gold);
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 4);
   EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH");
-  // The defeat panel's own buttons leave.
-  EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/Bottom/Restart"));
+  // The defeat panel's own buttons leave: a raid restarts through its ticket.
+  EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/Bottom_Ticket/Restart"));
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
   EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame");
 }
@@ -289,6 +291,124 @@ TEST_F(ScreenTest, RepeatCountShowsOnTheClearScreen) {
     EXPECT_EQ(Screen().UI_OB_10X_PLAY->ActiveSelf(), c.panel);
     EXPECT_EQ(Screen().BTNS_CLEAR[0]->ActiveSelf(), !c.panel);
   }
+}
+
+// After a defeat Next goes where the world map would let the player in: a stage he has cleared or
+// the one after his best, never past the mode's last stage, and through the ticket in ticket
+// modes. Restart and the lobby are always there.
+TEST_F(ScreenTest, DefeatOffersNextOnlyToAStageTheMapWouldOpen) {
+  struct Case {
+    const char* what;
+    std::int32_t mode, stage, best;
+    bool next;
+    const char* nextButton;
+    const char* restartButton;
+  };
+  const Case cases[] = {
+      {"the last grade trial, lost", 8, 8, 7, false, "Bottom_Ticket/Next", "Bottom_Ticket/Restart"},
+      {"the last grade trial, cleared before", 8, 8, 8, false, "Bottom_Ticket/Next", "Bottom_Ticket/Restart"},
+      {"a trial above the best", 8, 5, 4, false, "Bottom_Ticket/Next", "Bottom_Ticket/Restart"},
+      {"a trial cleared before", 8, 5, 6, true, "Bottom_Ticket/Next", "Bottom_Ticket/Restart"},
+      {"a chapter stage above the best", 0, 10, 9, false, "Bottom/Next", "Bottom/Restart"},
+      {"a chapter stage cleared before", 0, 5, 9, true, "Bottom/Next", "Bottom/Restart"},
+      {"the last chapter stage", 0, 60, 60, false, "Bottom/Next", "Bottom/Restart"},
+      {"a raid floor cleared before", 1, 3, 5, true, "Bottom_Ticket/Next", "Bottom_Ticket/Restart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Record().Max_stageclear[c.mode] = c.best;
+    Record().Now_Ticket[1] = 2;
+    LoadBattle(c.mode, c.stage);
+    ASSERT_EQ(Play(/*lose=*/true), BattleState::DefeatEnd);
+    Frames(1);
+    const std::string panel = "Canvas/Screen/UI_OVER_END/";
+    EXPECT_EQ(WhyNotTappable(panel + c.nextButton).empty(), c.next) << Ui();
+    EXPECT_TRUE(WhyNotTappable(panel + c.restartButton).empty()) << Ui();
+    EXPECT_TRUE(WhyNotTappable(panel + "Lobby/ToLobby").empty()) << Ui();
+    // The button's own call refuses a stage the map would not open.
+    Screen().tonext();
+    Frames(1);
+    EXPECT_EQ(engine::Scenes::Current(), c.next ? "5_Loading_togame" : "Gameplay_BKH");
+    EXPECT_EQ(engine::Settings::GetInt("STAGE"), c.next ? c.stage + 1 : c.stage);
+  }
+}
+
+TEST_F(ScreenTest, DefeatNextInATicketModeNeedsATicket) {
+  Record().Max_stageclear[1] = 5;
+  Record().Now_Ticket[1] = 1;
+  LoadBattle(1, 3);
+  ASSERT_EQ(Play(/*lose=*/true), BattleState::DefeatEnd);
+  Frames(1);
+  Record().Now_Ticket[1] = 0;  // spent in the meantime: the buttons were drawn with one left
+  EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/Bottom_Ticket/Next"));
+  EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame") << "the screen's ticket test is the one drawn";
+  LoadBattle(1, 3);
+  ASSERT_EQ(Play(/*lose=*/true), BattleState::DefeatEnd);
+  Frames(1);
+  EXPECT_FALSE(Screen().Bool_Can_Go_Next_Restart) << "no ticket left";
+  Screen().tonext_ticket();
+  Screen().torestart_ticket();
+  Frames(1);
+  EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH");
+}
+
+// A hand-off naming a stage the battle cannot set up never starts a fight: the player is told
+// and taken back to the world map.
+TEST_F(ScreenTest, AStageTheTableLacksLeadsBackToTheWorldMap) {
+  struct Case {
+    std::int32_t mode, stage, type, difficult;
+  };
+  for (const Case c : {Case{8, 9, 0, 0}, Case{0, 61, 0, 0}, Case{4, 101, 0, 0}, Case{12, 1, 0, 0}, Case{0, 1, 0, 3},
+                       Case{9, 1, 0, 0}}) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + " stage " + std::to_string(c.stage));
+    engine::Settings::SetInt("play10x", 3);
+    const size_t from = Events().size();
+    LoadBattle(c.mode, c.stage, c.type, c.difficult);
+    Frames(2);
+    EXPECT_NE(Ui().find("\"Not available yet.\""), std::string::npos) << Ui();
+    Seconds(3);
+    EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
+    EXPECT_TRUE(TestMonster::made.empty());
+    EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
+    bool logged = false;
+    for (size_t i = from; i < Events().size(); ++i) {
+      const engine::Event& e = Events()[i];
+      if (e.kind != "log") continue;
+      logged = logged || e.text.find("back to the world map") != std::string::npos;
+      EXPECT_NE(e.text.rfind("Error: ", 0), 0u) << e.text;
+    }
+    EXPECT_TRUE(logged);
+  }
+}
+
+// The scene's popup factory: the locked speed's message and the new piece's card after a clear.
+TEST_F(ScreenTest, TheBattlesPopupsShowTheLockedSpeedAndTheNewEquipment) {
+  engine::Settings::SetInt("auto_move", 1);
+  LoadBattle(0, kStage4WavesBoss);
+  ASSERT_NE(EffectManager::instance, nullptr);
+  ASSERT_NE(GameScript_Option_Game::instance, nullptr);
+  GameScript_Option_Game::instance->tolocked(5);
+  Frames(1);
+  EXPECT_NE(Ui().find("Unlocked Lv."), std::string::npos) << Ui();
+  // The pause's click is the factory's own sound.
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  const size_t from = Events().size();
+  Screen().topause();
+  Screen().toresume();
+  bool clicked = false;
+  for (size_t i = from; i < Events().size(); ++i)
+    clicked =
+        clicked || (Events()[i].kind == "sound" && Events()[i].text.find("sfx_option_click") != std::string::npos);
+  EXPECT_TRUE(clicked);
+
+  ASSERT_EQ(Play(), BattleState::ClearEnd);
+  Frames(1);
+  ASSERT_TRUE(Director().GET_ITEM_EQ_BOOL) << "a chapter clear always pays a piece";
+  const float wait = 4.0f + 0.2f * static_cast<float>(Director().max_getitem_numb_);
+  Seconds(wait - 0.5f);
+  EXPECT_EQ(Ui().find("SMSG_GETEQ_INGAME"), std::string::npos);
+  Seconds(1.0f);
+  EXPECT_NE(Ui().find("SMSG_GETEQ_INGAME"), std::string::npos) << Ui();
 }
 
 }  // namespace

@@ -186,4 +186,52 @@ TEST_F(StagePlayTest, TheSameSeedPlaysTheSameStageAndAnotherSeedAnotherOne) {
   EXPECT_FALSE(first.stored == other.stored);
 }
 
+// A battle handed a stage its table lacks (the grade trials end at 8) is never fought: the player
+// is told and lands on the world map, with nothing written.
+TEST_F(StagePlayTest, AStageTheTableLacksLandsThePlayerOnTheWorldMap) {
+  LoadScene("0_Logo");
+  Record().Max_stageclear[8] = 8;
+  const GameData before = Record();
+  engine::Settings::SetInt("MODE", 8);
+  engine::Settings::SetInt("STAGE", 9);
+  LoadScene("5_Loading_togame");
+  bool told = false;
+  for (int frame = 0; frame < 20 * 60 && engine::Scenes::Current() != "7_Select"; ++frame) {
+    Frames(1);
+    told = told || Ui().find("\"Not available yet.\"") != std::string::npos;
+  }
+  ASSERT_EQ(engine::Scenes::Current(), "7_Select");
+  EXPECT_TRUE(told);
+  EXPECT_EQ(Record().Max_stageclear[8], 8);
+  EXPECT_DOUBLE_EQ(Record().gold, before.gold);
+}
+
+// Skill 5 calls the soul king: he stands beside the hero while its condition lasts and strikes
+// with every attack, in a real stage.
+TEST_F(StagePlayTest, TheSoulKingSkillBringsTheSoulKingWhoStrikesWithTheHero) {
+  int shownFrames = 0, strikes = 0, strikesAlone = 0;
+  size_t seen = 0;
+  auto watch = [&] {
+    const bool shown = Shown("GameScript/Player/SoulKing");
+    if (shown) ++shownFrames;
+    for (; seen < Events().size(); ++seen) {
+      const engine::Event& e = Events()[seen];
+      if (e.kind != "template" || e.text.rfind("Bim_SoulKing ", 0) != 0) continue;
+      ++strikes;
+      if (!shown) ++strikesAlone;
+    }
+  };
+  const BattleState end = Play(
+      5,
+      [](GameData& r) {
+        r.playerLevel = 25;  // all five skills open
+        engine::Settings::SetInt("autoskill", 1);
+      },
+      400, watch);
+  EXPECT_NE(end, BattleState::Hold);
+  EXPECT_GT(shownFrames, 60);
+  EXPECT_GT(strikes, 2);
+  EXPECT_EQ(strikesAlone, 0);
+}
+
 }  // namespace

@@ -1,17 +1,22 @@
 // The content check over every shipped scene and template: each button calls a method its
 // target registers, with an argument that method takes; each scene opens without an error;
 // and a tap on any button a scene shows leaves no error behind (no missing method, template,
-// table row or text, no list read past its end). Screens still to come log "not built yet":
-// those lines are theirs, not faults of the content.
+// table row or text, no list read past its end).
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "battle/Enemy_InGame.h"
+#include "battle/GameScript_BKH.h"
+#include "battle/ItemManager.h"
 #include "core/DataManager.h"
+#include "core/EffectManager.h"
+#include "core/EffectManager_Sfx.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Scenes.h"
@@ -88,14 +93,13 @@ class ContentCheck : public EngineTest {
     return faults;
   }
 
-  // Errors logged since the event log's index `from`, but for screens still to come.
+  // Errors logged since the event log's index `from`.
   std::vector<std::string> ErrorsSince(size_t from) const {
     std::vector<std::string> errors;
     const auto& events = Events();
     for (size_t i = from; i < events.size(); ++i) {
       const std::string& line = events[i].text;
       if (events[i].kind != "log" || line.rfind("Error: ", 0) != 0) continue;
-      if (line.find("not built yet") != std::string::npos) continue;
       errors.push_back(line);
     }
     return errors;
@@ -153,6 +157,171 @@ TEST_F(ContentCheck, EveryTemplateMadeInItsSceneHasButtonsThatReachTheirMethods)
   EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
+// Every scene with screens (buttons, and the player stays to tap them: the passage scenes move on
+// by themselves) has its popup factory: the screens tell the player things through it, and a
+// scene without one says nothing.
+TEST_F(ContentCheck, EverySceneWithScreensHasItsPopupFactory) {
+  std::vector<std::string> faults;
+  for (const std::string& scene : engine::Scenes::Names()) {
+    Open(scene);
+    Seconds(10);
+    if (engine::Scenes::Current() != scene) {
+      LoadScene("0_Logo");
+      continue;
+    }
+    bool screens = false;
+    for (engine::SceneObject* root : engine::Scenes::Roots())
+      screens = screens || !root->GetComponentsInChildren<engine::Button>(true).empty();
+    if (screens && !EffectManager::instance) faults.push_back(scene + " has screens and no EffectManager");
+    LoadScene("0_Logo");
+  }
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// The battle screen shows one set of panels per battle state. None may hold the player: either a
+// button it shows or the back key leaves it (the state or the scene changes), or the director
+// leaves it by itself, which is played here from each way in.
+class BattleWaysOut : public ContentCheck {
+ protected:
+  GameScript_BKH& Director() { return *GameScript_BKH::instance; }
+
+  // The first stage, past the walk-in: the first monster is on the field.
+  bool Fighting() {
+    record.playerLevel = 8;  // no tutorial page
+    Open("Gameplay_BKH");
+    return RunWhile(BattleState::Opening, 10) && GameScript_BKH::instance && Director().InFight();
+  }
+  // Runs while the battle stays in `state`; false when it is still there after `seconds`.
+  bool RunWhile(BattleState state, double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      if (engine::Scenes::Current() != "Gameplay_BKH" || !GameScript_BKH::instance) return true;
+      if (Director().State() != state) return true;
+      Frames(1);
+    }
+    return false;
+  }
+  bool Left(BattleState state) {
+    return engine::Scenes::Current() != "Gameplay_BKH" || !GameScript_BKH::instance || Director().State() != state;
+  }
+  // The battle in `state` as its screen shows it. An ending first brings what it brings (the
+  // card of a new piece after a clear holds the input until it is closed), and the player closes
+  // it.
+  void Show(BattleState state) {
+    Director().UI_STATE = static_cast<std::int32_t>(state);
+    Frames(1);
+    if (state != BattleState::ClearEnd && state != BattleState::DefeatEnd) return;
+    Seconds(6);
+    for (int closed = 0; closed < 5; ++closed) {
+      const std::vector<std::string> popups = Buttons("Canvas/Popups/");
+      if (popups.empty()) break;
+      Tap(popups.front());
+      Frames(1);
+    }
+  }
+  // The buttons shown under a path.
+  static std::vector<std::string> Buttons(const std::string& under) {
+    std::vector<std::string> paths;
+    for (engine::SceneObject* b : engine::UiText::Buttons())
+      if (b->Path().rfind(under, 0) == 0) paths.push_back(b->Path());
+    return paths;
+  }
+};
+
+TEST_F(BattleWaysOut, EveryPanelOfTheBattleScreenHasAWayOut) {
+  const BattleState byButtonOrKey[] = {BattleState::Fight,     BattleState::Pause,    BattleState::WaveCleared,
+                                       BattleState::DefeatEnd, BattleState::ClearEnd, BattleState::Tutorial};
+  for (BattleState state : byButtonOrKey) {
+    SCOPED_TRACE("state " + std::to_string(static_cast<int>(state)));
+    ASSERT_TRUE(Fighting());
+    Show(state);
+    const std::vector<std::string> buttons = Buttons("Canvas/Screen/");
+    bool out = false;
+    // The back key, then each button, each from the panel freshly shown.
+    Back();
+    out = Left(state);
+    for (const std::string& path : buttons) {
+      if (out) break;
+      ASSERT_TRUE(Fighting());
+      Show(state);
+      if (!WhyNotTappable(path).empty()) continue;
+      Tap(path);
+      Frames(1);
+      out = Left(state);
+    }
+    EXPECT_TRUE(out) << "no button and no key leaves it; shown:\n" << Ui();
+    LoadScene("0_Logo");
+  }
+
+  // The panels of the director's own steps: each is left by the director in time.
+  struct Timed {
+    const char* way;
+    BattleState from;
+    void (GameScript_BKH::*start)();
+  };
+  const Timed timed[] = {
+      {"the walk-in", BattleState::Opening, nullptr},
+      {"a wave's kill", BattleState::Walk, &GameScript_BKH::tonext_wave},
+      {"the boss's kill", BattleState::Hold, &GameScript_BKH::Enemy_Die_Boss},
+      {"the boss's kill", BattleState::ClearWait, &GameScript_BKH::Enemy_Die_Boss},
+      {"the hero's death", BattleState::Hold, &GameScript_BKH::Player_Die},
+      {"the hero's death", BattleState::DefeatWait, &GameScript_BKH::Player_Die},
+  };
+  for (const Timed& t : timed) {
+    SCOPED_TRACE(t.way);
+    if (t.start) {
+      ASSERT_TRUE(Fighting());
+      (Director().*t.start)();
+      bool reached = false;
+      for (int frame = 0; frame < 10 * 60 && !reached; ++frame) {
+        reached = Director().State() == t.from;
+        if (!reached) Frames(1);
+      }
+      ASSERT_TRUE(reached);
+    } else {
+      record.playerLevel = 8;
+      Open("Gameplay_BKH");
+      ASSERT_EQ(Director().State(), BattleState::Opening);
+    }
+    EXPECT_TRUE(RunWhile(t.from, 8));
+    LoadScene("0_Logo");
+  }
+  // The walk-in of a stage its table lacks: the scene itself is left.
+  record.playerLevel = 8;
+  DataManager::Instance()->gameData = record;
+  engine::Settings::SetInt("MODE", 8);
+  engine::Settings::SetInt("STAGE", 99);
+  LoadScene("Gameplay_BKH");
+  EXPECT_TRUE(RunWhile(BattleState::Opening, 8));
+  EXPECT_NE(engine::Scenes::Current(), "Gameplay_BKH");
+}
+
+// Every skill kind a monster template casts has its charge effect and its sound in the battle
+// scene, and so have the hero's charge kinds 0 to 2.
+TEST_F(ContentCheck, EveryMonsterSkillKindHasItsChargeEffectAndSound) {
+  Open("Gameplay_BKH");
+  ASSERT_NE(ItemManager::instance, nullptr);
+  ASSERT_NE(EffectManager_Sfx::instance, nullptr) << "the battle has no skill sounds";
+  const auto effects = static_cast<std::int32_t>(ItemManager::instance->FX_SKILL_CHARGE.size());
+  const auto sounds = static_cast<std::int32_t>(EffectManager_Sfx::instance->SFX_Skill_Use.size());
+  EXPECT_GE(effects, 3) << "the hero's charge kinds";
+  std::set<std::int32_t> kinds;
+  for (const std::string& name : engine::Templates::Names()) {
+    if (name.rfind("EnemyOb", 0) != 0) continue;
+    engine::SceneObject* made = engine::Templates::Instantiate(name);
+    ASSERT_NE(made, nullptr) << name;
+    if (const Enemy_InGame* monster = made->GetComponent<Enemy_InGame>())
+      for (std::int32_t k = 0; k < Enemy_InGame::kSkills; ++k)
+        if (monster->BOOL_A_SKILL[k]) kinds.insert(monster->S_ACTIVE_SKILL_TYPE[k]);
+    engine::Destroy(made);
+  }
+  Frames(1);
+  ASSERT_FALSE(kinds.empty());
+  for (std::int32_t kind : kinds) {
+    EXPECT_TRUE(kind >= 0 && kind < effects) << "no charge effect of kind " << kind;
+    EXPECT_TRUE(kind >= 0 && kind < sounds) << "no skill sound of kind " << kind;
+  }
+}
+
 // Effect anchors are found by row number: the ability tab's upgrade effect needs one for each
 // ability the tab lists (0 to 23). The crawl's road cap stops short of those buttons.
 TEST_F(ContentCheck, TheAbilityUpgradeEffectHasAnAnchorForEveryAbilityRow) {
@@ -170,6 +339,11 @@ struct Crawl {
   bool seasoned;
   const char* scene;
 };
+
+// Printed in a failure (and in CTest's list) as the player and the scene, not as bytes.
+void PrintTo(const Crawl& c, std::ostream* os) {
+  *os << (c.seasoned ? "a seasoned player in " : "a new player in ") << c.scene;
+}
 
 class ContentCrawl : public ContentCheck, public ::testing::WithParamInterface<Crawl> {};
 

@@ -11,7 +11,7 @@
 #include "engine/EventLog.h"
 #include "engine/Settings.h"
 #include "engine/platform/Ads.h"
-#include "shop/AdTargets.h"
+#include "core/AdService.h"
 #include "shop/FullAD_Ingame.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -23,8 +23,10 @@ class AdsTest : public LobbyTest {
   void EnterLoaded() {
     Enter();
     Frames(2);
-    leases_ += AdTargets::Quest_End_Normal_VideoView.Hold(this, [this](std::int32_t key) { keys_.push_back(key); });
-    leases_ += AdTargets::Quest_End_VideoView.Hold(this, [this](std::int32_t key) { paid_.push_back(key); });
+    leases_ += AdRewards::Quest_End_Normal_VideoView.Hold(
+        this, [this](std::int32_t, std::int32_t key) { keys_.push_back(key); });
+    leases_ +=
+        AdRewards::Quest_End_VideoView.Hold(this, [this](std::int32_t, std::int32_t key) { paid_.push_back(key); });
   }
   void Ask(std::int32_t code, std::int32_t key = 0) { FullAD_Ingame::instance->Show_Video_Ads_Admob(code, key); }
   // Platform events that mention a fragment.

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
 #include "engine/ui/Label.h"
 #include "engine/EventLog.h"
-#include "shop/ShopTargets.h"
+#include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
@@ -54,6 +55,9 @@ struct Product {
   const char* shown;  // the template made, or the message start
   Goods goods;
 };
+
+// Printed in a failure (and in CTest's list) as the product's number, not as bytes.
+void PrintTo(const Product& p, std::ostream* os) { *os << "product " << p.n; }
 
 const Product kProducts[] = {
     {0, 220, 2, "SMSG_GET_ITEM_LOBBY", {}},
@@ -194,14 +198,14 @@ TEST_F(ProductsTest, CouponBundles) {
   EXPECT_EQ(Stored().gem, 200);
 
   // Every shop timer runs for 20 seconds, and the check-in's next day is claimed.
-  int claims = 0;
-  HookLease claim = ShopTargets::GetReward_Coupon.Hold(this, [&] { ++claims; });
+  ASSERT_NE(Check_7::instance, nullptr);
+  const std::int32_t claims = Record().DAY7_GET_NUM;
   shop.Coupon_Fix_Time();
   for (int i = 0; i < ShopTimer::Count; i++) {
     EXPECT_TRUE(DataStreamManager::instance->BuffBool[i]) << i;
     EXPECT_EQ(DataStreamManager::instance->TimeBuff[i], 20.0f) << i;
   }
-  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(Record().DAY7_GET_NUM, claims + 1);
   const std::string gift = "Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Panel0/RechargeTabs/Panels/Panel3/FreeGift/";
   EXPECT_FALSE(Find(gift + "Get")->ActiveSelf()) << "the free gift waits for its timer";
   EXPECT_TRUE(Find(gift + "Waiting")->ActiveSelf());

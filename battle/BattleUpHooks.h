@@ -1,0 +1,16 @@
+#pragma once
+// What the battle asks of the folders above it (the lobby, the shop). Each owner fills its slot
+// with `Hold(this, ...)` when its instance is set and keeps the lease; an empty slot is an owner
+// this scene lacks, and the battle goes on without it.
+
+#include <cstdint>
+
+#include "core/HookSlot.h"
+
+struct BattleUpHooks {
+  // Lobby_Main::UI_STATE_ALL: what lies over the lobby view (0 nothing), as the companions read it
+  // to know whether the idle fight shows.
+  static inline HookSlot<std::int32_t()> Lobby_UI_STATE_ALL;
+  // UI_Manager_Get_Item::Get_Item(type, index, count): a line of the battle's pick-up ticker.
+  static inline HookSlot<void(std::int32_t, std::int32_t, std::int32_t)> Get_Item;
+};

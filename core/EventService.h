@@ -1,0 +1,26 @@
+#pragma once
+// The event flags of the running game as the battle and the shop read them: drop x2, gold x2 and
+// the event material that bosses drop. The event state (Event_Main) fills `EventService::instance`
+// when it is made and keeps the flags; a scene without one has no event running.
+
+#include <cstdint>
+
+class EventService {
+ public:
+  static inline EventService* instance = nullptr;
+
+  bool ON_Event_Drop2x = false;
+  bool ON_Event_Gold2x = false;
+  bool ON_Event_Drop_Event_Material = false;
+  int32_t Drop_Event_Material_Index = 86;
+  float Drop_Event_Material_Persent = 1;
+
+  // A boss's roll for the event material. It tests the index, not the event-material flag.
+  virtual bool Check_Drop_Mat_Item(int32_t lv_) = 0;
+
+ protected:
+  EventService() = default;
+  ~EventService() = default;
+  EventService(const EventService&) = delete;
+  EventService& operator=(const EventService&) = delete;
+};
