@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "engine/Application.h"
@@ -37,6 +38,16 @@ std::pair<std::string_view, std::string_view> FirstWord(std::string_view s) {
 }
 
 constexpr double kDefaultSceneWait = 30.0;
+
+// A number of seconds a wait may take: finite ("inf" and "nan" would never end) and at most an
+// hour, so that a slip of the keyboard cannot freeze the game for a day.
+std::optional<double> WaitSecondsOf(std::string_view text) {
+  auto seconds = engine::ParseReal<double>(text);
+  if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > Console::kMaxWait) return std::nullopt;
+  return seconds;
+}
+
+std::string MaxWaitText() { return std::to_string(static_cast<int>(Console::kMaxWait)); }
 
 // The first text field shown on screen, in screen order.
 engine::InputField* ShownInputField(engine::SceneObject& o) {
@@ -74,8 +85,11 @@ bool Console::Execute(std::string_view line) {
     WaitWeb(args);
   } else if (command == "wait-scene") {
     WaitScene(args);
-  } else if (command == "look" && args.empty()) {
-    // shown below
+  } else if (command == "look" && (args.empty() || args == "all")) {
+    if (args == "all") {
+      PrintLook(true);
+      look = false;
+    }
   } else if (command == "log") {
     PrintLog(args);
     look = false;
@@ -106,13 +120,24 @@ bool Console::Tap(std::string_view what) {
   }
   std::string path(what);
   if (auto n = engine::ParseInt<int>(what)) {
-    auto buttons = engine::UiText::Buttons();
-    if (*n < 1 || static_cast<size_t>(*n) > buttons.size()) {
-      Error("no button [" + std::string(what) + "] (there are " + std::to_string(buttons.size()) + ")");
+    // The numbers of the screen last shown: a popup that came up since moves none of them.
+    if (!screenShown_) {
+      std::vector<engine::SceneObject*> buttons;
+      engine::UiText::Render(engine::UiText::Options{ansi_, true}, &buttons);
+      shownButtons_.clear();
+      for (engine::SceneObject* b : buttons) shownButtons_.push_back(b->Path());
+    }
+    if (*n < 1 || static_cast<size_t>(*n) > shownButtons_.size()) {
+      Error("no button [" + std::string(what) + "] (there are " + std::to_string(shownButtons_.size()) + ")");
       return false;
     }
-    path = buttons[static_cast<size_t>(*n - 1)]->Path();
+    path = shownButtons_[static_cast<size_t>(*n - 1)];
   }
+  if (engine::SceneObject* button = engine::FindObject(path); button && button->ActiveInHierarchy())
+    if (engine::SceneObject* cover = engine::UiText::CoveredBy(*button)) {
+      Error(path + " is covered by " + cover->Path());
+      return false;
+    }
   std::string why = engine::Input::Tap(path);
   if (!why.empty()) {
     Error(why);
@@ -187,10 +212,9 @@ void Console::Back() {
 }
 
 void Console::WaitSeconds(std::string_view args) {
-  auto seconds = engine::ParseReal<double>(args);
-  // Not finite ("inf", "nan") would never end.
-  if (!seconds || !std::isfinite(*seconds) || *seconds < 0) {
-    Error("wait takes a number of seconds");
+  auto seconds = WaitSecondsOf(args);
+  if (!seconds) {
+    Error("wait takes a number of seconds from 0 to " + MaxWaitText());
     return;
   }
   RunFramesUntil(*seconds, "");
@@ -203,10 +227,16 @@ void Console::WaitScene(std::string_view args) {
     Error("wait-scene needs a scene name");
     return;
   }
+  if (!engine::Scenes::Exists(name)) {
+    std::string known;
+    for (const std::string& scene : engine::Scenes::Names()) known += (known.empty() ? "" : ", ") + scene;
+    Error("there is no scene " + std::string(name) + " (the scenes are " + known + ")");
+    return;
+  }
   if (!rest.empty()) {
-    auto s = engine::ParseReal<double>(rest);
-    if (!s || !std::isfinite(*s) || *s < 0) {
-      Error("wait-scene takes a scene name and a number of seconds");
+    auto s = WaitSecondsOf(rest);
+    if (!s) {
+      Error("wait-scene takes a scene name and a number of seconds from 0 to " + MaxWaitText());
       return;
     }
     seconds = *s;
@@ -219,9 +249,9 @@ void Console::WaitScene(std::string_view args) {
 void Console::WaitWeb(std::string_view args) {
   double seconds = kDefaultSceneWait;
   if (!args.empty()) {
-    auto s = engine::ParseReal<double>(args);
-    if (!s || !std::isfinite(*s) || *s < 0) {
-      Error("wait-web takes a number of seconds");
+    auto s = WaitSecondsOf(args);
+    if (!s) {
+      Error("wait-web takes a number of seconds from 0 to " + MaxWaitText());
       return;
     }
     seconds = *s;
@@ -258,6 +288,15 @@ void Console::RunFramesUntil(double seconds, const std::string& scene) {
   }
   if (!scene.empty() && engine::Scenes::Current() != scene && !Stopped())
     Error("scene " + scene + " not reached within " + std::to_string(seconds) + " s");
+}
+
+bool Console::Interrupt() {
+  if (waitKind_ != WaitKind::Seconds && waitKind_ != WaitKind::Scene) return false;
+  waitKind_ = WaitKind::None;
+  out_ << "\nwait interrupted (Ctrl-C again to leave the game)\n";
+  PrintLook();
+  out_ << "> " << std::flush;
+  return true;
 }
 
 void Console::AfterFrame() {
@@ -303,9 +342,14 @@ void Console::ShowNewScene() {
   out_ << "> " << std::flush;
 }
 
-void Console::PrintLook() {
+void Console::PrintLook(bool all) {
   shownScene_ = engine::Scenes::Current();
-  out_ << "== " << engine::Scenes::Current() << " ==\n" << engine::UiText::Render(engine::UiText::Options{ansi_});
+  std::vector<engine::SceneObject*> buttons;
+  const std::string screen = engine::UiText::Render(engine::UiText::Options{ansi_, !all}, &buttons);
+  shownButtons_.clear();
+  for (engine::SceneObject* b : buttons) shownButtons_.push_back(b->Path());
+  screenShown_ = true;
+  out_ << "== " << engine::Scenes::Current() << " ==\n" << screen;
 }
 
 void Console::PrintLog(std::string_view args) {
@@ -326,21 +370,23 @@ void Console::Get(std::string_view key) {
   out_ << key << " = " << (value ? *value : std::string("(not set)")) << "\n";
 }
 
-void Console::Help() {
-  out_ << "commands:\n"
-          "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
-          "  type TEXT                type TEXT into the text field on screen (and press enter)\n"
-          "  touch PATH | touch X Y   press the pointer on the world: on an object, or at screen pixels\n"
-          "  back                     press the back key\n"
-          "  wait SECONDS             let the game run\n"
-          "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"
-          "  wait-web [SECS]          run until the web requests out have answered (at most 30 s)\n"
-          "  look                     show the screen again\n"
-          "  log [N]                  the last N lines of the developer log (20)\n"
-          "  get KEY                  a value of the settings store\n"
-          "  ad complete | ad cancel   end the advertisement being shown\n"
-          "  help                     this list\n"
-          "  quit                     write the settings and leave (the game is saved as you play)\n";
+const char* Console::CommandList() {
+  return "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
+         "  type TEXT                type TEXT into the text field on screen (and press enter)\n"
+         "  touch PATH | touch X Y   press the game world (the lobby's pot, potion stand and sign) at an\n"
+         "                           object, or at screen pixels\n"
+         "  back                     press the back key\n"
+         "  wait SECONDS             let the game run (at most 3600 s; Ctrl-C ends a wait at the terminal)\n"
+         "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"
+         "  wait-web [SECS]          run until the web requests out have answered (at most 30 s by default)\n"
+         "  look | look all          show the screen again (all: the whole tree, nothing folded)\n"
+         "  log [N]                  the last N lines of the developer log (20)\n"
+         "  get KEY                  a value of the settings store\n"
+         "  ad complete | ad cancel  end the advertisement being shown: watched to the end, or closed\n"
+         "  help                     this list\n"
+         "  quit                     leave; the game saves as you play, and quit saves nothing more\n";
 }
+
+void Console::Help() { out_ << "commands:\n" << CommandList(); }
 
 void Console::Error(const std::string& message) { out_ << "error: " << message << "\n"; }

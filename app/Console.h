@@ -1,8 +1,8 @@
 #pragma once
 // The console commands, shared by interactive play and the script runner:
 //   tap N | tap PATH, type TEXT, touch PATH | touch X Y, back, wait SECONDS,
-//   wait-scene NAME [SECONDS], wait-web [SECONDS], look, log [N],
-//   get KEY, help, quit.
+//   wait-scene NAME [SECONDS], wait-web [SECONDS], look [all], log [N],
+//   get KEY, ad complete | ad cancel, help, quit (CommandList() says what each does).
 // In a script each command runs its frames at once (fixed frame time, no real waiting) and
 // the screen is printed after it. Interactively the game keeps running between commands;
 // the screen is printed once the command has taken effect.
@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Console {
  public:
@@ -25,7 +26,16 @@ class Console {
   void AfterFrame();
   // Interactive: a wait is running, so further commands wait for it.
   bool Busy() const { return waitKind_ != WaitKind::None; }
-  void PrintLook();
+  // Interactive: Ctrl-C. Ends a wait for seconds or a scene and shows the screen; false when
+  // no such wait was running (Ctrl-C then ends the game).
+  bool Interrupt();
+  // The commands, as `help` prints them and the README lists them.
+  static const char* CommandList();
+  // The longest a wait may be, in seconds.
+  static constexpr double kMaxWait = 3600.0;
+  // The screen as a player sees it, or with `all` the whole tree. Its button numbers are
+  // the ones `tap N` uses until the screen is shown again.
+  void PrintLook(bool all = false);
 
  private:
   enum class WaitKind { None, Frame, Seconds, Scene };
@@ -56,4 +66,6 @@ class Console {
   bool sceneFrameRun_ = false;
   std::string shownScene_;
   bool newSceneFrameRun_ = false;
+  std::vector<std::string> shownButtons_;
+  bool screenShown_ = false;
 };

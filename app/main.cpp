@@ -11,14 +11,17 @@
 #include <thread>
 
 #include "app/Console.h"
+#include "app/LineReader.h"
 #include "app/Options.h"
 #include "content/Content.h"
 #include "core/FrameManager.h"
 #include "engine/Application.h"
+#include "engine/DataDirLock.h"
 #include "engine/Engine.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "engine/Settings.h"
 #include "engine/platform/PlatformServices.h"
 
 namespace {
@@ -37,10 +40,32 @@ void WriteEventLog(const std::filesystem::path& file) {
   if (!out) std::cerr << "swordsman: cannot write the event log " << file.string() << "\n";
 }
 
-void RunScript(std::istream& in, Console& console) {
+// Runs the commands of a script; false when it stopped at a line too long to be a command.
+bool RunScript(std::istream& in, Console& console) {
   std::string line;
-  while (!g_interrupted && std::getline(in, line))
+  for (size_t number = 1; !g_interrupted; ++number) {
+    const LineRead read = ReadLine(in, line);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      std::cout << "error: line " << number << " of the script is longer than " << kMaxLine
+                << " bytes; this is not a script of commands, so it stops here\n";
+      return false;
+    }
     if (!console.Execute(line)) break;
+  }
+  return true;
+}
+
+// A script is read from a file or a pipe; a directory (or anything else) reads as nothing.
+std::string ScriptProblem(const std::filesystem::path& script) {
+  std::error_code error;
+  const auto status = std::filesystem::status(script, error);
+  if (error || !std::filesystem::exists(status)) return "cannot read script " + script.string() + " (no such file)";
+  if (std::filesystem::is_directory(status)) return "the script " + script.string() + " is a directory, not a file";
+  if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_fifo(status) &&
+      !std::filesystem::is_character_file(status))
+    return "the script " + script.string() + " is not a file";
+  return {};
 }
 
 // Reads what is waiting on standard input without blocking; returns false at end of input.
@@ -62,13 +87,34 @@ void RunInteractive(Console& console) {
   std::cout << "> " << std::flush;
   std::string buffer;
   bool open = true;
-  while (!g_interrupted && !engine::Application::QuitRequested()) {
+  bool discarding = false;  // the rest of an overlong line is still coming
+  while (!engine::Application::QuitRequested()) {
+    if (g_interrupted) {
+      // Ctrl-C during a wait ends the wait; otherwise it ends the game.
+      if (!console.Interrupt()) break;
+      g_interrupted = 0;
+    }
     auto start = clock::now();
     // The game's frame manager sets the rate from its stored option (60 unless changed).
     const auto frame = std::chrono::microseconds(1'000'000 / std::max(1, FrameManager::Target_Frame_Rate));
     engine::Engine::Frame();
     console.AfterFrame();
     if (open) open = ReadAvailable(buffer);
+    if (discarding) {
+      // The rest of a line that was too long, up to its end.
+      const size_t nl = buffer.find('\n');
+      buffer.erase(0, nl == std::string::npos ? buffer.size() : nl + 1);
+      if (nl != std::string::npos) {
+        discarding = false;
+        if (!console.Busy()) std::cout << "> " << std::flush;
+      }
+    } else if (const size_t nl = buffer.find('\n'); (nl == std::string::npos ? buffer.size() : nl) > kMaxLine) {
+      // A paste that is no command: thrown away, without keeping it all in memory.
+      buffer.erase(0, nl == std::string::npos ? buffer.size() : nl + 1);
+      discarding = nl == std::string::npos;
+      std::cout << "error: a line longer than " << kMaxLine << " bytes is not a command; it is thrown away\n"
+                << std::flush;
+    }
     if (!console.Busy()) {
       size_t nl = buffer.find('\n');
       if (nl != std::string::npos) {
@@ -105,9 +151,13 @@ int main(int argc, char** argv) {
 
   std::ifstream scriptFile;
   if (!options->script.empty()) {
-    scriptFile.open(options->script);
-    if (!scriptFile) {
-      std::cerr << "swordsman: cannot read script " << options->script.string() << "\n";
+    std::string problem = ScriptProblem(options->script);
+    if (problem.empty()) {
+      scriptFile.open(options->script);
+      if (!scriptFile) problem = "cannot read script " + options->script.string();
+    }
+    if (!problem.empty()) {
+      std::cerr << "swordsman: " << problem << "\n";
       return 2;
     }
   }
@@ -128,9 +178,15 @@ int main(int argc, char** argv) {
         options->seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   }
   std::signal(SIGINT, OnSigint);
+  // A file grown past the size limit (ulimit -f) fails its write instead of ending the game:
+  // the store keeps the changes and says so.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     std::filesystem::create_directories(options->dataDir);
     engine::Engine::Start(std::move(setup));
+  } catch (const engine::DataDirLockError& e) {
+    std::cerr << "swordsman: " << e.what() << "\n";
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "swordsman: " << e.what()
               << "\nswordsman: not starting, so that nothing in it is overwritten; move or repair the file.\n";
@@ -148,15 +204,16 @@ int main(int argc, char** argv) {
   engine::Scenes::LoadNow(engine::Scenes::StartScene());
   Console console(std::cout, scripted ? Console::Mode::Script : Console::Mode::Interactive,
                   !scripted && isatty(STDOUT_FILENO), &g_interrupted);
+  bool scriptRead = true;
   if (scripted) {
     // The start scene's first frame runs before the first command, as on screen.
     engine::Engine::Frame();
     if (engine::Application::Failed()) {
       // nothing to run the script on
     } else if (scriptFile.is_open())
-      RunScript(scriptFile, console);
+      scriptRead = RunScript(scriptFile, console);
     else
-      RunScript(std::cin, console);
+      scriptRead = RunScript(std::cin, console);
   } else {
     RunInteractive(console);
   }
@@ -169,5 +226,11 @@ int main(int argc, char** argv) {
     std::cerr << "swordsman: " << failure << "\nswordsman: stopped; nothing was saved. Reinstall the game.\n";
     return 1;
   }
-  return 0;
+  // The last write on the way out failed too: what the store kept in memory is lost.
+  if (const std::string& unwritten = engine::Settings::WriteProblem(); !unwritten.empty()) {
+    std::cerr << "swordsman: " << unwritten
+              << "\nswordsman: the progress since the last save that reached the disk is lost.\n";
+    return 1;
+  }
+  return scriptRead ? 0 : 2;
 }

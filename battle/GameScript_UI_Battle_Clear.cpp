@@ -6,6 +6,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "battle/Item_Mat.h"
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/SocialManager.h"
@@ -119,7 +120,9 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   // 3. Materials.
   for (std::int32_t i = 0; i < d->max_getitem_numb_ && i < DropPlan::kSlots; ++i) {
     const std::int32_t index = d->GET_ITEM_INDEX[i];
-    if (index != 0) RulesRecord::Get().Material_Have[index] += d->GET_ITEM_GETNUMB[i];
+    if (index == 0) continue;
+    double& have = RulesRecord::Get().Material_Have[index];
+    have = amounts::Grow(have, d->GET_ITEM_GETNUMB[i]);
   }
 
   // 4. Equipment.
@@ -156,29 +159,33 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   // 7. Potions left after the fight.
   for (std::int32_t k = 0; k < 4; ++k) record.Potion_Have[k] = d->POTION[k];
   // 8. Experience.
-  record.playerExp += d->GETEXP;
+  record.playerExp = amounts::Grow(record.playerExp, d->GETEXP);
   // 9, 10. The companions.
   const std::int32_t pet = record.Equiped_15_Pet;
   if (pet > 0 && db && !db->Check_Bool_Max_Lv_Pet(pet)) {
-    record.Eq_15_Pet_Exp[pet] += d->GETEXP_PET;
+    record.Eq_15_Pet_Exp[pet] = amounts::Grow(record.Eq_15_Pet_Exp[pet], d->GETEXP_PET);
     Check_Pet_Lvup();
   }
   const std::int32_t soul = RulesRecord::Get().Equiped_17_Swordsoul;
   if (soul > 0 && db && !db->Check_Bool_Max_Lv_Soul(soul)) {
-    RulesRecord::Get().Eq_17_Soul_Exp[soul] += d->GETEXP_PET;
+    std::int32_t& soul_exp = RulesRecord::Get().Eq_17_Soul_Exp[soul];
+    soul_exp = amounts::Grow(soul_exp, d->GETEXP_PET);
     Check_Soul_Lvup();
   }
   GameData& r = RulesRecord::Get();
   // 11. Gold, with the passive bonus worked out in single precision as the game always has.
   const float bonus = d->Get_Gold_Passive_Persent * static_cast<float>(d->GOLD) * 0.01f;
   d->Get_Gold_Passive_Plus = engine::TruncToInt<std::int32_t>(bonus);
-  if (d->Get_Gold_Passive_Plus >= 1) d->GOLD += d->Get_Gold_Passive_Plus;
-  r.gold += d->GOLD;
+  if (d->Get_Gold_Passive_Plus >= 1) d->GOLD = amounts::Grow(d->GOLD, d->Get_Gold_Passive_Plus);
+  r.gold = amounts::Grow(r.gold, d->GOLD);
   // 12, 13. Rubies and avatar pieces.
-  r.ruby += d->RUBY;
-  if (d->GET_ITEM_AVATOR_BOOL) r.Avator_Piece[d->GET_ITEM_AVATOR_INDEX] += d->GET_ITEM_AVATOR_NUMB;
+  r.ruby = amounts::Grow(r.ruby, d->RUBY);
+  if (d->GET_ITEM_AVATOR_BOOL) {
+    std::int32_t& pieces = r.Avator_Piece[d->GET_ITEM_AVATOR_INDEX];
+    pieces = amounts::Grow(pieces, d->GET_ITEM_AVATOR_NUMB);
+  }
   // 14. Kills.
-  for (std::int32_t k = 1; k < 500; ++k) r.KILL_MON[k] += d->KILL_MONSTER_INDEX[k];
+  for (std::int32_t k = 1; k < 500; ++k) r.KILL_MON[k] = amounts::Grow(r.KILL_MON[k], d->KILL_MONSTER_INDEX[k]);
   // 15. Proficiency.
   for (std::int32_t k = 1; k < 200; ++k) {
     if (d->WP_PRO_EXP[k] >= 1) r.Weapon_Pro_Exp[k] += static_cast<float>(d->WP_PRO_EXP[k]);
@@ -212,7 +219,7 @@ void GameScript_UI_Battle::Clear_Mode_Progress() {
 
   if (mode == 3) {
     if (r.Max_stageclear[3] < d->Score_Mimic) r.Max_stageclear[3] = d->Score_Mimic;
-    r.TICKET_DAILY_USED[3] += 1;
+    r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
     if (Label_Now_Stage && DataBaseScript::instance)
       Label_Now_Stage->SetText("[00ff00]" + RulesText::UiOrEmpty(15) + " : " +
                                DataBaseScript::instance->Get_String_Number_Gold(d->Score_Mimic) + "[-]");
@@ -230,8 +237,8 @@ void GameScript_UI_Battle::Clear_Mode_Progress() {
     if (how.usageHook == 1) Usage_Analy::instance->Mode_1_Clear_Event(stage);
     if (how.usageHook == 2) Usage_Analy::instance->Mode_2_Clear_Event(stage);
   }
-  if (how.ticket == Ticket::Saved) r.Now_Ticket[mode] -= 1;
-  if (how.ticket == Ticket::Daily) r.TICKET_DAILY_USED[mode] += 1;
+  if (how.ticket == Ticket::Saved) r.Now_Ticket[mode] = amounts::Pay(r.Now_Ticket[mode], 1);
+  if (how.ticket == Ticket::Daily) r.TICKET_DAILY_USED[mode] = amounts::Grow(r.TICKET_DAILY_USED[mode], 1);
   if (TrackingManager::instance) {
     if (mode == 1) TrackingManager::instance->TRK_CLEAR_BOSSRAID();
     if (mode == 2) TrackingManager::instance->TRK_CLEAR_BEASTDUNGEON();
@@ -253,7 +260,7 @@ void GameScript_UI_Battle::Check_Pet_Lvup() {
   GameData& r = RulesRecord::Get();
   const std::int32_t pet = r.Equiped_15_Pet;
   if (DataBaseScript::instance && DataBaseScript::instance->Check_Lvup_Pet_by_Index(pet)) {
-    r.Eq_15_Pet_Level[pet] += 1;
+    r.Eq_15_Pet_Level[pet] = amounts::Grow(r.Eq_15_Pet_Level[pet], 1);
     r.Eq_15_Pet_Exp[pet] = 0;
     Bool_Pet_Lvup = true;
   }
@@ -264,7 +271,7 @@ void GameScript_UI_Battle::Check_Soul_Lvup() {
   GameData& r = RulesRecord::Get();
   const std::int32_t soul = r.Equiped_17_Swordsoul;
   if (DataBaseScript::instance && DataBaseScript::instance->Check_Lvup_Soul_by_Index(soul)) {
-    r.Eq_17_Soul_Level[soul] += 1;
+    r.Eq_17_Soul_Level[soul] = amounts::Grow(r.Eq_17_Soul_Level[soul], 1);
     r.Eq_17_Soul_Exp[soul] = 0;
     Bool_Soul_Lvup = true;
   }

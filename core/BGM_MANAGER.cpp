@@ -4,10 +4,12 @@
 #include "engine/MethodTable.h"
 #include "engine/Settings.h"
 
-void BGM_MANAGER::OnCreate() { thisaudio = SoundSwitches::SourceOf(thisaudio, *this); }
+void BGM_MANAGER::OnCreate() {
+  thisaudio = SoundSwitches::SourceOf(thisaudio, *this);
+  claim_.emplace(instance, this, "BGM_MANAGER");
+}
 
 void BGM_MANAGER::OnFirstFrame() {
-  claim_.emplace(instance, this, "BGM_MANAGER");
   engine::Settings::SetInt("bgm", 0);
   SetBgm();
 }

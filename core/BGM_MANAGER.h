@@ -23,6 +23,6 @@ class BGM_MANAGER : public engine::Component {
   void SetBgm();
 
  private:
-  // Claimed on the first frame, not at creation.
+  // Claimed when the object is made.
   std::optional<engine::InstanceClaim<BGM_MANAGER>> claim_;
 };

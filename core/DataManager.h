@@ -86,8 +86,12 @@ class DataManager : public Singleton<DataManager> {
   bool Refuse_Save(const char* operation) const;
   void Store_Record();
   void Show_Debug_Buttons();
+  // Tells the player when the settings store stopped taking writes (each frame).
+  void Tell_Unwritten_Saves();
 
   bool started_ = false;
   bool recordLoaded_ = false;
   bool storedUnreadable_ = false;
+  // Spells of failed writes of the store the player has been told of.
+  std::uint64_t toldWriteFailures_ = 0;
 };

@@ -5,12 +5,12 @@
 #include <cctype>
 #include <exception>
 
+#include "core/Amounts.h"
 #include "core/CloudHooks.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/EventHooks.h"
 #include "core/Global_GameData.h"
-#include "core/Int32Wrap.h"
 #include "core/PlayerNotices.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/State_Manager.h"
@@ -273,26 +273,26 @@ void DataManager::Check_Social_ID() {
 void DataManager::PLUS_ITEM(std::int32_t type, std::int32_t index, std::int32_t numb) {
   switch (type) {
     case Material:
-      gameData.Material_Have[index] += numb;
+      gameData.Material_Have[index] = amounts::Grow(gameData.Material_Have[index], numb);
       break;
     case Gold:
-      gameData.gold += numb;
+      gameData.gold = amounts::Grow(gameData.gold, numb);
       break;
     case Gem:
-      gameData.gem = WrapAdd(gameData.gem, numb);
+      gameData.gem = amounts::Grow(gameData.gem, numb);
       break;
     case Ruby:
-      gameData.ruby += numb;
+      gameData.ruby = amounts::Grow(gameData.ruby, numb);
       break;
     case Boss_Coin:
-      gameData.Material_Have[Boss_Coin_Material] += numb;
+      gameData.Material_Have[Boss_Coin_Material] = amounts::Grow(gameData.Material_Have[Boss_Coin_Material], numb);
       break;
     default:
       break;
   }
 }
 
-void DataManager::PLUS_GOLD(double Item_Numb) { gameData.gold += Item_Numb; }
+void DataManager::PLUS_GOLD(double Item_Numb) { gameData.gold = amounts::Grow(gameData.gold, Item_Numb); }
 
 void DataManager::to_RedOn_Equipments(std::int32_t eq_type, bool bool_true) {
   if (eq_type < gameData.Red_On_Equipment.Length()) gameData.Red_On_Equipment[eq_type] = bool_true;
@@ -343,6 +343,17 @@ void DataManager::OnFrame() {
   gameData.Infor_PlayTime += dt;
   gameData.Infor_Total_PlayTime += dt;
   Play_Time_Stream += dt;
+  Tell_Unwritten_Saves();
+}
+
+void DataManager::Tell_Unwritten_Saves() {
+  // The store keeps what it could not write and tries again; the player hears of it once each
+  // time writing stops working, with the reason, not once a frame.
+  const std::uint64_t spells = engine::Settings::FailedSpells();
+  if (spells == toldWriteFailures_) return;
+  toldWriteFailures_ = spells;
+  if (!engine::Settings::WriteProblem().empty())
+    PlayerNotices::Post(PlayerNotices::Notice::Save_Not_Written, engine::Settings::WriteProblem());
 }
 
 void DataManager::Show_Debug_Buttons() {

@@ -1,12 +1,13 @@
+#include "core/Amounts.h"
 #include "core/DataStreamManager.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/BattleHooks.h"
 #include "core/DataManager.h"
-#include "core/Int32Wrap.h"
 #include "core/LobbyHooks.h"
 #include "core/RulesHooks.h"
 #include "core/State_Manager.h"
@@ -46,9 +47,7 @@ std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
   const GameData& record = Record();
   const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
   // Summed wide and clamped, as the rules do: a stored level is outside input.
-  const auto cap = [](std::int64_t sum) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
-  };
+  const auto cap = amounts::Saturate;
   switch (mode) {
     case 1:
       return cap(std::int64_t{record.Ability_Lv[21]} + 2 + pack);
@@ -211,10 +210,10 @@ void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
   const bool lobby = In_Scene(LobbyScene);
   if (!In_Ticket_Scene()) {
     // Earned while away, but this scene grants none: held for the first scene that does.
-    Held_Ticket[mode] = WrapAdd(Held_Ticket[mode], plus_numb);
+    Held_Ticket[mode] = amounts::Grow(Held_Ticket[mode], plus_numb);
     return;
   }
-  Record().Now_Ticket[mode] = WrapAdd(Record().Now_Ticket[mode], plus_numb);
+  Record().Now_Ticket[mode] = amounts::Grow(Record().Now_Ticket[mode], plus_numb);
   Save_Time_Data();
   if (lobby) LobbyHooks::DATA_CHANGED();
 }
@@ -225,7 +224,7 @@ bool DataStreamManager::Credit_Held_Tickets() {
   const int kinds = std::min(Ticket_Count, record.Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
     if (Held_Ticket[k] <= 0) continue;
-    record.Now_Ticket[k] = WrapAdd(record.Now_Ticket[k], Held_Ticket[k]);
+    record.Now_Ticket[k] = amounts::Grow(record.Now_Ticket[k], Held_Ticket[k]);
     any = true;
   }
   Held_Ticket.Fill(0);

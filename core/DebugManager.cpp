@@ -8,7 +8,7 @@
 
 DebugManager* DebugManager::instance = nullptr;
 
-void DebugManager::OnFirstFrame() { claim_.emplace(instance, this, "DebugManager"); }
+void DebugManager::OnCreate() { claim_.emplace(instance, this, "DebugManager"); }
 
 const engine::MethodTable* DebugManager::Methods() const {
   static const auto table = engine::MethodTable::Of<DebugManager>({

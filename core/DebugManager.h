@@ -20,7 +20,7 @@ class DebugManager : public engine::Component {
   bool TestMode = false;  // scene data
   std::array<std::string, LineCount> DebugText;
 
-  void OnFirstFrame() override;
+  void OnCreate() override;
   void OnFrame() override;
   const engine::MethodTable* Methods() const override;
 
@@ -33,6 +33,6 @@ class DebugManager : public engine::Component {
   void Draw();
   std::array<engine::Handle<engine::Label>, LineCount> labels_;
 
-  // Claimed on the first frame, not at creation.
+  // Claimed when the object is made.
   std::optional<engine::InstanceClaim<DebugManager>> claim_;
 };

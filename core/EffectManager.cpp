@@ -38,24 +38,42 @@ void Send(engine::SceneObject* popup, std::string_view method, const engine::Arg
 
 }  // namespace
 
-void EffectManager::OnCreate() { Audio_This = SoundSwitches::SourceOf(Audio_This, *this); }
+void EffectManager::OnCreate() {
+  Audio_This = SoundSwitches::SourceOf(Audio_This, *this);
+  // Claimed when made, so the screens' first frames (the lobby's entry check among them) find it.
+  claim_.emplace(instance, this, "EffectManager");
+  hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
+}
 
 void EffectManager::OnFirstFrame() {
-  claim_.emplace(instance, this, "EffectManager");
   // Notices posted before any popup could show them come now, and later ones at once.
-  PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice, const std::string& why) {
-    if (notice == PlayerNotices::Notice::Unreadable_Save)
-      SystemMessage("The saved game could not be read (" + why +
-                        "). It is kept as it was: this session plays a new game and saves nothing. "
-                        "If save_pass_phrase in config.json was changed, set it back and start again.",
-                    2);
-  });
-  hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
+  PlayerNotices::SetPresenter(
+      this, [this](PlayerNotices::Notice notice, const std::string& why) { Show_Notice(notice, why); });
 }
 
 void EffectManager::OnDestroy() {
   PlayerNotices::ClearPresenter(this);
   hooks_.Release();
+  // The scene goes with a notice still up: it waits for the next one (not when the game ends).
+  if (quitting_) return;
+  for (const Shown_Notice& shown : notices_)
+    if (shown.popup.Get()) PlayerNotices::Post(shown.notice, shown.why);
+}
+
+void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string& why) {
+  switch (notice) {
+    case PlayerNotices::Notice::Unreadable_Save:
+      Notice_Message("The saved game could not be read (" + why +
+                     "). It is kept as it was: this session plays a new game and saves nothing. "
+                     "If save_pass_phrase in config.json was changed, set it back and start again.");
+      break;
+    case PlayerNotices::Notice::Save_Not_Written:
+      Notice_Message("The game could not be saved: " + why +
+                     ". It keeps your progress in memory and saves it as soon as it can: free some "
+                     "disk space before you quit, or the progress since the last save is lost.");
+      break;
+  }
+  notices_.push_back({UI_ON_EXIST_NOTICE, notice, why});
 }
 
 const engine::MethodTable* EffectManager::Methods() const {
@@ -130,6 +148,12 @@ engine::SceneObject* EffectManager::MakeSlotMessage(engine::Handle<engine::Scene
 void EffectManager::SystemMessage(std::string text, int32_t colour) {
   Close(UI_ON_EXIST_TEXT);
   MakeSlotMessage(UI_ON_EXIST_TEXT, MakeAt(SystemMessageOb, colour, "SystemMessageOb"), text);
+}
+
+void EffectManager::Notice_Message(const std::string& text) {
+  engine::SceneObject* popup = Make(SMSG_NOTICE);
+  Keep(UI_ON_EXIST_NOTICE, popup);
+  Send(popup, "SetLabelMessage", text);
 }
 
 void EffectManager::SYS_MSG_NEED_LOGIN() { SystemMessage(TextOrEmpty(923), 10); }

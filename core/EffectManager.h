@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/HookSlot.h"
+#include "core/PlayerNotices.h"
 #include "core/PopupReceivers.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
@@ -19,7 +20,7 @@
 
 class EffectManager : public engine::Component {
  public:
-  // Set on the first frame, not at creation: screens must not call it from their own creation.
+  // Set when its object is made, cleared when it goes.
   static EffectManager* instance;
 
   // The event material of a pack's bonus cell, when the material event is on. The event state
@@ -29,6 +30,8 @@ class EffectManager : public engine::Component {
   // ---- Scene data: template names ----
   std::vector<std::string> SystemMessageOb;  // by colour index
   std::string Ob_SystemMsg, SMSG_LOCKED;
+  // What the game must tell the player about his saved game: stays until he closes it.
+  std::string SMSG_NOTICE;
   std::vector<std::string> SystemMessageOb_Gold, SystemMessageOb_Ruby, SystemMessageOb_Material;
   std::string SMSG_Sp, SMSG_Box, SMSG_Get_Break_Items;
   std::vector<std::string> SMSG_Get_Break_Eq_Piece;  // by eq_type
@@ -51,10 +54,13 @@ class EffectManager : public engine::Component {
   // ---- Single-instance slots ----
   engine::Handle<engine::SceneObject> UI_ON_EXIST_TEXT, Ob_Ins_Msg, UI_ON_EXIST_MSG_LOCKED, UI_ON_EXIST,
       UI_ON_EXIST_BREAK_EQ_PIECE, OB_INS_REWARD, INS_OB_LOBBYPOPUP;
+  // The notice shown last. Notices replace none: each stays until the player closes it.
+  engine::Handle<engine::SceneObject> UI_ON_EXIST_NOTICE;
 
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnDestroy() override;
+  void OnAppQuit() override { quitting_ = true; }
   const engine::MethodTable* Methods() const override;
 
   // ---- Sounds ----
@@ -73,6 +79,8 @@ class EffectManager : public engine::Component {
   void SystemMessage_Material(std::string text, int32_t colour, int32_t material);
   void SystemMessage_Box(int32_t box, std::string text);
   void SystemMessage_Sp_Reset(std::string text);
+  // A message about the player's saved game, with a close button; input waits until it is closed.
+  void Notice_Message(const std::string& text);
 
   // ---- Acquisition popups ----
   void SystemMessage_GETWP_1X(int32_t index);
@@ -136,7 +144,19 @@ class EffectManager : public engine::Component {
   engine::SceneObject* MakeSlotMessage(engine::Handle<engine::SceneObject>& slot, engine::SceneObject* popup,
                                        const std::string& text);
 
-  // Claimed on the first frame, not at creation.
+  // Shows a notice of PlayerNotices and keeps it in notices_.
+  void Show_Notice(PlayerNotices::Notice notice, const std::string& why);
+
+  // Claimed when the object is made.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
+  // The notices shown here. One the player has not closed when this scene goes is shown again
+  // in the next scene with popups.
+  struct Shown_Notice {
+    engine::Handle<engine::SceneObject> popup;
+    PlayerNotices::Notice notice;
+    std::string why;
+  };
+  std::vector<Shown_Notice> notices_;
+  bool quitting_ = false;
   HookLeases hooks_;
 };

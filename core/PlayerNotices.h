@@ -13,6 +13,9 @@ class PlayerNotices {
   enum class Notice {
     // The stored record could not be read; it was kept aside under another entry.
     Unreadable_Save,
+    // The settings store (and with it the saved game) could not be written; what it holds is
+    // kept in memory and written once it can be.
+    Save_Not_Written,
   };
   // `detail` says why, in words a player can act on (may be empty).
   using Presenter = std::function<void(Notice, const std::string& detail)>;

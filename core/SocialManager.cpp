@@ -11,7 +11,7 @@
 
 SocialManager* SocialManager::instance = nullptr;
 
-void SocialManager::OnFirstFrame() {
+void SocialManager::OnCreate() {
   claim_.emplace(instance, this, "SocialManager");
   hooks_ += CloudHooks::CheckGPC_Name.Hold(this, [this] { return CheckGPC_Name(); });
 }

@@ -24,7 +24,7 @@ class SocialManager : public engine::Component {
   bool Bool_Get_Score_Rank = false;
   int32_t Get_Score_Rank_numb = 0;
 
-  void OnFirstFrame() override;
+  void OnCreate() override;
   void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
@@ -50,7 +50,7 @@ class SocialManager : public engine::Component {
   // The identifier at a number of a list, or nothing (logged) when the list has no such entry.
   static const std::string* Entry(const std::vector<std::string>& list, int32_t number, const char* listName);
 
-  // Claimed on the first frame, not at creation.
+  // Claimed when the object is made.
   std::optional<engine::InstanceClaim<SocialManager>> claim_;
   HookLeases hooks_;
 };

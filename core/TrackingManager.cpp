@@ -1,7 +1,7 @@
 #include "core/TrackingManager.h"
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
-#include "core/Int32Wrap.h"
 #include "engine/SceneObject.h"
 
 TrackingManager* TrackingManager::instance = nullptr;
@@ -10,14 +10,15 @@ namespace {
 
 GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
 
-void Add(std::int32_t& counter, std::int32_t amount) { counter = WrapAdd(counter, amount); }
+// A counter stops at its bound.
+void Add(std::int32_t& counter, std::int32_t amount) { counter = amounts::Grow(counter, amount); }
 
 void Add_Daily(Daily_Quest_Kind kind, std::int32_t amount) { Add(Record().Quest_Daily_Value[kind], amount); }
 void Add_Fast(Fast_Quest_Kind kind, std::int32_t amount) { Add(Record().Fast_Quest_Now_Value[kind], amount); }
 
 }  // namespace
 
-void TrackingManager::OnFirstFrame() { claim_.emplace(instance, this, "TrackingManager"); }
+void TrackingManager::OnCreate() { claim_.emplace(instance, this, "TrackingManager"); }
 
 void TrackingManager::TRK_CLEAR_STAGE(std::int32_t, std::int32_t) { Add(Record().Infor_ClearNumber, 1); }
 

@@ -31,7 +31,7 @@ class TrackingManager : public engine::Component {
  public:
   static TrackingManager* instance;
 
-  void OnFirstFrame() override;
+  void OnCreate() override;
 
   void TRK_CLEAR_STAGE(std::int32_t mode, std::int32_t stage);
   void TRK_KILL_ENEMY(std::int32_t kill_enemy);
@@ -49,6 +49,6 @@ class TrackingManager : public engine::Component {
   void TRK_INAPP_BUY();
 
  private:
-  // Claimed on the first frame, not at creation.
+  // Claimed when the object is made.
   std::optional<engine::InstanceClaim<TrackingManager>> claim_;
 };

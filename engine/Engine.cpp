@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Application.h"
+#include "engine/DataDirLock.h"
 #include "engine/ErrorBoundary.h"
 #include "engine/EventLog.h"
 #include "engine/FrameHooks.h"
@@ -27,6 +28,8 @@ struct LoopState {
   double physicsTime = 0;
   std::chrono::steady_clock::time_point last;
   bool first = true;
+  // While the settings cannot be written, the next real time to try again.
+  double nextSettingsTry = 0;
 };
 LoopState g_loop;
 
@@ -34,6 +37,8 @@ LoopState g_loop;
 constexpr float kMaxWallFrame = 1.0f / 3.0f;
 // At most this many physics steps per frame, so a long frame cannot snowball.
 constexpr int kMaxPhysicsSteps = 20;
+// A store that cannot be written (a full disk) is tried again this often, not every frame.
+constexpr double kSettingsRetrySeconds = 1.0;
 
 float NextFrameTime() {
   if (g_loop.frameTime > 0) return g_loop.frameTime;
@@ -65,15 +70,23 @@ void Engine::Start(EngineOptions options) {
   Application::SetDataDir(options.dataDir);
   if (!options.dataDir.empty()) {
     std::filesystem::create_directories(options.dataDir);
+    // Before anything in the directory is opened: a second copy touches nothing of the first's.
+    DataDirLock::Take(options.dataDir);
     Log::Open(options.dataDir / "dev.log");
   } else {
+    DataDirLock::Release();
     Log::Open({});
   }
   Log::SetEcho(options.logToStderr);
-  std::unique_ptr<SettingsBackend> settings = std::move(options.settings);
-  if (!settings)
-    settings = options.dataDir.empty() ? OpenMemorySettings() : OpenSqliteSettings(options.dataDir / "settings.db");
-  Settings::Open(std::move(settings));
+  try {
+    std::unique_ptr<SettingsBackend> settings = std::move(options.settings);
+    if (!settings)
+      settings = options.dataDir.empty() ? OpenMemorySettings() : OpenSqliteSettings(options.dataDir / "settings.db");
+    Settings::Open(std::move(settings));
+  } catch (...) {
+    DataDirLock::Release();
+    throw;
+  }
   Random::Seed(options.seed);
   Clock::SetSource(std::move(options.clock));
   Time::Reset();
@@ -115,7 +128,10 @@ void Engine::Frame() {
   world.RunDestruction();
   Scenes::RunPendingLoad();
   // 7. settings
-  if (Settings::HasChanges()) Settings::Flush();
+  if (Settings::HasChanges() &&
+      (Settings::WriteProblem().empty() || Time::RealSinceStartPrecise() >= g_loop.nextSettingsTry)) {
+    if (!Settings::Flush()) g_loop.nextSettingsTry = Time::RealSinceStartPrecise() + kSettingsRetrySeconds;
+  }
 }
 
 void Engine::RunFrames(int64_t frames) {
@@ -141,6 +157,7 @@ void Engine::Shutdown() {
   Input::Reset();
   Time::SetTimeScale(1);
   Log::Close();
+  DataDirLock::Release();
   g_loop.running = false;
 }
 

@@ -32,8 +32,9 @@ struct EngineOptions {
 
 class Engine {
  public:
-  // Starts the engine with no scene loaded. Throws SettingsError when the settings store
-  // cannot be opened or read (the file is left untouched).
+  // Starts the engine with no scene loaded, holding the data directory's lock until Shutdown.
+  // Throws DataDirLockError when another run holds the directory, and SettingsError when the
+  // settings store cannot be opened or read (the file is left untouched).
   static void Start(EngineOptions options);
   static bool Running();
   // Runs one frame.

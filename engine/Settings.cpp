@@ -15,6 +15,11 @@ struct Store {
   std::unordered_set<std::string> changed;
   bool clearAll = false;
   std::unique_ptr<SettingsBackend> backend;
+  // While flushes fail: why the last one failed, and the causes already logged since the
+  // last flush that went through (each is logged once, not once a frame).
+  std::string problem;
+  std::unordered_set<std::string> logged;
+  uint64_t failedSpells = 0;
 };
 
 Store& S() {
@@ -127,13 +132,25 @@ bool Settings::Flush() {
   try {
     s.backend->Write(changes);
   } catch (const std::exception& e) {
-    Log::Error(std::string("Settings not written, kept for the next flush: ") + e.what());
+    const std::string cause = e.what();
+    if (s.logged.insert(cause).second) Log::Error("Settings not written, kept in memory for the next flush: " + cause);
+    if (s.problem.empty()) s.failedSpells++;
+    s.problem = cause;
     return false;
   }
   s.changed.clear();
   s.clearAll = false;
+  if (!s.problem.empty()) {
+    Log::Dev("Settings written again, all that was kept in memory");
+    s.problem.clear();
+    s.logged.clear();
+  }
   return true;
 }
+
+const std::string& Settings::WriteProblem() { return S().problem; }
+
+uint64_t Settings::FailedSpells() { return S().failedSpells; }
 
 void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
   auto& s = S();
@@ -143,6 +160,8 @@ void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
   s.clearAll = false;
   for (auto& [k, v] : loaded) s.values.emplace(k, v);
   s.backend = std::move(backend);
+  s.problem.clear();
+  s.logged.clear();
 }
 
 void Settings::Close() {
@@ -157,6 +176,8 @@ void Settings::Close() {
 void Settings::Abandon() {
   auto& s = S();
   s.backend.reset();
+  s.problem.clear();
+  s.logged.clear();
   s.changed.clear();
   s.clearAll = false;
 }

@@ -24,9 +24,15 @@ class Settings {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  // Writes what changed since the last flush. Returns false (and logs) when the write
-  // failed; the changes are kept for the next flush.
+  // Writes what changed since the last flush. Returns false when the write failed; the
+  // changes are kept in memory for the next flush. Each cause of failure is logged once
+  // until a flush goes through again.
   static bool Flush();
+  // Why the last flush failed, or empty when it went through.
+  static const std::string& WriteProblem();
+  // How many times flushes started failing after going through (or from the start): one
+  // per spell of failure, however many flushes failed in it.
+  static uint64_t FailedSpells();
 
   // Engine set-up: reads everything from the backend (throws SettingsError) and writes to it
   // from then on. Without an open backend the store works in memory only.

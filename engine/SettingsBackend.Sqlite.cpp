@@ -45,6 +45,12 @@ class SqliteSettings : public SettingsBackend {
     sqlite3_busy_timeout(db_, 2000);
     // Reading the schema first: a file that is not a database fails here, before anything is written.
     Exec("SELECT count(*) FROM sqlite_master", "cannot be read");
+    // A database with tables of its own but none of ours is another program's: not ours to
+    // write into. An empty file or an empty database is a new store.
+    if (CountOf("SELECT count(*) FROM sqlite_master") > 0 &&
+        CountOf("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'") == 0)
+      throw SettingsError("settings file " + file_.string() +
+                          " is a database of something else (it has no settings table)");
     Exec("PRAGMA journal_mode=WAL", "cannot be read");
     // A committed flush survives the process being killed; NORMAL skips the fsync per commit.
     Exec("PRAGMA synchronous=NORMAL", "cannot be read");
@@ -116,6 +122,12 @@ class SqliteSettings : public SettingsBackend {
 
   void Exec(const char* sql, const char* what) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(what);
+  }
+
+  int64_t CountOf(const char* sql) {
+    Statement q(db_, sql);
+    if (!q.Ok() || sqlite3_step(q.Get()) != SQLITE_ROW) Fail("cannot be read");
+    return sqlite3_column_int64(q.Get(), 0);
   }
 
   SettingValue ReadValue(sqlite3_stmt* s, const std::string& type) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -48,8 +49,9 @@ bool INVEN_UI_EQ_16::Read() {
   // The upgrade price grows from the buy amount.
   Need_Mat_Numb_Upgrade_Default = row->ITEM_BUY_NEED_MATERIAL_NUMBER;
   Need_Mat_Numb_Upgrade = rules->GetData_Avator_UpgradePrice(Need_Mat_Numb_Upgrade_Default, Plus_Damup);
-  Now_Mat_Numb_Buy = rules->Now_Item_By_Type(Buy_Type, Need_Mat_Index_Buy);
-  Now_Mat_Numb_Upgrade = rules->Now_Item_By_Type(Upgrade_Type, Need_Mat_Index_Upgrade);
+  // The stocks are read where the payment takes them from: the lobby's wallet.
+  Now_Mat_Numb_Buy = lobby->Item_Now(Buy_Type, Need_Mat_Index_Buy);
+  Now_Mat_Numb_Upgrade = lobby->Item_Now(Upgrade_Type, Need_Mat_Index_Upgrade);
   return true;
 }
 
@@ -118,7 +120,7 @@ void INVEN_UI_EQ_16::tobuy_eq_16() {
 void INVEN_UI_EQ_16::toupgrade_eq_16() {
   Lobby_Main* lobby = Lobby_Main::instance;
   if (!lobby || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
-  RulesRecord::Get().Eq_16_Honor_Plus[Index_This] += 1;
+  RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
   if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
   lobby->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
   lobby->SAVE_DATA_POWER_Change_With_Popup();

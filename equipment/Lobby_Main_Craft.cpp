@@ -21,6 +21,7 @@
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
+#include "rules/InventoryRoom.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 
@@ -41,14 +42,6 @@ bool Signed_In_For(std::int32_t rare) {
   if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_NEED_LOGIN();
   if (social) social->Login_Go();
   return false;
-}
-
-// Free entries of a list: a full list (entry 0 included) has none, whatever its packing.
-std::int32_t Free_Entries(const SaveArray<std::int32_t>& list) {
-  std::int32_t n = 0;
-  for (std::int32_t i = 0; i < list.Length(); ++i)
-    if (list[i] == 0) ++n;
-  return n;
 }
 
 std::int32_t First_Free(const SaveArray<std::int32_t>& list) {
@@ -87,7 +80,7 @@ void Craft_List(Lobby_Main& m, bool shield, std::int32_t rare, std::int32_t coun
   bool room = count == 1 ? (shield ? rules.Check_Can_Shield() : rules.Check_Can_Weapon())
                          : (shield ? rules.Check_Can_Shield_11x() : rules.Check_Can_Weapon_11x());
   // A list that is not packed may pass the end-entry test with fewer free entries than items.
-  room = room && Free_Entries(list) >= count;
+  room = room && inventory_room::Free_Entries(list) >= count;
   if (!room) {
     if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_FULL_INVEN();
     Sound(&EffectManager_Click::AudioPlay_Error);

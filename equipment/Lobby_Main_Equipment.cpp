@@ -15,6 +15,7 @@
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
@@ -100,26 +101,6 @@ void Send(Lobby_Main& lobby, const char* message, std::int32_t value) {
 void Effect(HookSlot<void(std::int32_t)>& effect, void (EffectManager_Click::*sound)(std::int32_t), std::int32_t type) {
   effect(type);
   if (EffectManager_Click* click = EffectManager_Click::instance) (click->*sound)(0);
-}
-
-// What the wallet holds of a price's kind (pieces live in the record only).
-double WalletHas(const Lobby_Main& lobby, std::int32_t type, std::int32_t etc) {
-  switch (type) {
-    case 0:
-      return etc == 0 ? lobby.Now_Sp() : lobby.Now_Material(etc);
-    case 1:
-      return lobby.Now_Gold();
-    case 2:
-      return lobby.Now_Gem();
-    case 3:
-      return lobby.Now_Ruby();
-    case 4:
-      return lobby.Now_Bosscoin();
-    case 5:
-      return lobby.Now_Box(etc);
-    default:
-      return DataBaseScript::instance ? DataBaseScript::instance->Now_Item_By_Type(type, etc) : 0.0;
-  }
 }
 
 }  // namespace
@@ -349,7 +330,7 @@ void Lobby_Main::tobuy_eq_17() {
     engine::Log::Error("Lobby: no sword soul " + std::to_string(index) + " in refSwordsoul; nothing bought");
     return;
   }
-  const auto have = static_cast<std::int64_t>(WalletHas(*this, row->BUY_TYPE, 0));
+  const std::int64_t have = engine::TruncToInt64(Item_Now(row->BUY_TYPE, 0));
   if (have < row->BUY_PRICE) return;
   Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
   RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;

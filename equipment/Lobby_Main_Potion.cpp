@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Amounts.h"
 #include "core/EffectManager_Click.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
@@ -59,7 +60,7 @@ T* Entry(const List& list, std::int32_t i) {
 void Lobby_Main::tobag_potion(std::int32_t numb_) {
   if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
   if (Rules().Get_Potion_Can_Move(numb_) < 1) return;
-  POTION_HAVE[static_cast<std::size_t>(numb_)] += 1;
+  POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], 1);
   SAVE_DATA(false);
   SetUI_Potion();
   EffectManager_Click::Click();
@@ -69,7 +70,7 @@ void Lobby_Main::tobag_potion_all(std::int32_t numb_) {
   if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
   const std::int32_t room = Rules().Get_Potion_Can_Move(numb_);
   if (room < 1) return;
-  POTION_HAVE[static_cast<std::size_t>(numb_)] += room;
+  POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], room);
   SAVE_DATA(false);
   SetUI_Potion();
   EffectManager_Click::Click();
@@ -79,7 +80,7 @@ void Lobby_Main::towarehouse_potion(std::int32_t numb_) {
   if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
   std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(numb_)];
   if (have <= 0) return;
-  have -= 1;
+  have = amounts::Pay(have, 1);
   SAVE_DATA(false);
   SetUI_Potion();
   EffectManager_Click::Click();
@@ -104,8 +105,8 @@ void Buy_Potions(Lobby_Main& m, std::vector<std::int32_t>& potions, double& gold
                  std::int32_t count) {
   const double price = static_cast<double>(Rules().Get_Price_Potion(kind)) * count;
   if (gold < price) return;
-  gold -= price;
-  potions[static_cast<std::size_t>(kind)] += count;
+  gold = amounts::Pay(gold, price);
+  potions[static_cast<std::size_t>(kind)] = amounts::Grow(potions[static_cast<std::size_t>(kind)], count);
   m.SAVE_DATA(false);
   m.SetUI_Material();
   m.SetUI_Potion();

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataTables.h"
 #include "core/EffectManager_Click.h"
 #include "core/GameData.h"
@@ -162,8 +163,8 @@ void Lobby_Main::toupgrade_skin() {
   const std::int32_t i = Selected_Skin_Index;
   const std::int32_t price = rules->Get_Price_Skin_Upgrade(record.Skin_Lv[i]);
   if (record.Skin_Have[i] < price) return;
-  record.Skin_Have[i] -= price;
-  record.Skin_Lv[i] += 1;
+  record.Skin_Have[i] = amounts::Pay(record.Skin_Have[i], price);
+  record.Skin_Lv[i] = amounts::Grow(record.Skin_Lv[i], 1);
   SetUI_Skin();
   SAVE_DATA_POWER_Change_With_Popup();
   SetUI_Infor_Char();

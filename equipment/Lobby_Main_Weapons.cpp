@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -97,7 +98,7 @@ void Redraw(Lobby_Main& lobby, const ListRow& row) {
 void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
   SaveArray<double>& souls = record.*row.souls;
   if (index >= 0 && index < souls.Length())
-    souls[index] += 1;
+    souls[index] = amounts::Grow(souls[index], 1);
   else
     engine::Log::Error(std::string("Lobby: no ") + row.name + " soul slot for index " + N(index));
 }

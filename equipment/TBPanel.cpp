@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/EffectManager.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
@@ -154,7 +155,7 @@ void INVEN_UI_EQ_18::toupgrade_18() {
   const std::int32_t price = DataBaseScript::instance->Get_Price_Upgrade_TB(g.Eq_18_Tb_Plus[s.i]);
   if (lobby->Now_Gold() < price) return;
   lobby->Minus_Gold(price);
-  g.Eq_18_Tb_Plus[s.i] += 1;
+  g.Eq_18_Tb_Plus[s.i] = amounts::Grow(g.Eq_18_Tb_Plus[s.i], 1);
   lobby->SAVE_DATA_POWER_Change_With_Popup();
   SetUI_This();
   lobby->toEffect_Upgrade(18);
@@ -177,9 +178,9 @@ void INVEN_UI_EQ_18::tomerge_18() {
   }
   const std::int32_t k = c / n;
   for (std::int32_t step = 0; step < k; step++) {
-    g.Eq_18_Tb_Have[s.i] -= n;
+    g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], n);
     if (g.Eq_18_Tb_Bool[next])
-      g.Eq_18_Tb_Have[next] += 1;
+      g.Eq_18_Tb_Have[next] = amounts::Grow(g.Eq_18_Tb_Have[next], 1);
     else
       g.Eq_18_Tb_Bool[next] = true;
   }
@@ -196,7 +197,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
   GameData& g = RulesRecord::Get();
   if (g.Eq_18_Tb_Have[s.i] < 1) return;
   const std::int32_t r = s.row->ITEM_RARE;
-  g.Eq_18_Tb_Have[s.i] -= 1;
+  g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], 1);
   lobby->Plus_Material(49, r);
   lobby->SAVE_DATA(false);
   SetUI_This();
@@ -213,7 +214,7 @@ void INVEN_UI_EQ_18::tobreak_18_all() {
   const std::int32_t c = g.Eq_18_Tb_Have[s.i];
   if (c <= 0) return;
   const std::int32_t gained = c * s.row->ITEM_RARE;
-  g.Eq_18_Tb_Have[s.i] -= c;
+  g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], c);
   lobby->Plus_Material(49, gained);
   lobby->SAVE_DATA(false);
   SetUI_This();

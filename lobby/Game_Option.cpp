@@ -13,6 +13,7 @@
 #include "core/GPC_SaveLoad.h"
 #include "core/Global_GameData.h"
 #include "core/OptionsHooks.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Application.h"
@@ -56,13 +57,22 @@ void SetInputOpen(bool open) {
 }
 // The lobby's button sound (the panel's own click is EffectManager_Click::Click).
 void LobbyClick() {
-  if (EffectManager* effects = EffectManager::instance) effects->AudioPlay_Click(0);
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Game_Option"))
+    effects->AudioPlay_Click(0);
 }
 void Message(const std::string& text, std::int32_t style) {
-  if (EffectManager* effects = EffectManager::instance) effects->SystemMessage(text, style);
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Game_Option"))
+    effects->SystemMessage(text, style);
 }
 bool SignedIn() { return SocialManager::instance && SocialManager::instance->Logined(); }
 std::int32_t Overlay() { return Lobby_Main::instance ? Lobby_Main::instance->UI_STATE_ALL : 0; }
+// The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
+void Reload_Lobby() {
+  if (Lobby_Main* lobby = Lobby_Main::instance)
+    lobby->Load_Scene_Flushed("4_Lobby");
+  else
+    engine::Scenes::Load("4_Lobby");
+}
 
 }  // namespace
 
@@ -79,12 +89,9 @@ void Game_Option::Toggle(const char* key) {
   EffectManager_Click::Click();
 }
 
-void Game_Option::Flip_Lobby_Attack() {
-  if (Game_Option* panel = instance) {
-    panel->BTN_L_AUTOATTACK();
-    return;
-  }
-  Flip("LOBBY_ATTACK");
+void Game_Option::Lobby_Attack_On() {
+  engine::Settings::SetInt("LOBBY_ATTACK", 1);
+  if (Game_Option* panel = SceneService(instance, "Game_Option", "Lobby level-up")) panel->SetUI_Option();
   EffectManager_Click::Click();
 }
 
@@ -247,7 +254,9 @@ void Game_Option::SetUI_Option() {
   onWhenZero(Sprite_ONOFF_TEXT2, "texton2");
   onWhenZero(Sprite_ONOFF_SFX_BGM, "bgmoff");
   onWhenZero(Sprite_ONOFF_SFX_EFFECT, "effectoff");
-  Picture(Sprite_AutoAttack, engine::Settings::GetInt("LOBBY_ATTACK", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF");
+  const char* attack = engine::Settings::GetInt("LOBBY_ATTACK", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF";
+  Picture(Sprite_AutoAttack, attack);
+  Picture(Sprite_AutoAttack_Sign, attack);
   Picture(Sprite_AutoAttack_Enenmy, engine::Settings::GetInt("LOBBY_ATTACK_ENEMY", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF");
 
   SetUI_WideCam();
@@ -409,7 +418,7 @@ void Game_Option::BTN_LANGUAGE(std::int32_t i) {
   }
   EffectManager_Click::Click();
   engine::Settings::SetInt("Language", i);
-  engine::Scenes::Load("4_Lobby");
+  Reload_Lobby();
 }
 
 void Game_Option::tologin() {
@@ -459,7 +468,10 @@ void Game_Option::tox_exit() {
   }
 }
 
-void Game_Option::toexit() { engine::Application::Quit(); }
+void Game_Option::toexit() {
+  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->Flush_Deferred_Save();
+  engine::Application::Quit();
+}
 
 void Game_Option::tofacebook() {
   if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_FACEBOOK);
@@ -650,7 +662,7 @@ void Game_Option::loadend(std::string getdata_) {
 
 engine::Routine Game_Option::LoadWaitScene() {
   co_await engine::Wait(1.5f);
-  engine::Scenes::Load("4_Lobby");
+  Reload_Lobby();
 }
 
 void Game_Option::loadend_error() {

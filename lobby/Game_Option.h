@@ -45,6 +45,8 @@ class Game_Option : public engine::Component {
   engine::Handle<engine::Label> Label_WideCam, Label_Player_Name, Label_UserId, Label_Version;
   Sprites Language_Selected{"Language_Selected"};
   engine::Handle<engine::Sprite> Sprite_AutoAttack, Sprite_AutoAttack_Enenmy;
+  // The practice fight's sign in the lobby's world shows the same on/off face.
+  engine::Handle<engine::Sprite> Sprite_AutoAttack_Sign;
   engine::Handle<engine::SceneObject> OB_WEATHER, BTN_SOCIAL_LOGIN, BTN_SOCIAL_LOGINED;
   Objects UI_CLOUD_ONEDAY{"UI_CLOUD_ONEDAY"};
   engine::Handle<engine::Label> Label_CLOUD_Delay_Time, Label_SavedTime, Label_Power_Rank, Label_Player_Power,
@@ -117,9 +119,9 @@ class Game_Option : public engine::Component {
   void loadend(std::string getdata_);
   void loadend_error();
 
-  // The lobby's auto-attack switch without the panel (the first level-up in a scene whose
-  // options panel is missing still turns the hero's strikes on).
-  static void Flip_Lobby_Attack();
+  // The first level-up turns the hero's strikes on (a hero who switched them on at the sign
+  // keeps them on), and the panel shows it; without the panel the switch is set all the same.
+  static void Lobby_Attack_On();
 
  private:
   engine::Routine Wait_View_LoadedTime();

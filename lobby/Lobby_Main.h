@@ -361,6 +361,9 @@ class Lobby_Main : public engine::Component {
   std::int32_t Now_Potion_Warehouse(std::int32_t kind) const;
 
   void Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb);
+  // What the wallet holds of a price's kind: the amount Item_Minus takes from (pieces live in the
+  // record only).
+  double Item_Now(std::int32_t item_type, std::int32_t item_type_etc_index) const;
   void Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_price);
   void Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std::int32_t get_numb_, bool bool_with_popup_,
                       bool bool_line_);
@@ -373,6 +376,8 @@ class Lobby_Main : public engine::Component {
   void Stream_Save();
   // Runs a deferred save still pending now (the lobby is about to load another scene).
   void Flush_Deferred_Save();
+  // Every way out of the lobby or back into it: the deferred save first, then the scene.
+  void Load_Scene_Flushed(const char* scene);
   // The record was replaced by a cloud copy: refill the cache from it, drop the pending save.
   void Reload_Wallet_From_Record();
 
@@ -755,7 +760,6 @@ class Lobby_Main : public engine::Component {
   void Select_Tap(std::int32_t Lobby_Main::*state, std::int32_t numb_);
   void Shortcut(std::int32_t page);
   void Send_Hero_Look();
-  void Load_Scene_Flushed(const char* scene);
   // A wallet index from a table: true when it is inside the stock, else logged.
   bool Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const;
   // A level-up gift of a material: raises the count to the gift, never lowers it.

@@ -7,6 +7,7 @@
 #include "battle/ItemManager.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "core/Usage_Analy.h"
@@ -69,7 +70,7 @@ void Lobby_Main::Level_Up() {
   const MaterialAmount reward = rules.Get_Reward_Level_Up_mat(level);
   Plus_Material(reward[0], reward[1]);
   // The first level turns the hero's strikes in the lobby on.
-  if (old == 0) Game_Option::Flip_Lobby_Attack();
+  if (old == 0) Game_Option::Lobby_Attack_On();
 
   if (level == unlock.LV_CRAFT_BTN) {
     Gift_Material_At_Least(1, 10);
@@ -111,7 +112,8 @@ engine::Routine Lobby_Main::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = false;
   co_await engine::Wait(1.25f);
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = true;
-  if (EffectManager* effects = EffectManager::instance) effects->SystemMessage_LVUP(nowlv_get_);
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+    effects->SystemMessage_LVUP(nowlv_get_);
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();
 }
 
@@ -135,7 +137,8 @@ void Lobby_Main::Open_New_Lv(std::int32_t lv_) {
       u.LV_MODE_8,        u.Tap_Soul};
   for (std::int32_t k = 0; k < static_cast<std::int32_t>(std::size(levels)); k++) {
     if (levels[k] != lv_) continue;
-    if (EffectManager* effects = EffectManager::instance) effects->SystemMessage_Tuto_View(k + 1);
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+      effects->SystemMessage_Tuto_View(k + 1);
     return;
   }
 }

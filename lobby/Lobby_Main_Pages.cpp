@@ -7,6 +7,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -553,5 +554,6 @@ void Lobby_Main::Check_Review() {
     return;
   }
   engine::Settings::SetInt("IAP_ADS", 0);
-  if (EffectManager::instance) EffectManager::instance->SystemMessage_IAP_ADS_View();
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Check_Review"))
+    effects->SystemMessage_IAP_ADS_View();
 }

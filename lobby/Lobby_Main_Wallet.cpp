@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Time.h"
@@ -53,11 +55,11 @@ bool Lobby_Main::Wallet_Index(const char* stock, std::int32_t index, std::size_t
 
 double Lobby_Main::Now_Gold() const { return GOLD; }
 void Lobby_Main::Plus_Gold(double getgold_) {
-  GOLD += getgold_;
+  GOLD = amounts::Grow(GOLD, getgold_);
   SetUI_Material();
 }
 void Lobby_Main::Minus_Gold(double getgold_) {
-  GOLD -= getgold_;
+  GOLD = amounts::Pay(GOLD, getgold_);
   SetUI_Material();
 }
 void Lobby_Main::Plus_Gold_Lobby(double getgold_) {
@@ -66,39 +68,39 @@ void Lobby_Main::Plus_Gold_Lobby(double getgold_) {
   // Every pick-up restarts the full delay: a burst of coins makes one save.
   Saveing = true;
   Time_Save_Stream = Time_Save_Max;
-  GOLD += getgold_;
+  GOLD = amounts::Grow(GOLD, getgold_);
   SetUI_Material();
 }
 
 std::int32_t Lobby_Main::Now_Gem() const { return GEM; }
 void Lobby_Main::Plus_Gem(std::int32_t getgem_) {
-  GEM += getgem_;
+  GEM = amounts::Grow(GEM, getgem_);
   SetUI_Material();
 }
 void Lobby_Main::Minus_Gem(std::int32_t getgem_) {
-  GEM -= getgem_;
+  GEM = amounts::Pay(GEM, getgem_);
   // Spending gems earns a tenth of them as mileage.
-  MILEAGE += engine::TruncToInt(static_cast<float>(getgem_) / 10.0f);
+  MILEAGE = amounts::Grow(MILEAGE, engine::TruncToInt(static_cast<float>(getgem_) / 10.0f));
   SetUI_Material();
 }
 
 double Lobby_Main::Now_Ruby() const { return RUBY; }
 void Lobby_Main::Plus_Ruby(std::int32_t getruby_) {
-  RUBY += getruby_;
+  RUBY = amounts::Grow(RUBY, getruby_);
   SetUI_Material();
 }
 void Lobby_Main::Minus_Ruby(std::int32_t getruby_) {
-  RUBY -= getruby_;
+  RUBY = amounts::Pay(RUBY, getruby_);
   SetUI_Material();
 }
 
 std::int32_t Lobby_Main::Now_Sp() const { return SP; }
 void Lobby_Main::Plus_Sp(std::int32_t plus) {
-  SP += plus;
+  SP = amounts::Grow(SP, plus);
   SetUI_Material();
 }
 void Lobby_Main::Minus_Sp(std::int32_t minu) {
-  SP -= minu;
+  SP = amounts::Pay(SP, minu);
   SetUI_Material();
 }
 
@@ -108,12 +110,14 @@ double Lobby_Main::Now_Material(std::int32_t index_mat_) const {
 }
 void Lobby_Main::Plus_Material(std::int32_t index_mat_, std::int32_t plus_) {
   if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
-  MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] += plus_;
+  double& have = MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)];
+  have = amounts::Grow(have, plus_);
   SetUI_Material();
 }
 void Lobby_Main::Minus_Material(std::int32_t index_mat_, std::int32_t minus_) {
   if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
-  MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] -= minus_;
+  double& have = MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)];
+  have = amounts::Pay(have, minus_);
   SetUI_Material();
 }
 void Lobby_Main::Reset_Material(std::int32_t index_mat_, std::int32_t set_numb_) {
@@ -124,11 +128,11 @@ void Lobby_Main::Reset_Material(std::int32_t index_mat_, std::int32_t set_numb_)
 
 double Lobby_Main::Now_Bosscoin() const { return MATERIAL_HAVE[99]; }
 void Lobby_Main::Plus_Bosscoin(std::int32_t plus_bc) {
-  MATERIAL_HAVE[99] += plus_bc;
+  MATERIAL_HAVE[99] = amounts::Grow(MATERIAL_HAVE[99], plus_bc);
   SetUI_Material();
 }
 void Lobby_Main::Minus_Bosscoin(std::int32_t minus_bc) {
-  MATERIAL_HAVE[99] -= minus_bc;
+  MATERIAL_HAVE[99] = amounts::Pay(MATERIAL_HAVE[99], minus_bc);
   SetUI_Material();
 }
 
@@ -138,34 +142,41 @@ std::int32_t Lobby_Main::Now_Box(std::int32_t index_box_) const {
 }
 // Boxes show on no currency label: no redraw.
 void Lobby_Main::Plus_Box(std::int32_t index_box_, std::int32_t plus_) {
-  if (Wallet_Index("box", index_box_, BOX_HAVE.size())) BOX_HAVE[static_cast<std::size_t>(index_box_)] += plus_;
+  if (!Wallet_Index("box", index_box_, BOX_HAVE.size())) return;
+  std::int32_t& have = BOX_HAVE[static_cast<std::size_t>(index_box_)];
+  have = amounts::Grow(have, plus_);
 }
 void Lobby_Main::Minus_Box(std::int32_t index_box_, std::int32_t minus_) {
-  if (Wallet_Index("box", index_box_, BOX_HAVE.size())) BOX_HAVE[static_cast<std::size_t>(index_box_)] -= minus_;
+  if (!Wallet_Index("box", index_box_, BOX_HAVE.size())) return;
+  std::int32_t& have = BOX_HAVE[static_cast<std::size_t>(index_box_)];
+  have = amounts::Pay(have, minus_);
 }
 
 double Lobby_Main::Now_Mileage() const { return MILEAGE; }
 void Lobby_Main::Plus_Mileage(std::int32_t plus_mile) {
-  MILEAGE += plus_mile;
+  MILEAGE = amounts::Grow(MILEAGE, plus_mile);
   SetUI_Material();
 }
 void Lobby_Main::Minus_Mileage(std::int32_t minus_mile) {
-  MILEAGE -= minus_mile;
+  MILEAGE = amounts::Pay(MILEAGE, minus_mile);
   SetUI_Material();
 }
 
 double Lobby_Main::Now_Magicstone() const { return MAGIC_STONE; }
 void Lobby_Main::Plus_Magicstone(double getnumb_) {
-  MAGIC_STONE += getnumb_;
+  MAGIC_STONE = amounts::Grow(MAGIC_STONE, getnumb_);
   SetUI_Material();
 }
 void Lobby_Main::Minus_Magicstone(std::int32_t getnumb_) {
-  MAGIC_STONE -= getnumb_;
+  MAGIC_STONE = amounts::Pay(MAGIC_STONE, getnumb_);
   SetUI_Material();
 }
 
 // VIP points are not cached: straight into the record, stored with the next save.
-void Lobby_Main::Plus_Vip_IAP(std::int32_t vip_num) { RulesRecord::Get().VIP_IAP += vip_num; }
+void Lobby_Main::Plus_Vip_IAP(std::int32_t vip_num) {
+  std::int32_t& vip = RulesRecord::Get().VIP_IAP;
+  vip = amounts::Grow(vip, vip_num);
+}
 
 std::int32_t Lobby_Main::Now_Potion(std::int32_t kind) const {
   if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return 0;
@@ -188,7 +199,7 @@ void Piece(SaveArray<T>& pieces, const char* what, std::int32_t index, double de
                        std::to_string(pieces.Length() - 1) + "; ignored");
     return;
   }
-  pieces[index] += static_cast<T>(delta);
+  pieces[index] = amounts::Grow(pieces[index], static_cast<T>(delta));
 }
 
 }  // namespace
@@ -269,9 +280,43 @@ void Lobby_Main::Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_i
     case 8:
       Piece(record.Avator_Piece, "avatar piece", item_type_etc_index, -whole);
       break;
-    default:
-      // Magic stones (9) are never a price in this game.
+    // A price is taken from what its holdings test counted (Now_Item_By_Type): magic stones, and
+    // fire and ice stones, which prices name by their own codes.
+    case 9:
+      Minus_Magicstone(whole);
       break;
+    case 47:
+    case 48:
+      Minus_Material(item_type, whole);
+      break;
+    default:
+      break;
+  }
+}
+
+double Lobby_Main::Item_Now(std::int32_t item_type, std::int32_t item_type_etc_index) const {
+  switch (item_type) {
+    case 0:
+      return item_type_etc_index == 0 ? Now_Sp() : Now_Material(item_type_etc_index);
+    case 1:
+      return Now_Gold();
+    case 2:
+      return Now_Gem();
+    case 3:
+      return Now_Ruby();
+    case 4:
+      return Now_Bosscoin();
+    case 5:
+      return Now_Box(item_type_etc_index);
+    case 9:
+      return Now_Magicstone();
+    case 47:
+    case 48:
+      return Now_Material(item_type);
+    default:
+      // Pieces have no cache: the record holds them.
+      return DataBaseScript::instance ? DataBaseScript::instance->Now_Item_By_Type(item_type, item_type_etc_index)
+                                      : 0.0;
   }
 }
 
@@ -307,8 +352,9 @@ void Lobby_Main::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std
     default:
       break;
   }
-  if (bool_with_popup_ && EffectManager::instance)
-    EffectManager::instance->Make_Popup_Item_Lobby(eq_type, eq_index, get_numb_, bool_line_);
+  if (!bool_with_popup_) return;
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Get_Item_Lobby"))
+    effects->Make_Popup_Item_Lobby(eq_type, eq_index, get_numb_, bool_line_);
 }
 
 // ---- Save bridge ----
@@ -365,7 +411,10 @@ void Lobby_Main::SAVE_DATA(bool bool_with_power_change_) {
 
 void Lobby_Main::SAVE_DATA_POWER_Change_With_Popup() {
   SAVE_DATA(true);
-  if (up_power != 0 && EffectManager::instance) EffectManager::instance->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
+  if (up_power == 0) return;
+  if (EffectManager* effects =
+          SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.SAVE_DATA_POWER_Change_With_Popup"))
+    effects->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
 }
 
 void Lobby_Main::DATA_CHANGED() {

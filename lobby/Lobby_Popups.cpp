@@ -7,6 +7,7 @@
 #include "battle/Player_Hero.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -98,7 +99,8 @@ void UI_Tuto_Popup::OnFirstFrame() { SetInputOpen(false); }
 void UI_Tuto_Popup::DesThis() {
   if (closed_) return;
   closed_ = true;
-  if (EffectManager* effects = EffectManager::instance) effects->AudioPlay(0);
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby popup"))
+    effects->AudioPlay(0);
   SetInputOpen(true);
   if (Lobby_Main* lobby = Lobby_Main::instance) lobby->ViewTutorial_Set(Type_This);
   engine::Destroy(Object());

@@ -8,6 +8,7 @@
 #include "core/DataStreamManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -669,7 +670,7 @@ void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
     default:
       return;
   }
-  if (EffectManager* effects = EffectManager::instance)
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_UI_Script"))
     effects->POPUP_MSG_LOCKED(RulesText::Ui(1108) + " Lv." + std::to_string(level));
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
 }

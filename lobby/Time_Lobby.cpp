@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "core/Time_Manager_Main.h"
@@ -130,13 +131,15 @@ void Time_Lobby::Start_Mine() {
 void Time_Lobby::Get_Offline_Reward() {
   SocialManager* social = SocialManager::instance;
   if (!social || !social->IsLgoined_Activity()) {
-    if (EffectManager* effects = EffectManager::instance) effects->SYS_MSG_NEED_LOGIN();
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
+      effects->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();
     return;
   }
   DataManager* data = DataManager::Instance();
   if (!data || !data->Check_Can_Get_Mine()) {
-    if (EffectManager* effects = EffectManager::instance) effects->SYS_MSG_NEED_WAIT();
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
+      effects->SYS_MSG_NEED_WAIT();
     if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SETUI_LOCK();
     Hide_Red_Dot();
     return;
@@ -150,7 +153,8 @@ void Time_Lobby::Get_Offline_Reward() {
   if (elapsed >= Reward_Min_Time) {
     Get_Gold = Gold_At(now);
     if (lobby) lobby->Plus_Gold(Get_Gold);
-    if (EffectManager* effects = EffectManager::instance) effects->SystemMessage_GET_OfflineReward(Get_Gold);
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
+      effects->SystemMessage_GET_OfflineReward(Get_Gold);
   }
   record.Saved_Time_Offline = now;
   record.Delay_Stream_Mine = 0;
@@ -180,7 +184,7 @@ void Time_Lobby::Reward_2x_End() {
     lobby->Plus_Gold(gold);
     lobby->SAVE_DATA(false);
   }
-  if (EffectManager* effects = EffectManager::instance)
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
     effects->SystemMessage_Gold("+" + std::to_string(engine::TruncToInt<std::int64_t>(gold * 2)), 0);
 }
 

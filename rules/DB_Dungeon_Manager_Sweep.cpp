@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/Amounts.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Dungeon_Manager.h"
@@ -56,9 +57,7 @@ bool DB_Dungeon_Manager::Get_Drop_Item_On(float drop_default_persent, bool bool_
 int32_t DB_Dungeon_Manager::Get_Gold_In_Dungeon_Pass(int32_t mode, int32_t stage) const {
   const DataBaseScript& db = Rules();
   int32_t level = Get_Dungeon_Level_by_Csv(mode, stage, 0, false);
-  int64_t gold = static_cast<int64_t>(db.Get_Gold_by_enemy(level)) * 5;
-  gold = std::clamp<int64_t>(gold, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-  return db.Get_Gold_By_All_Passive(static_cast<int32_t>(gold));
+  return db.Get_Gold_By_All_Passive(amounts::Saturate(static_cast<int64_t>(db.Get_Gold_by_enemy(level)) * 5));
 }
 
 SweepDrop DB_Dungeon_Manager::Get_Drop_Item_by_Dungeon_by_Csv(int32_t mode, int32_t stage, int32_t difficult) const {

@@ -1,5 +1,6 @@
 // Tickets of the ticketed modes, and the names of modes and chapters.
 
+#include "core/Amounts.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -72,9 +73,9 @@ bool DB_Dungeon_Manager::Check_Mode_On(int32_t mode) const { return Now_Dungeon_
 void DB_Dungeon_Manager::touse_Dungeon_Ticekt(int32_t mode) const {
   GameData& g = RulesRecord::Get();
   if (HasSavedKeys(mode)) {
-    g.Now_Ticket[mode] -= 1;
+    g.Now_Ticket[mode] = amounts::Pay(g.Now_Ticket[mode], 1);
   } else if (HasDailyTickets(mode)) {
-    g.TICKET_DAILY_USED[mode] += 1;
+    g.TICKET_DAILY_USED[mode] = amounts::Grow(g.TICKET_DAILY_USED[mode], 1);
   }
 }
 

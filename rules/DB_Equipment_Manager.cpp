@@ -1,5 +1,6 @@
 #include "rules/DB_Equipment_Manager.h"
 
+#include "core/Amounts.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
@@ -539,7 +540,7 @@ ProProgress DB_Equipment_Manager::Get_Now_Pro_Data(int32_t eq_type, int32_t pro_
 void DB_Equipment_Manager::toLvup_Pro(int32_t eq_type, int32_t pro_index) {
   ProArrays pro = ProOf(RulesRecord::Get(), eq_type);
   if (!pro.level) return;
-  (*pro.level)[pro_index] += 1;
+  (*pro.level)[pro_index] = amounts::Grow((*pro.level)[pro_index], 1);
   (*pro.exp)[pro_index] = 0;
 }
 

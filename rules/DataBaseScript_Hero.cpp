@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 
@@ -241,32 +242,37 @@ int32_t DataBaseScript::Get_Type_Ability_Need_Index(int32_t ab_numb_) const {
 }
 
 int32_t DataBaseScript::GetData_Ability_UpgradePrice(int32_t ab_numb_) const {
-  const int L = At(Rec().Ability_Lv, ab_numb_);  // read before the range test, as the hero page expects
-  const int cube = L * L * L;
+  // The level is read before the range test, as the hero page expects. A stored level is outside
+  // input: each price is formed in checked 64-bit steps, only by the rule that uses it, and
+  // saturated.
+  const int64_t L = At(Rec().Ability_Lv, ab_numb_);
+  using amounts::Add, amounts::Mul, amounts::Saturate;
+  const auto cubic = [L](int64_t k, int64_t base) { return Saturate(Add(Mul(k, Mul(L, Mul(L, L))), base)); };
+  const auto square = [L] { return Saturate(Add(Mul(50, Mul(L, L)), 100)); };
   switch (ab_numb_) {
     case 0:
-      return 250 * cube + 500;
+      return cubic(250, 500);
     case 1:
-      return 1000 * cube + 5000;
+      return cubic(1000, 5000);
     case 2:
-      return 50 * L * L + 100;
+      return square();
     case 3:
     case 5:
-      return 250 * cube + 2500;
+      return cubic(250, 2500);
     case 4:
-      return 200 * cube + 2500;
+      return cubic(200, 2500);
     case 6:
     case 7:
     case 8:
     case 9:
     case 10:
-      return 50 * L * L + 100;
+      return square();
     case 21:
     case 22:
     case 23:
       return 1000;
     default:
-      return (ab_numb_ >= 11 && ab_numb_ <= 19) ? GetData_Ability_UpgradePrice_Icestone(L) : 0;
+      return (ab_numb_ >= 11 && ab_numb_ <= 19) ? GetData_Ability_UpgradePrice_Icestone(static_cast<int32_t>(L)) : 0;
   }
 }
 
@@ -315,20 +321,19 @@ int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold(int32_t lv_) const { retur
 int32_t DataBaseScript::GetData_Ability_Added_Hp_Material(int32_t lv_) const { return 10 * lv_; }
 int32_t DataBaseScript::GetData_Ability_Added_Sp_Gold_Now() const { return At(Rec().Ability_Lv, 1); }
 int32_t DataBaseScript::GetData_Ability_Added_Sp_Gem_Now() const { return At(Rec().Ability_Lv, 2); }
-int32_t DataBaseScript::GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const { return lv_ + 1; }
+int32_t DataBaseScript::GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const {
+  return amounts::Saturate(int64_t{lv_} + 1);
+}
 
 // Ticket caps of the boss raid, beast forest and treasure chest; the ticket pack adds 2.
 // Summed wide and clamped: a stored ability level is outside input.
-namespace {
-int32_t Clamped_Sum(int64_t sum) { return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)); }
-}  // namespace
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_1() const {
-  return Clamped_Sum(int64_t{At(Rec().Ability_Lv, 21)} + 2 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(Rec().Ability_Lv, 21)} + 2 + Ticket_Pack_Bonus());
 }
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_2() const {
-  return Clamped_Sum(int64_t{At(Rec().Ability_Lv, 22)} + 1 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(Rec().Ability_Lv, 22)} + 1 + Ticket_Pack_Bonus());
 }
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_3() const {
-  return Clamped_Sum(int64_t{At(Rec().Ability_Lv, 23)} + 2 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(Rec().Ability_Lv, 23)} + 2 + Ticket_Pack_Bonus());
 }
 int32_t DataBaseScript::Ticket_Pack_Bonus() const { return At(Rec().INAPP, 14) >= 1 ? 2 : 0; }

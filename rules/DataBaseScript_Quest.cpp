@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Amounts.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -20,10 +21,7 @@ QuestRecord Quest(int32_t goal, int32_t current, int32_t reward, int32_t text) {
 
 bool Claimable(const QuestRecord& q) { return q[1] >= q[0]; }
 
-int32_t Saturate(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+using amounts::Saturate;
 
 // The goal of stage-progress quest 4 (the treasure chest's best damage) grows with the cube of the
 // level once past level 50.
@@ -77,25 +75,25 @@ void DataBaseScript::Quest_Minus(int32_t Quest_numb_) {
   int32_t goal = Quest_Data(Quest_numb_)[0];
   switch (Quest_numb_) {
     case 1:
-      g.Infor_PlayTime -= goal;
+      g.Infor_PlayTime = amounts::Pay(g.Infor_PlayTime, goal);
       break;
     case 2:
-      g.Infor_ClearNumber -= goal;
+      g.Infor_ClearNumber = amounts::Pay(g.Infor_ClearNumber, goal);
       break;
     case 3:
-      g.Infor_KillMonster -= goal;
+      g.Infor_KillMonster = amounts::Pay(g.Infor_KillMonster, goal);
       break;
     case 4:
-      g.Infor_Upgrade_Eq -= goal;
+      g.Infor_Upgrade_Eq = amounts::Pay(g.Infor_Upgrade_Eq, goal);
       break;
     case 5:
-      g.Infor_Draw_Eq -= goal;
+      g.Infor_Draw_Eq = amounts::Pay(g.Infor_Draw_Eq, goal);
       break;
     case 6:
-      g.Infor_ViewVideo -= goal;
+      g.Infor_ViewVideo = amounts::Pay(g.Infor_ViewVideo, goal);
       break;
     case 7:
-      g.Infor_Break_Eq -= goal;
+      g.Infor_Break_Eq = amounts::Pay(g.Infor_Break_Eq, goal);
       break;
     default:
       break;

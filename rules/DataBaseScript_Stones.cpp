@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Amounts.h"
 #include "core/RulesHooks.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -20,10 +21,7 @@ constexpr int32_t kMineMaxGold = 50000;
 // The ice-stone abilities are Ability_Lv 15 to 19.
 constexpr int32_t kFirstIceAbility = 15, kLastIceAbility = 19;
 
-int32_t Saturate(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+using amounts::Saturate;
 
 // 1 + 2 + ... + n: stage s of a stone mode pays s stones, and level a of an ice ability cost a.
 int64_t Triangle(int64_t n) { return n > 0 ? n * (n + 1) / 2 : 0; }

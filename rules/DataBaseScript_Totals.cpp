@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 
@@ -291,5 +292,5 @@ int32_t DataBaseScript::Get_Total_Power() const {
 
   // The sum is taken wide and saturated: a very strong hero must not wrap to a negative power.
   const int64_t power = term1 + term2 + term3 + term4 + term5 + term6;
-  return static_cast<int32_t>(std::clamp<int64_t>(power, INT32_MIN, INT32_MAX));
+  return amounts::Saturate(power);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/Amounts.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -93,12 +94,12 @@ bool DataBaseScript::Roll_Upgrade(int32_t now_plus, int32_t safe_plus, int32_t c
 
 bool DataBaseScript::Get_Success_Upgrade_Sword(int32_t now_plus) const {
   int64_t chance = std::max<int64_t>(128 - 13 * int64_t{now_plus}, 1);
-  return Roll_Upgrade(now_plus, kSafePlusSword, static_cast<int32_t>(std::min<int64_t>(chance, INT32_MAX)));
+  return Roll_Upgrade(now_plus, kSafePlusSword, amounts::Saturate(chance));
 }
 
 bool DataBaseScript::Get_Success_Upgrade_Shield(int32_t now_plus) const {
   int64_t chance = std::max<int64_t>(82 - 8 * int64_t{now_plus}, 1);
-  return Roll_Upgrade(now_plus, kSafePlusShield, static_cast<int32_t>(std::min<int64_t>(chance, INT32_MAX)));
+  return Roll_Upgrade(now_plus, kSafePlusShield, amounts::Saturate(chance));
 }
 
 // ---- Caps and prices

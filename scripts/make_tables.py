@@ -160,6 +160,87 @@ CHAPTER_NAMES = {51: "Green Meadow", 52: "Whispering Woods", 53: "Misty Swamp", 
                  63: "Dark Abyss", 64: "Throne of Night"}
 
 
+# Material names (name table MATERIAL_NAME_BASE + material index), in the families the rules
+# colour them by: each family's steps run from the plain one to the rarest.
+MATERIAL_NAME_BASE = 9000
+MATERIAL_FAMILIES = [
+    (1, ["Iron Ore", "Copper Ore", "Silver Ore", "Gold Ore", "Mithril Ore", "Obsidian Ore"]),
+    (7, ["Green Crystal", "Blue Crystal", "Red Crystal", "Violet Crystal"]),
+    (11, ["Rough Stone", "Green Stone", "Blue Stone", "Red Stone", "Violet Stone"]),
+    (16, ["Rough Gem", "Green Gem", "Blue Gem", "Red Gem", "Violet Gem"]),
+    (21, ["Leather", "Cloth", "Bone", "Feather", "Fang", "Scale"]),
+    (27, ["Green Essence", "Blue Essence", "Red Essence", "Violet Essence"]),
+    (31, ["Oak Wood", "Green Wood", "Blue Wood", "Red Wood", "Violet Wood"]),
+    (36, ["Wild Herb", "Green Herb", "Blue Herb", "Red Herb", "Violet Herb"]),
+    (41, ["Plain Rune", "Green Rune", "Blue Rune", "Red Rune", "Violet Rune"]),
+    (46, ["Ancient Relic", "Fire Stone", "Ice Stone", "Magic Dust", "Star Dust", "Sun Shard", "Moon Shard",
+          "Star Shard", "Dragon Scale", "Phoenix Feather"]),
+    (56, ["Old Coin %s" % r for r in ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X")]),
+    (66, ["Beast Hide", "Tough Hide", "Thick Hide", "Scarred Hide", "King's Hide"]),
+    (71, ["Spirit Dust", "Spirit Mote", "Spirit Gleam", "Spirit Flame", "Spirit Heart"]),
+    (76, ["Shadow Shard", "Shadow Core", "Shadow Orb", "Shadow Crown", "Shadow Heart"]),
+    (81, ["Mythic %s" % w for w in ("Ore", "Crystal", "Stone", "Gem", "Leather", "Essence", "Wood", "Herb",
+                                     "Rune", "Relic", "Dust", "Shard", "Scale", "Feather", "Hide", "Core",
+                                     "Orb")]),
+    (98, ["Mystery Ore", "Boss Coin"]),
+]
+
+# The battle's first lessons, one per hero level 0 to 20 (language table TUTORIAL_TEXT_BASE + level).
+TUTORIAL_TEXT_BASE = 1301
+TUTORIAL_LESSONS = [
+    "Your hero fights on his own: watch him walk to the monsters and strike.",
+    "Tap Next wave when the wave is down; beat the boss to clear the stage.",
+    "Your skills fill up as you fight: tap a skill to cast it.",
+    "Drink a red potion when your health runs low.",
+    "Every clear brings materials: craft them into equipment in the workshop.",
+    "Stars come from clearing fast: three stars on a stage open its sweep.",
+    "The boss hits hard: keep a potion for his second half.",
+    "Put on better equipment before a hard stage.",
+    "The shop is open in the lobby: draw equipment there.",
+    "Auto battle casts your skills for you.",
+    "Break spare equipment into materials on the equipment page.",
+    "The gold mine digs while you fight: collect it in the lobby.",
+    "Green potions make you strike faster.",
+    "Purple potions make your critical blows hurt more.",
+    "Quests are open: clear them for gems.",
+    "Dungeons need tickets: they come back with time.",
+    "Hero abilities raise your numbers for good.",
+    "Hard stages drop better charms.",
+    "Collections give lasting bonuses: fill them in the lobby.",
+    "Your sword soul fights beside you.",
+    "You know the road now: good hunting!",
+]
+
+# What each lobby tutorial popup teaches, by tutorial number 0 to 22 (language table
+# TUTORIAL_POPUP_TEXT_BASE + number).
+TUTORIAL_POPUP_TEXT_BASE = 1322
+TUTORIAL_POPUP_LESSONS = [
+    "The gold mine digs gold while you are away.",
+    "Equipment is open: wear what you find to grow stronger.",
+    "The hero page is open: spend stat points on your hero.",
+    "Skills are open: power up your skills with orbs.",
+    "The workshop is open: craft equipment from materials.",
+    "The shop is open: draws and packs await.",
+    "The gold mine is open: start it and collect its gold.",
+    "Potions are open: fill your potion bag before a fight.",
+    "A support weapon can now be worn.",
+    "Equipment can now be broken into materials.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map.",
+    "The magic shop is open.",
+    "Quests are open: clear them for rewards.",
+    "Events are open.",
+    "Hero abilities are open.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map; its shop too.",
+    "A new mode is open on the world map.",
+    "A new mode is open on the world map.",
+    "Sword souls are open: one waits for you.",
+]
+
+
 def build_texts():
     for tid in range(1, TEXT_IDS_UP_TO + 1):
         text(TEXTS, tid, "(text %d)" % tid)
@@ -178,6 +259,15 @@ def build_texts():
         text(NAMES, tid, name)
     # The skill-block notice floated over the hero.
     text(NAMES, 422, "Skills Sealed!")
+    for first, names in MATERIAL_FAMILIES:
+        for k, name in enumerate(names):
+            text(NAMES, MATERIAL_NAME_BASE + first + k, name)
+    for level, lesson in enumerate(TUTORIAL_LESSONS):
+        text(TEXTS, TUTORIAL_TEXT_BASE + level, lesson)
+        text(NAMES, TUTORIAL_TEXT_BASE + level, lesson)
+    for number, lesson in enumerate(TUTORIAL_POPUP_LESSONS):
+        text(TEXTS, TUTORIAL_POPUP_TEXT_BASE + number, lesson)
+        text(NAMES, TUTORIAL_POPUP_TEXT_BASE + number, lesson)
 
 
 def name_id(kind, index):
@@ -248,11 +338,15 @@ def sp_pair(index, rare, shift):
     return sp, base * rare
 
 
+# The workshop's first single craft of a common weapon always makes this one: it is common too.
+FIRST_CRAFT_WEAPON = 10
+
+
 def weapons():
     rows = []
     for i in range(1, EQ_COUNT[1] + 1):
-        r = rare_of(i, 5)
-        name = item_name(1, i, r)
+        r = 1 if i == FIRST_CRAFT_WEAPON else rare_of(i, 5)
+        name = "Worn Sword of the Forge" if i == FIRST_CRAFT_WEAPON else item_name(1, i, r)
         dmg = 10 * r * r + 4 * i
         speed = round(0.45 - 0.05 * ((i - 1) % 5) - 0.01 * (r - 1), 2)
         skill = ((i - 1) % SKILLS) + 1 if r >= 3 else 0
@@ -503,8 +597,10 @@ def magic_shops():
         rows.append([n, name, add_name(4500 + n, name), n, 0, n, 1 + (n % 3) * 2, r, 1000 * r * r, 10 * r])
     table("Magicshop.csv", cols(*MAGIC_L), rows)
 
-    # One-day exchanges: (goods kind, index, count) for (price kind, index, amount).
-    trades = [(0, 47, 5, 4, 0, 3), (0, 48, 5, 4, 0, 3), (5, 3, 1, 4, 0, 10), (2, 0, 50, 4, 0, 20),
+    # One-day exchanges: (goods kind, index, count) for (price kind, index, amount). Fire and ice
+    # stones are never sold: the stone resets and the start-up ice-stone check count only the
+    # stones the stages give.
+    trades = [(0, 1, 5, 4, 0, 3), (0, 2, 5, 4, 0, 3), (5, 3, 1, 4, 0, 10), (2, 0, 50, 4, 0, 20),
               (1, 0, 100000, 2, 0, 30), (0, 21, 10, 1, 0, 50000), (0, 46, 1, 2, 0, 100), (3, 0, 30, 4, 0, 5),
               (6, 6, 5, 2, 0, 80), (7, 6, 5, 2, 0, 80), (8, 1, 3, 4, 0, 15), (9, 0, 10, 2, 0, 60)]
     rows = []

@@ -1,8 +1,5 @@
 #include "shop/Coupon_Quarnwell.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -76,9 +73,8 @@ void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
     engine::Log::Error("Coupon gems dropped: no lobby");
     return;
   }
-  // A balance near the top of the int range stops there rather than wrapping round.
-  const std::int32_t room = std::numeric_limits<std::int32_t>::max() - std::max(lobby->Now_Gem(), 0);
-  lobby->Plus_Gem(std::min(gems, room));
+  // The wallet's grant stops at the top of the range.
+  lobby->Plus_Gem(gems);
   lobby->SAVE_DATA(false);
   if (EffectManager::instance) EffectManager::instance->Make_Popup_Full_Gem(gems);
 }

@@ -24,9 +24,14 @@ std::string RewardManager::Key(std::size_t entry) {
   return key;
 }
 
-void RewardManager::OnFirstFrame() {
+// The log is loaded with the claim, so an entry written before the first frame moves the
+// stored lines, never empty ones.
+void RewardManager::OnCreate() {
   claim_.emplace(instance, this, "RewardManager");
   for (std::size_t i = 0; i < kEntries; i++) DebugText[i] = engine::Settings::GetString(Key(i), "");
+}
+
+void RewardManager::OnFirstFrame() {
   if (ShowText) {
     // The overlay: one line per entry, 20 high, from y 100 down the screen at x 50.
     for (std::size_t i = 0; i < kEntries; i++) {

@@ -26,6 +26,7 @@ class RewardManager : public engine::Component {
 
   void GetData(std::string Datastring);
 
+  void OnCreate() override;
   void OnFirstFrame() override;
   const engine::MethodTable* Methods() const override;
 
@@ -34,6 +35,6 @@ class RewardManager : public engine::Component {
   void Draw();
 
   std::array<engine::Handle<engine::Label>, kEntries> lines_;
-  // Claimed on the first frame, when the log is loaded.
+  // Claimed when the object is made, with the log loaded.
   std::optional<engine::InstanceClaim<RewardManager>> claim_;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/AdRewardType.h"
 #include "core/AdService.h"
 #include "equipment/EquipmentUpHooks.h"
 #include "core/DataStreamManager.h"
@@ -20,7 +21,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
-#include "core/AdRewardType.h"
+#include "rules/InventoryRoom.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
@@ -84,11 +85,19 @@ std::int32_t Count_Of_Slot(std::int32_t slot) {
   }
 }
 
+// The rules' end-entry test, and a count of the free entries as the workshop's craft makes it:
+// a list that is not packed may pass the first with fewer free entries than the draw places.
 bool Has_Room(bool shield, std::int32_t count) {
   const DataBaseScript& r = Rules();
-  if (count >= 55) return shield ? r.Check_Can_Shield_55x() : r.Check_Can_Weapon_55x();
-  if (count >= 11) return shield ? r.Check_Can_Shield_11x() : r.Check_Can_Weapon_11x();
-  return shield ? r.Check_Can_Shield() : r.Check_Can_Weapon();
+  bool room = false;
+  if (count >= 55)
+    room = shield ? r.Check_Can_Shield_55x() : r.Check_Can_Weapon_55x();
+  else if (count >= 11)
+    room = shield ? r.Check_Can_Shield_11x() : r.Check_Can_Weapon_11x();
+  else
+    room = shield ? r.Check_Can_Shield() : r.Check_Can_Weapon();
+  const GameData& g = Rec();
+  return room && inventory_room::Free_Entries(shield ? g.Inven_Shield_Index : g.Inven_Weapon_Index) >= count;
 }
 
 }  // namespace

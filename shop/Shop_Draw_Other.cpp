@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Amounts.h"
 #include "core/DataTableManager.h"
 #include "core/DataTables.h"
 #include "core/EffectManager.h"
@@ -40,7 +41,7 @@ std::int32_t Shop_Draw::Roll_Skin(std::int32_t type) const {
 void Shop_Draw::Grant_Skin(std::int32_t skin) {
   GameData& r = Rec();
   if (r.Skin_Bool[skin]) {
-    r.Skin_Have[skin] += 1;
+    r.Skin_Have[skin] = amounts::Grow(r.Skin_Have[skin], 1);
     return;
   }
   r.Skin_Bool[skin] = true;
@@ -144,7 +145,7 @@ void Shop_Draw::Draw_TB_N(std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t index = Rules().Get_Draw_TB_Index();
     if (r.Eq_18_Tb_Bool[index])
-      r.Eq_18_Tb_Have[index] += 1;
+      r.Eq_18_Tb_Have[index] = amounts::Grow(r.Eq_18_Tb_Have[index], 1);
     else
       r.Eq_18_Tb_Bool[index] = true;
     indices.push_back(index);
@@ -182,11 +183,11 @@ void Shop_Draw::Get_Eq_Drawed_TB(std::int32_t code) {
 void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
   GameData& r = Rec();
   if (r.TB_DRAW_LV >= Rules().Max_Draw_Lv_Tb()) return;
-  r.TB_DRAW_EXP += numb;
+  r.TB_DRAW_EXP = amounts::Grow(r.TB_DRAW_EXP, numb);
   const std::int32_t need = Rules().Need_Exp_DRAW_TB(r.TB_DRAW_LV);
   if (r.TB_DRAW_EXP >= need) {
-    r.TB_DRAW_LV += 1;
-    r.TB_DRAW_EXP -= need;
+    r.TB_DRAW_LV = amounts::Grow(r.TB_DRAW_LV, 1);
+    r.TB_DRAW_EXP = amounts::Pay(r.TB_DRAW_EXP, need);
   }
 }
 
@@ -218,7 +219,7 @@ void Shop_Draw::tobuy_mileage(std::int32_t numb) {
     }
     default:
       if (r.Eq_15_Pet_Bool[40]) {
-        r.Eq_15_Have[40] += 1;
+        r.Eq_15_Have[40] = amounts::Grow(r.Eq_15_Have[40], 1);
       } else {
         r.Eq_15_Pet_Bool[40] = true;
         r.Red_On_Equipment[15] = true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/EventService.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
@@ -30,7 +31,7 @@ std::string Text(std::int32_t id) {
 void Grant_Skin(std::int32_t skin) {
   GameData& record = Record();
   if (record.Skin_Bool[skin])
-    record.Skin_Have[skin] += 1;
+    record.Skin_Have[skin] = amounts::Grow(record.Skin_Have[skin], 1);
   else
     record.Skin_Bool[skin] = true;
 }
@@ -176,7 +177,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   if (row.vip > 0) lobby->Plus_Vip_IAP(row.vip);
   if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_INAPP_BUY();
   lobby->Plus_Gem(row.gems);
-  Record().INAPP[itemnum] += 1;
+  Record().INAPP[itemnum] = amounts::Grow(Record().INAPP[itemnum], 1);
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();
   CheckInAppBtn();

@@ -5,6 +5,7 @@
 #include "core/DataTables.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -180,7 +181,8 @@ void FastQuest::Get_Reward(std::int32_t Reward_Type_1, std::int32_t Reward_Type_
       break;
     case 2:
       lobby->Plus_Gem(Reward_Price);
-      if (EffectManager::instance) EffectManager::instance->Make_Popup_Line_Gem(Reward_Price);
+      if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "FastQuest"))
+        effects->Make_Popup_Line_Gem(Reward_Price);
       break;
     case 3:
       lobby->Plus_Ruby(Reward_Price);
@@ -212,6 +214,6 @@ void FastQuest::toget_reward() {
   Record().Fast_Quest[now_quest] = true;
   Reset_All_Value();
   Get_Reward(fq_reward_type_1, fq_reward_type_2, fq_reward_price);
-  if (Lobby_Main::instance) Lobby_Main::instance->SAVE_DATA(false);
+  if (Lobby_Main* lobby = SceneService(Lobby_Main::instance, "Lobby_Main", "FastQuest")) lobby->SAVE_DATA(false);
   Check_Fast_Quest_Clear();
 }

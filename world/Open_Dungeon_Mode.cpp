@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/DataTableManager.h"
 #include "core/DataTables.h"
+#include "core/SceneService.h"
 #include "core/UI_MOVE.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -112,11 +113,13 @@ void Open_Dungeon_Mode::togo_mode_pass() {
 }
 
 void Open_Dungeon_Mode::Enter() {
-  if (Select_Map::instance) Select_Map::instance->togo_mode_dungeon(Game_Mode, Now_Stage, 0);
+  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
+    map->togo_mode_dungeon(Game_Mode, Now_Stage, 0);
 }
 
 void Open_Dungeon_Mode::Sweep() {
-  if (Select_Map::instance) Select_Map::instance->togo_mode_dungeon_pass(Game_Mode, Now_Stage, 0);
+  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
+    map->togo_mode_dungeon_pass(Game_Mode, Now_Stage, 0);
 }
 
 const engine::MethodTable* Open_Dungeon_Mode::Methods() const {
@@ -235,11 +238,13 @@ void Open_Dungeon_Mode9::totap(int32_t numb_) {
 }
 
 void Open_Dungeon_Mode9::Enter() {
-  if (Select_Map::instance) Select_Map::instance->togo_mode_dungeon(Game_Mode, Now_Stage, MODE_ETC_STAGE);
+  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
+    map->togo_mode_dungeon(Game_Mode, Now_Stage, MODE_ETC_STAGE);
 }
 
 void Open_Dungeon_Mode9::Sweep() {
-  if (Select_Map::instance) Select_Map::instance->togo_mode_dungeon_pass_m9(Now_Stage, MODE_ETC_STAGE);
+  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
+    map->togo_mode_dungeon_pass_m9(Now_Stage, MODE_ETC_STAGE);
 }
 
 const engine::MethodTable* Open_Dungeon_Mode9::Methods() const {

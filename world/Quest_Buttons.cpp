@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/DataTableManager.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "data/TableKeyError.h"
 #include "engine/Log.h"
@@ -108,11 +109,13 @@ void Btn_Quest::CheckBtn() {
 }
 
 void Btn_Quest::QuestEnd() {
-  if (Quest_Script::instance) Quest_Script::instance->QuestEnd(Numb);
+  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
+    quests->QuestEnd(Numb);
 }
 
 void Btn_Quest::QuestEnd_Video() {
-  if (Quest_Script::instance) Quest_Script::instance->QuestEnd_Video(Numb);
+  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
+    quests->QuestEnd_Video(Numb);
 }
 
 // ---- Daily quests ----
@@ -189,7 +192,8 @@ void Btn_Quest_Gift::SetUI() {
 void Btn_Quest_Gift::QuestEnd() {
   if (!State_Manager::Input_Open() || !DataBaseScript::instance || !DataBaseScript::instance->Quest_Bool_Gift(Numb))
     return;
-  if (Quest_Script::instance) Quest_Script::instance->QuestEnd_Gift(Numb);
+  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
+    quests->QuestEnd_Gift(Numb);
 }
 
 // ---- Level quests ----
@@ -234,7 +238,8 @@ void Btn_Quest_Level::SetUI() {
 }
 
 void Btn_Quest_Level::QuestEnd() {
-  if (Quest_Script::instance) Quest_Script::instance->QuestEnd_Level(Level_This);
+  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
+    quests->QuestEnd_Level(Level_This);
 }
 
 // ---- Normal quests ----
@@ -277,9 +282,11 @@ void Btn_Quest_Normal::CheckBtn() {
 }
 
 void Btn_Quest_Normal::QuestEnd() {
-  if (Quest_Script::instance) Quest_Script::instance->QuestEnd_Normal(Numb);
+  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
+    quests->QuestEnd_Normal(Numb);
 }
 
 void Btn_Quest_Normal::QuestEnd_Video() {
-  if (Quest_Script::instance) Quest_Script::instance->QuestEnd_Normal_Video(Numb);
+  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
+    quests->QuestEnd_Normal_Video(Numb);
 }

@@ -8,6 +8,7 @@
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/Global_GameData.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -31,16 +32,17 @@ using namespace engine::widgets;
 namespace {
 
 void TapEffect() {
-  if (UIEF_W_Script::instance) UIEF_W_Script::instance->Make_UI_Effect(0);
+  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Quest_Script")) fx->Make_UI_Effect(0);
 }
 void Success() {
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
 }
 void Line_Gem(std::int32_t gems) {
-  if (EffectManager::instance) EffectManager::instance->Make_Popup_Line_Gem(gems);
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
+    effects->Make_Popup_Line_Gem(gems);
 }
 void Save() {
-  if (Lobby_Main::instance) Lobby_Main::instance->SAVE_DATA(false);
+  if (Lobby_Main* lobby = SceneService(Lobby_Main::instance, "Lobby_Main", "Quest_Script")) lobby->SAVE_DATA(false);
 }
 
 }  // namespace
@@ -182,7 +184,8 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   Lobby_Main& lobby = *Lobby_Main::instance;
   const auto box = [&](std::int32_t b) {
     lobby.Plus_Box(b, 1);
-    if (EffectManager::instance) EffectManager::instance->SystemMessage_Box(b, "x1");
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
+      effects->SystemMessage_Box(b, "x1");
   };
   switch (q_n) {
     case 1:
@@ -211,7 +214,8 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
     case 9: {
       const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Daily(q_n);
       lobby.Plus_Gem(gems);
-      if (EffectManager::instance) EffectManager::instance->Make_Popup_Full_Gem(gems);
+      if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
+        effects->Make_Popup_Full_Gem(gems);
       Success();
       break;
     }

@@ -9,6 +9,7 @@
 #include "core/DataTables.h"
 #include "core/LanguageLabel.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/UI_MOVE.h"
 #include "engine/Input.h"
@@ -334,7 +335,8 @@ void Select_Map::SetUI_GetReward() {
 void Select_Map::SaveData_SelectMap() {
   Singleton<DataManager>::Instance()->SaveData();
   SetUI();
-  if (Unlock_Map_Select::instance) Unlock_Map_Select::instance->Check_Unlock();
+  if (Unlock_Map_Select* locks = SceneService(Unlock_Map_Select::instance, "Unlock_Map_Select", "Select_Map"))
+    locks->Check_Unlock();
   if (Mode_1) Mode_1->SetUI_Mode();
   if (Mode_2) Mode_2->SetUI_Mode();
 }
@@ -378,7 +380,8 @@ void Select_Map::tobuy_ticket(int32_t index_) {
   r.Now_Ticket[index_] += 1;
   SaveData_SelectMap();
   mapui::SuccessSound();
-  if (EffectManager::instance) EffectManager::instance->SystemMessage(Text(595), 1);
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
+    effects->SystemMessage(Text(595), 1);
 }
 
 void Select_Map::RewardStar(int32_t chapter, int32_t k) {
@@ -395,7 +398,8 @@ void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   claimed[chapter] = true;
   r.Box_Have[box] += count;
   Singleton<DataManager>::Instance()->SaveData();
-  if (EffectManager::instance) EffectManager::instance->SystemMessage_Box(box, "x" + std::to_string(count));
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
+    effects->SystemMessage_Box(box, "x" + std::to_string(count));
   SetUI_GetReward();
   mapui::SuccessSound();
 }

@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -114,13 +115,12 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
   const bool isNew =
       RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager").Get_Equipment_Get(r[7], r[8]) != 0;
   SaveData_SelectMap();
-  if (!EffectManager::instance) return;
+  EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map");
+  if (!effects) return;
   if (avatar)
-    EffectManager::instance->Make_Popup_Items_4_Avator(r[7], r[8], isNew, r[5], r[6], r[0], r[1], r[2], 0, r[3], r[4],
-                                                       gold);
+    effects->Make_Popup_Items_4_Avator(r[7], r[8], isNew, r[5], r[6], r[0], r[1], r[2], 0, r[3], r[4], gold);
   else
-    EffectManager::instance->Make_Popup_Items_4(r[7], r[8], isNew, r[0], r[1], r[2], 0, r[3], r[4], 0, r[5], r[6],
-                                                gold);
+    effects->Make_Popup_Items_4(r[7], r[8], isNew, r[0], r[1], r[2], 0, r[3], r[4], 0, r[5], r[6], gold);
 }
 
 void Select_Map::togo_mode_dungeon_pass(int32_t mode_, int32_t stage_, int32_t stage_etc_) {
@@ -156,7 +156,8 @@ void Select_Map::togo_mode_3_pass() {
   const int32_t gold = rules.Get_Gold_Mimic_Damage_pass(r.Max_stageclear[3]);
   Singleton<DataManager>::Instance()->PLUS_GOLD(gold);
   SaveData_SelectMap();
-  if (EffectManager::instance) EffectManager::instance->SystemMessage_Gold("+" + rules.Get_String_Number_Gold(gold), 0);
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
+    effects->SystemMessage_Gold("+" + rules.Get_String_Number_Gold(gold), 0);
 }
 
 const engine::MethodTable* Select_Map::Methods() const {

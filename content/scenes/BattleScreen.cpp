@@ -11,11 +11,13 @@
 #include "battle/Item_Mat.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "content/scenes/SceneWidgets.h"
+#include "core/Language_Set_Csv.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Sprite.h"
 
 using engine::SceneObject;
@@ -23,6 +25,8 @@ using engine::SceneObject;
 namespace {
 
 constexpr const char* kTouchEffect = "FX_UI_Touch";
+// Language-table ids of the tutorial pages, one per hero level 0 to 20 (scripts/make_tables.py).
+constexpr int kTutorialTexts = 1301;
 
 SceneObject& Panel(SceneObject& parent, const char* name) { return SceneObject::Create(name, &parent); }
 
@@ -140,8 +144,11 @@ void Preview(SceneObject& panel, GameScript_UI_Battle& s, bool pause) {
 
 void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   SceneObject& stars = Panel(clear, "Stars");
-  for (int i = 0; i < 4; ++i)
-    s.OBSTAR_CLEAR[i] = &scenes::Picture(stars, ("Star_" + std::to_string(i)).c_str(), "star");
+  for (int i = 0; i < 4; ++i) {
+    SceneObject& star = scenes::Picture(stars, ("Star_" + std::to_string(i)).c_str(), "star");
+    star.SetLocalPosition({40.0f * static_cast<float>(i), 0, 0});
+    s.OBSTAR_CLEAR[i] = &star;
+  }
   SceneObject& items = Panel(clear, "Items");
   for (int i = 0; i < 10; ++i) {
     Item_Mat& cell = Cell(items, "Mat_" + std::to_string(i), false);
@@ -155,7 +162,12 @@ void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   s.UI_GET_ITEMS_2_Artipact_NEW = &scenes::Text(charm.Object(), "New", "NEW");
   s.UI_RUBY = &scenes::Picture(items, "Ruby", "icon_ruby");
   s.UI_AVATOR = &Cell(items, "Avatar", true);
-  SceneObject& mastery = Panel(clear, "Mastery");
+}
+
+// The mastery cards of the two weapons, the shield and the skin worn, in the clear screen's
+// proficiency panel.
+void MasteryCards(SceneObject& proficiency, GameScript_UI_Battle& s) {
+  SceneObject& mastery = Panel(proficiency, "Mastery");
   static const char* kCards[] = {"Weapon_0", "Weapon_1", "Shield", "Skin"};
   static const int kTypes[] = {1, 1, 2, 0};
   for (int i = 0; i < 4; ++i) {
@@ -242,12 +254,14 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   Preview(pausePrizes, s, true);
   s.OB_PAUSE_ITEM_DROP = &pausePrizes;
 
+  // The lesson of each hero level, from the language table.
   SceneObject& tutorial = Panel(screen, "UI_TUTORIAL");
+  tutorial.AddComponent<engine::Modal>();
   s.UI_TUTORIAL = &tutorial;
   scenes::ButtonTo(tutorial, "Close", "OK", director, "tox_tutorial");
   for (int lv = 0; lv <= 20; ++lv) {
-    SceneObject& page =
-        scenes::Text(tutorial, ("Page_" + std::to_string(lv)).c_str(), "Tutorial " + std::to_string(lv));
+    SceneObject& page = scenes::Text(tutorial, ("Page_" + std::to_string(lv)).c_str(), "");
+    page.AddComponent<Language_Set_Csv>([lv](Language_Set_Csv& l) { l.CSVNUM = kTutorialTexts + lv; });
     page.SetActive(false);
     s.UI_TUTORIAL_DETAIL[lv] = &page;
   }
@@ -256,6 +270,8 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   s.UI_OVER_WAIT = &overWait;
   scenes::Text(overWait, "Title", "Defeat");
   SceneObject& overEnd = Panel(screen, "UI_OVER_END");
+  // The defeat lies over the battle, whose hero bar still shows what was left of him.
+  overEnd.AddComponent<engine::Modal>();
   s.UI_OVER_END = &overEnd;
   scenes::Text(overEnd, "Title", "Defeat");
   s.Label_Now_Stage_Over = LabelOf(scenes::Text(overEnd, "Stage", ""));
@@ -264,6 +280,8 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   s.UI_CLEAR_WAIT = &clearWait;
   scenes::Text(clearWait, "Title", "Stage clear");
   SceneObject& clearEnd = Panel(screen, "UI_CLEAR_END");
+  // The clear fills the screen over the battle; only a popup after it is on top.
+  clearEnd.AddComponent<engine::Modal>([](engine::Modal& m) { m.Opaque = true; });
   s.UI_CLEAR_END = &clearEnd;
   scenes::Text(clearEnd, "Title", "Stage clear");
   s.Label_Now_Stage = LabelOf(scenes::Text(clearEnd, "Stage", ""));
@@ -275,6 +293,7 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   scenes::ButtonTo(*s.UI_Infor_OPEN[0], "Proficiency", "Proficiency", screen, "toopen_wp_pro");
   s.UI_Infor_OPEN[1] = &Panel(infos, "Information");
   s.UI_Infor_OPEN[2] = &Panel(infos, "Proficiency");
+  MasteryCards(*s.UI_Infor_OPEN[2], s);
   for (int i = 1; i <= 2; ++i) scenes::ButtonTo(*s.UI_Infor_OPEN[i], "Close", "Close", screen, "toclose_infor");
   Leave_Buttons(clearEnd, screen, s);
 

@@ -36,6 +36,7 @@
 #include "battle/ItemManager.h"
 #include "battle/Set_Ob_Hero.h"
 #include "battle/Companions.h"
+#include "lobby/Lobby_Dungeon_Board.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Infor_Panels.h"
@@ -128,6 +129,12 @@ void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby
   lobby.Label_M_Gold = LabelOf(scenes::Text(header, "Gold", ""));
   lobby.Label_M_Gem = LabelOf(scenes::Text(header, "Gems", ""));
   lobby.Label_M_Ruby = LabelOf(scenes::Text(header, "Rubies", ""));
+  lobby.Label_M_Mileage = LabelOf(scenes::Text(header, "Mileage", ""));
+  lobby.Label_M_Sp = LabelOf(scenes::Text(header, "StatPoints", ""));
+  lobby.Label_M_Bosscoin = LabelOf(scenes::Text(header, "BossCoins", ""));
+  lobby.Label_M_Firestone = LabelOf(scenes::Text(header, "FireStones", ""));
+  lobby.Label_M_Icestone = LabelOf(scenes::Text(header, "IceStones", ""));
+  lobby.Label_M_Leafstone = LabelOf(scenes::Text(header, "LeafStones", ""));
   b.Button(header, "BuyGold", "+ Gold", "to_gold_shop");
   b.Button(header, "BuyGems", "+ Gems", "to_gem_shop");
   b.Button(header, "Packs", "Packs", "to_Shop_Iap");
@@ -163,6 +170,8 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     scenes::Text(panel, "Title", std::string("Equipment: ") + kSlots[t]);
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
+  // Sword souls are bought with boss coins: the slot shows how many the hero holds.
+  lobby.Label_M_Bosscoin_2 = LabelOf(scenes::Text(*lobby.UI_INVEN_0_EQUIPMENT.At(17), "BossCoins", ""));
   BuildEquipmentSlotPanels(lobby, b.target_);
   BuildWeaponListPages(lobby, b.target_);
   BuildTBHonorPetPanels(lobby, b.target_);
@@ -444,6 +453,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_11");
 
   b.Button(*page[12], "Crafting", "Potion crafting", "toselect_potion_tap_open");
+  m.Label_M_Bosscoin_Potion_Upgrade = LabelOf(scenes::Text(*page[12], "BossCoins", ""));
 
   // Collections: a tab per collection, each with its rarity groups.
   auto cl = b.Group(*page[13], "CollectionTabs", "Collections",
@@ -476,7 +486,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
           "select_tap_14_3");
   BuildCollectionPanels(m, b.target_);
-  BuildProgressionPanels(m, b.target_, *page[12]);
+  // The potions are strengthened in the workshop's potion tab, which the potion page's
+  // "Potion crafting" opens.
+  BuildProgressionPanels(m, b.target_, *shop3[3]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
@@ -556,7 +568,7 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
     scenes::Text(o, "Label", caption);
   };
   tapped("PotionStand", "POTION_UI", {4.5f, -1.5f, 0}, "Potion stand");
-  tapped("AutoAttackSign", "AUTOATTACK_UI", {-6.0f, 0.0f, 0}, "Sign: practice fight on/off");
+  tapped("AutoAttackSign", "AUTOATTACK_UI", {-6.0f, 0.0f, 0}, "Sign: practice fight");
   auto& camera = child(world, "Main Camera", {0, 0, -10.0f});
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>();
@@ -737,6 +749,7 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   ui.COLLIDER_SUPPORT_WEAPON = at(pages + "Page0/Slots/Slot1/Support");
   ui.OB_LOCK_BTN_SUPPORT_WEAPON = Lock(at(pages + "Page0/Slots/Slot1/Support"), holder, -1);
   ui.OB_POT = engine::FindObject("PracticeFight/Pot");
+  ui.OB_POTION.Set({engine::FindObject("PracticeFight/PotionStand")});
   ui.OB_PLUS_SHOP.Set({at("Header/BuyGold"), at("Header/BuyGems")});
 
   // The five skill slots and the five artifact slots, each locked until its level.
@@ -907,6 +920,30 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
 
 // ---- The gold mine ----
 
+// The mine page's dungeon tab: the tickets of the ticketed dungeons, and what each dungeon that
+// can be swept has cleared; a row's button opens its mode on the world map.
+void BuildDungeonBoard(Lobby_Main& m) {
+  engine::SceneObject* tickets = m.UI_INVENS_5_DUNGEON.Has(0) ? m.UI_INVENS_5_DUNGEON.At(0) : nullptr;
+  engine::SceneObject* sweeps = m.UI_INVENS_5_DUNGEON.Has(1) ? m.UI_INVENS_5_DUNGEON.At(1) : nullptr;
+  if (!tickets || !sweeps) return;
+  auto& board = tickets->Parent()->AddComponent<Lobby_Dungeon_Board>();
+  engine::SceneObject& lobby = m.Object();
+  auto rows = [&](engine::SceneObject& tab, std::initializer_list<int> modes, const char* go,
+                  std::vector<Lobby_Dungeon_Board::Row>& list) {
+    for (int mode : modes) {
+      auto& row = engine::SceneObject::Create("Mode" + std::to_string(mode), &tab);
+      Lobby_Dungeon_Board::Row r;
+      r.Game_Mode = mode;
+      r.Label_Name = LabelOf(scenes::Text(row, "Name", ""));
+      r.Label_Value = LabelOf(scenes::Text(row, "Value", ""));
+      scenes::ButtonTo(row, "Go", go, lobby, "toworld_with_type", mode);
+      list.push_back(r);
+    }
+  };
+  rows(*tickets, {1, 2, 3, 5, 6, 7, 9, 10, 11}, "To the world map", board.Ticket_Rows);
+  rows(*sweeps, {1, 2, 9, 10, 11}, "Sweep on the world map", board.Sweep_Rows);
+}
+
 void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
   auto& holder = engine::SceneObject::Create("Mine", &canvas);
   engine::SceneObject* page = m.UI_INVEN_5_1.At(0);
@@ -925,6 +962,7 @@ void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
   frame.Label_GetGold = LabelOf(scenes::Text(panel, "Gold", ""));
   frame.Label_Max_Gold = LabelOf(scenes::Text(panel, "Max", ""));
   mine.Frame_UI_Mine = &frame;
+  BuildDungeonBoard(m);
 }
 
 // ---- The options page ----
@@ -954,6 +992,8 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
     o.Sprite_AutoAttack = face(button(*game, "LobbyAttack", "Hero strikes in the lobby", "BTN_L_AUTOATTACK"));
     o.Sprite_AutoAttack_Enenmy =
         face(button(*game, "LobbyEnemyAttack", "Practice enemy strikes back", "BTN_L_AUTOATTACK_ENEMY"));
+    if (engine::SceneObject* sign = engine::FindObject("PracticeFight/AutoAttackSign/Label"))
+      o.Sprite_AutoAttack_Sign = face(*sign);
     auto& zoom = button(*game, "Zoom", "Camera zoom", "Btn_wide");
     o.Sprite_ONOFF_Wide = face(zoom);
     o.Label_WideCam = label(zoom, "Step");
@@ -995,6 +1035,11 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
     button(links, "MoreGames", "More games", "tomoregame");
     button(links, "Videos", "Videos", "toyoutube");
   }
+  // The review prompt's two ways out: the review page, or back to the lobby view.
+  if (engine::SceneObject* review = m.UI_ALL.At(2)) {
+    button(*review, "Rate", "Rate the game", "toreview");
+    button(*review, "Later", "Not now", "tox_close");
+  }
   // The cloud panels over the page, and the exit panel.
   if (engine::SceneObject* save = m.UI_ALL.At(4)) {
     button(*save, "Save", "Save now", "tosave");
@@ -1029,7 +1074,8 @@ void BuildLobby() {
   auto& view = b.Holder(all, "LobbyView");
   scenes::Text(view, "Title", "[87ceeb]Lobby[-]");
   b.Button(view, "WorldMap", "World map", "toworld");
-  b.Button(view, "Dungeons", "Dungeons", "toworld_with_type", 1);
+  // The map opens its dungeon page for mode 8 only.
+  b.Button(view, "Dungeons", "Dungeons", "toworld_with_type", 8);
   BuildGuidedQuest(view);
   auto& open = b.Holder(all, "Page");
   b.Button(open, "Close", "Close", "CloseUI");

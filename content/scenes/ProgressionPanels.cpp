@@ -341,10 +341,10 @@ Cell& BookCell(SceneObject& panel, int n, SceneObject& controller, const char* c
     c.Sprite_Flame[1] = SpriteAt(o, "Back", "frame_bg");
     c.OB_LOCKED = &scenes::Text(o, "Locked", "Locked");
     if constexpr (std::is_same_v<Cell, Lobby_eq_Book>) {
-      c.OB_BOOK_INFOR = &Carrier<BtnMsg_Array>(o, "Info", "In the book", controller, "toinfor_book_eq");
+      c.OB_BOOK_INFOR = &Carrier<BtnMsg_Array>(o, "Info", "Info", controller, "toinfor_book_eq");
       c.OB_BOOK_GETGEM = &Carrier<BtnMsg_Array>(o, "Claim", "Claim gems", controller, claim);
     } else {
-      c.OB_BOOK_INFOR = &scenes::Text(o, "Info", "In the book");
+      c.OB_BOOK_INFOR = &scenes::Text(o, "Info", "Info");
       c.OB_BOOK_GETGEM = &Carrier<BtnMsg>(o, "Claim", "Claim gems", controller, claim);
     }
   });

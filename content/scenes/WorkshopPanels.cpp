@@ -6,6 +6,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
+#include "content/tables/ShippedTableCounts.h"
 #include "core/BTN_MSG_INT.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -174,32 +175,50 @@ void BuildPotionPage(Lobby_Main& m, SceneObject& page) {
   m.BTN_POTION_FULL_CHARGED_END = &scenes::Text(page, "Charged", "The bag is full");
 }
 
-void BuildMaterialBag(SceneObject& page) {
-  auto& grid = SceneObject::Create("Materials", &page);
-  int n = 0;
-  auto cell = [&](int index, bool material, bool wp, bool sd) {
+// The bag's tabs: every material the game has (the stages' drops, the crafts' and upgrades'
+// needs, the stones and the boss coins) on the first; the weapon souls, shield souls and
+// avatar pieces on the second. A cell is one object: its icon, number, count and frame.
+void BuildMaterialBag(Lobby_Main& m) {
+  enum class Kind { Material, Weapon, Shield, Avatar };
+  auto cell = [](SceneObject& grid, int n, Kind kind, int index) {
     auto& o = SceneObject::Create("Cell" + std::to_string(n), &grid);
     o.SetLocalPosition({130.0f * static_cast<float>(n % 5) - 260.0f, -130.0f * static_cast<float>(n / 5), 0});
-    ++n;
-    engine::Sprite* icon = Art(o, "Icon", "");
-    engine::Sprite* frame = Art(o, "Frame", "frame");
-    engine::Label* no = Line(o, "No");
-    engine::Label* num = Line(o, "Count");
+    auto& icon = o.AddComponent<engine::Sprite>();
+    auto& no = o.AddComponent<engine::Label>();
+    auto& num = o.AddComponent<engine::Label>();
+    auto& frame = o.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("frame"); });
     o.AddComponent<Btn_Material>([&](Btn_Material& b) {
-      b.Bool_Material = material;
-      b.Bool_Piece_Wp = wp;
-      b.Bool_Piece_Sd = sd;
+      b.Bool_Material = kind == Kind::Material;
+      b.Bool_Piece_Wp = kind == Kind::Weapon;
+      b.Bool_Piece_Sd = kind == Kind::Shield;
+      b.Bool_Piece_Avator = kind == Kind::Avatar;
       b.Numb = index;
-      b.Sprite_Icon = icon;
-      b.Sprite_Frame = {frame, nullptr};
-      b.Label_no = no;
-      b.Label_num = num;
+      b.Sprite_Icon = &icon;
+      b.Sprite_Frame = {&frame, nullptr};
+      b.Label_no = &no;
+      b.Label_num = &num;
     });
   };
-  for (int index : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 26, 27, 28, 29, 30, 46, 49})
-    cell(index, true, false, false);
-  for (int index = 1; index <= 5; ++index) cell(index, false, true, false);
-  for (int index = 1; index <= 5; ++index) cell(index, false, false, true);
+  if (SceneObject* materials = m.UI_INVEN_11_BAG.Has(0) ? m.UI_INVEN_11_BAG.At(0) : nullptr) {
+    auto& grid = SceneObject::Create("Materials", materials);
+    int n = 0;
+    for (int index = 1; index <= 55; ++index) cell(grid, n++, Kind::Material, index);
+    for (int index = 66; index <= 80; ++index) cell(grid, n++, Kind::Material, index);
+    cell(grid, n++, Kind::Material, 99);
+  }
+  if (SceneObject* pieces = m.UI_INVEN_11_BAG.Has(1) ? m.UI_INVEN_11_BAG.At(1) : nullptr) {
+    const auto& counts = ShippedTableCounts::MAX_EQ_INDEX;
+    struct Row {
+      const char* name;
+      Kind kind;
+      int kindIndex;
+    };
+    for (const Row& row : {Row{"WeaponSouls", Kind::Weapon, 1}, Row{"ShieldSouls", Kind::Shield, 2},
+                           Row{"AvatarPieces", Kind::Avatar, 16}}) {
+      auto& grid = SceneObject::Create(row.name, pieces);
+      for (int index = 1; index <= counts[row.kindIndex]; ++index) cell(grid, index - 1, row.kind, index);
+    }
+  }
 }
 
 }  // namespace
@@ -246,5 +265,5 @@ void BuildWorkshop(Lobby_Main& m, SceneObject& canvas) {
       m.Label_Potion_Weight_Parts_Lobby.Add(Line(kind, "Count"));
     }
   }
-  if (SceneObject* bag = at(m.UI_INVENS, 11)) BuildMaterialBag(*bag);
+  BuildMaterialBag(m);
 }

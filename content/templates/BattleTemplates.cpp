@@ -41,6 +41,7 @@ using ObjectList = std::vector<engine::Handle<SceneObject>>;
 std::string Indexed(const char* prefix, int i) { return prefix + std::to_string(i); }
 
 constexpr int kDigits = 6;
+constexpr float kDigitWidth = 0.4f;
 constexpr int kRarities = 8;  // rarity values 0 to 7 index the glows
 constexpr int kEqTypes = 22;  // eq_type 0 to 21
 constexpr int kPotions = 4;
@@ -106,7 +107,9 @@ template <class Display>
 Display& BuildDigits(SceneObject& root, const char* look) {
   std::vector<engine::Handle<engine::Sprite>> renderers;
   for (int i = 0; i < kDigits; ++i) {
+    // Digit i counts from the units, so it sits left of digit i - 1.
     auto& digit = SceneObject::Create(Indexed("D", i), &root);
+    digit.SetLocalPosition({-kDigitWidth * static_cast<float>(i), 0, 0});
     renderers.emplace_back(&digit.AddComponent<engine::Sprite>([&](engine::Sprite& s) {
       s.SetSpriteName(kDigitSprites[0]);
       s.SetEnabled(false);
@@ -363,7 +366,8 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
   // Play page: speed, auto move, auto potion, auto skill, red potions per use.
   auto& speed = ui.Button(play, "Speed", "1.5X", "to15x");
   auto& speedLock = scenes::Text(play, "SpeedLocked", "Speed (locked)");
-  auto& speeds = SceneObject::Create("Speeds", &play);
+  // The speed choices belong to the speed button: hidden with it while the speed is locked.
+  auto& speeds = SceneObject::Create("Speeds", &speed);
   std::vector<engine::Handle<engine::Sprite>> speedSprites;
   for (int k = 0; k < 3; ++k)
     speedSprites.push_back(SpriteOf(ui.Button(speeds, Indexed("X", k).c_str(),
@@ -486,8 +490,11 @@ Set_Ob_Hero& BuildHeroLook(SceneObject& parent) {
   auto& hero = SceneObject::Create("Player_Items", &parent);
   auto& level = SceneObject::Create("Level", &hero);
   std::vector<engine::Handle<engine::Sprite>> levelDigits;
-  for (int i = 0; i < kDigits; ++i)
-    levelDigits.push_back(SpriteOf(SceneObject::Create(Indexed("D", i), &level), "num_0"));
+  for (int i = 0; i < kDigits; ++i) {
+    auto& digit = SceneObject::Create(Indexed("D", i), &level);
+    digit.SetLocalPosition({-kDigitWidth * static_cast<float>(i), 0, 0});
+    levelDigits.push_back(SpriteOf(digit, "num_0"));
+  }
   auto& badge = level.AddComponent<Img_Level>([&](Img_Level& l) {
     l.NumberRender = levelDigits;
     l.Sprite = kDigitSprites;

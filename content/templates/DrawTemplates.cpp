@@ -1,4 +1,5 @@
 #include "content/templates/DrawTemplates.h"
+#include "content/templates/ModalPopup.h"
 
 #include <string>
 
@@ -127,14 +128,17 @@ void SetDrawPopups(EffectManager& popups) {
 
 void RegisterDrawTemplates() {
   for (const char* single : {names::kWeapon1, names::kShield1, names::kEquipment1, names::kMaterial1})
-    engine::Templates::Register(single, [](engine::SceneObject& root) { BuildCard<Draw_Weapon>(root, false); });
+    engine::Templates::Register(single,
+                                ModalPopup([](engine::SceneObject& root) { BuildCard<Draw_Weapon>(root, false); }));
   // The battle's card turns by itself: the fight goes on under it.
   engine::Templates::Register(names::kEquipmentInGame,
                               [](engine::SceneObject& root) { BuildCard<Draw_Weapon>(root, false).AutoOpen = true; });
-  engine::Templates::Register(names::kSkin1, [](engine::SceneObject& root) { BuildCard<Draw_Skin>(root, false); });
+  engine::Templates::Register(names::kSkin1,
+                              ModalPopup([](engine::SceneObject& root) { BuildCard<Draw_Skin>(root, false); }));
   for (const char* eleven : {names::kWeapon11, names::kShield11, names::kEquipment11, names::kMaterial11})
-    engine::Templates::Register(eleven, [](engine::SceneObject& root) { BuildItemPopup(root, 11); });
-  engine::Templates::Register(names::kSkin11, BuildSkinPopup);
-  engine::Templates::Register(names::kEquipment55, [](engine::SceneObject& root) { BuildItemPopup(root, 55); });
-  engine::Templates::Register(names::kWeapon10, BuildTenWeapons);
+    engine::Templates::Register(eleven, ModalPopup([](engine::SceneObject& root) { BuildItemPopup(root, 11); }));
+  engine::Templates::Register(names::kSkin11, ModalPopup(BuildSkinPopup));
+  engine::Templates::Register(names::kEquipment55,
+                              ModalPopup([](engine::SceneObject& root) { BuildItemPopup(root, 55); }));
+  engine::Templates::Register(names::kWeapon10, ModalPopup(BuildTenWeapons));
 }

@@ -1,8 +1,8 @@
 #include "content/templates/LobbyPopupTemplates.h"
-
-#include <array>
+#include "content/templates/ModalPopup.h"
 
 #include "content/templates/Templates.h"
+#include "core/Language_Set_Csv.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -12,32 +12,9 @@
 
 namespace {
 
-// What each tutorial teaches, by tutorial number.
-constexpr std::array<const char*, 23> kLessons = {{
-    "The gold mine digs gold while you are away.",
-    "Equipment is open: wear what you find to grow stronger.",
-    "The hero page is open: spend stat points on your hero.",
-    "Skills are open: power up your skills with orbs.",
-    "The workshop is open: craft equipment from materials.",
-    "The shop is open: draws and packs await.",
-    "The gold mine is open: start it and collect its gold.",
-    "Potions are open: fill your potion bag before a fight.",
-    "A support weapon can now be worn.",
-    "Equipment can now be broken into materials.",
-    "A new mode is open on the world map.",
-    "A new mode is open on the world map.",
-    "The magic shop is open.",
-    "Quests are open: clear them for rewards.",
-    "Events are open.",
-    "Hero abilities are open.",
-    "A new mode is open on the world map.",
-    "A new mode is open on the world map.",
-    "A new mode is open on the world map.",
-    "A new mode is open on the world map, and its shop.",
-    "A new mode is open on the world map.",
-    "A new mode is open on the world map.",
-    "Sword souls are open: one waits for you.",
-}};
+// The language-table id of each tutorial's lesson, by tutorial number (scripts/make_tables.py).
+constexpr int kLessonTexts = 1322;
+constexpr std::size_t kTutorials = 23;
 
 engine::Label& Line(engine::SceneObject& parent, const char* name, std::string text = "") {
   return engine::SceneObject::Create(name, &parent).AddComponent<engine::Label>([&](engine::Label& l) {
@@ -76,18 +53,21 @@ void BuildLevelUp(engine::SceneObject& root) {
 
 std::vector<std::string> LobbyPopupTemplateNames::Tutorials() {
   std::vector<std::string> names;
-  for (std::size_t n = 0; n < kLessons.size(); n++) names.push_back("SMSG_TUTO_" + std::to_string(n));
+  for (std::size_t n = 0; n < kTutorials; n++) names.push_back("SMSG_TUTO_" + std::to_string(n));
   return names;
 }
 
 void RegisterLobbyPopupTemplates() {
-  engine::Templates::Register(LobbyPopupTemplateNames::kLevelUp, BuildLevelUp);
+  engine::Templates::Register(LobbyPopupTemplateNames::kLevelUp, ModalPopup(BuildLevelUp));
   const std::vector<std::string> names = LobbyPopupTemplateNames::Tutorials();
   for (std::size_t n = 0; n < names.size(); n++)
-    engine::Templates::Register(names[n], [n](engine::SceneObject& root) {
-      Line(root, "Title", "[87ceeb]New![-]");
-      Line(root, "Lesson", kLessons[n]);
-      root.AddComponent<UI_Tuto_Popup>([n](UI_Tuto_Popup& p) { p.Type_This = static_cast<std::int32_t>(n); });
-      Close(root, "Got it");
-    });
+    engine::Templates::Register(
+        names[n], ModalPopup([n](engine::SceneObject& root) {
+          Line(root, "Title", "[87ceeb]New![-]");
+          Line(root, "Lesson").Object().AddComponent<Language_Set_Csv>([n](Language_Set_Csv& l) {
+            l.CSVNUM = kLessonTexts + static_cast<int>(n);
+          });
+          root.AddComponent<UI_Tuto_Popup>([n](UI_Tuto_Popup& p) { p.Type_This = static_cast<std::int32_t>(n); });
+          Close(root, "Got it");
+        }));
 }

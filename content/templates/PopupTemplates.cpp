@@ -1,4 +1,5 @@
 #include "content/templates/PopupTemplates.h"
+#include "content/templates/ModalPopup.h"
 
 #include <array>
 
@@ -84,12 +85,17 @@ void RegisterPopupTemplates() {
   }
   engine::Templates::Register(PopupTemplateNames::kPopupText,
                               [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), false); });
-  engine::Templates::Register(PopupTemplateNames::kLocked,
-                              [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), true); });
+  engine::Templates::Register(PopupTemplateNames::kLocked, ModalPopup([](engine::SceneObject& root) {
+                                BuildMessage(root, engine::Color::White(), true);
+                              }));
+  engine::Templates::Register(PopupTemplateNames::kNotice, ModalPopup([](engine::SceneObject& root) {
+                                BuildMessage(root, engine::Color::White(), true);
+                              }));
   engine::Templates::Register(PopupTemplateNames::kPowerUpDown,
                               [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), false); });
-  engine::Templates::Register(PopupTemplateNames::kSpReset,
-                              [](engine::SceneObject& root) { BuildMessage(root, engine::Color::White(), true); });
+  engine::Templates::Register(PopupTemplateNames::kSpReset, ModalPopup([](engine::SceneObject& root) {
+                                BuildMessage(root, engine::Color::White(), true);
+                              }));
   engine::Templates::Register(PopupTemplateNames::kBox, [](engine::SceneObject& root) {
     BuildIconMessage(root, engine::Color::White(), "box_1");
   });
@@ -107,6 +113,7 @@ EffectManager& AddEffectManager(engine::SceneObject& canvas) {
     }
     m.Ob_SystemMsg = PopupTemplateNames::kPopupText;
     m.SMSG_LOCKED = PopupTemplateNames::kLocked;
+    m.SMSG_NOTICE = PopupTemplateNames::kNotice;
     m.SMSG_POWER_UPDOWN = PopupTemplateNames::kPowerUpDown;
     m.SMSG_Sp = PopupTemplateNames::kSpReset;
     m.SMSG_Box = PopupTemplateNames::kBox;

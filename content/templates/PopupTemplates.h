@@ -18,6 +18,7 @@ namespace PopupTemplateNames {
 std::string SystemMessage(int colour);  // "SMSG_SYSTEM_<colour>", colours 0-10
 inline constexpr const char* kPopupText = "OB_SYSTEMMSG";
 inline constexpr const char* kLocked = "SMSG_LOCKED";
+inline constexpr const char* kNotice = "SMSG_NOTICE";
 inline constexpr const char* kPowerUpDown = "SMSG_POWER_UPDOWN";
 inline constexpr const char* kSpReset = "SMSG_SP";
 inline constexpr const char* kBox = "SMSG_BOX";

@@ -1,4 +1,5 @@
 #include "content/templates/RewardPopupTemplates.h"
+#include "content/templates/ModalPopup.h"
 
 #include <array>
 #include <string>
@@ -137,11 +138,11 @@ void SetRewardPopups(EffectManager& popups) {
 }
 
 void RegisterRewardPopupTemplates() {
-  engine::Templates::Register(names::kItemLobby, BuildItemLobby);
+  engine::Templates::Register(names::kItemLobby, ModalPopup(BuildItemLobby));
   engine::Templates::Register(names::kItemLobbyLine, BuildItemLobbyLine);
-  engine::Templates::Register(names::kItems4, BuildItems4);
-  engine::Templates::Register(names::kItems4Avator, BuildItems4);
-  engine::Templates::Register(names::kOfflineReward, BuildOfflineReward);
+  engine::Templates::Register(names::kItems4, ModalPopup(BuildItems4));
+  engine::Templates::Register(names::kItems4Avator, ModalPopup(BuildItems4));
+  engine::Templates::Register(names::kOfflineReward, ModalPopup(BuildOfflineReward));
   for (int n = 0; n < names::kProducts; n++)
-    engine::Templates::Register(Product_Name(n), [n](engine::SceneObject& root) { BuildProduct(root, n); });
+    engine::Templates::Register(Product_Name(n), ModalPopup([n](engine::SceneObject& root) { BuildProduct(root, n); }));
 }

@@ -6,6 +6,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/Templates.h"
+#include "content/templates/ModalPopup.h"
 #include "core/EffectManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
@@ -62,6 +63,6 @@ void Build(engine::SceneObject& root) {
 
 }  // namespace
 
-void RegisterUpgradeWindowTemplate() { engine::Templates::Register(kName, Build); }
+void RegisterUpgradeWindowTemplate() { engine::Templates::Register(kName, ModalPopup(Build)); }
 
 void SetUpgradeWindow(EffectManager& popups) { popups.UIEF_UPGRADE = kName; }

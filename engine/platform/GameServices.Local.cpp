@@ -115,17 +115,30 @@ bool SlotTimeIsSound(const Json& ticks) {
   return value >= kFirstSlotTicks && value <= kLastSlotTicks;
 }
 
+// A member the store has not filled yet reads as empty. Earlier builds wrote a member they only
+// looked at as null ("scores": null); that too is an empty member, not damage.
+const Json& Member(const Json& store, const char* name) {
+  static const Json kNone;
+  const auto found = store.find(name);
+  return found == store.end() ? kNone : *found;
+}
+
 bool ShapeIsSound(const Json& store) {
-  if (!store.is_object() || !store.value("scores", Json::object()).is_object() ||
-      !store.value("achievements", Json::array()).is_array() || !store.value("slots", Json::object()).is_object())
+  if (!store.is_object()) return false;
+  const Json& scores = Member(store, "scores");
+  const Json& achievements = Member(store, "achievements");
+  const Json& slots = Member(store, "slots");
+  if (!(scores.is_null() || scores.is_object()) || !(achievements.is_null() || achievements.is_array()) ||
+      !(slots.is_null() || slots.is_object()))
     return false;
-  const Json slots = store.value("slots", Json::object());
-  for (const Json& ticks : slots)
-    if (!SlotTimeIsSound(ticks)) return false;
+  if (slots.is_object())
+    for (const Json& ticks : slots)
+      if (!SlotTimeIsSound(ticks)) return false;
   return true;
 }
 
-// A damaged store is set aside (never overwritten) and the run starts afresh.
+// A damaged store is set aside (never overwritten) and the run starts afresh. Reads go through
+// Kept(), which never adds a member: only a write changes what is saved.
 Json& Store() {
   LocalState& state = State();
   if (state.loaded) return state.store;
@@ -145,6 +158,15 @@ Json& Store() {
     std::filesystem::rename(StorePath(), StorePath().string() + ".damaged", error);
   }
   return state.store;
+}
+
+const Json& Kept(const char* member) { return Member(Store(), member); }
+
+// The member to write into, made the right kind when it is missing (or null from an earlier build).
+Json& Writable(const char* member, Json empty) {
+  Json& value = Store()[member];
+  if (value.is_null()) value = std::move(empty);
+  return value;
 }
 
 void SaveStore() {
@@ -212,7 +234,7 @@ void GameServices::ShowAchievements() { RecordServiceCall("gameServices", "show 
 void GameServices::ReportScore(const std::string& leaderboardId, int64_t score) {
   RecordServiceCall("gameServices", "report score " + leaderboardId + " " + std::to_string(score));
   if (!State().signedIn) return;
-  Json& scores = Store()["scores"];
+  Json& scores = Writable("scores", Json::object());
   const auto kept = scores.find(leaderboardId);
   if (kept != scores.end() && kept->is_number_integer() && kept->get<int64_t>() >= score) return;
   scores[leaderboardId] = score;
@@ -222,7 +244,7 @@ void GameServices::ReportScore(const std::string& leaderboardId, int64_t score) 
 void GameServices::UnlockAchievement(const std::string& achievementId) {
   RecordServiceCall("gameServices", "unlock achievement " + achievementId);
   if (!State().signedIn || IsUnlocked(achievementId)) return;
-  Store()["achievements"].push_back(achievementId);
+  Writable("achievements", Json::array()).push_back(achievementId);
   SaveStore();
 }
 
@@ -241,7 +263,7 @@ void GameServices::OpenSavedGame(const std::string& name, SlotCallback done) {
   std::string error = SlotProblem(nullptr);
   if (error.empty() && !IsSlotName(name)) error = "invalid saved game name";
   if (!error.empty()) return Answer(std::move(done), SavedGameHandle(), error);
-  Json& slots = Store()["slots"];
+  Json& slots = Writable("slots", Json::object());
   if (!slots.contains(name) || !slots[name].is_number_integer()) {
     slots[name] = NowTicks();
     SaveStore();
@@ -259,7 +281,7 @@ void GameServices::WriteSavedGame(const SavedGameHandle& game, Bytes data, SlotC
     try {
       WriteSlot(game->Name(), std::string(data.begin(), data.end()));
       game->SetModifiedTicks(NowTicks());
-      Store()["slots"][game->Name()] = game->ModifiedTicks();
+      Writable("slots", Json::object())[game->Name()] = game->ModifiedTicks();
       SaveStore();
     } catch (const std::exception& failure) {
       error = failure.what();
@@ -280,14 +302,16 @@ void GameServices::ReadSavedGame(const SavedGameHandle& game, ReadCallback done)
 }
 
 std::optional<int64_t> GameServices::KeptScore(const std::string& leaderboardId) {
-  const Json& scores = Store()["scores"];
+  const Json& scores = Kept("scores");
+  if (!scores.is_object()) return std::nullopt;
   const auto kept = scores.find(leaderboardId);
   if (kept == scores.end() || !kept->is_number_integer()) return std::nullopt;
   return kept->get<int64_t>();
 }
 
 bool GameServices::IsUnlocked(const std::string& achievementId) {
-  const Json& unlocked = Store()["achievements"];
+  const Json& unlocked = Kept("achievements");
+  if (!unlocked.is_array()) return false;
   return std::find(unlocked.begin(), unlocked.end(), Json(achievementId)) != unlocked.end();
 }
 

@@ -1,23 +1,78 @@
 #include "engine/ui/UiText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
+#include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 namespace {
 
+std::function<std::string(const std::string&)>& PictureNames() {
+  static std::function<std::string(const std::string&)> names;
+  return names;
+}
+
 bool Tappable(SceneObject& o) {
   Button* b = o.GetComponent<Button>();
   return b && b->WhyNotTappable().empty();
+}
+
+bool Inside(const SceneObject& o, const SceneObject& panel) {
+  for (const SceneObject* p = &o; p; p = p->Parent())
+    if (p == &panel) return true;
+  return false;
+}
+
+const SceneObject* RootOf(const SceneObject& o) {
+  const SceneObject* p = &o;
+  while (p->Parent()) p = p->Parent();
+  return p;
+}
+
+// The shown modal panel on top (the last one in scene order) and the scene order of every
+// shown object, to tell what is drawn after the panel on its canvas.
+struct Cover {
+  SceneObject* modal = nullptr;
+  bool opaque = false;
+  std::unordered_map<const SceneObject*, size_t> order;
+
+  // Under the panel: neither in it nor holding it, nor drawn after it on its canvas (a later
+  // popup is on top of it).
+  bool Covers(const SceneObject& o) const {
+    if (!modal || Inside(o, *modal) || Inside(*modal, o)) return false;
+    auto at = order.find(&o);
+    const bool after = at != order.end() && at->second > order.at(modal) && RootOf(o) == RootOf(*modal);
+    return !after;
+  }
+};
+
+void FindModal(SceneObject& o, Cover& cover) {
+  if (!o.ActiveInHierarchy()) return;
+  cover.order.emplace(&o, cover.order.size());
+  if (auto* m = o.GetComponent<Modal>(); m && m->Enabled()) {
+    cover.modal = &o;
+    cover.opaque = m->Opaque;
+  }
+  for (size_t i = 0; i < o.ChildCount(); i++) FindModal(o.Child(i), cover);
+}
+
+Cover TopModal() {
+  Cover cover;
+  for (SceneObject* root : Scenes::Roots()) FindModal(*root, cover);
+  return cover;
 }
 
 // A button's caption: a label on it or the first visible label below it.
@@ -35,89 +90,427 @@ std::string Fraction(float v) {
   return std::string(buf, end);
 }
 
+// A tint as a player would name it: the nearest of a few colours, nothing for white, and
+// "dim" when it is half transparent.
+std::string Tint(Color c) {
+  struct Named {
+    const char* name;
+    float r, g, b;
+  };
+  static constexpr Named kNames[] = {
+      {"", 1, 1, 1},           {"gray", 0.5f, 0.5f, 0.5f}, {"black", 0, 0, 0},      {"red", 1, 0, 0},
+      {"orange", 1, 0.64f, 0}, {"brown", 0.5f, 0.3f, 0},   {"yellow", 1, 0.92f, 0}, {"green", 0, 1, 0},
+      {"cyan", 0, 1, 1},       {"blue", 0, 0.5f, 1},       {"magenta", 1, 0, 1},    {"purple", 0.6f, 0, 1},
+  };
+  const Named* best = &kNames[0];
+  float bestDistance = 1e9f;
+  for (const Named& n : kNames) {
+    const float d = (c.r - n.r) * (c.r - n.r) + (c.g - n.g) * (c.g - n.g) + (c.b - n.b) * (c.b - n.b);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = &n;
+    }
+  }
+  std::string tint = best->name;
+  if (c.a > 0.0f && c.a < 0.99f) tint += tint.empty() ? "dim" : ", dim";
+  return tint.empty() ? tint : " " + tint;
+}
+
+// A label with no text to read.
+bool Blank(const Label& l) {
+  const std::string text = l.PlainText();
+  return text.find_first_not_of(" \t\n") == std::string::npos;
+}
+
+// The trailing number of a name ("Entry12" -> "12"), "" when there is none.
+std::string_view Number(std::string_view name) {
+  size_t i = name.size();
+  while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) i--;
+  return name.substr(i);
+}
+
+// The text with every whole number equal to `number` written as "#".
+std::string WithoutNumber(const std::string& text, std::string_view number) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+      out += text[i++];
+      continue;
+    }
+    size_t j = i;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) j++;
+    const std::string_view digits(text.data() + i, j - i);
+    out += digits == number ? std::string("#") : std::string(digits);
+    i = j;
+  }
+  return out;
+}
+
+// An object that shows one picture and nothing else.
+const Sprite* Picture(SceneObject& o) {
+  if (!o.ActiveInHierarchy() || o.GetComponent<Button>() || o.GetComponent<Label>() || o.GetComponent<FillBar>() ||
+      o.GetComponent<InputField>())
+    return nullptr;
+  const Sprite* shown = nullptr;
+  for (size_t i = 0; i < o.ComponentCount(); i++)
+    if (auto* s = dynamic_cast<const Sprite*>(&o.ComponentAt(i)); s && s->Visible() && !s->SpriteName().empty()) {
+      if (shown) return nullptr;
+      shown = s;
+    }
+  if (!shown) return nullptr;
+  for (size_t i = 0; i < o.ChildCount(); i++)
+    if (o.Child(i).ActiveInHierarchy()) return nullptr;
+  return shown;
+}
+
+// The kind of a digit picture's name ("num_7" -> "num_"), "" for another name.
+std::string DigitKind(const std::string& name) {
+  if (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name.back())) || name[name.size() - 2] != '_')
+    return {};
+  return name.substr(0, name.size() - 1);
+}
+
+// An object made to show a digit, shown or not: the kind of its picture's name.
+std::string DigitPlace(SceneObject& o) {
+  if (!o.ActiveInHierarchy() || o.GetComponent<Button>() || o.GetComponent<Label>()) return {};
+  const Sprite* s = o.GetComponent<Sprite>();
+  return s ? DigitKind(s->SpriteName()) : std::string();
+}
+
+// A picture of one digit ("num_7"): its digit, else -1; the rest of its name in `kind`.
+int Digit(SceneObject& o, std::string* kind) {
+  const Sprite* s = Picture(o);
+  if (!s) return -1;
+  const std::string& name = s->SpriteName();
+  if (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name.back())) ||
+      std::isdigit(static_cast<unsigned char>(name[name.size() - 2])))
+    return -1;
+  *kind = name.substr(0, name.size() - 1);
+  return name.back() - '0';
+}
+
 class Renderer {
  public:
-  explicit Renderer(const UiText::Options& options, bool text) : options_(options), text_(text) {}
+  Renderer(const UiText::Options& options, bool text, const Cover& cover)
+      : options_(options), text_(text), cover_(cover) {}
 
   void Walk(SceneObject& o, const std::string& path, int depth, const Label* shownCaption) {
     if (!o.ActiveInHierarchy()) return;
+    // A full-screen panel hides what it covers.
+    if (options_.seen && cover_.opaque && cover_.Covers(o)) return;
     const Label* caption = shownCaption;
+    layers_ = options_.seen ? OwnLayers(o) : std::vector<SceneObject*>{};
+    const std::vector<SceneObject*> layers = layers_;
     if (Tappable(o)) {
       caption = Caption(o);
-      buttons.push_back(&o);
-      if (text_) Line(o, path, depth, "[" + std::to_string(buttons.size()) + "] ", caption, nullptr);
+      ownNumber_.clear();
+      if (!cover_.Covers(o)) {
+        buttons.push_back(&o);
+        if (numbered_) ownNumber_ = "[" + std::to_string(buttons.size()) + "] ";
+      }
+    }
+    // A button laid on this one at its place (a lock) takes its taps: numbered here, in order.
+    layerNumbers_.clear();
+    for (SceneObject* layer : layers)
+      if (Tappable(*layer) && !cover_.Covers(*layer)) {
+        buttons.push_back(layer);
+        layerNumbers_.push_back(numbered_ ? "[" + std::to_string(buttons.size()) + "] " : "");
+      } else {
+        layerNumbers_.push_back("");
+      }
+    if (text_ && Tappable(o)) {
+      Line(o, path, depth, ownNumber_, caption, nullptr, true);
     } else if (text_) {
-      Line(o, path, depth, "", nullptr, shownCaption);
+      Line(o, path, depth, "", nullptr, shownCaption, false);
     }
-    // Children's paths: "#k" on the k-th sibling of a name, from the second on.
-    std::unordered_map<std::string_view, int> seen;
-    for (SceneObject* child : o.Children()) {
-      int k = ++seen[child->Name()];
-      std::string segment = k > 1 ? child->Name() + "#" + std::to_string(k) : child->Name();
-      Walk(*child, path + "/" + segment, depth + 1, caption);
-    }
+    Children(o, path, depth, caption, layers);
   }
 
   void Roots() {
+    const std::vector<SceneObject*> roots = Scenes::Roots();
+    std::vector<std::string> paths;
     std::unordered_map<std::string_view, int> seen;
-    for (SceneObject* root : Scenes::Roots()) {
+    for (SceneObject* root : roots) {
       int k = ++seen[root->Name()];
-      Walk(*root, k > 1 ? root->Name() + "#" + std::to_string(k) : root->Name(), 0, nullptr);
+      paths.push_back(k > 1 ? root->Name() + "#" + std::to_string(k) : root->Name());
     }
+    Siblings(roots, paths, 0, nullptr);
   }
 
   std::string out;
   std::vector<SceneObject*> buttons;
 
  private:
+  // The pictures drawn on an object's own picture, at its place (a cell's frames): shown on
+  // its line.
+  // A button laid at a button's place (its lock) reads on that button's line too.
+  static std::vector<SceneObject*> OwnLayers(SceneObject& o) {
+    std::vector<SceneObject*> layers;
+    const Sprite* own = o.GetComponent<Sprite>();
+    if (!own || !own->Visible() || own->SpriteName().empty()) return layers;
+    const bool button = o.GetComponent<Button>() != nullptr;
+    for (size_t i = 0; i < o.ChildCount(); i++) {
+      SceneObject& child = o.Child(i);
+      if (child.LocalPosition() != Vector3{}) continue;
+      if (Picture(child) || (button && Tappable(child) && !HasShownChild(child))) layers.push_back(&child);
+    }
+    return layers;
+  }
+
+  static bool HasShownChild(SceneObject& o) {
+    for (size_t i = 0; i < o.ChildCount(); i++)
+      if (o.Child(i).ActiveInHierarchy()) return true;
+    return false;
+  }
+
+  void Children(SceneObject& o, const std::string& path, int depth, const Label* caption,
+                const std::vector<SceneObject*>& layers) {
+    const std::vector<SceneObject*> children = o.Children();
+    // Children's paths: "#k" on the k-th sibling of a name, from the second on.
+    std::vector<std::string> paths;
+    std::unordered_map<std::string_view, int> seen;
+    for (SceneObject* child : children) {
+      int k = ++seen[child->Name()];
+      paths.push_back(path + "/" + (k > 1 ? child->Name() + "#" + std::to_string(k) : child->Name()));
+    }
+    Siblings(children, paths, depth + 1, caption, layers);
+  }
+
+  void Siblings(const std::vector<SceneObject*>& children, const std::vector<std::string>& paths, int depth,
+                const Label* caption, const std::vector<SceneObject*>& shown = {}) {
+    if (!options_.seen) {
+      for (size_t i = 0; i < children.size(); i++) Walk(*children[i], paths[i], depth, caption);
+      return;
+    }
+    std::vector<bool> done(children.size(), false);
+    for (size_t i = 0; i < children.size(); i++)
+      done[i] = std::find(shown.begin(), shown.end(), children[i]) != shown.end();
+    HideCoveredPictures(children, done);
+    for (size_t i = 0; i < children.size(); i++) {
+      if (done[i]) continue;
+      if (ReadDigits(children, paths, i, depth, done)) continue;
+      if (Layers(children, paths, i, depth, done)) continue;
+      Walk(*children[i], paths[i], depth, caption);
+      FoldAlike(children, paths, i, depth, caption, done);
+    }
+  }
+
+  // A picture drawn over by a later sibling picture of its family ("wave_gray" under
+  // "wave_green") at the same place is not seen; a frame around an icon covers nothing.
+  static void HideCoveredPictures(const std::vector<SceneObject*>& children, std::vector<bool>& done) {
+    auto family = [](const Sprite& s) { return s.SpriteName().substr(0, s.SpriteName().find('_')); };
+    for (size_t i = 0; i < children.size(); i++) {
+      const Sprite* under = Picture(*children[i]);
+      if (!under) continue;
+      for (size_t j = i + 1; j < children.size(); j++)
+        if (const Sprite* over = Picture(*children[j]);
+            over && family(*over) == family(*under) && children[j]->LocalPosition() == children[i]->LocalPosition()) {
+          done[i] = true;
+          break;
+        }
+    }
+  }
+
+  // Sibling pictures at one place are one picture drawn in layers (an icon on its glow, a
+  // frame around an icon): one line, the later layers after a "+".
+  bool Layers(const std::vector<SceneObject*>& children, const std::vector<std::string>& paths, size_t first, int depth,
+              std::vector<bool>& done) {
+    const Sprite* bottom = Picture(*children[first]);
+    if (!bottom) return false;
+    std::string line = paths[first] + "  " + Shows(*bottom);
+    bool layered = false;
+    for (size_t j = first + 1; j < children.size(); j++) {
+      const Sprite* layer = done[j] ? nullptr : Picture(*children[j]);
+      if (!layer || children[j]->LocalPosition() != children[first]->LocalPosition()) continue;
+      line += "  + " + paths[j] + "  " + Shows(*layer);
+      done[j] = true;
+      layered = true;
+    }
+    if (!layered) return false;
+    if (text_) {
+      out.append(static_cast<size_t>(depth) * 2, ' ');
+      out += line + "\n";
+    }
+    return true;
+  }
+
+  // Sibling pictures of digits of one kind read as their number, left to right.
+  bool ReadDigits(const std::vector<SceneObject*>& children, const std::vector<std::string>& paths, size_t first,
+                  int depth, std::vector<bool>& done) {
+    std::string kind;
+    if (Digit(*children[first], &kind) < 0) return false;
+    std::vector<std::pair<float, int>> digits;
+    std::vector<size_t> run;
+    size_t places = 0;  // the digits' places, shown or not: one shown of several is a number too
+    for (size_t j = 0; j < children.size(); j++) {
+      if (DigitPlace(*children[j]) != kind) continue;
+      places++;
+      std::string other;
+      const int d = j < first || done[j] ? -1 : Digit(*children[j], &other);
+      if (d < 0 || other != kind) continue;
+      digits.push_back({children[j]->LocalPosition().x, d});
+      run.push_back(j);
+    }
+    if (places < 2) return false;
+    std::stable_sort(digits.begin(), digits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string number;
+    for (const auto& d : digits) number += static_cast<char>('0' + d.second);
+    for (size_t j : run) done[j] = true;
+    if (text_) {
+      out.append(static_cast<size_t>(depth) * 2, ' ');
+      out += paths[first] + "  number " + number + "\n";
+    }
+    return true;
+  }
+
+  // After a list cell, the run of cells that follow it and look alike but for their own
+  // number is one line.
+  void FoldAlike(const std::vector<SceneObject*>& children, const std::vector<std::string>& paths, size_t first,
+                 int depth, const Label* caption, std::vector<bool>& done) {
+    SceneObject& head = *children[first];
+    const std::string_view number = Number(head.Name());
+    if (number.empty() || !head.ActiveInHierarchy()) return;
+    const std::string_view stem = std::string_view(head.Name()).substr(0, head.Name().size() - number.size());
+    const std::string look = Look(head, caption);
+    if (look.empty()) return;  // cells that show nothing print nothing anyway
+    size_t last = first;
+    size_t count = 0;
+    for (size_t j = first + 1; j < children.size(); j++) {
+      SceneObject& other = *children[j];
+      if (!other.ActiveInHierarchy()) continue;
+      const std::string_view n = Number(other.Name());
+      if (n.empty() || std::string_view(other.Name()).substr(0, other.Name().size() - n.size()) != stem) break;
+      // A list's cells are numbered in a row: "Free1", "Free11" are two offers, not two cells.
+      if (engine::ParseInt<long>(n).value_or(-1) !=
+          engine::ParseInt<long>(number).value_or(-2) + static_cast<long>(count) + 1)
+        break;
+      if (done[j] || Look(other, caption) != look) break;
+      last = j;
+      count++;
+    }
+    if (count < 2) return;
+    size_t second = first + 1;
+    while (!children[second]->ActiveInHierarchy()) second++;
+    // The folded cells' buttons keep their numbers, shown as a range.
+    const size_t before = buttons.size();
+    const bool text = text_;
+    text_ = false;
+    for (size_t j = first + 1; j <= last; j++) {
+      Walk(*children[j], paths[j], depth, caption);
+      done[j] = true;
+    }
+    text_ = text;
+    if (text_) {
+      out.append(static_cast<size_t>(depth) * 2, ' ');
+      if (buttons.size() > before)
+        out += "[" + std::to_string(before + 1) + "-" + std::to_string(buttons.size()) + "] ";
+      out += paths[second] + " .. " + children[last]->Name() + "  (" + std::to_string(count) + " more like " +
+             head.Name() + ")\n";
+    }
+  }
+
+  // How a cell looks, its own number left out.
+  std::string Look(SceneObject& cell, const Label* caption) const {
+    Renderer r(options_, true, cover_);
+    r.numbered_ = false;  // a button's place in the screen's numbering is not part of its look
+    r.Walk(cell, "", 0, caption);
+    return WithoutNumber(r.out, Number(cell.Name()));
+  }
+
+  // A picture: its name, what it depicts, its tint and its fill.
+  static std::string Shows(const Sprite& s) {
+    std::string shows = "(" + s.SpriteName() + ")";
+    if (const auto& names = PictureNames())
+      if (std::string depicts = names(s.SpriteName()); !depicts.empty()) shows += " " + depicts;
+    shows += Tint(s.GetColor());
+    if (s.FillAmount() < 1.0f) shows += " fill " + Fraction(s.FillAmount());
+    return shows;
+  }
+
   std::string Quote(const Label& l) const {
-    return "\"" + (options_.ansi ? Label::MarkupToAnsi(l.Text()) : l.PlainText()) + "\"";
+    return "\"" + (options_.ansi ? Label::MarkupToAnsi(l.Text()) : l.PlainText()) + "\"" + Tint(l.GetColor());
   }
 
   // One object's line; skipped when it shows nothing. A label already shown as the caption
   // of a button above it is not repeated.
   void Line(SceneObject& o, const std::string& path, int depth, const std::string& number, const Label* caption,
-            const Label* skip) {
+            const Label* skip, bool button) {
+    std::string shows = Contents(o, caption, skip);
+    for (size_t k = 0; k < layers_.size(); k++) {
+      SceneObject& layer = *layers_[k];
+      const std::string at = path + "/" + layer.Name();
+      if (const Sprite* s = Picture(layer))
+        shows += "  + " + at + "  " + Shows(*s);
+      else
+        shows += "  + " + layerNumbers_.at(k) + at + Contents(layer, Caption(layer), nullptr);
+    }
+    if (shows.empty() && !button) return;
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += number + path + shows + "\n";
+  }
+
+  // What an object's own components show.
+  std::string Contents(SceneObject& o, const Label* caption, const Label* skip) const {
     std::string shows;
+    bool drawn = false;
     if (caption) shows += "  " + Quote(*caption);
     for (size_t i = 0; i < o.ComponentCount(); i++) {
       Component& c = o.ComponentAt(i);
       if (!c.Enabled()) continue;
       if (auto* l = dynamic_cast<Label*>(&c)) {
-        if (l->Visible() && l != caption && l != skip) shows += "  " + Quote(*l);
+        if (l->Visible() && l != caption && l != skip && !(options_.seen && Blank(*l))) shows += "  " + Quote(*l);
       } else if (auto* s = dynamic_cast<Sprite*>(&c)) {
-        if (s->Visible() && !s->SpriteName().empty()) {
-          shows += "  (" + s->SpriteName() + ")";
-          if (s->FillAmount() < 1.0f) shows += " fill " + Fraction(s->FillAmount());
+        // An empty fill draws nothing.
+        if (s->Visible() && !s->SpriteName().empty() && !(options_.seen && s->FillAmount() <= 0.0f)) {
+          drawn = true;
+          shows += "  " + Shows(*s);
         }
       } else if (auto* bar = dynamic_cast<FillBar*>(&c)) {
-        shows += (dynamic_cast<Slider*>(bar) ? "  slider " : "  bar ") + Fraction(bar->Value());
+        const bool slider = dynamic_cast<Slider*>(bar) != nullptr;
+        // An empty bar with nothing else drawn on its object is not seen.
+        if (options_.seen && !slider && bar->Value() <= 0.0f && !drawn) continue;
+        shows += (slider ? "  slider " : "  bar ") + Fraction(bar->Value());
       } else if (auto* in = dynamic_cast<InputField*>(&c)) {
         shows += "  input \"" + in->Text() + "\"";
       }
     }
-    if (shows.empty() && number.empty()) return;
-    out.append(static_cast<size_t>(depth) * 2, ' ');
-    out += number + path + shows + "\n";
+    return shows;
   }
 
   const UiText::Options& options_;
   bool text_;
+  bool numbered_ = true;
+  std::vector<SceneObject*> layers_;  // of the object whose line is being written
+  std::vector<std::string> layerNumbers_;
+  std::string ownNumber_;
+  const Cover& cover_;
 };
 
 }  // namespace
 
 std::vector<SceneObject*> UiText::Buttons() {
   Options options;
-  Renderer r(options, false);
+  const Cover cover = TopModal();
+  Renderer r(options, false, cover);
   r.Roots();
   return r.buttons;
 }
 
-std::string UiText::Render(const Options& options) {
-  Renderer r(options, true);
+std::string UiText::Render(const Options& options, std::vector<SceneObject*>* buttons) {
+  const Cover cover = TopModal();
+  Renderer r(options, true, cover);
   r.Roots();
+  if (buttons) *buttons = std::move(r.buttons);
   return r.out;
+}
+
+SceneObject* UiText::CoveredBy(SceneObject& o) {
+  const Cover cover = TopModal();
+  return cover.Covers(o) ? cover.modal : nullptr;
+}
+
+void UiText::SetPictureNames(std::function<std::string(const std::string& sprite)> names) {
+  PictureNames() = std::move(names);
 }
 
 }  // namespace engine

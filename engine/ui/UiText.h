@@ -1,14 +1,21 @@
 #pragma once
 // The visible UI as text, for the console and tests: one line per visible object that shows
 // something, indented by depth, with its path and what it shows: a label's text in quotes, a
-// sprite's name in parentheses with its fill when not full, a bar's or slider's value, an
-// input field's text. Tappable buttons come first on their line with their number, counted
-// from 1 in the order shown, and their caption (a label on them or the first below them).
+// sprite's name in parentheses with what it depicts, its tint when not white, "dim" when half
+// transparent and its fill when not full, a bar's or slider's value, an input field's text.
+// Tappable buttons come first on their line with their number, counted from 1 in the order
+// shown, and their caption (a label on them or the first below them). A button outside the
+// shown modal panel (engine/ui/Modal.h) cannot be reached: it is shown without a number.
 //
 //   Canvas/Title  "Swordsman"
 //   Canvas/Hp  (bar_red) fill 0.50
-//   [1] Canvas/Start  "Start"  (btn_green)
+//   [1] Canvas/Start  "Start"  (btn_green) orange
+//
+// With `seen` set, only what a player would make out is shown: a picture drawn over by a later
+// one at the same place is left out, a row of digit pictures reads as its number, and a run of
+// list cells that look alike but for their own number is one line after the first of them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +27,18 @@ class UiText {
  public:
   struct Options {
     bool ansi = false;  // colour markup as ANSI colours; stripped otherwise
+    bool seen = false;  // only what a player would make out (see above); else the full tree
   };
-  static std::string Render(const Options& options);
+  // The screen; `buttons`, when given, receives the numbered buttons in their numbering.
+  static std::string Render(const Options& options, std::vector<SceneObject*>* buttons = nullptr);
   static std::string Render() { return Render(Options{}); }
-  // The tappable visible buttons' objects, in the numbering of Render.
+  // The tappable buttons of the full tree, in the numbering of Render.
   static std::vector<SceneObject*> Buttons();
+  // The shown modal panel a tap on this object would land on instead, or null.
+  static SceneObject* CoveredBy(SceneObject& o);
+  // What the content says a picture depicts ("m11" -> "Iron Ore"), shown after its name; ""
+  // for nothing. One function, set by the content pack; empty by default.
+  static void SetPictureNames(std::function<std::string(const std::string& sprite)> names);
 };
 
 }  // namespace engine

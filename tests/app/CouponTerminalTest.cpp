@@ -55,6 +55,8 @@ TEST(CouponTerminal, APlayerTypesACouponAndSeesTheAnswer) {
                                         account +
                                         "/Panels/Panel1/Coupon/Confirm\n"
                                         "wait-web 10\n"
+                                        // The reward popup covers the page until it is closed.
+                                        "tap Canvas/Popups/SMSG_GET_ITEM_LOBBY/Close\n"
                                         "type USED\n"
                                         "tap " +
                                         account +

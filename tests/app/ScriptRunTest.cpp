@@ -148,7 +148,7 @@ TEST_F(ScriptRunTest, UnreadableSettingsFileStopsTheGameAndIsKept) {
 TEST_F(ScriptRunTest, WaitsThatWouldNeverEndAreRefused) {
   // Under a time limit: before this was refused the first line ran for ever.
   Outcome r = Swordsman(DataDir() + " --script /dev/stdin",
-                        "wait inf\nwait infinity\nwait nan\nwait-scene X inf\nquit\n", "timeout 60");
+                        "wait inf\nwait infinity\nwait nan\nwait-scene 4_Lobby inf\nquit\n", "timeout 60");
   EXPECT_EQ(r.status, 0) << r.out;
   size_t refused = 0;
   for (size_t at = r.out.find("error: wait"); at != std::string::npos; at = r.out.find("error: wait", at + 1))

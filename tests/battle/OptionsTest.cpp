@@ -171,7 +171,7 @@ TEST_F(Options, ThePanelIsPlayableByTaps) {
   EXPECT_TRUE(Tap("Canvas/Option/Tabs/Play"));
   SetLevel(10);
   panel->SetUI_On();
-  EXPECT_TRUE(Tap("Canvas/Option/Page0/Speeds/X2"));
+  EXPECT_TRUE(Tap("Canvas/Option/Page0/Speed/Speeds/X2"));
   EXPECT_EQ(Settings::GetInt("play15x"), 2);
   EXPECT_NE(Ui().find("2.0X"), std::string::npos);
 }

@@ -237,17 +237,31 @@ TEST_F(PopupTest, ScreenTextShowsASystemMessageAndTheLockedPopupsCloseButton) {
 
 namespace {
 
-TEST_F(PopupTest, ANoticePostedBeforeThePopupsExistedIsShownOnce) {
+TEST_F(PopupTest, ANoticePostedBeforeThePopupsExistedIsShownOnceAndStaysUntilClosed) {
   PlayerNotices::Reset();
   PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save, "it does not decipher");
   auto& layer = engine::SceneObject::Create("Other");
   auto& second = AddEffectManager(layer);
   Frames(1);
   EXPECT_TRUE(PlayerNotices::Pending().empty());
-  ASSERT_NE(second.UI_ON_EXIST_TEXT.Get(), nullptr);
-  const std::string text = TextOf(second.UI_ON_EXIST_TEXT.Get());
+  const engine::Handle<engine::SceneObject> first = second.UI_ON_EXIST_NOTICE;
+  ASSERT_NE(first.Get(), nullptr);
+  const std::string text = TextOf(first.Get());
   EXPECT_NE(text.find("could not be read (it does not decipher)"), std::string::npos) << text;
   EXPECT_NE(text.find("kept as it was"), std::string::npos) << text;
+
+  // A toast would be gone by now; the notice waits for its close button.
+  PlayerNotices::Post(PlayerNotices::Notice::Save_Not_Written, "No space left on device");
+  Seconds(30);
+  ASSERT_NE(second.UI_ON_EXIST_NOTICE.Get(), nullptr);
+  EXPECT_NE(TextOf(second.UI_ON_EXIST_NOTICE.Get()).find("could not be saved: No space left on device."),
+            std::string::npos);
+  ASSERT_NE(first.Get(), nullptr) << "a second notice takes no first one down";
+  EXPECT_FALSE(InputOpen());
+  ASSERT_TRUE(Tap(first.Get()->Path() + "/Close"));
+  ASSERT_TRUE(Tap(second.UI_ON_EXIST_NOTICE.Get()->Path() + "/Close"));
+  Frames(1);
+  EXPECT_TRUE(InputOpen());
   PlayerNotices::Reset();
 }
 

@@ -167,6 +167,35 @@ TEST_F(GameServicesTest, DamagedStoreIsSetAsideNotOverwritten) {
   EXPECT_EQ(text, R"({"scores": [1, 2)");
 }
 
+TEST_F(GameServicesTest, ReadsLeaveTheStoreAsItWasAndTheNextRunReadsItBack) {
+  SignIn();
+  // What a start asks before anything is kept: the best score, an achievement.
+  EXPECT_FALSE(GameServices::KeptScore("board"));
+  EXPECT_FALSE(GameServices::IsUnlocked("first_clear"));
+  const int64_t opened = Open("My_Saved_Game")->ModifiedTicks();  // a write of the store
+  std::ifstream in(dir.Path() / "game_services.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("null"), std::string::npos) << text;
+
+  GameServices::Reset();
+  SignIn();
+  EXPECT_EQ(Open("My_Saved_Game")->ModifiedTicks(), opened);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game_services.json.damaged"));
+
+  // A store an earlier build wrote with those reads in it is the player's, not damage.
+  GameServices::Reset();
+  std::ofstream(dir.Path() / "game_services.json")
+      << R"({"achievements": null, "scores": null, "slots": {"My_Saved_Game": 638000000000000000}})";
+  SignIn();
+  EXPECT_EQ(Open("My_Saved_Game")->ModifiedTicks(), 638000000000000000);
+  GameServices::ReportScore("board", 9);
+  GameServices::UnlockAchievement("first_clear");
+  GameServices::Reset();
+  EXPECT_EQ(GameServices::KeptScore("board"), 9);
+  EXPECT_TRUE(GameServices::IsUnlocked("first_clear"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "game_services.json.damaged"));
+}
+
 TEST_F(GameServicesTest, ASlotTimeOutOfRangeIsADamagedStore) {
   const std::string kept = R"({"slots": {"My_Saved_Game": 638000000000000000}})";
   for (const std::string ticks : {"9223372036854775807", "-9223372036854775808", "-1", "1.5e3"}) {

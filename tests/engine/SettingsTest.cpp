@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "tests/support/EngineHarness.h"
@@ -128,6 +130,50 @@ TEST(SettingsTest, UnreadableFileIsRefusedNamedAndLeftUntouched) {
   EXPECT_FALSE(fs::exists(dir.Path() / "settings.db-wal"));
 }
 
+TEST(SettingsTest, AnotherProgramsDatabaseIsRefusedAndAnEmptyOneIsANewStore) {
+  struct Case {
+    const char* what;
+    const char* sql;  // run by sqlite3 on the file first; null: an empty file
+    bool refused;
+  } cases[] = {
+      {"an empty file", nullptr, false},
+      {"an empty database", "PRAGMA user_version = 7;", false},
+      {"another program's tables",
+       "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); "
+       "INSERT INTO notes(body) VALUES('the other program''s data');",
+       true},
+      {"only a view", "CREATE VIEW answer AS SELECT 42;", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    fs::path file = dir.Path() / "settings.db";
+    if (c.sql)
+      ASSERT_EQ(std::system(("sqlite3 " + file.string() + " \"" + c.sql + "\"").c_str()), 0);
+    else
+      std::ofstream(file).flush();
+    const std::string before = ReadFile(file);
+    if (c.refused) {
+      try {
+        engine::OpenSqliteSettings(file);
+        ADD_FAILURE() << "opened another program's database as a store";
+      } catch (const engine::SettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no settings table"), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(ReadFile(file), before);
+      EXPECT_FALSE(fs::exists(dir.Path() / "settings.db-wal"));
+    } else {
+      Settings::Open(engine::OpenSqliteSettings(file));
+      Settings::SetInt("a", 1);
+      Settings::Close();
+      Settings::Open(engine::OpenSqliteSettings(file));
+      EXPECT_EQ(Settings::GetInt("a"), 1);
+      Settings::Close();
+    }
+  }
+}
+
 TEST(SettingsTest, RowOfAnUnknownTypeMakesTheFileUnreadable) {
   TempDir dir;
   fs::path file = dir.Path() / "settings.db";
@@ -188,4 +234,65 @@ TEST_F(SettingsFrameTest, ChangesAreFlushedOnceAtTheEndOfTheFrameThatMadeThem) {
   Settings::SetInt("quit", 1);
   Restart();
   EXPECT_EQ(Settings::GetInt("quit"), 1) << "flushed on the way out";
+}
+
+// A store that refuses writes while `full` is set, as a full disk does.
+class FullDiskSettings : public engine::SettingsBackend {
+ public:
+  explicit FullDiskSettings(std::shared_ptr<bool> full, std::shared_ptr<int> writes,
+                            std::shared_ptr<engine::SettingMap> stored)
+      : full_(std::move(full)), writes_(std::move(writes)), stored_(std::move(stored)) {}
+  engine::SettingMap Load() override { return *stored_; }
+  void Write(const engine::SettingChanges& changes) override {
+    ++*writes_;
+    if (*full_) throw engine::SettingsError("settings file full.db cannot be written (database or disk is full)");
+    for (auto& [key, value] : changes.keys) {
+      if (value)
+        (*stored_)[key] = *value;
+      else
+        stored_->erase(key);
+    }
+  }
+  std::string Where() const override { return "full.db"; }
+
+ private:
+  std::shared_ptr<bool> full_;
+  std::shared_ptr<int> writes_;
+  std::shared_ptr<engine::SettingMap> stored_;
+};
+
+TEST(SettingsTest, AStoreThatCannotBeWrittenKeepsTheChangesLogsOnceAndWritesThemWhenItCan) {
+  auto full = std::make_shared<bool>(true);
+  auto writes = std::make_shared<int>(0);
+  auto stored = std::make_shared<engine::SettingMap>();
+  engine::EngineOptions options;
+  options.settings = std::make_unique<FullDiskSettings>(full, writes, stored);
+  engine::Engine::Start(std::move(options));
+  const uint64_t spells = Settings::FailedSpells();
+  struct Player : engine::Component {
+    int n = 0;
+    void OnFrame() override { Settings::SetInt("gold", ++n); }
+  };
+  engine::SceneObject::Create("P").AddComponent<Player>();
+  engine::Engine::RunSeconds(10);
+  EXPECT_EQ(Settings::FailedSpells(), spells + 1);
+  EXPECT_NE(Settings::WriteProblem().find("disk is full"), std::string::npos);
+  EXPECT_EQ(engine::Log::ErrorCount(), 1u) << "one cause, one line";
+  EXPECT_LE(*writes, 11) << "tried again once a second, not every frame";
+  EXPECT_TRUE(stored->empty());
+
+  *full = false;
+  engine::Engine::RunSeconds(1.5);
+  EXPECT_TRUE(Settings::WriteProblem().empty());
+  EXPECT_EQ(std::get<int32_t>(stored->at("gold")), Settings::GetInt("gold"));
+  EXPECT_EQ(engine::Log::ErrorCount(), 1u);
+
+  // Full again: a new spell, told again.
+  *full = true;
+  engine::Engine::RunFrames(2);
+  EXPECT_EQ(Settings::FailedSpells(), spells + 2);
+  EXPECT_EQ(engine::Log::ErrorCount(), 2u);
+  *full = false;
+  engine::Engine::Shutdown();
+  EXPECT_TRUE(Settings::WriteProblem().empty()) << "the last flush on the way out went through";
 }

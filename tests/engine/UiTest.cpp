@@ -14,6 +14,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -100,6 +101,102 @@ TEST_F(UiTest, RendersTheVisibleScreen) {
             "  Canvas/Cell#2  \"b\"\n");
   EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Play"), canvas.Find("Quit")}));
   EXPECT_NE(UiText::Render({.ansi = true}).find("\x1b[38;2;255;215;0mLobby"), std::string::npos);
+}
+
+// What a player makes out: pictures drawn over, digits, alike cells, tints, what a picture
+// depicts; the full tree keeps all of it.
+TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
+  auto& canvas = Widget("Canvas", nullptr);
+  auto& screen = canvas.AddComponent<Screen_>();
+  auto picture = [&](SceneObject& parent, const char* name, const char* sprite, Vector3 at = {}) -> Sprite& {
+    auto& o = Widget(name, &parent);
+    o.SetLocalPosition(at);
+    return o.AddComponent<Sprite>([&](Sprite& s) { s.SetSpriteName(sprite); });
+  };
+  // A wave mark: the gray slot under the green one, and a boss mark beside them.
+  auto& mark = Widget("Mark", &canvas);
+  picture(mark, "Gray", "wave_gray");
+  picture(mark, "Green", "wave_green");
+  picture(mark, "Boss", "wave_boss", {0, 40, 0});
+  // A damage number of three digits, the units on the right.
+  auto& damage = Widget("Damage", &canvas);
+  for (int i = 0; i < 3; i++)
+    picture(damage, ("D" + std::to_string(i)).c_str(), ("num_" + std::to_string("351"[2 - i] - '0')).c_str(),
+            {-10.0f * static_cast<float>(i), 0, 0});
+  picture(damage, "D3", "num_0", {-30, 0, 0}).SetEnabled(false);
+  // A list: two filled cells among empty ones alike but for their number.
+  auto& cells = Widget("Cells", &canvas);
+  for (int i = 0; i < 6; i++) {
+    Button& b = MakeButton(cells, ("Entry" + std::to_string(i)).c_str(), ("Entry " + std::to_string(i)).c_str(), canvas,
+                           "SetNum", Arg(i));
+    if (i == 1 || i == 5) b.Object().AddComponent<Sprite>().SetSpriteName("wp_" + std::to_string(10 + i));
+  }
+  // Tints, side by side: a chosen tab white, the other gray; a dimmed face; a material picture.
+  picture(canvas, "Chosen", "BTN_B_ON", {0, -100, 0});
+  picture(canvas, "Other", "BTN_B_ON", {50, -100, 0}).SetColor({0.5f, 0.5f, 0.5f, 1});
+  picture(canvas, "Face", "btn_buy", {100, -100, 0}).SetAlpha(0.5f);
+  picture(canvas, "Cost", "m11", {150, -100, 0});
+  UiText::SetPictureNames([](const std::string& sprite) { return sprite == "m11" ? "Rough Stone" : ""; });
+  (void)screen;
+
+  std::vector<SceneObject*> buttons;
+  EXPECT_EQ(UiText::Render({.seen = true}, &buttons),
+            "    Canvas/Mark/Green  (wave_green)\n"
+            "    Canvas/Mark/Boss  (wave_boss)\n"
+            "    Canvas/Damage/D0  number 351\n"
+            "    [1] Canvas/Cells/Entry0  \"Entry 0\"\n"
+            "    [2] Canvas/Cells/Entry1  \"Entry 1\"  (wp_11)\n"
+            "    [3] Canvas/Cells/Entry2  \"Entry 2\"\n"
+            "    [4-5] Canvas/Cells/Entry3 .. Entry4  (2 more like Entry2)\n"
+            "    [6] Canvas/Cells/Entry5  \"Entry 5\"  (wp_15)\n"
+            "  Canvas/Chosen  (BTN_B_ON)\n"
+            "  Canvas/Other  (BTN_B_ON) gray\n"
+            "  Canvas/Face  (btn_buy) dim\n"
+            "  Canvas/Cost  (m11) Rough Stone\n");
+  EXPECT_EQ(buttons, (std::vector<SceneObject*>{cells.Find("Entry0"), cells.Find("Entry1"), cells.Find("Entry2"),
+                                                cells.Find("Entry3"), cells.Find("Entry4"), cells.Find("Entry5")}));
+  // The full tree: every picture, every digit, every cell.
+  const std::string all = UiText::Render();
+  EXPECT_NE(all.find("Canvas/Mark/Gray  (wave_gray)"), std::string::npos) << all;
+  EXPECT_NE(all.find("Canvas/Damage/D2  (num_3)"), std::string::npos) << all;
+  EXPECT_NE(all.find("[5] Canvas/Cells/Entry4  \"Entry 4\""), std::string::npos) << all;
+  UiText::SetPictureNames(nullptr);
+}
+
+// A shown modal panel covers the buttons outside it: they keep their line, without a number,
+// and the numbers of the panel's own buttons start from 1.
+TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
+  auto& canvas = Widget("Canvas", nullptr);
+  auto& screen = canvas.AddComponent<Screen_>();
+  MakeButton(canvas, "Play", "Play", canvas, "toOpen");
+  auto& popups = Widget("Popups", &canvas);
+  auto& popup = Widget("LevelUp", &popups);
+  auto& modal = popup.AddComponent<Modal>();
+  MakeButton(popup, "Close", "OK", canvas, "toOpen");
+  (void)screen;
+
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "  Canvas/Play  \"Play\"\n"
+            "      [1] Canvas/Popups/LevelUp/Close  \"OK\"\n");
+  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Play")), &popup);
+  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Popups/LevelUp/Close")), nullptr);
+  popup.SetActive(false);
+  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Play")), nullptr);
+  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Play")}));
+  popup.SetActive(true);
+  modal.SetEnabled(false);
+  EXPECT_EQ(UiText::Buttons().size(), 2u);
+
+  // An opaque panel hides what it covers; a popup drawn after it on its canvas is on top.
+  modal.SetEnabled(true);
+  modal.Opaque = true;
+  auto& card = Widget("Card", &popups);
+  MakeButton(card, "Open", "Open", canvas, "toOpen");
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "      [1] Canvas/Popups/LevelUp/Close  \"OK\"\n"
+            "      [2] Canvas/Popups/Card/Open  \"Open\"\n");
+  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Popups/Card/Open")), nullptr);
+  EXPECT_NE(UiText::Render().find("Canvas/Play  \"Play\""), std::string::npos) << "the full tree keeps it";
 }
 
 TEST_F(UiTest, TapsReachOnlyShownButtonsWithTheirAreaOn) {

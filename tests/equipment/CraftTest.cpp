@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "core/DataTableManager.h"
+#include "core/DataTables.h"
 #include "core/SocialManager.h"
 #include "engine/platform/GameServices.h"
 #include "core/State_Manager.h"
@@ -132,6 +134,8 @@ TEST_F(CraftTest, ElevenCraftedWeaponsFillElevenEntriesAndTheFirstPlainCraftIsWe
   m.tocraft_wp(1);
   EXPECT_EQ(Record().Inven_Weapon_Index[entry], 10);
   EXPECT_TRUE(Record().FIRST_CRAFT_WP);
+  // A common craft makes a common weapon, the first one too.
+  EXPECT_EQ(DataTableManager::Instance->Tables().refWeapon.at(10).ITEM_RARE, 1);
 }
 
 TEST_F(CraftTest, ACraftShortOfMaterialsChangesNothing) {

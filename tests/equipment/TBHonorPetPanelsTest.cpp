@@ -166,6 +166,38 @@ TEST_F(TBHonorPetPanelsTest, HonorBuysAndUpgradesAtThePriceAndStockOfTheTap) {
   EXPECT_TRUE(On(honor.BTN_UPGRADE_MAX));
 }
 
+// The upgrade is paid from the lobby's wallet, so it is tested there: between two saves the
+// record's stock is older than the wallet's.
+TEST_F(TBHonorPetPanelsTest, HonorUpgradeTestsTheWalletItPaysFrom) {
+  const Ref16Honor& row = *RulesTables::Get().ref16Honor.Find(1);
+  const int mat = row.ITEM_UPGRADE_NEED_MATERIAL_INDEX;
+  ASSERT_EQ(row.ITEM_UPGRADE_TYPE, 0);  // a material, cached by the wallet
+  Record().Eq_16_Honor_Bool[1] = true;
+  Record().Material_Have[mat] = row.ITEM_BUY_NEED_MATERIAL_NUMBER;
+  Enter();
+  Lobby().Selected_Eq_Index[16] = 1;
+  INVEN_UI_EQ_16& honor = *INVEN_UI_EQ_16::instance;
+  const int price = row.ITEM_BUY_NEED_MATERIAL_NUMBER;
+
+  // Spent in the wallet, not saved yet: the record still holds the price, the wallet does not.
+  Lobby().Minus_Material(mat, 1);
+  honor.SetUI_This();
+  EXPECT_EQ(Text(honor.Label_Price_Upgrade), std::to_string(price - 1) + " / " + std::to_string(price));
+  honor.toupgrade_eq_16();
+  EXPECT_EQ(Record().Eq_16_Honor_Plus[1], 0);
+  EXPECT_EQ(Lobby().Now_Material(mat), price - 1);
+
+  // Granted in the wallet, not saved yet: the upgrade is payable.
+  Lobby().Plus_Material(mat, 1);
+  honor.SetUI_This();
+  EXPECT_FLOAT_EQ(Alpha(honor.Sprite_Alpha_Upgrade), 1);
+  Record().Material_Have[mat] = 0;
+  honor.toupgrade_eq_16();
+  EXPECT_EQ(Record().Eq_16_Honor_Plus[1], 1);
+  EXPECT_EQ(Lobby().Now_Material(mat), 0);
+  EXPECT_EQ(Record().Material_Have[mat], 0);
+}
+
 TEST_F(TBHonorPetPanelsTest, PetLevelExperienceAndCopiesAreDrawn) {
   // Pet 4: rarity 2, maximum level 10, 10 experience needed at level 0.
   Record().Eq_15_Pet_Bool[4] = true;

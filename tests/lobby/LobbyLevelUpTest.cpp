@@ -10,6 +10,7 @@
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/Game_Option.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_Popups.h"
 #include "rules/DataBaseScript.h"
@@ -35,6 +36,20 @@ class LevelUpTest : public LobbyTest {
 };
 
 constexpr const char* kLevelUp = "Canvas/Popups/SMSG_LVUP";
+
+// The first level-up turns the practice fight on: switched on at the sign before, it stays on.
+TEST_F(LevelUpTest, TheFirstLevelUpTurnsThePracticeFightOnWhateverItWas) {
+  for (int before : {0, 1}) {
+    SCOPED_TRACE(before);
+    engine::Settings::SetInt("LOBBY_ATTACK", before);
+    Record().playerLevel = 0;
+    Record().playerExp = 200;
+    Enter();
+    EXPECT_EQ(Record().playerLevel, 1);
+    EXPECT_EQ(engine::Settings::GetInt("LOBBY_ATTACK", 0), 1);
+    EXPECT_EQ(Game_Option::instance->Sprite_AutoAttack.Get()->SpriteName(), "BTN_B_ON");
+  }
+}
 
 // The first return from a battle: level 1 and its gifts, the popup after 1.25 s, its tutorial,
 // the equipment page it opens, and the back key handled once at each step.

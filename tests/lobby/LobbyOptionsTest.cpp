@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/DataStreamManager.h"
@@ -13,6 +14,7 @@
 #include "core/PlayerPrefsPro2.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
+#include "engine/Application.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -190,6 +192,38 @@ TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
   Game_Option::instance->loadend_error();
   EXPECT_EQ(Lobby_Main::instance->UI_STATE_ALL, 1);
   EXPECT_TRUE(TextShown("Data Empty"));
+}
+
+// Gold picked up in the last two seconds reaches the store whichever way the lobby goes or
+// reloads itself: the language, the reload after an empty cloud load, "Leave" on the exit panel.
+TEST_F(OptionsTest, GoldPickedUpJustBeforeAReloadOrTheExitIsStored) {
+  struct Way {
+    const char* name;
+    std::function<void(Game_Option&)> leave;
+    double wait;  // seconds from the tap to the lobby's leaving
+  };
+  const Way ways[] = {
+      {"language", [](Game_Option& o) { o.BTN_LANGUAGE(1); }, 0},
+      {"empty cloud load", [](Game_Option& o) { o.loadend(""); }, 1.5},
+      {"leave on the exit panel", [](Game_Option& o) { o.toexit(); }, 0},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Lobby_Main& lobby = Enter();
+    // A coin lands half a second before the lobby goes: its save is still pending then.
+    if (way.wait > 0) {
+      way.leave(Options());
+      Seconds(way.wait - 0.5);
+    }
+    LobbyHooks::Plus_Gold_Lobby(40);
+    const double held = lobby.Now_Gold();
+    if (way.wait > 0)
+      Seconds(0.6);
+    else
+      way.leave(Options());
+    EXPECT_EQ(Stored().gold, held);
+    engine::Application::Reset();
+  }
 }
 
 // The cloud copy replaces the record while the old wallet is still open: a coin landing, a

@@ -87,6 +87,19 @@ TEST_F(LobbyTest, ReviewPromptOnceThenTheOfferEverySeventeenthEntry) {
   EXPECT_EQ(Popups(), before + 1);
 }
 
+// The entry check of the lobby's first frame finds the popups: the offer comes up when its
+// count is due, without a line about a missing popup service.
+TEST_F(LobbyTest, TheOfferDueAtTheEntryComesUpOnTheFirstFrame) {
+  Record().playerLevel = Unlock_Lv_Manager::instance->LV_REVIEW;
+  Record().Max_stageclear[0] = 10;
+  engine::Settings::SetInt("REVIEWED", 1);
+  engine::Settings::SetInt("IAP_ADS", 16);
+  Enter();
+  EXPECT_EQ(engine::Settings::GetInt("IAP_ADS", -1), 0);
+  EXPECT_TRUE(Shown("Canvas/Popups/UI_IAP_ADS/ToShop"));
+  EXPECT_FALSE(Logged("no EffectManager"));
+}
+
 TEST_F(LobbyTest, MainButtonsOpenSwitchAndCloseThePages) {
   // A hero whose level opened every page.
   Record().playerLevel = 20;
@@ -252,7 +265,8 @@ TEST_F(LobbyTest, WorldMapExits) {
   State_Manager::instance->UI_ACTIVE = true;
   ASSERT_TRUE(Tap("Canvas/All/LobbyView/Dungeons"));
   EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
-  EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 1);
+  // The one mode the map opens a page for: its dungeons.
+  EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 8);
   EXPECT_EQ(Lobby_Main::instance, nullptr);
 }
 

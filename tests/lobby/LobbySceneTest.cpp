@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 
@@ -41,6 +42,35 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
   for (const Need& n : needs) EXPECT_GE(n.length, n.least) << n.what;
   EXPECT_EQ(Lobby_Main::Tab_Group_Count(), 43);
   for (const std::string& line : LogLines()) EXPECT_EQ(line.find("out of range"), std::string::npos) << line;
+}
+
+// Every currency label the wallet's redraw writes stands on a screen of the lobby, with the count.
+TEST_F(LobbyTest, EveryCurrencyLabelTheRedrawWritesIsOnAScreen) {
+  Record().mileage = 1234;
+  Record().Sp = 3;
+  Record().Material_Have[99] = 5000;
+  Record().Material_Have[47] = 7;
+  Record().Material_Have[48] = 8;
+  Record().Material_Have[49] = 9;
+  Lobby_Main& m = Enter();
+  const struct {
+    const char* name;
+    engine::Handle<engine::Label>& label;
+    const char* text;
+  } labels[] = {
+      {"Label_M_Mileage", m.Label_M_Mileage, "1,234"},
+      {"Label_M_Sp", m.Label_M_Sp, "3"},
+      {"Label_M_Bosscoin", m.Label_M_Bosscoin, "5,000"},
+      {"Label_M_Bosscoin_2", m.Label_M_Bosscoin_2, "5,000"},
+      {"Label_M_Bosscoin_Potion_Upgrade", m.Label_M_Bosscoin_Potion_Upgrade, "5,000"},
+      {"Label_M_Firestone", m.Label_M_Firestone, "7"},
+      {"Label_M_Icestone", m.Label_M_Icestone, "8"},
+      {"Label_M_Leafstone", m.Label_M_Leafstone, "9"},
+  };
+  for (const auto& l : labels) {
+    ASSERT_NE(l.label.Get(), nullptr) << l.name;
+    EXPECT_EQ(l.label.Get()->Text(), l.text) << l.name;
+  }
 }
 
 TEST_F(LobbyTest, EveryButtonOfTheLobbyCallsAnOperationOfTheController) {

@@ -39,6 +39,7 @@ TEST_F(LobbyTest, TheCacheIsLoadedFromTheRecordAndWrittenBackBySave) {
 
 TEST_F(LobbyTest, GemsSpentEarnATenthAsMileage) {
   Lobby_Main& lobby = Enter();
+  lobby.Plus_Gem(44);  // what the three payments take
   struct Case {
     int gems;
     double mileage;
@@ -68,10 +69,18 @@ TEST_F(LobbyTest, GrantsAndPaymentsByItemType) {
   EXPECT_EQ(lobby.Now_Material(7), 4);
   EXPECT_EQ(lobby.Now_Bosscoin(), 9);
   EXPECT_EQ(Record().Wp_Break_Soul[12], 1);
-  // Magic stones are granted, never taken.
+  // A price takes what its holdings test counts: magic stones (9), and fire and ice stones by
+  // their price codes 47 and 48.
   lobby.Item_Plus(9, 0, 1.5);
   lobby.Item_Minus(9, 0, 1);
-  EXPECT_EQ(lobby.Now_Magicstone(), 1.5);
+  EXPECT_EQ(lobby.Now_Magicstone(), 0.5);
+  lobby.Item_Plus(0, 47, 6);
+  lobby.Item_Plus(0, 48, 6);
+  for (int code : {9, 47, 48}) EXPECT_EQ(lobby.Item_Now(code, 0), code == 9 ? 0.5 : 6) << code;
+  lobby.Item_Minus(47, 0, 4);
+  lobby.Item_Minus(48, 0, 5);
+  EXPECT_EQ(lobby.Now_Material(47), 2);
+  EXPECT_EQ(lobby.Now_Material(48), 1);
   // Other types grant and charge nothing.
   lobby.Item_Plus(42, 0, 1);
   lobby.Item_Minus(-1, 0, 1);

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string kScreen = "Canvas/All/Page/Pages/Page12/PotionScreen/";
+const std::string kScreen = "Canvas/All/Page/Pages/Page3/WorkshopTabs/Panels/Panel3/PotionScreen/";
 
 class PotionScreenTest : public LobbyTest {
  protected:
@@ -39,7 +39,11 @@ class PotionScreenTest : public LobbyTest {
     engine::Sprite* s = o ? o->GetComponent<engine::Sprite>() : nullptr;
     return s ? s->GetColor().a : -1.0f;
   }
-  void Open() { ASSERT_TRUE(Tap("Canvas/Bottom/Potions")); }
+  // The potion page's "Potion crafting" opens the workshop's potion tab.
+  void Open() {
+    ASSERT_TRUE(Tap("Canvas/Bottom/Potions"));
+    ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page12/Crafting"));
+  }
   Lobby_2_Skill_Manager& Screen() { return *Lobby_2_Skill_Manager::instance; }
 };
 

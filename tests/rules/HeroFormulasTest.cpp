@@ -238,6 +238,24 @@ TEST_F(HeroFormulasTest, HeroAbilityTable) {
   EXPECT_EQ(db->GetData_Ability_UpgradePrice_Icestone(3), 4);
 }
 
+// A stored level is outside input: a price is formed only by its own rule, in 64 bits, and stops
+// at the int range. Ability 21 is a fixed 1000 whatever its level.
+TEST_F(HeroFormulasTest, AbilityPricesOfStoredLevelsStopAtTheIntRange) {
+  struct Case {
+    int n, level, price;
+  };
+  const Case cases[] = {
+      {21, INT32_MAX, 1000}, {22, INT32_MAX, 1000},      {0, INT32_MAX, INT32_MAX}, {1, 2000, INT32_MAX},
+      {1, 12, 1733000},      {4, INT32_MAX, INT32_MAX},  {2, INT32_MAX, INT32_MAX}, {6, 6553, 2147090550},
+      {6, 6554, INT32_MAX},  {15, INT32_MAX, INT32_MAX}, {0, -2000, INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    r->Ability_Lv[c.n] = c.level;
+    EXPECT_EQ(db->GetData_Ability_UpgradePrice(c.n), c.price) << c.n << " at " << c.level;
+    r->Ability_Lv[c.n] = 0;
+  }
+}
+
 // The ability price reads the level before its range test: an index past the record's array is
 // an error naming the member, not a stray read.
 TEST_F(HeroFormulasTest, IndexesPastTheRecordAreErrors) {

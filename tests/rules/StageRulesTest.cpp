@@ -471,9 +471,9 @@ TEST_F(StageRulesTest, SpendingATicketWritesItsCounterOnly) {
   dungeon->touse_Dungeon_Ticekt(2);
   EXPECT_EQ(g.Now_Ticket[2], 0);
   EXPECT_FALSE(dungeon->Check_Mode_On(2));
-  // Unguarded spending goes below zero; callers test Check_Mode_On first.
+  // Callers test Check_Mode_On first; unguarded spending stops at zero all the same.
   dungeon->touse_Dungeon_Ticekt(2);
-  EXPECT_EQ(g.Now_Ticket[2], -1);
+  EXPECT_EQ(g.Now_Ticket[2], 0);
   for (int32_t mode : {3, 5, 6, 7, 9, 10, 11}) {
     int32_t before = dungeon->Now_Dungeon_Ticekt(mode);
     dungeon->touse_Dungeon_Ticekt(mode);

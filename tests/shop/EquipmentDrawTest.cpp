@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/State_Manager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -117,6 +119,37 @@ TEST_F(ShopDrawTest, TheShopTestsRoomBeforeTakingGems) {
       EXPECT_EQ(SoundsSince(from), (std::vector<std::string>{"sfx_click", "sfx_error"}));
       EXPECT_EQ(Record().Inven_Weapon_Index[89], 0);
     }
+  }
+}
+
+// A stored or cloud record may hold a list that is not packed: the end entries the rules test can
+// be free while fewer entries are free in all. The shop counts them, as the workshop does, before
+// it takes the price.
+TEST_F(ShopDrawTest, AnUnpackedListIsCountedBeforeThePriceIsTaken) {
+  Shop_Draw& shop = Shop();
+  struct Case {
+    int slot;
+    std::vector<int> free;
+    bool allowed;
+  };
+  std::vector<int> front_ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  std::vector<int> front_and_89 = front_ten;
+  front_and_89.push_back(89);
+  const Case cases[] = {
+      {2, {89, 99}, false}, {3, {45, 89, 99}, false}, {2, front_ten, false}, {2, front_and_89, true}, {1, {99}, true},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 100; ++i) Record().Inven_Weapon_Index[i] = 2;
+    for (int i : c.free) Record().Inven_Weapon_Index[i] = 0;
+    Wallet().Plus_Gem(100000 - Wallet().Now_Gem());
+    const std::size_t from = Events().size();
+    shop.tobuy_wp_gem(c.slot);
+    EXPECT_EQ(Wallet().Now_Gem() < 100000, c.allowed) << c.slot << " into " << c.free.size();
+    EXPECT_EQ(CountSince(from, "template", "SMSG_SYSTEM_2") == 1, !c.allowed) << c.slot << " into " << c.free.size();
+    int left = 0;
+    for (int i = 0; i < 100; ++i) left += Record().Inven_Weapon_Index[i] == 0;
+    EXPECT_EQ(left,
+              c.allowed ? static_cast<int>(c.free.size()) - (c.slot == 1 ? 1 : 11) : static_cast<int>(c.free.size()));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/tables/ShippedTableCounts.h"
 #include "core/DataStreamManager.h"
 #include "engine/ui/Label.h"
 #include "rules/DataBaseScript.h"
@@ -126,11 +127,11 @@ TEST_F(MagicShopTest, TheExchangeTradesOnceADayAndRefusesRowsPastItsFlags) {
   const std::string exchange = "Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Panel3/MagicTabs";
   EXPECT_TRUE(Tap(exchange + "/Tabs/Tab1"));
   Frames(1);
-  // Row 1: 5 of material 47 for 3 boss coins.
+  // Row 1: 5 of material 1 for 3 boss coins.
   EXPECT_TRUE(Tap(exchange + "/Panels/Panel1/Rows/Row1/Buy"));
   EXPECT_TRUE(Stored().Oneday_Shop_Buyed[1]);
   EXPECT_EQ(Stored().Material_Have[99], 0);
-  EXPECT_EQ(Lobby_Main::instance->Now_Material(47), 5);
+  EXPECT_EQ(Lobby_Main::instance->Now_Material(1), 5);
   EXPECT_TRUE(Shown((exchange + "/Panels/Panel1/Rows/Row1/Traded").c_str()));
   // Row 2 needs 3 more boss coins: dimmed, and a tap does nothing.
   const auto* row2 = Find(exchange + "/Panels/Panel1/Rows/Row2")->GetComponent<Btn_Shop_MagicShop2>();
@@ -142,6 +143,18 @@ TEST_F(MagicShopTest, TheExchangeTradesOnceADayAndRefusesRowsPastItsFlags) {
   for (int row : {100, 250, -1}) shop.tobuy_ms2(row);
   EXPECT_EQ(Saves(), saves);
   EXPECT_TRUE(Logged("Exchange row 100 has no flag"));
+}
+
+// The stone resets and the start-up ice-stone check count only the stones the stages give: stones
+// traded in would be taken back. The exchange sells none.
+TEST_F(MagicShopTest, NoExchangeRowSellsFireOrIceStones) {
+  Shop();
+  const DataBaseScript& rules = *DataBaseScript::instance;
+  for (int row = 1; row <= ShippedTableCounts::MAGICSHOP2; row++) {
+    const MagicShop2Row goods = rules.Get_Data_Magicshop_2(row);
+    const bool stone = goods[0] == 47 || goods[0] == 48 || (goods[0] == 0 && (goods[1] == 47 || goods[1] == 48));
+    EXPECT_FALSE(stone) << "row " << row;
+  }
 }
 
 TEST_F(MagicShopTest, RowZeroOffersOneOfMaterialOneForOneGold) {

@@ -1,0 +1,27 @@
+#pragma once
+// One game per data directory. Two copies on one directory would each save over the other's
+// progress, so a run holds an advisory lock (flock) on a file in the directory for as long as
+// it lives. The kernel lets go of the lock when the process ends, however it ends: a lock file
+// left behind by a dead process never blocks the next start.
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+
+// The directory is in use by another run, or cannot be locked. The message names it.
+class DataDirLockError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class DataDirLock {
+ public:
+  static constexpr const char* kFileName = "swordsman.lock";
+  // Takes the lock of dir (letting go of one held before). Throws DataDirLockError.
+  static void Take(const std::filesystem::path& dir);
+  static void Release();
+  static bool Held();
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+// The console's commands as a player or a script meets them: waits that end, scenes that
+// exist, lines and script files that are commands, Ctrl-C at the terminal, and one list of
+// commands in `help` and the README.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/app/GameProcess.h"
+
+namespace fs = std::filesystem;
+using apptest::Count;
+using apptest::GameProcess;
+
+namespace {
+
+class ConsoleCommandsTest : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("swordsman-console-" + std::to_string(getpid()));
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  std::vector<std::string> Args(std::vector<std::string> more = {}) const {
+    std::vector<std::string> args{"--data-dir", dir.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+};
+
+TEST_F(ConsoleCommandsTest, WaitsBeyondAnHourAndScenesTheGameDoesNotHaveAreRefused) {
+  const auto r = apptest::RunScript(Args(),
+                                    "wait 1e9\n"
+                                    "wait 3600.5\n"
+                                    "wait-scene NOPE 1e12\n"
+                                    "wait-scene NOPE\n"
+                                    "wait-scene 4_Lobby 1e12\n"
+                                    "wait-web 1e9\n"
+                                    "wait-scene 4_Lobby 30\n"
+                                    "quit\n",
+                                    60);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(Count(r.out, "error: wait takes a number of seconds from 0 to 3600\n"), 2u) << r.out;
+  EXPECT_EQ(Count(r.out, "error: there is no scene NOPE (the scenes are "), 2u) << r.out;
+  EXPECT_NE(r.out.find("4_Lobby"), r.out.find("error: there is no scene NOPE (the scenes are ")) << r.out;
+  EXPECT_NE(r.out.find("error: wait-scene takes a scene name and a number of seconds from 0 to 3600\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("error: wait-web takes a number of seconds from 0 to 3600\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("> wait-scene 4_Lobby 30\n== 4_Lobby =="), std::string::npos) << r.out;
+}
+
+TEST_F(ConsoleCommandsTest, ScriptsThatAreNoFilesOfCommandsAreRefused) {
+  fs::create_directories(dir / "journeys");
+  const auto directory = apptest::RunScript(Args({"--script", (dir / "journeys").string()}), "");
+  EXPECT_EQ(directory.status, 2) << directory.out;
+  EXPECT_EQ(directory.out, "swordsman: the script " + (dir / "journeys").string() + " is a directory, not a file\n");
+
+  // No line ends in it: the first 4096 bytes are the end of it, read at once.
+  const auto start = std::chrono::steady_clock::now();
+  const auto zeros = apptest::RunScript(Args({"--script", "/dev/zero"}), "", 60);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(zeros.status, 2) << zeros.out.substr(0, 2000);
+  EXPECT_NE(zeros.out.find("error: line 1 of the script is longer than 4096 bytes; this is not a script of commands, "
+                           "so it stops here\n"),
+            std::string::npos)
+      << zeros.out.substr(0, 2000);
+
+  // The commands before a long line run, none after it.
+  const auto piped = apptest::RunScript(Args(), "get USERID\n" + std::string(5000, 'x') + "\nget Language\n");
+  EXPECT_EQ(piped.status, 2) << piped.out;
+  EXPECT_NE(piped.out.find("> get USERID\n"), std::string::npos) << piped.out;
+  EXPECT_NE(piped.out.find("error: line 2 of the script is longer than 4096 bytes"), std::string::npos) << piped.out;
+  EXPECT_EQ(piped.out.find("> get Language"), std::string::npos) << piped.out;
+}
+
+TEST_F(ConsoleCommandsTest, CtrlCEndsAWaitAtTheTerminalAndTheGamePlaysOn) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  fcntl(master, F_SETFD, FD_CLOEXEC);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const std::string terminal = ptsname(master);
+  auto type = [&](const std::string& text) {
+    ASSERT_EQ(write(master, text.data(), text.size()), ssize_t(text.size()));
+  };
+  {
+    GameProcess game({Args(), terminal, {}});
+    // In the lobby, where no scene comes up by itself.
+    type("wait-scene 4_Lobby 30\n");
+    ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
+    ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
+    type("wait 1e9\n");
+    ASSERT_TRUE(game.ReadUntil("error: wait takes a number of seconds from 0 to 3600")) << game.Output();
+    ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
+    type("wait 3000\n");
+    // The wait runs: no prompt comes back by itself.
+    EXPECT_FALSE(game.ReadUntil("\n> ", 2)) << game.Unseen();
+    kill(game.Pid(), SIGINT);
+    ASSERT_TRUE(game.ReadUntil("wait interrupted", 10)) << game.Output();
+    type("get USERID\n");
+    ASSERT_TRUE(game.ReadUntil("USERID = ", 10)) << game.Output();
+    // Without a wait, Ctrl-C leaves the game as quit does.
+    kill(game.Pid(), SIGINT);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+  }
+  close(master);
+}
+
+TEST_F(ConsoleCommandsTest, HelpAndTheReadmeListTheSameCommands) {
+  const auto help = apptest::RunScript(Args(), "help\n");
+  ASSERT_EQ(help.status, 0) << help.out;
+  const size_t from = help.out.find("commands:\n");
+  ASSERT_NE(from, std::string::npos) << help.out;
+  std::string listed = help.out.substr(from + std::string("commands:\n").size());
+  for (const char* command : {"type TEXT", "wait-web", "ad complete", "ad cancel", "quit"})
+    EXPECT_NE(listed.find(command), std::string::npos) << command;
+
+  // The README shows the list as a block indented by four spaces, from "tap" to "quit".
+  std::ifstream in(fs::path(SWORDSMAN_SOURCE_DIR) / "README.md");
+  std::string line, block;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("    tap N", 0) == 0) inside = true;
+    if (!inside) continue;
+    if (line.rfind("    ", 0) != 0) break;
+    block += line.substr(2) + "\n";
+  }
+  EXPECT_EQ(block, listed);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// What the terminal shows, through the real program: the screen as a player would read it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kJourneys = fs::path(SWORDSMAN_SOURCE_DIR) / "tests" / "journeys";
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("swordsman-screen-" + std::to_string(getpid()));
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The program's output for a script played on the test's data directory.
+  std::string Play(const std::string& script) {
+    fs::create_directories(dir);
+    const fs::path file = dir / "script.txt";
+    std::ofstream(file) << script;
+    const std::string cmd =
+        std::string(SWORDSMAN_BIN) + " --data-dir " + dir.string() + " --script " + file.string() + " 2>&1";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    return out;
+  }
+};
+
+// The screens of an output: from each "== scene ==" line to the next command or screen.
+std::vector<std::string> Screens(const std::string& out) {
+  std::vector<std::string> screens;
+  std::istringstream lines(out);
+  std::string line;
+  bool in = false;
+  while (std::getline(lines, line)) {
+    if (line.rfind("== ", 0) == 0) {
+      screens.push_back(line + "\n");
+      in = true;
+    } else if (line.rfind("> ", 0) == 0) {
+      in = false;
+    } else if (in) {
+      screens.back() += line + "\n";
+    }
+  }
+  return screens;
+}
+
+size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+// The first run of a journey file: its lines up to "# next run".
+std::string FirstRun(const std::string& name) {
+  std::ifstream in(kJourneys / (name + ".txt"));
+  std::string script, line;
+  while (std::getline(in, line) && line != "# next run") script += line + "\n";
+  return script;
+}
+
+// From the logo to the first battle's tutorial, which is up over the battle screen.
+const char* kToTheFirstBattle =
+    "wait-scene 4_Lobby 30\n"
+    "tap Canvas/All/LobbyView/WorldMap\n"
+    "wait-scene 7_Select 10\n"
+    "tap Canvas/World/World_0/Chapter_1\n"
+    "tap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
+    "wait-scene Gameplay_BKH 10\n"
+    "wait 2\n";
+
+}  // namespace
+
+// A new player's first day, every screen of it: none longer than 80 lines, and every material
+// picture named.
+TEST_F(ScreenTest, TheFirstDayReadsAsAPlayerWouldWant) {
+  const std::string out = Play(FirstRun("new_player_first_day"));
+  const std::vector<std::string> screens = Screens(out);
+  ASSERT_GT(screens.size(), 20u) << out;
+  const std::regex unnamed(R"(\(m\d+\)(?! [A-Z]))");
+  for (const std::string& screen : screens) {
+    EXPECT_LE(Lines(screen) - 1, 80u) << screen;  // the lines under the "== scene ==" one
+    EXPECT_FALSE(std::regex_search(screen, unnamed)) << screen;
+  }
+}
+
+// A popup covers the screen below it: the buttons under it keep their line without a number,
+// a tap on one says what covers it, and the numbers are those of the screen shown last.
+TEST_F(ScreenTest, APopupCoversTheButtonsBelowIt) {
+  const std::string out = Play(std::string(kToTheFirstBattle) +
+                               "look\n"
+                               "tap Canvas/Option/Tabs/Screen\n"
+                               "get MODE\n"
+                               "tap 1\n"
+                               "look all\n"
+                               "quit\n");
+  const auto look = out.rfind("> look\n");
+  ASSERT_NE(look, std::string::npos) << out;
+  const std::string screen = out.substr(look, out.find("> tap", look) - look);
+  EXPECT_NE(screen.find("[1] Canvas/Screen/UI_TUTORIAL/Close  \"OK\""), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("[2]"), std::string::npos) << "nothing under the tutorial is numbered\n" << screen;
+  EXPECT_NE(screen.find("Canvas/Screen/UI_TUTORIAL/Page_0  \"Your hero fights on his own"), std::string::npos)
+      << screen;
+  EXPECT_NE(out.find("error: Canvas/Option/Tabs/Screen is covered by Canvas/Screen/UI_TUTORIAL"), std::string::npos)
+      << out;
+  // "tap 1" after a command that showed nothing is still the tutorial's close: it went.
+  const std::string after = out.substr(out.find("> tap 1\n"));
+  EXPECT_EQ(after.find("UI_TUTORIAL/Close"), std::string::npos) << after;
+  EXPECT_NE(after.find("[1] "), std::string::npos) << after;
+}

@@ -1,0 +1,212 @@
+// What the player keeps in the data directory, shown through the real program: one game per
+// directory, a save that cannot be written, a stored game that cannot be read, the game-service
+// store across starts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/GameDataReader.h"
+#include "core/PlayerPrefsPro2.h"
+#include "engine/Config.h"
+#include "engine/SettingsBackend.h"
+#include "tests/app/GameProcess.h"
+
+namespace fs = std::filesystem;
+using apptest::Count;
+using apptest::GameProcess;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The save record the directory holds, read as the next start would read it.
+GameData StoredRecord(const fs::path& dir) {
+  const engine::SettingMap settings = engine::OpenSqliteSettings(dir / "settings.db")->Load();
+  engine::Config::Reset();
+  PlayerPrefsPro2::RegisterConfig();
+  engine::Config::Load(dir);
+  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
+  const std::string& entry = std::get<std::string>(settings.at(PlayerPrefsPro2::EntryName("gameData")));
+  GameData record = GameDataReader::Read(PlayerPrefsPro2::Unseal(entry, "gameData"));
+  engine::Config::Reset();
+  return record;
+}
+
+class StorageTest : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("swordsman-storage-" + std::to_string(getpid()));
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  std::vector<std::string> Args() const { return {"--data-dir", dir.string()}; }
+
+  // A game played to the lobby and left.
+  void PlayToTheLobby(const std::string& more = "") {
+    const auto r = apptest::RunScript(Args(), "wait-scene 4_Lobby 30\n" + more + "quit\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_NE(r.out.find("== 4_Lobby =="), std::string::npos) << r.out;
+  }
+};
+
+TEST_F(StorageTest, ASecondCopyOnTheSameDirectoryIsRefusedAndALockOfADeadGameNeverBlocks) {
+  GameProcess first({Args(), {}, {}});
+  first.Send("wait-scene 4_Lobby 30\n");
+  ASSERT_TRUE(first.ReadUntil("== 4_Lobby ==")) << first.Output();
+  const std::string settingsBefore = ReadFile(dir / "settings.db");
+
+  // The first copy waits for its next command, holding the directory.
+  const auto second = apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nquit\n");
+  EXPECT_EQ(second.status, 1) << second.out;
+  EXPECT_EQ(second.out, "swordsman: the data directory " + dir.string() +
+                            " is in use by another copy of the game (process " + std::to_string(first.Pid()) +
+                            "); not starting a second one on it\n");
+  EXPECT_EQ(ReadFile(dir / "settings.db"), settingsBefore) << "the second copy wrote nothing";
+
+  // The first plays on and leaves; then the directory is free again.
+  first.Send("get USERID\nquit\n");
+  ASSERT_TRUE(first.ReadUntil("USERID = \"")) << first.Output();
+  EXPECT_EQ(first.Wait(), 0) << first.Output();
+  const std::string user = *StoredRecord(dir).User_ID;
+  PlayToTheLobby();
+
+  // A game killed outright leaves its lock file behind; the next start goes ahead.
+  GameProcess killed({Args(), {}, {}});
+  killed.Send("wait-scene 4_Lobby 30\n");
+  ASSERT_TRUE(killed.ReadUntil("== 4_Lobby ==")) << killed.Output();
+  kill(killed.Pid(), SIGKILL);
+  EXPECT_EQ(killed.Wait(), -1);
+  ASSERT_TRUE(fs::exists(dir / "swordsman.lock"));
+  PlayToTheLobby();
+  EXPECT_EQ(StoredRecord(dir).User_ID, user) << "one game all along";
+}
+
+// The first stage of the main road, won, and back in the lobby: the clear saves the record.
+// Where the disk is full, the notice comes up as the battle opens; the player closes it first.
+const char* const kToTheFirstStage =
+    "wait-scene 4_Lobby 30\n"
+    "tap Canvas/All/LobbyView/WorldMap\n"
+    "wait-scene 7_Select 10\n"
+    "tap Canvas/World/World_0/Chapter_1\n"
+    "tap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
+    "wait-scene Gameplay_BKH 10\n"
+    "wait 2\n";
+const char* const kCloseTheNotice = "tap Canvas/Popups/SMSG_NOTICE/Close\n";
+const char* const kFirstStage =
+    "tap Canvas/Screen/UI_TUTORIAL/Close\n"
+    "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
+    "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
+    "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
+    "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
+    "wait 45\n"
+    "tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\n"
+    "tap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
+    "wait-scene 4_Lobby 30\n";
+
+TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhenItCan) {
+  PlayToTheLobby();
+  ASSERT_EQ(StoredRecord(dir).playerLevel, 0);
+  fs::remove(dir / "dev.log");
+
+  // Files may not grow past 32 KiB (ulimit -f 32): the store's journal cannot take the record.
+  constexpr rlim_t kSmall = 32 * 1024;
+  GameProcess game({Args(), {}, kSmall});
+  game.Send(std::string(kToTheFirstStage) + "look\n" + kCloseTheNotice + kFirstStage + "wait 20\nlook\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  const std::string& played = game.Output();
+  const size_t told = played.find("> look\n");
+  const size_t closed = played.find(std::string("> ") + kCloseTheNotice);
+  ASSERT_NE(told, std::string::npos) << played;
+  ASSERT_NE(closed, std::string::npos) << played;
+  const std::string battle = played.substr(told, closed - told);
+  EXPECT_EQ(Count(battle, "SMSG_NOTICE/Close  \"OK\""), 1u) << "one notice, up until closed:\n" << battle;
+  EXPECT_NE(battle.find("The game could not be saved: settings file " + (dir / "settings.db").string() +
+                        " cannot be written ("),
+            std::string::npos)
+      << battle;
+  const std::string screen = played.substr(played.rfind("> look\n"));
+  ASSERT_NE(screen.find("Canvas/Header/Level  \"LV.1\""), std::string::npos) << "the stage was won:\n" << screen;
+  EXPECT_EQ(played.substr(closed).find("could not be saved"), std::string::npos) << "told once:\n" << screen;
+  EXPECT_EQ(StoredRecord(dir).playerLevel, 0) << "nothing of the stage reached the disk yet";
+
+  // Room again: the next try writes everything the game kept.
+  rlimit limit{};
+  ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
+  limit.rlim_cur = limit.rlim_max;
+  ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+  game.Send("wait 3\nquit\n");
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  const std::string log = ReadFile(dir / "dev.log");
+  EXPECT_EQ(Count(log, "Settings not written"), 1u) << log;
+  EXPECT_EQ(Count(log, "Settings written again"), 1u) << log;
+  const GameData kept = StoredRecord(dir);
+  EXPECT_EQ(kept.playerLevel, 1) << "the stage's progress was kept";
+  EXPECT_GE(kept.gold, 90.0);
+
+  // Still no room at the end: the game says that what it kept is lost.
+  GameProcess full({Args(), {}, kSmall});
+  full.Send(std::string(kToTheFirstStage) + kCloseTheNotice + kFirstStage + "quit\n");
+  EXPECT_EQ(full.Wait(), 1) << full.Output();
+  EXPECT_NE(full.Output().find("\nswordsman: the progress since the last save that reached the disk is lost.\n"),
+            std::string::npos)
+      << full.Output();
+}
+
+TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerClosesIt) {
+  PlayToTheLobby();
+  // Another pass phrase: the stored record no longer deciphers.
+  std::ofstream(dir / "config.json") << R"({"save_pass_phrase": "ANOTHERONE"})";
+  const auto r = apptest::RunScript(Args(),
+                                    "wait-scene 4_Lobby 30\nwait 20\ntap Canvas/Popups/SMSG_NOTICE/Close\n"
+                                    "quit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const size_t waited = r.out.find("> wait 20\n");
+  const size_t tapped = r.out.find("> tap Canvas/Popups/SMSG_NOTICE/Close\n");
+  ASSERT_NE(waited, std::string::npos) << r.out;
+  ASSERT_NE(tapped, std::string::npos) << r.out;
+  const std::string afterWait = r.out.substr(waited, tapped - waited);
+  EXPECT_NE(afterWait.find("The saved game could not be read"), std::string::npos) << afterWait;
+  EXPECT_NE(afterWait.find("SMSG_NOTICE/Close  \"OK\""), std::string::npos) << afterWait;
+  EXPECT_EQ(r.out.substr(tapped).find("could not be read"), std::string::npos) << "closed" << r.out.substr(tapped);
+}
+
+TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {
+  // Left as soon as the lobby shows: the options panel has read the best score, nothing has
+  // reported one yet.
+  std::string slotTime;
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    PlayToTheLobby();
+    const std::string store = ReadFile(dir / "game_services.json");
+    EXPECT_EQ(store.find("null"), std::string::npos) << store;
+    EXPECT_FALSE(fs::exists(dir / "game_services.json.damaged"));
+    const size_t slot = store.find("\"My_Saved_Game\": ");
+    ASSERT_NE(slot, std::string::npos) << store;
+    const std::string time = store.substr(slot, store.find('\n', slot) - slot);
+    if (start == 1) slotTime = time;
+    EXPECT_EQ(time, slotTime) << "the slot's time is kept";
+  }
+  EXPECT_EQ(ReadFile(dir / "dev.log").find("damaged"), std::string::npos);
+}
+
+TEST_F(StorageTest, AnotherProgramsDatabaseIsRefusedAndLeftUntouched) {
+  fs::create_directories(dir);
+  ASSERT_EQ(std::system(("sqlite3 " + (dir / "settings.db").string() +
+                         " \"CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('mine');\"")
+                            .c_str()),
+            0);
+  const std::string before = ReadFile(dir / "settings.db");
+  const auto r = apptest::RunScript(Args(), "look\n");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find((dir / "settings.db").string() + " is a database of something else"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(ReadFile(dir / "settings.db"), before);
+}
+
+}  // namespace
