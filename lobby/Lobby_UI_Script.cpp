@@ -83,14 +83,14 @@ void SetEach(const Objects& list, const Flags& flags) {
   });
 }
 
-double Whole(double count) { return static_cast<double>(static_cast<std::int64_t>(count)); }
+double WholeCount(double count) { return static_cast<double>(static_cast<std::int64_t>(count)); }
 double SaveMaterial(std::int32_t index) {
   const GameData& record = RulesRecord::Get();
   if (index < 0 || index >= record.Material_Have.Length()) {
     lobby_detail::ReportIndex("Material_Have", index, static_cast<std::size_t>(record.Material_Have.Length()));
     return 0;
   }
-  return Whole(record.Material_Have[index]);
+  return WholeCount(record.Material_Have[index]);
 }
 
 }  // namespace
