@@ -61,7 +61,7 @@ clang: deps
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run
 
-format-check:
+format-check: deps
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 $(CLANG_FORMAT) --dry-run --Werror
 	@echo "format: clean"
 
