@@ -12,6 +12,7 @@
 #include "core/Amounts.h"
 #include "core/DataStreamManager.h"
 #include "core/TrackingManager.h"
+#include "progression/Lobby_2_Skill_Manager.h"
 #include "tests/lobby/LobbyFixture.h"
 #include "world/Select_Map.h"
 
@@ -98,6 +99,21 @@ const Amount kAmounts[] = {
        g.gem = 10000;
      },
      Times([] { Lobby().toupgrade_ability_Gem(21); }), nullptr, [](GameData& g) { return g.Ability_Lv[21]; }},
+    {"skill level", kInt,
+     [](GameData& g, double v) {
+       g.Skill_Lv[1] = Int(v);
+       g.gold = 1e9;
+       g.Material_Have.Fill(1e6);
+     },
+     Times([] { Lobby().upgrade_skill_orbs_1(1); }), nullptr, [](GameData& g) { return g.Skill_Lv[1]; }},
+    {"potion level", kInt,
+     [](GameData& g, double v) {
+       g.Potion_Lv[0] = Int(v);
+       g.gold = 1e9;
+       g.Material_Have.Fill(1e6);
+     },
+     Times([] { Lobby_2_Skill_Manager::instance->toupgrade_orbs(0, 1); }), nullptr,
+     [](GameData& g) { return g.Potion_Lv[0]; }},
     {"tickets bought with gems", kInt,
      [](GameData& g, double v) {
        g.Now_Ticket[1] = Int(v);
