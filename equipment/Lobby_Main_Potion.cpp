@@ -17,19 +17,17 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "core/AdService.h"
+
+using namespace rules_access;
 
 namespace {
 
 constexpr std::int32_t kShownKinds = 4;
 constexpr std::int32_t kChargedKinds = 3;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-
-void Click() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
-}
 void Buy_Sound() {
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Buy(0);
 }
@@ -65,7 +63,7 @@ void Lobby_Main::tobag_potion(std::int32_t numb_) {
   POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], 1);
   SAVE_DATA(false);
   SetUI_Potion();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::tobag_potion_all(std::int32_t numb_) {
@@ -75,7 +73,7 @@ void Lobby_Main::tobag_potion_all(std::int32_t numb_) {
   POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], room);
   SAVE_DATA(false);
   SetUI_Potion();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::towarehouse_potion(std::int32_t numb_) {
@@ -85,7 +83,7 @@ void Lobby_Main::towarehouse_potion(std::int32_t numb_) {
   have = amounts::Pay(have, 1);
   SAVE_DATA(false);
   SetUI_Potion();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::towarehouse_potion_all(std::int32_t numb_) {
@@ -95,7 +93,7 @@ void Lobby_Main::towarehouse_potion_all(std::int32_t numb_) {
   have = 0;
   SAVE_DATA(false);
   SetUI_Potion();
-  Click();
+  EffectManager_Click::Click();
 }
 
 // ---- Buying ----
@@ -148,7 +146,7 @@ void Lobby_Main::tobuy_potion_full_gem() {
 void Lobby_Main::tobuy_potion_full_ads() {
   if (!State_Manager::Input_Open()) return;
   if (!Rules().Can_Buy_Full_Charge_Potion()) return;
-  Click();
+  EffectManager_Click::Click();
   Request_Potion_Video();
 }
 

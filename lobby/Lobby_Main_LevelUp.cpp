@@ -21,16 +21,14 @@
 #include "lobby/Lobby_Main.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-namespace {
+using namespace rules_access;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-const Unlock_Lv_Manager& Unlock() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
-
-}  // namespace
+namespace {}  // namespace
 
 // The experience check of the lobby's entry: a hero whose saved experience reached the need of
 // his level levels up once; at the top level the experience is dropped; otherwise the entry

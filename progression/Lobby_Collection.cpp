@@ -13,16 +13,16 @@
 #include "progression/CollectionKinds.h"
 #include "progression/CollectionRows.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 
 Lobby_Collection* Lobby_Collection::instance = nullptr;
 
+using namespace rules_access;
+
 namespace {
 
 using collections::Kind;
-
-GameData& Record() { return DataManager::Instance()->gameData; }
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 
 // The wallet's stock of a material, in whole units.
 std::int64_t Whole_Material(const Lobby_Main& lobby, std::int32_t material) {

@@ -11,10 +11,11 @@
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
+
+using namespace rules_access;
 
 namespace {
-
-GameData& Record() { return DataManager::Instance()->gameData; }
 
 // How one kind of payment is tested and taken, and which abilities also hand out a stat point.
 struct AbilityPayment {

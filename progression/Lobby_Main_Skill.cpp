@@ -16,29 +16,22 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
+using namespace rules_access;
+using namespace engine::widgets;
+
 namespace {
-
-GameData& Record() { return DataManager::Instance()->gameData; }
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
-
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-void Say(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
 
 std::string N(std::int64_t v) { return std::to_string(v); }
 
@@ -84,7 +77,7 @@ void Lobby_Main::SetUI_Skill() {
     if (frame) frame->Object().SetActive(false);
     for (auto* label : {&Label_Rare_Selected_Skill, &Label_Name_Selected_Skill, &Label_Value_Selected_Skill,
                         &Label_Coldtime_Selected_Skill})
-      Say(*label, "");
+      Text(*label, "");
   } else {
     const std::int32_t r = record.Skill_Rare[k];
     const std::int32_t lv = record.Skill_Lv[k];
@@ -99,12 +92,12 @@ void Lobby_Main::SetUI_Skill() {
       frame->Object().SetActive(true);
       frame->SetColor(colour);
     }
-    Say(Label_Rare_Selected_Skill, db.Get_String_Rare_Name(r));
-    Say(Label_Name_Selected_Skill, db.Get_String_Skill_Name(k));
+    Text(Label_Rare_Selected_Skill, db.Get_String_Rare_Name(r));
+    Text(Label_Name_Selected_Skill, db.Get_String_Skill_Name(k));
     for (auto* label : {&Label_Rare_Selected_Skill, &Label_Name_Selected_Skill})
       if (engine::Label* l = label->Get()) l->SetColor(colour);
-    Say(Label_Value_Selected_Skill, Value_Line(row, lv));
-    Say(Label_Coldtime_Selected_Skill, RulesText::Ui(716) + " : (" + N(row.S_COOLTIME) + RulesText::Ui(250) + ")");
+    Text(Label_Value_Selected_Skill, Value_Line(row, lv));
+    Text(Label_Coldtime_Selected_Skill, RulesText::Ui(716) + " : (" + N(row.S_COOLTIME) + RulesText::Ui(250) + ")");
 
     const std::array<std::int32_t, 6> lines = db.Get_Skill_Unlock_Text(k);
     for (std::int32_t j = 2; j <= 5; j++) {
@@ -116,13 +109,13 @@ void Lobby_Main::SetUI_Skill() {
 
     for (std::int32_t o = 1; o <= 5; o++)
       if (engine::Sprite* orb = Sprite_Skill_Orbs.At(o))
-        orb->SetColor(SkillOrbs::Owned(record, k, o) ? engine::Color::White() : kGray);
+        orb->SetColor(SkillOrbs::Owned(record, k, o) ? engine::Color::White() : kGrey);
     const bool all = db.Can_Skill_Advance(k);
     Show(BTN_SKILL_ADVANCE, r < 7 && all);
     Show(BTN_SKILL_ADVANCE_LOCKED, r < 7 && !all);
 
     const std::int32_t price = db.Get_Price_Skill_Advance(r);
-    Say(Label_Price_Skill_Advance, db.Get_String_Number_Gold(price));
+    Text(Label_Price_Skill_Advance, db.Get_String_Number_Gold(price));
     if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(GOLD < price ? 0.5f : 1.0f);
   }
   SetUI_OnOff_Inven_Weapon_Shield();
