@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AdService.h"
+#include "core/Amounts.h"
 #include "core/BGM_MANAGER.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
@@ -494,8 +495,8 @@ void Game_Option::toreset() {
 // Developer button: bound in no shipped scene.
 void Game_Option::totest() {
   GameData& record = RulesRecord::Get();
-  record.gem += 10000;
-  for (std::int32_t k = 0; k < 3; k++) record.Now_Ticket[k] += 2;
+  record.gem = amounts::Grow(record.gem, 10000);
+  for (std::int32_t k = 0; k < 3; k++) record.Now_Ticket[k] = amounts::Grow(record.Now_Ticket[k], 2);
   record.gold = 1000000;
   if (DataManager* data = DataManager::Instance()) data->SaveData();
   engine::Scenes::Load("GamePlay");

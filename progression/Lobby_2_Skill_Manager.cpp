@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/NumberFormat.h"
@@ -150,7 +151,7 @@ void Lobby_2_Skill_Manager::toadvance_potion() {
   // The coins held at the tap, not those of the last redraw.
   if (lobby->Now_Bosscoin() < Need_Price_Advance_Potion) return;
   lobby->Minus_Bosscoin(Need_Price_Advance_Potion);
-  rare += 1;
+  rare = amounts::Grow(rare, 1);
   if (SaveArray<bool>* orbs = PotionOrbs::Of(Record(), s)) orbs->Fill(false);
   After_Potion(*this, *lobby);
 }
@@ -176,7 +177,7 @@ void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32
     bool& owned = (*orbs)[orbs_index];  // checked before anything is paid
     owned = true;
   }
-  level += 1;
+  level = amounts::Grow(level, 1);
   for (std::size_t i = 0; i < 3; i++) lobby->Minus_Material(price[i], price[3 + i]);
   lobby->Minus_Gold(Value_Need_Gold);
   lobby->SetUI_Material();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -151,7 +152,7 @@ void Buy_Skill_Orb(Lobby_Main& lobby, std::int32_t k, std::int32_t orb) {
   for (std::size_t i = 0; i < 3; i++) lobby.Minus_Material(price[i], price[3 + i]);
   lobby.Minus_Gold(price[6]);
   SkillOrbs::Set(record, k, orb, true);
-  level += 1;
+  level = amounts::Grow(level, 1);
   lobby.SAVE_DATA(true);
   lobby.SetUI();
   lobby.SetUI_Skill();
@@ -189,7 +190,7 @@ void Lobby_Main::toadvance_skill() {
   if (GOLD < price) return;
   Minus_Gold(price);
   for (std::int32_t o = 1; o <= 5; o++) SkillOrbs::Set(record, k, o, false);
-  rare += 1;
+  rare = amounts::Grow(rare, 1);
   SAVE_DATA(true);
   SetUI();
   SetUI_Skill();
@@ -229,7 +230,7 @@ void Lobby_Main::toupgrade_p_skill(std::int32_t index) {
   const UpgradeNeed need = db.Get_Upgrade_Passive_Skill_Need_Material(index, level);
   if (db.Now_Item_By_Type(0, need[0]) < need[1]) return;
   Item_Minus(0, need[0], need[1]);
-  level += 1;
+  level = amounts::Grow(level, 1);
   After_Passive(*this);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_HUD_FX_Upgrade_Passive_Skill(index);

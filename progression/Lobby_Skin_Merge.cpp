@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -137,19 +138,19 @@ bool Lobby_Skin_Merge::Recount(std::vector<std::int32_t>& slots, bool& ready) {
 
 void Lobby_Skin_Merge::Spend(const std::vector<std::int32_t>& slots) {
   GameData& record = Record();
-  for (std::int32_t k : slots) record.Skin_Have[k] -= 1;
+  for (std::int32_t k : slots) record.Skin_Have[k] = amounts::Pay(record.Skin_Have[k], 1);
 }
 
 void Lobby_Skin_Merge::Grant(std::int32_t skin) {
   GameData& record = Record();
   if (record.Skin_Bool[skin])
-    record.Skin_Have[skin] += 1;
+    record.Skin_Have[skin] = amounts::Grow(record.Skin_Have[skin], 1);
   else
     record.Skin_Bool[skin] = true;
 }
 
 void Lobby_Skin_Merge::Finish(std::int32_t merges) {
-  Record().MERGE_NUM += merges;
+  Record().MERGE_NUM = amounts::Grow(Record().MERGE_NUM, merges);
   if (TrackingManager::instance) TrackingManager::instance->TRK_MERGE_SKIN();
   if (Lobby_Main::instance) Lobby_Main::instance->SAVE_DATA(true);
   engine::Settings::SetInt("GETSKIN_IN", 1);

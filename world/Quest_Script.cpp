@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AdService.h"
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -234,7 +235,7 @@ void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n) || !Lobby_Wallet::Live()) return;
   const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Normal(q_n);
   Lobby_Wallet::Live()->Plus_Gem(gems);
-  Record().QuestLv_Normal[q_n] += 1;
+  Record().QuestLv_Normal[q_n] = amounts::Grow(Record().QuestLv_Normal[q_n], 1);
   Save();
   SetUI_ONOFF();
   TapEffect();
@@ -247,7 +248,7 @@ void Quest_Script::QuestEnd(std::int32_t q_n) {
   DataBaseScript& rules = *DataBaseScript::instance;
   const std::int32_t gems = rules.Quest_Get_Gem(q_n);
   Lobby_Wallet::Live()->Plus_Gem(gems);
-  Record().QuestLv[q_n] += 1;
+  Record().QuestLv[q_n] = amounts::Grow(Record().QuestLv[q_n], 1);
   rules.Quest_Minus(q_n);
   Save();
   SetUI_ONOFF();
@@ -266,7 +267,7 @@ void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
   }
   const std::int32_t gems = 2 * DataBaseScript::instance->Quest_Get_Gem_Normal(q_numb);
   Lobby_Wallet::Live()->Plus_Gem(gems);
-  Record().QuestLv_Normal[q_numb] += 1;
+  Record().QuestLv_Normal[q_numb] = amounts::Grow(Record().QuestLv_Normal[q_numb], 1);
   Save();
   SetUI_ONOFF();
   Line_Gem(gems);
@@ -280,7 +281,7 @@ void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
   }
   DataBaseScript& rules = *DataBaseScript::instance;
   const std::int32_t gems = 2 * rules.Quest_Get_Gem(q_numb);
-  Record().QuestLv[q_numb] += 1;
+  Record().QuestLv[q_numb] = amounts::Grow(Record().QuestLv[q_numb], 1);
   Lobby_Wallet::Live()->Plus_Gem(gems);
   rules.Quest_Minus(q_numb);
   Save();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
@@ -376,8 +377,8 @@ void Select_Map::tobuy_ticket(int32_t index_) {
     return;
   }
   if (r.gem < 100) return;
-  r.gem -= 100;
-  r.Now_Ticket[index_] += 1;
+  r.gem = amounts::Pay(r.gem, 100);
+  r.Now_Ticket[index_] = amounts::Grow(r.Now_Ticket[index_], 1);
   SaveData_SelectMap();
   mapui::SuccessSound();
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
@@ -396,7 +397,7 @@ void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   if (stars < 10 * (k + 1)) return;
   const auto [box, count] = Rules().Get_Reward_Star_Clear(chapter, k);
   claimed[chapter] = true;
-  r.Box_Have[box] += count;
+  r.Box_Have[box] = amounts::Grow(r.Box_Have[box], count);
   Singleton<DataManager>::Instance()->SaveData();
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
     effects->SystemMessage_Box(box, "x" + std::to_string(count));

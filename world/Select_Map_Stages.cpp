@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/SceneService.h"
@@ -109,7 +110,7 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
   save.PLUS_ITEM(r[0], r[1], r[2]);
   save.PLUS_ITEM(0, r[3], r[4]);
   if (avatar)
-    save.gameData.Avator_Piece[r[5]] += r[6];
+    save.gameData.Avator_Piece[r[5]] = amounts::Grow(save.gameData.Avator_Piece[r[5]], r[6]);
   else
     save.PLUS_ITEM(0, r[5], r[6]);
   const bool isNew =
@@ -143,7 +144,7 @@ void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
 void Select_Map::TrialPass(int32_t mode) {
   const int32_t stage = mode == 6 ? State_Mode_6 : State_Mode_7;
   if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(mode) || !StageCleared(mode, stage)) return;
-  Record().TICKET_DAILY_USED[mode] += 1;
+  Record().TICKET_DAILY_USED[mode] = amounts::Grow(Record().TICKET_DAILY_USED[mode], 1);
   GrantSweep(mode, stage, 0, false);
 }
 
@@ -151,7 +152,7 @@ void Select_Map::togo_mode_3_pass() {
   GameData& r = Record();
   if (!State_Manager::Input_Open() || r.Max_stageclear[3] <= 0 || !Dungeons().Check_Mode_On(3)) return;
   mapui::Click();
-  r.TICKET_DAILY_USED[3] += 1;
+  r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
   const DataBaseScript& rules = Rules();
   const int32_t gold = rules.Get_Gold_Mimic_Damage_pass(r.Max_stageclear[3]);
   Singleton<DataManager>::Instance()->PLUS_GOLD(gold);
