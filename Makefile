@@ -1,10 +1,17 @@
 # make run | make test | make journey-digests | make bench | make sanitize | make clang | make fuzz
+# make format-check
 JOBS ?= $(shell nproc)
 ARGS ?=
+# UNITY=OFF compiles file by file (quick one-file rebuilds); ON compiles the game folders and the
+# tests in unity batches.
+UNITY ?= ON
+CONFIGURE = -DSWORDSMAN_UNITY=$(UNITY)
+# The house format tool; every tracked source must come out of it unchanged.
+CLANG_FORMAT ?= clang-format-14
 # Seconds each fuzz target runs.
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build run test journey-digests bench sanitize clang fuzz clean
+.PHONY: all deps build run test journey-digests bench bench-smoke sanitize clang fuzz format-check clean
 
 all: build
 
@@ -12,7 +19,7 @@ deps:
 	@./scripts/install-deps
 
 build: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(CONFIGURE) >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
 run: build
@@ -23,27 +30,40 @@ test: build
 
 # Rewrites tests/journeys/*.digest after a change meant to alter what journeys store (ARGS: names).
 journey-digests: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(CONFIGURE) >/dev/null
 	@JOBS=$(JOBS) ./scripts/update-journey-digests $(ARGS)
 
 bench: deps
-	@cmake --preset release >/dev/null
+	@cmake --preset release $(CONFIGURE) >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@for b in build-release/bin/bench_*; do [ -x "$$b" ] && { echo "== $$b"; "$$b"; }; done
 
+# Every benchmark built and run once, briefly: it still builds and does not crash (CI).
+bench-smoke: deps
+	@cmake --preset release $(CONFIGURE) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@set -e; n=0; for b in build-release/bin/bench_*; do [ -x "$$b" ] || continue; \
+	  echo "== $$b"; "$$b" --benchmark_min_time=0.001 >/dev/null; n=$$((n + 1)); done; \
+	  want=$$(ls bench/*.cpp | wc -l); [ $$n -eq $$want ] || { echo "$$n of $$want benchmarks built"; exit 1; }; \
+	  echo "$$n benchmarks ran"
+
 sanitize: deps
-	@cmake --preset sanitize >/dev/null
+	@cmake --preset sanitize $(CONFIGURE) >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
 # The game and its libraries built with clang as well (the tests are built by GCC only).
 clang: deps
-	@cmake --preset clang >/dev/null
+	@cmake --preset clang $(CONFIGURE) >/dev/null
 	@cmake --build --preset clang -j $(JOBS) --target swordsman
 
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run
+
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 $(CLANG_FORMAT) --dry-run --Werror
+	@echo "format: clean"
 
 clean:
 	rm -rf build build-sanitize build-release build-clang build-fuzz

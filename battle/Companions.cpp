@@ -18,6 +18,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
@@ -25,11 +26,9 @@
 Pet_Script* Pet_Script::instance = nullptr;
 Soul_Script* Soul_Script::instance = nullptr;
 
-namespace {
+using namespace engine::widgets;
 
-void Show(engine::Handle<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
+namespace {
 
 void Scale_X(engine::Handle<engine::SceneObject>& object, float x) {
   if (engine::SceneObject* o = object.Get()) o->SetLocalScale({x, 1.0f, 1.0f});

@@ -22,9 +22,6 @@
 
 namespace {
 
-// Skill slot 17 seals the monster's skills; its name text floats instead of the cast.
-constexpr std::int32_t kSkillsSealed = 17;
-constexpr std::int32_t kSealedText = 422;
 // Slot 26 heals the striker by 5 % of its maximum HP on every own slash.
 constexpr std::int32_t kHealOnSlash = 26;
 

@@ -12,6 +12,10 @@
 #include "battle/Packets.h"
 #include "core/FixedArray.h"
 
+// Skill slot 17 seals the monster's skills; its name text floats instead of the cast.
+inline constexpr std::int32_t kSkillsSealed = 17;
+inline constexpr std::int32_t kSealedText = 422;
+
 class Enemy_InGame : public MonsterActor {
  public:
   using TemplateRef = std::string;  // a template name; empty: none

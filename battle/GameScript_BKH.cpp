@@ -34,12 +34,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Finder.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
 GameScript_BKH* GameScript_BKH::instance = nullptr;
+
+using namespace engine::widgets;
 
 namespace {
 
@@ -48,10 +51,6 @@ constexpr std::int32_t kTutorialLevels[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 20};
 
 void Walk(engine::Handle<engine::Animator>& animator, bool on) {
   if (animator) animator->SetBool("walk", on);
-}
-
-void Show(engine::Handle<engine::SceneObject>& object, bool on) {
-  if (object) object->SetActive(on);
 }
 
 // A fade effect: a copy of its template where the scene has one.

@@ -12,19 +12,14 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 
+using namespace engine::widgets;
+
 namespace {
-
-void Show(engine::Handle<engine::SceneObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void Write(engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
 
 // One companion panel (pet or sword soul); answers whether it is shown.
 struct Companion {
@@ -57,10 +52,10 @@ bool Draw(const Companion& c, const DataBaseScript& db, const DB_Equipment_Manag
     value = need > 0 ? static_cast<float>(c.exp) / static_cast<float>(need) : 1.0f;
   }
   value = std::clamp(value, 0.0f, 1.0f);
-  Write(c.levelLabel, "Lv." + std::to_string(c.level));
-  Write(c.expLabel, db.View_Persent_Exp_String(value) + "%");
+  Text(c.levelLabel, "Lv." + std::to_string(c.level));
+  Text(c.expLabel, db.View_Persent_Exp_String(value) + "%");
   if (c.level >= max) {
-    Write(c.expLabel, "[00ff00]Max Level[-]");
+    Text(c.expLabel, "[00ff00]Max Level[-]");
     value = 1;
   }
   if (c.bar) c.bar->SetValue(value);
@@ -81,11 +76,11 @@ void GameScript_BKH::SetUI_End_Level() {
   if (Sprite_Equiped_Skin_Icon_End)
     Sprite_Equiped_Skin_Icon_End->SetSpriteName(eq.Get_Sprite_Name_Skin(r.Equiped_Skin));
   if (Bar_Exp_Hero_End) Bar_Exp_Hero_End->SetValue(f);
-  Write(Label_Hero_Lv_End, "Lv." + std::to_string(lv));
-  Write(Label_Hero_Exp_float_End, db.View_Persent_Exp_String(f) + "%");
-  Write(Label_Hero_Exp_Plus_float_End, "+" + db.View_Persent_Exp_String(plus) + "%");
-  Write(Label_Hero_Get_Gold, "+" + db.Get_String_Number_Gold(GOLD));
-  Write(Label_Hero_Get_Ruby, "+" + std::to_string(RUBY));
+  Text(Label_Hero_Lv_End, "Lv." + std::to_string(lv));
+  Text(Label_Hero_Exp_float_End, db.View_Persent_Exp_String(f) + "%");
+  Text(Label_Hero_Exp_Plus_float_End, "+" + db.View_Persent_Exp_String(plus) + "%");
+  Text(Label_Hero_Get_Gold, "+" + db.Get_String_Number_Gold(GOLD));
+  Text(Label_Hero_Get_Ruby, "+" + std::to_string(RUBY));
   Show(OB_LVUP, f >= 1.0f);
 
   GameScript_UI_Battle* screen = GameScript_UI_Battle::instance;

@@ -25,40 +25,25 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 
+using namespace engine::widgets;
+
 namespace {
 
 // Skill slot 17 seals active skills; its name text floats instead.
-constexpr std::int32_t kSkillsSealed = 17;
-constexpr std::int32_t kSealedText = 422;
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-void Show(engine::Handle<engine::SceneObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-void Fill(engine::Handle<engine::Sprite>& sprite, float fill) {
-  if (sprite) sprite->SetFillAmount(fill);
-}
-void Bar(engine::Handle<engine::FillBar>& bar, float value) {
-  if (bar) bar->SetValue(value);
-}
-void Text(engine::Handle<engine::Label>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-void Icon(engine::Handle<engine::Sprite>& sprite, std::string name) {
-  if (sprite) sprite->SetSpriteName(std::move(name));
-}
-
-DataBaseScript* Rules() { return DataBaseScript::instance; }
+DataBaseScript* RulesIfSet() { return DataBaseScript::instance; }
 
 std::string Gold_Text(double x) {
-  return Rules() ? Rules()->Get_String_Number_Gold(x) : engine::IntToText(engine::TruncToInt64(x));
+  return RulesIfSet() ? RulesIfSet()->Get_String_Number_Gold(x) : engine::IntToText(engine::TruncToInt64(x));
 }
 
 // An HP label: "hp / max" (form 0), "0 / max" (form 1) or the hp alone (form 2), rewritten only
@@ -143,14 +128,15 @@ void GameScript_BKH::SetStart_Data() {
   GameData& record = RulesRecord::Get();
   for (std::int32_t k = 0; k < 4; ++k) {
     POTION[k] = record.Potion_Have[k];
-    potion_coldtime_max[k] = k == 0 ? 0.5f : (Rules() ? static_cast<float>(Rules()->Get_Potion_Coldtime(k)) : 0.0f);
+    potion_coldtime_max[k] =
+        k == 0 ? 0.5f : (RulesIfSet() ? static_cast<float>(RulesIfSet()->Get_Potion_Coldtime(k)) : 0.0f);
     potion_coldtime_stream[k] = 0;
     bool_potion_on[k] = false;
   }
   GETEXP = 0;
   GETEXP_PET = 0;
-  if (Rules()) {
-    const ParryData parry = Rules()->GetData_Parry();
+  if (RulesIfSet()) {
+    const ParryData parry = RulesIfSet()->GetData_Parry();
     parry_coldtime_max = parry_coldtime_stream = parry[1];
     parry_spd = parry[3];
   }
@@ -161,11 +147,11 @@ void GameScript_BKH::SetStart_Skill_Icon() {
   const std::int32_t lv = RulesRecord::Get().playerLevel;
   for (std::int32_t k = 0; k < 5; ++k) {
     skill_equiped_index[k] = k + 1;
-    skill_coldtime_max[k] = Rules() ? static_cast<float>(Rules()->Get_Skill_Coldtime_By_Index(k + 1)) : 0.0f;
+    skill_coldtime_max[k] = RulesIfSet() ? static_cast<float>(RulesIfSet()->Get_Skill_Coldtime_By_Index(k + 1)) : 0.0f;
     skill_coldtime_stream[k] = skill_coldtime_max[k] * 0.5f;
     bool_skill_on[k] = false;
-    Icon(Sprite_SKILL_Icon[k], "sk_" + std::to_string(k + 1));
-    const std::int32_t unlock = Rules() ? Rules()->Get_Unlock_Skill_Lv(k) : 0;
+    Picture(Sprite_SKILL_Icon[k], "sk_" + std::to_string(k + 1));
+    const std::int32_t unlock = RulesIfSet() ? RulesIfSet()->Get_Unlock_Skill_Lv(k) : 0;
     const bool locked = lv < unlock;
     bool_skill_unlocked[k] = !locked;
     if (Collider_Skill[k]) Collider_Skill[k]->SetEnabled(!locked);
@@ -177,8 +163,8 @@ void GameScript_BKH::SetStart_Skill_Icon() {
 
 void GameScript_BKH::SetUI_Start() {
   GameData& record = RulesRecord::Get();
-  if (Rules() && Bar_Exp_Hero_First) {
-    const double need = Rules()->Need_Exp(record.playerLevel);
+  if (RulesIfSet() && Bar_Exp_Hero_First) {
+    const double need = RulesIfSet()->Need_Exp(record.playerLevel);
     Bar(Bar_Exp_Hero_First, need > 0 ? static_cast<float>(std::min(record.playerExp / need, 1.0)) : 1.0f);
   }
   if (EffectManager_GamePlay* fx = EffectManager_GamePlay::instance) {
@@ -190,9 +176,9 @@ void GameScript_BKH::SetUI_Start() {
     place(Pos_Enemy_HUD, Enemy_Pos);
     place(Pos_Player_HUD, Player_Pos);
   }
-  for (std::int32_t k = 0; k < 3 && Rules(); ++k) {
-    Icon(Sprite_Potion_Icon[k], Rules()->Get_Sprite_Potion_Player(k));
-    Icon(Sprite_Potion_Icon_Shop[k], Rules()->Get_Sprite_Potion_Player(k));
+  for (std::int32_t k = 0; k < 3 && RulesIfSet(); ++k) {
+    Picture(Sprite_Potion_Icon[k], RulesIfSet()->Get_Sprite_Potion_Player(k));
+    Picture(Sprite_Potion_Icon_Shop[k], RulesIfSet()->Get_Sprite_Potion_Player(k));
   }
 }
 
@@ -220,11 +206,11 @@ void GameScript_BKH::SetUI_Weapon_Change(std::int32_t n) {
   Array<Ref<engine::Sprite>, 2>* colours[2] = {&Sprite_Color_Change_Wp_0, &Sprite_Color_Change_Wp_1};
   for (std::int32_t s = 0; s < 2; ++s) {
     const std::int32_t index = record.Inven_Weapon_Index[s];
-    Icon(*icons[s], "wp_" + std::to_string(index));
+    Picture(*icons[s], "wp_" + std::to_string(index));
     Text(*pluses[s], "+" + std::to_string(record.Inven_Weapon_Plus[s]));
     const RefWeapon* row = RulesTables::Get().refWeapon.Find(index);
-    if (row && Rules()) {
-      const engine::Color tint = Rules()->Get_Color_Star(row->ITEM_RARE);
+    if (row && RulesIfSet()) {
+      const engine::Color tint = RulesIfSet()->Get_Color_Star(row->ITEM_RARE);
       for (std::int32_t c = 0; c < 2; ++c)
         if ((*colours[s])[c]) (*colours[s])[c]->SetColor(tint);
     }
@@ -234,7 +220,8 @@ void GameScript_BKH::SetUI_Weapon_Change(std::int32_t n) {
 }
 
 void GameScript_BKH::Set_Potion_One() {
-  if (Rules()) One_Use_Red_Potion = Rules()->Get_One_use_Red_Potion_Numb(engine::Settings::GetInt("Potion_One_Numb"));
+  if (RulesIfSet())
+    One_Use_Red_Potion = RulesIfSet()->Get_One_use_Red_Potion_Numb(engine::Settings::GetInt("Potion_One_Numb"));
 }
 
 // ---- Per-frame redraw
@@ -424,8 +411,8 @@ void GameScript_BKH::use_potion(std::int32_t k) {
   }
   if (hero) {
     hero->Get_Potion_Buff(k, potion_coldtime_max[k]);
-    if (engine::Settings::GetInt("texton2") == 0 && Rules())
-      CombatCues::Get().Make_HUD_TEXT(6, Rules()->Get_String_Potion_Ability_Name(k), hero->Object().Position());
+    if (engine::Settings::GetInt("texton2") == 0 && RulesIfSet())
+      CombatCues::Get().Make_HUD_TEXT(6, RulesIfSet()->Get_String_Potion_Ability_Name(k), hero->Object().Position());
     ItemManager* items = ItemManager::instance;
     if (items && k < static_cast<std::int32_t>(items->FX_EAT.size()) &&
         !items->FX_EAT[static_cast<std::size_t>(k)].empty())
@@ -484,7 +471,7 @@ void GameScript_BKH::Set_Enemy_Skill_UI() {
     if (!on) continue;
     ++shown;
     if (etc) {
-      Icon(Sprite_Enemy_Skill[i], etc->Get_Sprite_Skill_Icon_Type(enemy->S_ACTIVE_SKILL_TYPE[i]));
+      Picture(Sprite_Enemy_Skill[i], etc->Get_Sprite_Skill_Icon_Type(enemy->S_ACTIVE_SKILL_TYPE[i]));
       if (Bar_Enemy_Skill[i])
         Bar_Enemy_Skill[i]->SetColor(etc->Get_Color_Skill_Icon_Type(enemy->S_ACTIVE_SKILL_TYPE[i]));
     }
@@ -529,9 +516,9 @@ void GameScript_BKH::SetUI_Stage_Wave() {
     at.x = static_cast<float>(5 - c) * 22.5f;
     (*row)->SetLocalPosition(at);
   }
-  if (Rules())
+  if (RulesIfSet())
     for (std::int32_t i = 0; i < Sprite_Hero_Skin.Length(); ++i)
-      Icon(Sprite_Hero_Skin[i], Rules()->Get_Sprite_Name_Player_Skin_Avator());
+      Picture(Sprite_Hero_Skin[i], RulesIfSet()->Get_Sprite_Name_Player_Skin_Avator());
 }
 
 void GameScript_BKH::GetChest_View() {

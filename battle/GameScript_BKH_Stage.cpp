@@ -19,14 +19,16 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/Vocabulary.h"
+
+using namespace rules_access;
 
 namespace {
 
 DB_Dungeon_Manager& Dungeon() { return RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager"); }
 DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
-DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 
 std::int32_t I(float value) { return engine::TruncToInt<std::int32_t>(value); }
 

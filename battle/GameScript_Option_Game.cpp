@@ -18,18 +18,21 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
 
 GameScript_Option_Game* GameScript_Option_Game::instance = nullptr;
+
+using namespace engine::widgets;
 
 namespace {
 
 using engine::Settings;
 
 // The panel's colours, as the rule book names them.
-constexpr engine::Color kGrey = engine::Color::Rgb255(109, 109, 109);
-constexpr engine::Color kGreen = engine::Color::Rgb255(0, 219, 74);
+constexpr engine::Color kOptionGrey = engine::Color::Rgb255(109, 109, 109);
+constexpr engine::Color kOptionGreen = engine::Color::Rgb255(0, 219, 74);
 constexpr engine::Color kCyan{0, 1, 1, 1};
 constexpr engine::Color kOrange = engine::Color::Rgb255(199, 119, 0);
 constexpr engine::Color kWhite = engine::Color::White();
@@ -38,20 +41,6 @@ std::int32_t Flip(const char* key) {
   std::int32_t value = Settings::GetInt(key) == 0 ? 1 : 0;
   Settings::SetInt(key, value);
   return value;
-}
-
-void Click() { EffectManager_Click::Click(); }
-
-void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Tint(const engine::Handle<engine::Sprite>& sprite, engine::Color colour) {
-  if (sprite) sprite->SetColor(colour);
-}
-
-void Tint(const engine::Handle<engine::Label>& label, engine::Color colour) {
-  if (label) label->SetColor(colour);
 }
 
 // A switch whose setting 1 means off.
@@ -176,7 +165,7 @@ void GameScript_Option_Game::to15x() {
   Settings::SetInt("play15x", next);
   SetUI();
   SetUI_TimeScale();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_Option_Game::to15x_numb(std::int32_t k) {
@@ -185,11 +174,11 @@ void GameScript_Option_Game::to15x_numb(std::int32_t k) {
   const std::int32_t lv2 = unlock ? unlock->LV_SPD_2X_PLAY : 0;
   if (k == 0) {
     Settings::SetInt("play15x", 0);
-    Click();
+    EffectManager_Click::Click();
   } else if (k == 1 || k == 2) {
     if (PlayerLevel() >= (k == 1 ? lv1 : lv2)) {
       Settings::SetInt("play15x", k);
-      Click();
+      EffectManager_Click::Click();
     } else {
       tolocked(k == 1 ? 4 : 5);
     }
@@ -209,7 +198,7 @@ void GameScript_Option_Game::tolocked(std::int32_t i) {
     if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_Option_Game"))
       fx->SystemMessage(text, 2);
   }
-  Click();
+  EffectManager_Click::Click();
 }
 
 // ---- toggles ----
@@ -227,38 +216,38 @@ void GameScript_Option_Game::toauto_potion() {
 void GameScript_Option_Game::topause_potion_on(std::int32_t k) {
   if (k >= 0 && k <= 3) Flip(Key("Potion_on_", k).c_str());
   SetUI_Option();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_Option_Game::topause_skill_on(std::int32_t k) {
   if (k >= 0 && k <= 4) Flip(Key("Skill_on_", k).c_str());
   SetUI_Option();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_Option_Game::Btn_Autoskill() {
   Flip("autoskill");
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_Option_Game::Btn_Bone() {
   Flip("Bone");
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_Option_Game::Btn_BGM() {
   Flip("bgmoff");
   SetUI();
-  Click();
+  EffectManager_Click::Click();
   if (InGameBgm::instance) InGameBgm::instance->SetBgm();
 }
 
 void GameScript_Option_Game::Btn_EFFECTSOUND() {
   Flip("effectoff");
   SetUI();
-  Click();  // under the new setting: switching effects off is silent
+  EffectManager_Click::Click();  // under the new setting: switching effects off is silent
 }
 
 // ---- choices ----
@@ -279,7 +268,7 @@ void GameScript_Option_Game::Btn_Fps(std::int32_t n) {
   Settings::SetInt("Performance", n);
   if (DataBaseScript::instance) DataBaseScript::instance->Set_Quality_Setting(n);
   SetUI();
-  Click();
+  EffectManager_Click::Click();
   Set_Quality();
 }
 
@@ -287,13 +276,13 @@ void GameScript_Option_Game::totap_redpotion_one(std::int32_t n) {
   Settings::SetInt("Potion_One_Numb", n);
   SetUI_Potion();
   if (GameScript_BKH::instance) GameScript_BKH::instance->Set_Potion_One();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_Option_Game::totap_option(std::int32_t n) {
   State_Option = n;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_Option_Game::SetUI_Pause_Potion_Bar() {
@@ -316,43 +305,43 @@ const GameScript_Option_Game::SpriteRef& GameScript_Option_Game::SkillSwitch(std
 
 void GameScript_Option_Game::SetUI() {
   for (auto& page : UI_OPTION) Show(page, false);
-  for (auto& tab : Sprite_Tap_Top) Tint(tab, kGrey);
+  for (auto& tab : Sprite_Tap_Top) Tint(tab, kOptionGrey);
   if (auto* page = scene_list::At(UI_OPTION, State_Option, "UI_OPTION")) page->SetActive(true);
   if (auto* tab = scene_list::At(Sprite_Tap_Top, State_Option, "Sprite_Tap_Top"))
     tab->SetColor(DataBaseScript::instance ? DataBaseScript::instance->Get_Color_Orange() : kOrange);
 
-  for (auto& sprite : Sprite_Performance) Tint(sprite, kGrey);
+  for (auto& sprite : Sprite_Performance) Tint(sprite, kOptionGrey);
   const std::int32_t performance = Settings::GetInt("Performance");
   if (performance >= 0 && static_cast<std::size_t>(performance) < Sprite_Performance.size())
-    Tint(Sprite_Performance[static_cast<std::size_t>(performance)], kGreen);
+    Tint(Sprite_Performance[static_cast<std::size_t>(performance)], kOptionGreen);
 
   SwitchSprite(Sprite_ONOFF_SFX_BGM, "bgmoff");
   SwitchSprite(Sprite_ONOFF_SFX_EFFECT, "effectoff");
   SwitchSprite(Sprite_ONOFF_BONE, "Bone");
 
-  const engine::Color autoSkill = Settings::GetInt("autoskill") != 0 ? kGreen : kGrey;
+  const engine::Color autoSkill = Settings::GetInt("autoskill") != 0 ? kOptionGreen : kOptionGrey;
   Tint(Sprite_Auto_Skill, autoSkill);
   Tint(Label_Auto_Skill, autoSkill);
   Tint(Sprite_Auto_Skill_Option, autoSkill);
 
   const std::int32_t speed = Settings::GetInt("play15x");
-  const engine::Color speedColour = speed == 1 ? kGreen : speed == 2 ? kCyan : kGrey;
+  const engine::Color speedColour = speed == 1 ? kOptionGreen : speed == 2 ? kCyan : kOptionGrey;
   Tint(Sprite_15x_Play_Sprite, speedColour);
   Tint(Sprite_15x_Play_Text, speedColour);
   if (Sprite_15x_Play_Text) Sprite_15x_Play_Text->SetText(speed == 2 ? "2.0X" : "1.5X");
-  for (auto& sprite : Sprite_Onoff_Spd_Option) Tint(sprite, kGrey);
+  for (auto& sprite : Sprite_Onoff_Spd_Option) Tint(sprite, kOptionGrey);
   if (speed >= 0 && static_cast<std::size_t>(speed) < Sprite_Onoff_Spd_Option.size())
-    Tint(Sprite_Onoff_Spd_Option[static_cast<std::size_t>(speed)], kGreen);
+    Tint(Sprite_Onoff_Spd_Option[static_cast<std::size_t>(speed)], kOptionGreen);
 }
 
 void GameScript_Option_Game::SetUI_Option() {
   for (auto& marker : OB_AUTO_POTION_UI) Show(marker, false);
-  const engine::Color move = Settings::GetInt("auto_move") != 0 ? kGreen : kWhite;
+  const engine::Color move = Settings::GetInt("auto_move") != 0 ? kOptionGreen : kWhite;
   Tint(Sprite_Auto_Move, move);
   Tint(Sprite_Auto_Move_Icon, move);
   Tint(Sprite_Auto_Move_Text, move);
   const bool autoPotion = Settings::GetInt("auto_potion") != 0;
-  const engine::Color potion = autoPotion ? kGreen : kWhite;
+  const engine::Color potion = autoPotion ? kOptionGreen : kWhite;
   Tint(Sprite_Auto_Potion, potion);
   Tint(Sprite_Auto_Potion_Icon, potion);
   Tint(Sprite_Auto_Potion_Text, potion);
@@ -371,7 +360,7 @@ void GameScript_Option_Game::SetUI_WideCam() {
   const float size = Cam_Size(wide);
   if (size == 0) return;
   if (Cam_2D) Cam_2D->SetOrthographicSize(size);
-  const engine::Color colour = wide == 0 ? kGrey : wide == 1 ? kGreen : kCyan;
+  const engine::Color colour = wide == 0 ? kOptionGrey : wide == 1 ? kOptionGreen : kCyan;
   for (auto& sprite : Sprite_CamView) Tint(sprite, colour);
   Tint(Label_CamView, colour);
   if (Label_CamView) Label_CamView->SetText(std::to_string(wide + 1));

@@ -25,6 +25,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -33,19 +34,9 @@
 
 GameScript_UI_Battle* GameScript_UI_Battle::instance = nullptr;
 
+using namespace engine::widgets;
+
 namespace {
-
-void Show(engine::Handle<engine::SceneObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-void Write(engine::Handle<engine::Label>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
-void Click() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
-}
 
 bool Unlocked() { return State_Manager::Input_Open(); }
 
@@ -110,7 +101,7 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
   if (DB_Dungeon_Manager::instance) {
     const std::string title = DB_Dungeon_Manager::instance->Get_String_Mode_Name(mode, stage, true, difficult);
     for (LabelRef* label : {&Label_Now_Stage_Top, &Label_Now_Stage, &Label_Now_Stage_Over, &Label_Now_Stage_Pause})
-      Write(*label, title);
+      Text(*label, title);
   }
   Show(UI_RUBY, false);
   if (UI_AVATOR) UI_AVATOR->Object().SetActive(false);
@@ -158,12 +149,12 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
 
 void GameScript_UI_Battle::Set10x_UI() {
   const std::int32_t n = DataBaseScript::instance ? DataBaseScript::instance->Get_AutoBattle_Numb() : 10;
-  Write(Label_AutoBattle_10x_btn, RulesText::UiOrEmpty(34) + " x" + std::to_string(n));
+  Text(Label_AutoBattle_10x_btn, RulesText::UiOrEmpty(34) + " x" + std::to_string(n));
   Show(LOCK_BTN_AUTOBATTLE_10X, RulesRecord::Get().INAPP[4] <= 0);
   const std::int32_t left = engine::Settings::GetInt("play10x");
   const bool repeating = left > 0;
   Show(UI_OB_10X_PLAY, repeating);
-  Write(Label_10x, repeating ? std::to_string(left) + " / " + std::to_string(n) : std::string());
+  Text(Label_10x, repeating ? std::to_string(left) + " / " + std::to_string(n) : std::string());
   Show(BTNS_CLEAR[0], !repeating);
   Show(BTNS_CLEAR[1], repeating);
 }
@@ -288,7 +279,7 @@ void GameScript_UI_Battle::toresume() {
   const float fight = GameScript_Option_Game::instance ? GameScript_Option_Game::instance->Time_Scale_Game : 1.0f;
   TimeScale::Set(fight, "GameScript_UI_Battle::toresume");
   d->UI_STATE = static_cast<std::int32_t>(IsWalking ? BattleState::WaveCleared : BattleState::Fight);
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_UI_Battle::Set_Tutorial(std::int32_t lv) {
@@ -301,7 +292,7 @@ void GameScript_UI_Battle::Set_Tutorial(std::int32_t lv) {
 void GameScript_UI_Battle::Leave_To(const char* scene, bool nextStage) {
   engine::Settings::SetInt("play10x", 0);
   TimeScale::Set(1.0f, "GameScript_UI_Battle::leave");
-  Click();
+  EffectManager_Click::Click();
   if (nextStage) engine::Settings::SetInt("STAGE", engine::Settings::GetInt("STAGE") + 1);
   engine::Scenes::Load(scene);
 }
@@ -329,7 +320,7 @@ void GameScript_UI_Battle::togiveup() {
 
 namespace {
 void To_Lobby_Page(GameScript_UI_Battle& screen, std::int32_t page) {
-  Click();
+  EffectManager_Click::Click();
   engine::Settings::SetInt("LOBBY_INVEN", page);
   screen.togiveup();
 }
@@ -367,7 +358,7 @@ void GameScript_UI_Battle::torestart_ticket() {
 
 void GameScript_UI_Battle::torestart_10x() {
   if (!Unlocked()) return;
-  Click();
+  EffectManager_Click::Click();
   engine::Settings::SetInt("auto_move", 1);
   const std::int32_t n = DataBaseScript::instance ? DataBaseScript::instance->Get_AutoBattle_Numb() : 10;
   engine::Settings::SetInt("play10x", n);
@@ -400,19 +391,19 @@ void GameScript_UI_Battle::tostart_auto_10x() {
 void GameScript_UI_Battle::toopen_infor() {
   Infor_State = 1;
   SetUI_Infor();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_UI_Battle::toopen_wp_pro() {
   Infor_State = 2;
   SetUI_Infor();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void GameScript_UI_Battle::toclose_infor() {
   Infor_State = 0;
   SetUI_Infor();
-  Click();
+  EffectManager_Click::Click();
 }
 
 // ---- The prize preview of the normal chapters
@@ -429,8 +420,8 @@ void GameScript_UI_Battle::SetUI_Start_Bot_Drop_Item_MODE_0() {
       (*icon)->SetSpriteName(c.icon);
       (*icon)->SetColor(c.tint);
     }
-    Write(Label_Bot_Drop_No[card], c.label);
-    Write(Label_Pause_Drop_No[card], c.label);
+    Text(Label_Bot_Drop_No[card], c.label);
+    Text(Label_Pause_Drop_No[card], c.label);
     Show(OB_Bot_Drop_Owned[card], c.owned);
     Show(OB_Pause_Drop_Owned[card], c.owned);
     if (Label_Pause_Drop_Persent[card]) {

@@ -22,6 +22,7 @@
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -29,11 +30,9 @@
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
 
-namespace {
+using namespace engine::widgets;
 
-void Show(engine::Handle<engine::SceneObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
+namespace {
 
 // How a clear of each mode counts: its ticket, its progress and its leaderboard.
 enum class Ticket { None, Saved, Daily };

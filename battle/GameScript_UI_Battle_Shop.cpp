@@ -14,16 +14,15 @@
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "core/AdService.h"
 
-namespace {
+using namespace engine::widgets;
 
-void Show(engine::Handle<engine::SceneObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
+namespace {
 
 // A full load of potion kind k: what the bag carries of it.
 std::int32_t Full_Potion(const DataBaseScript& db, std::int32_t k) {

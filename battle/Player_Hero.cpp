@@ -28,17 +28,16 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
 Player_Hero* Player_Hero::instance = nullptr;
 
-namespace {
+using namespace engine::widgets;
 
-void Show(engine::Handle<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
+namespace {
 
 const std::string& Entry(const ItemManager::TemplateList* list, std::int64_t index, const char* name) {
   static const std::string none;

@@ -10,13 +10,12 @@
 #include "engine/Templates.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteParticleEmitter.h"
+#include "engine/ui/Widgets.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-namespace {
+using namespace engine::widgets;
 
-void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+namespace {
 
 void Send(const engine::Handle<engine::SceneObject>& object, const char* message, const engine::Arg& arg = {}) {
   if (object) object->SendMessage(message, arg, engine::Receiver::Optional);

@@ -12,7 +12,7 @@
 #include "data/TableDictionary.h"
 #include "data/TableRecords.h"
 
-// Every table's dictionary is compiled once, in DataTables.cpp.
+// Every table's dictionary is compiled once, in the DataTables_*Rows.cpp files.
 extern template class TableDictionary<RefLanguage>;
 extern template class TableDictionary<RefInforText>;
 extern template class TableDictionary<RefWeapon>;

@@ -41,3 +41,7 @@ void EffectManager_Click::AudioPlay_Item_Up_Fail() { PlaySingle(AudioSound_ITEM_
 void EffectManager_Click::Click() {
   if (instance) instance->AudioPlay_Click(0);
 }
+
+void EffectManager_Click::Success() {
+  if (instance) instance->AudioPlay_Success(0);
+}

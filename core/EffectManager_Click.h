@@ -28,8 +28,9 @@ class EffectManager_Click : public SoundPlayer<EffectManager_Click> {
   void AudioPlay_Item_Up_Success();
   void AudioPlay_Item_Up_Fail();
 
-  // The button click (clip 0) of the live instance, when there is one.
+  // The button click and the success sound (clip 0) of the live instance, when there is one.
   static void Click();
+  static void Success();
 
  private:
   void PlaySingle(const std::string& clip);

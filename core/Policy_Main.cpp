@@ -15,6 +15,9 @@
 #include "engine/Settings.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Widgets.h"
+
+using namespace engine::widgets;
 
 namespace {
 
@@ -27,10 +30,6 @@ constexpr std::string_view ConsentCountries[] = {
     "gr", "nl", "dk", "de", "lv", "ro", "lu", "lt", "mt", "be", "bg", "se", "es", "sk", "is", "no",
     "si", "ie", "gb", "at", "it", "cz", "hr", "cy", "pt", "pl", "fr", "fi", "hu", "li", "ee",
 };
-
-void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
 
 bool Is_Upper_Of(std::string_view code, std::string_view lower) {
   if (code.size() != lower.size()) return false;

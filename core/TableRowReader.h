@@ -51,7 +51,7 @@ void ReadTableRow(std::span<const std::string_view> cells, TableDictionary<Recor
   }
 }
 
-// The reader of every shipped table is compiled once, in DataTables.cpp.
+// The reader of every shipped table is compiled once, in the DataTables_*Rows.cpp files.
 extern template void ReadTableRow<RefLanguage>(std::span<const std::string_view>, TableDictionary<RefLanguage>&);
 extern template void ReadTableRow<RefInforText>(std::span<const std::string_view>, TableDictionary<RefInforText>&);
 extern template void ReadTableRow<RefWeapon>(std::span<const std::string_view>, TableDictionary<RefWeapon>&);

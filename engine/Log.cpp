@@ -43,7 +43,7 @@ void Log::Error(std::string_view line) {
   Write("Error: " + std::string(line));
 }
 
-void Log::Open(const std::filesystem::path& file) {
+void Log::Open(const std::string& file) {
   auto& s = State();
   s.file.close();
   if (!file.empty()) s.file.open(file, std::ios::app | std::ios::binary);

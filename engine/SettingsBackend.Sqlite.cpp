@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "engine/SettingsBackend.h"
@@ -182,7 +183,7 @@ class SqliteSettings : public SettingsBackend {
 
 }  // namespace
 
-std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::filesystem::path& file) {
+std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::string& file) {
   return std::make_unique<SqliteSettings>(file);
 }
 

@@ -2,7 +2,6 @@
 // Where the settings store keeps its values between runs.
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,7 +42,7 @@ class SettingsBackend {
 // The player's store: an SQLite database (WAL mode) with one table
 // settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value). Throws SettingsError when the
 // file exists but cannot be opened or read as that database; it is then left untouched.
-std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::filesystem::path& file);
+std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::string& file);
 
 // Values kept in memory, as stored by the last flush; several backends may share one so a
 // test can "reopen" the store.

@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
@@ -19,16 +20,9 @@
 
 INVEN_UI_EQ_19* INVEN_UI_EQ_19::instance = nullptr;
 
-namespace {
+using namespace engine::widgets;
 
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Text(engine::Label* l, std::string text) {
-  if (l) l->SetText(std::move(text));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void INVEN_UI_EQ_19::OnCreate() {
   redrawLease_ = LobbyScreens::SetUI_This_Eq[19].Hold(this, [this] { SetUI_This(); });

@@ -9,6 +9,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
+#include "equipment/PanelKit.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -17,26 +19,11 @@
 
 INVEN_UI_EQ_ARTIFACT* INVEN_UI_EQ_ARTIFACT::instance = nullptr;
 
+using namespace panel_kit;
+
 namespace {
 
 constexpr std::int32_t kArtifact = 21;
-
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Text(engine::Label* l, std::string text) {
-  if (l) l->SetText(std::move(text));
-}
-void Tint(engine::Label* l, engine::Color c) {
-  if (l) l->SetColor(c);
-}
-void Tint(engine::Sprite* s, engine::Color c) {
-  if (s) s->SetColor(c);
-}
-template <class T>
-T* Entry(const SceneList<T>& list, std::int32_t k) {
-  return list.Has(k) ? list.At(k) : nullptr;
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/MethodTable.h"
+#include "engine/ui/Widgets.h"
 #include "equipment/BreakPopups.h"
 #include "engine/MethodTable.h"
 
@@ -14,15 +15,9 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesInstance.h"
 
+using namespace engine::widgets;
+
 namespace {
-
-void SetText(const engine::Handle<engine::Label>& label, std::string text) {
-  if (auto* l = label.Get()) l->SetText(std::move(text));
-}
-
-void SetSprite(const engine::Handle<engine::Sprite>& sprite, std::string name) {
-  if (auto* s = sprite.Get()) s->SetSpriteName(std::move(name));
-}
 
 std::string Plus(std::int32_t n) { return "+" + std::to_string(n); }
 
@@ -30,8 +25,8 @@ std::string Plus(std::int32_t n) { return "+" + std::to_string(n); }
 
 void Break_Eq_Message::Set_Eq(std::int32_t eq_type_, std::int32_t eq_index_, std::int32_t numb_) {
   const DB_Equipment_Manager& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-  SetSprite(Sprite_Eq, eq.Get_Sprite_Name_Equipment(eq_type_, eq_index_));
-  SetText(Label_Get_Numb, Plus(numb_));
+  Picture(Sprite_Eq, eq.Get_Sprite_Name_Equipment(eq_type_, eq_index_));
+  Text(Label_Get_Numb, Plus(numb_));
 }
 
 const engine::MethodTable* Break_Item_Message::Methods() const {
@@ -46,11 +41,11 @@ void Break_Item_Message::Set_Materials(std::vector<std::int32_t> getdata_) {
                        std::to_string(getdata_.size()));
     return;
   }
-  SetText(Label_Get_Numb[0], Plus(getdata_[0]));
-  SetSprite(Sprite_MAT1, "m" + std::to_string(getdata_[1]));
-  SetText(Label_Get_Numb[1], Plus(getdata_[2]));
-  SetSprite(Sprite_MAT2, "m" + std::to_string(getdata_[3]));
-  SetText(Label_Get_Numb[2], Plus(getdata_[4]));
+  Text(Label_Get_Numb[0], Plus(getdata_[0]));
+  Picture(Sprite_MAT1, "m" + std::to_string(getdata_[1]));
+  Text(Label_Get_Numb[1], Plus(getdata_[2]));
+  Picture(Sprite_MAT2, "m" + std::to_string(getdata_[3]));
+  Text(Label_Get_Numb[2], Plus(getdata_[4]));
 }
 
 void Break_Item_All_Message::Set_Materials(std::vector<std::int32_t> index_, std::vector<std::int32_t> numb_) {

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -16,22 +17,11 @@
 
 INVEN_UI_EQ_13* INVEN_UI_EQ_13::instance = nullptr;
 
+using namespace engine::widgets;
+
 namespace {
 
 constexpr std::int32_t kTabs = 3;
-
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Text(engine::Label* l, std::string text) {
-  if (l) l->SetText(std::move(text));
-}
-void Tint(engine::Label* l, engine::Color c) {
-  if (l) l->SetColor(c);
-}
-void Tint(engine::Sprite* s, engine::Color c) {
-  if (s) s->SetColor(c);
-}
 
 }  // namespace
 

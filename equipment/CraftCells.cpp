@@ -10,13 +10,18 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 
 Lobby_Craft_Manager* Lobby_Craft_Manager::instance = nullptr;
+
+using namespace rules_access;
+using namespace engine::widgets;
 
 namespace {
 
@@ -24,7 +29,6 @@ constexpr float kDimmed = 0.35f;
 constexpr engine::Color kEnough{0.6f, 1.0f, 0.4f, 1.0f};
 constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 const Database_Etc& Etc() { return RulesInstance(Database_Etc::instance, "Database_Etc"); }
 const GameData& Rec() { return DataManager::Instance()->gameData; }
 double Gold_Held() { return Lobby_Main::instance ? Lobby_Main::instance->Now_Gold() : 0.0; }
@@ -35,18 +39,6 @@ std::int32_t Material_Held(std::int32_t index) {
   return static_cast<std::int32_t>(r.Material_Have[index]);
 }
 
-void Text(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
-void Tint(const engine::Handle<engine::Label>& label, engine::Color c) {
-  if (engine::Label* l = label.Get()) l->SetColor(c);
-}
-void Tint(const engine::Handle<engine::Sprite>& sprite, engine::Color c) {
-  if (engine::Sprite* s = sprite.Get()) s->SetColor(c);
-}
-void Icon(const engine::Handle<engine::Sprite>& sprite, std::string name) {
-  if (engine::Sprite* s = sprite.Get()) s->SetSpriteName(std::move(name));
-}
 void Alpha(const engine::Handle<engine::Sprite>& sprite, bool armed) {
   if (engine::Sprite* s = sprite.Get()) s->SetAlpha(armed ? 1.0f : kDimmed);
 }
@@ -98,7 +90,7 @@ void Btn_Equipment_Craft::SetUI() {
   Value_Now_Gold = Gold_Held();
   for (std::size_t k = 0; k < 2; ++k) {
     Value_Now[k] = Material_Held(Need_Mat_Index[k]);
-    Icon(Sprite_Need_Mat[k], "m" + std::to_string(Need_Mat_Index[k]));
+    Picture(Sprite_Need_Mat[k], "m" + std::to_string(Need_Mat_Index[k]));
     Text(Label_Craft_Need_Mat[k], Etc().Get_String_Craft_Numbers(Value_Now[k], Value_Need[k]));
   }
   Text(Label_Craft_Price, rules.Get_String_Number_Gold(Value_Need_Gold));
@@ -133,7 +125,7 @@ const engine::MethodTable* Btn_Eq_All_Craft::Methods() const {
 }
 
 void Btn_Eq_All_Craft::SetUI() {
-  Icon(Sprite_Icon_Craft_Eq, "eq_" + std::to_string(Eq_Type));
+  Picture(Sprite_Icon_Craft_Eq, "eq_" + std::to_string(Eq_Type));
   const DataBaseScript& rules = Rules();
   const EquipmentRecipe recipe = rules.GetData_Craft_Eq_by_Type(Eq_Type, Craft_Rare);
   Need_Mat_Index = {recipe[0], recipe[2]};
@@ -142,7 +134,7 @@ void Btn_Eq_All_Craft::SetUI() {
   Value_Now_Gold = Gold_Held();
   for (std::size_t k = 0; k < 2; ++k) {
     Value_Now[k] = Material_Held(Need_Mat_Index[k]);
-    Icon(Sprite_Need_Mat[k], "m" + std::to_string(Need_Mat_Index[k]));
+    Picture(Sprite_Need_Mat[k], "m" + std::to_string(Need_Mat_Index[k]));
     Text(Label_Craft_Need_Mat[k], Etc().Get_String_Craft_Numbers(Value_Now[k], Value_Need[k]));
     Tint(Sprite_Color_Need_Mat1[k], rules.Get_Color_Material(Need_Mat_Index[0]));
     Tint(Sprite_Color_Need_Mat2[k], rules.Get_Color_Material(Need_Mat_Index[1]));
@@ -191,8 +183,8 @@ void Btn_Material_Craft::SetUI() {
   Value_Now_Gold = Gold_Held();
   Value_Now = Material_Held(Need_Mat_Index);
   Value_End_Now = Material_Held(End_Mat_Index);
-  Icon(Sprite_Need_Mat, "m" + std::to_string(Need_Mat_Index));
-  Icon(Sprite_End_Mat, "m" + std::to_string(End_Mat_Index));
+  Picture(Sprite_Need_Mat, "m" + std::to_string(Need_Mat_Index));
+  Picture(Sprite_End_Mat, "m" + std::to_string(End_Mat_Index));
   Text(Label_Craft_Price, rules.Get_String_Number_Gold(Value_Need_Gold));
   Tint(Label_Craft_Price, Value_Need_Gold <= Value_Now_Gold ? kEnough : kShort);
   Text(Label_Craft_Need_Mat, Etc().Get_String_Craft_Numbers(Value_Now, Value_Need));
@@ -228,8 +220,8 @@ void Btn_Card_Craft::SetUI() {
   End_Mat_Numb = recipe[3];
   const GameData& r = Rec();
   Value_Now = Need_Mat_Index >= 0 && Need_Mat_Index < r.Box_Have.Length() ? r.Box_Have[Need_Mat_Index] : 0;
-  Icon(Sprite_Need_Mat, "box_" + std::to_string(Need_Mat_Index));
-  Icon(Sprite_End_Mat, "box_" + std::to_string(End_Mat_Index));
+  Picture(Sprite_Need_Mat, "box_" + std::to_string(Need_Mat_Index));
+  Picture(Sprite_End_Mat, "box_" + std::to_string(End_Mat_Index));
   Text(Label_Craft_Need_Mat, Etc().Get_String_Craft_Numbers(Value_Now, Need_Mat_Numb));
   Text(Label_Craft_End_Mat, "x" + std::to_string(End_Mat_Numb));
   CheckBtn();
@@ -301,22 +293,22 @@ void Btn_Material::SetUI() {
   };
   if (Bool_Material) {
     Have_Numb = held(r.Material_Have);
-    Icon(Sprite_Icon, "m" + std::to_string(Final_Index));
+    Picture(Sprite_Icon, "m" + std::to_string(Final_Index));
     frames(Rules().Get_Color_Material(Final_Index));
   }
   if (Bool_Piece_Wp) {
     Have_Numb = held(r.Wp_Break_Soul);
-    Icon(Sprite_Icon, eq.Get_Sprite_Name_Equipment(1, Final_Index));
+    Picture(Sprite_Icon, eq.Get_Sprite_Name_Equipment(1, Final_Index));
     frames(eq.Get_Color_Equipment(1, Final_Index));
   }
   if (Bool_Piece_Sd) {
     Have_Numb = held(r.Sd_Break_Soul);
-    Icon(Sprite_Icon, eq.Get_Sprite_Name_Equipment(2, Final_Index));
+    Picture(Sprite_Icon, eq.Get_Sprite_Name_Equipment(2, Final_Index));
     frames(eq.Get_Color_Equipment(2, Final_Index));
   }
   if (Bool_Piece_Avator) {
     Have_Numb = held(r.Avator_Piece);
-    Icon(Sprite_Icon, eq.Get_Sprite_Name_Equipment(16, Final_Index));
+    Picture(Sprite_Icon, eq.Get_Sprite_Name_Equipment(16, Final_Index));
     frames(eq.Get_Color_Equipment(16, Final_Index));
   }
   Text(Label_no, "no." + std::to_string(Final_Index));

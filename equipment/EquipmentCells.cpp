@@ -8,6 +8,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -55,27 +56,19 @@ const T kCell19 {19, false, false, T::Count::Have,     T::Plus::Empty,     0.7f,
 const T kCellEq {9,  true,  true,  T::Count::Copies,   T::Plus::Plus,      0.3f, false, false, T::Colour::Equipment};
 // clang-format on
 
+using namespace engine::widgets;
+
 namespace {
 
-constexpr engine::Color kGreen{0, 1, 0, 1};
-
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Text(engine::Label* label, std::string text, engine::Color colour = engine::Color::White(), bool tint = false) {
-  if (!label) return;
-  label->SetText(std::move(text));
-  if (tint) label->SetColor(colour);
-}
 void Number(engine::Label* label, std::int32_t n) { Text(label, n > 0 ? std::to_string(n) : ""); }
 // "Lv." and the level in white; "Lv.Max" in green at the top; empty at level 0.
 void Level(engine::Label* label, std::int32_t level, std::int32_t max) {
   if (level == 0)
     Text(label, "");
   else if (level >= max)
-    Text(label, "Lv.Max", kGreen, true);
+    Text(label, "Lv.Max", kGreen);
   else
-    Text(label, "Lv." + std::to_string(level), engine::Color::White(), true);
+    Text(label, "Lv." + std::to_string(level), engine::Color::White());
 }
 
 }  // namespace

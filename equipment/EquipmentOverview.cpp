@@ -11,32 +11,20 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
+#include "equipment/PanelKit.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
+using namespace panel_kit;
+
 namespace {
 
-constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 
-template <class T>
-T* Entry(const SceneList<T>& list, std::int32_t k) {
-  return list.Has(k) ? list.At(k) : nullptr;
-}
-void Show(engine::Sprite* s, bool on) {
-  if (s) s->Object().SetActive(on);
-}
-void Text(engine::Label* l, std::string text) {
-  if (l) l->SetText(std::move(text));
-}
-void Text(engine::Label* l, std::string text, engine::Color c) {
-  if (!l) return;
-  l->SetText(std::move(text));
-  l->SetColor(c);
-}
 std::string Int(std::int64_t n) { return std::to_string(n); }
 // A float as the sheet writes it: up to seven significant digits, no trailing zeros.
 std::string Real(float value) { return NumberFormat::General(value); }

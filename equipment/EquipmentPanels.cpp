@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
@@ -39,31 +40,9 @@ INVEN_UI_EQ_7* INVEN_UI_EQ_7::instance = nullptr;
 INVEN_UI_EQ_8* INVEN_UI_EQ_8::instance = nullptr;
 INVEN_UI_EQ_11* INVEN_UI_EQ_11::instance = nullptr;
 
-namespace {
+using namespace engine::widgets;
 
-constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
-constexpr engine::Color kGreen{0, 1, 0, 1};
-
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Text(engine::Label* l, std::string text) {
-  if (l) l->SetText(std::move(text));
-}
-void Tint(engine::Label* l, engine::Color c) {
-  if (l) l->SetColor(c);
-}
-void Tint(engine::Sprite* s, engine::Color c) {
-  if (s) s->SetColor(c);
-}
-void Picture(engine::Sprite* s, const std::string& name) {
-  if (s) s->SetSpriteName(name);
-}
-void Alpha(engine::Sprite* s, float a) {
-  if (s) s->SetAlpha(a);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 EquipmentPanel::EquipmentPanel(const EquipmentPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 

@@ -10,6 +10,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -17,14 +18,10 @@
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 
+using namespace engine::widgets;
+
 namespace {
 
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Text(engine::Label* label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
 engine::Sprite* Frame(const SceneList<engine::Sprite>& frames, std::int32_t k) {
   return frames.Has(k) ? frames.At(k) : nullptr;
 }

@@ -18,20 +18,21 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/EquipmentUpHooks.h"
 #include "equipment/CraftCells.h"
+#include "equipment/PanelKit.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
+
+using namespace rules_access;
+
+using namespace panel_kit;
 
 namespace {
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 GameData& Rec() { return DataManager::Instance()->gameData; }
-
-void Sound(void (EffectManager_Click::*play)(std::int32_t)) {
-  if (EffectManager_Click* click = EffectManager_Click::instance) (click->*play)(0);
-}
 
 // Rarities above 3 need the game-services sign-in: without it the player is told and the
 // sign-in starts; nothing is tested or paid.

@@ -18,19 +18,17 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "core/AdService.h"
+
+using namespace rules_access;
 
 namespace {
 
 constexpr std::int32_t kShownKinds = 4;
 constexpr std::int32_t kChargedKinds = 3;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-
-void Click() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
-}
 void Buy_Sound() {
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Buy(0);
 }
@@ -66,7 +64,7 @@ void Lobby_Main::tobag_potion(std::int32_t numb_) {
   POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], 1);
   SAVE_DATA(false);
   SetUI_Potion();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::tobag_potion_all(std::int32_t numb_) {
@@ -76,7 +74,7 @@ void Lobby_Main::tobag_potion_all(std::int32_t numb_) {
   POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], room);
   SAVE_DATA(false);
   SetUI_Potion();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::towarehouse_potion(std::int32_t numb_) {
@@ -86,7 +84,7 @@ void Lobby_Main::towarehouse_potion(std::int32_t numb_) {
   have = amounts::Pay(have, 1);
   SAVE_DATA(false);
   SetUI_Potion();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::towarehouse_potion_all(std::int32_t numb_) {
@@ -96,7 +94,7 @@ void Lobby_Main::towarehouse_potion_all(std::int32_t numb_) {
   have = 0;
   SAVE_DATA(false);
   SetUI_Potion();
-  Click();
+  EffectManager_Click::Click();
 }
 
 // ---- Buying ----
@@ -149,7 +147,7 @@ void Lobby_Main::tobuy_potion_full_gem() {
 void Lobby_Main::tobuy_potion_full_ads() {
   if (!State_Manager::Input_Open()) return;
   if (!Rules().Can_Buy_Full_Charge_Potion()) return;
-  Click();
+  EffectManager_Click::Click();
   Request_Potion_Video();
 }
 

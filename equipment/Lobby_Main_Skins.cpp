@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "equipment/SkinList.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
@@ -21,24 +22,9 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-namespace {
+using namespace engine::widgets;
 
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Text(engine::Label* l, std::string text, Color colour) {
-  if (!l) return;
-  l->SetText(std::move(text));
-  l->SetColor(colour);
-}
-void Picture(engine::Sprite* s, std::string name, Color colour) {
-  if (!s) return;
-  s->SetSpriteName(std::move(name));
-  s->SetColor(colour);
-}
-void Tint(engine::Sprite* s, Color colour) {
-  if (s) s->SetColor(colour);
-}
+namespace {
 
 // The eight abilities of a skin row, in the detail's row order.
 std::array<std::int32_t, 8> Abilities(const RefSkin& row) {

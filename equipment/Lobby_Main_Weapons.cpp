@@ -88,10 +88,6 @@ std::int32_t Entry(const Lobby_Main& lobby, const ListRow& row, const PackedList
   return -1;
 }
 
-void Sound(void (EffectManager_Click::*sound)(std::int32_t)) {
-  if (EffectManager_Click* click = EffectManager_Click::instance) (click->*sound)(0);
-}
-
 void Redraw(Lobby_Main& lobby, const ListRow& row) {
   if (row.type == 1)
     lobby.SetUI_Weapon();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AdService.h"
+#include "core/Amounts.h"
 #include "core/BGM_MANAGER.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
@@ -31,6 +32,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyBackKey.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Enemy.h"
@@ -39,21 +41,22 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/Random_Manager.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
 Game_Option* Game_Option::instance = nullptr;
 
+using namespace rules_access;
+using namespace engine::widgets;
+
 namespace {
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-bool InputOpen() { return State_Manager::Input_Open(); }
 void SetInputOpen(bool open) {
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = open;
 }
-// The panel's own click, and the lobby's button sound.
-void Click() { EffectManager_Click::Click(); }
+// The lobby's button sound (the panel's own click is EffectManager_Click::Click).
 void LobbyClick() {
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Game_Option"))
     effects->AudioPlay_Click(0);
@@ -63,15 +66,6 @@ void Message(const std::string& text, std::int32_t style) {
     effects->SystemMessage(text, style);
 }
 bool SignedIn() { return SocialManager::instance && SocialManager::instance->Logined(); }
-void SetSprite(const engine::Handle<engine::Sprite>& sprite, const std::string& name) {
-  if (engine::Sprite* s = sprite.Get()) s->SetSpriteName(name);
-}
-void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
-  if (engine::Label* l = label.Get()) l->SetText(text);
-}
-void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
 std::int32_t Overlay() { return Lobby_Main::instance ? Lobby_Main::instance->UI_STATE_ALL : 0; }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
@@ -93,13 +87,13 @@ void Game_Option::Flip(const char* key) {
 void Game_Option::Toggle(const char* key) {
   Flip(key);
   SetUI_Option();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Game_Option::Lobby_Attack_On() {
   engine::Settings::SetInt("LOBBY_ATTACK", 1);
   if (Game_Option* panel = SceneService(instance, "Game_Option", "Lobby level-up")) panel->SetUI_Option();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Game_Option::Set_Overlay(std::int32_t state) {
@@ -239,9 +233,9 @@ void Game_Option::SetUI() {
 
 void Game_Option::SetUI_Option() {
   const GameData& record = RulesRecord::Get();
-  SetText(Label_Player_Name, record.UserName.value_or(""));
-  SetText(Label_UserId, record.User_ID.value_or(""));
-  SetText(Label_Version, Global_GameData::instance ? Global_GameData::instance->Version_by_Device : "");
+  Text(Label_Player_Name, record.UserName.value_or(""));
+  Text(Label_UserId, record.User_ID.value_or(""));
+  Text(Label_Version, Global_GameData::instance ? Global_GameData::instance->Version_by_Device : "");
   Show(OB_TESTMODE, false);
 
   auto pick = [](const Sprites& sprites, std::int32_t chosen) {
@@ -253,7 +247,7 @@ void Game_Option::SetUI_Option() {
   pick(Language_Selected, engine::Settings::GetInt("Language", 0));
 
   auto onWhenZero = [](const engine::Handle<engine::Sprite>& sprite, const char* key) {
-    SetSprite(sprite, engine::Settings::GetInt(key, 0) == 0 ? "BTN_B_ON" : "BTN_B_OFF");
+    Picture(sprite, engine::Settings::GetInt(key, 0) == 0 ? "BTN_B_ON" : "BTN_B_OFF");
   };
   onWhenZero(Sprite_ONOFF_EFFECT2D, "effect2d");
   onWhenZero(Sprite_ONOFF_TEXT1, "texton");
@@ -262,10 +256,9 @@ void Game_Option::SetUI_Option() {
   onWhenZero(Sprite_ONOFF_SFX_BGM, "bgmoff");
   onWhenZero(Sprite_ONOFF_SFX_EFFECT, "effectoff");
   const char* attack = engine::Settings::GetInt("LOBBY_ATTACK", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF";
-  SetSprite(Sprite_AutoAttack, attack);
-  SetSprite(Sprite_AutoAttack_Sign, attack);
-  SetSprite(Sprite_AutoAttack_Enenmy,
-            engine::Settings::GetInt("LOBBY_ATTACK_ENEMY", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF");
+  Picture(Sprite_AutoAttack, attack);
+  Picture(Sprite_AutoAttack_Sign, attack);
+  Picture(Sprite_AutoAttack_Enenmy, engine::Settings::GetInt("LOBBY_ATTACK_ENEMY", 0) != 0 ? "BTN_B_ON" : "BTN_B_OFF");
 
   SetUI_WideCam();
   Show(OB_WEATHER, engine::Settings::GetInt("Ef_Weather", 0) == 0);
@@ -280,7 +273,7 @@ void Game_Option::SetUI_WideCam() {
   const std::int32_t wide = engine::Settings::GetInt("WideCam", 0);
   if (wide < 0 || wide > 4) return;
   const Step& step = kSteps[wide];
-  SetText(Label_WideCam, std::to_string(wide + 1));
+  Text(Label_WideCam, std::to_string(wide + 1));
   if (engine::Sprite* s = Sprite_ONOFF_Wide.Get()) {
     const DataBaseScript& rules = Rules();
     const std::string colour = step.colour;
@@ -316,11 +309,11 @@ void Game_Option::SetUI_Stream() {
     Time_Cloud_Last = 0;
     SetUI_Cloud_ONOFF();
   }
-  SetText(Label_CLOUD_Delay_Time, Rules().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
+  Text(Label_CLOUD_Delay_Time, Rules().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {
-  SetText(Label_SavedTime, SocialManager::instance ? SocialManager::instance->Get_String_Saved_Time() : "");
+  Text(Label_SavedTime, SocialManager::instance ? SocialManager::instance->Get_String_Saved_Time() : "");
 }
 
 void Game_Option::Start_Score_Rank_Load() {
@@ -334,18 +327,18 @@ void Game_Option::SetUI_Score_Rank() {
   const DataBaseScript& rules = Rules();
   const std::string power = rules.Get_String_Number_Gold(rules.Get_Total_Power());
   const std::string title = RulesText::UiOrEmpty(714);
-  SetText(Label_Power_Rank, title + ":" + power);
+  Text(Label_Power_Rank, title + ":" + power);
   std::string line = title + " : " + power;
   if (SocialManager* social = SocialManager::instance)
     if (social->Bool_Get_Score_Rank) line += " (" + social->Get_String_Rank_Score() + ")";
-  SetText(Label_Player_Power, line);
+  Text(Label_Player_Power, line);
   const std::int32_t grade = RulesRecord::Get().Now_Advanturer;
   if (engine::Label* l = Label_Player_Advanturer.Get()) {
     l->SetText(RulesText::UiOrEmpty(1018) + " : " + rules.Get_String_Advanturer_Grade(grade));
     l->SetColor(rules.Get_Color_Advanturer_Grade(grade));
   }
   if (DB_Equipment_Manager* eq = DB_Equipment_Manager::instance)
-    SetSprite(Sprite_Player_Adv, eq->Get_Sprite_Name_Equipment(19, grade));
+    Picture(Sprite_Player_Adv, eq->Get_Sprite_Name_Equipment(19, grade));
 }
 
 void Game_Option::SetUI_Once() {
@@ -360,8 +353,8 @@ void Game_Option::SetUI_Once() {
     record.Logined_Once = true;
     if (DataManager* data = DataManager::Instance()) data->SaveData();
   }
-  SetText(Label_Player_Name, record.UserName.value_or(""));
-  SetText(Label_UserId, record.User_ID.value_or(""));
+  Text(Label_Player_Name, record.UserName.value_or(""));
+  Text(Label_UserId, record.User_ID.value_or(""));
 }
 
 void Game_Option::Social_Rank_Go() {
@@ -415,7 +408,7 @@ void Game_Option::Btn_Fps(std::int32_t numb_) {
   engine::Settings::SetInt("Performance", numb_);
   Rules().Set_Quality_Setting(numb_);
   SetUI_Option();
-  Click();
+  EffectManager_Click::Click();
 }
 
 // The language list is indexed by the language number: one outside it is ignored.
@@ -424,7 +417,7 @@ void Game_Option::BTN_LANGUAGE(std::int32_t i) {
     engine::Log::Error("Game_Option: no language " + std::to_string(i) + "; the language stays");
     return;
   }
-  Click();
+  EffectManager_Click::Click();
   engine::Settings::SetInt("Language", i);
   Reload_Lobby();
 }
@@ -449,24 +442,24 @@ void Game_Option::toleader() {
 
 void Game_Option::to_s_save() {
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudSavePanel));
-  Click();
+  EffectManager_Click::Click();
   if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::to_s_load() {
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudLoadPanel));
-  Click();
+  EffectManager_Click::Click();
   if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::tox() {
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Game_Option::tox_close() {
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Game_Option::tox_exit() {
@@ -502,8 +495,8 @@ void Game_Option::toreset() {
 // Developer button: bound in no shipped scene.
 void Game_Option::totest() {
   GameData& record = RulesRecord::Get();
-  record.gem += 10000;
-  for (std::int32_t k = 0; k < 3; k++) record.Now_Ticket[k] += 2;
+  record.gem = amounts::Grow(record.gem, 10000);
+  for (std::int32_t k = 0; k < 3; k++) record.Now_Ticket[k] = amounts::Grow(record.Now_Ticket[k], 2);
   record.gold = 1000000;
   if (DataManager* data = DataManager::Instance()) data->SaveData();
   engine::Scenes::Load("GamePlay");
@@ -523,7 +516,7 @@ void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
 // ---- Every frame ----
 
 void Game_Option::CheckRay() {
-  if (!InputOpen() || !engine::Input::PointerPressed()) return;
+  if (!State_Manager::Input_Open() || !engine::Input::PointerPressed()) return;
   if (Overlay() != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView)) return;
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
@@ -535,15 +528,15 @@ void Game_Option::CheckRay() {
     hit->SendMessage("Click_Chest", engine::Arg{}, engine::Receiver::Optional);
   } else if (hit->Tag() == "POTION_UI") {
     if (Lobby_Main* lobby = Lobby_Main::instance) lobby->Open_Potion_Craft();
-    Click();
+    EffectManager_Click::Click();
   } else if (hit->Tag() == "AUTOATTACK_UI") {
     BTN_L_AUTOATTACK();
-    Click();
+    EffectManager_Click::Click();
   }
 }
 
 void Game_Option::Check_BackBtn() {
-  if (!InputOpen()) return;
+  if (!State_Manager::Input_Open()) return;
   Lobby_Main* lobby = Lobby_Main::instance;
   if (!lobby || !LobbyBackKey::Take()) return;
   using O = Lobby_Overlay_State;
@@ -596,8 +589,8 @@ engine::Routine Game_Option::Wait_Cloud_Answer() {
 }
 
 void Game_Option::tosave() {
-  if (!InputOpen()) return;
-  Click();
+  if (!State_Manager::Input_Open()) return;
+  EffectManager_Click::Click();
   if (!SignedIn()) {
     if (SocialManager* social = SocialManager::instance) social->Login_Go();
     return;
@@ -631,7 +624,7 @@ void Game_Option::saveend_error() {
 }
 
 void Game_Option::toload() {
-  if (!InputOpen()) return;
+  if (!State_Manager::Input_Open()) return;
   if (!SignedIn()) {
     if (SocialManager* social = SocialManager::instance) social->Login_Go();
     return;

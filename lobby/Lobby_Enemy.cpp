@@ -12,21 +12,20 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/SpriteBlink.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
-namespace {
+using namespace rules_access;
+using namespace engine::widgets;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+namespace {
 
 void Trigger(const engine::Handle<engine::Animator>& a, const char* name) {
   if (engine::Animator* animator = a.Get()) animator->SetTrigger(name);
-}
-
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* object = o.Get()) object->SetActive(on);
 }
 
 void MakeAt(const std::string& name, engine::Vector3 at) {

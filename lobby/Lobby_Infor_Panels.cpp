@@ -1,4 +1,5 @@
 #include "core/DataTables.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Infor_Panels.h"
 
 #include <string>
@@ -13,26 +14,17 @@
 #include "engine/ui/Sprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
+using namespace rules_access;
+using namespace engine::widgets;
+
 namespace {
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 const Database_Sp& Abilities() { return RulesInstance(Database_Sp::instance, "Database_Sp"); }
 const DataTableManager& Tables() { return RulesInstance(DataTableManager::Instance, "DataTableManager"); }
-
-void SetText(engine::Label* label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void SetSprite(engine::Sprite* sprite, std::string name) {
-  if (sprite) sprite->SetSpriteName(std::move(name));
-}
-
-void SetGlow(engine::Sprite* glow, engine::Color colour) {
-  if (glow) glow->SetColor(colour);
-}
 
 // Ability numbers the list shows; 15 to 25 are kept as the scene has them.
 bool InAbilityList(std::int32_t i) { return (i >= 1 && i <= 14) || (i >= 26 && i <= 30); }
@@ -44,20 +36,20 @@ void Lobby_Infor_Data::SetUI_Enable() {
   const DataBaseScript& rules = Rules();
   const DataTables& tables = Tables().Tables();
 
-  SetSprite(Sprite_Hero.Get(), "h" + std::to_string(record.Equiped_Skin));
-  SetGlow(Sprite_Hero_Glow.Get(), rules.Get_Color_Star(tables.refSkin[record.Equiped_Skin].S_RARE));
+  Picture(Sprite_Hero.Get(), "h" + std::to_string(record.Equiped_Skin));
+  Tint(Sprite_Hero_Glow.Get(), rules.Get_Color_Star(tables.refSkin[record.Equiped_Skin].S_RARE));
 
   const std::int32_t weapon = record.Inven_Weapon_Index[0];
-  SetSprite(Sprite_Weapon.Get(), "wp_" + std::to_string(weapon));
-  SetGlow(Sprite_Wp_Glow.Get(), rules.Get_Color_Star(tables.refWeapon[weapon].ITEM_RARE).WithAlpha(0.3f));
+  Picture(Sprite_Weapon.Get(), "wp_" + std::to_string(weapon));
+  Tint(Sprite_Wp_Glow.Get(), rules.Get_Color_Star(tables.refWeapon[weapon].ITEM_RARE).WithAlpha(0.3f));
 
   const std::int32_t shield = record.Inven_Shield_Index[0];
-  SetSprite(Sprite_Shield.Get(), "sd_" + std::to_string(shield));
-  SetGlow(Sprite_Sd_Glow.Get(), rules.Get_Color_Star(tables.refShield[shield].ITEM_RARE).WithAlpha(0.3f));
+  Picture(Sprite_Shield.Get(), "sd_" + std::to_string(shield));
+  Tint(Sprite_Sd_Glow.Get(), rules.Get_Color_Star(tables.refShield[shield].ITEM_RARE).WithAlpha(0.3f));
 
   // No pet: the empty pet picture and no glow.
   const std::int32_t pet = record.Equiped_15_Pet;
-  SetSprite(Sprite_Pet.Get(), "eq_15_" + std::to_string(pet));
+  Picture(Sprite_Pet.Get(), "eq_15_" + std::to_string(pet));
   if (engine::Sprite* glow = Sprite_Pet_Glow.Get()) {
     glow->SetEnabled(pet != 0);
     if (pet != 0) glow->SetColor(rules.Get_Color_Star(tables.ref15Pet[pet].ITEM_RARE).WithAlpha(0.3f));
@@ -68,34 +60,34 @@ void Lobby_Infor_Data::SetUI_Enable() {
 void Lobby_Infor_Data_Property::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
-  SetText(Label_Gold.Get(), rules.Get_String_Number_Gold(record.gold));
-  SetText(Label_Gem.Get(), rules.Get_String_Number_Gold(record.gem));
-  SetText(Label_Ruby.Get(), rules.Get_String_Number_Gold(record.ruby));
-  for (std::int32_t i = 1; i <= 4; i++) SetText(Label_Ticket.At(i), std::to_string(record.Now_Ticket[i]));
+  Text(Label_Gold.Get(), rules.Get_String_Number_Gold(record.gold));
+  Text(Label_Gem.Get(), rules.Get_String_Number_Gold(record.gem));
+  Text(Label_Ruby.Get(), rules.Get_String_Number_Gold(record.ruby));
+  for (std::int32_t i = 1; i <= 4; i++) Text(Label_Ticket.At(i), std::to_string(record.Now_Ticket[i]));
   for (std::int32_t i = 11; i <= 25; i++)
-    SetText(Label_Material.At(i), rules.Get_String_Number_Gold(record.Material_Have[i]));
+    Text(Label_Material.At(i), rules.Get_String_Number_Gold(record.Material_Have[i]));
 }
 
 void Lobby_Infor_Honor::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
-  SetText(Label_Hero_Lv.Get(), std::to_string(record.playerLevel));
-  SetText(Label_playtime.Get(), Rules().SecondToTime_3(engine::TruncToInt(record.Infor_PlayTime)));
-  SetText(Label_huntedmonster.Get(), std::to_string(record.Infor_KillMonster));
-  SetText(Label_stageclear.Get(), std::to_string(record.Infor_ClearNumber));
+  Text(Label_Hero_Lv.Get(), std::to_string(record.playerLevel));
+  Text(Label_playtime.Get(), Rules().SecondToTime_3(engine::TruncToInt(record.Infor_PlayTime)));
+  Text(Label_huntedmonster.Get(), std::to_string(record.Infor_KillMonster));
+  Text(Label_stageclear.Get(), std::to_string(record.Infor_ClearNumber));
 }
 
 void Lobby_Sp_Infor::SetUI_Enable() {
   const Database_Sp& sp = Abilities();
-  SetSprite(Sprite_Icon_Sp.Get(), sp.Get_Sprite_Name_Sp(Sp_Index));
-  SetText(Label_Sp_Name.Get(), sp.Get_Name_Sp(Sp_Index));
-  SetText(Label_Sp_Value.Get(), sp.Get_Name_Sp_Value(Sp_Index));
+  Picture(Sprite_Icon_Sp.Get(), sp.Get_Sprite_Name_Sp(Sp_Index));
+  Text(Label_Sp_Name.Get(), sp.Get_Name_Sp(Sp_Index));
+  Text(Label_Sp_Value.Get(), sp.Get_Name_Sp_Value(Sp_Index));
 }
 
 void Lobby_Turret_Sp_Infor::SetUI_Enable() {
   const Database_Sp& sp = Abilities();
   for (std::int32_t i = 1; i <= 30; i++) {
     if (!InAbilityList(i)) continue;
-    SetText(Label_Sp_Name.At(i), sp.Get_Name_Sp(i));
-    SetText(Label_Sp_Value.At(i), sp.Get_Name_Sp_Value(i));
+    Text(Label_Sp_Name.At(i), sp.Get_Name_Sp(i));
+    Text(Label_Sp_Value.At(i), sp.Get_Name_Sp_Value(i));
   }
 }

@@ -18,13 +18,14 @@
 #include "engine/animation/Animator.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-namespace {
+using namespace rules_access;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+namespace {
 
 IAttack* Attack_Of(engine::SceneObject* area) {
   if (!area) return nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/ItemManager.h"
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/SceneService.h"
@@ -20,16 +21,14 @@
 #include "lobby/Lobby_Main.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-namespace {
+using namespace rules_access;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-const Unlock_Lv_Manager& Unlock() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
-
-}  // namespace
+namespace {}  // namespace
 
 // The experience check of the lobby's entry: a hero whose saved experience reached the need of
 // his level levels up once; at the top level the experience is dropped; otherwise the entry
@@ -63,7 +62,7 @@ void Lobby_Main::Level_Up() {
   const DataBaseScript& rules = Rules();
   const Unlock_Lv_Manager& unlock = Unlock();
   const std::int32_t old = record.playerLevel;
-  record.playerLevel = old + 1;
+  record.playerLevel = amounts::Grow(old, 1);
   // Experience beyond the need is not carried over.
   record.playerExp = 0;
   const std::int32_t level = record.playerLevel;
@@ -120,7 +119,8 @@ engine::Routine Lobby_Main::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
 }
 
 void Lobby_Main::Get_Exp(std::int32_t Get_Exp_ins_) {
-  RulesRecord::Get().playerExp += Get_Exp_ins_;
+  double& exp = RulesRecord::Get().playerExp;
+  exp = amounts::Grow(exp, Get_Exp_ins_);
   SAVE_DATA(false);
   SetUI_Infor_Char();
   Check_Exp();

@@ -20,17 +20,17 @@
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 
+using namespace rules_access;
+
 namespace {
 
 bool Locked() { return !State_Manager::Input_Open(); }
-void Click() { EffectManager_Click::Click(); }
-
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 
 // Hides every entry of a list, then shows the one of the state (none when out of range).
 void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
@@ -233,14 +233,14 @@ void Lobby_Main::SelectBot_BTN(std::int32_t numb_) {
 void Lobby_Main::OpenUI() {
   if (Locked()) return;
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::CloseUI() {
   if (Locked()) return;
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::toselect_type_0(std::int32_t numb_) {
@@ -256,7 +256,7 @@ void Lobby_Main::toselect_type_0(std::int32_t numb_) {
   }
   LobbyScreens::Check_Red_Icon();
   SetUI_Eq(numb_);
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::toselect_type_0_wp(std::int32_t numb) {
@@ -274,13 +274,13 @@ void Lobby_Main::select_tap_top_equipment(std::int32_t numb_) {
   if (Locked()) return;
   UI_STATE_0 = numb_;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::totap_type_0(std::int32_t numb_) {
   UI_STATE_0_TYPE = numb_;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 // The carousel's arrows are hidden at its ends; a step past an end is ignored all the same.
@@ -288,42 +288,42 @@ void Lobby_Main::toright_type_0() {
   if (UI_STATE_0_TYPE + 1 >= UI_INVENS_0_TYPE.Length()) return;
   UI_STATE_0_TYPE++;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::toleft_type_0() {
   if (UI_STATE_0_TYPE <= 0) return;
   UI_STATE_0_TYPE--;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::toright_stat_infor() {
   if (UI_STATE_STAT_INFOR >= UI_INVENS_STAT_INFOR.Length() - 1) return;
   UI_STATE_STAT_INFOR++;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::toleft_stat_infor() {
   if (UI_STATE_STAT_INFOR <= 0) return;
   UI_STATE_STAT_INFOR--;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::toselect_potion_tap_open() {
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
   UI_STATE_3_POTION = 3;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::toselect_skin_tap_open() {
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
   UI_STATE_1_HERO = 1;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Main::Open_Potion_Craft() {
@@ -338,7 +338,7 @@ void Lobby_Main::Select_Tap(std::int32_t Lobby_Main::*state, std::int32_t numb_)
   if (Locked()) return;
   this->*state = numb_;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 #define LOBBY_SELECTOR(name, field) \
@@ -400,7 +400,7 @@ void Lobby_Main::select_tap_1_2(std::int32_t numb_) {
   UI_STATE_1_2_MERGE = numb_;
   SetUI();
   LobbyScreens::toreset_skin_mix();
-  Click();
+  EffectManager_Click::Click();
 }
 
 // The shop's first tab starts on its first sub-tab.
@@ -409,7 +409,7 @@ void Lobby_Main::select_tap_4(std::int32_t numb_) {
   UI_STATE_4_SHOP = numb_;
   if (numb_ == 0) UI_STATE_4_1 = 0;
   SetUI();
-  Click();
+  EffectManager_Click::Click();
 }
 
 // ---- Shortcuts ----
@@ -508,14 +508,14 @@ void Lobby_Main::Load_Scene_Flushed(const char* scene) {
 
 void Lobby_Main::toworld() {
   if (Locked()) return;
-  Click();
+  EffectManager_Click::Click();
   Load_Scene_Flushed("8_Loading_tomap");
 }
 
 void Lobby_Main::toworld_with_type(std::int32_t numb_) {
   if (Locked()) return;
   engine::Settings::SetInt("LOBBY_MODE_SELECT", numb_);
-  Click();
+  EffectManager_Click::Click();
   Load_Scene_Flushed("8_Loading_tomap");
 }
 

@@ -19,12 +19,13 @@
 #include "lobby/Lobby_Main.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
-namespace {
+using namespace rules_access;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+namespace {
 
 std::int32_t Whole(double amount) { return engine::TruncToInt(amount); }
 

@@ -17,16 +17,18 @@
 #include "lobby/LobbyBackKey.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
+
+using namespace rules_access;
 
 namespace {
 
 void SetInputOpen(bool open) {
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = open;
 }
-const Unlock_Lv_Manager& Unlock() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
 std::int32_t HeroLevel() { return RulesRecord::Get().playerLevel; }
 
 }  // namespace

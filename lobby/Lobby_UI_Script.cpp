@@ -14,10 +14,12 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
@@ -26,19 +28,17 @@
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
 
+using namespace rules_access;
+using namespace engine::widgets;
+
 namespace {
 
 using Object = Lobby_UI_Script::Object;
 using Objects = Lobby_UI_Script::Objects;
 using Flags = Lobby_UI_Script::Flags;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-const Unlock_Lv_Manager& Unlock() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
 DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
 
-void Show(const Object& o, bool shown) {
-  if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
-}
 // An entry of a scene list; a list the scene left empty has no such badge at all.
 engine::SceneObject* Entry(const Objects& list, std::int32_t i) { return list.Length() ? list.At(i) : nullptr; }
 void ShowAt(const Objects& list, std::int32_t i, bool shown) {
@@ -83,14 +83,14 @@ void SetEach(const Objects& list, const Flags& flags) {
   });
 }
 
-double Whole(double count) { return static_cast<double>(static_cast<std::int64_t>(count)); }
+double WholeCount(double count) { return static_cast<double>(static_cast<std::int64_t>(count)); }
 double SaveMaterial(std::int32_t index) {
   const GameData& record = RulesRecord::Get();
   if (index < 0 || index >= record.Material_Have.Length()) {
     lobby_detail::ReportIndex("Material_Have", index, static_cast<std::size_t>(record.Material_Have.Length()));
     return 0;
   }
-  return Whole(record.Material_Have[index]);
+  return WholeCount(record.Material_Have[index]);
 }
 
 }  // namespace

@@ -22,14 +22,16 @@
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 Time_Lobby* Time_Lobby::instance = nullptr;
 
+using namespace rules_access;
+
 namespace {
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 constexpr double kTicksPerSecond = 1e7;
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_Collection.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -19,24 +20,11 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
+using namespace engine::widgets;
+
 namespace {
 
 constexpr engine::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
-
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-void Say(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
-void Paint(const engine::Handle<engine::Label>& label, engine::Color colour) {
-  if (engine::Label* l = label.Get()) l->SetColor(colour);
-}
-void Paint(const engine::Handle<engine::Sprite>& sprite, engine::Color colour) {
-  if (engine::Sprite* s = sprite.Get()) s->SetColor(colour);
-}
 
 }  // namespace
 
@@ -66,25 +54,25 @@ void BTN_WpPro::SETUI() {
   Now_Need_Exp = items.Get_Data_Need_Exp_WpSd_Pro_upgrade(Mon_Num, Now_Lv);
   Now_Have_Mat = DataManager::Instance()->gameData.Material_Have[Mat_Index];
 
-  Paint(Label_Kill_Numb, Now_wp_pro_exp < 1 ? kRed : engine::Color::White());
-  Say(Label_Kill_Numb, db.View_Persent_String(Now_wp_pro_exp, static_cast<float>(Now_Need_Exp)) + "%");
+  Tint(Label_Kill_Numb, Now_wp_pro_exp < 1 ? kRed : engine::Color::White());
+  Text(Label_Kill_Numb, db.View_Persent_String(Now_wp_pro_exp, static_cast<float>(Now_Need_Exp)) + "%");
   if (Now_Lv > 0) {
-    Paint(Sprite_Top_Color, db.Get_Color_Green_Dark());
-    Paint(Label_SP_INDEX_VALUE, engine::Color::White());
-    Say(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data_One(SP_INDEX, SP_VALUE_Plus, true));
+    Tint(Sprite_Top_Color, db.Get_Color_Green_Dark());
+    Tint(Label_SP_INDEX_VALUE, engine::Color::White());
+    Text(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data_One(SP_INDEX, SP_VALUE_Plus, true));
   } else {
-    Paint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
-    Paint(Label_SP_INDEX_VALUE, kGray);
-    Say(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data_One(SP_INDEX, SP_VALUE, false));
+    Tint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
+    Tint(Label_SP_INDEX_VALUE, kGrey);
+    Text(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data_One(SP_INDEX, SP_VALUE, false));
   }
-  Say(Label_Name, "no." + std::to_string(c) + " " + RulesText::Ui(1285));
+  Text(Label_Name, "no." + std::to_string(c) + " " + RulesText::Ui(1285));
   if (engine::Sprite* s = Sprite_Mon.Get()) {
     s->SetSpriteName(items.Get_Sprite_Name_Equipment(Eq_Type, Eq_Index));
     s->SetColor(engine::Color::White());
   }
-  Say(Label_No, "no." + std::to_string(Eq_Index));
-  for (const auto& frame : Sprite_Mon_Frame) Paint(frame, db.Get_Color_By_Star(Rare_CL));
-  Say(Label_Lv, "Lv." + std::to_string(Now_Lv));
+  Text(Label_No, "no." + std::to_string(Eq_Index));
+  for (const auto& frame : Sprite_Mon_Frame) Tint(frame, db.Get_Color_By_Star(Rare_CL));
+  Text(Label_Lv, "Lv." + std::to_string(Now_Lv));
   if (engine::Sprite* s = Sprite_Mat.Get()) s->SetSpriteName("m" + std::to_string(Mat_Index));
 
   float bar = 0;
@@ -93,22 +81,22 @@ void BTN_WpPro::SETUI() {
     Show(BTN_UPGRADE, open);
     Show(BTN_MAX, !open);
     if (open) {
-      if (Now_wp_pro_exp >= Now_Need_Exp) Paint(Label_Kill_Numb, kGreen);
+      if (Now_wp_pro_exp >= Now_Need_Exp) Tint(Label_Kill_Numb, kGreen);
       bar = Now_Need_Exp > 0 ? Now_wp_pro_exp / static_cast<float>(Now_Need_Exp) : 1.0f;
     } else {
-      Say(Label_Kill_Numb, "MAX LEVEL");
-      Paint(Label_Kill_Numb, kGray);
+      Text(Label_Kill_Numb, "MAX LEVEL");
+      Tint(Label_Kill_Numb, kGrey);
       bar = 1;
     }
     Show(BTN_LOCKED, false);
   } else {
-    Paint(Sprite_Mon, engine::Color::Black());
+    Tint(Sprite_Mon, engine::Color::Black());
     Show(BTN_UPGRADE, false);
     Show(BTN_MAX, false);
     Show(BTN_LOCKED, true);
   }
-  Say(Label_Price_Mat,
-      db.Get_String_Number_Gold(Now_Have_Mat) + " / " + db.Get_String_Number_Gold(Now_Need_Upgrade_Mat));
+  Text(Label_Price_Mat,
+       db.Get_String_Number_Gold(Now_Have_Mat) + " / " + db.Get_String_Number_Gold(Now_Need_Upgrade_Mat));
   if (engine::Sprite* s = Sprite_btn_upgrade.Get()) s->SetAlpha(0.6f);
   if (Now_Have_Mat >= Now_Need_Upgrade_Mat && Now_wp_pro_exp >= Now_Need_Exp) {
     if (engine::Sprite* s = Sprite_btn_upgrade.Get()) s->SetAlpha(1.0f);
@@ -123,7 +111,7 @@ void BTN_WpPro::Draw_Locked() {
   Show(BTN_UPGRADE, false);
   Show(BTN_MAX, false);
   Show(BTN_LOCKED, true);
-  Paint(Sprite_Mon, engine::Color::Black());
+  Tint(Sprite_Mon, engine::Color::Black());
   bar_float = 0.01f;
   if (engine::FillBar* b = BAR_MONCL.Get()) b->SetValue(bar_float);
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-std::string Plain(float v) { return NumberFormat::General(v); }
 std::string Grouped(float v) { return DataBaseScript::instance->Get_String_Number_Gold(v); }
 
 double Held(std::int32_t pay_code) {
@@ -81,11 +80,11 @@ void Btn_1_Ability::SetUI() {
   if (!Read(*this)) return;
   Value_Now = Held(DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb));
   if (Label_Value)
-    Label_Value->SetText(f_string + Plain(Now_Data) + b_string + " -> [99ff00]" + f_string + Plain(Next_Data) +
-                         b_string);
+    Label_Value->SetText(f_string + NumberFormat::General(Now_Data) + b_string + " -> [99ff00]" + f_string +
+                         NumberFormat::General(Next_Data) + b_string);
   if (Label_UpgradePrice) Label_UpgradePrice->SetText(DataBaseScript::instance->Get_String_Number_Gold(Value_Need));
   if (Label_Lv) Label_Lv->SetText((Bool_Firestone ? "Lv." : "+") + std::to_string(This_Lv));
-  Draw_Cap(*this, Plain(Now_Data));
+  Draw_Cap(*this, NumberFormat::General(Now_Data));
   CheckBtn();
 }
 

@@ -10,20 +10,15 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 
-namespace {
+using namespace engine::widgets;
 
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
-
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void Btn_Potion_Orbs::SetUI() {
   const DataBaseScript* db = DataBaseScript::instance;
@@ -56,7 +51,7 @@ void Btn_Potion_Orbs::SetUI() {
   }
   if (Value_Need_Gold > Value_Now_Gold) Bool_Can_Upgrade = false;
   if (engine::Sprite* s = Sprite_Btn_Upgrade.Get()) s->SetAlpha(Bool_Can_Upgrade ? 1.0f : 0.5f);
-  if (engine::Sprite* s = Sprite_Orbs.Get()) s->SetColor(Bool_On ? engine::Color::White() : kGray);
+  if (engine::Sprite* s = Sprite_Orbs.Get()) s->SetColor(Bool_On ? engine::Color::White() : kGrey);
   Show(FX_GLOW_ORBS, Bool_On);
 }
 

@@ -10,18 +10,13 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 
-namespace {
+using namespace engine::widgets;
 
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
-
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void Btn_Skill_Orbs::SetUI() {
   const DataBaseScript* db = DataBaseScript::instance;
@@ -60,7 +55,7 @@ void Btn_Skill_Orbs::SetUI() {
   Show(Btn_Gedtted, owned);
   if (engine::Sprite* s = Sprite_Btn_Upgrade.Get())
     s->SetAlpha(short_of || Value_Now_Gold < Value_Need_Gold ? 0.5f : 1.0f);
-  if (engine::Sprite* s = Sprite_Orbs.Get()) s->SetColor(owned ? engine::Color::White() : kGray);
+  if (engine::Sprite* s = Sprite_Orbs.Get()) s->SetColor(owned ? engine::Color::White() : kGrey);
   Show(FX_GLOW_ORBS, owned);
   if (owned) {
     for (const auto& label : Label_Mat)

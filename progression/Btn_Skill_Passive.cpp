@@ -9,20 +9,16 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
-namespace {
+using namespace engine::widgets;
 
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-void Say(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
+namespace {
 
 // A price button: its currency icon, its price, and dimmed while the price is out of reach.
 bool Price(const DataBaseScript& db, engine::Sprite* icon, engine::Sprite* face, engine::Label* label,
@@ -72,24 +68,24 @@ void Btn_Skill_Passive::SetUI() {
   b_string = texts[2];
   String_Value_Now = f_string + std::to_string(sp_value_now_lv) + b_string;
   String_Value_Next = f_string + std::to_string(sp_value_next_lv) + b_string;
-  Say(Label_Value, String_Value_Now);
+  Text(Label_Value, String_Value_Now);
   String_Skill_Name = RulesText::Name(name_int) + "(" + db->Get_String_Rare_Name(rare_) + ")";
 
   if (Bool_Owened) {
-    Say(Label_Lv, "Lv." + std::to_string(Now_Lv));
-    Say(Label_Name, Max_Lv == 0
-                        ? String_Skill_Name + " (Lv.Max)"
-                        : String_Skill_Name + " (Lv." + std::to_string(Now_Lv) + " / " + std::to_string(Max_Lv) + ")");
-    Say(Label_Value, Bool_MaxLv ? "[99FF66]" + String_Value_Now + "[-]"
-                                : String_Value_Now + " -> [99FF66]" + String_Value_Next + "[-]");
+    Text(Label_Lv, "Lv." + std::to_string(Now_Lv));
+    Text(Label_Name, Max_Lv == 0
+                         ? String_Skill_Name + " (Lv.Max)"
+                         : String_Skill_Name + " (Lv." + std::to_string(Now_Lv) + " / " + std::to_string(Max_Lv) + ")");
+    Text(Label_Value, Bool_MaxLv ? "[99FF66]" + String_Value_Now + "[-]"
+                                 : String_Value_Now + " -> [99FF66]" + String_Value_Next + "[-]");
   } else {
-    Say(Label_Lv, "");
-    Say(Label_Name, String_Skill_Name);
+    Text(Label_Lv, "");
+    Text(Label_Name, String_Skill_Name);
   }
   const engine::Color colour = db->Get_Color_Star(rare_);
   if (engine::Label* l = Label_Name.Get()) l->SetColor(colour);
   if (engine::Sprite* s = Sprite_Round_Color.Get()) s->SetColor(colour);
-  Say(Label_Infor, texts[0]);
+  Text(Label_Infor, texts[0]);
   if (engine::Sprite* s = Sprite_Skill_Icon.Get()) s->SetSpriteName("sk_p_" + std::to_string(Numb));
 
   Show(Btn_Upgrade, Bool_Owened && !Bool_MaxLv);
@@ -150,15 +146,15 @@ void Btn_Skill_Passive2::SetUI() {
   Buy_Type_Etc_Index = data[6];
   Buy_Price = data[7];
   Value_Now_Have = db->Now_Item_By_Type(Buy_Type, Buy_Type_Etc_Index);
-  Say(Label_Name, texts[0]);
-  Say(Label_Infor, texts[1]);
+  Text(Label_Name, texts[0]);
+  Text(Label_Infor, texts[1]);
   Show(Btn_Buy, !Bool_Owened);
   Show(Btn_Max, Bool_Owened);
   if (Bool_Parry) {
     const std::string sec = RulesText::Ui(250);
-    Say(Label_Values[0], std::to_string(data[2]) + "%");
-    Say(Label_Values[1], std::to_string(data[3]) + sec);
-    Say(Label_Values[2], std::to_string(data[4]) + sec);
+    Text(Label_Values[0], std::to_string(data[2]) + "%");
+    Text(Label_Values[1], std::to_string(data[3]) + sec);
+    Text(Label_Values[2], std::to_string(data[4]) + sec);
   }
   CheckBtn();
 }

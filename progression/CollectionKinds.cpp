@@ -2,6 +2,8 @@
 
 #include "progression/CollectionKinds.h"
 
+#include "core/Amounts.h"
+
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
@@ -31,7 +33,8 @@ double Held(GameData& record, std::int32_t thing) {
 }
 template <class T, SaveArray<T> GameData::*stock>
 void Take(GameData& record, std::int32_t thing, double amount) {
-  (record.*stock)[thing] -= static_cast<T>(amount);
+  T& held = (record.*stock)[thing];
+  held = amounts::Pay(held, static_cast<T>(amount));
 }
 
 using DB = DataBaseScript;

@@ -13,6 +13,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/CollectionKinds.h"
@@ -20,44 +21,23 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+
+using namespace rules_access;
+using namespace engine::widgets;
 
 namespace {
 
 using collections::Kind;
 
-GameData& Record() { return DataManager::Instance()->gameData; }
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 const Database_Etc& Etc() { return RulesInstance(Database_Etc::instance, "Database_Etc"); }
 const DB_Equipment_Manager& Items() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
 
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
-constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-void Say(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
-void Paint(const engine::Handle<engine::Sprite>& sprite, engine::Color colour) {
-  if (engine::Sprite* s = sprite.Get()) s->SetColor(colour);
-}
-void Paint(const engine::Handle<engine::Label>& label, engine::Color colour) {
-  if (engine::Label* l = label.Get()) l->SetColor(colour);
-}
-void Fade(const engine::Handle<engine::Sprite>& sprite, float alpha) {
-  if (engine::Sprite* s = sprite.Get()) s->SetAlpha(alpha);
-}
-void Fade(const engine::Handle<engine::Label>& label, float alpha) {
-  if (engine::Label* l = label.Get()) l->SetAlpha(alpha);
-}
-void Picture(const engine::Handle<engine::Sprite>& sprite, std::string name) {
-  if (engine::Sprite* s = sprite.Get()) s->SetSpriteName(std::move(name));
-}
 void Carry(const engine::Handle<engine::SceneObject>& button, std::int32_t n) {
   if (engine::SceneObject* o = button.Get()) o->SendMessage("SetNum", engine::Arg(n), engine::Receiver::Optional);
 }
@@ -136,31 +116,31 @@ void Collection_Single_Row::SETUI() {
   Now_Need_Upgrade_Mon = (db.*kind->need_thing)(Mon_Num, Now_Lv);
   Now_Have_Mat = Lobby_Main::instance ? Lobby_Main::instance->Now_Material(Mat_Index) : 0;
 
-  Paint(Label_Kill_Numb, engine::Color::White());
-  Paint(Label_SP_INDEX_VALUE, engine::Color::White());
+  Tint(Label_Kill_Numb, engine::Color::White());
+  Tint(Label_SP_INDEX_VALUE, engine::Color::White());
   float bar = 1;
   engine::Color barColour = db.Get_Color_Gray_Dark();
   if (Bool_Active_Collection) {
-    Fade(Label_SP_INDEX_VALUE, 1.0f);
-    Paint(Sprite_Top_Color, db.Get_Color_Green_Dark());
+    Alpha(Label_SP_INDEX_VALUE, 1.0f);
+    Tint(Sprite_Top_Color, db.Get_Color_Green_Dark());
     Show(BTN_BUY, false);
     const bool open = Now_Lv < Max_Lv;
     Show(BTN_UPGRADE, open);
     Show(BTN_MAX, !open);
     if (open) {
-      Say(Label_Kill_Numb,
-          Etc().Get_String_Txt_Now_Need_Full_Material_Craft(Now_Kill_Monster, Now_Need_Upgrade_Mon, true));
+      Text(Label_Kill_Numb,
+           Etc().Get_String_Txt_Now_Need_Full_Material_Craft(Now_Kill_Monster, Now_Need_Upgrade_Mon, true));
       bar = Share(Now_Kill_Monster, Now_Need_Upgrade_Mon);
       barColour = kMagenta;
       if (Messenger()) Carry(BTN_UPGRADE, n);
     } else {
-      Say(Label_Kill_Numb, db.Get_String_Number_Gold(Now_Kill_Monster));
-      Paint(Label_Kill_Numb, kGray);
+      Text(Label_Kill_Numb, db.Get_String_Number_Gold(Now_Kill_Monster));
+      Tint(Label_Kill_Numb, kGrey);
     }
   } else {
-    Fade(Label_SP_INDEX_VALUE, 0.6f);
-    Paint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
-    Say(Label_Kill_Numb, Etc().Get_String_Txt_Now_Need_Full_Material_Craft(Now_Kill_Monster, Mon_Num, true));
+    Alpha(Label_SP_INDEX_VALUE, 0.6f);
+    Tint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
+    Text(Label_Kill_Numb, Etc().Get_String_Txt_Now_Need_Full_Material_Craft(Now_Kill_Monster, Mon_Num, true));
     Show(BTN_BUY, true);
     Show(BTN_UPGRADE, false);
     Show(BTN_MAX, false);
@@ -168,26 +148,26 @@ void Collection_Single_Row::SETUI() {
     barColour = db.Get_Color_Orange();
     if (Messenger()) Carry(BTN_BUY, n);
   }
-  Paint(Sprite_Bar_Color, barColour);
+  Tint(Sprite_Bar_Color, barColour);
 
-  Say(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data(SP_INDEX, SP_VALUE, SP_VALUE_Plus));
-  Say(Label_Name, Title(n));
+  Text(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data(SP_INDEX, SP_VALUE, SP_VALUE_Plus));
+  Text(Label_Name, Title(n));
   Picture(Sprite_Mon, Picture_Of(Kind(), Mon_Index));
-  Say(Label_No, "no." + std::to_string(Mon_Index));
-  for (const auto& frame : Sprite_Mon_Frame) Paint(frame, db.Get_Color_By_Star(Rare_CL));
-  Say(Label_Lv, "LV." + std::to_string(Now_Lv));
+  Text(Label_No, "no." + std::to_string(Mon_Index));
+  for (const auto& frame : Sprite_Mon_Frame) Tint(frame, db.Get_Color_By_Star(Rare_CL));
+  Text(Label_Lv, "LV." + std::to_string(Now_Lv));
   Picture(Sprite_Mat, "m" + std::to_string(Mat_Index));
-  Say(Label_Price_Mat,
-      std::to_string(engine::TruncToInt64(Now_Have_Mat)) + " / " + std::to_string(Now_Need_Upgrade_Mat));
+  Text(Label_Price_Mat,
+       std::to_string(engine::TruncToInt64(Now_Have_Mat)) + " / " + std::to_string(Now_Need_Upgrade_Mat));
 
-  Fade(Sprite_btn_buy, 0.5f);
+  Alpha(Sprite_btn_buy, 0.5f);
   if (Now_Kill_Monster >= Mon_Num) {
-    Fade(Sprite_btn_buy, 1.0f);
+    Alpha(Sprite_btn_buy, 1.0f);
     Bool_Can_Enable = true;
   }
-  Fade(Sprite_btn_upgrade, 0.5f);
+  Alpha(Sprite_btn_upgrade, 0.5f);
   if (Now_Have_Mat >= Now_Need_Upgrade_Mat && Now_Kill_Monster >= Now_Need_Upgrade_Mon) {
-    Fade(Sprite_btn_upgrade, 1.0f);
+    Alpha(Sprite_btn_upgrade, 1.0f);
     Bool_Can_Upgrade = true;
   }
   bar_float = bar;
@@ -268,7 +248,7 @@ void BTN_EqCollect::SETUI() {
   GameData& record = Record();
   const collections::EqKind& kind = collections::Eq(BOOL_EQ2);
   const std::int32_t n = SCL_Numb;
-  Say(Label_Name, Title(n));
+  Text(Label_Name, Title(n));
   Bool_Active_Collection = (record.*kind.flag)[n];
   Bool_Can_Buy_Collection = true;
   const collections::EqEntry e = kind.row(n);
@@ -280,29 +260,29 @@ void BTN_EqCollect::SETUI() {
     need_eq_num[i] = e.num[i];
     now_eq_have[i] = (record.*kind.copies[i])[e.item[i]];
     const engine::Color colour = db.Get_Color_By_Star(need_eq_rare[i]);
-    Paint(Sprite__Frame_Round[i], colour);
-    Paint(Sprite__Frame_Bg[i], colour);
-    Say(Label_No[i], "no." + std::to_string(need_eq_idex[i]));
-    Say(Label_Num[i], Etc().Get_String_Txt_Now_Need_Full_Material_Craft(now_eq_have[i], need_eq_num[i], false));
+    Tint(Sprite__Frame_Round[i], colour);
+    Tint(Sprite__Frame_Bg[i], colour);
+    Text(Label_No[i], "no." + std::to_string(need_eq_idex[i]));
+    Text(Label_Num[i], Etc().Get_String_Txt_Now_Need_Full_Material_Craft(now_eq_have[i], need_eq_num[i], false));
     if (now_eq_have[i] < need_eq_num[i]) Bool_Can_Buy_Collection = false;
     Picture(Sprite_Items[i], Items().Get_Sprite_Name_Equipment(kind.types[i], e.item[i]));
   }
-  Paint(Label_SP_INDEX_VALUE, engine::Color::White());
+  Tint(Label_SP_INDEX_VALUE, engine::Color::White());
   if (Bool_Active_Collection) {
-    Fade(Label_SP_INDEX_VALUE, 1.0f);
-    Paint(Sprite_Top_Color, db.Get_Color_Green_Dark());
+    Alpha(Label_SP_INDEX_VALUE, 1.0f);
+    Tint(Sprite_Top_Color, db.Get_Color_Green_Dark());
     Show(BTN_BUY, false);
     Show(BTN_ON, true);
-    for (const auto& label : Label_Num) Say(label, "");
+    for (const auto& label : Label_Num) Text(label, "");
   } else {
-    Fade(Label_SP_INDEX_VALUE, 0.6f);
-    Paint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
+    Alpha(Label_SP_INDEX_VALUE, 0.6f);
+    Tint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
     Show(BTN_BUY, true);
     Carry(BTN_BUY, n);
     Show(BTN_ON, false);
   }
-  Say(Label_SP_INDEX_VALUE, db.Get_String_Skin_Collection_Data(SP_INDEX, SP_VALUE));
-  Fade(Sprite_Btn_Buy, Bool_Can_Buy_Collection ? 1.0f : 0.5f);
+  Text(Label_SP_INDEX_VALUE, db.Get_String_Skin_Collection_Data(SP_INDEX, SP_VALUE));
+  Alpha(Sprite_Btn_Buy, Bool_Can_Buy_Collection ? 1.0f : 0.5f);
 }
 
 void BTN_EqCollect::UIEF_ON(std::int32_t efnumb) {
@@ -334,7 +314,7 @@ void BTN_MatCollect::SETUI() {
   const std::int32_t n = SCL_Numb;
   Now_Lv = record.MATERIAL_COLLECTION_LV[n];
   Max_Lv = db.Get_Max_Lv_MatCL(n);
-  Say(Label_Name, Title(n));
+  Text(Label_Name, Title(n));
   Bool_Active_Collection = record.MATERIAL_COLLECTION[n];
   Bool_Can_Buy_Collection = Bool_Can_Upgrade_Collection = true;
   const collections::MatEntry e = collections::Mat(n);
@@ -353,40 +333,40 @@ void BTN_MatCollect::SETUI() {
   const auto total = collections::Summed(need_eq_idex, need_eq_num_end);
   for (std::size_t i = 0; i < 5; i++) {
     const engine::Color colour = db.Get_Color_By_Star(need_eq_rare[i]);
-    Paint(Sprite__Frame_Round[i], colour);
-    Paint(Sprite__Frame_Bg[i], colour);
-    Say(Label_No[i], "no." + std::to_string(need_eq_idex[i]));
+    Tint(Sprite__Frame_Round[i], colour);
+    Tint(Sprite__Frame_Bg[i], colour);
+    Text(Label_No[i], "no." + std::to_string(need_eq_idex[i]));
     if (now_eq_have[i] < total[i])
       (Bool_Active_Collection ? Bool_Can_Upgrade_Collection : Bool_Can_Buy_Collection) = false;
-    Say(Label_Num[i], Etc().Get_String_Txt_Now_Need_Full_Material_Craft(now_eq_have[i], need_eq_num_end[i], false));
+    Text(Label_Num[i], Etc().Get_String_Txt_Now_Need_Full_Material_Craft(now_eq_have[i], need_eq_num_end[i], false));
   }
-  Paint(Label_SP_INDEX_VALUE, engine::Color::White());
+  Tint(Label_SP_INDEX_VALUE, engine::Color::White());
   if (Bool_Active_Collection) {
-    Say(Label_Name, Title(n) + " (Lv." + std::to_string(Now_Lv) + ")");
-    Fade(Label_SP_INDEX_VALUE, 1.0f);
-    Paint(Sprite_Top_Color, db.Get_Color_Green_Dark());
+    Text(Label_Name, Title(n) + " (Lv." + std::to_string(Now_Lv) + ")");
+    Alpha(Label_SP_INDEX_VALUE, 1.0f);
+    Tint(Sprite_Top_Color, db.Get_Color_Green_Dark());
     Show(BTN_BUY, false);
     const bool open = Now_Lv < Max_Lv;
     if (!open)
-      for (const auto& label : Label_Num) Say(label, "");
+      for (const auto& label : Label_Num) Text(label, "");
     Show(BTN_UPGRADE, open);
     if (open) Carry(BTN_UPGRADE, n);
     Show(BTN_ON, !open);
   } else {
-    Fade(Label_SP_INDEX_VALUE, 0.6f);
-    Paint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
+    Alpha(Label_SP_INDEX_VALUE, 0.6f);
+    Tint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
     Show(BTN_BUY, true);
     Carry(BTN_BUY, n);
     Show(BTN_UPGRADE, false);
     Show(BTN_ON, false);
   }
-  Say(Label_SP_INDEX_VALUE, db.Get_String_Mat_Collection_Data(SP_INDEX, SP_VALUE, SP_VALUE_Plus));
+  Text(Label_SP_INDEX_VALUE, db.Get_String_Mat_Collection_Data(SP_INDEX, SP_VALUE, SP_VALUE_Plus));
   for (std::size_t i = 0; i < 5; i++) {
     Show(OB_MAT_ACTIVE[i], need_eq_idex[i] > 0);
     Picture(Sprite_Items[i], "m" + std::to_string(need_eq_idex[i]));
   }
-  Fade(Sprite_Btn_Buy, Bool_Can_Buy_Collection ? 1.0f : 0.5f);
-  Fade(Sprite_Btn_Upgrade, Bool_Can_Upgrade_Collection ? 1.0f : 0.5f);
+  Alpha(Sprite_Btn_Buy, Bool_Can_Buy_Collection ? 1.0f : 0.5f);
+  Alpha(Sprite_Btn_Upgrade, Bool_Can_Upgrade_Collection ? 1.0f : 0.5f);
 }
 
 void BTN_MatCollect::UIEF_ON(std::int32_t efnumb) {
@@ -421,9 +401,9 @@ void SkinCollect_Icon::Draw(std::int32_t numb, bool have) {
     s->SetSpriteName("h" + std::to_string(numb));
     s->SetColor(have ? engine::Color::White() : engine::Color::Black());
   }
-  for (const auto& frame : Sprite_Flame) Paint(frame, db.Get_Color_Star(Grade_This));
-  Fade(Sprite_Flame[0], have ? 1.0f : 0.5f);
-  Say(Label_No, "no." + std::to_string(numb));
+  for (const auto& frame : Sprite_Flame) Tint(frame, db.Get_Color_Star(Grade_This));
+  Alpha(Sprite_Flame[0], have ? 1.0f : 0.5f);
+  Text(Label_No, "no." + std::to_string(numb));
 }
 
 void SkinCollect_Icon::SETUI_HAVE(std::int32_t numb) { Draw(numb, true); }
@@ -462,11 +442,11 @@ void BTN_SkinCollect::SETUI() {
     if (icon) icon->SendMessage(have ? "SETUI_HAVE" : "SETUI_NOTHAVE", engine::Arg(s), engine::Receiver::Optional);
   }
   const bool complete = MAX_SKIN_NEED == NOW_SKIN_NEED;
-  Paint(Label_SP_INDEX_VALUE, complete ? kGreen : db.Get_Color_Gray());
-  Paint(Sprite_Top_Color, complete ? db.Get_Color_Green_Dark() : db.Get_Color_Gray_Dark());
-  Say(Label_Name, "No." + std::to_string(n) + " " + RulesText::Ui(342) + " (" + std::to_string(NOW_SKIN_NEED) + "/" +
-                      std::to_string(MAX_SKIN_NEED) + ")");
-  Say(Label_SP_INDEX_VALUE, db.Get_String_Skin_Collection_Data(SP_INDEX, SP_VALUE));
+  Tint(Label_SP_INDEX_VALUE, complete ? kGreen : db.Get_Color_Gray());
+  Tint(Sprite_Top_Color, complete ? db.Get_Color_Green_Dark() : db.Get_Color_Gray_Dark());
+  Text(Label_Name, "No." + std::to_string(n) + " " + RulesText::Ui(342) + " (" + std::to_string(NOW_SKIN_NEED) + "/" +
+                       std::to_string(MAX_SKIN_NEED) + ")");
+  Text(Label_SP_INDEX_VALUE, db.Get_String_Skin_Collection_Data(SP_INDEX, SP_VALUE));
 }
 
 void BTN_SkinCollect::OnFirstFrame() {

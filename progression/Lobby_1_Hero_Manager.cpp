@@ -12,22 +12,15 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "rules/DataBaseScript.h"
 
 Lobby_1_Hero_Manager* Lobby_1_Hero_Manager::instance = nullptr;
 
-namespace {
+using namespace engine::widgets;
 
-void Show(engine::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-void Write(engine::Label* l, std::string text) {
-  if (l) l->SetText(std::move(text));
-}
-std::string Plain(float v) { return NumberFormat::General(v); }
-
-}  // namespace
+namespace {}  // namespace
 
 void Lobby_1_Hero_Manager::OnCreate() {
   heroLease_ = LobbyScreens::SetUI_Hero.Hold(this, [this] { SetUI_Hero(); });
@@ -60,10 +53,10 @@ void Lobby_1_Hero_Manager::SetUI_Hero() {
   }
   if (Sprite_Hero) Sprite_Hero->SetSpriteName("h" + std::to_string(hero_index));
   if (Sprite_Hero_Bg) Sprite_Hero_Bg->SetSpriteName(db->Get_String_Sprite_Bg_By_Rare(hero_rare));
-  Write(Label_Lv.Get(), "Lv." + std::to_string(player_lv));
-  Write(Label_Exp.Get(), "(" + db->View_Persent_Exp_String(val_float_exp) + "%)");
-  Write(Label_Now_Sp.Get(), std::to_string(g.Sp));
-  Write(Label_Power.Get(), db->Get_String_Number_Gold(Power));
+  Text(Label_Lv.Get(), "Lv." + std::to_string(player_lv));
+  Text(Label_Exp.Get(), "(" + db->View_Persent_Exp_String(val_float_exp) + "%)");
+  Text(Label_Now_Sp.Get(), std::to_string(g.Sp));
+  Text(Label_Power.Get(), db->Get_String_Number_Gold(Power));
   for (int i = 0; i < 4; i++) Draw_Stat(i, g.Sp);
   Draw_Derived();
 }
@@ -71,7 +64,7 @@ void Lobby_1_Hero_Manager::SetUI_Hero() {
 void Lobby_1_Hero_Manager::Draw_Stat(std::int32_t i, std::int32_t sp) {
   std::string text = "[E5AD7E]" + std::to_string(TOTAL_LV_STAT1[i]) + "[-]";
   if (NOW_LV_STAT2[i] > 0) text += "[FF00FA](" + std::to_string(NOW_LV_STAT2[i]) + ")[-]";
-  if (Label_Status_Ability.Has(i)) Write(Label_Status_Ability.At(i), text);
+  if (Label_Status_Ability.Has(i)) Text(Label_Status_Ability.At(i), text);
   const bool firstOpen = NOW_LV_STAT1[i] < MAX_LV_STAT1[i];
   const bool secondOpen = !firstOpen && NOW_LV_STAT2[i] < MAX_LV_STAT2[i];
   auto at = [i](const Objects& list) { return list.Has(i) ? list.At(i) : nullptr; };
@@ -85,23 +78,23 @@ void Lobby_1_Hero_Manager::Draw_Stat(std::int32_t i, std::int32_t sp) {
 void Lobby_1_Hero_Manager::Draw_Derived() {
   const DataBaseScript* db = DataBaseScript::instance;
   auto put = [](const Labels& list, int i, std::string text) {
-    if (list.Has(i)) Write(list.At(i), std::move(text));
+    if (list.Has(i)) Text(list.At(i), std::move(text));
   };
-  put(Label_Ability_Stats, 0, Plain(db->Get_Data_Hero_by_Stats(0)));
-  put(Label_Ability_Stats_Under, 0, Plain(db->Get_Data_Hero_by_Stats(1)));
-  put(Label_Ability_Stats, 1, Plain(db->Get_Data_Hero_by_Stats(2)) + "%");
-  put(Label_Ability_Stats_Under, 1, Plain(db->Get_Data_Hero_by_Stats(3)) + "%");
-  put(Label_Ability_Stats, 2, Plain(db->Get_Data_Hero_by_Stats(4)) + "%");
-  put(Label_Ability_Stats_Under, 2, Plain(db->Get_Data_Hero_by_Stats(5)) + "%");
+  put(Label_Ability_Stats, 0, NumberFormat::General(db->Get_Data_Hero_by_Stats(0)));
+  put(Label_Ability_Stats_Under, 0, NumberFormat::General(db->Get_Data_Hero_by_Stats(1)));
+  put(Label_Ability_Stats, 1, NumberFormat::General(db->Get_Data_Hero_by_Stats(2)) + "%");
+  put(Label_Ability_Stats_Under, 1, NumberFormat::General(db->Get_Data_Hero_by_Stats(3)) + "%");
+  put(Label_Ability_Stats, 2, NumberFormat::General(db->Get_Data_Hero_by_Stats(4)) + "%");
+  put(Label_Ability_Stats_Under, 2, NumberFormat::General(db->Get_Data_Hero_by_Stats(5)) + "%");
   const double hp = db->Get_Hp_Player_by_Lv(player_lv) + engine::TruncToInt(db->Get_Data_Hero_by_Stats(6));
-  put(Label_Ability_Stats, 3, Plain(static_cast<float>(hp)));
+  put(Label_Ability_Stats, 3, NumberFormat::General(static_cast<float>(hp)));
   put(Label_Ability_Stats_Under, 3, std::to_string(db->Default_Heal_Red_Potion()));
   for (int n = 4; n <= 7; n++) {
     const float v = db->Get_Data_Hero_by_Stats_Sp(n);
     if (!Label_Ability2_Stats.Has(n - 4)) continue;
     engine::Label* l = Label_Ability2_Stats.At(n - 4);
     if (!l) continue;
-    l->SetText("+" + Plain(v) + "%");
+    l->SetText("+" + NumberFormat::General(v) + "%");
     l->SetColor(v > 0 ? db->Get_Color_Green() : db->Get_Color_Gray());
   }
 }

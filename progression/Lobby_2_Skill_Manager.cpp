@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/NumberFormat.h"
@@ -15,6 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Btn_1_Ability.h"
@@ -23,25 +25,16 @@
 #include "progression/Set_Star_Grade.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
 Lobby_2_Skill_Manager* Lobby_2_Skill_Manager::instance = nullptr;
 
-namespace {
+using namespace rules_access;
+using namespace engine::widgets;
 
-GameData& Record() { return DataManager::Instance()->gameData; }
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-void Say(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
-std::string Plain(float v) { return NumberFormat::General(v); }
-
-}  // namespace
+namespace {}  // namespace
 
 void Lobby_2_Skill_Manager::OnCreate() {
   // The effect spawner finds a passive row's anchor by list and passive number.
@@ -100,20 +93,20 @@ void Lobby_2_Skill_Manager::SetUI_Potion() {
   if (Set_Star_Grade* stars = Star_Potion.Get()) stars->SetStar_Ob(Now_Rare_Potion);
 
   const auto texts = db.Get_String_Name_Potions_Data(s);
-  Say(Label_Potion_Name, texts[0]);
-  Say(Label_Potion_Infor, texts[1]);
+  Text(Label_Potion_Name, texts[0]);
+  Text(Label_Potion_Infor, texts[1]);
   const auto values = db.Get_Potion_Final_Value_Data(s);
-  std::string first = texts[2] + " [99ff00]" + texts[3] + Plain(values[0]) + texts[4] + "[-]";
+  std::string first = texts[2] + " [99ff00]" + texts[3] + NumberFormat::General(values[0]) + texts[4] + "[-]";
   if (s == 0) {
     const std::int32_t heal = db.Get_Red_Potion_Heal_Plus();
     const float ability = db.Get_Total_Potion_Ability();
     if (heal > 0) first += " + " + std::to_string(heal);
-    if (ability > 0) first += " ([00DDFF]+" + Plain(ability) + "%[-])";
+    if (ability > 0) first += " ([00DDFF]+" + NumberFormat::General(ability) + "%[-])";
   }
-  Say(Label_Potion_Ab_0, first);
-  Say(Label_Potion_Ab_1, texts[5] + " [BC00FF]+" + Plain(values[1]) + texts[7] + "[-]");
-  Say(Label_Potion_Cd,
-      RulesText::Ui(143) + " : [99ff00]" + std::to_string(db.Get_Potion_Coldtime(s)) + RulesText::Ui(250) + "[-]");
+  Text(Label_Potion_Ab_0, first);
+  Text(Label_Potion_Ab_1, texts[5] + " [BC00FF]+" + NumberFormat::General(values[1]) + texts[7] + "[-]");
+  Text(Label_Potion_Cd,
+       RulesText::Ui(143) + " : [99ff00]" + std::to_string(db.Get_Potion_Coldtime(s)) + RulesText::Ui(250) + "[-]");
 
   Bool_Can_Advance_Potion = db.Can_Potion_Advance(s);
   const bool top = Now_Rare_Potion >= Max_Rare_Potion;
@@ -122,7 +115,7 @@ void Lobby_2_Skill_Manager::SetUI_Potion() {
   Show(BTN_MAXLV_ADVANCE_POTION, top);
   if (engine::Sprite* face = Sprite_Btn_Advance.Get())
     face->SetAlpha(Now_Have_Advance_Potion >= Need_Price_Advance_Potion ? 1.0f : 0.5f);
-  Say(Label_Price_Advance, db.Get_String_Number_Gold(Need_Price_Advance_Potion));
+  Text(Label_Price_Advance, db.Get_String_Number_Gold(Need_Price_Advance_Potion));
   SetUI_Inven_Potion_Orbs();
 }
 
@@ -161,7 +154,7 @@ void Lobby_2_Skill_Manager::toadvance_potion() {
   // The coins held at the tap, not those of the last redraw.
   if (lobby->Now_Bosscoin() < Need_Price_Advance_Potion) return;
   lobby->Minus_Bosscoin(Need_Price_Advance_Potion);
-  rare += 1;
+  rare = amounts::Grow(rare, 1);
   if (SaveArray<bool>* orbs = PotionOrbs::Of(Record(), s)) orbs->Fill(false);
   After_Potion(*this, *lobby);
 }
@@ -187,7 +180,7 @@ void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32
     bool& owned = (*orbs)[orbs_index];  // checked before anything is paid
     owned = true;
   }
-  level += 1;
+  level = amounts::Grow(level, 1);
   for (std::size_t i = 0; i < 3; i++) lobby->Minus_Material(price[i], price[3 + i]);
   lobby->Minus_Gold(Value_Need_Gold);
   lobby->SetUI_Material();

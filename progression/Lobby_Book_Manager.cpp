@@ -9,6 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "progression/UI_SetUI_Div.h"
@@ -19,15 +20,9 @@
 Lobby_Book_Manager* Lobby_Book_Manager::instance = nullptr;
 UI_SetUI_Div* UI_SetUI_Div::instance = nullptr;
 
-namespace {
+using namespace engine::widgets;
 
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
-
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- Cells ----
 
@@ -55,7 +50,7 @@ void Book_Cell::SetUI_Img() {
   const bool owned = items.Get_Equipment_Bool(type, n, false);
   const bool booked = items.Get_Equipment_Booked(type, n);
   if (engine::Sprite* s = Sprite_Icon.Get())
-    s->SetColor(owned ? engine::Color::White() : Slot_Item() ? kGray : engine::Color::Black());
+    s->SetColor(owned ? engine::Color::White() : Slot_Item() ? kGrey : engine::Color::Black());
   Show(OB_LOCKED, false);
   Show(OB_BOOK_INFOR, !owned || booked);
   Show(OB_BOOK_GETGEM, owned && !booked);

@@ -4,6 +4,7 @@
 
 #include "progression/Lobby_Collection.h"
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "engine/MethodTable.h"
@@ -12,16 +13,16 @@
 #include "progression/CollectionKinds.h"
 #include "progression/CollectionRows.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 
 Lobby_Collection* Lobby_Collection::instance = nullptr;
 
+using namespace rules_access;
+
 namespace {
 
 using collections::Kind;
-
-GameData& Record() { return DataManager::Instance()->gameData; }
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 
 // The wallet's stock of a material, in whole units.
 std::int64_t Whole_Material(const Lobby_Main& lobby, std::int32_t material) {
@@ -128,7 +129,7 @@ void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32
   if (kind->held(record, e.thing) < need_thing) return;
   kind->take(record, e.thing, need_thing);
   lobby->Minus_Material(e.mat, need_mat);
-  level += 1;
+  level = amounts::Grow(level, 1);
   Done(page, *lobby, kind_number, n, false);
 }
 
@@ -142,7 +143,10 @@ void Enable_Eq(Lobby_Collection& page, bool second, std::int32_t n) {
   // All four first: a short one spends none.
   for (std::size_t i = 0; i < 4; i++)
     if ((record.*kind.copies[i])[e.item[i]] < e.num[i]) return;
-  for (std::size_t i = 0; i < 4; i++) (record.*kind.copies[i])[e.item[i]] -= e.num[i];
+  for (std::size_t i = 0; i < 4; i++) {
+    std::int32_t& copies = (record.*kind.copies[i])[e.item[i]];
+    copies = amounts::Pay(copies, e.num[i]);
+  }
   flag = true;
   Done(page, *lobby, kind.kind, n, true);
 }
@@ -201,7 +205,7 @@ void Lobby_Collection::toupgrade_mat_collection(std::int32_t index) {
   for (std::size_t i = 0; i < 5; i++) need[i] = db.Get_Data_Need_Material_MatCL_upgrade(e.num[i], level);
   if (!Materials_Cover(*lobby, e.mat, need)) return;
   Pay_Materials(*lobby, e.mat, need);
-  level += 1;
+  level = amounts::Grow(level, 1);
   Done(*this, *lobby, Kind::Material, index, false);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/SceneService.h"
@@ -11,10 +12,11 @@
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
+
+using namespace rules_access;
 
 namespace {
-
-GameData& Record() { return DataManager::Instance()->gameData; }
 
 // How one kind of payment is tested and taken, and which abilities also hand out a stat point.
 struct AbilityPayment {
@@ -53,7 +55,7 @@ void Lobby_Main::sp_up(std::int32_t numb) {
   if (SP <= 0) return;
   std::int32_t& stat = Record().Staus_Abiliy[numb];  // checked before anything is paid
   Minus_Sp(1);
-  stat += 1;
+  stat = amounts::Grow(stat, 1);
   if (Lobby_1_Hero_Manager* hero = Script_1_Hero_Manager.Get()) {
     hero->State_Stats = numb < 4 ? 0 : 1;
     hero->SetUI();
@@ -74,7 +76,7 @@ void Buy_Ability(Lobby_Main& lobby, const AbilityPayment& kind, std::int32_t num
   const std::int32_t price = DataBaseScript::instance->GetData_Ability_UpgradePrice(numb);
   if (kind.held(lobby, numb) < price) return;
   kind.pay(lobby, numb, price);
-  level += 1;
+  level = amounts::Grow(level, 1);
   if (kind.gives_sp(numb)) lobby.Plus_Sp(1);
   if (kind.popup)
     lobby.SAVE_DATA_POWER_Change_With_Popup();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -16,29 +17,22 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
+using namespace rules_access;
+using namespace engine::widgets;
+
 namespace {
-
-GameData& Record() { return DataManager::Instance()->gameData; }
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
-
-void Show(const engine::Handle<engine::SceneObject>& o, bool on) {
-  if (engine::SceneObject* obj = o.Get()) obj->SetActive(on);
-}
-void Say(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
 
 std::string N(std::int64_t v) { return std::to_string(v); }
 
@@ -84,7 +78,7 @@ void Lobby_Main::SetUI_Skill() {
     if (frame) frame->Object().SetActive(false);
     for (auto* label : {&Label_Rare_Selected_Skill, &Label_Name_Selected_Skill, &Label_Value_Selected_Skill,
                         &Label_Coldtime_Selected_Skill})
-      Say(*label, "");
+      Text(*label, "");
   } else {
     const std::int32_t r = record.Skill_Rare[k];
     const std::int32_t lv = record.Skill_Lv[k];
@@ -99,12 +93,12 @@ void Lobby_Main::SetUI_Skill() {
       frame->Object().SetActive(true);
       frame->SetColor(colour);
     }
-    Say(Label_Rare_Selected_Skill, db.Get_String_Rare_Name(r));
-    Say(Label_Name_Selected_Skill, db.Get_String_Skill_Name(k));
+    Text(Label_Rare_Selected_Skill, db.Get_String_Rare_Name(r));
+    Text(Label_Name_Selected_Skill, db.Get_String_Skill_Name(k));
     for (auto* label : {&Label_Rare_Selected_Skill, &Label_Name_Selected_Skill})
       if (engine::Label* l = label->Get()) l->SetColor(colour);
-    Say(Label_Value_Selected_Skill, Value_Line(row, lv));
-    Say(Label_Coldtime_Selected_Skill, RulesText::Ui(716) + " : (" + N(row.S_COOLTIME) + RulesText::Ui(250) + ")");
+    Text(Label_Value_Selected_Skill, Value_Line(row, lv));
+    Text(Label_Coldtime_Selected_Skill, RulesText::Ui(716) + " : (" + N(row.S_COOLTIME) + RulesText::Ui(250) + ")");
 
     const std::array<std::int32_t, 6> lines = db.Get_Skill_Unlock_Text(k);
     for (std::int32_t j = 2; j <= 5; j++) {
@@ -116,13 +110,13 @@ void Lobby_Main::SetUI_Skill() {
 
     for (std::int32_t o = 1; o <= 5; o++)
       if (engine::Sprite* orb = Sprite_Skill_Orbs.At(o))
-        orb->SetColor(SkillOrbs::Owned(record, k, o) ? engine::Color::White() : kGray);
+        orb->SetColor(SkillOrbs::Owned(record, k, o) ? engine::Color::White() : kGrey);
     const bool all = db.Can_Skill_Advance(k);
     Show(BTN_SKILL_ADVANCE, r < 7 && all);
     Show(BTN_SKILL_ADVANCE_LOCKED, r < 7 && !all);
 
     const std::int32_t price = db.Get_Price_Skill_Advance(r);
-    Say(Label_Price_Skill_Advance, db.Get_String_Number_Gold(price));
+    Text(Label_Price_Skill_Advance, db.Get_String_Number_Gold(price));
     if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(GOLD < price ? 0.5f : 1.0f);
   }
   SetUI_OnOff_Inven_Weapon_Shield();
@@ -160,7 +154,7 @@ void Buy_Skill_Orb(Lobby_Main& lobby, std::int32_t k, std::int32_t orb) {
   for (std::size_t i = 0; i < 3; i++) lobby.Minus_Material(price[i], price[3 + i]);
   lobby.Minus_Gold(price[6]);
   SkillOrbs::Set(record, k, orb, true);
-  level += 1;
+  level = amounts::Grow(level, 1);
   lobby.SAVE_DATA(true);
   lobby.SetUI();
   lobby.SetUI_Skill();
@@ -200,7 +194,7 @@ void Lobby_Main::toadvance_skill() {
   if (GOLD < price) return;
   Minus_Gold(price);
   for (std::int32_t o = 1; o <= 5; o++) SkillOrbs::Set(record, k, o, false);
-  rare += 1;
+  rare = amounts::Grow(rare, 1);
   SAVE_DATA(true);
   SetUI();
   SetUI_Skill();
@@ -244,7 +238,7 @@ void Lobby_Main::toupgrade_p_skill(std::int32_t index) {
   const UpgradeNeed need = db.Get_Upgrade_Passive_Skill_Need_Material(index, level);
   if (db.Now_Item_By_Type(0, need[0]) < need[1]) return;
   Item_Minus(0, need[0], need[1]);
-  level += 1;
+  level = amounts::Grow(level, 1);
   After_Passive(*this);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -18,28 +19,24 @@
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
 Lobby_Skin_Merge* Lobby_Skin_Merge::instance = nullptr;
 
+using namespace engine::widgets;
+using namespace rules_access;
+
 namespace {
 
-GameData& Record() { return DataManager::Instance()->gameData; }
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
-constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
-
 bool Locked() { return !State_Manager::Input_Open(); }
-void Click() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
-}
 void Show_All(const SceneList<engine::SceneObject>& list, bool on) {
   list.Each([on](std::int32_t, engine::SceneObject& o) { o.SetActive(on); });
 }
@@ -87,7 +84,7 @@ void Lobby_Skin_Merge::select_skin_top_2_skin_star(std::int32_t numb) {
   if (Locked()) return;
   State_UI_SKIN_2_star = numb;
   SetUI_Tap();
-  Click();
+  EffectManager_Click::Click();
   toreset_skin_mix();
   // From star 4 on only the merge of the mode 2 tab is offered.
   if (numb > 2 && Lobby_Main::instance) Lobby_Main::instance->select_tap_1_2(2);
@@ -104,7 +101,7 @@ void Lobby_Skin_Merge::Fill(std::vector<std::int32_t>& slots, bool& ready) {
   if (Locked()) return;
   ready = Fill_From_Copies(slots, State_UI_SKIN_2_star + 1);
   SetUI_Skin_Mix();
-  Click();
+  EffectManager_Click::Click();
   if (!ready) No_Copies_Message();
 }
 
@@ -144,19 +141,19 @@ bool Lobby_Skin_Merge::Recount(std::vector<std::int32_t>& slots, bool& ready) {
 
 void Lobby_Skin_Merge::Spend(const std::vector<std::int32_t>& slots) {
   GameData& record = Record();
-  for (std::int32_t k : slots) record.Skin_Have[k] -= 1;
+  for (std::int32_t k : slots) record.Skin_Have[k] = amounts::Pay(record.Skin_Have[k], 1);
 }
 
 void Lobby_Skin_Merge::Grant(std::int32_t skin) {
   GameData& record = Record();
   if (record.Skin_Bool[skin])
-    record.Skin_Have[skin] += 1;
+    record.Skin_Have[skin] = amounts::Grow(record.Skin_Have[skin], 1);
   else
     record.Skin_Bool[skin] = true;
 }
 
 void Lobby_Skin_Merge::Finish(std::int32_t merges) {
-  Record().MERGE_NUM += merges;
+  Record().MERGE_NUM = amounts::Grow(Record().MERGE_NUM, merges);
   if (TrackingManager::instance) TrackingManager::instance->TRK_MERGE_SKIN();
   if (Lobby_Main::instance) Lobby_Main::instance->SAVE_DATA(true);
   engine::Settings::SetInt("GETSKIN_IN", 1);
@@ -173,7 +170,7 @@ void Lobby_Skin_Merge::tomix_skin() {
   if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
     fx->SystemMessage_GET_SKIN_1X(skin);
   toreset_skin_mix();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Skin_Merge::tomix_skin_44x() {
@@ -191,7 +188,7 @@ void Lobby_Skin_Merge::tomix_skin_44x() {
   if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
     fx->SystemMessage_GET_SKIN_11X(won);
   toreset_skin_mix();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Skin_Merge::tomix_skin_20x() {
@@ -204,7 +201,7 @@ void Lobby_Skin_Merge::tomix_skin_20x() {
   if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
     fx->SystemMessage_GET_SKIN_1X(skin);
   toreset_skin_mix();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Lobby_Skin_Merge::SetUI_Skin_Mix() {
@@ -217,7 +214,7 @@ void Lobby_Skin_Merge::SetUI_Skin_Mix() {
     engine::Sprite* back = Sprite_Skin_Mix_4x_Frame_Back.Has(i) ? Sprite_Skin_Mix_4x_Frame_Back.At(i) : nullptr;
     engine::Sprite* round = Sprite_Skin_Mix_4x_Frame_Round.Has(i) ? Sprite_Skin_Mix_4x_Frame_Round.At(i) : nullptr;
     engine::SceneObject* lock = Ob_Skin_Mix_4x_Lock.Has(i) ? Ob_Skin_Mix_4x_Lock.At(i) : nullptr;
-    const engine::Color colour = k != 0 ? db->Get_Color_Star(db->Get_Rare_Skin(k)) : kGray;
+    const engine::Color colour = k != 0 ? db->Get_Color_Star(db->Get_Rare_Skin(k)) : kGrey;
     for (engine::Sprite* frame : {back, round})
       if (frame) frame->SetColor(colour);
     if (lock) lock->SetActive(k == 0);
@@ -236,11 +233,11 @@ void Lobby_Skin_Merge::SetUI_Skin_Mix() {
     if (engine::SceneObject* first = on.Has(0) ? on.At(0) : nullptr) first->SetActive(true);
     if (engine::SceneObject* second = on.Has(1) ? on.At(1) : nullptr) second->SetActive(false);
     const std::int32_t last = slots.back();
-    const engine::Color colour = last != 0 ? db->Get_Color_Star(db->Get_Rare_Skin(last)) : kGray;
+    const engine::Color colour = last != 0 ? db->Get_Color_Star(db->Get_Rare_Skin(last)) : kGrey;
     frames.Each([&](std::int32_t, engine::Sprite& f) { f.SetColor(colour); });
     if (engine::Label* l = counter.Get()) {
       l->SetText(std::to_string(Filled(slots)) + of);
-      l->SetColor(ready ? kGreen : kGray);
+      l->SetColor(ready ? kGreen : kGrey);
     }
     if (engine::Sprite* s = button.Get()) s->SetAlpha(ready ? 1.0f : 0.3f);
   };

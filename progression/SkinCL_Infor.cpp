@@ -10,14 +10,15 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 
+using namespace engine::widgets;
+using namespace rules_access;
+
 namespace {
-
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-
-constexpr engine::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 template <class Check>
 std::int32_t Count(std::int32_t max, Check have) {

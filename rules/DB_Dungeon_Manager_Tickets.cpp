@@ -40,7 +40,10 @@ int32_t DB_Dungeon_Manager::Now_Dungeon_Ticekt(int32_t index) const {
   const GameData& g = RulesRecord::Get();
   if (HasSavedKeys(index)) return g.Now_Ticket[index];
   if (HasDailyTickets(index))
-    return Max_Dungeon_Ticekt(index) + g.TICKET_DAILY_BUYED[index] - g.TICKET_DAILY_USED[index];
+    // The daily counts come from the stored record: formed wide, so a stored count near the
+    // int range cannot wrap the tickets left.
+    return amounts::Saturate(std::int64_t{Max_Dungeon_Ticekt(index)} + g.TICKET_DAILY_BUYED[index] -
+                             g.TICKET_DAILY_USED[index]);
   return 99;  // no limit
 }
 

@@ -11,17 +11,15 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "equipment/UI_EQ.h"
 #include "rules/DataBaseScript.h"
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
 
-namespace {
-void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
-bool InputOpen() { return !State_Manager::instance || State_Manager::instance->UI_ACTIVE; }
-}  // namespace
+using namespace engine::widgets;
+
+namespace {}  // namespace
 
 const engine::MethodTable* Btn_Lvpacks_Pass::Methods() const {
   static const auto table = engine::MethodTable::Of<Btn_Lvpacks_Pass>({
@@ -90,11 +88,11 @@ void Btn_Lvpacks_Pass::Show_Reward(engine::Handle<UI_EQ>& cell, const RewardCell
 }
 
 void Btn_Lvpacks_Pass::get_reward_goalpack() {
-  if (InputOpen() && Bool_Can_Get && Bool_Buyed) Claim(false);
+  if (State_Manager::Input_Open() && Bool_Can_Get && Bool_Buyed) Claim(false);
 }
 
 void Btn_Lvpacks_Pass::get_reward_goalpack_free() {
-  if (InputOpen() && Bool_Can_Get) Claim(true);
+  if (State_Manager::Input_Open() && Bool_Can_Get) Claim(true);
 }
 
 void Btn_Lvpacks_Pass::Claim(bool free) {

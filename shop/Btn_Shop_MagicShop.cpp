@@ -11,14 +11,13 @@
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 
-namespace {
-void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
-}  // namespace
+using namespace engine::widgets;
+
+namespace {}  // namespace
 
 const engine::MethodTable* Btn_Shop_MagicShop::Methods() const {
   static const auto table = engine::MethodTable::Of<Btn_Shop_MagicShop>({

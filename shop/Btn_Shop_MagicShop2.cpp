@@ -5,15 +5,14 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "shop/Shop_Script.h"
 
-namespace {
-void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
-}  // namespace
+using namespace engine::widgets;
+
+namespace {}  // namespace
 
 const engine::MethodTable* Btn_Shop_MagicShop2::Methods() const {
   static const auto table = engine::MethodTable::Of<Btn_Shop_MagicShop2>({

@@ -12,19 +12,19 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "lobby/LobbyScreens.h"
+#include "rules/RulesAccess.h"
 #include "shop/Shop_Script.h"
 
 Check_7* Check_7::instance = nullptr;
 
-namespace {
-GameData& Record() { return DataManager::Instance()->gameData; }
-void Show(const engine::Handle<engine::SceneObject>& object, bool shown) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
-}
-}  // namespace
+using namespace rules_access;
+using namespace engine::widgets;
+
+namespace {}  // namespace
 
 const engine::MethodTable* Check_7::Methods() const {
   static const auto table = engine::MethodTable::Of<Check_7>({

@@ -9,22 +9,17 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
 using namespace shop_draw;
+
+using namespace engine::widgets;
 
 namespace {
 
 void Lock_Input(bool open) {
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = open;
-}
-
-void Text(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
-
-void Active(const engine::Handle<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
 }
 
 const DataTables& Tables() { return RulesInstance(DataTableManager::Instance, "DataTableManager").Tables(); }
@@ -34,16 +29,16 @@ const DataTables& Tables() { return RulesInstance(DataTableManager::Instance, "D
 // ---- Both cards ----
 
 void Draw_Card::OnFirstFrame() {
-  Active(OB_WAIT, true);
-  Active(OB_RESULT, false);
+  Show(OB_WAIT, true);
+  Show(OB_RESULT, false);
   if (!Bool_11x) Lock_Input(false);
 }
 
 void Draw_Card::toOpen() {
   if (Bool_Opened) return;
   Bool_Opened = true;
-  Active(OB_WAIT, false);
-  Active(OB_RESULT, true);
+  Show(OB_WAIT, false);
+  Show(OB_RESULT, true);
 }
 
 void Draw_Card::Paint(std::int32_t rare, std::size_t tinted) {

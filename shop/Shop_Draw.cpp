@@ -19,6 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/InventoryRoom.h"
@@ -53,19 +54,15 @@ struct Shop_Draw::Purchase {
   bool tb_redraw = false;
 };
 
+using namespace engine::widgets;
+
 namespace {
 
 void Show(const Shop_Draw::Objects& list, std::int32_t i, bool on) {
   if (engine::SceneObject* o = list.At(i)) o->SetActive(on);
 }
-void Show(const engine::Handle<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
-}
 void Text(const Shop_Draw::Labels& list, std::int32_t i, std::string text) {
   if (engine::Label* l = list.At(i)) l->SetText(std::move(text));
-}
-void Text(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
 }
 // Price art: full, or dimmed when the wallet holds less than the price.
 void Art(engine::Sprite* sprite, double held, double price, float dim) {

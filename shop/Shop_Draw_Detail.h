@@ -8,6 +8,7 @@
 #include "core/EffectManager_Click.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 
 class Lobby_Main;
@@ -16,7 +17,7 @@ namespace shop_draw {
 
 inline DataManager& Data() { return *DataManager::Instance(); }
 inline GameData& Rec() { return Data().gameData; }
-inline const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+using rules_access::Rules;
 inline DB_Equipment_Manager& Equipment() {
   return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
 }

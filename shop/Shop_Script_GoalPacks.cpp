@@ -13,11 +13,16 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
+
+using namespace rules_access;
+using namespace engine::widgets;
 
 namespace {
 
@@ -57,11 +62,6 @@ struct GoalPack {
   Shop_Script::Objects* locked;
 };
 
-GameData& Record() { return DataManager::Instance()->gameData; }
-bool InputOpen() { return !State_Manager::instance || State_Manager::instance->UI_ACTIVE; }
-void Show(engine::SceneObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 // A row the scene left out is skipped.
 template <class T>
 T* Row(const SceneList<T>& list, std::int32_t i) {
@@ -97,7 +97,7 @@ GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
 void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   const DataBaseScript* rules = DataBaseScript::instance;
   Lobby_Main* lobby = Lobby_Main::instance;
-  if (!InputOpen() || !rules || !lobby) return;
+  if (!State_Manager::Input_Open() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
   if (Record().INAPP[p.product] < 1) return;
   (*p.claimed)[numb] = true;
@@ -121,7 +121,7 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
 void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
   const DataBaseScript* rules = DataBaseScript::instance;
   Lobby_Main* lobby = Lobby_Main::instance;
-  if (!InputOpen() || !rules || !lobby) return;
+  if (!State_Manager::Input_Open() || !rules || !lobby) return;
   const auto p = Level_Pass::Of(pass, Record(), *rules);
   if (!p) return;
   const RewardCell reward = rules->Get_LVPACK_GET_ITEM_One(pass, numb, bool_free ? 1 : 0);

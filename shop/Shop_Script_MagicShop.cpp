@@ -18,16 +18,18 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "core/AdRewardType.h"
+#include "rules/RulesAccess.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
+using namespace rules_access;
+
 namespace {
 constexpr std::int32_t kVideoSlot = 5;
 constexpr float kRerollSeconds = 7200;
 
-GameData& Record() { return DataManager::Instance()->gameData; }
 const RefMagicshop& Offer(std::int32_t row) { return DataTableManager::Instance->Tables().refMagicshop.at(row); }
 
 // What every purchase and trade of this page ends with.

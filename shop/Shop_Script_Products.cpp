@@ -15,12 +15,13 @@
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
 #include "lobby/Lobby_Main.h"
+#include "rules/RulesAccess.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 
-namespace {
+using namespace rules_access;
 
-GameData& Record() { return DataManager::Instance()->gameData; }
+namespace {
 
 std::string Text(std::int32_t id) {
   DataTableManager* tables = DataTableManager::Instance;
@@ -63,10 +64,6 @@ void Gem_Popup(std::int32_t gems) {
 void Product_Popup(std::int32_t n) {
   if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
     popups->Make_Popup_Iap(n);
-}
-
-void Success_Sound() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Success(0);
 }
 
 struct ProductRow {
@@ -186,7 +183,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   lobby->Plus_Gem(row.gems);
   Record().INAPP[itemnum] = amounts::Grow(Record().INAPP[itemnum], 1);
   lobby->SAVE_DATA(false);
-  Success_Sound();
+  EffectManager_Click::Success();
   CheckInAppBtn();
   lobby->UI_STATE_LOADING = 0;
   DataManager::Instance()->SaveData_Cloud(0);
@@ -216,7 +213,7 @@ void Shop_Script::Coupon_Tellvan() {
     popups->SystemMessage_IAP_Buy(0);
   lobby->Plus_Gem(200);
   lobby->SAVE_DATA(false);
-  Success_Sound();
+  EffectManager_Click::Success();
 }
 
 void Shop_Script::Coupon_Sorry() {
@@ -224,5 +221,5 @@ void Shop_Script::Coupon_Sorry() {
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Sorry needs the lobby's wallet");
   Grant_Skin(61);
   lobby->SAVE_DATA(false);
-  Success_Sound();
+  EffectManager_Click::Success();
 }

@@ -17,33 +17,24 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Main.h"
 #include "rules/DataBaseScript.h"
 #include "core/AdRewardType.h"
+#include "rules/RulesAccess.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
+using namespace rules_access;
+using namespace engine::widgets;
+
 namespace {
-
-GameData& Record() { return DataManager::Instance()->gameData; }
-
-void Show(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 // A button pair: [0] while the timer is not running, [1] while it runs.
 void Show_Pair(const Shop_Script::Objects& pair, bool running) {
   if (pair.Length() < 2) return;
   Show(pair.At(0), !running);
   Show(pair.At(1), running);
-}
-
-void Set_Text(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
-
-void Set_Alpha(engine::Sprite* sprite, float alpha) {
-  if (sprite) sprite->SetAlpha(alpha);
 }
 
 bool Timer_Running(std::int32_t index) {
@@ -65,10 +56,6 @@ void Arm_Timer(std::int32_t index, float seconds) {
 
 EffectManager* Popups() { return SceneService(EffectManager::instance, "EffectManager", "Shop_Script"); }
 EffectManager_Click* Sounds() { return EffectManager_Click::instance; }
-
-void Success_Sound() {
-  if (EffectManager_Click* click = Sounds()) click->AudioPlay_Success(0);
-}
 
 // The free gift: one of sixteen (material, count) pairs.
 constexpr std::array<std::int32_t, 16> kGiftMaterials{11, 11, 11, 11, 11, 16, 16, 16, 16, 16, 12, 12, 17, 17, 13, 18};
@@ -132,10 +119,10 @@ void Shop_Script::Check_Time_Btn() {
 void Shop_Script::SetUI_Time_Labels() {
   const DataBaseScript* rules = DataBaseScript::instance;
   if (!rules) return;
-  Set_Text(LABEL_TIME_MAGICSHOP_RESET, rules->SecondToTime_Min(Seconds_Left(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET)));
-  Set_Text(LABEL_TIME_FREE_15, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::SHOP_TIMER_FREE_GIFT)));
-  Set_Text(LABEL_TIME_ADS_GEM_16, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::AD_FREE_GEM)));
-  Set_Text(LABEL_TIME_ADS_RUBY_17, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::AD_FREE_RUBY)));
+  Text(LABEL_TIME_MAGICSHOP_RESET, rules->SecondToTime_Min(Seconds_Left(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET)));
+  Text(LABEL_TIME_FREE_15, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::SHOP_TIMER_FREE_GIFT)));
+  Text(LABEL_TIME_ADS_GEM_16, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::AD_FREE_GEM)));
+  Text(LABEL_TIME_ADS_RUBY_17, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::AD_FREE_RUBY)));
 }
 
 // ---- Gifts ----
@@ -197,7 +184,7 @@ void Shop_Script::SetUI_GoldShop() {
     if (engine::Label* gold = Value_Buy_Gold.Has(i) ? Value_Buy_Gold.At(i) : nullptr)
       gold->SetText(rules->Get_String_Number_Gold(pack[1]));
     const bool short_of_gems = lobby && lobby->Now_Gem() < pack[0];
-    if (Sprite_Btn_Buy_Gold.Has(i)) Set_Alpha(Sprite_Btn_Buy_Gold.At(i), short_of_gems ? 0.5f : 1.0f);
+    if (Sprite_Btn_Buy_Gold.Has(i)) Alpha(Sprite_Btn_Buy_Gold.At(i), short_of_gems ? 0.5f : 1.0f);
   }
 }
 
@@ -212,7 +199,7 @@ void Shop_Script::tobuy_goldpack(std::int32_t numb) {
   lobby->Plus_Gold(pack[1]);
   lobby->SAVE_DATA(false);
   if (EffectManager* popups = Popups()) popups->SystemMessage_Gold("+" + rules->Get_String_Number_Gold(pack[1]), 0);
-  Success_Sound();
+  EffectManager_Click::Success();
   SetUI_GoldShop();
 }
 
@@ -252,9 +239,9 @@ void Shop_Script::Setui_Reset_Stat() {
        Max_IceStone, Price_Reset_IceStone, Any_Of(record, 15, 19, raised)},
   };
   for (const Reset& r : resets) {
-    Set_Text(r.price, rules->Get_String_Number_Gold(r.cost));
-    Set_Text(r.total, "Max : " + std::to_string(r.max));
-    Set_Alpha(r.sprite.Get(), gold < r.cost ? 0.5f : 1.0f);
+    Text(r.price, rules->Get_String_Number_Gold(r.cost));
+    Text(r.total, "Max : " + std::to_string(r.max));
+    Alpha(r.sprite.Get(), gold < r.cost ? 0.5f : 1.0f);
     // [0] offers the reset, [1] stands in when there is nothing to reset.
     Show_Pair(r.pair, !r.offered);
   }
@@ -272,7 +259,7 @@ void Shop_Script::toreset_stat() {
   }
   lobby->Plus_Sp(points);
   lobby->SAVE_DATA(true);
-  Success_Sound();
+  EffectManager_Click::Success();
 }
 
 void Shop_Script::toreset_firestone() {
@@ -284,7 +271,7 @@ void Shop_Script::toreset_firestone() {
   for (std::int32_t i = 11; i <= 14; i++) record.Ability_Lv[i] = 0;
   lobby->Reset_Material(kFireStone, rules->Get_Total_Firestone_This());
   lobby->SAVE_DATA(true);
-  Success_Sound();
+  EffectManager_Click::Success();
 }
 
 void Shop_Script::toreset_icestone() {
@@ -296,7 +283,7 @@ void Shop_Script::toreset_icestone() {
   for (std::int32_t i = 15; i <= 19; i++) record.Ability_Lv[i] = 0;
   lobby->Reset_Material(kIceStone, rules->Get_Total_Icestone_This());
   lobby->SAVE_DATA(true);
-  Success_Sound();
+  EffectManager_Click::Success();
 }
 
 // ---- Event icons ----

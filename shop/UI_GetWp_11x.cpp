@@ -9,19 +9,18 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Widgets.h"
 #include "shop/Draw_Weapon.h"
 #include "shop/Shop_Draw_Detail.h"
 
 using namespace shop_draw;
 
+using namespace engine::widgets;
+
 namespace {
 
 void Lock_Input(bool open) {
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = open;
-}
-
-void Active(const engine::Handle<engine::SceneObject>& object, bool on) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(on);
 }
 
 // The producer passes one value per card; more than the popup holds is a fault, logged, and
@@ -82,8 +81,8 @@ void UI_GetSkin_11x::Open_All() { Send_All(UI_OB_PARTS, "toOpen"); }
 
 void UI_GetSkin_11x::Check_All_Opened() {
   const bool all = All_Opened(Skin_Script);
-  Active(BTN_OPEN, !all);
-  Active(BTN_OK, all);
+  Show(BTN_OPEN, !all);
+  Show(BTN_OK, all);
 }
 
 void UI_GetSkin_11x::Desthis() { Close_Popup(*this); }
@@ -152,8 +151,8 @@ void UI_GetWp_11x::Open_All() { Send_All(UI_OB_PARTS, "toOpen"); }
 
 void UI_GetWp_11x::Check_All_Opened() {
   const bool all = All_Opened(wp_Script);
-  Active(BTN_OPEN, !all);
-  Active(BTN_OK, all);
+  Show(BTN_OPEN, !all);
+  Show(BTN_OK, all);
 }
 
 void UI_GetWp_11x::Desthis() { Close_Popup(*this); }

@@ -10,9 +10,12 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
 using namespace shop_draw;
+
+using namespace engine::widgets;
 
 namespace {
 
@@ -20,10 +23,6 @@ std::string Percent(float value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr) + "%";
-}
-
-void Text(const engine::Handle<engine::Label>& label, std::string text) {
-  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Pointer.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -23,7 +24,7 @@ int32_t BossLevel(int32_t mode, int32_t stage) {
 
 void Btn_Dg::SetUI() {
   stage_string = std::to_string(stage);
-  mapui::SetText(Label_Lv.Get(), "LV." + std::to_string(BossLevel(mode_, stage)));
+  mapui::Text(Label_Lv.Get(), "LV." + std::to_string(BossLevel(mode_, stage)));
   if (Label_Lv) mapui::Show(&Label_Lv->Object(), false);
   if (mode_ == 0) {
     for (int32_t i = 0; i < OB_STAR.Length(); i++) mapui::Show(OB_STAR[i], false);
@@ -31,8 +32,8 @@ void Btn_Dg::SetUI() {
     const int32_t n = Singleton<DataManager>::Instance()->gameData.Star_Dungeon_0_Normal[stage];
     for (int32_t i = 0; i <= n; i++) mapui::Show(OB_STAR[i], true);
   }
-  mapui::SetText(Label_Stage[0], stage_string);
-  mapui::SetText(Label_Stage[1], stage_string);
+  mapui::Text(Label_Stage[0], stage_string);
+  mapui::Text(Label_Stage[1], stage_string);
   SetUI_CheckBtn();
 }
 
@@ -44,10 +45,10 @@ void Btn_Dg::SetUI_CheckBtn() {
   mapui::Show(BTN_ENTER.Get(), enter);
   mapui::Show(BTN_CLEARED.Get(), cleared);
   mapui::Show(BTN_LOCKED.Get(), !enter && !cleared);
-  mapui::SetTapArea(Collider_EnterBtn.Get(), enter || cleared);
+  mapui::Enable(Collider_EnterBtn.Get(), enter || cleared);
   if (mode_ == 1 || mode_ == 2) {
     const float alpha = r.Now_Ticket[mode_] <= 0 ? 0.3f : 1.0f;
-    for (int32_t i = 0; i < Sprite_On.Length(); i++) mapui::SetAlpha(Sprite_On[i], alpha);
+    for (int32_t i = 0; i < Sprite_On.Length(); i++) mapui::Alpha(Sprite_On[i], alpha);
   }
 }
 

@@ -24,9 +24,9 @@ void Btn_Dungeon_0::SetUI() {
   map_index = row.BG_INDEX;
   stage_string =
       RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager").Get_String_Mode_Name(0, stage, true, 0);
-  mapui::SetText(Label_Lv.Get(), "LV." + std::to_string(enemy_lv));
-  mapui::SetSprite(Sprite_Map.Get(), "MAP_" + std::to_string(map_index));
-  mapui::SetSprite(Sprite_Boss.Get(), "m_" + std::to_string(enemy_index));
+  mapui::Text(Label_Lv.Get(), "LV." + std::to_string(enemy_lv));
+  mapui::Picture(Sprite_Map.Get(), "MAP_" + std::to_string(map_index));
+  mapui::Picture(Sprite_Boss.Get(), "m_" + std::to_string(enemy_index));
 
   drop_index = row.MATERIAL_INDEX;
   drop_index_2 = row.EQ_1_INDEX;
@@ -36,29 +36,29 @@ void Btn_Dungeon_0::SetUI() {
   drop_2_rare = equipment.Get_Rare_Equipments(drop_2_type, drop_index_2);
   drop_3_rare = tables.ref13Jewel[drop_index_3].ITEM_RARE;
 
-  mapui::SetSprite(Sprite_Material.Get(), "m" + std::to_string(drop_index));
+  mapui::Picture(Sprite_Material.Get(), "m" + std::to_string(drop_index));
   for (int32_t i = 0; i < Sprite_Flame_Mat.Length(); i++)
-    mapui::SetColor(Sprite_Flame_Mat[i], rules.Get_Color_Material(drop_index));
-  mapui::SetText(Label_No[0], "no." + std::to_string(drop_index));
+    mapui::Tint(Sprite_Flame_Mat[i], rules.Get_Color_Material(drop_index));
+  mapui::Text(Label_No[0], "no." + std::to_string(drop_index));
 
   // The equipment frame in the item's own rarity colour, as the chapter panel shows it.
-  mapui::SetSprite(Sprite_Material_2.Get(), "eq_" + std::to_string(drop_2_type) + "_" + std::to_string(drop_index_2));
+  mapui::Picture(Sprite_Material_2.Get(), "eq_" + std::to_string(drop_2_type) + "_" + std::to_string(drop_index_2));
   for (int32_t i = 0; i < Sprite_Flame_Mat_2.Length(); i++)
-    mapui::SetColor(Sprite_Flame_Mat_2[i], rules.Get_Color_Star(drop_2_rare));
-  mapui::SetText(Label_No[1], "no." + std::to_string(drop_index_2));
+    mapui::Tint(Sprite_Flame_Mat_2[i], rules.Get_Color_Star(drop_2_rare));
+  mapui::Text(Label_No[1], "no." + std::to_string(drop_index_2));
 
-  mapui::SetSprite(Sprite_Material_3.Get(), "eq_13_" + std::to_string(drop_index_3));
+  mapui::Picture(Sprite_Material_3.Get(), "eq_13_" + std::to_string(drop_index_3));
   for (int32_t i = 0; i < Sprite_Flame_Mat_3.Length(); i++)
-    mapui::SetColor(Sprite_Flame_Mat_3[i], rules.Get_Color_Star(drop_3_rare));
-  mapui::SetText(Label_No[2], "no." + std::to_string(drop_index_3));
+    mapui::Tint(Sprite_Flame_Mat_3[i], rules.Get_Color_Star(drop_3_rare));
+  mapui::Text(Label_No[2], "no." + std::to_string(drop_index_3));
   mapui::Show(UI_GETED_ARTIPACT.Get(), false);
   if (drop_3_have) {
-    mapui::SetColor(Sprite_Material_3.Get(), mapui::kGrey);
-    for (int32_t i = 0; i < Sprite_Flame_Mat_3.Length(); i++) mapui::SetColor(Sprite_Flame_Mat_3[i], mapui::kGrey);
+    mapui::Tint(Sprite_Material_3.Get(), mapui::kGrey);
+    for (int32_t i = 0; i < Sprite_Flame_Mat_3.Length(); i++) mapui::Tint(Sprite_Flame_Mat_3[i], mapui::kGrey);
     mapui::Show(UI_GETED_ARTIPACT.Get(), true);
   }
 
-  mapui::SetText(Label_Stage.Get(), stage_string);
+  mapui::Text(Label_Stage.Get(), stage_string);
   SetUI_CheckBtn();
 }
 

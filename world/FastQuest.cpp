@@ -12,17 +12,18 @@
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
+#include "rules/RulesAccess.h"
 
 FastQuest* FastQuest::instance = nullptr;
 
+using namespace rules_access;
+using namespace engine::widgets;
+
 namespace {
-GameData& Record() { return DataManager::Instance()->gameData; }
 std::string Text(int id) { return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : ""; }
-void Show(const engine::Handle<engine::SceneObject>& o, bool shown) {
-  if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
-}
 }  // namespace
 
 void FastQuest::OnCreate() {

@@ -36,7 +36,7 @@ void Frame_Dg_0::SetUI() {
   const DataTables& tables = DataTableManager::Instance->Tables();
 
   Now_Star = 0;
-  mapui::SetText(Label_Chapter_Name.Get(), std::to_string(Chapter) + "." + dungeons.Get_String_Chapter_Name(Chapter));
+  mapui::Text(Label_Chapter_Name.Get(), std::to_string(Chapter) + "." + dungeons.Get_String_Chapter_Name(Chapter));
   for (int32_t k = 1; k <= 10; k++) {
     const int32_t s = 10 * Chapter - 10 + k;
     const auto& row = tables.refStage[s];
@@ -50,26 +50,26 @@ void Frame_Dg_0::SetUI() {
     const bool charmOwned = equipment.Get_Equipment_Bool(13, c, false);
     const int32_t charmRare = tables.ref13Jewel[c].ITEM_RARE;
 
-    mapui::SetSprite(Sprite_Eq[k], equipment.Get_Sprite_Name_Equipment(t, i));
-    mapui::SetColor(Sprite_Frame_Eq_Bg[k], rules.Get_Color_Star(rare));
-    mapui::SetColor(Sprite_Frame_Eq_Round[k], rules.Get_Color_Star(rare));
-    mapui::SetText(Label_No_Equipment[k], "no." + std::to_string(i));
+    mapui::Picture(Sprite_Eq[k], equipment.Get_Sprite_Name_Equipment(t, i));
+    mapui::Tint(Sprite_Frame_Eq_Bg[k], rules.Get_Color_Star(rare));
+    mapui::Tint(Sprite_Frame_Eq_Round[k], rules.Get_Color_Star(rare));
+    mapui::Text(Label_No_Equipment[k], "no." + std::to_string(i));
     mapui::Show(UI_GETED_EQ[k], false);
     if (owned) {
-      mapui::SetColor(Sprite_Eq[k], mapui::kGrey);
-      mapui::SetAlpha(Sprite_Frame_Eq_Bg[k], 0.5f);
+      mapui::Tint(Sprite_Eq[k], mapui::kGrey);
+      mapui::Alpha(Sprite_Frame_Eq_Bg[k], 0.5f);
       mapui::Show(UI_GETED_EQ[k], true);
     }
 
-    mapui::SetSprite(Sprite_Artipact[k], equipment.Get_Sprite_Name_Equipment(13, c));
-    mapui::SetColor(Sprite_Frame_Artipact_Bg[k], rules.Get_Color_Star(charmRare));
-    mapui::SetColor(Sprite_Frame_Artipact_Round[k], rules.Get_Color_Star(charmRare));
-    mapui::SetText(Label_No_Artipact[k], "no." + std::to_string(c));
+    mapui::Picture(Sprite_Artipact[k], equipment.Get_Sprite_Name_Equipment(13, c));
+    mapui::Tint(Sprite_Frame_Artipact_Bg[k], rules.Get_Color_Star(charmRare));
+    mapui::Tint(Sprite_Frame_Artipact_Round[k], rules.Get_Color_Star(charmRare));
+    mapui::Text(Label_No_Artipact[k], "no." + std::to_string(c));
     mapui::Show(UI_GETED_ARTIPACT[k], false);
-    mapui::SetColor(Sprite_Artipact[k], engine::Color::White());
+    mapui::Tint(Sprite_Artipact[k], engine::Color::White());
     if (charmOwned) {
-      mapui::SetColor(Sprite_Artipact[k], mapui::kGrey);
-      mapui::SetAlpha(Sprite_Frame_Artipact_Bg[k], 0.5f);
+      mapui::Tint(Sprite_Artipact[k], mapui::kGrey);
+      mapui::Alpha(Sprite_Frame_Artipact_Bg[k], 0.5f);
       mapui::Show(UI_GETED_ARTIPACT[k], true);
     }
     Now_Star += r.Star_Dungeon_0_Normal[s];
@@ -78,29 +78,29 @@ void Frame_Dg_0::SetUI() {
   actived_reward = {Now_Star >= 10, Now_Star >= 20, Now_Star >= 30};
   getted_reward = {r.Star_Reward_Star_10_Normal[Chapter], r.Star_Reward_Star_20_Normal[Chapter],
                    r.Star_Reward_Star_30_Normal[Chapter]};
-  mapui::SetBar(Bar_Star.Get(), static_cast<float>(Now_Star) / 30.0f);
+  mapui::Bar(Bar_Star.Get(), static_cast<float>(Now_Star) / 30.0f);
 
   for (int32_t j = 0; j < 3; j++) {
     engine::SceneObject* claim = OB_BTN_GET_REWARD[j];
     mapui::Show(claim, true);
     if (claim) claim->SendMessage("GetNumb_", engine::Arg(Chapter), engine::Receiver::Optional);
     const auto [box, count] = rules.Get_Reward_Star_Clear(Chapter, j);
-    mapui::SetSprite(Sprite_Get_Reward_Box[j], "box_" + std::to_string(box));
-    mapui::SetText(Label_Get_Reward_Box[j], "x" + std::to_string(count));
+    mapui::Picture(Sprite_Get_Reward_Box[j], "box_" + std::to_string(box));
+    mapui::Text(Label_Get_Reward_Box[j], "x" + std::to_string(count));
     if (actived_reward[j]) {
-      mapui::SetAlpha(Sprite_GET_REWARD[j], 1);
+      mapui::Alpha(Sprite_GET_REWARD[j], 1);
       mapui::Show(OB_GETED_REWARD[j], getted_reward[j]);
       mapui::Show(claim, !getted_reward[j]);
     } else {
       mapui::Show(OB_GETED_REWARD[j], false);
       mapui::Show(claim, false);
-      mapui::SetAlpha(Sprite_GET_REWARD[j], 0.4f);
+      mapui::Alpha(Sprite_GET_REWARD[j], 0.4f);
     }
   }
 
   for (int32_t d = 0; d < Sprite_Btn_Difficult.Length(); d++)
-    mapui::SetSprite(Sprite_Btn_Difficult[d], rules.Get_String_Sprite_Btn_ONOFF_Orange(false));
-  mapui::SetSprite(Sprite_Btn_Difficult[Now_Difficult], rules.Get_String_Sprite_Btn_ONOFF_Orange(true));
+    mapui::Picture(Sprite_Btn_Difficult[d], rules.Get_String_Sprite_Btn_ONOFF_Orange(false));
+  mapui::Picture(Sprite_Btn_Difficult[Now_Difficult], rules.Get_String_Sprite_Btn_ONOFF_Orange(true));
 }
 
 const engine::MethodTable* Frame_Dg_0::Methods() const {

@@ -12,6 +12,7 @@
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/Widgets.h"
 
 namespace engine {
 class Label;
@@ -45,17 +46,11 @@ class RefList {
 
 namespace mapui {
 
-inline const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+// The shared null-safe widget setters (Show, Text, Tint, Picture, Alpha, Enable, Bar).
+using namespace engine::widgets;
+
 inline const engine::Color kYellow{1.0f, 0.92f, 0.016f, 1.0f};
 
-void Show(engine::SceneObject* object, bool shown);
-void SetText(engine::Label* label, std::string text);
-void SetTextColor(engine::Label* label, engine::Color color);
-void SetSprite(engine::Sprite* sprite, std::string name);
-void SetColor(engine::Sprite* sprite, engine::Color color);
-void SetAlpha(engine::Sprite* sprite, float alpha);
-void SetTapArea(engine::Collider* area, bool enabled);
-void SetBar(engine::FillBar* bar, float value);
 // The click, error and success sounds of the interface, when the sound player is there.
 void Click();
 void ErrorSound();

@@ -18,14 +18,14 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "world/Select_Map.h"
 
+using namespace rules_access;
+
 namespace {
 
-GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
-DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-DB_Dungeon_Manager& Dungeons() { return RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager"); }
 DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
 std::string Whole(float x) { return std::to_string(engine::TruncToInt(x)); }
 
@@ -48,29 +48,28 @@ void Open_Dungeon_Mode::SetUI_Mode() {
   Max_Ticket = dungeons.Max_Dungeon_Ticekt(Game_Mode);
 
   DrawLevelAndPictures();
-  mapui::SetText(Label_Name_Top.Get(), dungeons.Get_String_Mode_Name(Game_Mode, MODE_STAGE_NOW, false, 0));
-  mapui::SetText(Label_Name_Stage.Get(),
-                 dungeons.Get_String_Mode_Name(Game_Mode, MODE_STAGE_NOW, true, 0) + NameSuffix());
-  mapui::SetText(Label_Stage_Number.Get(), std::to_string(MODE_STAGE_NOW) + " / " + std::to_string(MODE_MAX_STAGE));
-  mapui::SetAlpha(Sprite_Alpha_Go_Mode.Get(), 1);
-  mapui::SetAlpha(Sprite_Alpha_Go_Mode_Pass.Get(), 1);
+  mapui::Text(Label_Name_Top.Get(), dungeons.Get_String_Mode_Name(Game_Mode, MODE_STAGE_NOW, false, 0));
+  mapui::Text(Label_Name_Stage.Get(), dungeons.Get_String_Mode_Name(Game_Mode, MODE_STAGE_NOW, true, 0) + NameSuffix());
+  mapui::Text(Label_Stage_Number.Get(), std::to_string(MODE_STAGE_NOW) + " / " + std::to_string(MODE_MAX_STAGE));
+  mapui::Alpha(Sprite_Alpha_Go_Mode.Get(), 1);
+  mapui::Alpha(Sprite_Alpha_Go_Mode_Pass.Get(), 1);
 
   if (MODE_MAX_CLEARED + 1 < MODE_STAGE_NOW) {
     // Locked: the sweep objects sit inside the enter group, which hides them.
     mapui::Show(BTN_MODE_GO_ALL.Get(), false);
     mapui::Show(BTN_MODE_LOCK.Get(), true);
-    mapui::SetColor(Sprite_Boss_Icon.Get(), engine::Color::Black());
+    mapui::Tint(Sprite_Boss_Icon.Get(), engine::Color::Black());
   } else {
     mapui::Show(BTN_MODE_GO_ALL.Get(), true);
     mapui::Show(BTN_MODE_LOCK.Get(), false);
     if (Now_Ticket <= 0) {
-      mapui::SetAlpha(Sprite_Alpha_Go_Mode.Get(), 0.4f);
-      mapui::SetAlpha(Sprite_Alpha_Go_Mode_Pass.Get(), 0.4f);
+      mapui::Alpha(Sprite_Alpha_Go_Mode.Get(), 0.4f);
+      mapui::Alpha(Sprite_Alpha_Go_Mode_Pass.Get(), 0.4f);
     }
     const bool cleared = MODE_MAX_CLEARED >= MODE_STAGE_NOW;
     mapui::Show(BTN_MODE_GO_PASS.Get(), cleared);
     mapui::Show(BTN_MODE_GO_PASS_LOCK.Get(), !cleared);
-    mapui::SetColor(Sprite_Boss_Icon.Get(), engine::Color::White());
+    mapui::Tint(Sprite_Boss_Icon.Get(), engine::Color::White());
   }
   DrawDrops();
   mapui::Show(BTN_LEFT.Get(), Now_Stage > 1);
@@ -81,9 +80,9 @@ void Open_Dungeon_Mode::SetUI_Mode() {
 
 void Open_Dungeon_Mode::DrawLevelAndPictures() {
   Get_Map_Data = Dungeons().Get_Dungeon_Csv_Data(Game_Mode, MODE_STAGE_NOW, 0);
-  mapui::SetText(Label_Lv.Get(), "Lv." + Whole(Get_Map_Data[0]));
-  mapui::SetSprite(Sprite_Boss_Icon.Get(), "m" + std::to_string(Game_Mode) + "_" + Whole(Get_Map_Data[6]));
-  mapui::SetSprite(Sprite_Bg.Get(), "MAP_" + Whole(Get_Map_Data[7]));
+  mapui::Text(Label_Lv.Get(), "Lv." + Whole(Get_Map_Data[0]));
+  mapui::Picture(Sprite_Boss_Icon.Get(), "m" + std::to_string(Game_Mode) + "_" + Whole(Get_Map_Data[6]));
+  mapui::Picture(Sprite_Bg.Get(), "MAP_" + Whole(Get_Map_Data[7]));
 }
 
 void Open_Dungeon_Mode::Step(int32_t by, bool clamp) {
@@ -140,8 +139,8 @@ const engine::MethodTable* Open_Dungeon_Mode::Methods() const {
 
 void Open_Dungeon_Mode10::DrawLevelAndPictures() {
   Get_Map_Data = Dungeons().Get_Dungeon_Csv_Data(Game_Mode, MODE_STAGE_NOW, 0);
-  mapui::SetText(Label_Lv.Get(), "Lv." + Whole(Get_Map_Data[0]));
-  mapui::SetSprite(Sprite_Bg.Get(), "MAP_" + Whole(Get_Map_Data[7]));
+  mapui::Text(Label_Lv.Get(), "Lv." + Whole(Get_Map_Data[0]));
+  mapui::Picture(Sprite_Bg.Get(), "MAP_" + Whole(Get_Map_Data[7]));
 }
 
 void Open_Dungeon_Mode10::DrawDrops() {
@@ -151,7 +150,7 @@ void Open_Dungeon_Mode10::DrawDrops() {
           "Set_Eq",
           engine::Arg(engine::IntTriple{engine::TruncToInt(Get_Map_Data[18]), engine::TruncToInt(Get_Map_Data[19]), 0}),
           engine::Receiver::Optional);
-  mapui::SetText(Label_Ticket.Get(), std::to_string(Now_Ticket) + " / " + std::to_string(Max_Ticket));
+  mapui::Text(Label_Ticket.Get(), std::to_string(Now_Ticket) + " / " + std::to_string(Max_Ticket));
 }
 
 const engine::MethodTable* Open_Dungeon_Mode10::Methods() const {
@@ -170,8 +169,8 @@ void Open_Dungeon_Mode9::DrawLevelAndPictures() {
   MODE_MAX_ETC_STAGE = Rules().MAX_MODE_9_TYPE;
   Stage_Lv = DataTableManager::Instance->Tables().refStage9[Now_Stage].STAGE_BOSS_LV;
   Index_Avt = Dungeons().Get_Mode_9_Monster_Data(MODE_ETC_STAGE)[0];
-  mapui::SetText(Label_Lv.Get(), "Lv." + std::to_string(Stage_Lv));
-  mapui::SetSprite(Sprite_Boss_Icon.Get(), Equipment().Get_Sprite_Name_Equipment(16, Index_Avt));
+  mapui::Text(Label_Lv.Get(), "Lv." + std::to_string(Stage_Lv));
+  mapui::Picture(Sprite_Boss_Icon.Get(), Equipment().Get_Sprite_Name_Equipment(16, Index_Avt));
 }
 
 std::string Open_Dungeon_Mode9::NameSuffix() const { return "\n[99ff00](no." + std::to_string(Index_Avt) + ")[-]"; }
@@ -179,18 +178,18 @@ std::string Open_Dungeon_Mode9::NameSuffix() const { return "\n[99ff00](no." + s
 void Open_Dungeon_Mode9::DrawDrops() {
   const DataBaseScript& rules = Rules();
   DB_Equipment_Manager& equipment = Equipment();
-  mapui::SetText(Label_Ticket.Get(), std::to_string(Now_Ticket) + " / " + std::to_string(Max_Ticket));
+  mapui::Text(Label_Ticket.Get(), std::to_string(Now_Ticket) + " / " + std::to_string(Max_Ticket));
   const auto& row = DataTableManager::Instance->Tables().refStage9[MODE_STAGE_NOW];
   for (int32_t i = 0; i < Sprite_Frame_Mode_Eqs.Length(); i++)
-    mapui::SetColor(Sprite_Frame_Mode_Eqs[i], rules.Get_Color_By_Star(row.STAGE_DROP_EQ_RARE));
-  mapui::SetText(Label_no_avator.Get(), "no." + std::to_string(Index_Avt));
-  mapui::SetSprite(Sprite_Icon_Avator.Get(), equipment.Get_Sprite_Name_Equipment(16, Index_Avt));
+    mapui::Tint(Sprite_Frame_Mode_Eqs[i], rules.Get_Color_By_Star(row.STAGE_DROP_EQ_RARE));
+  mapui::Text(Label_no_avator.Get(), "no." + std::to_string(Index_Avt));
+  mapui::Picture(Sprite_Icon_Avator.Get(), equipment.Get_Sprite_Name_Equipment(16, Index_Avt));
   for (int32_t i = 0; i < Sprite_Frame_Avator.Length(); i++)
-    mapui::SetColor(Sprite_Frame_Avator[i], equipment.Get_Color_Equipment(16, Index_Avt));
-  mapui::SetText(Label_avator_get_numb.Get(), std::to_string(MODE_STAGE_NOW));
-  mapui::SetSprite(Sprite_Icon_Material.Get(), rules.Get_Sprite_Name_Material(row.STAGE_DROP_MAT1_INDEX));
+    mapui::Tint(Sprite_Frame_Avator[i], equipment.Get_Color_Equipment(16, Index_Avt));
+  mapui::Text(Label_avator_get_numb.Get(), std::to_string(MODE_STAGE_NOW));
+  mapui::Picture(Sprite_Icon_Material.Get(), rules.Get_Sprite_Name_Material(row.STAGE_DROP_MAT1_INDEX));
   for (int32_t i = 0; i < Sprite_Frame_Material.Length(); i++)
-    mapui::SetColor(Sprite_Frame_Material[i], rules.Get_Color_Material(row.STAGE_DROP_MAT1_INDEX));
+    mapui::Tint(Sprite_Frame_Material[i], rules.Get_Color_Material(row.STAGE_DROP_MAT1_INDEX));
   mapui::Show(BTN_LEFT_TYPE.Get(), MODE_ETC_STAGE > 1);
   mapui::Show(BTN_RIGHT_TYPE.Get(), MODE_ETC_STAGE < MODE_MAX_ETC_STAGE);
 }
@@ -200,17 +199,17 @@ void Open_Dungeon_Mode9::DrawAfterAnimation() {
   DB_Equipment_Manager& equipment = Equipment();
   DB_Dungeon_Manager& dungeons = Dungeons();
   for (int32_t t = 1; t < Sprite_Taps.Length(); t++) {
-    mapui::SetSprite(Sprite_Taps[t], etc.Get_String_Sprite_Btn_ONOFF_Green(false));
+    mapui::Picture(Sprite_Taps[t], etc.Get_String_Sprite_Btn_ONOFF_Green(false));
     if (t < Sprite_Taps_Avatar.Length())
-      mapui::SetSprite(Sprite_Taps_Avatar[t],
-                       equipment.Get_Sprite_Name_Equipment(16, dungeons.Get_Mode_9_Monster_Data(t)[0]));
+      mapui::Picture(Sprite_Taps_Avatar[t],
+                     equipment.Get_Sprite_Name_Equipment(16, dungeons.Get_Mode_9_Monster_Data(t)[0]));
   }
   if (MODE_ETC_STAGE < Sprite_Taps.Length())
-    mapui::SetSprite(Sprite_Taps[MODE_ETC_STAGE], etc.Get_String_Sprite_Btn_ONOFF_Green(true));
-  mapui::SetSprite(Sprite_Icon_Avt_Piece.Get(), equipment.Get_Sprite_Name_Equipment(16, Index_Avt));
+    mapui::Picture(Sprite_Taps[MODE_ETC_STAGE], etc.Get_String_Sprite_Btn_ONOFF_Green(true));
+  mapui::Picture(Sprite_Icon_Avt_Piece.Get(), equipment.Get_Sprite_Name_Equipment(16, Index_Avt));
   const int32_t pieces = Record().Avator_Piece[Index_Avt];
-  mapui::SetText(Label_Now_Avt_Piece.Get(), Rules().Get_String_Number_Gold(pieces));
-  mapui::SetTextColor(Label_Now_Avt_Piece.Get(), pieces > 0 ? engine::Color{0, 1, 0, 1} : mapui::kGrey);
+  mapui::Text(Label_Now_Avt_Piece.Get(), Rules().Get_String_Number_Gold(pieces));
+  mapui::Tint(Label_Now_Avt_Piece.Get(), pieces > 0 ? engine::Color{0, 1, 0, 1} : mapui::kGrey);
 }
 
 void Open_Dungeon_Mode9::toright_type() {

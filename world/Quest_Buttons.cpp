@@ -15,27 +15,19 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "equipment/UI_EQ.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
 #include "world/Quest_Script.h"
+
+using namespace rules_access;
+using namespace engine::widgets;
 
 namespace {
 
-GameData& Record() { return DataManager::Instance()->gameData; }
 std::string Text(int id) { return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : ""; }
-void Show(const engine::Handle<engine::SceneObject>& o, bool shown) {
-  if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
-}
-void SetText(const engine::Handle<engine::Label>& l, std::string text) {
-  if (engine::Label* label = l.Get()) label->SetText(std::move(text));
-}
-void SetBar(const engine::Handle<engine::FillBar>& b, float value) {
-  if (engine::FillBar* bar = b.Get()) bar->SetValue(value);
-}
-void SetAlpha(const engine::Handle<engine::Sprite>& s, float alpha) {
-  if (engine::Sprite* sprite = s.Get()) sprite->SetAlpha(alpha);
-}
 // Progress toward a goal, full at the goal (and for a goal of 0, which is reached at once).
 float Progress(double now, double need) {
   if (need <= 0) return 1.0f;
@@ -44,7 +36,6 @@ float Progress(double now, double need) {
 std::string NowNeed(double now, double need) {
   return Database_Etc::instance ? Database_Etc::instance->Get_String_Txt_Now_Need_Full_Quest(now, need) : "";
 }
-bool InputOpen() { return !State_Manager::instance || State_Manager::instance->UI_ACTIVE; }
 // A reward the content's tables do not describe leaves its cell as it was (logged once per
 // row): the row itself still works.
 void Show_Reward(const engine::Handle<UI_EQ>& cell, std::int32_t kind, std::int32_t index, std::int32_t count,
@@ -93,17 +84,17 @@ void Btn_Quest::SetUI() {
   Now_Lv = Record().QuestLv[Numb];
   Max_Lv = rules->MAX_QUEST_LV_REPEAT;
   Float_Value = Progress(Value_Now, Value_Need);
-  SetBar(Bar_Value, Float_Value);
+  Bar(Bar_Value, Float_Value);
   if (Numb == 1) {
     // Play time: seconds with their unit, plain.
     const std::string unit = " " + Text(250);
-    SetText(Label_Value,
-            rules->Get_String_Number_Gold(Value_Now) + unit + " / " + rules->Get_String_Number_Gold(Value_Need) + unit);
+    Text(Label_Value,
+         rules->Get_String_Number_Gold(Value_Now) + unit + " / " + rules->Get_String_Number_Gold(Value_Need) + unit);
   } else {
-    SetText(Label_Value, NowNeed(Value_Now, Value_Need));
+    Text(Label_Value, NowNeed(Value_Now, Value_Need));
   }
-  SetText(Label_GetGem, "+" + std::to_string(Value_GetGem));
-  SetText(Label_Name, rules->Quest_Text(Numb));
+  Text(Label_GetGem, "+" + std::to_string(Value_GetGem));
+  Text(Label_Name, rules->Quest_Text(Numb));
   const bool finished = Now_Lv >= Max_Lv;
   Show(Btn_Reward, !finished);
   Show(Btn_Video, !finished);
@@ -113,8 +104,8 @@ void Btn_Quest::SetUI() {
 
 void Btn_Quest::CheckBtn() {
   const float alpha = Value_Now < Value_Need ? 0.6f : 1.0f;
-  SetAlpha(Sprite_Btn_Reward, alpha);
-  SetAlpha(Sprite_Btn_Video, alpha);
+  Alpha(Sprite_Btn_Reward, alpha);
+  Alpha(Sprite_Btn_Video, alpha);
 }
 
 void Btn_Quest::QuestEnd() {
@@ -147,15 +138,15 @@ void Btn_Quest_Daily::SetUI() {
   }
   Quest_End = Record().Quest_Daily_End[Numb];
   Float_Value = Progress(Value_Now, Value_Need);
-  SetBar(Bar_Value, Float_Value);
-  SetText(Label_Value, NowNeed(Value_Now, Value_Need));
-  SetText(Label_GetGem, std::to_string(Value_GetGem));
+  Bar(Bar_Value, Float_Value);
+  Text(Label_Value, NowNeed(Value_Now, Value_Need));
+  Text(Label_GetGem, std::to_string(Value_GetGem));
   if (engine::Label* name = Label_Name.Get()) name->SetColor({0, 0, 0, 1});
   if (Quest_End) {
     Show(Btn_Reward, false);
     Show(Btn_AllClear, true);
-    SetBar(Bar_Value, 1);
-    SetText(Label_Value, Text(383));
+    Bar(Bar_Value, 1);
+    Text(Label_Value, Text(383));
   } else {
     Show(Btn_AllClear, false);
   }
@@ -185,8 +176,8 @@ void Btn_Quest_Gift::SetUI() {
   need_value = getdata_quest[0];
   now_value = getdata_quest[1];
   float_bar = Progress(now_value, need_value);
-  SetText(Label_Value, NowNeed(now_value, need_value));
-  SetBar(Bar_This, float_bar);
+  Text(Label_Value, NowNeed(now_value, need_value));
+  Bar(Bar_This, float_bar);
   Show_Reward(Item_Reward, getdata_quest[2], getdata_quest[3], getdata_quest[4], reportedMissing_);
   Show(Btn_Locked, false);
   const bool reached = rules->Quest_Bool_Gift(Numb);
@@ -195,11 +186,12 @@ void Btn_Quest_Gift::SetUI() {
   Show(Btn_Rewarded, reached && claimed);
   Show(Btn_Locked, !reached);
   Show(UI_GETTED_REWARD, reached && claimed);
-  if (reached && claimed) SetText(Label_Value, Text(383));
+  if (reached && claimed) Text(Label_Value, Text(383));
 }
 
 void Btn_Quest_Gift::QuestEnd() {
-  if (!InputOpen() || !DataBaseScript::instance || !DataBaseScript::instance->Quest_Bool_Gift(Numb)) return;
+  if (!State_Manager::Input_Open() || !DataBaseScript::instance || !DataBaseScript::instance->Quest_Bool_Gift(Numb))
+    return;
   if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
     quests->QuestEnd_Gift(Numb);
 }
@@ -226,15 +218,15 @@ void Btn_Quest_Level::SetUI() {
   Get_item_numb = reward[2];
   Show_Reward(Item_Reward, Get_Item_Type, Get_item_index, Get_item_numb, reportedMissing_);
   Show(Reward_Getted, false);
-  SetText(Label_Lv, "Lv." + std::to_string(Level_This));
-  SetText(Label_Name, Text(382) + " (Lv." + std::to_string(Level_This) + ")");
+  Text(Label_Lv, "Lv." + std::to_string(Level_This));
+  Text(Label_Name, Text(382) + " (Lv." + std::to_string(Level_This) + ")");
   const bool claimable = UNLOCK_Item && !End_Get_Item;
   Float_Value = UNLOCK_Item ? 1.0f : Progress(Now_Lv, Level_This);
-  SetBar(Bar_Value, Float_Value);
+  Bar(Bar_Value, Float_Value);
   if (UNLOCK_Item) {
-    SetText(Label_Value, Text(383));
+    Text(Label_Value, Text(383));
   } else {
-    SetText(Label_Value, NowNeed(Now_Lv, Level_This));
+    Text(Label_Value, NowNeed(Now_Lv, Level_This));
     if (engine::Label* value = Label_Value.Get()) value->SetColor({1, 1, 1, 1});
   }
   Show(Reward_Yet, !(UNLOCK_Item && End_Get_Item));
@@ -271,22 +263,22 @@ void Btn_Quest_Normal::SetUI() {
   Value_Now = rec[1];
   Value_GetGem = rec[2];
   Float_Value = Progress(Value_Now, Value_Need);
-  SetBar(Bar_Value, Float_Value);
-  SetText(Label_Value, NowNeed(Value_Now, Value_Need));
-  SetText(Label_GetGem, "+" + std::to_string(Value_GetGem));
-  SetText(Label_Name, rules->Quest_Text_Normal(Numb));
+  Bar(Bar_Value, Float_Value);
+  Text(Label_Value, NowNeed(Value_Now, Value_Need));
+  Text(Label_GetGem, "+" + std::to_string(Value_GetGem));
+  Text(Label_Name, rules->Quest_Text_Normal(Numb));
   const bool finished = Quest_Lv >= Max_Quest_Lv;
   Show(Btn_Reward, !finished);
   Show(Btn_AllClear, finished);
   if (finished) {
-    SetBar(Bar_Value, 1);
-    SetText(Label_Value, Text(383));
+    Bar(Bar_Value, 1);
+    Text(Label_Value, Text(383));
   }
   CheckBtn();
 }
 
 void Btn_Quest_Normal::CheckBtn() {
-  for (auto& s : Sprite_Btn_Reward) SetAlpha(s, Value_Now < Value_Need ? 0.6f : 1.0f);
+  for (auto& s : Sprite_Btn_Reward) Alpha(s, Value_Now < Value_Need ? 0.6f : 1.0f);
 }
 
 void Btn_Quest_Normal::QuestEnd() {

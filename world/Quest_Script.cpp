@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AdService.h"
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
@@ -14,28 +15,25 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/platform/Browser.h"
+#include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "shop/Shop_Draw.h"
 #include "world/Quest_Buttons.h"
 
 Quest_Script* Quest_Script::instance = nullptr;
 
+using namespace rules_access;
+using namespace engine::widgets;
+
 namespace {
 
-GameData& Record() { return DataManager::Instance()->gameData; }
-bool InputOpen() { return !State_Manager::instance || State_Manager::instance->UI_ACTIVE; }
-void Show(const engine::Handle<engine::SceneObject>& o, bool shown) {
-  if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
-}
 void TapEffect() {
   if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Quest_Script")) fx->Make_UI_Effect(0);
-}
-void Click() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
 }
 void Success() {
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
@@ -151,19 +149,20 @@ void Quest_Script::SetUI_ONOFF() {
 
 void Quest_Script::QuestEnd_Level(std::int32_t lv) {
   // Below the level or claimed already: refused, as the button shows.
-  if (!InputOpen() || !Can_Claim_Level(lv) || !DataBaseScript::instance || !Lobby_Main::instance) return;
+  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv) || !DataBaseScript::instance || !Lobby_Main::instance)
+    return;
   Record().Quest_LV_Quest_End_Level[lv] = true;
   const RewardCell reward = DataBaseScript::instance->Get_Quest_Level_Item(lv);
   Lobby_Main::instance->Get_Item_Lobby(reward[0], reward[1], reward[2], true, false);
   Save();
   TapEffect();
-  Click();
+  EffectManager_Click::Click();
   SetUI_ONOFF();
 }
 
 void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
   const DataBaseScript* rules = DataBaseScript::instance;
-  if (!InputOpen() || !rules || !Lobby_Main::instance) return;
+  if (!State_Manager::Input_Open() || !rules || !Lobby_Main::instance) return;
   if (q_n < 0 || q_n >= Record().Quest_Gift.Length()) return;
   if (!rules->Quest_Bool_Gift(q_n) || Record().Quest_Gift[q_n]) return;
   Record().Quest_Gift[q_n] = true;
@@ -182,7 +181,7 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   // Claimed already since the last daily reset: refused (not paid twice).
-  if (!InputOpen() || !Can_Claim_Daily(q_n) || !Lobby_Main::instance) return;
+  if (!State_Manager::Input_Open() || !Can_Claim_Daily(q_n) || !Lobby_Main::instance) return;
   Lobby_Main& lobby = *Lobby_Main::instance;
   const auto box = [&](std::int32_t b) {
     lobby.Plus_Box(b, 1);
@@ -228,28 +227,28 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   Save();
   SetUI_ONOFF();
   TapEffect();
-  Click();
+  EffectManager_Click::Click();
 }
 
 void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   // At the level cap: refused.
-  if (!InputOpen() || !Can_Claim_Normal(q_n) || !Lobby_Main::instance) return;
+  if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n) || !Lobby_Main::instance) return;
   const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Normal(q_n);
   Lobby_Main::instance->Plus_Gem(gems);
-  Record().QuestLv_Normal[q_n] += 1;
+  Record().QuestLv_Normal[q_n] = amounts::Grow(Record().QuestLv_Normal[q_n], 1);
   Save();
   SetUI_ONOFF();
   TapEffect();
-  Click();
+  EffectManager_Click::Click();
   Line_Gem(gems);
 }
 
 void Quest_Script::QuestEnd(std::int32_t q_n) {
-  if (!InputOpen() || !Can_Claim_Repeat(q_n) || !Lobby_Main::instance) return;
+  if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n) || !Lobby_Main::instance) return;
   DataBaseScript& rules = *DataBaseScript::instance;
   const std::int32_t gems = rules.Quest_Get_Gem(q_n);
   Lobby_Main::instance->Plus_Gem(gems);
-  Record().QuestLv[q_n] += 1;
+  Record().QuestLv[q_n] = amounts::Grow(Record().QuestLv[q_n], 1);
   rules.Quest_Minus(q_n);
   Save();
   SetUI_ONOFF();
@@ -268,7 +267,7 @@ void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
   }
   const std::int32_t gems = 2 * DataBaseScript::instance->Quest_Get_Gem_Normal(q_numb);
   Lobby_Main::instance->Plus_Gem(gems);
-  Record().QuestLv_Normal[q_numb] += 1;
+  Record().QuestLv_Normal[q_numb] = amounts::Grow(Record().QuestLv_Normal[q_numb], 1);
   Save();
   SetUI_ONOFF();
   Line_Gem(gems);
@@ -282,7 +281,7 @@ void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
   }
   DataBaseScript& rules = *DataBaseScript::instance;
   const std::int32_t gems = 2 * rules.Quest_Get_Gem(q_numb);
-  Record().QuestLv[q_numb] += 1;
+  Record().QuestLv[q_numb] = amounts::Grow(Record().QuestLv[q_numb], 1);
   Lobby_Main::instance->Plus_Gem(gems);
   rules.Quest_Minus(q_numb);
   Save();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
@@ -18,11 +19,13 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "world/Open_Dungeon_Mode.h"
@@ -31,14 +34,12 @@
 
 Select_Map* Select_Map::instance = nullptr;
 
+using namespace rules_access;
+
 namespace {
 
-GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
-DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-DB_Dungeon_Manager& Dungeons() { return RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager"); }
 Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
 std::string Text(int id) { return LanguageLabel::Ui(id); }
-bool InputOpen() { return State_Manager::Input_Open(); }
 const engine::Color kWhite = engine::Color::White();
 
 }  // namespace
@@ -55,7 +56,7 @@ void Select_Map::OnFirstFrame() {
 }
 
 void Select_Map::OnFrame() {
-  if (InputOpen() && engine::Input::BackPressed()) toback();
+  if (State_Manager::Input_Open() && engine::Input::BackPressed()) toback();
   Stream_UI_Ticket();
 }
 
@@ -113,7 +114,7 @@ void Select_Map::CloseUI_ticketshop() {
 }
 
 void Select_Map::CloseUI() {
-  if (!InputOpen()) return;
+  if (!State_Manager::Input_Open()) return;
   State_UI_All = 0;
   SetUI();
   mapui::Click();
@@ -170,7 +171,7 @@ void Select_Map::totap_mode_2(int32_t numb_) {
 }
 
 void Select_Map::StepTrial(int32_t mode, int32_t step, bool clamp) {
-  if (!InputOpen()) return;
+  if (!State_Manager::Input_Open()) return;
   const DataBaseScript& rules = Rules();
   int32_t& s = mode == 6 ? State_Mode_6 : mode == 7 ? State_Mode_7 : State_Mode_8;
   const int32_t most = mode == 6 ? rules.MAX_MODE_6 : mode == 7 ? rules.MAX_MODE_7 : rules.MAX_MODE_8;
@@ -196,13 +197,13 @@ void Select_Map::SetUI() {
   // Chapters open one per ten stages cleared, at least the first, at most the last.
   const int32_t open = std::min(std::max(1, r.Max_stageclear[0] / 10 + 1), rules.MAX_CHAPTER);
   for (int32_t i = 1; i < Sprite_Chapter_Map.Length(); i++) {
-    mapui::SetTapArea(Collider_Chapter_Map[i], false);
-    mapui::SetColor(Sprite_Chapter_Map[i], mapui::kGrey);
+    mapui::Enable(Collider_Chapter_Map[i], false);
+    mapui::Tint(Sprite_Chapter_Map[i], mapui::kGrey);
     mapui::Show(OB_LOCKIMG_Chapter[i], true);
   }
   for (int32_t i = 1; i <= open && i < Sprite_Chapter_Map.Length(); i++) {
-    mapui::SetTapArea(Collider_Chapter_Map[i], true);
-    mapui::SetColor(Sprite_Chapter_Map[i], kWhite);
+    mapui::Enable(Collider_Chapter_Map[i], true);
+    mapui::Tint(Sprite_Chapter_Map[i], kWhite);
     mapui::Show(OB_LOCKIMG_Chapter[i], false);
   }
 
@@ -210,42 +211,39 @@ void Select_Map::SetUI() {
   mapui::Show(UI_ALL[State_UI_All], true);
   for (int32_t i = 0; i < UI_WORLD.Length(); i++) {
     mapui::Show(UI_WORLD[i], false);
-    if (i < Label_World_Tap_Top.Length()) mapui::SetTextColor(Label_World_Tap_Top[i], mapui::kGrey);
-    if (i < Sprite_World_Tap_Top.Length()) mapui::SetColor(Sprite_World_Tap_Top[i], mapui::kGrey);
+    if (i < Label_World_Tap_Top.Length()) mapui::Tint(Label_World_Tap_Top[i], mapui::kGrey);
+    if (i < Sprite_World_Tap_Top.Length()) mapui::Tint(Sprite_World_Tap_Top[i], mapui::kGrey);
   }
   mapui::Show(UI_WORLD[State_UI_World], true);
-  if (State_UI_World < Label_World_Tap_Top.Length())
-    mapui::SetTextColor(Label_World_Tap_Top[State_UI_World], mapui::kYellow);
-  if (State_UI_World < Sprite_World_Tap_Top.Length())
-    mapui::SetColor(Sprite_World_Tap_Top[State_UI_World], mapui::kYellow);
+  if (State_UI_World < Label_World_Tap_Top.Length()) mapui::Tint(Label_World_Tap_Top[State_UI_World], mapui::kYellow);
+  if (State_UI_World < Sprite_World_Tap_Top.Length()) mapui::Tint(Sprite_World_Tap_Top[State_UI_World], mapui::kYellow);
   const engine::Color worldColor = rules.Get_Color_Wolrd(State_UI_World);
-  mapui::SetText(Label_Wolrd.Get(), rules.Get_String_Wolrd_Name(State_UI_World));
-  mapui::SetTextColor(Label_Wolrd.Get(), worldColor);
-  mapui::SetColor(Sprite_World_Color.Get(), worldColor);
+  mapui::Text(Label_Wolrd.Get(), rules.Get_String_Wolrd_Name(State_UI_World));
+  mapui::Tint(Label_Wolrd.Get(), worldColor);
+  mapui::Tint(Sprite_World_Color.Get(), worldColor);
   for (int32_t i = 0; i < UI_MODE.Length(); i++) mapui::Show(UI_MODE[i], false);
   mapui::Show(UI_MODE[State_UI_Mode], true);
   for (int32_t i = 0; i < UI_CHAPTER.Length(); i++) mapui::Show(UI_CHAPTER[i], false);
   mapui::Show(UI_CHAPTER[State_UI_Chapter], true);
 
   // Mode 3, the treasure chest: the best score, dimmed without an entry today.
-  mapui::SetText(Label_Mode_3_Score.Get(), Text(997) + " : " + rules.Get_String_Number_Gold(r.Max_stageclear[3]));
+  mapui::Text(Label_Mode_3_Score.Get(), Text(997) + " : " + rules.Get_String_Number_Gold(r.Max_stageclear[3]));
   mapui::Show(BTN_MODE_3_GO.Get(), true);
   mapui::Show(BTN_MODE_3_LOCK.Get(), false);
   const float alpha3 = dungeons.Check_Mode_On(3) ? 1.0f : 0.5f;
-  for (int32_t i = 0; i < Sprite_Mode_3_Go.Length(); i++) mapui::SetAlpha(Sprite_Mode_3_Go[i], alpha3);
+  for (int32_t i = 0; i < Sprite_Mode_3_Go.Length(); i++) mapui::Alpha(Sprite_Mode_3_Go[i], alpha3);
 
   // Mode 4, the tower: its next floor until the last is cleared.
   const int32_t c4 = r.Max_stageclear[4] + 1;
-  mapui::SetText(Label_Mode_4_Stage.Get(), Text(535) + " - " + std::to_string(c4) + "F");
-  mapui::SetText(Label_Mode_4_Now_Stage_Max.Get(),
-                 std::to_string(c4) + " / " + std::to_string(rules.MAX_MODE_4_NAZARIC));
+  mapui::Text(Label_Mode_4_Stage.Get(), Text(535) + " - " + std::to_string(c4) + "F");
+  mapui::Text(Label_Mode_4_Now_Stage_Max.Get(), std::to_string(c4) + " / " + std::to_string(rules.MAX_MODE_4_NAZARIC));
   mapui::Show(BTN_MODE_4_GO.Get(), c4 <= rules.MAX_MODE_4_NAZARIC);
   mapui::Show(BTN_MODE_4_LOCK.Get(), c4 > rules.MAX_MODE_4_NAZARIC);
 
   // Mode 5: its next stage while stages and today's entries are left.
   const int32_t c5 = r.Max_stageclear[5] + 1;
-  mapui::SetText(Label_Mode_5_Stage.Get(), Text(998) + " - " + std::to_string(c5));
-  mapui::SetText(Label_Mode_5_Now_Stage_Max.Get(), std::to_string(c5) + " / " + std::to_string(rules.MAX_MODE_5));
+  mapui::Text(Label_Mode_5_Stage.Get(), Text(998) + " - " + std::to_string(c5));
+  mapui::Text(Label_Mode_5_Now_Stage_Max.Get(), std::to_string(c5) + " / " + std::to_string(rules.MAX_MODE_5));
   const bool go5 = c5 <= rules.MAX_MODE_5 && dungeons.Check_Mode_On(5);
   mapui::Show(BTN_MODE_5_GO.Get(), go5);
   mapui::Show(BTN_MODE_5_LOCK.Get(), !go5);
@@ -253,8 +251,8 @@ void Select_Map::SetUI() {
   SetUI_Mode_6_7_8();
 
   for (int32_t k = 1; k <= 2; k++) {
-    if (k < Label_Buy_Price_Ticket.Length()) mapui::SetText(Label_Buy_Price_Ticket[k], "100");
-    if (k < Sprite_Buy_Btn_Ticket.Length()) mapui::SetAlpha(Sprite_Buy_Btn_Ticket[k], r.gem >= 100 ? 1.0f : 0.5f);
+    if (k < Label_Buy_Price_Ticket.Length()) mapui::Text(Label_Buy_Price_Ticket[k], "100");
+    if (k < Sprite_Buy_Btn_Ticket.Length()) mapui::Alpha(Sprite_Buy_Btn_Ticket[k], r.gem >= 100 ? 1.0f : 0.5f);
   }
 
   if (TOP_INFOR_DATA) TOP_INFOR_DATA->SetUI_Enable();
@@ -264,9 +262,9 @@ void Select_Map::SetUI_Modes() {
   const engine::Color orange = Rules().Get_Color_Orange();
   const auto draw = [&](RefList<engine::SceneObject>& pages, RefList<engine::Sprite>& tabs, int32_t chosen) {
     for (int32_t i = 0; i < pages.Length(); i++) mapui::Show(pages[i], false);
-    for (int32_t i = 0; i < tabs.Length(); i++) mapui::SetColor(tabs[i], mapui::kGrey);
+    for (int32_t i = 0; i < tabs.Length(); i++) mapui::Tint(tabs[i], mapui::kGrey);
     if (pages.Length() > 0) mapui::Show(pages[chosen], true);
-    if (tabs.Length() > 0) mapui::SetColor(tabs[chosen], orange);
+    if (tabs.Length() > 0) mapui::Tint(tabs[chosen], orange);
   };
   draw(INVEN_MODE_1, Sprite_Tap_Mode_1, State_Mode_1);
   draw(INVEN_MODE_2, Sprite_Tap_Mode_2, State_Mode_2);
@@ -281,10 +279,10 @@ void Select_Map::SetUI_Trial(int32_t mode) {
   const int32_t most = mode == 6 ? rules.MAX_MODE_6 : rules.MAX_MODE_7;
   const int32_t m = r.Max_stageclear[mode];
 
-  mapui::SetText(p.Label_Stage.Get(), dungeons.Get_String_Mode_Name(mode, s, true, 0));
-  mapui::SetText(p.Label_Now_Stage_Max.Get(), std::to_string(s) + " / " + std::to_string(most));
-  mapui::SetAlpha(p.Sprite_Alpha_Go.Get(), 1);
-  mapui::SetAlpha(p.Sprite_Alpha_Go_Pass.Get(), 1);
+  mapui::Text(p.Label_Stage.Get(), dungeons.Get_String_Mode_Name(mode, s, true, 0));
+  mapui::Text(p.Label_Now_Stage_Max.Get(), std::to_string(s) + " / " + std::to_string(most));
+  mapui::Alpha(p.Sprite_Alpha_Go.Get(), 1);
+  mapui::Alpha(p.Sprite_Alpha_Go_Pass.Get(), 1);
   if (s > m + 1) {
     mapui::Show(p.BTN_GO.Get(), false);
     mapui::Show(p.BTN_LOCK.Get(), true);
@@ -294,8 +292,8 @@ void Select_Map::SetUI_Trial(int32_t mode) {
     mapui::Show(p.BTN_GO.Get(), true);
     mapui::Show(p.BTN_LOCK.Get(), false);
     if (!dungeons.Check_Mode_On(mode)) {
-      mapui::SetAlpha(p.Sprite_Alpha_Go.Get(), 0.4f);
-      mapui::SetAlpha(p.Sprite_Alpha_Go_Pass.Get(), 0.4f);
+      mapui::Alpha(p.Sprite_Alpha_Go.Get(), 0.4f);
+      mapui::Alpha(p.Sprite_Alpha_Go_Pass.Get(), 0.4f);
     }
     mapui::Show(p.BTN_GO_PASS.Get(), s <= m);
     mapui::Show(p.BTN_GO_PASS_LOCK.Get(), s > m);
@@ -303,7 +301,7 @@ void Select_Map::SetUI_Trial(int32_t mode) {
   const DataTables& tables = DataTableManager::Instance->Tables();
   const int32_t rare = mode == 6 ? tables.refStage6[s].STAGE_DROP_EQ_RARE : tables.refStage7[s].STAGE_DROP_EQ_RARE;
   for (int32_t i = 0; i < p.Sprite_Frame_Eqs.Length(); i++)
-    mapui::SetColor(p.Sprite_Frame_Eqs[i], rules.Get_Color_By_Star(rare));
+    mapui::Tint(p.Sprite_Frame_Eqs[i], rules.Get_Color_By_Star(rare));
   if (p.ANI) p.ANI->Start_Animation();
 }
 
@@ -314,17 +312,16 @@ void Select_Map::SetUI_Mode_6_7_8() {
   const DataBaseScript& rules = Rules();
   const int32_t g = State_Mode_8;
   const engine::Color gradeColor = rules.Get_Color_Advanturer_Grade(g);
-  mapui::SetText(Label_Mode_8_Stage.Get(), std::to_string(g) + "." + rules.Get_String_Advanturer_Grade(g));
-  mapui::SetTextColor(Label_Mode_8_Stage.Get(), gradeColor);
-  mapui::SetText(Label_Mode_8_Now_Stage_Max.Get(), std::to_string(g) + " / " + std::to_string(rules.MAX_MODE_8));
+  mapui::Text(Label_Mode_8_Stage.Get(), std::to_string(g) + "." + rules.Get_String_Advanturer_Grade(g));
+  mapui::Tint(Label_Mode_8_Stage.Get(), gradeColor);
+  mapui::Text(Label_Mode_8_Now_Stage_Max.Get(), std::to_string(g) + " / " + std::to_string(rules.MAX_MODE_8));
   const std::string icon =
       RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager").Get_Sprite_Name_Equipment(19, g);
-  mapui::SetSprite(Sprite_Mode_9_Now_Stage_Adv.Get(), icon);
-  mapui::SetSprite(Sprite_Icon_Mode_8_Eqs.Get(), icon);
-  mapui::SetText(Label_no_Mode_8_Eqs.Get(), "no." + std::to_string(g));
-  for (int32_t i = 0; i < Sprite_Frame_Mode_8_Eqs.Length(); i++)
-    mapui::SetColor(Sprite_Frame_Mode_8_Eqs[i], gradeColor);
-  mapui::SetAlpha(Sprite_Alpha_Go_Mode_8.Get(), 1);
+  mapui::Picture(Sprite_Mode_9_Now_Stage_Adv.Get(), icon);
+  mapui::Picture(Sprite_Icon_Mode_8_Eqs.Get(), icon);
+  mapui::Text(Label_no_Mode_8_Eqs.Get(), "no." + std::to_string(g));
+  for (int32_t i = 0; i < Sprite_Frame_Mode_8_Eqs.Length(); i++) mapui::Tint(Sprite_Frame_Mode_8_Eqs[i], gradeColor);
+  mapui::Alpha(Sprite_Alpha_Go_Mode_8.Get(), 1);
   const bool locked = g > Record().Max_stageclear[8] + 1;
   mapui::Show(BTN_MODE_8_GO.Get(), !locked);
   mapui::Show(BTN_MODE_8_LOCK.Get(), locked);
@@ -360,13 +357,13 @@ void Select_Map::Stream_UI_Ticket() {
   }
   for (int32_t k : {1, 2}) {
     const std::string count = std::to_string(now_ticket[k]) + " / " + std::to_string(max_ticket[k]);
-    if (k < Label_Ticket.Length()) mapui::SetText(Label_Ticket[k], count + ticket_time_ramain[k]);
-    if (k < Label_Ticket_inshop.Length()) mapui::SetText(Label_Ticket_inshop[k], count);
+    if (k < Label_Ticket.Length()) mapui::Text(Label_Ticket[k], count + ticket_time_ramain[k]);
+    if (k < Label_Ticket_inshop.Length()) mapui::Text(Label_Ticket_inshop[k], count);
   }
   for (int32_t k : {3, 5, 6, 7}) {
     now_ticket[k] = max_ticket[k] - r.TICKET_DAILY_USED[k];
     if (k < Label_Ticket.Length())
-      mapui::SetText(Label_Ticket[k], std::to_string(now_ticket[k]) + " / " + std::to_string(max_ticket[k]));
+      mapui::Text(Label_Ticket[k], std::to_string(now_ticket[k]) + " / " + std::to_string(max_ticket[k]));
   }
 }
 
@@ -380,8 +377,8 @@ void Select_Map::tobuy_ticket(int32_t index_) {
     return;
   }
   if (r.gem < 100) return;
-  r.gem -= 100;
-  r.Now_Ticket[index_] += 1;
+  r.gem = amounts::Pay(r.gem, 100);
+  r.Now_Ticket[index_] = amounts::Grow(r.Now_Ticket[index_], 1);
   SaveData_SelectMap();
   mapui::SuccessSound();
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
@@ -389,7 +386,7 @@ void Select_Map::tobuy_ticket(int32_t index_) {
 }
 
 void Select_Map::RewardStar(int32_t chapter, int32_t k) {
-  if (!InputOpen()) return;
+  if (!State_Manager::Input_Open()) return;
   GameData& r = Record();
   auto& claimed = k == 0   ? r.Star_Reward_Star_10_Normal
                   : k == 1 ? r.Star_Reward_Star_20_Normal
@@ -400,7 +397,7 @@ void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   if (stars < 10 * (k + 1)) return;
   const auto [box, count] = Rules().Get_Reward_Star_Clear(chapter, k);
   claimed[chapter] = true;
-  r.Box_Have[box] += count;
+  r.Box_Have[box] = amounts::Grow(r.Box_Have[box], count);
   Singleton<DataManager>::Instance()->SaveData();
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
     effects->SystemMessage_Box(box, "x" + std::to_string(count));

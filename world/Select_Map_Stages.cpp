@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/SceneService.h"
@@ -14,17 +15,13 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "world/Select_Map.h"
 
-namespace {
+using namespace rules_access;
 
-GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
-DB_Dungeon_Manager& Dungeons() { return RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager"); }
-DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-bool InputOpen() { return State_Manager::Input_Open(); }
-
-}  // namespace
+namespace {}  // namespace
 
 void Select_Map::Handoff(int32_t mode, int32_t stage, const int32_t* stageType) {
   engine::Settings::SetInt("MODE", mode);
@@ -35,63 +32,63 @@ void Select_Map::Handoff(int32_t mode, int32_t stage, const int32_t* stageType) 
 }
 
 void Select_Map::togo_mode_0(int32_t numb_) {
-  if (!InputOpen()) return;
+  if (!State_Manager::Input_Open()) return;
   Handoff(0, numb_);
 }
 
 void Select_Map::togo_mode_1(int32_t stage_) {
-  if (!InputOpen() || Record().Now_Ticket[1] <= 0) return;
+  if (!State_Manager::Input_Open() || Record().Now_Ticket[1] <= 0) return;
   Handoff(1, stage_);
 }
 
 void Select_Map::togo_mode_2(int32_t stage_) {
-  if (!InputOpen() || Record().Now_Ticket[2] <= 0) return;
+  if (!State_Manager::Input_Open() || Record().Now_Ticket[2] <= 0) return;
   Handoff(2, stage_);
 }
 
 void Select_Map::togo_mode_3() {
-  if (!InputOpen() || !Dungeons().Check_Mode_On(3)) return;
+  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(3)) return;
   Handoff(3, 1);
 }
 
 // The tower and mode 5 are entered at their next floor; past the last floor, or with today's
 // entries used up, there is nothing to enter (their go buttons are hidden then).
 void Select_Map::togo_mode_4() {
-  if (!InputOpen() || !Dungeons().Check_Mode_On(4)) return;
+  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(4)) return;
   const int32_t next = Record().Max_stageclear[4] + 1;
   if (next > Rules().MAX_MODE_4_NAZARIC) return;
   Handoff(4, next);
 }
 
 void Select_Map::togo_mode_5() {
-  if (!InputOpen() || !Dungeons().Check_Mode_On(5)) return;
+  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(5)) return;
   const int32_t next = Record().Max_stageclear[5] + 1;
   if (next > Rules().MAX_MODE_5) return;
   Handoff(5, next);
 }
 
 void Select_Map::togo_mode_6() {
-  if (!InputOpen() || !Dungeons().Check_Mode_On(6)) return;
+  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(6)) return;
   Handoff(6, State_Mode_6);
 }
 
 void Select_Map::togo_mode_7() {
-  if (!InputOpen() || !Dungeons().Check_Mode_On(7)) return;
+  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(7)) return;
   Handoff(7, State_Mode_7);
 }
 
 void Select_Map::togo_mode_8() {
-  if (!InputOpen() || !Dungeons().Check_Mode_On(8)) return;
+  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(8)) return;
   Handoff(8, State_Mode_8);
 }
 
 void Select_Map::togo_mode_9() {
-  if (!InputOpen()) return;
+  if (!State_Manager::Input_Open()) return;
   Handoff(9, 1);
 }
 
 void Select_Map::togo_mode_dungeon(int32_t mode_, int32_t stage_, int32_t stage_etc_) {
-  if (!InputOpen() || Dungeons().Now_Dungeon_Ticekt(mode_) <= 0) return;
+  if (!State_Manager::Input_Open() || Dungeons().Now_Dungeon_Ticekt(mode_) <= 0) return;
   Handoff(mode_, stage_, &stage_etc_);
 }
 
@@ -113,7 +110,7 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
   save.PLUS_ITEM(r[0], r[1], r[2]);
   save.PLUS_ITEM(0, r[3], r[4]);
   if (avatar)
-    save.gameData.Avator_Piece[r[5]] += r[6];
+    save.gameData.Avator_Piece[r[5]] = amounts::Grow(save.gameData.Avator_Piece[r[5]], r[6]);
   else
     save.PLUS_ITEM(0, r[5], r[6]);
   const bool isNew =
@@ -130,7 +127,7 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
 void Select_Map::togo_mode_dungeon_pass(int32_t mode_, int32_t stage_, int32_t stage_etc_) {
   (void)stage_etc_;
   DB_Dungeon_Manager& dungeons = Dungeons();
-  if (!InputOpen() || dungeons.Now_Dungeon_Ticekt(mode_) <= 0 || !StageCleared(mode_, stage_)) return;
+  if (!State_Manager::Input_Open() || dungeons.Now_Dungeon_Ticekt(mode_) <= 0 || !StageCleared(mode_, stage_)) return;
   mapui::Click();
   dungeons.touse_Dungeon_Ticekt(mode_);
   GrantSweep(mode_, stage_, 0, false);
@@ -138,7 +135,7 @@ void Select_Map::togo_mode_dungeon_pass(int32_t mode_, int32_t stage_, int32_t s
 
 void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
   DB_Dungeon_Manager& dungeons = Dungeons();
-  if (!InputOpen() || dungeons.Now_Dungeon_Ticekt(9) <= 0 || !StageCleared(9, stage_)) return;
+  if (!State_Manager::Input_Open() || dungeons.Now_Dungeon_Ticekt(9) <= 0 || !StageCleared(9, stage_)) return;
   mapui::Click();
   dungeons.touse_Dungeon_Ticekt(9);
   GrantSweep(9, stage_, stage_etc_, true);
@@ -146,16 +143,16 @@ void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
 
 void Select_Map::TrialPass(int32_t mode) {
   const int32_t stage = mode == 6 ? State_Mode_6 : State_Mode_7;
-  if (!InputOpen() || !Dungeons().Check_Mode_On(mode) || !StageCleared(mode, stage)) return;
-  Record().TICKET_DAILY_USED[mode] += 1;
+  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(mode) || !StageCleared(mode, stage)) return;
+  Record().TICKET_DAILY_USED[mode] = amounts::Grow(Record().TICKET_DAILY_USED[mode], 1);
   GrantSweep(mode, stage, 0, false);
 }
 
 void Select_Map::togo_mode_3_pass() {
   GameData& r = Record();
-  if (!InputOpen() || r.Max_stageclear[3] <= 0 || !Dungeons().Check_Mode_On(3)) return;
+  if (!State_Manager::Input_Open() || r.Max_stageclear[3] <= 0 || !Dungeons().Check_Mode_On(3)) return;
   mapui::Click();
-  r.TICKET_DAILY_USED[3] += 1;
+  r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
   const DataBaseScript& rules = Rules();
   const int32_t gold = rules.Get_Gold_Mimic_Damage_pass(r.Max_stageclear[3]);
   Singleton<DataManager>::Instance()->PLUS_GOLD(gold);

@@ -11,16 +11,16 @@ void Top_Infor_Data::SetUI_Enable() {
   const DataBaseScript* rules = DataBaseScript::instance;
   if (!rules) return;
   const GameData& record = Singleton<DataManager>::Instance()->gameData;
-  mapui::SetText(Label_Gold.Get(), rules->Get_String_Number_Gold(record.gold));
-  mapui::SetText(Label_Gem.Get(), rules->Get_String_Number_Gold(record.gem));
-  mapui::SetText(Label_Ruby.Get(), rules->Get_String_Number_Gold(record.ruby));
+  mapui::Text(Label_Gold.Get(), rules->Get_String_Number_Gold(record.gold));
+  mapui::Text(Label_Gem.Get(), rules->Get_String_Number_Gold(record.gem));
+  mapui::Text(Label_Ruby.Get(), rules->Get_String_Number_Gold(record.ruby));
   for (int32_t i = 0; i < 4; i++) {
     const int32_t weight = rules->Get_Potion_Weight(i);
     const int32_t cap = weight == 0 ? 0 : rules->Get_Total_Weight() / weight;
     const int32_t have = record.Potion_Have[i];
     engine::Label* label = Label_Potion[i];
-    mapui::SetText(label, std::to_string(have) + "/" + std::to_string(cap));
-    mapui::SetTextColor(label, have < cap ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1});
+    mapui::Text(label, std::to_string(have) + "/" + std::to_string(cap));
+    mapui::Tint(label, have < cap ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1});
   }
 }
 

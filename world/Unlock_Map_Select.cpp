@@ -59,12 +59,12 @@ void Unlock_Map_Select::Check_Unlock() {
   for (int32_t mode = 1; mode <= 11; mode++) {
     ModeButton& b = Mode_Buttons[mode];
     mapui::Show(b.OB_LOCK_BTN.Get(), true);
-    mapui::SetTapArea(b.Collider_BTN.Get(), false);
+    mapui::Enable(b.Collider_BTN.Get(), false);
     mapui::Show(b.RedIcon.Get(), false);
   }
   Bool_Sp_Dungeon_Redon = false;
   for (int32_t mode = 1; mode <= 11; mode++)
-    mapui::SetText(Mode_Buttons[mode].Label_Unlock_Lv.Get(), "Lv." + std::to_string(UnlockLevel(lv, mode)));
+    mapui::Text(Mode_Buttons[mode].Label_Unlock_Lv.Get(), "Lv." + std::to_string(UnlockLevel(lv, mode)));
   mapui::Show(TUTO_ARROW_SP_DUNGEON.Get(), false);
   for (int32_t i = 1; i < TUTO_ARROW_SP_DUNGEON_ICONS.Length(); i++) mapui::Show(TUTO_ARROW_SP_DUNGEON_ICONS[i], false);
 
@@ -72,7 +72,7 @@ void Unlock_Map_Select::Check_Unlock() {
     if (r.playerLevel < UnlockLevel(lv, mode)) continue;
     ModeButton& b = Mode_Buttons[mode];
     mapui::Show(b.OB_LOCK_BTN.Get(), false);
-    mapui::SetTapArea(b.Collider_BTN.Get(), true);
+    mapui::Enable(b.Collider_BTN.Get(), true);
     bool dot = false;
     bool summary = true;
     switch (mode) {

@@ -22,9 +22,9 @@ namespace {
 template <std::size_t N>
 void Fill(SceneArray<int32_t, N>& array, std::initializer_list<int32_t> values) {
   if (values.size() > N) throw std::length_error(std::string(array.Name()) + ": more entries than the array holds");
-  std::ptrdiff_t i = 0;
-  for (int32_t v : values) array[i++] = v;
-  for (; i < static_cast<std::ptrdiff_t>(N); ++i) array[i] = 0;
+  // One pass over the whole array, so every index is visibly inside it.
+  const int32_t* given = values.begin();
+  for (std::size_t k = 0; k < N; ++k) array[static_cast<std::ptrdiff_t>(k)] = k < values.size() ? given[k] : 0;
 }
 
 }  // namespace

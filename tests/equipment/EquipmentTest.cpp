@@ -19,6 +19,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
+#include "tests/equipment/IndexSpy.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {
@@ -36,17 +37,6 @@ class LookSpy : public engine::Component {
         {"SetOB_Armor", &LookSpy::SetOB_Armor},
         {"SetOB_Swordsoul", &LookSpy::SetOB_Swordsoul},
     });
-    return &table;
-  }
-};
-
-// A method receiver for cell messages.
-class IndexSpy : public engine::Component {
- public:
-  std::vector<std::int32_t> got;
-  void Take(std::int32_t i) { got.push_back(i); }
-  const engine::MethodTable* Methods() const override {
-    static const auto table = engine::MethodTable::Of<IndexSpy>({{"Take", &IndexSpy::Take}});
     return &table;
   }
 };

@@ -22,6 +22,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "tests/equipment/IndexSpy.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace {
@@ -29,17 +30,6 @@ namespace {
 const std::string kSkins = "Canvas/All/Page/Pages/Page1/HeroTabs/Panels/Panel1";
 const std::string kDetail = kSkins + "/SkinDetail";
 const std::string kGrid = kSkins + "/SkinList";
-
-// A receiver for cell messages.
-class IndexSpy : public engine::Component {
- public:
-  std::vector<std::int32_t> got;
-  void Take(std::int32_t i) { got.push_back(i); }
-  const engine::MethodTable* Methods() const override {
-    static const auto table = engine::MethodTable::Of<IndexSpy>({{"Take", &IndexSpy::Take}});
-    return &table;
-  }
-};
 
 class SkinListTest : public LobbyTest {
  protected:

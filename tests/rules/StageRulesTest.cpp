@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/RulesHooks.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -463,6 +465,14 @@ TEST_F(StageRulesTest, TicketsNowAndMaximumByMode) {
   EXPECT_EQ(dungeon->Max_Dungeon_Ticekt(10), 5);
   EXPECT_EQ(dungeon->Max_Dungeon_Ticekt(11), 5);
   EXPECT_EQ(dungeon->Now_Dungeon_Ticekt(5), 11);
+  // Daily counts a stored record holds at the ends of the int range never wrap the tickets left.
+  g.TICKET_DAILY_BUYED[5] = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(dungeon->Now_Dungeon_Ticekt(5), std::numeric_limits<int32_t>::max());
+  g.TICKET_DAILY_BUYED[5] = 0;
+  g.TICKET_DAILY_USED[5] = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(dungeon->Now_Dungeon_Ticekt(5), 12 - std::numeric_limits<int32_t>::max());
+  g.TICKET_DAILY_USED[5] = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(dungeon->Now_Dungeon_Ticekt(5), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(StageRulesTest, SpendingATicketWritesItsCounterOnly) {
