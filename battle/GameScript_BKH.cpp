@@ -20,6 +20,7 @@
 #include "core/EffectManager_Click.h"
 #include "core/FrameManager.h"
 #include "core/InGameBgm.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -179,7 +180,8 @@ engine::Routine GameScript_BKH::Wait_Back_To_Map() {
   engine::Settings::SetInt("play10x", 0);
   // The scene's popups take their instance on their first frame.
   co_await engine::NextFrame();
-  if (EffectManager::instance) EffectManager::instance->SystemMessage(RulesText::UiOrEmpty(218), 2);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_BKH"))
+    fx->SystemMessage(RulesText::UiOrEmpty(218), 2);
   co_await engine::WaitReal(2.5f);
   Speed_Normal("GameScript_BKH::Wait_Back_To_Map");
   engine::Scenes::Load("8_Loading_tomap");

@@ -10,6 +10,7 @@
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/InGameBgm.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -194,7 +195,8 @@ void GameScript_Option_Game::tolocked(std::int32_t i) {
     text += " Lv.";
     text += std::to_string(level);
     String_ins_tolocked = text;
-    if (EffectManager::instance) EffectManager::instance->SystemMessage(text, 2);
+    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_Option_Game"))
+      fx->SystemMessage(text, 2);
   }
   EffectManager_Click::Click();
 }

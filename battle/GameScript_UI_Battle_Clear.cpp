@@ -9,6 +9,7 @@
 #include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
@@ -315,8 +316,8 @@ engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::i
   if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
   const std::int32_t slots = GameScript_BKH::instance ? GameScript_BKH::instance->max_getitem_numb_ : 0;
   co_await engine::Wait(4.0f + 0.2f * static_cast<float>(slots));
-  if (EffectManager::instance)
-    EffectManager::instance->SystemMessage_GETEQ_INGAME(type, index);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_UI_Battle_Clear"))
+    fx->SystemMessage_GETEQ_INGAME(type, index);
   else if (State_Manager::instance)
     State_Manager::instance->UI_ACTIVE = true;  // no card to close: give the input back
 }

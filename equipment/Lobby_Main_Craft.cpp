@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
@@ -39,7 +40,8 @@ bool Signed_In_For(std::int32_t rare) {
   if (rare <= 3) return true;
   SocialManager* social = SocialManager::instance;
   if (social && social->IsLgoined_Activity()) return true;
-  if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_NEED_LOGIN();
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+    fx->SYS_MSG_NEED_LOGIN();
   if (social) social->Login_Go();
   return false;
 }
@@ -51,7 +53,8 @@ std::int32_t First_Free(const SaveArray<std::int32_t>& list) {
 }
 
 void Effect_On(engine::Sprite* icon) {
-  if (UIEF_W_Script* fx = UIEF_W_Script::instance; fx && icon) fx->UIEF_ON(10, &icon->Object());
+  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"); fx && icon)
+    fx->UIEF_ON(10, &icon->Object());
 }
 
 // Tests the two materials and the gold of a recipe taken count times, in that order, and pays
@@ -82,7 +85,8 @@ void Craft_List(Lobby_Main& m, bool shield, std::int32_t rare, std::int32_t coun
   // A list that is not packed may pass the end-entry test with fewer free entries than items.
   room = room && inventory_room::Free_Entries(list) >= count;
   if (!room) {
-    if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_FULL_INVEN();
+    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+      fx->SYS_MSG_FULL_INVEN();
     Sound(&EffectManager_Click::AudioPlay_Error);
     return;
   }
@@ -111,7 +115,7 @@ void Craft_List(Lobby_Main& m, bool shield, std::int32_t rare, std::int32_t coun
   m.SAVE_DATA(false);
   m.SetUI();
   Sound(&EffectManager_Click::AudioPlay_Upgrade);
-  EffectManager* fx = EffectManager::instance;
+  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main");
   if (!fx) return;
   if (count == 1)
     shield ? fx->SystemMessage_GETSD_1X(made[0]) : fx->SystemMessage_GETWP_1X(made[0]);

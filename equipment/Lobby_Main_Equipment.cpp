@@ -12,6 +12,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
@@ -206,7 +207,7 @@ struct EquipmentActions {
     if (family == Family::PerSlot && TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
     lobby.SAVE_DATA(false);
     lobby.SetUI_Eq(type);
-    if (EffectManager* fx = EffectManager::instance)
+    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
       fx->SystemMessage_Material("+" + std::to_string(gained), 1, yield[0]);
     lobby.toEffect_Break(type);
   }

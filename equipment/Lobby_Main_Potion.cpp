@@ -7,6 +7,7 @@
 
 #include "core/Amounts.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -112,7 +113,7 @@ void Buy_Potions(Lobby_Main& m, std::vector<std::int32_t>& potions, double& gold
   m.SetUI_Potion();
   Buy_Sound();
   if (count != 1) return;
-  if (UIEF_W_Script* fx = UIEF_W_Script::instance) {
+  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main")) {
     fx->Play_Animation_UI_Potion(kind);
     fx->MAKE_HUD_EF_CRAFT_POTION(kind);
   }

@@ -8,6 +8,7 @@
 #include "core/DataTables.h"
 #include "core/EffectManager_Click.h"
 #include "core/GameData.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -140,7 +141,8 @@ void Lobby_Main::toselect_skin(std::int32_t numb_) {
   if (numb_ < 1 || !Skin(numb_, "chosen")) return;
   Selected_Skin_Index = numb_;
   SetUI_Skin();
-  if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_SELECT_SKIN();
+  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    fx->MAKE_HUD_EF_SELECT_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
 }
 
@@ -151,7 +153,8 @@ void Lobby_Main::toequip_skin() {
   Change_Skin();
   SAVE_DATA_POWER_Change_With_Popup();
   SetUI_Infor_Char();
-  if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_EQUIP_SKIN();
+  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    fx->MAKE_HUD_EF_EQUIP_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Equip(0);
 }
 
@@ -168,6 +171,7 @@ void Lobby_Main::toupgrade_skin() {
   SetUI_Skin();
   SAVE_DATA_POWER_Change_With_Popup();
   SetUI_Infor_Char();
-  if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_UPGRADE_SKIN();
+  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    fx->MAKE_HUD_EF_UPGRADE_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Upgrade(0);
 }

@@ -11,6 +11,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
@@ -140,7 +141,7 @@ struct WeaponListActions {
     const std::int32_t rare = Rarity(row.type, piece.index);
     WeaponLists::Remove(list, e);
     const BreakYield y = Pay_Yield(lobby, row, rare, piece.plus);
-    if (EffectManager* fx = EffectManager::instance) {
+    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main")) {
       fx->SystemMessage_Break_Items(std::vector<std::int32_t>(y.begin(), y.end()));
       fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
     }
@@ -182,7 +183,8 @@ struct WeaponListActions {
     lobby.*row.selected = 0;
     Redraw(lobby, row);
     lobby.toEffect_Break(row.type);
-    if (EffectManager* fx = EffectManager::instance) fx->Make_Popup_Materials(totals);
+    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+      fx->Make_Popup_Materials(totals);
   }
 
   static void Lock(Lobby_Main& lobby, const ListRow& row, bool on) {
@@ -217,7 +219,8 @@ struct WeaponListActions {
     // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
     const std::int32_t gate = weapon ? 6 : 4;
     if (rare > 2 && p > gate && !Signed_In()) {
-      if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_NEED_LOGIN();
+      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+        fx->SYS_MSG_NEED_LOGIN();
       return;
     }
     lobby.Minus_Material(m, n);
@@ -234,7 +237,8 @@ struct WeaponListActions {
     } else {
       lobby.UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;
-      if (EffectManager* fx = EffectManager::instance) fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
+      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+        fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
       list.plus[e] += 1;
     }
     if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();

@@ -4,6 +4,7 @@
 
 #include "core/Amounts.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -201,7 +202,8 @@ void INVEN_UI_EQ_18::tobreak_18() {
   lobby->Plus_Material(49, r);
   lobby->SAVE_DATA(false);
   SetUI_This();
-  if (EffectManager* fx = EffectManager::instance) fx->SystemMessage_Material("+" + N(r), 1, 49);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "TBPanel"))
+    fx->SystemMessage_Material("+" + N(r), 1, 49);
   lobby->toEffect_Break(18);
 }
 
@@ -218,7 +220,8 @@ void INVEN_UI_EQ_18::tobreak_18_all() {
   lobby->Plus_Material(49, gained);
   lobby->SAVE_DATA(false);
   SetUI_This();
-  if (EffectManager* fx = EffectManager::instance) fx->SystemMessage_Material("+" + N(gained), 1, 49);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "TBPanel"))
+    fx->SystemMessage_Material("+" + N(gained), 1, 49);
   lobby->toEffect_Break(18);
 }
 

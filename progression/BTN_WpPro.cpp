@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
@@ -126,7 +127,9 @@ void BTN_WpPro::Change_Wp_Index(std::int32_t index) {
 
 void BTN_WpPro::UIEF_ON(std::int32_t n) {
   engine::Sprite* frame = Sprite_Mon_Frame[0].Get();
-  if (frame && UIEF_W_Script::instance) UIEF_W_Script::instance->UIEF_ON(n, &frame->Object());
+  if (!frame) return;
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "BTN_WpPro"))
+    ef->UIEF_ON(n, &frame->Object());
 }
 
 void BTN_WpPro::OnFirstFrame() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -80,7 +81,9 @@ std::string Picture_Of(std::int32_t kind, std::int32_t thing) {
 // The effect under a frame sprite's object.
 void Effect_On(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) {
   engine::Sprite* s = frame.Get();
-  if (s && UIEF_W_Script::instance) UIEF_W_Script::instance->UIEF_ON(efnumb, &s->Object());
+  if (!s) return;
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Collection row"))
+    ef->UIEF_ON(efnumb, &s->Object());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/NumberFormat.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -126,7 +127,8 @@ void Lobby_2_Skill_Manager::toselect_potion_tap(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   State_Select_Potion = numb;
   SetUI_Potion();
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_SELECT_POTION();
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_2_Skill_Manager"))
+    ef->MAKE_HUD_EF_SELECT_POTION();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
 }
 
@@ -135,7 +137,8 @@ namespace {
 void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   screen.SetUI_Potion();
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_UPGRADE_POTION();
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_2_Skill_Manager"))
+    ef->MAKE_HUD_EF_UPGRADE_POTION();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
 }
 

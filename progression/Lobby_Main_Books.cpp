@@ -6,6 +6,7 @@
 
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "lobby/Lobby_Main.h"
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -21,7 +22,8 @@ void Pay(Lobby_Main& lobby, std::int32_t gems) {
   lobby.Plus_Gem(gems);
   lobby.SAVE_DATA(false);
   lobby.SetUI_OnOff_Inven_Books();
-  if (EffectManager::instance) EffectManager::instance->Make_Popup_Line_Gem(gems);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+    fx->Make_Popup_Line_Gem(gems);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Get_Item(2);
 }
 

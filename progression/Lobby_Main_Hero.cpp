@@ -6,6 +6,7 @@
 #include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_1_Hero_Manager.h"
@@ -61,7 +62,7 @@ void Lobby_Main::sp_up(std::int32_t numb) {
   }
   SAVE_DATA_POWER_Change_With_Popup();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) {
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main")) {
     ef->MAKE_EF_PLUS_ABILITY(numb);
     ef->Play_Animation_UI_Stat_Up(numb);
   }
@@ -83,7 +84,8 @@ void Buy_Ability(Lobby_Main& lobby, const AbilityPayment& kind, std::int32_t num
     lobby.SAVE_DATA(true);
   if (Lobby_2_Skill_Manager* skills = lobby.Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
 }
 
 }  // namespace

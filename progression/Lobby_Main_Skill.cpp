@@ -11,6 +11,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -127,7 +128,8 @@ void Lobby_Main::toselect_skill_tap(std::int32_t tap) {
   Selected_Skill = tap + 1;
   SetUI();
   SetUI_Skill();
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_SELECT_SKILL();
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    ef->MAKE_HUD_EF_SELECT_SKILL();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
 }
 
@@ -156,7 +158,8 @@ void Buy_Skill_Orb(Lobby_Main& lobby, std::int32_t k, std::int32_t orb) {
   lobby.SAVE_DATA(true);
   lobby.SetUI();
   lobby.SetUI_Skill();
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_UPGRADE_SKILL();
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    ef->MAKE_HUD_EF_UPGRADE_SKILL();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   lobby.Skill_Popup_Text(k);
 }
@@ -175,7 +178,8 @@ void Lobby_Main::Skill_Popup_Text(std::int32_t skill_index) {
     const std::int32_t word = skill_index <= 2 ? 15 : skill_index == 3 ? 525 : 143;
     text = RulesText::Ui(word) + " " + RulesText::Ui(875);
   }
-  if (EffectManager::instance) EffectManager::instance->SystemMessage(text, 1);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+    fx->SystemMessage(text, 1);
 }
 
 void Lobby_Main::toadvance_skill() {
@@ -194,10 +198,13 @@ void Lobby_Main::toadvance_skill() {
   SAVE_DATA(true);
   SetUI();
   SetUI_Skill();
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->MAKE_HUD_EF_UPGRADE_SKILL();
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    ef->MAKE_HUD_EF_UPGRADE_SKILL();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   // Rarities 2 to 5 each open a new ability line.
-  if (r <= 4 && EffectManager::instance) EffectManager::instance->SystemMessage(RulesText::Ui(874), 3);
+  if (r <= 4)
+    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+      fx->SystemMessage(RulesText::Ui(874), 3);
 }
 
 // ---- The passive lists ----
@@ -221,7 +228,8 @@ void Lobby_Main::tobuy_p_skill(std::int32_t index) {
   owned = true;
   After_Passive(*this);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_HUD_FX_Buy_Passive_Skill(index);
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    ef->Make_HUD_FX_Buy_Passive_Skill(index);
 }
 
 void Lobby_Main::toupgrade_p_skill(std::int32_t index) {
@@ -233,7 +241,8 @@ void Lobby_Main::toupgrade_p_skill(std::int32_t index) {
   level = amounts::Grow(level, 1);
   After_Passive(*this);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
 }
 
 void Lobby_Main::tobuy_p_skill2(std::int32_t index) {
@@ -245,5 +254,6 @@ void Lobby_Main::tobuy_p_skill2(std::int32_t index) {
   owned = true;
   After_Passive(*this);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = UIEF_W_Script::instance) ef->Make_HUD_FX_Buy_Passive_Skill2(index);
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
+    ef->Make_HUD_FX_Buy_Passive_Skill2(index);
 }

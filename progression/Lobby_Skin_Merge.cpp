@@ -10,6 +10,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
@@ -63,7 +64,8 @@ bool Fill_From_Copies(std::vector<std::int32_t>& slots, std::int32_t star) {
 }
 
 void No_Copies_Message() {
-  if (EffectManager::instance) EffectManager::instance->SystemMessage(RulesText::Ui(218), 2);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
+    fx->SystemMessage(RulesText::Ui(218), 2);
 }
 
 }  // namespace
@@ -112,7 +114,8 @@ bool Lobby_Skin_Merge::May_Merge(bool ready) {
   if (State_UI_SKIN_2_star + 1 >= 3) {
     SocialManager* social = SocialManager::instance;
     if (!social || !social->IsLgoined_Activity()) {
-      if (EffectManager::instance) EffectManager::instance->SYS_MSG_NEED_LOGIN();
+      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
+        fx->SYS_MSG_NEED_LOGIN();
       if (social) social->Login_Go();
       return false;
     }
@@ -164,7 +167,8 @@ void Lobby_Skin_Merge::tomix_skin() {
   const std::int32_t skin = db.Get_Index_Skin_By_Star(star + db.Get_Skin_Mix_Success(star));
   Grant(skin);
   Finish(1);
-  if (EffectManager::instance) EffectManager::instance->SystemMessage_GET_SKIN_1X(skin);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
+    fx->SystemMessage_GET_SKIN_1X(skin);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }
@@ -181,7 +185,8 @@ void Lobby_Skin_Merge::tomix_skin_44x() {
     won.push_back(skin);
   }
   Finish(11);
-  if (EffectManager::instance) EffectManager::instance->SystemMessage_GET_SKIN_11X(won);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
+    fx->SystemMessage_GET_SKIN_11X(won);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }
@@ -193,7 +198,8 @@ void Lobby_Skin_Merge::tomix_skin_20x() {
   const std::int32_t skin = db.Get_Index_Skin_By_Star(State_UI_SKIN_2_star + 2);
   Grant(skin);
   Finish(1);
-  if (EffectManager::instance) EffectManager::instance->SystemMessage_GET_SKIN_1X(skin);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
+    fx->SystemMessage_GET_SKIN_1X(skin);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/DateTimeText.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Clock.h"
@@ -110,7 +111,7 @@ void Check_7::SetUI_CheckIn() {
 bool Check_7::Day_Has_Room() {
   if (Day_7 != kWeaponDay) return true;
   if (DataBaseScript::instance && DataBaseScript::instance->Check_Can_Weapon()) return true;
-  if (EffectManager::instance) EffectManager::instance->SYS_MSG_FULL_INVEN();
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7")) fx->SYS_MSG_FULL_INVEN();
   return false;
 }
 
@@ -118,7 +119,7 @@ void Check_7::GetReward() {
   Ensure_Started();
   SocialManager* social = SocialManager::instance;
   if (!social || !social->IsLgoined_Activity()) {
-    if (EffectManager::instance) EffectManager::instance->SYS_MSG_NEED_LOGIN();
+    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7")) fx->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "core/AdRewardType.h"
 #include "core/AdService.h"
+#include "core/SceneService.h"
 #include "equipment/EquipmentUpHooks.h"
 #include "core/DataStreamManager.h"
 #include "core/DataTableManager.h"
@@ -405,7 +406,8 @@ void Shop_Draw::Buy(const Purchase& p) {
       break;
   }
   if (p.room > 0 && !Has_Room(p.shield, p.room)) {
-    if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_FULL_INVEN();
+    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw"))
+      fx->SYS_MSG_FULL_INVEN();
     Play_Error();
     return;
   }

@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -86,7 +87,8 @@ void Place(const ListFields& list, std::int32_t entry, std::int32_t index, std::
 }
 
 void Tell_List_Full() {
-  if (EffectManager* fx = EffectManager::instance) fx->SYS_MSG_FULL_INVEN();
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Equip"))
+    fx->SYS_MSG_FULL_INVEN();
   Play_Error();
 }
 
@@ -111,7 +113,7 @@ void Shop_Draw::Draw_Eq_N(bool random_rare, std::int32_t rare, std::int32_t kind
     indices.push_back(index);
   }
   Play_Upgrade();
-  EffectManager* fx = EffectManager::instance;
+  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Equip");
   if (!fx) return;
   if (count == 1)
     fx->SystemMessage_GETEQ_1X(kinds[0], indices[0]);
@@ -187,7 +189,7 @@ void Shop_Draw::Draw_List_N(bool shield, std::int32_t count, bool first_rule) {
   }
   if (indices.empty()) return;
   Play_Upgrade();
-  EffectManager* fx = EffectManager::instance;
+  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Equip");
   if (!fx) return;
   if (count == 1) {
     shield ? fx->SystemMessage_GETSD_1X(indices[0]) : fx->SystemMessage_GETWP_1X(indices[0]);
@@ -223,5 +225,6 @@ void Shop_Draw::Get_Wp_Index(std::int32_t index) {
   const std::int32_t entry = Free_Entry(false);
   if (entry < 0) return;
   Place(List_Of(false), entry, index, Equipment().Get_Rare_Equipments(1, index));
-  if (EffectManager* fx = EffectManager::instance) fx->SystemMessage_GETWP_1X(index);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Equip"))
+    fx->SystemMessage_GETWP_1X(index);
 }

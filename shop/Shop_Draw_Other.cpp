@@ -9,6 +9,7 @@
 #include "core/DataTableManager.h"
 #include "core/DataTables.h"
 #include "core/EffectManager.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
 #include "engine/Random.h"
@@ -61,7 +62,8 @@ void Shop_Draw::Get_Skin_Drawed(std::int32_t type) {
     skin = 21;
   }
   Grant_Skin(skin);
-  if (EffectManager* fx = EffectManager::instance) fx->SystemMessage_GET_SKIN_1X(skin);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other"))
+    fx->SystemMessage_GET_SKIN_1X(skin);
 }
 
 void Shop_Draw::Draw_Skins_N(std::int32_t type, std::int32_t count) {
@@ -71,7 +73,7 @@ void Shop_Draw::Draw_Skins_N(std::int32_t type, std::int32_t count) {
     Grant_Skin(skin);
     skins.push_back(skin);
   }
-  EffectManager* fx = EffectManager::instance;
+  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other");
   if (!fx) return;
   if (count == 11) {
     fx->SystemMessage_GET_SKIN_11X(std::move(skins));
@@ -119,7 +121,7 @@ void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
     stones.push_back(material);
   }
   Play_Upgrade();
-  EffectManager* fx = EffectManager::instance;
+  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other");
   if (!fx) return;
   if (count == 1)
     fx->SystemMessage_GETMAT_1X(stones[0]);
@@ -151,7 +153,7 @@ void Shop_Draw::Draw_TB_N(std::int32_t count) {
     indices.push_back(index);
   }
   Play_Upgrade();
-  EffectManager* fx = EffectManager::instance;
+  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other");
   if (!fx) return;
   std::vector<std::int32_t> kinds(indices.size(), 18);
   if (count == 1)
@@ -200,7 +202,7 @@ void Shop_Draw::tobuy_mileage(std::int32_t numb) {
   const std::int32_t price = Price_Mileage_Buy[numb];
   if (wallet.Now_Mileage() < price) return;
   wallet.Minus_Mileage(price);
-  EffectManager* fx = EffectManager::instance;
+  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other");
   GameData& r = Rec();
   switch (numb) {
     case 1:

@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "lobby/Lobby_Wallet.h"
 #include "shop/Check_7.h"
@@ -16,8 +17,8 @@ constexpr std::int32_t kDay2Weapon = 34;
 
 void Material_Day(std::int32_t material, std::int32_t count) {
   if (Lobby_Wallet::Live()) Lobby_Wallet::Live()->Plus_Material(material, count);
-  if (EffectManager::instance)
-    EffectManager::instance->SystemMessage_Material("+" + std::to_string(count), 0, material);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_CheckIn"))
+    fx->SystemMessage_Material("+" + std::to_string(count), 0, material);
 }
 }  // namespace
 
@@ -27,7 +28,8 @@ void Shop_Script::Get_Day_7(std::int32_t index) {
   switch (index) {
     case 0:
       lobby->Plus_Gem(100);
-      if (EffectManager::instance) EffectManager::instance->Make_Popup_Full_Gem(100);
+      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_CheckIn"))
+        fx->Make_Popup_Full_Gem(100);
       break;
     case 1:
       Get_Day_7_2Day_Sword();
@@ -37,7 +39,8 @@ void Shop_Script::Get_Day_7(std::int32_t index) {
       break;
     case 3:
       lobby->Plus_Box(2, 11);
-      if (EffectManager::instance) EffectManager::instance->SystemMessage_Box(2, "+11");
+      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_CheckIn"))
+        fx->SystemMessage_Box(2, "+11");
       break;
     case 4:
       Material_Day(15, 3);

@@ -8,6 +8,7 @@
 #include "core/DataTableManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -108,7 +109,7 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   lobby->Plus_Material(step.material, step.count);
   lobby->SAVE_DATA(false);
   shop.Check_GoalPack_UI();
-  if (EffectManager* effects = EffectManager::instance) {
+  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_GoalPacks")) {
     if (pack == 1)
       effects->SystemMessage_IAP_GoalPack(numb);
     else

@@ -10,6 +10,7 @@
 #include "core/DataTables.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -35,16 +36,19 @@ const RefMagicshop& Offer(std::int32_t row) { return DataTableManager::Instance-
 void Bought(Shop_Script& shop) {
   if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
-  if (EffectManager::instance && DataTableManager::Instance)
-    EffectManager::instance->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_MagicShop");
+      fx && DataTableManager::Instance)
+    fx->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SetUI_Material();
-  if (UIEF_W_Script::instance) UIEF_W_Script::instance->Make_UI_Effect(0);
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Shop_Script_MagicShop"))
+    ef->Make_UI_Effect(0);
 }
 
 // Both rerolls once paid: the reroll timer starts (again) and a new shelf is rolled.
 void Rerolled(Shop_Script& shop) {
-  if (UIEF_W_Script::instance) UIEF_W_Script::instance->Make_UI_Effect(0);
+  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Shop_Script_MagicShop"))
+    ef->Make_UI_Effect(0);
   if (DataStreamManager* stream = DataStreamManager::instance) {
     stream->TimeBuff[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = kRerollSeconds;
     stream->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = true;

@@ -9,6 +9,7 @@
 #include "core/DataStreamManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -53,7 +54,7 @@ void Arm_Timer(std::int32_t index, float seconds) {
   timers->BuffBool[index] = true;
 }
 
-EffectManager* Popups() { return EffectManager::instance; }
+EffectManager* Popups() { return SceneService(EffectManager::instance, "EffectManager", "Shop_Script"); }
 EffectManager_Click* Sounds() { return EffectManager_Click::instance; }
 
 // The free gift: one of sixteen (material, count) pairs.

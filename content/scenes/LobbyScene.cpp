@@ -750,6 +750,9 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   ui.OB_LOCK_BTN_SUPPORT_WEAPON = Lock(at(pages + "Page0/Slots/Slot1/Support"), holder, -1);
   ui.OB_POT = engine::FindObject("PracticeFight/Pot");
   ui.OB_POTION.Set({engine::FindObject("PracticeFight/PotionStand")});
+  ui.OB_WP_SD_BREAK_BTN.Set(
+      {at(pages + "Page0/Slots/Slot1/List/BreakChooser"), at(pages + "Page0/Slots/Slot2/List/BreakChooser")});
+  ui.OB_SKIN_UPGRADE_BTN = at(pages + "Page1/HeroTabs/Panels/Panel1/SkinDetail/Upgrades");
   ui.OB_PLUS_SHOP.Set({at("Header/BuyGold"), at("Header/BuyGems")});
 
   // The five skill slots and the five artifact slots, each locked until its level.

@@ -94,7 +94,10 @@ void BuildDetail(SceneObject& parent, SceneObject& controller, Lobby_Main& m) {
   auto& passive = scenes::Text(detail, "Passive", "Passive damage");
   m.Label_selected_skin_passive_data = LabelOf(scenes::Text(passive, "Value", ""));
 
-  auto& upgrade = scenes::ButtonTo(detail, "Upgrade", "Upgrade", controller, "toupgrade_skin");
+  // The upgrade button sits in a holder of its own: the holder opens with the level, the button
+  // itself with the selected skin.
+  auto& upgrades = SceneObject::Create("Upgrades", &detail);
+  auto& upgrade = scenes::ButtonTo(upgrades, "Upgrade", "Upgrade", controller, "toupgrade_skin");
   m.BTN_SKIN_UPGRADE = &upgrade;
   m.Sprite_selected_skin_upgrade_btn = Face(upgrade, "btn_upgrade");
   m.Sprite_selected_skin_upgrade_Icon = SpriteOf(scenes::Picture(upgrade, "Icon", ""));

@@ -56,6 +56,11 @@ TEST_F(Options, SpeedChoiceAboveTheHerosLevelShowsTheLock) {
   EXPECT_EQ(Settings::GetInt("play15x"), 0);
   const std::string& shown = panel->String_ins_tolocked;
   EXPECT_EQ(shown.substr(shown.size() - 6), " Lv.10");
+  // These pieces stand without the battle's popups: the lock says the message was left out.
+  bool logged = false;
+  for (const std::string& line : LogLines())
+    logged = logged || line.find("GameScript_Option_Game: no EffectManager in this scene") != std::string::npos;
+  EXPECT_TRUE(logged);
   panel->to15x_numb(1);
   EXPECT_EQ(Settings::GetInt("play15x"), 1);
   SetLevel(4);

@@ -73,7 +73,7 @@ class SkinListTest : public LobbyTest {
            (locked ? "L" : "-");
   }
   std::string Buttons() {
-    return Buttons(On(kDetail + "/Upgrade"), On(kDetail + "/MaxLevel"), On(kDetail + "/Equip"),
+    return Buttons(On(kDetail + "/Upgrades/Upgrade"), On(kDetail + "/MaxLevel"), On(kDetail + "/Equip"),
                    On(kDetail + "/Equipped"), On(kDetail + "/Locked"));
   }
 };
@@ -82,17 +82,17 @@ TEST_F(SkinListTest, UpgradeSpendsLevelSquaredPlusOneCopiesAndShowsThePassiveBon
   Own(9, 10, 3);  // rarity 3: level 3 needs 10
   Open();
   ASSERT_TRUE(Tap(kGrid + "/Scroll/Skin9"));
-  EXPECT_EQ(Text(kDetail + "/Upgrade/Price"), "10 / 10");
-  EXPECT_EQ(SpriteAt(kDetail + "/Upgrade").GetColor().a, 1.0f);
-  ASSERT_TRUE(Tap(kDetail + "/Upgrade"));
+  EXPECT_EQ(Text(kDetail + "/Upgrades/Upgrade/Price"), "10 / 10");
+  EXPECT_EQ(SpriteAt(kDetail + "/Upgrades/Upgrade").GetColor().a, 1.0f);
+  ASSERT_TRUE(Tap(kDetail + "/Upgrades/Upgrade"));
   EXPECT_EQ(Record().Skin_Have[9], 0);
   EXPECT_EQ(Record().Skin_Lv[9], 4);
   EXPECT_EQ(Stored().Skin_Lv[9], 4);
   EXPECT_EQ(Text(kDetail + "/Passive/Value"), "+1([99FF66]+4[-])");
   EXPECT_EQ(Text(kDetail + "/Level"), "+4");
   EXPECT_EQ(Text(kDetail + "/Copies"), "");
-  EXPECT_EQ(Text(kDetail + "/Upgrade/Price"), "0 / 17");
-  EXPECT_FLOAT_EQ(SpriteAt(kDetail + "/Upgrade").GetColor().a, 0.6f);
+  EXPECT_EQ(Text(kDetail + "/Upgrades/Upgrade/Price"), "0 / 17");
+  EXPECT_FLOAT_EQ(SpriteAt(kDetail + "/Upgrades/Upgrade").GetColor().a, 0.6f);
 
   // Too few copies: nothing changes, nothing saved, nothing played.
   Record().Skin_Have[9] = 16;
@@ -112,8 +112,8 @@ TEST_F(SkinListTest, ARaritySevenSkinClimbsToItsCapOnExactlyItsCopiesThenShowsTh
   EXPECT_EQ(Buttons(), Buttons(false, true, true, false, false));
   Call("toselect_skin", 25);
   int taps = 0;
-  while (On(kDetail + "/Upgrade") && taps < 100) {
-    ASSERT_TRUE(Tap(kDetail + "/Upgrade"));
+  while (On(kDetail + "/Upgrades/Upgrade") && taps < 100) {
+    ASSERT_TRUE(Tap(kDetail + "/Upgrades/Upgrade"));
     taps++;
   }
   EXPECT_EQ(taps, 25);

@@ -128,10 +128,15 @@ TEST_F(WeaponListPagesTest, BreakByRarityTakesUnlockedSparesUpToTheLimitInOnePop
   EXPECT_EQ(lobby.Now_Material(11) - m11, 2);
   EXPECT_EQ(lobby.Now_Material(8) - m8, 1);
   EXPECT_EQ(lobby.Now_Material(12) - m12, 1 + 2);
-  // One window, the bulk list; no per-piece popups.
+  // One window, the bulk list; no per-piece popups; and the break effect at the weapon panel.
   const auto made = engine::EventLog::OfKind("template");
-  ASSERT_EQ(static_cast<int>(made.size()) - popups, 1);
-  EXPECT_NE(made.back().text.find("SMSG_GET_MAT_10_LOBBY_LINE"), std::string::npos) << made.back().text;
+  std::vector<std::string> windows, effects;
+  for (std::size_t i = static_cast<std::size_t>(popups); i < made.size(); i++)
+    (made[i].text.find("_FX") != std::string::npos ? effects : windows).push_back(made[i].text);
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_NE(windows[0].find("SMSG_GET_MAT_10_LOBBY_LINE"), std::string::npos) << windows[0];
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_NE(effects[0].find("UIEF_BREAK_FX"), std::string::npos) << effects[0];
 
   // Nothing left to break: nothing saved, shown or moved.
   lobby.Selected_Weapon = 2;
@@ -139,7 +144,7 @@ TEST_F(WeaponListPagesTest, BreakByRarityTakesUnlockedSparesUpToTheLimitInOnePop
   lobby.tobreak_wp_all_rare(1);
   EXPECT_EQ(Saves(), saves);
   EXPECT_EQ(lobby.Selected_Weapon, 2);
-  EXPECT_EQ(static_cast<int>(engine::EventLog::OfKind("template").size()) - popups, 1);
+  EXPECT_EQ(engine::EventLog::OfKind("template").size(), made.size());
 }
 
 TEST_F(WeaponListPagesTest, AnUpgradeFromTheSafeLevelPlaysTheResultWindowAndGivesTheLockBack) {

@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "core/EffectManager.h"
+#include "core/SocialManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/platform/GameServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Main.h"
+#include "lobby/UIEF_W_Script.h"
+#include "shop/Check_7.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 
@@ -108,3 +115,40 @@ TEST_F(LobbyTest, TheEventBannerAndBoardSwitchTheStoredEventsOn) {
 }
 
 }  // namespace
+
+// A lobby action whose popups or effect spawner the scene lacks says so in the developer log and
+// goes on without it: the screens of the equipment, hero, skill and shop pages call them as
+// services the lobby always has.
+TEST_F(LobbyTest, AnActionThatFindsTheScenesPopupsOrEffectsMissingSaysSo) {
+  Record().playerLevel = 10;  // the event page opens
+  Lobby_Main& m = Enter();
+  ASSERT_TRUE(Tap("Canvas/Bottom/Events"));
+  Frames(1);
+  ASSERT_NE(Check_7::instance, nullptr);
+  SocialManager::instance->Bool_Login_Activity = false;
+  engine::GameServices::SignOut();  // the check-in then asks for the sign-in
+  const struct {
+    const char* line;
+    bool effects;  // the effect spawner missing, else the popups
+    std::function<void()> act;
+  } cases[] = {
+      {"Lobby_Main: no EffectManager in this scene", false, [&] { m.Skill_Popup_Text(1); }},
+      {"Lobby_Main: no UIEF_W_Script in this scene", true, [&] { m.toselect_skin(1); }},
+      {"Check_7: no EffectManager in this scene", false, [] { Check_7::instance->GetReward(); }},
+  };
+  for (const auto& c : cases) {
+    EffectManager* popups = EffectManager::instance;
+    UIEF_W_Script* effects = UIEF_W_Script::instance;
+    ASSERT_NE(popups, nullptr);
+    ASSERT_NE(effects, nullptr);
+    EXPECT_FALSE(Logged(c.line)) << c.line;
+    if (c.effects)
+      UIEF_W_Script::instance = nullptr;
+    else
+      EffectManager::instance = nullptr;
+    c.act();
+    EffectManager::instance = popups;
+    UIEF_W_Script::instance = effects;
+    EXPECT_TRUE(Logged(c.line)) << c.line;
+  }
+}
