@@ -178,7 +178,7 @@ void GameScript_BKH::OnFirstFrame() {
 engine::Routine GameScript_BKH::Wait_Back_To_Map() {
   engine::Log::Dev("GameScript_BKH: no battle on " + Stage_Fault + "; back to the world map");
   engine::Settings::SetInt("play10x", 0);
-  // The scene's popups take their instance on their first frame.
+  // The message comes a frame later, once the scene has opened around it.
   co_await engine::NextFrame();
   if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_BKH"))
     fx->SystemMessage(RulesText::UiOrEmpty(218), 2);
