@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/app/GameProcess.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace fs = std::filesystem;
@@ -16,18 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string RunScript(const fs::path& dir, const std::string& script) {
-  const fs::path in = dir / "script.txt";
-  std::ofstream(in) << script;
-  const std::string cmd =
-      std::string(SWORDSMAN_BIN) + " --data-dir " + dir.string() + " --script " + in.string() + " 2>&1";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int status = pclose(p);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-  return out;
+  const apptest::Run r = apptest::RunScript({"--data-dir", dir.string(), "--script", "/dev/stdin"}, script);
+  EXPECT_EQ(r.status, 0) << r.out;
+  return r.out;
 }
 
 TEST(CouponTerminal, APlayerTypesACouponAndSeesTheAnswer) {

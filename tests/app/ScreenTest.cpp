@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/GameProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,19 +29,9 @@ class ScreenTest : public ::testing::Test {
 
   // The program's output for a script played on the test's data directory.
   std::string Play(const std::string& script) {
-    fs::create_directories(dir);
-    const fs::path file = dir / "script.txt";
-    std::ofstream(file) << script;
-    const std::string cmd =
-        std::string(SWORDSMAN_BIN) + " --data-dir " + dir.string() + " --script " + file.string() + " 2>&1";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    return out;
+    const apptest::Run r = apptest::RunScript({"--data-dir", dir.string(), "--script", "/dev/stdin"}, script);
+    EXPECT_EQ(r.status, 0) << r.out;
+    return r.out;
   }
 };
 

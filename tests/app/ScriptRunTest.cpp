@@ -6,10 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/GameDataReader.h"
-#include "core/PlayerPrefsPro2.h"
-#include "engine/Config.h"
-#include "engine/SettingsBackend.h"
+#include "tests/app/StoredGame.h"
 
 namespace fs = std::filesystem;
 
@@ -45,23 +42,8 @@ class ScriptRunTest : public ::testing::Test {
   std::string DataDir() const { return "--data-dir " + dir.string(); }
 };
 
-// The settings a run left in the data directory.
-engine::SettingMap StoredSettings(const fs::path& dir) {
-  return engine::OpenSqliteSettings(dir / "settings.db")->Load();
-}
-
-// The save record in those settings, deciphered with the pass phrase of the data directory's
-// configuration.
-GameData StoredRecord(const fs::path& dir, const engine::SettingMap& settings) {
-  engine::Config::Reset();
-  PlayerPrefsPro2::RegisterConfig();
-  engine::Config::Load(dir);
-  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
-  const std::string& entry = std::get<std::string>(settings.at(PlayerPrefsPro2::EntryName("gameData")));
-  GameData record = GameDataReader::Read(PlayerPrefsPro2::Unseal(entry, "gameData"));
-  engine::Config::Reset();
-  return record;
-}
+using apptest::StoredRecord;
+using apptest::StoredSettings;
 
 }  // namespace
 

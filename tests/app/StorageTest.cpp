@@ -8,15 +8,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/GameDataReader.h"
-#include "core/PlayerPrefsPro2.h"
-#include "engine/Config.h"
-#include "engine/SettingsBackend.h"
 #include "tests/app/GameProcess.h"
+#include "tests/app/StoredGame.h"
 
 namespace fs = std::filesystem;
 using apptest::Count;
 using apptest::GameProcess;
+using apptest::StoredRecord;
 
 namespace {
 
@@ -25,19 +23,6 @@ std::string ReadFile(const fs::path& p) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// The save record the directory holds, read as the next start would read it.
-GameData StoredRecord(const fs::path& dir) {
-  const engine::SettingMap settings = engine::OpenSqliteSettings(dir / "settings.db")->Load();
-  engine::Config::Reset();
-  PlayerPrefsPro2::RegisterConfig();
-  engine::Config::Load(dir);
-  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
-  const std::string& entry = std::get<std::string>(settings.at(PlayerPrefsPro2::EntryName("gameData")));
-  GameData record = GameDataReader::Read(PlayerPrefsPro2::Unseal(entry, "gameData"));
-  engine::Config::Reset();
-  return record;
 }
 
 class StorageTest : public ::testing::Test {

@@ -1,0 +1,33 @@
+#pragma once
+// What a run of the game left in its data directory, read as the next start would read it:
+// the settings store, and the save record in it deciphered with the directory's pass phrase.
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "core/GameDataReader.h"
+#include "core/PlayerPrefsPro2.h"
+#include "engine/Config.h"
+#include "engine/SettingsBackend.h"
+
+namespace apptest {
+
+inline engine::SettingMap StoredSettings(const std::filesystem::path& dir) {
+  return engine::OpenSqliteSettings(dir / "settings.db")->Load();
+}
+
+inline GameData StoredRecord(const std::filesystem::path& dir, const engine::SettingMap& settings) {
+  engine::Config::Reset();
+  PlayerPrefsPro2::RegisterConfig();
+  engine::Config::Load(dir);
+  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
+  const std::string& entry = std::get<std::string>(settings.at(PlayerPrefsPro2::EntryName("gameData")));
+  GameData record = GameDataReader::Read(PlayerPrefsPro2::Unseal(entry, "gameData"));
+  engine::Config::Reset();
+  return record;
+}
+
+inline GameData StoredRecord(const std::filesystem::path& dir) { return StoredRecord(dir, StoredSettings(dir)); }
+
+}  // namespace apptest
