@@ -17,35 +17,35 @@ struct SceneState {
   std::string pending;
   bool hasPending = false;
 };
-SceneState& S() {
+SceneState& Registry() {
   static SceneState s;
   return s;
 }
 }  // namespace
 
-void Scenes::Register(std::string name, Builder builder) { S().builders[std::move(name)] = std::move(builder); }
-bool Scenes::Exists(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
+void Scenes::Register(std::string name, Builder builder) { Registry().builders[std::move(name)] = std::move(builder); }
+bool Scenes::Exists(std::string_view name) { return Registry().builders.find(name) != Registry().builders.end(); }
 
 std::vector<std::string> Scenes::Names() {
   std::vector<std::string> out;
-  for (auto& [name, b] : S().builders) out.push_back(name);
+  for (auto& [name, b] : Registry().builders) out.push_back(name);
   return out;
 }
 
-void Scenes::SetStartScene(std::string name) { S().start = std::move(name); }
-const std::string& Scenes::StartScene() { return S().start; }
+void Scenes::SetStartScene(std::string name) { Registry().start = std::move(name); }
+const std::string& Scenes::StartScene() { return Registry().start; }
 
 void Scenes::Load(std::string_view name) {
   if (!Exists(name)) {
     Log::Error("Scenes::Load: no scene named " + std::string(name));
     return;
   }
-  S().pending = std::string(name);
-  S().hasPending = true;
+  Registry().pending = std::string(name);
+  Registry().hasPending = true;
 }
 
-bool Scenes::LoadPending() { return S().hasPending; }
-const std::string& Scenes::Current() { return S().current; }
+bool Scenes::LoadPending() { return Registry().hasPending; }
+const std::string& Scenes::Current() { return Registry().current; }
 
 std::vector<SceneObject*> Scenes::Roots() {
   std::vector<SceneObject*> out;
@@ -54,7 +54,7 @@ std::vector<SceneObject*> Scenes::Roots() {
 }
 
 bool Scenes::LoadNow(std::string_view name) {
-  auto& s = S();
+  auto& s = Registry();
   auto it = s.builders.find(name);
   if (it == s.builders.end()) {
     Log::Error("Scenes::Load: no scene named " + std::string(name));
@@ -70,7 +70,7 @@ bool Scenes::LoadNow(std::string_view name) {
 }
 
 void Scenes::RunPendingLoad() {
-  auto& s = S();
+  auto& s = Registry();
   if (!s.hasPending) return;
   s.hasPending = false;
   std::string name = std::move(s.pending);
@@ -78,9 +78,9 @@ void Scenes::RunPendingLoad() {
 }
 
 void Scenes::Reset() {
-  S().current.clear();
-  S().pending.clear();
-  S().hasPending = false;
+  Registry().current.clear();
+  Registry().pending.clear();
+  Registry().hasPending = false;
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct Store {
   uint64_t failedSpells = 0;
 };
 
-Store& S() {
+Store& Stored() {
   static Store s;
   return s;
 }
@@ -59,7 +59,7 @@ std::string ValueText(const SettingValue& v) {
 }
 
 void Put(const std::string& key, SettingValue value) {
-  auto& s = S();
+  auto& s = Stored();
   EventLog::Record("setting", Printable(key) + " = " + ValueText(value));
   s.values[key] = std::move(value);
   s.changed.insert(key);
@@ -67,7 +67,7 @@ void Put(const std::string& key, SettingValue value) {
 
 template <typename T>
 const T* Find(const std::string& key) {
-  auto& v = S().values;
+  auto& v = Stored().values;
   auto it = v.find(key);
   return it == v.end() ? nullptr : std::get_if<T>(&it->second);
 }
@@ -92,27 +92,27 @@ std::string Settings::GetString(const std::string& key, const std::string& def) 
 }
 void Settings::SetString(const std::string& key, std::string value) { Put(key, std::move(value)); }
 
-bool Settings::HasKey(const std::string& key) { return S().values.count(key) > 0; }
+bool Settings::HasKey(const std::string& key) { return Stored().values.count(key) > 0; }
 
 void Settings::DeleteKey(const std::string& key) {
-  auto& s = S();
+  auto& s = Stored();
   if (!s.values.erase(key)) return;
   EventLog::Record("setting", "delete " + Printable(key));
   s.changed.insert(key);
 }
 
 void Settings::DeleteAll() {
-  auto& s = S();
+  auto& s = Stored();
   EventLog::Record("setting", "delete all");
   s.values.clear();
   s.changed.clear();
   s.clearAll = true;
 }
 
-bool Settings::HasChanges() { return S().clearAll || !S().changed.empty(); }
+bool Settings::HasChanges() { return Stored().clearAll || !Stored().changed.empty(); }
 
 bool Settings::Flush() {
-  auto& s = S();
+  auto& s = Stored();
   if (!HasChanges()) return true;
   if (!s.backend) {
     s.changed.clear();
@@ -148,12 +148,12 @@ bool Settings::Flush() {
   return true;
 }
 
-const std::string& Settings::WriteProblem() { return S().problem; }
+const std::string& Settings::WriteProblem() { return Stored().problem; }
 
-uint64_t Settings::FailedSpells() { return S().failedSpells; }
+uint64_t Settings::FailedSpells() { return Stored().failedSpells; }
 
 void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
-  auto& s = S();
+  auto& s = Stored();
   SettingMap loaded = backend->Load();
   s.values.clear();
   s.changed.clear();
@@ -166,7 +166,7 @@ void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
 
 void Settings::Close() {
   Flush();
-  auto& s = S();
+  auto& s = Stored();
   s.backend.reset();
   s.values.clear();
   s.changed.clear();
@@ -174,7 +174,7 @@ void Settings::Close() {
 }
 
 void Settings::Abandon() {
-  auto& s = S();
+  auto& s = Stored();
   s.backend.reset();
   s.problem.clear();
   s.logged.clear();
@@ -183,7 +183,7 @@ void Settings::Abandon() {
 }
 
 std::optional<std::string> Settings::Describe(const std::string& key) {
-  auto& v = S().values;
+  auto& v = Stored().values;
   auto it = v.find(key);
   if (it == v.end()) return std::nullopt;
   const char* type = std::holds_alternative<int32_t>(it->second) ? "int"

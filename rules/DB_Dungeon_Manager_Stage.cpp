@@ -9,10 +9,11 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesTables.h"
 #include "rules/Vocabulary.h"
+#include "rules/RulesArithmetic.h"
 
 namespace {
 
-float F(int32_t value) { return static_cast<float>(value); }
+using rules_arithmetic::F;
 
 // Positions 0 to 10 of the modes whose tables name the levels BOSS_LV and NORMAL_LV. Position 0
 // (the BOSS_LV column) is the level the battle gives its wave monsters, position 1 its boss's.

@@ -13,13 +13,15 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesEventHooks.h"
 #include "rules/RulesInstance.h"
+#include "rules/RulesAccess.h"
+#include "rules/RulesArithmetic.h"
 
 namespace {
 
 int32_t I(float value) { return engine::TruncToInt<int32_t>(value); }
-float F(int32_t value) { return static_cast<float>(value); }
+using rules_arithmetic::F;
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+using rules_access::Rules;
 
 // A roll from 0 to 100, both ends included.
 float Roll100() { return engine::Random::RangeFloat(0.0f, 100.0f); }

@@ -7,10 +7,11 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
+#include "rules/RulesAccess.h"
 
 namespace {
 
-const DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+using rules_access::Rules;
 
 // Modes 1 and 2 keep saved keys that the timer keeper refills.
 bool HasSavedKeys(int32_t mode) { return mode == 1 || mode == 2; }

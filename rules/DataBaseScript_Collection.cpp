@@ -15,6 +15,7 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "rules/RulesArithmetic.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const DB_Equipment_Manager& Catalogue() {
 
 constexpr int32_t kSlots = 25;  // sp_index 0..24; abilities 25 and 26 have no slot
 
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
+using rules_arithmetic::Wrap;
 
 // Adds a bonus to its ability slot. A row naming another ability is refused when the
 // tables load; one that slips through is an error here, never a write past the vector.

@@ -12,13 +12,14 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "rules/RulesArithmetic.h"
 
 namespace {
 
 // Integer formulas wrap like the original 32-bit arithmetic instead of overflowing.
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
+using rules_arithmetic::Wrap;
 
-float F(int32_t v) { return static_cast<float>(v); }
+using rules_arithmetic::F;
 
 int32_t AtLeastOne(int32_t v) { return v < 2 ? 1 : v; }
 

@@ -9,13 +9,14 @@
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 #include "rules/RulesEventHooks.h"
+#include "rules/RulesArithmetic.h"
 
 using hero_rules::At;
 using hero_rules::Rec;
 
 namespace {
 
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
+using rules_arithmetic::Wrap;
 
 // Skins on the paid track at steps 0, 4 and 9 of passes 3, 4 and 5.
 constexpr std::array<std::array<int32_t, 3>, 3> kPassSkins{{{27, 56, 96}, {32, 50, 94}, {45, 89, 113}}};

@@ -11,6 +11,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 #include "rules/Random_Manager.h"
+#include "rules/RulesArithmetic.h"
 
 using hero_rules::At;
 using hero_rules::Equipment;
@@ -20,7 +21,7 @@ using hero_rules::Tables;
 
 namespace {
 
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
+using rules_arithmetic::Wrap;
 
 float Roll() { return engine::Random::RangeFloat(0.0f, 100.0f); }
 

@@ -8,12 +8,11 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/Vocabulary.h"
+#include "rules/HeroRulesAccess.h"
 
 namespace {
 
-const DB_Equipment_Manager& Equipment() {
-  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-}
+using hero_rules::Equipment;
 
 // A third of the damage, at least 1000; above 299999 a random amount just under 300000.
 int32_t ChestGold(double damage) {

@@ -16,6 +16,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+#include "rules/RulesArithmetic.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ constexpr int32_t kSafePlusShield = 4;
 constexpr int32_t kTbType = 18;
 constexpr int32_t kSwordSoulType = 17;
 
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
+using rules_arithmetic::Wrap;
 
-float F(int32_t v) { return static_cast<float>(v); }
+using rules_arithmetic::F;
 
 const DB_Equipment_Manager& Catalogue() {
   return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");

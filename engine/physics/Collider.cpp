@@ -9,10 +9,10 @@
 
 namespace engine {
 namespace {
-uint64_t g_nextSerial = 1;
+uint64_t g_nextColliderSerial = 1;
 }
 
-Collider::Collider() : serial_(g_nextSerial++) {}
+Collider::Collider() : serial_(g_nextColliderSerial++) {}
 
 Collider::~Collider() {
   if (registered_) Physics::Unregister(*this);

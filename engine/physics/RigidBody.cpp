@@ -7,10 +7,10 @@
 
 namespace engine {
 namespace {
-uint64_t g_nextSerial = 1;
+uint64_t g_nextBodySerial = 1;
 }
 
-RigidBody::RigidBody() : serial_(g_nextSerial++) {}
+RigidBody::RigidBody() : serial_(g_nextBodySerial++) {}
 
 RigidBody::~RigidBody() {
   if (registered_) Physics::Unregister(*this);
