@@ -3,6 +3,7 @@
 
 #include "progression/Btn_1_Ability.h"
 
+#include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/NumberFormat.h"
 #include "engine/MethodTable.h"
@@ -47,7 +48,8 @@ bool Read(Row& row) {
   row.f_string = texts[0];
   row.b_string = texts[1];
   row.Now_Data = db->GetData_Ability(row.Numb, row.This_Lv);
-  row.Next_Data = db->GetData_Ability(row.Numb, row.This_Lv + 1);
+  // The next level's figure; a stored level at the top of the int range has no next one.
+  row.Next_Data = db->GetData_Ability(row.Numb, amounts::Grow(row.This_Lv, 1));
   return true;
 }
 

@@ -42,9 +42,9 @@ int32_t DataBaseScript::Max_Hero_Status(int32_t index_) const { return (index_ >
 float DataBaseScript::Get_Data_Hero_by_Stats(int32_t numb_) const {
   switch (numb_) {
     case 0:
-      return F(Get_Hero_Str() + 1);
+      return static_cast<float>(int64_t{Get_Hero_Str()} + 1);
     case 1:
-      return F(5 * Get_Hero_Str() + 30);
+      return static_cast<float>(5 * int64_t{Get_Hero_Str()} + 30);
     case 2:
       return 0.5f * F(Get_Hero_Dex());
     case 3:
@@ -54,7 +54,7 @@ float DataBaseScript::Get_Data_Hero_by_Stats(int32_t numb_) const {
     case 5:
       return 0.5f * F(Get_Hero_Int());
     case 6:
-      return F(25 * Get_Hero_Vit());
+      return static_cast<float>(25 * int64_t{Get_Hero_Vit()});
     case 7:
       return F(Get_Hero_Vit());
     default:
@@ -65,17 +65,21 @@ float DataBaseScript::Get_Data_Hero_by_Stats(int32_t numb_) const {
 // ---- Skills ----
 
 int32_t DataBaseScript::Get_Plus_Staic_Skill_Dam(int32_t default_dam_) const {
-  return default_dam_ * Get_Hero_Int() / 20;
+  return amounts::Saturate(amounts::Mul(default_dam_, Get_Hero_Int()) / 20);
 }
 int32_t DataBaseScript::Get_Plus_Skill_Dam_by_Lv(int32_t default_dam, int32_t lv_) const {
-  return default_dam * lv_ / 33;
+  return amounts::Saturate(amounts::Mul(default_dam, lv_) / 33);
 }
-int32_t DataBaseScript::Get_Plus_Skill_Heal_by_Lv(int32_t, int32_t lv_) const { return 2 * lv_; }
+int32_t DataBaseScript::Get_Plus_Skill_Heal_by_Lv(int32_t, int32_t lv_) const {
+  return amounts::Saturate(amounts::Mul(2, lv_));
+}
 int32_t DataBaseScript::Get_Plus_Skill_Buff_by_Lv(int32_t, int32_t lv_) const { return lv_; }
-int32_t DataBaseScript::Get_Skill_Dam_Lv(int32_t default_dam_, int32_t lv_) const { return default_dam_ * lv_ / 10; }
+int32_t DataBaseScript::Get_Skill_Dam_Lv(int32_t default_dam_, int32_t lv_) const {
+  return amounts::Saturate(amounts::Mul(default_dam_, lv_) / 10);
+}
 
 int32_t DataBaseScript::Get_Plus_Passive_Skill_Sp_By_Lv(int32_t sp_index_, int32_t sp_value_, int32_t lv_) const {
-  if (sp_index_ == 5) return Trunc(F(sp_value_ * lv_) * 0.1f);
+  if (sp_index_ == 5) return Trunc(F(amounts::Saturate(amounts::Mul(sp_value_, lv_))) * 0.1f);
   return lv_;
 }
 
@@ -117,8 +121,12 @@ std::array<int32_t, 6> DataBaseScript::Get_Skill_Unlock_Text(int32_t index_skill
 
 int32_t DataBaseScript::Get_Max_Lv_Pet(int32_t rare_) const { return (rare_ >= 2 && rare_ <= 7) ? 5 * rare_ : 5; }
 int32_t DataBaseScript::Get_Max_Lv_Soul(int32_t rare_) const { return Get_Max_Lv_Pet(rare_); }
-int32_t DataBaseScript::Need_Exp_Pet(int32_t lv_now) const { return 10 * lv_now * lv_now + 10; }
-int32_t DataBaseScript::Need_Exp_Soul(int32_t lv_now) const { return 20 * lv_now * lv_now + 20; }
+int32_t DataBaseScript::Need_Exp_Pet(int32_t lv_now) const {
+  return amounts::Saturate(amounts::Add(amounts::Mul(amounts::Mul(10, lv_now), lv_now), 10));
+}
+int32_t DataBaseScript::Need_Exp_Soul(int32_t lv_now) const {
+  return amounts::Saturate(amounts::Add(amounts::Mul(amounts::Mul(20, lv_now), lv_now), 20));
+}
 
 // The level-up tests compare with fixed amounts (10 and 20), not with the need at the
 // current level: the companion screens rely on exactly these.

@@ -10,6 +10,17 @@
 
 using namespace hero_rules;
 
+namespace {
+
+// A total of many sources, added wide and brought back into int32: a stored record can hold
+// levels and stats at the ends of the int range, and their sum must not overflow.
+template <typename... Parts>
+int32_t Sum(Parts... parts) {
+  return amounts::Saturate((std::int64_t{0} + ... + std::int64_t{parts}));
+}
+
+}  // namespace
+
 // ---- Shared terms ----
 
 // C(k): equipment 1, equipment 2, material and monster collections, as integers.
@@ -35,17 +46,17 @@ int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) cons
   const int p = At(r.Inven_Weapon_Plus, Primary_);
   const auto& weapon = Tables().refWeapon.at(w);
   const bool full = minium_ != 0;
-  const int weapon_part = (full ? weapon.ITME_DAMAGE : weapon.ITEM_MIN_DAM) + Plus_Damage_Weapon(w, p);
+  const int weapon_part = Sum(full ? weapon.ITME_DAMAGE : weapon.ITEM_MIN_DAM, Plus_Damage_Weapon(w, p));
   const int s = Trunc(Get_Data_Hero_by_Stats(0));
   const int strength_part = full ? s : (s < 2 ? 1 : s / 2);
   auto& eq = Equipment();
-  return weapon.ITEM_ADD_DAM + weapon_part + At(r.Ability_Lv, 3) + strength_part + Get_Data_Skin_ab_by_index(3) +
-         GetData_SkinCL_Added_Dam() + Get_Total_Data_Skin_Passive_Data() + GetData_P_SKILL_Added_Dam() +
-         Get_Data_Total_Equipments_ab_by_index(1) + Get_Total_Data_Avator_Dam_Plus_Passive_Data() + Collection_Sum(1) +
-         At(Get_Data_Wp_Collection_Data_All(), 1) + At(Get_Data_Sd_Collection_Data_All(), 1) +
-         At(Get_Data_Skin_P_Collection_Data_All(), 1) + GetData_Passive_Firestone_Added_Dam() +
-         GetData_Passive_Icestone_Added_Dam() + Get_Plus_Passive_TB_ATK() + At(eq.Get_Data_Eq_Pro_Data_All(1), 1) +
-         At(eq.Get_Data_Eq_Pro_Data_All(0), 1);
+  return Sum(weapon.ITEM_ADD_DAM, weapon_part, At(r.Ability_Lv, 3), strength_part, Get_Data_Skin_ab_by_index(3),
+             GetData_SkinCL_Added_Dam(), Get_Total_Data_Skin_Passive_Data(), GetData_P_SKILL_Added_Dam(),
+             Get_Data_Total_Equipments_ab_by_index(1), Get_Total_Data_Avator_Dam_Plus_Passive_Data(), Collection_Sum(1),
+             At(Get_Data_Wp_Collection_Data_All(), 1), At(Get_Data_Sd_Collection_Data_All(), 1),
+             At(Get_Data_Skin_P_Collection_Data_All(), 1), GetData_Passive_Firestone_Added_Dam(),
+             GetData_Passive_Icestone_Added_Dam(), Get_Plus_Passive_TB_ATK(), At(eq.Get_Data_Eq_Pro_Data_All(1), 1),
+             At(eq.Get_Data_Eq_Pro_Data_All(0), 1));
 }
 
 int32_t DataBaseScript::Get_Total_Passive_Eq_Dam_Persent() const {
@@ -78,24 +89,24 @@ int32_t DataBaseScript::Get_Total_Passive_Eq_Dam_Persent() const {
 }
 
 int32_t DataBaseScript::Get_Total_Damage_Persent() const {
-  return Get_Total_Passive_Eq_Dam_Persent() + Trunc(Get_Data_Hero_by_Stats_Sp(4));
+  return Sum(Get_Total_Passive_Eq_Dam_Persent(), Trunc(Get_Data_Hero_by_Stats_Sp(4)));
 }
 
 float DataBaseScript::Get_Total_Damage_Persent_float() const { return F(Get_Total_Damage_Persent()) * 0.01f; }
 
 int32_t DataBaseScript::Get_Total_Damage_End(int32_t minium_, int32_t Primary_) const {
   const int a = Get_Total_Damage(minium_, Primary_);
-  const int q = Get_Total_Passive_Eq_Dam_Persent() + Trunc(Get_Data_Hero_by_Stats_Sp(4));
+  const int q = Sum(Get_Total_Passive_Eq_Dam_Persent(), Trunc(Get_Data_Hero_by_Stats_Sp(4)));
   const float bonus = F(q) * 0.01f * F(a);  // (q × 0.01) × a, all in single precision
-  return a + Trunc(bonus);
+  return Sum(a, Trunc(bonus));
 }
 
 // ---- Speed, critical, double attack, hit ----
 
 float DataBaseScript::Get_Total_Attack_Speed_Up() const {
-  const int sum = Get_Data_Skin_ab_by_index(0) + GetData_SkinCL_Added_Attack_Speed() +
-                  GetData_P_SKILL_Added_Attack_Speed() + Get_Data_Total_Equipments_ab_by_index(17) +
-                  Collection_Sum(17) + Trunc(Get_Data_Hero_by_Stats_Sp(5));
+  const int sum =
+      Sum(Get_Data_Skin_ab_by_index(0), GetData_SkinCL_Added_Attack_Speed(), GetData_P_SKILL_Added_Attack_Speed(),
+          Get_Data_Total_Equipments_ab_by_index(17), Collection_Sum(17), Trunc(Get_Data_Hero_by_Stats_Sp(5)));
   return F(sum) * 0.01f;
 }
 
@@ -182,14 +193,14 @@ double DataBaseScript::Get_Total_Hp() const {
 
 int32_t DataBaseScript::Get_Total_Defense() const {
   const auto& r = Rec();
-  return Get_Defense_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)) + Get_Def_Equipments() +
-         Get_Data_Total_Equipments_ab_by_index(3) + GetData_SkinCL_Added_Def() + GetData_P_SKILL_Added_Def() +
-         Collection_Sum(3) + GetData_Passive_Firestone_Added_Def() + Get_Plus_Passive_TB_DEF();
+  return Sum(Get_Defense_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)), Get_Def_Equipments(),
+             Get_Data_Total_Equipments_ab_by_index(3), GetData_SkinCL_Added_Def(), GetData_P_SKILL_Added_Def(),
+             Collection_Sum(3), GetData_Passive_Firestone_Added_Def(), Get_Plus_Passive_TB_DEF());
 }
 
 int32_t DataBaseScript::Get_Total_Reduction() const {
-  return Get_Data_Skin_ab_by_index(4) + GetData_SkinCL_Added_Reduction() + GetData_P_SKILL_Added_Reduction() +
-         Get_Data_Total_Equipments_ab_by_index(9) + Collection_Sum(9);
+  return Sum(Get_Data_Skin_ab_by_index(4), GetData_SkinCL_Added_Reduction(), GetData_P_SKILL_Added_Reduction(),
+             Get_Data_Total_Equipments_ab_by_index(9), Collection_Sum(9));
 }
 
 float DataBaseScript::Get_Total_Block() const {
@@ -240,8 +251,8 @@ float DataBaseScript::Get_Total_Reduce_Coldtime() const {
 
 // The worn skin adds nothing to the carrying capacity.
 int32_t DataBaseScript::Get_Total_Weight() const {
-  return GetData_SkinCL_Added_Weight() + Trunc(Get_Data_Hero_by_Stats(1)) + GetData_P_SKILL_Added_Weight() +
-         Get_Data_Total_Equipments_ab_by_index(13) + Collection_Sum(13);
+  return Sum(GetData_SkinCL_Added_Weight(), Trunc(Get_Data_Hero_by_Stats(1)), GetData_P_SKILL_Added_Weight(),
+             Get_Data_Total_Equipments_ab_by_index(13), Collection_Sum(13));
 }
 
 float DataBaseScript::Gain_Total(int32_t skin_cl, int32_t slot, int32_t passive) const {
@@ -260,7 +271,7 @@ float DataBaseScript::Get_Total_Get_Gold() const {
 }
 
 int32_t DataBaseScript::Get_Total_Exp_Up() const {
-  return Get_Data_17_EQ_ab_by_index_passive(25) + Trunc(Get_Data_Hero_by_Stats_Sp(6));
+  return Sum(Get_Data_17_EQ_ab_by_index_passive(25), Trunc(Get_Data_Hero_by_Stats_Sp(6)));
 }
 int32_t DataBaseScript::Get_Total_AntiMagic() const { return Get_Data_17_EQ_ab_by_index_passive(26); }
 
@@ -275,7 +286,7 @@ int32_t DataBaseScript::Get_Total_Power() const {
 
   const int64_t skills =
       int64_t{At(r.Skill_Lv, 1)} + At(r.Skill_Lv, 2) + At(r.Skill_Lv, 3) + At(r.Skill_Lv, 4) + At(r.Skill_Lv, 5);
-  const int64_t term1 = 25 * (Get_Total_Defense() + skills);
+  const int64_t term1 = 25 * (int64_t{Get_Total_Defense()} + skills);
   const int64_t term2 = Trunc(Get_Total_Cri_Per(0) * 20.0f * Get_Total_Cri_Dam(0) * 0.01f);
   const int64_t term3 = Trunc(d * speed);
   const int64_t term4 = 50 * int64_t{Get_Total_Reduction()};
