@@ -28,7 +28,7 @@ engine::Sprite* Frame(const SceneList<engine::Sprite>& frames, std::int32_t k) {
 std::string Plus_Text(std::int32_t plus) { return plus != 0 ? "+" + std::to_string(plus) : ""; }
 
 // What a weapon or shield entry holds, as the cell draws it.
-struct Entry {
+struct ListEntry {
   std::int32_t index = 0, plus = 0, rare = 1;
   bool lock = false;
 };
@@ -42,7 +42,7 @@ std::int32_t Rarity(const TableDictionary<Row>& table, std::int32_t index, const
 }
 
 // Draws an entry of the weapon or shield list: icon, frame, plus label, lock mark.
-void Draw_Entry(ListCell& cell, engine::Sprite* icon, const Entry& e, const char* prefix) {
+void Draw_Entry(ListCell& cell, engine::Sprite* icon, const ListEntry& e, const char* prefix) {
   const DataBaseScript* rules = DataBaseScript::instance;
   engine::Sprite* frame0 = Frame(cell.Sprite_Flame, 0);
   engine::Sprite* frame1 = Frame(cell.Sprite_Flame, 1);
