@@ -172,8 +172,10 @@ R CallWith(Obj& obj, Fn fn, const Arg& arg) {
   }
 }
 
-template <typename T, typename R, typename Fn, typename... A>
-MethodEntry MakeEntry(const char* name, Fn fn) {
+// A row calls its method on the component itself, or, for a row of a part (InPart), on the part
+// found inside it (MethodTable::AddPart sets how).
+template <typename T, bool InPart, typename R, typename Fn, typename... A>
+MethodEntry MakeEntryOn(const char* name, Fn fn) {
   static_assert(sizeof(Fn) <= sizeof(MethodEntry::method), "member pointer too large");
   MethodEntry e;
   e.name = name;
@@ -183,7 +185,12 @@ MethodEntry MakeEntry(const char* name, Fn fn) {
   e.invoke = [](const MethodEntry& self, Component& c, const Arg& arg, Routine* out) {
     Fn f;
     std::memcpy(&f, self.method, sizeof(Fn));
-    T& obj = static_cast<T&>(c);
+    T* target = nullptr;
+    if constexpr (InPart)
+      target = static_cast<T*>(self.part(c));
+    else
+      target = &static_cast<T&>(c);
+    T& obj = *target;
     if constexpr (std::is_same_v<R, Routine>) {
       R r = CallWith<R, T, Fn, A...>(obj, f, arg);  // R is Routine: named so it compiles where Routine is declared only
       if (out) *out = std::move(r);
@@ -195,28 +202,15 @@ MethodEntry MakeEntry(const char* name, Fn fn) {
   return e;
 }
 
-// A row of a part P: called on the part found inside the target (MethodTable::AddPart sets how).
+template <typename T, typename R, typename Fn, typename... A>
+MethodEntry MakeEntry(const char* name, Fn fn) {
+  return MakeEntryOn<T, false, R, Fn, A...>(name, fn);
+}
+
+// A row of a part P: called on the part found inside the target.
 template <typename P, typename R, typename Fn, typename... A>
 MethodEntry MakePartEntry(const char* name, Fn fn) {
-  static_assert(sizeof(Fn) <= sizeof(MethodEntry::method), "member pointer too large");
-  MethodEntry e;
-  e.name = name;
-  e.kind = ArgKindOf<std::remove_cvref_t<A>...>::value;
-  e.returnsRoutine = std::is_same_v<R, Routine>;
-  std::memcpy(e.method, &fn, sizeof(Fn));
-  e.invoke = [](const MethodEntry& self, Component& c, const Arg& arg, Routine* out) {
-    Fn f;
-    std::memcpy(&f, self.method, sizeof(Fn));
-    P& obj = *static_cast<P*>(self.part(c));
-    if constexpr (std::is_same_v<R, Routine>) {
-      R r = CallWith<R, P, Fn, A...>(obj, f, arg);
-      if (out) *out = std::move(r);
-    } else {
-      (void)out;
-      CallWith<R, P, Fn, A...>(obj, f, arg);
-    }
-  };
-  return e;
+  return MakeEntryOn<P, true, R, Fn, A...>(name, fn);
 }
 
 }  // namespace detail

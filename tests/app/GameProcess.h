@@ -172,4 +172,14 @@ inline size_t Count(const std::string& s, const std::string& text) {
   return n;
 }
 
+// From the logo to the first battle of the main road, two seconds in (its tutorial is up).
+inline constexpr const char* kToTheFirstBattle =
+    "wait-scene 4_Lobby 30\n"
+    "tap Canvas/All/LobbyView/WorldMap\n"
+    "wait-scene 7_Select 10\n"
+    "tap Canvas/World/World_0/Chapter_1\n"
+    "tap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
+    "wait-scene Gameplay_BKH 10\n"
+    "wait 2\n";
+
 }  // namespace apptest

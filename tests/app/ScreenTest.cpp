@@ -64,15 +64,7 @@ std::string FirstRun(const std::string& name) {
   return script;
 }
 
-// From the logo to the first battle's tutorial, which is up over the battle screen.
-const char* kToTheFirstBattle =
-    "wait-scene 4_Lobby 30\n"
-    "tap Canvas/All/LobbyView/WorldMap\n"
-    "wait-scene 7_Select 10\n"
-    "tap Canvas/World/World_0/Chapter_1\n"
-    "tap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
-    "wait-scene Gameplay_BKH 10\n"
-    "wait 2\n";
+using apptest::kToTheFirstBattle;
 
 }  // namespace
 

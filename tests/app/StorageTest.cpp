@@ -74,14 +74,7 @@ TEST_F(StorageTest, ASecondCopyOnTheSameDirectoryIsRefusedAndALockOfADeadGameNev
 
 // The first stage of the main road, won, and back in the lobby: the clear saves the record.
 // Where the disk is full, the notice comes up as the battle opens; the player closes it first.
-const char* const kToTheFirstStage =
-    "wait-scene 4_Lobby 30\n"
-    "tap Canvas/All/LobbyView/WorldMap\n"
-    "wait-scene 7_Select 10\n"
-    "tap Canvas/World/World_0/Chapter_1\n"
-    "tap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
-    "wait-scene Gameplay_BKH 10\n"
-    "wait 2\n";
+const char* const kToTheFirstStage = apptest::kToTheFirstBattle;
 const char* const kCloseTheNotice = "tap Canvas/Popups/SMSG_NOTICE/Close\n";
 const char* const kFirstStage =
     "tap Canvas/Screen/UI_TUTORIAL/Close\n"
