@@ -12,7 +12,7 @@
 #include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -31,7 +31,7 @@ void INVEN_UI_EQ_19::OnCreate() {
 void INVEN_UI_EQ_19::SetUI_This() {
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   const DataBaseScript* rules = DataBaseScript::instance;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!db || !rules || !lobby) return;
   const std::int32_t i = lobby->Selected_Eq_Index[19];
   const Ref19Adv* row = RulesTables::Get().ref19Adv.Find(i);

@@ -8,7 +8,7 @@
 #include "engine/ui/FillBar.h"
 #include "equipment/PanelKit.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -108,7 +108,7 @@ void PetSoulPanel::Draw_Empty() {
 void PetSoulPanel::SetUI_This() {
   const DataBaseScript* rules = DataBaseScript::instance;
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!rules || !db || !lobby) return;
   const bool pet = traits_.pet;
   const std::int32_t t = traits_.type;
