@@ -15,7 +15,7 @@
 #include "equipment/CharmPanel.h"
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentOverview.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ void BuildOverview(SceneObject& sheet) {
 
 }  // namespace
 
-void BuildEquipmentKindPanels(Lobby_Main& lobby, SceneObject& controller) {
+void BuildEquipmentKindPanels(Lobby_Pages& lobby, SceneObject& controller) {
   if (SceneObject* slot = lobby.UI_INVEN_0_EQUIPMENT.At(13)) BuildCharms(*slot, controller);
   if (SceneObject* slot = lobby.UI_INVEN_0_EQUIPMENT.At(19)) BuildAdventurer(*slot, controller);
   if (SceneObject* slot = lobby.UI_INVEN_0_EQUIPMENT.At(21)) BuildArtifacts(*slot);

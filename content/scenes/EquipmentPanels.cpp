@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentPanels.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ void BuildPanel(SceneObject& slot, const PanelRow& row, SceneObject& lobby) {
 
 }  // namespace
 
-void BuildEquipmentSlotPanels(Lobby_Main& lobby, SceneObject& controller) {
+void BuildEquipmentSlotPanels(Lobby_Pages& lobby, SceneObject& controller) {
   for (const PanelRow& row : kPanels)
     if (SceneObject* slot = lobby.UI_INVEN_0_EQUIPMENT.At(row.type)) BuildPanel(*slot, row, controller);
 }

@@ -488,7 +488,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   BuildCollectionPanels(m, b.target_);
   // The potions are strengthened in the workshop's potion tab, which the potion page's
   // "Potion crafting" opens.
-  BuildProgressionPanels(m, b.target_, *shop3[3]);
+  BuildProgressionPanels(m, m, b.target_, *shop3[3]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and

@@ -13,7 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "hub/Lobby_Main.h"
+#include "progression/Lobby_Books.h"
+#include "progression/Lobby_Skills.h"
 #include "progression/Btn_Potion_Orbs.h"
 #include "progression/Btn_Skill_Orbs.h"
 #include "progression/Btn_Skill_Passive.h"
@@ -78,7 +79,7 @@ void BuildSkillOrbRow(SceneObject& panel, int skill, int orb, SceneObject& contr
   });
 }
 
-void BuildActiveSkills(SceneObject& active, Lobby_Main& m, SceneObject& controller) {
+void BuildActiveSkills(SceneObject& active, Lobby_Skills& m, SceneObject& controller) {
   auto& tabs = SceneObject::Create("Choose", &active);
   m.OB_SELECTED_SKILL_TAP.Clear();
   m.Sprite_Skill_Color_TAP.Clear();
@@ -166,7 +167,7 @@ Btn_Skill_Passive2& BuildPassive2Row(SceneObject& panel, int n, bool parry) {
 
 // The first list: the passives the hero's totals count (1 to 26), attack ones on the first tab,
 // the rest on the second. The second list: the parry.
-void BuildPassives(Lobby_Main& m, Lobby_2_Skill_Manager& sm) {
+void BuildPassives(Lobby_Pages& m, Lobby_2_Skill_Manager& sm) {
   constexpr int kPassives = 26;
   sm.UI_INVENS_SKILL_PASSIVE_DIVS.Clear();
   sm.UI_INVENS_SKILL_PASSIVE_DIVS.Add(nullptr);
@@ -257,7 +258,7 @@ void BuildPotions(SceneObject& page, Lobby_2_Skill_Manager& sm) {
 
 // The merge tab of the hero page: star tabs, the star merged and the next, the chance, and one
 // panel per merge mode (forty-four copies, twenty copies, four copies).
-void BuildSkinMerge(Lobby_Main& m, SceneObject& controller) {
+void BuildSkinMerge(Lobby_Pages& m, SceneObject& controller) {
   SceneObject* tab = m.UI_INVENS_1_HERO.At(2);
   if (!tab) return;
   auto& screen = SceneObject::Create("MergeScreen", &controller);
@@ -350,7 +351,7 @@ Cell& BookCell(SceneObject& panel, int n, SceneObject& controller, const char* c
   });
 }
 
-void BuildBooks(Lobby_Main& m, SceneObject& controller) {
+void BuildBooks(Lobby_Books& m, SceneObject& controller) {
   using Counts = ShippedTableCounts;
   auto& screen = SceneObject::Create("BookScreen", &controller);
   auto& books = screen.AddComponent<Lobby_Book_Manager>();
@@ -399,12 +400,13 @@ void BuildBooks(Lobby_Main& m, SceneObject& controller) {
 
 }  // namespace
 
-void BuildProgressionPanels(Lobby_Main& lobby, SceneObject& controller, SceneObject& potionPage) {
-  Lobby_2_Skill_Manager* sm = lobby.Script_2_Skill_Manager.Get();
-  if (SceneObject* active = lobby.UI_INVENS_2_SKILL.At(0)) BuildActiveSkills(*active, lobby, controller);
-  BuildSkinMerge(lobby, controller);
-  BuildBooks(lobby, controller);
+void BuildProgressionPanels(Lobby_Skills& skills, Lobby_Books& books, SceneObject& controller,
+                            SceneObject& potionPage) {
+  Lobby_2_Skill_Manager* sm = skills.Script_2_Skill_Manager.Get();
+  if (SceneObject* active = skills.UI_INVENS_2_SKILL.At(0)) BuildActiveSkills(*active, skills, controller);
+  BuildSkinMerge(skills, controller);
+  BuildBooks(books, controller);
   if (!sm) return;
-  BuildPassives(lobby, *sm);
+  BuildPassives(skills, *sm);
   BuildPotions(potionPage, *sm);
 }

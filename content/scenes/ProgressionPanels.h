@@ -2,9 +2,11 @@
 // The skill page's contents and the potion page's screen, built into the lobby's page holders
 // (ProgressionPanels.cpp).
 
-class Lobby_Main;
+class Lobby_Books;
+class Lobby_Skills;
 namespace engine {
 class SceneObject;
 }
 
-void BuildProgressionPanels(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& potionPage);
+void BuildProgressionPanels(Lobby_Skills& skills, Lobby_Books& books, engine::SceneObject& controller,
+                            engine::SceneObject& potionPage);

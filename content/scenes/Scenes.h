@@ -9,12 +9,15 @@ void RegisterLobbyScene();
 void RegisterBattleScene();
 void RegisterSelectScene();
 
-class Lobby_Main;
+class Lobby_Pages;
+class Lobby_Potions;
+class Lobby_Skins;
+class Lobby_Weapons;
 namespace engine {
 class SceneObject;
 }
 // The equipment page's slot panels, built into the lobby's slot holders (EquipmentPanels.cpp).
-void BuildEquipmentSlotPanels(Lobby_Main& lobby, engine::SceneObject& controller);
+void BuildEquipmentSlotPanels(Lobby_Pages& lobby, engine::SceneObject& controller);
 // The coupon entry on the options page and its client beside the lobby controller
 // (CouponScreen.cpp).
 void BuildCouponScreen(engine::SceneObject& panel, engine::SceneObject& controller);
@@ -23,7 +26,7 @@ void BuildCouponScreen(engine::SceneObject& panel, engine::SceneObject& controll
 class Shop_Script;
 class EffectManager;
 // The offers are built into the lobby's shop and event tabs, on the shop controller.
-void BuildShopOffers(Lobby_Main& lobby, Shop_Script& shop);
+void BuildShopOffers(Lobby_Pages& lobby, Shop_Script& shop);
 void BuildCheckInScreen(engine::SceneObject& panel);
 // The event banner and the event board on the lobby view, which run when the lobby opens
 // (EventBoards.cpp).
@@ -40,20 +43,20 @@ engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);
 // A loading screen's interstitial service (AdObjects.cpp).
 void AddLoadingInterstitial(engine::SceneObject& parent);
 // The shop page's recharge tabs and their controller (ShopScreen.cpp).
-void BuildShopScreen(engine::SceneObject& canvas, Lobby_Main& lobby);
+void BuildShopScreen(engine::SceneObject& canvas, Lobby_Pages& lobby);
 // The battle screen's pick-up ticker (PickupTicker.cpp).
 void AddPickupTicker(engine::SceneObject& canvas);
 // The draw shop in the shop page's item tabs, and its cards in the popup factory (DrawShop.cpp).
-void BuildDrawShop(Lobby_Main& lobby, engine::SceneObject& canvas);
+void BuildDrawShop(Lobby_Pages& lobby, engine::SceneObject& canvas);
 // The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
-void BuildWorkshop(Lobby_Main& lobby, engine::SceneObject& canvas);
+void BuildWorkshop(Lobby_Potions& lobby, engine::SceneObject& canvas);
 // The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
-void BuildWeaponListPages(Lobby_Main& lobby, engine::SceneObject& controller);
+void BuildWeaponListPages(Lobby_Weapons& lobby, engine::SceneObject& controller);
 // The pet, honor, sword-soul and TB panels of the equipment page (TBHonorPetPanels.cpp).
-void BuildTBHonorPetPanels(Lobby_Main& lobby, engine::SceneObject& controller);
+void BuildTBHonorPetPanels(Lobby_Pages& lobby, engine::SceneObject& controller);
 // The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).
-void BuildSkinPage(Lobby_Main& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
+void BuildSkinPage(Lobby_Skins& lobby, engine::SceneObject& controller, engine::SceneObject& holder,
                    engine::SceneObject& equipmentSlot);
 // The equipment page's charm, adventurer and artifact panels and the equipment overview sheet on
 // the information page (EquipmentKindPanels.cpp).
-void BuildEquipmentKindPanels(Lobby_Main& lobby, engine::SceneObject& controller);
+void BuildEquipmentKindPanels(Lobby_Pages& lobby, engine::SceneObject& controller);

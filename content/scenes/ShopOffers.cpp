@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
@@ -202,7 +202,7 @@ void BuildPromotionPopup(SceneObject& root) {
 
 }  // namespace
 
-void BuildShopOffers(Lobby_Main& lobby, Shop_Script& shop) {
+void BuildShopOffers(Lobby_Pages& lobby, Shop_Script& shop) {
   // The magic shop's two tabs, the recharge tab of the goal packs and the event page's passes.
   engine::SceneObject* today = lobby.UI_INVEN_4_4.At(0);
   engine::SceneObject* exchange = lobby.UI_INVEN_4_4.At(1);

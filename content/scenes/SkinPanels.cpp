@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/ListCells.h"
 #include "equipment/SkinList.h"
-#include "hub/Lobby_Main.h"
+#include "equipment/Lobby_Skins.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void BuildGrid(SceneObject& parent, SceneObject& controller) {
   }
 }
 
-void BuildDetail(SceneObject& parent, SceneObject& controller, Lobby_Main& m) {
+void BuildDetail(SceneObject& parent, SceneObject& controller, Lobby_Skins& m) {
   auto& detail = SceneObject::Create("SkinDetail", &parent);
   m.Sprite_selected_skin_frame_bg = SpriteOf(scenes::Picture(detail, "FrameBg", "frame_bg"));
   m.Sprite_selected_skin_frame = SpriteOf(scenes::Picture(detail, "Frame", "frame"));
@@ -110,7 +110,7 @@ void BuildDetail(SceneObject& parent, SceneObject& controller, Lobby_Main& m) {
 
 }  // namespace
 
-void BuildSkinPage(Lobby_Main& lobby, SceneObject& controller, SceneObject& holder, SceneObject& equipmentSlot) {
+void BuildSkinPage(Lobby_Skins& lobby, SceneObject& controller, SceneObject& holder, SceneObject& equipmentSlot) {
   BuildDetail(holder, controller, lobby);
   BuildGrid(holder, controller);
   scenes::ButtonTo(equipmentSlot, "OpenSkins", "Open the skin list", controller, "toselect_skin_tap_open");

@@ -15,7 +15,7 @@
 #include "equipment/HonorPanel.h"
 #include "equipment/PetSoulPanels.h"
 #include "equipment/TBPanel.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void BuildTB(SceneObject& slot) {
 
 }  // namespace
 
-void BuildTBHonorPetPanels(Lobby_Main& lobby, SceneObject& controller) {
+void BuildTBHonorPetPanels(Lobby_Pages& lobby, SceneObject& controller) {
   if (SceneObject* slot = lobby.UI_INVEN_0_EQUIPMENT.At(15)) BuildPetOrSoul(*slot, true, controller);
   if (SceneObject* slot = lobby.UI_INVEN_0_EQUIPMENT.At(16)) BuildHonor(*slot, controller);
   if (SceneObject* slot = lobby.UI_INVEN_0_EQUIPMENT.At(17)) BuildPetOrSoul(*slot, false, controller);

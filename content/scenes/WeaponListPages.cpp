@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/ListCells.h"
 #include "equipment/WeaponListPanels.h"
-#include "hub/Lobby_Main.h"
+#include "equipment/Lobby_Weapons.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void BuildList(SceneObject& slot, SceneObject& lobby, const char* select, const 
   (void)panel;
 }
 
-void BuildWeaponDetail(SceneObject& slot, Lobby_Main& m, SceneObject& lobby) {
+void BuildWeaponDetail(SceneObject& slot, Lobby_Weapons& m, SceneObject& lobby) {
   auto& d = SceneObject::Create("Detail", &slot);
   auto button = [&](const char* name, const char* caption, const char* method) -> SceneObject& {
     return scenes::ButtonTo(d, name, caption, lobby, method);
@@ -127,7 +127,7 @@ void BuildWeaponDetail(SceneObject& slot, Lobby_Main& m, SceneObject& lobby) {
   m.BTN_SW_SELL_LOCKED = &scenes::Text(d, "SellLocked", "Locked: no sale");
 }
 
-void BuildShieldDetail(SceneObject& slot, Lobby_Main& m, SceneObject& lobby) {
+void BuildShieldDetail(SceneObject& slot, Lobby_Weapons& m, SceneObject& lobby) {
   auto& d = SceneObject::Create("Detail", &slot);
   auto button = [&](const char* name, const char* caption, const char* method) -> SceneObject& {
     return scenes::ButtonTo(d, name, caption, lobby, method);
@@ -167,7 +167,7 @@ void BuildShieldDetail(SceneObject& slot, Lobby_Main& m, SceneObject& lobby) {
 
 }  // namespace
 
-void BuildWeaponListPages(Lobby_Main& lobby, SceneObject& controller) {
+void BuildWeaponListPages(Lobby_Weapons& lobby, SceneObject& controller) {
   if (SceneObject* weapons = lobby.UI_INVEN_0_EQUIPMENT.At(1)) {
     BuildWeaponDetail(*weapons, lobby, controller);
     BuildList<INVEN_UI_EQ_1_WP, BTN_Wp_Inven>(*weapons, controller, "toselect_wp", "Weapon entry");

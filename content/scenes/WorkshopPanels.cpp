@@ -8,13 +8,14 @@
 #include "content/scenes/Scenes.h"
 #include "content/tables/ShippedTableCounts.h"
 #include "core/BTN_MSG_INT.h"
+#include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/CraftCells.h"
-#include "hub/Lobby_Main.h"
+#include "equipment/Lobby_Potions.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ Btn_Card_Craft& CardCell(SceneObject& panel, int type) {
   });
 }
 
-void BuildPotionPage(Lobby_Main& m, SceneObject& page) {
-  SceneObject& lobby = m.Object();
+void BuildPotionPage(Lobby_Potions& m, SceneObject& page) {
+  SceneObject& lobby = m.Lobby_Component().Object();
   auto& bag = SceneObject::Create("Bag", &page);
   Line(bag, "Title", "Potion bag");
   m.Label_Potion_Weight = Line(bag, "Capacity");
@@ -146,7 +147,7 @@ void BuildPotionPage(Lobby_Main& m, SceneObject& page) {
       const char* name;
       const char* caption;
       const char* method;
-      Lobby_Main::Sprites* faces;
+      Lobby_Pages::Sprites* faces;
     };
     const Move moves[] = {{"ToBag", "To bag", "tobag_potion", &m.Sprite_Potion_toBag},
                           {"ToStore", "To store", "towarehouse_potion", &m.Sprite_Potion_toWarehouse},
@@ -178,7 +179,7 @@ void BuildPotionPage(Lobby_Main& m, SceneObject& page) {
 // The bag's tabs: every material the game has (the stages' drops, the crafts' and upgrades'
 // needs, the stones and the boss coins) on the first; the weapon souls, shield souls and
 // avatar pieces on the second. A cell is one object: its icon, number, count and frame.
-void BuildMaterialBag(Lobby_Main& m) {
+void BuildMaterialBag(Lobby_Pages& m) {
   enum class Kind { Material, Weapon, Shield, Avatar };
   auto cell = [](SceneObject& grid, int n, Kind kind, int index) {
     auto& o = SceneObject::Create("Cell" + std::to_string(n), &grid);
@@ -223,9 +224,9 @@ void BuildMaterialBag(Lobby_Main& m) {
 
 }  // namespace
 
-void BuildWorkshop(Lobby_Main& m, SceneObject& canvas) {
-  SceneObject& lobby = m.Object();
-  auto at = [](const Lobby_Main::Objects& list, int k) { return list.Has(k) ? list.At(k) : nullptr; };
+void BuildWorkshop(Lobby_Potions& m, SceneObject& canvas) {
+  SceneObject& lobby = m.Lobby_Component().Object();
+  auto at = [](const Lobby_Pages::Objects& list, int k) { return list.Has(k) ? list.At(k) : nullptr; };
   if (SceneObject* weapons = at(m.UI_INVEN_3_1_CRAFT, 0))
     for (int rare = 1; rare <= 7; ++rare)
       EquipmentCell<Btn_Wp_Craft>(*weapons, lobby, "Weapon", rare, "tocraft_wp", "tocraft_wp_11x");
