@@ -22,7 +22,7 @@
 #include "engine/Settings.h"
 #include "engine/SettingsBackend.h"
 #include "engine/platform/PlatformServices.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 
 namespace {
 

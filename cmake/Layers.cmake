@@ -46,20 +46,6 @@ function(sw_layer_reach out name)
   set(${out} ${reach} PARENT_SCOPE)
 endfunction()
 
-# A class of one folder whose member functions the folders above it define (Lobby_Main, with the
-# screens of equipment/ and progression/) makes its own folder's objects call up into theirs at
-# link time. Those folders alone link into `consumer` as one rescanned group; every other
-# direction links in the order of the rows, where a call up does not resolve. The screen parts of
-# the class, once they hold their own by-name rows, let the group go.
-function(sw_spread_class consumer owner)
-  set(libs sw_${owner})
-  foreach(folder IN LISTS ARGN)
-    list(APPEND libs sw_${folder})
-  endforeach()
-  list(JOIN libs "," joined)
-  target_link_libraries(${consumer} PUBLIC "$<LINK_GROUP:RESCAN,${joined}>")
-endfunction()
-
 # Shared fixtures for the test folders (tests/support). The engine's tests link only the engine:
 # their harness (sw_testsupport_engine) is the same code built without the content pack.
 function(sw_test_support)

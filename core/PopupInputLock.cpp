@@ -12,21 +12,17 @@ std::vector<const void*>& Held() {
   return holders;
 }
 
-void SetInput(bool open) {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = open;
-}
-
 }  // namespace
 
 void PopupInputLock::Take(const void* holder) {
   if (!Holds(holder)) Held().push_back(holder);
-  SetInput(false);
+  State_Manager::Set_Input_Open(false);
 }
 
 void PopupInputLock::Give(const void* holder) {
   auto& held = Held();
   held.erase(std::remove(held.begin(), held.end(), holder), held.end());
-  if (held.empty()) SetInput(true);
+  if (held.empty()) State_Manager::Set_Input_Open(true);
 }
 
 bool PopupInputLock::Holds(const void* holder) {

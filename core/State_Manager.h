@@ -30,6 +30,10 @@ class State_Manager : public engine::Component {
   // The input lock as button actions test it: open when there is no state at all, so a
   // screen shown on its own (tests, tools) still answers.
   static bool Input_Open() { return instance == nullptr || instance->UI_ACTIVE; }
+  // Opens or closes it; nothing to do without a state.
+  static void Set_Input_Open(bool open) {
+    if (instance) instance->UI_ACTIVE = open;
+  }
 
  private:
   engine::InstanceClaim<State_Manager> claim_{instance, this, "State_Manager"};

@@ -11,8 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/SlotPanels.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -25,13 +25,13 @@ using namespace engine::widgets;
 namespace {}  // namespace
 
 void INVEN_UI_EQ_19::OnCreate() {
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[19].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[19].Hold(this, [this] { SetUI_This(); });
 }
 
 void INVEN_UI_EQ_19::SetUI_This() {
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   const DataBaseScript* rules = DataBaseScript::instance;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!db || !rules || !lobby) return;
   const std::int32_t i = lobby->Selected_Eq_Index[19];
   const Ref19Adv* row = RulesTables::Get().ref19Adv.Find(i);

@@ -11,8 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/SlotPanels.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -35,11 +35,11 @@ INVEN_UI_EQ_ARTIFACT::INVEN_UI_EQ_ARTIFACT() : EquipmentPanel(kPanelEq) {
 
 void INVEN_UI_EQ_ARTIFACT::OnCreate() {
   State_Selected_Tap = 0;
-  lease_ = LobbyScreens::SetUI_This_Eq[kArtifact].Hold(this, [this] { SetUI_This(); });
+  lease_ = SlotPanels::SetUI_This_Eq[kArtifact].Hold(this, [this] { SetUI_This(); });
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   std::int32_t i = lobby ? lobby->Selected_Eq_Index[kArtifact] : 0;
   Eq_Equiped_This = RulesRecord::Get().Equiped_21_Artifact[State_Selected_Tap];
   Index_This = i;
@@ -177,25 +177,25 @@ void INVEN_UI_EQ_ARTIFACT::toselect_eq_tap(std::int32_t numb) {
     return;
   }
   State_Selected_Tap = numb;
-  if (Lobby_Main* lobby = Lobby_Main::instance)
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live())
     lobby->Selected_Eq_Index[kArtifact] = RulesRecord::Get().Equiped_21_Artifact[numb];
   SetUI_This();
 }
 
 void INVEN_UI_EQ_ARTIFACT::toequip_eq() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->toequip_eq_slot(kArtifact, State_Selected_Tap);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toequip_eq_slot(kArtifact, State_Selected_Tap);
 }
 void INVEN_UI_EQ_ARTIFACT::tounequip_eq() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->tounequip_eq_slot(kArtifact, State_Selected_Tap);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tounequip_eq_slot(kArtifact, State_Selected_Tap);
 }
 void INVEN_UI_EQ_ARTIFACT::toupgrade_eq() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->toupgrade_eq(kArtifact);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toupgrade_eq(kArtifact);
 }
 void INVEN_UI_EQ_ARTIFACT::tobreak_eq() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->tobreak_eq(kArtifact);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tobreak_eq(kArtifact);
 }
 void INVEN_UI_EQ_ARTIFACT::tobreak_eq_all() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->tobreak_eq_all(kArtifact);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tobreak_eq_all(kArtifact);
 }
 
 const engine::MethodTable* INVEN_UI_EQ_ARTIFACT::Methods() const {

@@ -9,8 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/SlotPanels.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -27,7 +27,7 @@ constexpr std::int32_t kTabs = 3;
 
 void INVEN_UI_EQ_13::OnCreate() {
   State_Tap = 0;
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[13].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[13].Hold(this, [this] { SetUI_This(); });
 }
 
 const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab) const {
@@ -46,7 +46,7 @@ const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab
 void INVEN_UI_EQ_13::SetUI_This() {
   DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   if (!db) return;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   Index_This = lobby ? lobby->Selected_Eq_Index[13] : 0;
   Max_Index_This = db->MAX_EQ_INDEX[13];
   Now_Owned_This = db->Get_Eq_Unlocked_Number(13);

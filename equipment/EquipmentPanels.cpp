@@ -9,8 +9,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/SlotPanels.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 
@@ -47,12 +47,12 @@ namespace {}  // namespace
 EquipmentPanel::EquipmentPanel(const EquipmentPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
 void EquipmentPanel::OnCreate() {
-  if (EQ_TYPE < 0 || EQ_TYPE >= static_cast<std::int32_t>(LobbyScreens::SetUI_This_Eq.size())) {
+  if (EQ_TYPE < 0 || EQ_TYPE >= static_cast<std::int32_t>(SlotPanels::SetUI_This_Eq.size())) {
     engine::Log::Error("Equipment panel " + Object().Path() + ": eq_type " + std::to_string(EQ_TYPE) +
                        " has no redraw slot");
     return;
   }
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[static_cast<std::size_t>(EQ_TYPE)].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(EQ_TYPE)].Hold(this, [this] { SetUI_This(); });
 }
 
 void EquipmentPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
@@ -105,7 +105,7 @@ void EquipmentPanel::Draw_Empty() {
 void EquipmentPanel::SetUI_This() {
   DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   const DataBaseScript* rules = DataBaseScript::instance;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!db || !rules) return;
   const std::int32_t t = EQ_TYPE;
 
@@ -233,19 +233,19 @@ INVEN_UI_EQ::~INVEN_UI_EQ() {
 }
 
 void INVEN_UI_EQ::toequip_eq() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->toequip_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toequip_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tounequip_eq() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->tounequip_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tounequip_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::toupgrade_eq() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->toupgrade_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toupgrade_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tobreak_eq() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->tobreak_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tobreak_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tobreak_eq_all() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->tobreak_eq_all(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tobreak_eq_all(EQ_TYPE);
 }
 
 const engine::MethodTable* INVEN_UI_EQ::Methods() const {

@@ -8,8 +8,8 @@
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/SlotPanels.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -20,12 +20,12 @@ using namespace panel_kit;
 INVEN_UI_EQ_16* INVEN_UI_EQ_16::instance = nullptr;
 
 void INVEN_UI_EQ_16::OnCreate() {
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[16].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[16].Hold(this, [this] { SetUI_This(); });
 }
 
 bool INVEN_UI_EQ_16::Read() {
   const DataBaseScript* rules = DataBaseScript::instance;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!rules || !lobby) return false;
   const GameData& g = RulesRecord::Get();
   const std::int32_t i = lobby->Selected_Eq_Index[16];
@@ -107,7 +107,7 @@ void INVEN_UI_EQ_16::SetUI_This() {
 // Both actions read the price and the stock again at the tap: what the last redraw showed may be
 // older than the wallet.
 void INVEN_UI_EQ_16::tobuy_eq_16() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!lobby || !Read() || Now_Mat_Numb_Buy < Need_Mat_Numb_Buy) return;
   RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
   lobby->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
@@ -118,7 +118,7 @@ void INVEN_UI_EQ_16::tobuy_eq_16() {
 }
 
 void INVEN_UI_EQ_16::toupgrade_eq_16() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!lobby || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
   RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
   if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();

@@ -7,8 +7,8 @@
 #include "engine/Numbers.h"
 #include "engine/ui/FillBar.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/SlotPanels.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -84,8 +84,7 @@ bool Read(bool pet, std::int32_t i, Item& out) {
 PetSoulPanel::PetSoulPanel(const PetSoulPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
 void PetSoulPanel::OnCreate() {
-  redrawLease_ =
-      LobbyScreens::SetUI_This_Eq[static_cast<std::size_t>(traits_.type)].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(traits_.type)].Hold(this, [this] { SetUI_This(); });
 }
 
 void PetSoulPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
@@ -108,7 +107,7 @@ void PetSoulPanel::Draw_Empty() {
 void PetSoulPanel::SetUI_This() {
   const DataBaseScript* rules = DataBaseScript::instance;
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!rules || !db || !lobby) return;
   const bool pet = traits_.pet;
   const std::int32_t t = traits_.type;

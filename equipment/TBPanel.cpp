@@ -9,8 +9,8 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/SlotPanels.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -36,7 +36,7 @@ bool Has_Entry(const GameData& g, std::int32_t i) {
 
 Selected Selection() {
   Selected s;
-  const Lobby_Main* lobby = Lobby_Main::instance;
+  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!lobby) return s;
   s.i = lobby->Selected_Eq_Index[18];
   s.row = RulesTables::Get().refTB.Find(s.i);
@@ -50,7 +50,7 @@ Selected Selection() {
 }  // namespace
 
 void INVEN_UI_EQ_18::OnCreate() {
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[18].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[18].Hold(this, [this] { SetUI_This(); });
 }
 
 void INVEN_UI_EQ_18::SetUI_This() {
@@ -125,7 +125,7 @@ void INVEN_UI_EQ_18::SetUI_Invens() {
 }
 
 void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!State_Manager::Input_Open() || !lobby) return;
   if (!RulesTables::Get().refTB.Find(numb) || !Has_Entry(RulesRecord::Get(), numb)) {
     engine::Log::Error("TB panel: TB " + N(numb) + " has no row or save entry; not selected");
@@ -137,7 +137,7 @@ void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
 }
 
 void INVEN_UI_EQ_18::toequip_18() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -148,7 +148,7 @@ void INVEN_UI_EQ_18::toequip_18() {
 }
 
 void INVEN_UI_EQ_18::toupgrade_18() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!State_Manager::Input_Open() || !lobby || !DataBaseScript::instance) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -163,7 +163,7 @@ void INVEN_UI_EQ_18::toupgrade_18() {
 }
 
 void INVEN_UI_EQ_18::tomerge_18() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!State_Manager::Input_Open() || !lobby || !DataBaseScript::instance) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -191,7 +191,7 @@ void INVEN_UI_EQ_18::tomerge_18() {
 }
 
 void INVEN_UI_EQ_18::tobreak_18() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -208,7 +208,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
 }
 
 void INVEN_UI_EQ_18::tobreak_18_all() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;

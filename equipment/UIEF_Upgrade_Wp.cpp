@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/PanelKit.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
@@ -96,7 +96,7 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
 
 void UIEF_Upgrade_Wp::toend() {
   if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
-  if (Lobby_Main* lobby = Lobby_Main::instance) {
+  if (Lobby_Pages* lobby = Lobby_Pages::Live()) {
     lobby->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
     lobby->SetUI();
   }

@@ -10,7 +10,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/Lobby_Weapons.h"
 #include "rules/DataBaseScript.h"
 
 struct WeaponListPanelTraits {
@@ -18,13 +18,15 @@ struct WeaponListPanelTraits {
   const char* setting;  // the stored rarity limit
   HookSlot<void()>& resetSlot;
   std::int32_t (DataBaseScript::*count)(std::int32_t, bool, bool) const;
-  void (Lobby_Main::*breakAll)(std::int32_t);
+  void (Lobby_Weapons::*breakAll)(std::int32_t);
 };
 
 const WeaponListPanelTraits kWeaponListPanel{1, "SELECTED_WP_BREAK_RARE", LobbyScreens::reset_open_wp,
-                                             &DataBaseScript::Get_Numb_Weapon_Numb, &Lobby_Main::tobreak_wp_all_rare};
+                                             &DataBaseScript::Get_Numb_Weapon_Numb,
+                                             &Lobby_Weapons::tobreak_wp_all_rare};
 const WeaponListPanelTraits kShieldListPanel{2, "SELECTED_SD_BREAK_RARE", LobbyScreens::reset_open_sd,
-                                             &DataBaseScript::Get_Numb_Shield_Numb, &Lobby_Main::tobreak_sd_all_rare};
+                                             &DataBaseScript::Get_Numb_Shield_Numb,
+                                             &Lobby_Weapons::tobreak_sd_all_rare};
 
 INVEN_UI_EQ_1_WP* INVEN_UI_EQ_1_WP::instance = nullptr;
 INVEN_UI_EQ_2_SD* INVEN_UI_EQ_2_SD::instance = nullptr;
@@ -100,7 +102,7 @@ void WeaponListPanel::toselect_rare(std::int32_t rare) {
 }
 
 void WeaponListPanel::tobreak() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) (lobby->*traits_.breakAll)(Selected_Break_Rare);
+  if (Lobby_Weapons* lobby = Lobby_Weapons::Live()) (lobby->*traits_.breakAll)(Selected_Break_Rare);
   reset_open();
 }
 

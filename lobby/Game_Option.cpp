@@ -36,7 +36,8 @@
 #include "lobby/LobbyBackKey.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Enemy.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -53,9 +54,6 @@ using namespace engine::widgets;
 
 namespace {
 
-void SetInputOpen(bool open) {
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = open;
-}
 // The lobby's button sound (the panel's own click is EffectManager_Click::Click).
 void LobbyClick() {
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Game_Option"))
@@ -66,10 +64,10 @@ void Message(const std::string& text, std::int32_t style) {
     effects->SystemMessage(text, style);
 }
 bool SignedIn() { return SocialManager::instance && SocialManager::instance->Logined(); }
-std::int32_t Overlay() { return Lobby_Main::instance ? Lobby_Main::instance->UI_STATE_ALL : 0; }
+std::int32_t Overlay() { return Lobby_Pages::Live() ? Lobby_Pages::Live()->UI_STATE_ALL : 0; }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
-  if (Lobby_Main* lobby = Lobby_Main::instance)
+  if (Lobby_Pages* lobby = Lobby_Pages::Live())
     lobby->Load_Scene_Flushed("4_Lobby");
   else
     engine::Scenes::Load("4_Lobby");
@@ -97,7 +95,7 @@ void Game_Option::Lobby_Attack_On() {
 }
 
 void Game_Option::Set_Overlay(std::int32_t state) {
-  if (Lobby_Main* lobby = Lobby_Main::instance) {
+  if (Lobby_Pages* lobby = Lobby_Pages::Live()) {
     lobby->UI_STATE_ALL = state;
     lobby->SetUI();
   }
@@ -393,7 +391,7 @@ void Game_Option::Btn_BGM() {
 void Game_Option::BTN_L_AUTOATTACK() { Toggle("LOBBY_ATTACK"); }
 void Game_Option::BTN_L_AUTOATTACK_ENEMY() {
   Toggle("LOBBY_ATTACK_ENEMY");
-  if (Lobby_Main* lobby = Lobby_Main::instance)
+  if (Lobby_Practice* lobby = Lobby_Practice::Live())
     if (Lobby_Enemy* enemy = lobby->Lobby_Enemy_Script.Get()) enemy->SetOB_Attack_Bar();
 }
 
@@ -463,14 +461,14 @@ void Game_Option::tox_close() {
 }
 
 void Game_Option::tox_exit() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) {
+  if (Lobby_Pages* lobby = Lobby_Pages::Live()) {
     lobby->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
     lobby->SetUI();
   }
 }
 
 void Game_Option::toexit() {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->Flush_Deferred_Save();
+  if (Lobby_Pages* lobby = Lobby_Pages::Live()) lobby->Flush_Deferred_Save();
   engine::Application::Quit();
 }
 
@@ -504,7 +502,7 @@ void Game_Option::totest() {
 
 void Game_Option::load_fail() {
   Message("Fail", 2);
-  SetInputOpen(true);
+  State_Manager::Set_Input_Open(true);
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
 }
 
@@ -527,7 +525,7 @@ void Game_Option::CheckRay() {
   if (hit->Tag() == "CHEST") {
     hit->SendMessage("Click_Chest", engine::Arg{}, engine::Receiver::Optional);
   } else if (hit->Tag() == "POTION_UI") {
-    if (Lobby_Main* lobby = Lobby_Main::instance) lobby->Open_Potion_Craft();
+    if (Lobby_Pages* lobby = Lobby_Pages::Live()) lobby->Open_Potion_Craft();
     EffectManager_Click::Click();
   } else if (hit->Tag() == "AUTOATTACK_UI") {
     BTN_L_AUTOATTACK();
@@ -537,7 +535,7 @@ void Game_Option::CheckRay() {
 
 void Game_Option::Check_BackBtn() {
   if (!State_Manager::Input_Open()) return;
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Pages* lobby = Lobby_Pages::Live();
   if (!lobby || !LobbyBackKey::Take()) return;
   using O = Lobby_Overlay_State;
   using C = Lobby_Cover_State;
@@ -600,7 +598,7 @@ void Game_Option::tosave() {
     if (cloud) cloud->OpenSavedGame_Auto();
     return;
   }
-  SetInputOpen(false);
+  State_Manager::Set_Input_Open(false);
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
   Start_Cloud_Wait(true);
   if (DataManager* data = DataManager::Instance()) data->SaveData_Cloud(1);
@@ -609,7 +607,7 @@ void Game_Option::tosave() {
 void Game_Option::saveend() {
   if (engine::Settings::GetInt(GPC_SaveLoad::SaveIndexKey, 0) == 1) {
     End_Cloud_Wait();
-    SetInputOpen(true);
+    State_Manager::Set_Input_Open(true);
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
     Message("Data Save(Complete)", 4);
   }
@@ -619,7 +617,7 @@ void Game_Option::saveend() {
 void Game_Option::saveend_error() {
   End_Cloud_Wait();
   Message("Error", 2);
-  SetInputOpen(true);
+  State_Manager::Set_Input_Open(true);
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
 }
 
@@ -634,7 +632,7 @@ void Game_Option::toload() {
     if (cloud) cloud->OpenSavedGame_Auto();
     return;
   }
-  SetInputOpen(false);
+  State_Manager::Set_Input_Open(false);
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
   Start_Cloud_Wait(false);
   cloud->Load_Cloud();
@@ -652,10 +650,10 @@ void Game_Option::loadend(std::string getdata_) {
     // The lobby's wallet holds the old game until the lobby reloads: the loaded record's values
     // go into it now and its pending save is dropped, so no save in the wait writes the old
     // gold back; the input stays locked until the reload.
-    if (Lobby_Main* lobby = Lobby_Main::instance) lobby->Reload_Wallet_From_Record();
+    if (Lobby_Pages* lobby = Lobby_Pages::Live()) lobby->Reload_Wallet_From_Record();
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   } else {
-    SetInputOpen(true);
+    State_Manager::Set_Input_Open(true);
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   }
   StartRoutine(LoadWaitScene(), "LoadWaitScene");
@@ -669,6 +667,6 @@ engine::Routine Game_Option::LoadWaitScene() {
 void Game_Option::loadend_error() {
   End_Cloud_Wait();
   Message("Data Empty", 2);
-  SetInputOpen(true);
+  State_Manager::Set_Input_Open(true);
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
 }

@@ -13,7 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/SpriteBlink.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
@@ -83,7 +83,7 @@ void Lobby_Enemy::SetBar() {
 engine::Routine Lobby_Enemy::WaitAttack() {
   Trigger(AniThis, "attack");
   co_await engine::Wait(0.1f);
-  if (Lobby_Main* lobby = Lobby_Main::instance)
+  if (Lobby_Practice* lobby = Lobby_Practice::Live())
     if (Lobby_Player* player = lobby->Lobby_Player_Script.Get()) player->GetDamage_Lobby(100);
 }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyBackKey.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_LevelUp.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
@@ -26,9 +26,6 @@ using namespace rules_access;
 
 namespace {
 
-void SetInputOpen(bool open) {
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = open;
-}
 std::int32_t HeroLevel() { return RulesRecord::Get().playerLevel; }
 
 }  // namespace
@@ -67,7 +64,7 @@ void UI_LV_Up::SetUI() {
   if (engine::SceneObject* full = OB_POTION_FULL.Get()) full->SetActive(Numb_next >= unlock.LV_Potion_On);
 }
 
-void UI_LV_Up::OnFirstFrame() { SetInputOpen(false); }
+void UI_LV_Up::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
 
 void UI_LV_Up::OnFrame() {
   if (!closed_ && LobbyBackKey::Take()) DesThis();
@@ -77,13 +74,13 @@ void UI_LV_Up::DesThis() {
   if (closed_) return;
   closed_ = true;
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
-  SetInputOpen(true);
+  State_Manager::Set_Input_Open(true);
   Check_New_Tap(Numb_next);
   engine::Destroy(Object());
 }
 
 void UI_LV_Up::Check_New_Tap(std::int32_t nowlv_) {
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->Open_New_Lv(nowlv_);
+  if (Lobby_LevelUp* lobby = Lobby_LevelUp::Live()) lobby->Open_New_Lv(nowlv_);
 }
 
 // ---- The tutorial popup ----
@@ -94,15 +91,15 @@ const engine::MethodTable* UI_Tuto_Popup::Methods() const {
 }
 
 // No back key here: the player closes the lesson with its button.
-void UI_Tuto_Popup::OnFirstFrame() { SetInputOpen(false); }
+void UI_Tuto_Popup::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
 
 void UI_Tuto_Popup::DesThis() {
   if (closed_) return;
   closed_ = true;
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby popup"))
     effects->AudioPlay(0);
-  SetInputOpen(true);
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->ViewTutorial_Set(Type_This);
+  State_Manager::Set_Input_Open(true);
+  if (Lobby_LevelUp* lobby = Lobby_LevelUp::Live()) lobby->ViewTutorial_Set(Type_This);
   engine::Destroy(Object());
 }
 
@@ -130,7 +127,7 @@ void UI_UNLOCK_TUTO::SetUI() {
 }
 
 void UI_UNLOCK_TUTO::OnFirstFrame() {
-  SetInputOpen(false);
+  State_Manager::Set_Input_Open(false);
   StartRoutine(WaitDelete(), "WaitDelete");
 }
 
@@ -148,7 +145,7 @@ void UI_UNLOCK_TUTO::DesThis() {
   if (closed_) return;
   closed_ = true;
   EffectManager_Click::Click();
-  SetInputOpen(true);
+  State_Manager::Set_Input_Open(true);
   engine::Destroy(Object());
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/Handle.h"
 #include "engine/MethodTable.h"
+#include "lobby/Lobby_Part.h"
 
 namespace engine {
 class Label;
@@ -19,7 +20,7 @@ class Label;
 class Lobby_Wallet {
  public:
   // The open lobby's wallet; nullptr while no lobby is open.
-  static Lobby_Wallet* Live();
+  static Lobby_Wallet* Live() { return live_; }
   // The by-name rows of the wallet, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Wallet>& Rows();
 
@@ -114,4 +115,7 @@ class Lobby_Wallet {
   bool cacheLoaded_ = false;
   // A cloud copy replaced the record; the lobby reloads shortly.
   bool walletReplaced_ = false;
+
+  inline static Lobby_Wallet* live_ = nullptr;
+  Lobby_Part_Claim<Lobby_Wallet> liveClaim_{live_, this};
 };

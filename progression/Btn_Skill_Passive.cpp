@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/Lobby_Main.h"
+#include "progression/Lobby_Skills.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesTables.h"
@@ -107,11 +107,11 @@ void Btn_Skill_Passive::CheckBtn() {
 }
 
 void Btn_Skill_Passive::tobuy_p_skill() {
-  if (Bool_Can_Buy && Lobby_Main::instance) Lobby_Main::instance->tobuy_p_skill(Numb);
+  if (Bool_Can_Buy && Lobby_Skills::Live()) Lobby_Skills::Live()->tobuy_p_skill(Numb);
 }
 
 void Btn_Skill_Passive::toupgrade_p_skill() {
-  if (Bool_Can_Upgrade && Lobby_Main::instance) Lobby_Main::instance->toupgrade_p_skill(Numb);
+  if (Bool_Can_Upgrade && Lobby_Skills::Live()) Lobby_Skills::Live()->toupgrade_p_skill(Numb);
 }
 
 void Btn_Skill_Passive::OnFirstFrame() {
@@ -167,7 +167,7 @@ void Btn_Skill_Passive2::CheckBtn() {
 }
 
 void Btn_Skill_Passive2::tobuy_p_skill() {
-  if (Bool_Can_Buy && Lobby_Main::instance) Lobby_Main::instance->tobuy_p_skill2(Numb);
+  if (Bool_Can_Buy && Lobby_Skills::Live()) Lobby_Skills::Live()->tobuy_p_skill2(Numb);
 }
 
 void Btn_Skill_Passive2::OnFirstFrame() {

@@ -11,7 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "progression/Lobby_Books.h"
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -103,7 +103,7 @@ void Lobby_Book_Manager::SetUI_Book() {
 }
 
 void Lobby_Book_Manager::toget_gem_all(std::int32_t eq_type) {
-  if (Lobby_Main::instance) Lobby_Main::instance->togetgem_book_all(eq_type);
+  if (Lobby_Books::Live()) Lobby_Books::Live()->togetgem_book_all(eq_type);
 }
 
 const engine::MethodTable* Lobby_Book_Manager::Methods() const {

@@ -18,10 +18,6 @@ using namespace engine::widgets;
 
 namespace {
 
-void Lock_Input(bool open) {
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = open;
-}
-
 const DataTables& Tables() { return RulesInstance(DataTableManager::Instance, "DataTableManager").Tables(); }
 
 }  // namespace
@@ -31,7 +27,7 @@ const DataTables& Tables() { return RulesInstance(DataTableManager::Instance, "D
 void Draw_Card::OnFirstFrame() {
   Show(OB_WAIT, true);
   Show(OB_RESULT, false);
-  if (!Bool_11x) Lock_Input(false);
+  if (!Bool_11x) State_Manager::Set_Input_Open(false);
 }
 
 void Draw_Card::toOpen() {
@@ -80,7 +76,7 @@ void Draw_Skin::SetSkin(std::int32_t skin_index_) {
 }
 
 void Draw_Skin::Desthis() {
-  Lock_Input(true);
+  State_Manager::Set_Input_Open(true);
   engine::Destroy(Object());
 }
 
@@ -149,6 +145,6 @@ void Draw_Weapon::Finish() {
 
 void Draw_Weapon::Desthis() {
   Play_Click();
-  Lock_Input(true);
+  State_Manager::Set_Input_Open(true);
   engine::Destroy(Object());
 }

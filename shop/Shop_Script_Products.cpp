@@ -14,7 +14,7 @@
 #include "core/SceneService.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/RulesAccess.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
@@ -42,11 +42,11 @@ void Grant_Soul(std::int32_t soul, bool equip) {
   record.Eq_17_Swordsoul_Bool[soul] = true;
   if (!equip) return;
   record.Equiped_17_Swordsoul = soul;
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->Set_Soul_Ob();
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->Set_Soul_Ob();
 }
 
 // While the drop event runs, the packs that carry event material add it.
-void Grant_Event_Material(Lobby_Main& lobby, std::int32_t count) {
+void Grant_Event_Material(Lobby_Equipment& lobby, std::int32_t count) {
   const EventService* events = EventService::instance;
   if (events && events->ON_Event_Drop_Event_Material) lobby.Plus_Material(events->Drop_Event_Material_Index, count);
 }
@@ -95,7 +95,7 @@ constexpr std::array<ProductRow, Shop_Script::kProductCount> kProducts{{
     {0, 0},       // 19
 }};
 
-void Grant_Goods(Lobby_Main& lobby, std::int32_t n) {
+void Grant_Goods(Lobby_Equipment& lobby, std::int32_t n) {
   const std::int32_t gems = kProducts.at(static_cast<std::size_t>(n)).gems;
   switch (n) {
     case 0:
@@ -171,7 +171,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
     engine::Log::Error("Shop_Script::BuySuccess: no product " + std::to_string(itemnum) + ", nothing granted");
     return;
   }
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!lobby) {
     engine::Log::Error("Shop_Script::BuySuccess: product " + std::to_string(itemnum) + " needs the lobby's wallet");
     return;
@@ -197,7 +197,7 @@ void Shop_Script::Coupon_Fix_Time() {
     }
     timers->Save_Time_Data_no_Save();
   }
-  if (Lobby_Main* lobby = Lobby_Main::instance) lobby->SAVE_DATA(false);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->SAVE_DATA(false);
   if (Check_7* checkIn = Check_7::instance)
     checkIn->GetReward_Coupon();
   else
@@ -205,7 +205,7 @@ void Shop_Script::Coupon_Fix_Time() {
 }
 
 void Shop_Script::Coupon_Tellvan() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
   Grant_Skin(22);
   lobby->Plus_Box(4, 2);
@@ -217,7 +217,7 @@ void Shop_Script::Coupon_Tellvan() {
 }
 
 void Shop_Script::Coupon_Sorry() {
-  Lobby_Main* lobby = Lobby_Main::instance;
+  Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Sorry needs the lobby's wallet");
   Grant_Skin(61);
   lobby->SAVE_DATA(false);

@@ -19,10 +19,6 @@ using namespace engine::widgets;
 
 namespace {
 
-void Lock_Input(bool open) {
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = open;
-}
-
 // The producer passes one value per card; more than the popup holds is a fault, logged, and
 // the extra values are left out.
 std::size_t Cards_For(const char* popup, std::size_t cards, std::size_t values) {
@@ -46,7 +42,7 @@ void Send_All(const std::vector<engine::Handle<engine::SceneObject>>& cards, con
 
 void Close_Popup(engine::Component& popup) {
   Play_Click();
-  Lock_Input(true);
+  State_Manager::Set_Input_Open(true);
   engine::Destroy(popup.Object());
 }
 
@@ -64,7 +60,7 @@ const engine::MethodTable* UI_GetSkin_11x::Methods() const {
   return &table;
 }
 
-void UI_GetSkin_11x::OnFirstFrame() { Lock_Input(false); }
+void UI_GetSkin_11x::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
 void UI_GetSkin_11x::OnFrame() { Check_All_Opened(); }
 
 void UI_GetSkin_11x::Get_Skin11x_Data(std::vector<std::int32_t> numb_array_) {
@@ -104,7 +100,7 @@ const engine::MethodTable* UI_GetWp_11x::Methods() const {
   return &table;
 }
 
-void UI_GetWp_11x::OnFirstFrame() { Lock_Input(false); }
+void UI_GetWp_11x::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
 void UI_GetWp_11x::OnFrame() { Check_All_Opened(); }
 
 void UI_GetWp_11x::Fill(const char* method, const std::vector<std::int32_t>& values) {

@@ -8,13 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "lobby/Lobby_Main.h"
-
-namespace {
-void SetInput(bool open) {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = open;
-}
-}  // namespace
+#include "lobby/Lobby_Pages.h"
 
 const engine::MethodTable* UI_Iap_Ads::Methods() const {
   static const auto table = engine::MethodTable::Of<UI_Iap_Ads>({
@@ -26,7 +20,7 @@ const engine::MethodTable* UI_Iap_Ads::Methods() const {
 }
 
 void UI_Iap_Ads::OnFirstFrame() {
-  SetInput(false);
+  State_Manager::Set_Input_Open(false);
   SetUI();
   StartRoutine(WaitDelete(), "WaitDelete");
 }
@@ -52,8 +46,8 @@ void UI_Iap_Ads::SetUI() {
 }
 
 void UI_Iap_Ads::togo_shop() {
-  SetInput(true);
-  if (Lobby_Main::instance) Lobby_Main::instance->to_Shop_Iap();
+  State_Manager::Set_Input_Open(true);
+  if (Lobby_Pages::Live()) Lobby_Pages::Live()->to_Shop_Iap();
   DesThis();
 }
 
@@ -61,7 +55,7 @@ void UI_Iap_Ads::DesThis() {
   // Closing twice in one frame (back key and button) opens input and clicks once.
   if (closing_) return;
   closing_ = true;
-  SetInput(true);
+  State_Manager::Set_Input_Open(true);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
   StopRoutine("WaitDelete");
   engine::Destroy(&Object());

@@ -14,7 +14,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "progression/BTN_WpPro.h"
 #include "progression/CollectionRows.h"
 #include "progression/Lobby_Collection.h"

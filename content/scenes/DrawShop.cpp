@@ -11,7 +11,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "shop/Shop_Draw.h"
 #include "shop/UI_TB_VIEW.h"
 

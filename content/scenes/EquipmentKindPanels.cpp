@@ -15,7 +15,7 @@
 #include "equipment/CharmPanel.h"
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentOverview.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentPanels.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 
 namespace {
 

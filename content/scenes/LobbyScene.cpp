@@ -40,7 +40,7 @@
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Infor_Panels.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Popups.h"
 #include "lobby/Lobby_UI_Script.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "progression/Btn_Potion_Orbs.h"
 #include "progression/Btn_Skill_Orbs.h"
 #include "progression/Btn_Skill_Passive.h"

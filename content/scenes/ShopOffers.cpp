@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"

@@ -9,7 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "shop/RewardManager.h"
 #include "shop/Shop_Script.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/ListCells.h"
 #include "equipment/SkinList.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 
 namespace {
 

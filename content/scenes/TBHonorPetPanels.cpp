@@ -15,7 +15,7 @@
 #include "equipment/HonorPanel.h"
 #include "equipment/PetSoulPanels.h"
 #include "equipment/TBPanel.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/CraftCells.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 
 namespace {
 

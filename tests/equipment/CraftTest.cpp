@@ -19,7 +19,7 @@
 #include "rules/DataBaseScript.h"
 #include "shop/Draw_Weapon.h"
 #include "shop/UI_GetWp_11x.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

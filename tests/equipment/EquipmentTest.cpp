@@ -20,7 +20,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "tests/equipment/IndexSpy.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/equipment/IndexSpy.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

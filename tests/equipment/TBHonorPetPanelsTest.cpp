@@ -15,7 +15,7 @@
 #include "equipment/TBPanel.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesTables.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "equipment/WeaponLists.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

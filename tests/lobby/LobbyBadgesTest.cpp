@@ -18,7 +18,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Infor_Panels.h"
 #include "lobby/UIEF_W_Script.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "lobby/Lobby_Popups.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "lobby/Time_Lobby.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

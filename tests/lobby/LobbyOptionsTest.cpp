@@ -25,7 +25,7 @@
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Script.h"
 #include "rules/DataBaseScript.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "lobby/LobbyScreens.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

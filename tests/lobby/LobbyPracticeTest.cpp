@@ -11,7 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Pot_Script.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

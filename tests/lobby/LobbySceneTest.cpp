@@ -15,7 +15,7 @@
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "shop/Check_7.h"
 #include "tests/support/lobby/LobbyFixture.h"

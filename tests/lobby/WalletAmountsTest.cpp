@@ -13,7 +13,7 @@
 #include "core/DataStreamManager.h"
 #include "core/TrackingManager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Select_Map.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "shop/CouponManager.h"
 #include "shop/Coupon_Quarnwell.h"
 #include "shop/Shop_Script.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 

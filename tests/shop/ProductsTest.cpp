@@ -11,7 +11,7 @@
 #include "engine/EventLog.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 

@@ -12,7 +12,7 @@
 #include "engine/Templates.h"
 #include "shop/Button_ToShop.h"
 #include "shop/UI_Iap_Ads.h"
-#include "lobby/Lobby_Main.h"
+#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 

@@ -17,8 +17,8 @@
 
 class Lobby_Main;
 
-// A test that reaches into the controller's own field groups includes lobby/Lobby_Main.h; one
-// that pays, grants or saves uses Wallet() with the wallet part alone.
+// A test that reaches into several of the controller's parts includes hub/Lobby_Main.h; one
+// that pays, grants or saves uses EnterWallet() with the wallet part alone.
 class LobbyTest : public EngineTest {
  protected:
   void SetUp() override {

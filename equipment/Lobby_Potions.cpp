@@ -14,7 +14,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/Lobby_Potions.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -58,7 +58,7 @@ T* Entry(const List& list, std::int32_t i) {
 
 // ---- Moving ----
 
-void Lobby_Main::tobag_potion(std::int32_t numb_) {
+void Lobby_Potions::tobag_potion(std::int32_t numb_) {
   if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
   if (Rules().Get_Potion_Can_Move(numb_) < 1) return;
   POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], 1);
@@ -67,7 +67,7 @@ void Lobby_Main::tobag_potion(std::int32_t numb_) {
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::tobag_potion_all(std::int32_t numb_) {
+void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
   if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
   const std::int32_t room = Rules().Get_Potion_Can_Move(numb_);
   if (room < 1) return;
@@ -77,7 +77,7 @@ void Lobby_Main::tobag_potion_all(std::int32_t numb_) {
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::towarehouse_potion(std::int32_t numb_) {
+void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
   if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
   std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(numb_)];
   if (have <= 0) return;
@@ -87,7 +87,7 @@ void Lobby_Main::towarehouse_potion(std::int32_t numb_) {
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::towarehouse_potion_all(std::int32_t numb_) {
+void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
   if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
   std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(numb_)];
   if (have <= 0) return;
@@ -102,7 +102,7 @@ void Lobby_Main::towarehouse_potion_all(std::int32_t numb_) {
 namespace {
 
 // Buys count potions of a kind for gold, bag room or not (the caller has checked the kind).
-void Buy_Potions(Lobby_Main& m, std::vector<std::int32_t>& potions, double& gold, std::int32_t kind,
+void Buy_Potions(Lobby_Potions& m, std::vector<std::int32_t>& potions, double& gold, std::int32_t kind,
                  std::int32_t count) {
   const double price = static_cast<double>(Rules().Get_Price_Potion(kind)) * count;
   if (gold < price) return;
@@ -121,13 +121,13 @@ void Buy_Potions(Lobby_Main& m, std::vector<std::int32_t>& potions, double& gold
 
 }  // namespace
 
-void Lobby_Main::tobuy_potion(std::int32_t numb_) {
+void Lobby_Potions::tobuy_potion(std::int32_t numb_) {
   if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 1);
 }
-void Lobby_Main::tobuy_potion_10x(std::int32_t numb_) {
+void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) {
   if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 10);
 }
-void Lobby_Main::tobuy_potion_100x(std::int32_t numb_) {
+void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) {
   if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 100);
 }
 
@@ -135,7 +135,7 @@ void Lobby_Main::tobuy_potion_100x(std::int32_t numb_) {
 
 // Both full-charge purchases refuse when nothing is missing, so gems or a video are never spent
 // for no potion.
-void Lobby_Main::tobuy_potion_full_gem() {
+void Lobby_Potions::tobuy_potion_full_gem() {
   if (!State_Manager::Input_Open()) return;
   if (!Rules().Can_Buy_Full_Charge_Potion()) return;
   const std::int32_t price = Rules().Get_Price_Potion_Full_Gem();
@@ -144,14 +144,14 @@ void Lobby_Main::tobuy_potion_full_gem() {
   toend_buy_all_potion();
 }
 
-void Lobby_Main::tobuy_potion_full_ads() {
+void Lobby_Potions::tobuy_potion_full_ads() {
   if (!State_Manager::Input_Open()) return;
   if (!Rules().Can_Buy_Full_Charge_Potion()) return;
   EffectManager_Click::Click();
   Request_Potion_Video();
 }
 
-void Lobby_Main::toend_buy_all_potion() {
+void Lobby_Potions::toend_buy_all_potion() {
   full_charge_potion();
   SAVE_DATA(false);
   SetUI_Material();
@@ -159,7 +159,7 @@ void Lobby_Main::toend_buy_all_potion() {
   Buy_Sound();
 }
 
-void Lobby_Main::full_charge_potion() {
+void Lobby_Potions::full_charge_potion() {
   for (std::int32_t kind = 0; kind < kChargedKinds; ++kind) {
     const std::int32_t most = Most_Of(kind);
     std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(kind)];
@@ -169,7 +169,7 @@ void Lobby_Main::full_charge_potion() {
 
 // ---- The page ----
 
-void Lobby_Main::SetUI_Potion() {
+void Lobby_Potions::SetUI_Potion() {
   if (!DataBaseScript::instance) return;
   const DataBaseScript& rules = Rules();
   const Database_Etc* etc = Database_Etc::instance;
@@ -233,4 +233,20 @@ void Lobby_Main::SetUI_Potion() {
   const bool missing = rules.Can_Buy_Full_Charge_Potion();
   if (engine::SceneObject* o = BTN_POTION_FULL_CHARGE.Get()) o->SetActive(missing);
   if (engine::SceneObject* o = BTN_POTION_FULL_CHARGED_END.Get()) o->SetActive(!missing);
+}
+
+const engine::MethodTable::PartRows<Lobby_Potions>& Lobby_Potions::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Potions> rows = {
+      {"tobag_potion", &Lobby_Potions::tobag_potion},
+      {"tobag_potion_all", &Lobby_Potions::tobag_potion_all},
+      {"towarehouse_potion", &Lobby_Potions::towarehouse_potion},
+      {"towarehouse_potion_all", &Lobby_Potions::towarehouse_potion_all},
+      {"tobuy_potion", &Lobby_Potions::tobuy_potion},
+      {"tobuy_potion_10x", &Lobby_Potions::tobuy_potion_10x},
+      {"tobuy_potion_100x", &Lobby_Potions::tobuy_potion_100x},
+      {"tobuy_potion_full_gem", &Lobby_Potions::tobuy_potion_full_gem},
+      {"tobuy_potion_full_ads", &Lobby_Potions::tobuy_potion_full_ads},
+      {"toend_buy_all_potion", &Lobby_Potions::toend_buy_all_potion},
+  };
+  return rows;
 }

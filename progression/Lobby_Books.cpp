@@ -7,7 +7,7 @@
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/SceneService.h"
-#include "lobby/Lobby_Main.h"
+#include "progression/Lobby_Books.h"
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -18,7 +18,7 @@ namespace {
 DB_Equipment_Manager& Items() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
 
 // What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
-void Pay(Lobby_Main& lobby, std::int32_t gems) {
+void Pay(Lobby_Books& lobby, std::int32_t gems) {
   lobby.Plus_Gem(gems);
   lobby.SAVE_DATA(false);
   lobby.SetUI_OnOff_Inven_Books();
@@ -28,7 +28,7 @@ void Pay(Lobby_Main& lobby, std::int32_t gems) {
 }
 
 // One item: paid once, whatever the button that asked.
-void Claim(Lobby_Main& lobby, std::int32_t type, std::int32_t n) {
+void Claim(Lobby_Books& lobby, std::int32_t type, std::int32_t n) {
   DB_Equipment_Manager& items = Items();
   if (items.Get_Equipment_Booked(type, n)) return;
   const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
@@ -39,11 +39,11 @@ void Claim(Lobby_Main& lobby, std::int32_t type, std::int32_t n) {
 
 }  // namespace
 
-void Lobby_Main::SetUI_OnOff_Inven_Books() {
+void Lobby_Books::SetUI_OnOff_Inven_Books() {
   if (UI_SetUI_Div* div = Script_SetUI_Div.Get()) div->SetUI_OnOff_Inven_Books();
 }
 
-void Lobby_Main::togetgem_book_all(std::int32_t eq_type) {
+void Lobby_Books::togetgem_book_all(std::int32_t eq_type) {
   DB_Equipment_Manager& items = Items();
   const std::int32_t gems = items.toGet_Book_Gem_by_Eq_type(eq_type, false);
   if (gems <= 0) return;
@@ -51,13 +51,13 @@ void Lobby_Main::togetgem_book_all(std::int32_t eq_type) {
   Pay(*this, gems);
 }
 
-void Lobby_Main::togetgem_book_skin(std::int32_t index) { Claim(*this, 0, index); }
-void Lobby_Main::togetgem_book_weapon(std::int32_t index) { Claim(*this, 1, index); }
-void Lobby_Main::togetgem_book_shield(std::int32_t index) { Claim(*this, 2, index); }
-void Lobby_Main::togetgem_book_pet(std::int32_t index) { Claim(*this, 15, index); }
-void Lobby_Main::togetgem_book_eq13(std::int32_t index) { Claim(*this, 13, index); }
+void Lobby_Books::togetgem_book_skin(std::int32_t index) { Claim(*this, 0, index); }
+void Lobby_Books::togetgem_book_weapon(std::int32_t index) { Claim(*this, 1, index); }
+void Lobby_Books::togetgem_book_shield(std::int32_t index) { Claim(*this, 2, index); }
+void Lobby_Books::togetgem_book_pet(std::int32_t index) { Claim(*this, 15, index); }
+void Lobby_Books::togetgem_book_eq13(std::int32_t index) { Claim(*this, 13, index); }
 
-void Lobby_Main::togetgem_book_eq(std::vector<std::int32_t> pair) {
+void Lobby_Books::togetgem_book_eq(std::vector<std::int32_t> pair) {
   if (pair.size() < 2) return;
   const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
   // Only an owned item that is not booked yet.
@@ -66,4 +66,18 @@ void Lobby_Main::togetgem_book_eq(std::vector<std::int32_t> pair) {
 }
 
 // The slot-item cells' information button opens nothing.
-void Lobby_Main::toinfor_book_eq(std::vector<std::int32_t>) {}
+void Lobby_Books::toinfor_book_eq(std::vector<std::int32_t>) {}
+
+const engine::MethodTable::PartRows<Lobby_Books>& Lobby_Books::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Books> rows = {
+      {"togetgem_book_all", &Lobby_Books::togetgem_book_all},
+      {"togetgem_book_eq", &Lobby_Books::togetgem_book_eq},
+      {"togetgem_book_eq13", &Lobby_Books::togetgem_book_eq13},
+      {"togetgem_book_pet", &Lobby_Books::togetgem_book_pet},
+      {"togetgem_book_shield", &Lobby_Books::togetgem_book_shield},
+      {"togetgem_book_skin", &Lobby_Books::togetgem_book_skin},
+      {"togetgem_book_weapon", &Lobby_Books::togetgem_book_weapon},
+      {"toinfor_book_eq", &Lobby_Books::toinfor_book_eq},
+  };
+  return rows;
+}

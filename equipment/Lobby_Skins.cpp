@@ -15,7 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/SkinList.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/Lobby_Skins.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -43,7 +43,7 @@ const RefSkin* Skin(std::int32_t index, const char* what) {
 
 }  // namespace
 
-void Lobby_Main::SetUI_Skin() {
+void Lobby_Skins::SetUI_Skin() {
   const DataBaseScript* rules = DataBaseScript::instance;
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   if (!rules || !db) return;
@@ -132,11 +132,11 @@ void Lobby_Main::SetUI_Skin() {
   SetUI_OnOff_Inven_Skin();
 }
 
-void Lobby_Main::SetUI_OnOff_Inven_Skin() {
+void Lobby_Skins::SetUI_OnOff_Inven_Skin() {
   if (INVEN_UI_EQ_SKIN* panel = INVEN_UI_EQ_SKIN::instance) panel->SetUI_OnOff_Inven();
 }
 
-void Lobby_Main::toselect_skin(std::int32_t numb_) {
+void Lobby_Skins::toselect_skin(std::int32_t numb_) {
   // Skins not owned can be viewed; a number that names no skin is refused.
   if (numb_ < 1 || !Skin(numb_, "chosen")) return;
   Selected_Skin_Index = numb_;
@@ -147,7 +147,7 @@ void Lobby_Main::toselect_skin(std::int32_t numb_) {
 }
 
 // The panel offers the equip button only for an owned skin that is not worn.
-void Lobby_Main::toequip_skin() {
+void Lobby_Skins::toequip_skin() {
   RulesRecord::Get().Equiped_Skin = Selected_Skin_Index;
   SetUI_Skin();
   Change_Skin();
@@ -159,7 +159,7 @@ void Lobby_Main::toequip_skin() {
 }
 
 // The panel hides the upgrade button at the skin's maximum level and for skins not owned.
-void Lobby_Main::toupgrade_skin() {
+void Lobby_Skins::toupgrade_skin() {
   const DataBaseScript* rules = DataBaseScript::instance;
   if (!rules) return;
   GameData& record = RulesRecord::Get();
@@ -174,4 +174,13 @@ void Lobby_Main::toupgrade_skin() {
   if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     fx->MAKE_HUD_EF_UPGRADE_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Upgrade(0);
+}
+
+const engine::MethodTable::PartRows<Lobby_Skins>& Lobby_Skins::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Skins> rows = {
+      {"toselect_skin", &Lobby_Skins::toselect_skin},
+      {"toequip_skin", &Lobby_Skins::toequip_skin},
+      {"toupgrade_skin", &Lobby_Skins::toupgrade_skin},
+  };
+  return rows;
 }

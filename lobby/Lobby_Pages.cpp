@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
@@ -27,6 +27,11 @@
 #include "rules/Unlock_Lv_Manager.h"
 
 using namespace rules_access;
+
+void lobby_detail::ReportIndex(const char* list, std::int64_t index, std::size_t length) {
+  engine::Log::Error(std::string("Lobby: ") + list + "[" + std::to_string(index) + "] is out of range (length " +
+                     std::to_string(length) + "); nothing shown");
+}
 
 namespace {
 
@@ -46,15 +51,15 @@ constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
 
 enum class TabLook { GrayOrange, Green, Orange, None };
 
-struct Lobby_Main::TabGroup {
-  Objects Lobby_Main::*panels;
-  Sprites Lobby_Main::*sprites;  // null: panels only
-  std::int32_t Lobby_Main::*state;
+struct Lobby_Pages::TabGroup {
+  Objects Lobby_Pages::*panels;
+  Sprites Lobby_Pages::*sprites;  // null: panels only
+  std::int32_t Lobby_Pages::*state;
   TabLook look;
 };
 
-const std::vector<Lobby_Main::TabGroup>& Lobby_Main::Tab_Groups() {
-  using L = Lobby_Main;
+const std::vector<Lobby_Pages::TabGroup>& Lobby_Pages::Tab_Groups() {
+  using L = Lobby_Pages;
   using T = TabLook;
   static const std::vector<TabGroup> groups = {
       {&L::UI_INVENS_0_TYPE, &L::Sprite_Tap_Icon_0_Type, &L::UI_STATE_0_TYPE, T::GrayOrange},
@@ -104,9 +109,9 @@ const std::vector<Lobby_Main::TabGroup>& Lobby_Main::Tab_Groups() {
   return groups;
 }
 
-std::int32_t Lobby_Main::Tab_Group_Count() { return static_cast<std::int32_t>(Tab_Groups().size()); }
+std::int32_t Lobby_Pages::Tab_Group_Count() { return static_cast<std::int32_t>(Tab_Groups().size()); }
 // Every group but the carousel (its own buttons) and the skill panels (the skill screen's).
-std::int32_t Lobby_Main::Tab_Selector_Count() { return Tab_Group_Count() - 2; }
+std::int32_t Lobby_Pages::Tab_Selector_Count() { return Tab_Group_Count() - 2; }
 
 namespace {
 
@@ -128,7 +133,7 @@ void Look(engine::Sprite& sprite, TabLook look, bool on) {
 
 }  // namespace
 
-void Lobby_Main::Draw_Tab_Group(const TabGroup& group) {
+void Lobby_Pages::Draw_Tab_Group(const TabGroup& group) {
   const Objects& panels = this->*group.panels;
   const Sprites* sprites = group.sprites ? &(this->*group.sprites) : nullptr;
   const std::int32_t state = this->*group.state;
@@ -146,7 +151,7 @@ void Lobby_Main::Draw_Tab_Group(const TabGroup& group) {
     if (engine::Sprite* tab = sprites->At(state)) Look(*tab, group.look, true);
 }
 
-void Lobby_Main::SetUI() {
+void Lobby_Pages::SetUI() {
   // Covers and overlays.
   ShowOnly(UI_MASTER, UI_STATE_MASTER);
   ShowOnly(UI_ALL, UI_STATE_ALL);
@@ -166,11 +171,11 @@ void Lobby_Main::SetUI() {
 
   for (const TabGroup& group : Tab_Groups()) {
     Draw_Tab_Group(group);
-    if (group.panels == &Lobby_Main::UI_INVENS_0_TYPE) {
+    if (group.panels == &Lobby_Pages::UI_INVENS_0_TYPE) {
       // The carousel's arrows, only where a further row lies.
       if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
       if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
-    } else if (group.panels == &Lobby_Main::UI_INVEN_9_BOOK) {
+    } else if (group.panels == &Lobby_Pages::UI_INVEN_9_BOOK) {
       // The two sub-rows of the book tabs: slot types 3 to 8, and 9 to 12.
       const bool first = UI_STATE_9_BOOK >= 3 && UI_STATE_9_BOOK <= 8;
       const bool second = UI_STATE_9_BOOK >= 9 && UI_STATE_9_BOOK <= 12;
@@ -188,14 +193,14 @@ void Lobby_Main::SetUI() {
   SetUI_Potion();
 }
 
-void Lobby_Main::SetUI_Stream() {
+void Lobby_Pages::SetUI_Stream() {
   if (UI_STATE_LOADING != 0 && UI_STATE_LOADING != 1) return;
   const bool busy = UI_STATE_LOADING == 1;
   if (auto* normal = UI_LOADING.At(0)) normal->SetActive(!busy);
   if (auto* overlay = UI_LOADING.At(1)) overlay->SetActive(busy);
 }
 
-void Lobby_Main::SetUI_Infor_Char() {
+void Lobby_Pages::SetUI_Infor_Char() {
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
   if (auto* l = Label_Char_Name.Get()) l->SetText("Hero");
@@ -214,7 +219,7 @@ void Lobby_Main::SetUI_Infor_Char() {
 
 // ---- Navigation ----
 
-void Lobby_Main::SelectBot(std::int32_t numb_) {
+void Lobby_Pages::SelectBot(std::int32_t numb_) {
   // A second tap on the open page's button closes it.
   if (numb_ == UI_STATE && UI_STATE_ALL == static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen))
     CloseUI();
@@ -222,7 +227,7 @@ void Lobby_Main::SelectBot(std::int32_t numb_) {
     SelectBot_BTN(numb_);
 }
 
-void Lobby_Main::SelectBot_BTN(std::int32_t numb_) {
+void Lobby_Pages::SelectBot_BTN(std::int32_t numb_) {
   if (Locked()) return;
   OpenUI();
   UI_STATE = numb_;
@@ -230,20 +235,20 @@ void Lobby_Main::SelectBot_BTN(std::int32_t numb_) {
   SetUI();
 }
 
-void Lobby_Main::OpenUI() {
+void Lobby_Pages::OpenUI() {
   if (Locked()) return;
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::CloseUI() {
+void Lobby_Pages::CloseUI() {
   if (Locked()) return;
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
   SetUI();
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::toselect_type_0(std::int32_t numb_) {
+void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
   UI_STATE_0_TYPE_SELECTED = numb_;
   UI_STATE_0 = numb_;
   SetUI();
@@ -259,74 +264,74 @@ void Lobby_Main::toselect_type_0(std::int32_t numb_) {
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::toselect_type_0_wp(std::int32_t numb) {
+void Lobby_Pages::toselect_type_0_wp(std::int32_t numb) {
   Weapon_Primary = numb;
   Selected_Weapon = numb != 0 ? 1 : 0;
   toselect_type_0(1);
 }
 
-void Lobby_Main::tochange_equipment() {
+void Lobby_Pages::tochange_equipment() {
   UI_STATE_0 = UI_STATE_0_TYPE_SELECTED;
   SetUI();
 }
 
-void Lobby_Main::select_tap_top_equipment(std::int32_t numb_) {
+void Lobby_Pages::select_tap_top_equipment(std::int32_t numb_) {
   if (Locked()) return;
   UI_STATE_0 = numb_;
   SetUI();
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::totap_type_0(std::int32_t numb_) {
+void Lobby_Pages::totap_type_0(std::int32_t numb_) {
   UI_STATE_0_TYPE = numb_;
   SetUI();
   EffectManager_Click::Click();
 }
 
 // The carousel's arrows are hidden at its ends; a step past an end is ignored all the same.
-void Lobby_Main::toright_type_0() {
+void Lobby_Pages::toright_type_0() {
   if (UI_STATE_0_TYPE + 1 >= UI_INVENS_0_TYPE.Length()) return;
   UI_STATE_0_TYPE++;
   SetUI();
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::toleft_type_0() {
+void Lobby_Pages::toleft_type_0() {
   if (UI_STATE_0_TYPE <= 0) return;
   UI_STATE_0_TYPE--;
   SetUI();
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::toright_stat_infor() {
+void Lobby_Pages::toright_stat_infor() {
   if (UI_STATE_STAT_INFOR >= UI_INVENS_STAT_INFOR.Length() - 1) return;
   UI_STATE_STAT_INFOR++;
   SetUI();
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::toleft_stat_infor() {
+void Lobby_Pages::toleft_stat_infor() {
   if (UI_STATE_STAT_INFOR <= 0) return;
   UI_STATE_STAT_INFOR--;
   SetUI();
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::toselect_potion_tap_open() {
+void Lobby_Pages::toselect_potion_tap_open() {
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
   UI_STATE_3_POTION = 3;
   SetUI();
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::toselect_skin_tap_open() {
+void Lobby_Pages::toselect_skin_tap_open() {
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
   UI_STATE_1_HERO = 1;
   SetUI();
   EffectManager_Click::Click();
 }
 
-void Lobby_Main::Open_Potion_Craft() {
+void Lobby_Pages::Open_Potion_Craft() {
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Potions);
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
   SetUI();
@@ -334,7 +339,7 @@ void Lobby_Main::Open_Potion_Craft() {
 
 // ---- Tab selectors ----
 
-void Lobby_Main::Select_Tap(std::int32_t Lobby_Main::*state, std::int32_t numb_) {
+void Lobby_Pages::Select_Tap(std::int32_t Lobby_Pages::*state, std::int32_t numb_) {
   if (Locked()) return;
   this->*state = numb_;
   SetUI();
@@ -342,7 +347,7 @@ void Lobby_Main::Select_Tap(std::int32_t Lobby_Main::*state, std::int32_t numb_)
 }
 
 #define LOBBY_SELECTOR(name, field) \
-  void Lobby_Main::name(std::int32_t numb_) { Select_Tap(&Lobby_Main::field, numb_); }
+  void Lobby_Pages::name(std::int32_t numb_) { Select_Tap(&Lobby_Pages::field, numb_); }
 
 LOBBY_SELECTOR(select_skin_tap, UI_STATE_1_1_HERO_TAP)
 LOBBY_SELECTOR(select_tap_1_3, UI_STATE_1_3)
@@ -386,16 +391,16 @@ LOBBY_SELECTOR(select_tap_14_3, UI_STATE_14_3)
 #undef LOBBY_SELECTOR
 
 // The hero page's tabs; opening the skins (tab 1) clears the new-skin flags behind its badge.
-void Lobby_Main::select_tap_1(std::int32_t numb_) {
+void Lobby_Pages::select_tap_1(std::int32_t numb_) {
   if (Locked()) return;
-  Select_Tap(&Lobby_Main::UI_STATE_1_HERO, numb_);
+  Select_Tap(&Lobby_Pages::UI_STATE_1_HERO, numb_);
   if (numb_ != 1) return;
   RulesRecord::Get().Red_On_Skins.Fill(false);
   LobbyScreens::Check_Red_Icon();
 }
 
 // The merge tabs empty the merge slots between the redraw and the click.
-void Lobby_Main::select_tap_1_2(std::int32_t numb_) {
+void Lobby_Pages::select_tap_1_2(std::int32_t numb_) {
   if (Locked()) return;
   UI_STATE_1_2_MERGE = numb_;
   SetUI();
@@ -404,7 +409,7 @@ void Lobby_Main::select_tap_1_2(std::int32_t numb_) {
 }
 
 // The shop's first tab starts on its first sub-tab.
-void Lobby_Main::select_tap_4(std::int32_t numb_) {
+void Lobby_Pages::select_tap_4(std::int32_t numb_) {
   if (Locked()) return;
   UI_STATE_4_SHOP = numb_;
   if (numb_ == 0) UI_STATE_4_1 = 0;
@@ -415,47 +420,47 @@ void Lobby_Main::select_tap_4(std::int32_t numb_) {
 // ---- Shortcuts ----
 
 // Opens the page (the overlay and the click only when unlocked), then writes the page fields.
-void Lobby_Main::Shortcut(std::int32_t page) {
+void Lobby_Pages::Shortcut(std::int32_t page) {
   OpenUI();
   UI_STATE = page;
 }
 
-void Lobby_Main::to_Shop_Iap() {
+void Lobby_Pages::to_Shop_Iap() {
   Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
   UI_STATE_4_SHOP = 0;
   UI_STATE_4_1 = 0;
   SetUI();
 }
 
-void Lobby_Main::to_gem_shop() {
+void Lobby_Pages::to_gem_shop() {
   Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
   UI_STATE_4_SHOP = 0;
   UI_STATE_4_1 = 2;
   SetUI();
 }
 
-void Lobby_Main::to_gold_shop() {
+void Lobby_Pages::to_gold_shop() {
   Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
   UI_STATE_4_SHOP = 0;
   UI_STATE_4_1 = 4;
   SetUI();
 }
 
-void Lobby_Main::to_item_shop_Equipment() {
+void Lobby_Pages::to_item_shop_Equipment() {
   Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
   UI_STATE_4_SHOP = 1;
   UI_STATE_4_2 = 1;
   SetUI();
 }
 
-void Lobby_Main::to_item_shop_Tb() {
+void Lobby_Pages::to_item_shop_Tb() {
   Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
   UI_STATE_4_SHOP = 1;
   UI_STATE_4_2 = 5;
   SetUI();
 }
 
-void Lobby_Main::toOpen_Inven(std::int32_t numb_) {
+void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
   OpenUI();
   if (numb_ == 40200) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Shop);
@@ -468,13 +473,13 @@ void Lobby_Main::toOpen_Inven(std::int32_t numb_) {
   SetUI();
 }
 
-void Lobby_Main::toopen_adv() {
+void Lobby_Pages::toopen_adv() {
   Shortcut(static_cast<std::int32_t>(Lobby_Page::Equipment));
   SetUI();
   toselect_type_0(19);
 }
 
-void Lobby_Main::toopen_tb() {
+void Lobby_Pages::toopen_tb() {
   Shortcut(static_cast<std::int32_t>(Lobby_Page::Equipment));
   SetUI();
   toselect_type_0(18);
@@ -482,37 +487,37 @@ void Lobby_Main::toopen_tb() {
 
 // ---- Covers ----
 
-void Lobby_Main::UI_TO_BLACK() {
+void Lobby_Pages::UI_TO_BLACK() {
   if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::Black);
   SetUI();
 }
 
-void Lobby_Main::to_Loading_Start() { UI_TO_BLACK(); }
+void Lobby_Pages::to_Loading_Start() { UI_TO_BLACK(); }
 
-void Lobby_Main::UI_TO_WHITE() {
+void Lobby_Pages::UI_TO_WHITE() {
   if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
   SetUI();
 }
 
-void Lobby_Main::to_Loading_End() { UI_TO_WHITE(); }
+void Lobby_Pages::to_Loading_End() { UI_TO_WHITE(); }
 
 // ---- Exits ----
 
 // Gold picked up in the last two seconds is stored before the lobby goes.
-void Lobby_Main::Load_Scene_Flushed(const char* scene) {
+void Lobby_Pages::Load_Scene_Flushed(const char* scene) {
   Flush_Deferred_Save();
   engine::Scenes::Load(scene);
 }
 
-void Lobby_Main::toworld() {
+void Lobby_Pages::toworld() {
   if (Locked()) return;
   EffectManager_Click::Click();
   Load_Scene_Flushed("8_Loading_tomap");
 }
 
-void Lobby_Main::toworld_with_type(std::int32_t numb_) {
+void Lobby_Pages::toworld_with_type(std::int32_t numb_) {
   if (Locked()) return;
   engine::Settings::SetInt("LOBBY_MODE_SELECT", numb_);
   EffectManager_Click::Click();
@@ -521,7 +526,7 @@ void Lobby_Main::toworld_with_type(std::int32_t numb_) {
 
 // ---- Entry checks ----
 
-void Lobby_Main::Check_Start_Open_Inven() {
+void Lobby_Pages::Check_Start_Open_Inven() {
   const std::int32_t asked = engine::Settings::GetInt("LOBBY_INVEN", 0);
   if (asked == 0) {
     Check_Review();
@@ -537,7 +542,7 @@ void Lobby_Main::Check_Start_Open_Inven() {
   engine::Settings::SetInt("LOBBY_INVEN", 0);
 }
 
-void Lobby_Main::Check_Review() {
+void Lobby_Pages::Check_Review() {
   const GameData& record = RulesRecord::Get();
   const Unlock_Lv_Manager& unlock = RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager");
   if (record.playerLevel < unlock.LV_REVIEW || record.Max_stageclear[0] < 10) return;
@@ -556,4 +561,83 @@ void Lobby_Main::Check_Review() {
   engine::Settings::SetInt("IAP_ADS", 0);
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Check_Review"))
     effects->SystemMessage_IAP_ADS_View();
+}
+
+const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Pages> rows = {
+      {"SetUI", &Lobby_Pages::SetUI},
+      {"SetUI_Infor_Char", &Lobby_Pages::SetUI_Infor_Char},
+      {"SelectBot", &Lobby_Pages::SelectBot},
+      {"SelectBot_BTN", &Lobby_Pages::SelectBot_BTN},
+      {"OpenUI", &Lobby_Pages::OpenUI},
+      {"CloseUI", &Lobby_Pages::CloseUI},
+      {"toselect_type_0", &Lobby_Pages::toselect_type_0},
+      {"toselect_type_0_wp", &Lobby_Pages::toselect_type_0_wp},
+      {"tochange_equipment", &Lobby_Pages::tochange_equipment},
+      {"select_tap_top_equipment", &Lobby_Pages::select_tap_top_equipment},
+      {"totap_type_0", &Lobby_Pages::totap_type_0},
+      {"toright_type_0", &Lobby_Pages::toright_type_0},
+      {"toleft_type_0", &Lobby_Pages::toleft_type_0},
+      {"toright_stat_infor", &Lobby_Pages::toright_stat_infor},
+      {"toleft_stat_infor", &Lobby_Pages::toleft_stat_infor},
+      {"toselect_potion_tap_open", &Lobby_Pages::toselect_potion_tap_open},
+      {"toselect_skin_tap_open", &Lobby_Pages::toselect_skin_tap_open},
+      {"Open_Potion_Craft", &Lobby_Pages::Open_Potion_Craft},
+      {"select_tap_1", &Lobby_Pages::select_tap_1},
+      {"select_skin_tap", &Lobby_Pages::select_skin_tap},
+      {"select_tap_1_2", &Lobby_Pages::select_tap_1_2},
+      {"select_tap_1_3", &Lobby_Pages::select_tap_1_3},
+      {"select_tap_1_4", &Lobby_Pages::select_tap_1_4},
+      {"select_tap_2", &Lobby_Pages::select_tap_2},
+      {"select_tap_2_1", &Lobby_Pages::select_tap_2_1},
+      {"select_tap_2_2", &Lobby_Pages::select_tap_2_2},
+      {"select_tap_3", &Lobby_Pages::select_tap_3},
+      {"select_tap_3_1_craft", &Lobby_Pages::select_tap_3_1_craft},
+      {"select_tap_3_2_craft", &Lobby_Pages::select_tap_3_2_craft},
+      {"select_tap_3_3", &Lobby_Pages::select_tap_3_3},
+      {"select_tap_4", &Lobby_Pages::select_tap_4},
+      {"select_tap_4_1", &Lobby_Pages::select_tap_4_1},
+      {"select_tap_4_2", &Lobby_Pages::select_tap_4_2},
+      {"select_tap_4_3", &Lobby_Pages::select_tap_4_3},
+      {"select_tap_4_4", &Lobby_Pages::select_tap_4_4},
+      {"select_tap_5_1", &Lobby_Pages::select_tap_5_1},
+      {"select_tap_5", &Lobby_Pages::select_tap_5},
+      {"select_tap_6", &Lobby_Pages::select_tap_6},
+      {"select_tap_7", &Lobby_Pages::select_tap_7},
+      {"select_tap_8", &Lobby_Pages::select_tap_8},
+      {"select_tap_8_1", &Lobby_Pages::select_tap_8_1},
+      {"select_tap_9", &Lobby_Pages::select_tap_9},
+      {"select_tap_9_13", &Lobby_Pages::select_tap_9_13},
+      {"select_tap_10", &Lobby_Pages::select_tap_10},
+      {"select_tap_10_1", &Lobby_Pages::select_tap_10_1},
+      {"select_tap_11", &Lobby_Pages::select_tap_11},
+      {"select_tap_13", &Lobby_Pages::select_tap_13},
+      {"select_tap_13_2_moncl", &Lobby_Pages::select_tap_13_2_moncl},
+      {"select_tap_13_3_eqcl", &Lobby_Pages::select_tap_13_3_eqcl},
+      {"select_tap_13_4_eqc2", &Lobby_Pages::select_tap_13_4_eqc2},
+      {"select_tap_13_5_matcl", &Lobby_Pages::select_tap_13_5_matcl},
+      {"select_tap_13_skincl", &Lobby_Pages::select_tap_13_skincl},
+      {"select_tap_13_6", &Lobby_Pages::select_tap_13_6},
+      {"select_tap_13_7", &Lobby_Pages::select_tap_13_7},
+      {"select_tap_13_8", &Lobby_Pages::select_tap_13_8},
+      {"select_tap_14", &Lobby_Pages::select_tap_14},
+      {"select_tap_14_1", &Lobby_Pages::select_tap_14_1},
+      {"select_tap_14_2", &Lobby_Pages::select_tap_14_2},
+      {"select_tap_14_3", &Lobby_Pages::select_tap_14_3},
+      {"to_Shop_Iap", &Lobby_Pages::to_Shop_Iap},
+      {"to_gem_shop", &Lobby_Pages::to_gem_shop},
+      {"to_gold_shop", &Lobby_Pages::to_gold_shop},
+      {"to_item_shop_Equipment", &Lobby_Pages::to_item_shop_Equipment},
+      {"to_item_shop_Tb", &Lobby_Pages::to_item_shop_Tb},
+      {"toOpen_Inven", &Lobby_Pages::toOpen_Inven},
+      {"toopen_adv", &Lobby_Pages::toopen_adv},
+      {"toopen_tb", &Lobby_Pages::toopen_tb},
+      {"UI_TO_BLACK", &Lobby_Pages::UI_TO_BLACK},
+      {"UI_TO_WHITE", &Lobby_Pages::UI_TO_WHITE},
+      {"to_Loading_Start", &Lobby_Pages::to_Loading_Start},
+      {"to_Loading_End", &Lobby_Pages::to_Loading_End},
+      {"toworld", &Lobby_Pages::toworld},
+      {"toworld_with_type", &Lobby_Pages::toworld_with_type},
+  };
+  return rows;
 }

@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/Lobby_Main.h"
+#include "progression/Lobby_Skills.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/SkillOrbs.h"
@@ -59,7 +59,7 @@ std::string Value_Line(const RefSkill& row, std::int32_t lv) {
 
 // ---- The skill page ----
 
-void Lobby_Main::SetUI_Skill() {
+void Lobby_Skills::SetUI_Skill() {
   const DataBaseScript& db = Rules();
   GameData& record = Record();
   for (std::int32_t t = 0; t < 5; t++) {
@@ -122,7 +122,7 @@ void Lobby_Main::SetUI_Skill() {
   SetUI_OnOff_Inven_Weapon_Shield();
 }
 
-void Lobby_Main::toselect_skill_tap(std::int32_t tap) {
+void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
   if (!State_Manager::Input_Open()) return;
   UI_STATE_2_SKILL_TAP = tap;
   Selected_Skill = tap + 1;
@@ -133,7 +133,7 @@ void Lobby_Main::toselect_skill_tap(std::int32_t tap) {
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
 }
 
-void Lobby_Main::toselect_skill(std::int32_t index) {
+void Lobby_Skills::toselect_skill(std::int32_t index) {
   Selected_Skill = index;
   SetUI_Skill();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
@@ -142,7 +142,7 @@ void Lobby_Main::toselect_skill(std::int32_t index) {
 namespace {
 
 // One orb of skill k: paid from the wallet at the skill's rarity, then owned and one level more.
-void Buy_Skill_Orb(Lobby_Main& lobby, std::int32_t k, std::int32_t orb) {
+void Buy_Skill_Orb(Lobby_Skills& lobby, std::int32_t k, std::int32_t orb) {
   GameData& record = Record();
   const DataBaseScript& db = Rules();
   // Both looked up before anything is paid: a skill number outside the record pays nothing.
@@ -166,13 +166,13 @@ void Buy_Skill_Orb(Lobby_Main& lobby, std::int32_t k, std::int32_t orb) {
 
 }  // namespace
 
-void Lobby_Main::upgrade_skill_orbs_1(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 1); }
-void Lobby_Main::upgrade_skill_orbs_2(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 2); }
-void Lobby_Main::upgrade_skill_orbs_3(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 3); }
-void Lobby_Main::upgrade_skill_orbs_4(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 4); }
-void Lobby_Main::upgrade_skill_orbs_5(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 5); }
+void Lobby_Skills::upgrade_skill_orbs_1(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 1); }
+void Lobby_Skills::upgrade_skill_orbs_2(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 2); }
+void Lobby_Skills::upgrade_skill_orbs_3(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 3); }
+void Lobby_Skills::upgrade_skill_orbs_4(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 4); }
+void Lobby_Skills::upgrade_skill_orbs_5(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 5); }
 
-void Lobby_Main::Skill_Popup_Text(std::int32_t skill_index) {
+void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
   std::string text;
   if (skill_index >= 1 && skill_index <= 5) {
     const std::int32_t word = skill_index <= 2 ? 15 : skill_index == 3 ? 525 : 143;
@@ -182,7 +182,7 @@ void Lobby_Main::Skill_Popup_Text(std::int32_t skill_index) {
     fx->SystemMessage(text, 1);
 }
 
-void Lobby_Main::toadvance_skill() {
+void Lobby_Skills::toadvance_skill() {
   GameData& record = Record();
   const DataBaseScript& db = Rules();
   const std::int32_t k = Selected_Skill;
@@ -212,14 +212,14 @@ void Lobby_Main::toadvance_skill() {
 namespace {
 
 // The end of every passive purchase: save with the power popup, redraw both lists.
-void After_Passive(Lobby_Main& lobby) {
+void After_Passive(Lobby_Skills& lobby) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   if (Lobby_2_Skill_Manager* skills = lobby.Script_2_Skill_Manager.Get()) skills->SetUI_Passive_Skill();
 }
 
 }  // namespace
 
-void Lobby_Main::tobuy_p_skill(std::int32_t index) {
+void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   const DataBaseScript& db = Rules();
   bool& owned = Record().Skill_Passive[index];
   const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(index);
@@ -232,7 +232,7 @@ void Lobby_Main::tobuy_p_skill(std::int32_t index) {
     ef->Make_HUD_FX_Buy_Passive_Skill(index);
 }
 
-void Lobby_Main::toupgrade_p_skill(std::int32_t index) {
+void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
   const DataBaseScript& db = Rules();
   std::int32_t& level = Record().Skill_Lv_Passive[index];
   const UpgradeNeed need = db.Get_Upgrade_Passive_Skill_Need_Material(index, level);
@@ -245,7 +245,7 @@ void Lobby_Main::toupgrade_p_skill(std::int32_t index) {
     ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
 }
 
-void Lobby_Main::tobuy_p_skill2(std::int32_t index) {
+void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
   const DataBaseScript& db = Rules();
   bool& owned = Record().Skill_Passive_2[index];
   const PassiveSkill2Data data = db.Get_Passive_Skill2_Default_Data(index);
@@ -256,4 +256,21 @@ void Lobby_Main::tobuy_p_skill2(std::int32_t index) {
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->Make_HUD_FX_Buy_Passive_Skill2(index);
+}
+
+const engine::MethodTable::PartRows<Lobby_Skills>& Lobby_Skills::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Skills> rows = {
+      {"toselect_skill", &Lobby_Skills::toselect_skill},
+      {"toselect_skill_tap", &Lobby_Skills::toselect_skill_tap},
+      {"toadvance_skill", &Lobby_Skills::toadvance_skill},
+      {"upgrade_skill_orbs_1", &Lobby_Skills::upgrade_skill_orbs_1},
+      {"upgrade_skill_orbs_2", &Lobby_Skills::upgrade_skill_orbs_2},
+      {"upgrade_skill_orbs_3", &Lobby_Skills::upgrade_skill_orbs_3},
+      {"upgrade_skill_orbs_4", &Lobby_Skills::upgrade_skill_orbs_4},
+      {"upgrade_skill_orbs_5", &Lobby_Skills::upgrade_skill_orbs_5},
+      {"tobuy_p_skill", &Lobby_Skills::tobuy_p_skill},
+      {"toupgrade_p_skill", &Lobby_Skills::toupgrade_p_skill},
+      {"tobuy_p_skill2", &Lobby_Skills::tobuy_p_skill2},
+  };
+  return rows;
 }

@@ -19,7 +19,7 @@
 #include "equipment/EquipmentUpHooks.h"
 #include "equipment/CraftCells.h"
 #include "equipment/PanelKit.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/Lobby_Craft.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
@@ -59,7 +59,7 @@ void Effect_On(engine::Sprite* icon) {
 
 // Tests the two materials and the gold of a recipe taken count times, in that order, and pays
 // them; false (nothing paid, nothing shown) at the first that is short.
-bool Pay_Recipe(Lobby_Main& m, const EquipmentRecipe& recipe, std::int32_t count) {
+bool Pay_Recipe(Lobby_Craft& m, const EquipmentRecipe& recipe, std::int32_t count) {
   const std::int32_t m1 = recipe[1] * count, m2 = recipe[3] * count;
   const double gold = static_cast<double>(recipe[4]) * count;
   if (m.Now_Material(recipe[0]) < m1) return false;
@@ -73,7 +73,7 @@ bool Pay_Recipe(Lobby_Main& m, const EquipmentRecipe& recipe, std::int32_t count
 
 // ---- Weapons and shields ----
 
-void Craft_List(Lobby_Main& m, bool shield, std::int32_t rare, std::int32_t count) {
+void Craft_List(Lobby_Craft& m, bool shield, std::int32_t rare, std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
   const DataBaseScript& rules = Rules();
@@ -125,16 +125,16 @@ void Craft_List(Lobby_Main& m, bool shield, std::int32_t rare, std::int32_t coun
 
 }  // namespace
 
-void Lobby_Main::tocraft_wp(std::int32_t wp_rare_) { Craft_List(*this, false, wp_rare_, 1); }
-void Lobby_Main::tocraft_wp_11x(std::int32_t wp_rare_) { Craft_List(*this, false, wp_rare_, 11); }
-void Lobby_Main::tocraft_sd(std::int32_t wp_rare_) { Craft_List(*this, true, wp_rare_, 1); }
-void Lobby_Main::tocraft_sd_11x(std::int32_t wp_rare_) { Craft_List(*this, true, wp_rare_, 11); }
+void Lobby_Craft::tocraft_wp(std::int32_t wp_rare_) { Craft_List(*this, false, wp_rare_, 1); }
+void Lobby_Craft::tocraft_wp_11x(std::int32_t wp_rare_) { Craft_List(*this, false, wp_rare_, 11); }
+void Lobby_Craft::tocraft_sd(std::int32_t wp_rare_) { Craft_List(*this, true, wp_rare_, 1); }
+void Lobby_Craft::tocraft_sd_11x(std::int32_t wp_rare_) { Craft_List(*this, true, wp_rare_, 11); }
 
 // ---- Kinds made by the draw ----
 
 namespace {
 
-void Craft_Drawn(Lobby_Main& m, std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std::int32_t count) {
+void Craft_Drawn(Lobby_Craft& m, std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
   if (!EquipmentUpHooks::Get_Eq_1 || !EquipmentUpHooks::Get_eq_11x) {
@@ -155,16 +155,16 @@ void Craft_Drawn(Lobby_Main& m, std::int32_t eq_type, std::int32_t kind, std::in
 // The recipe of the armour pieces is the one of slot type 3; pets and rings have their own.
 }  // namespace
 
-void Lobby_Main::tocraft_eq(std::int32_t eq_rare_) { Craft_Drawn(*this, 3, 1, eq_rare_, 1); }
-void Lobby_Main::tocraft_eq_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 3, 1, eq_rare_, 11); }
-void Lobby_Main::tocraft_pet(std::int32_t eq_rare_) { Craft_Drawn(*this, 15, 3, eq_rare_, 1); }
-void Lobby_Main::tocraft_pet_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 15, 3, eq_rare_, 11); }
-void Lobby_Main::tocraft_ring(std::int32_t eq_rare_) { Craft_Drawn(*this, 11, 2, eq_rare_, 1); }
-void Lobby_Main::tocraft_ring_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 11, 2, eq_rare_, 11); }
-void Lobby_Main::tocraft_all_eq(std::int32_t eq_type_, std::int32_t eq_rare_) {
+void Lobby_Craft::tocraft_eq(std::int32_t eq_rare_) { Craft_Drawn(*this, 3, 1, eq_rare_, 1); }
+void Lobby_Craft::tocraft_eq_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 3, 1, eq_rare_, 11); }
+void Lobby_Craft::tocraft_pet(std::int32_t eq_rare_) { Craft_Drawn(*this, 15, 3, eq_rare_, 1); }
+void Lobby_Craft::tocraft_pet_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 15, 3, eq_rare_, 11); }
+void Lobby_Craft::tocraft_ring(std::int32_t eq_rare_) { Craft_Drawn(*this, 11, 2, eq_rare_, 1); }
+void Lobby_Craft::tocraft_ring_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 11, 2, eq_rare_, 11); }
+void Lobby_Craft::tocraft_all_eq(std::int32_t eq_type_, std::int32_t eq_rare_) {
   Craft_Drawn(*this, eq_type_, eq_type_, eq_rare_, 1);
 }
-void Lobby_Main::tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_) {
+void Lobby_Craft::tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_) {
   Craft_Drawn(*this, eq_type_, eq_type_, eq_rare_, 11);
 }
 
@@ -172,9 +172,9 @@ void Lobby_Main::tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_
 
 namespace {
 
-void Craft_Material(Lobby_Main& m, std::int32_t index_, std::int32_t factor) {
+void Craft_Material(Lobby_Craft& m, std::int32_t index_, std::int32_t factor) {
   if (index_ < 0 || index_ >= Rec().Material_Have.Length()) {
-    engine::Log::Error("Lobby_Main::tocraft_material: no material " + std::to_string(index_));
+    engine::Log::Error("Lobby_Craft::tocraft_material: no material " + std::to_string(index_));
     return;
   }
   const MaterialRecipe recipe = Rules().GetData_Craft_Material(index_);
@@ -195,10 +195,10 @@ void Craft_Material(Lobby_Main& m, std::int32_t index_, std::int32_t factor) {
 
 }  // namespace
 
-void Lobby_Main::tocraft_material(std::int32_t index_) { Craft_Material(*this, index_, 1); }
-void Lobby_Main::tocraft_material_10x(std::int32_t index_) { Craft_Material(*this, index_, 10); }
+void Lobby_Craft::tocraft_material(std::int32_t index_) { Craft_Material(*this, index_, 1); }
+void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(*this, index_, 10); }
 
-void Lobby_Main::tocraft_card(std::int32_t numb_) {
+void Lobby_Craft::tocraft_card(std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
   const CardRecipe recipe = Rules().GetData_Craft_Card_By_Type(numb_);
   if (Now_Box(recipe[0]) < recipe[1]) return;
@@ -209,4 +209,25 @@ void Lobby_Main::tocraft_card(std::int32_t numb_) {
   Sound(&EffectManager_Click::AudioPlay_Buy);
   if (Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance)
     if (Btn_Card_Craft* cell = manager->Card_Cell(numb_)) Effect_On(cell->Sprite_End_Mat.Get());
+}
+
+const engine::MethodTable::PartRows<Lobby_Craft>& Lobby_Craft::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Craft> rows = {
+      {"tocraft_material", &Lobby_Craft::tocraft_material},
+      {"tocraft_material_10x", &Lobby_Craft::tocraft_material_10x},
+      {"tocraft_card", &Lobby_Craft::tocraft_card},
+      {"tocraft_wp", &Lobby_Craft::tocraft_wp},
+      {"tocraft_wp_11x", &Lobby_Craft::tocraft_wp_11x},
+      {"tocraft_sd", &Lobby_Craft::tocraft_sd},
+      {"tocraft_sd_11x", &Lobby_Craft::tocraft_sd_11x},
+      {"tocraft_eq", &Lobby_Craft::tocraft_eq},
+      {"tocraft_eq_11x", &Lobby_Craft::tocraft_eq_11x},
+      {"tocraft_pet", &Lobby_Craft::tocraft_pet},
+      {"tocraft_pet_11x", &Lobby_Craft::tocraft_pet_11x},
+      {"tocraft_ring", &Lobby_Craft::tocraft_ring},
+      {"tocraft_ring_11x", &Lobby_Craft::tocraft_ring_11x},
+      {"tocraft_all_eq", &Lobby_Craft::tocraft_all_eq},
+      {"tocraft_eq_all_11x", &Lobby_Craft::tocraft_eq_all_11x},
+  };
+  return rows;
 }

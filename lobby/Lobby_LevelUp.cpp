@@ -12,13 +12,14 @@
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "core/Usage_Analy.h"
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Enemy.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
@@ -33,7 +34,7 @@ namespace {}  // namespace
 // The experience check of the lobby's entry: a hero whose saved experience reached the need of
 // his level levels up once; at the top level the experience is dropped; otherwise the entry
 // goes on to the page the battle asked for.
-void Lobby_Main::Check_Exp() {
+void Lobby_LevelUp::Check_Exp() {
   GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
   const double need = rules.Need_Exp(record.playerLevel);
@@ -53,11 +54,11 @@ void Lobby_Main::Check_Exp() {
 
 // A feature gift of materials: the count rises to the gift, never falls to it, so a player who
 // already holds more keeps what he has.
-void Lobby_Main::Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_) {
+void Lobby_LevelUp::Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_) {
   if (Now_Material(index_mat_) < count_) Reset_Material(index_mat_, count_);
 }
 
-void Lobby_Main::Level_Up() {
+void Lobby_LevelUp::Level_Up() {
   GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
   const Unlock_Lv_Manager& unlock = Unlock();
@@ -96,12 +97,12 @@ void Lobby_Main::Level_Up() {
   SetUI_Potion();
   SAVE_DATA(false);
   SetUI_Infor_Char();
-  StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
+  Lobby_Component().StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
   Social_LVUP(level);
   if (Usage_Analy* usage = Usage_Analy::instance) usage->Level_Up_Event(level);
 }
 
-void Lobby_Main::Social_LVUP(std::int32_t Now_Lv) {
+void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {
   SocialManager* social = SocialManager::instance;
   if (!social) return;
   social->RankEnd(3, Now_Lv);
@@ -109,7 +110,7 @@ void Lobby_Main::Social_LVUP(std::int32_t Now_Lv) {
 }
 
 // The input stays locked while the level-up effect plays, then the popup takes the lock over.
-engine::Routine Lobby_Main::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
+engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = false;
   co_await engine::Wait(1.25f);
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = true;
@@ -118,7 +119,7 @@ engine::Routine Lobby_Main::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();
 }
 
-void Lobby_Main::Get_Exp(std::int32_t Get_Exp_ins_) {
+void Lobby_LevelUp::Get_Exp(std::int32_t Get_Exp_ins_) {
   double& exp = RulesRecord::Get().playerExp;
   exp = amounts::Grow(exp, Get_Exp_ins_);
   SAVE_DATA(false);
@@ -128,7 +129,7 @@ void Lobby_Main::Get_Exp(std::int32_t Get_Exp_ins_) {
 
 // ---- The tutorial of a new level ----
 
-void Lobby_Main::Open_New_Lv(std::int32_t lv_) {
+void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
   const Unlock_Lv_Manager& u = Unlock();
   // In this order: the first feature opening at the new level has its tutorial.
   const std::int32_t levels[] = {
@@ -145,7 +146,7 @@ void Lobby_Main::Open_New_Lv(std::int32_t lv_) {
   }
 }
 
-void Lobby_Main::ViewTutorial_Set(std::int32_t numb_) {
+void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
   if (numb_ < 0 || numb_ > 22) return;
   auto page = [this](Lobby_Page p) {
     UI_STATE = static_cast<std::int32_t>(p);
@@ -212,11 +213,11 @@ void Lobby_Main::ViewTutorial_Set(std::int32_t numb_) {
   SetUI();
 }
 
-void Lobby_Main::Arrow_On_to_World() {
+void Lobby_LevelUp::Arrow_On_to_World() {
   if (engine::SceneObject* arrow = OB_ARROW_TO_WORLD.Get()) arrow->SetActive(true);
 }
 
-void Lobby_Main::toopen_soul() {
+void Lobby_LevelUp::toopen_soul() {
   OpenUI();
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Equipment);
   SetUI();
@@ -225,26 +226,26 @@ void Lobby_Main::toopen_soul() {
 
 // ---- Developer buttons (bound in no shipped scene) ----
 
-void Lobby_Main::totest_exp() { Get_Exp(5000); }
+void Lobby_LevelUp::totest_exp() { Get_Exp(5000); }
 
-void Lobby_Main::totest_lvup() {
+void Lobby_LevelUp::totest_lvup() {
   RulesRecord::Get().Max_stageclear[0] = 100;
   Level_Up();
 }
 
-void Lobby_Main::totest_getgem() {
+void Lobby_LevelUp::totest_getgem() {
   Plus_Gem(1000);
   SAVE_DATA(false);
 }
 
-void Lobby_Main::totest_getbox() {
+void Lobby_LevelUp::totest_getbox() {
   for (std::int32_t i = 0; i < 10; i++) Plus_Box(i, 10);
   Plus_Mileage(100000);
   SetUI_Material();
   SAVE_DATA(false);
 }
 
-void Lobby_Main::totest_get_helmet() {
+void Lobby_LevelUp::totest_get_helmet() {
   GameData& r = RulesRecord::Get();
   for (std::int32_t i = 1; i <= 49; i++) {
     for (auto* owned :
@@ -264,25 +265,46 @@ void Lobby_Main::totest_get_helmet() {
   SAVE_DATA(false);
 }
 
-void Lobby_Main::totest_getgold() {
+void Lobby_LevelUp::totest_getgold() {
   Plus_Gold(100000000);
   SetUI_Material();
   SAVE_DATA(false);
 }
 
-void Lobby_Main::totest_getmaterial() {
+void Lobby_LevelUp::totest_getmaterial() {
   for (std::int32_t i = 0; i < 100; i++) Plus_Material(i, 1000);
   Plus_Ruby(1000);
   SetUI_Material();
   SAVE_DATA(false);
 }
 
-void Lobby_Main::totest_skin() {
+void Lobby_LevelUp::totest_skin() {
   GameData& r = RulesRecord::Get();
   for (std::int32_t i = 0; i <= 66; i++) r.Skin_Bool[i] = true;
   SAVE_DATA(true);
 }
 
-void Lobby_Main::totest_reset_all_data() {
+void Lobby_LevelUp::totest_reset_all_data() {
   if (DataManager* data = DataManager::Instance()) data->DeleteAllData_Debug();
+}
+
+const engine::MethodTable::PartRows<Lobby_LevelUp>& Lobby_LevelUp::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_LevelUp> rows = {
+      {"Wait_LVUP_Popup", &Lobby_LevelUp::Wait_LVUP_Popup},
+      {"Get_Exp", &Lobby_LevelUp::Get_Exp},
+      {"totest_exp", &Lobby_LevelUp::totest_exp},
+      {"totest_lvup", &Lobby_LevelUp::totest_lvup},
+      {"totest_getgem", &Lobby_LevelUp::totest_getgem},
+      {"totest_getbox", &Lobby_LevelUp::totest_getbox},
+      {"totest_get_helmet", &Lobby_LevelUp::totest_get_helmet},
+      {"totest_getgold", &Lobby_LevelUp::totest_getgold},
+      {"totest_getmaterial", &Lobby_LevelUp::totest_getmaterial},
+      {"totest_skin", &Lobby_LevelUp::totest_skin},
+      {"totest_reset_all_data", &Lobby_LevelUp::totest_reset_all_data},
+      {"Open_New_Lv", &Lobby_LevelUp::Open_New_Lv},
+      {"ViewTutorial_Set", &Lobby_LevelUp::ViewTutorial_Set},
+      {"Arrow_On_to_World", &Lobby_LevelUp::Arrow_On_to_World},
+      {"toopen_soul", &Lobby_LevelUp::toopen_soul},
+  };
+  return rows;
 }

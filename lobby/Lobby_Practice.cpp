@@ -7,6 +7,7 @@
 #include "battle/IAttack.h"
 #include "battle/ItemManager.h"
 #include "core/State_Manager.h"
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -16,7 +17,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
@@ -57,7 +58,7 @@ engine::Vector3 PositionOf(const engine::Handle<engine::SceneObject>& o) {
 
 }  // namespace
 
-void Lobby_Main::Set_Test_Data_Weapon() {
+void Lobby_Practice::Set_Test_Data_Weapon() {
   const GameData& record = RulesRecord::Get();
   Index_Weapon = record.Inven_Weapon_Index[0];
   const std::int32_t plus = record.Inven_Weapon_Plus[0];
@@ -78,7 +79,7 @@ void Lobby_Main::Set_Test_Data_Weapon() {
   DOUBLESHOT_PERSENT = rules.Get_Total_Double_Per(0);
 }
 
-void Lobby_Main::Set_Send_Normal_Check_Data() {
+void Lobby_Practice::Set_Send_Normal_Check_Data() {
   const DataBaseScript& rules = Rules();
   const std::int32_t min = rules.Get_Total_Damage_End(0, 0);
   const std::int32_t max = rules.Get_Total_Damage_End(1, 0);
@@ -91,7 +92,7 @@ void Lobby_Main::Set_Send_Normal_Check_Data() {
   if (Soul_Script* soul = Soul_Script::instance) soul->Set_Data_Soul(max);
 }
 
-void Lobby_Main::Stream_Attack() {
+void Lobby_Practice::Stream_Attack() {
   const State_Manager* state = State_Manager::instance;
   if (UI_STATE_ALL != 0 || !state || !state->UI_ACTIVE || engine::Settings::GetInt("LOBBY_ATTACK") != 1 ||
       !Wait_Auto_Attack || IsAttacking)
@@ -103,13 +104,13 @@ void Lobby_Main::Stream_Attack() {
   }
 }
 
-void Lobby_Main::toattack() {
+void Lobby_Practice::toattack() {
   if (!State_Manager::instance || !State_Manager::instance->UI_ACTIVE) return;
   if (engine::Animator* animator = Player_Ani.Get()) animator->SetTrigger("attack");
-  StartRoutine("WaitSlash");
+  Lobby_Component().StartRoutine("WaitSlash");
 }
 
-engine::Routine Lobby_Main::WaitSlash() {
+engine::Routine Lobby_Practice::WaitSlash() {
   IsAttacking = true;
   co_await engine::Wait(0.15f);
   toslash();
@@ -122,18 +123,19 @@ DamagePacket PacketOf(const std::vector<std::int32_t>& v) {
 }
 }  // namespace
 
-void Lobby_Main::toslash() {
+void Lobby_Practice::toslash() {
   const engine::Vector3 at = PositionOf(Player_Attack_Pos);
   if (ItemManager* items = ItemManager::instance) Make(Entry(items->SLASH_OB, index_slash, "SLASH_OB"), at);
   Set_Send_Normal_Check_Data();
   if (SEND_DAMAGE_INS[2] == 1 && ItemManager::instance) Make(ItemManager::instance->FX_SLASH_DUST, at);
   if (IAttack* area = Attack_Of(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
-  if (engine::Random::RangeFloat(0.0f, 100.0f) <= DOUBLESHOT_PERSENT) StartRoutine("WaitDouble");
+  if (engine::Random::RangeFloat(0.0f, 100.0f) <= DOUBLESHOT_PERSENT) Lobby_Component().StartRoutine("WaitDouble");
   const float passive = engine::Random::RangeFloat(0.0f, 100.0f);
-  if (INDEX_P_SKILL != 0 && passive <= static_cast<float>(PERSENT_P_SKILL)) StartRoutine("Wait_P_Skill");
+  if (INDEX_P_SKILL != 0 && passive <= static_cast<float>(PERSENT_P_SKILL))
+    Lobby_Component().StartRoutine("Wait_P_Skill");
 }
 
-engine::Routine Lobby_Main::WaitDouble() {
+engine::Routine Lobby_Practice::WaitDouble() {
   co_await engine::Wait(0.02f);
   if (ItemManager* items = ItemManager::instance)
     Make(Entry(items->SLASH_OB_DOUBLE, 0, "SLASH_OB_DOUBLE"), PositionOf(Player_Attack_Pos));
@@ -147,7 +149,7 @@ engine::Routine Lobby_Main::WaitDouble() {
   if (IAttack* area = Attack_Of(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
 }
 
-engine::Routine Lobby_Main::Wait_P_Skill() {
+engine::Routine Lobby_Practice::Wait_P_Skill() {
   Make(EF_Ping_Passive, PositionOf(Player_Skill_Ping_Pos));
   if (engine::Animator* animator = Player_Ani.Get()) animator->SetTrigger("skill");
   co_await engine::Wait(0.1f);
@@ -162,6 +164,22 @@ engine::Routine Lobby_Main::Wait_P_Skill() {
   }
 }
 
-void Lobby_Main::Set_Send_Passive_Skill_Check_Data() {
+void Lobby_Practice::Set_Send_Passive_Skill_Check_Data() {
   SEND_DAMAGE_INS = {engine::TruncToInt(DAM_P_SKILL * static_cast<float>(Rules().Get_Total_Damage_End(1, 0))), 100, 2};
+}
+
+engine::Routine Lobby_Practice::Wait_Start_AutoAttack() {
+  co_await engine::Wait(1.5f);
+  Wait_Auto_Attack = true;
+}
+
+const engine::MethodTable::PartRows<Lobby_Practice>& Lobby_Practice::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Practice> rows = {
+      {"Wait_Start_AutoAttack", &Lobby_Practice::Wait_Start_AutoAttack},
+      {"WaitSlash", &Lobby_Practice::WaitSlash},
+      {"WaitDouble", &Lobby_Practice::WaitDouble},
+      {"Wait_P_Skill", &Lobby_Practice::Wait_P_Skill},
+      {"toattack", &Lobby_Practice::toattack},
+  };
+  return rows;
 }

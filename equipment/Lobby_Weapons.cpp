@@ -22,8 +22,8 @@
 #include "equipment/PanelKit.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "lobby/UIEF_W_Script.h"
+#include "equipment/Lobby_Weapons.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -39,8 +39,8 @@ struct ListRow {
   std::int32_t type;        // eq_type 1 or 2
   std::int32_t firstSpare;  // the first entry that is not worn
   PackedList (*list)(GameData&);
-  std::int32_t Lobby_Main::*selected;
-  std::int32_t Lobby_Main::*selectedIndex;
+  std::int32_t& (*selected)(Lobby_Weapons&);
+  std::int32_t& (*selectedIndex)(Lobby_Weapons&);
   SaveArray<double> GameData::*souls;
   const char* name;
 };
@@ -48,15 +48,15 @@ struct ListRow {
 const ListRow kWeapons{1,
                        2,
                        &PackedList::Weapons,
-                       &Lobby_Main::Selected_Weapon,
-                       &Lobby_Main::Selected_Weapon_Index,
+                       [](Lobby_Weapons& w) -> std::int32_t& { return w.Selected_Weapon; },
+                       [](Lobby_Weapons& w) -> std::int32_t& { return w.Selected_Weapon_Index; },
                        &GameData::Wp_Break_Soul,
                        "weapon"};
 const ListRow kShields{2,
                        1,
                        &PackedList::Shields,
-                       &Lobby_Main::Selected_Shield,
-                       &Lobby_Main::Selected_Shield_Index,
+                       [](Lobby_Weapons& w) -> std::int32_t& { return w.Selected_Shield; },
+                       [](Lobby_Weapons& w) -> std::int32_t& { return w.Selected_Shield_Index; },
                        &GameData::Sd_Break_Soul,
                        "shield"};
 
@@ -81,14 +81,14 @@ std::int32_t Rarity(std::int32_t type, std::int32_t index) {
 }
 
 // The selected entry of a list, checked; -1 (logged) when it is outside the list.
-std::int32_t Entry(const Lobby_Main& lobby, const ListRow& row, const PackedList& list) {
-  const std::int32_t e = lobby.*row.selected;
+std::int32_t Entry(Lobby_Weapons& lobby, const ListRow& row, const PackedList& list) {
+  const std::int32_t e = row.selected(lobby);
   if (list.Has(e)) return e;
   engine::Log::Error(std::string("Lobby: selected ") + row.name + " entry " + N(e) + " is outside the list");
   return -1;
 }
 
-void Redraw(Lobby_Main& lobby, const ListRow& row) {
+void Redraw(Lobby_Weapons& lobby, const ListRow& row) {
   if (row.type == 1)
     lobby.SetUI_Weapon();
   else
@@ -105,7 +105,7 @@ void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
 }
 
 // The three materials one piece breaks into go to the wallet.
-BreakYield Pay_Yield(Lobby_Main& lobby, const ListRow& row, std::int32_t rare, std::int32_t plus) {
+BreakYield Pay_Yield(Lobby_Weapons& lobby, const ListRow& row, std::int32_t rare, std::int32_t plus) {
   const BreakYield y = DataBaseScript::instance->Get_Break_Items(row.type, rare, plus);
   lobby.Plus_Material(26, y[0]);
   lobby.Plus_Material(y[1], y[2]);
@@ -120,18 +120,18 @@ bool Signed_In() { return SocialManager::instance && SocialManager::instance->Is
 // ---- The shared actions ----
 
 struct WeaponListActions {
-  static void Select(Lobby_Main& lobby, const ListRow& row, std::int32_t e) {
+  static void Select(Lobby_Weapons& lobby, const ListRow& row, std::int32_t e) {
     PackedList list = row.list(RulesRecord::Get());
     // An empty entry has nothing to show or act on (its cell ignores clicks; other triggers
     // would still send it).
     if (list.Empty(e)) return;
-    lobby.*row.selected = e;
-    lobby.*row.selectedIndex = list.index[e];
+    row.selected(lobby) = e;
+    row.selectedIndex(lobby) = list.index[e];
     Redraw(lobby, row);
     lobby.toEffect_Select(row.type);
   }
 
-  static void Sell(Lobby_Main& lobby, const ListRow& row) {
+  static void Sell(Lobby_Weapons& lobby, const ListRow& row) {
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     const std::int32_t e = Entry(lobby, row, list);
@@ -149,12 +149,12 @@ struct WeaponListActions {
     if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(1);
     lobby.SAVE_DATA(false);
     // Selling the first spare weapon goes back to the main weapon, not the support one.
-    lobby.*row.selected = (row.type == 1 && e == 2) ? 0 : e - 1;
+    row.selected(lobby) = (row.type == 1 && e == 2) ? 0 : e - 1;
     Redraw(lobby, row);
     lobby.toEffect_Break(row.type);
   }
 
-  static void Break_All(Lobby_Main& lobby, const ListRow& row, std::int32_t under_rare) {
+  static void Break_All(Lobby_Weapons& lobby, const ListRow& row, std::int32_t under_rare) {
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     std::vector<std::int32_t> totals(100, 0);
@@ -180,14 +180,14 @@ struct WeaponListActions {
     if (count == 0) return;
     if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
     lobby.SAVE_DATA(false);
-    lobby.*row.selected = 0;
+    row.selected(lobby) = 0;
     Redraw(lobby, row);
     lobby.toEffect_Break(row.type);
     if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
       fx->Make_Popup_Materials(totals);
   }
 
-  static void Lock(Lobby_Main& lobby, const ListRow& row, bool on) {
+  static void Lock(Lobby_Weapons& lobby, const ListRow& row, bool on) {
     PackedList list = row.list(RulesRecord::Get());
     const std::int32_t e = Entry(lobby, row, list);
     if (e < 0) return;
@@ -200,7 +200,7 @@ struct WeaponListActions {
       Sound(&EffectManager_Click::AudioPlay_Click);
   }
 
-  static void Upgrade(Lobby_Main& lobby, const ListRow& row) {
+  static void Upgrade(Lobby_Weapons& lobby, const ListRow& row) {
     DataBaseScript* rules = DataBaseScript::instance;
     if (!rules) return;
     GameData& record = RulesRecord::Get();
@@ -233,7 +233,7 @@ struct WeaponListActions {
     const std::int32_t safe = weapon ? rules->Get_Safe_Plus_Sword() : rules->Get_Safe_Plus_Shield();
     if (p < safe) {
       list.plus[e] += 1;
-      LobbyScreens::MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
+      if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
     } else {
       lobby.UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;
@@ -258,7 +258,7 @@ struct WeaponListActions {
 
 // ---- Redraws ----
 
-void Lobby_Main::SetUI_Weapon() {
+void Lobby_Weapons::SetUI_Weapon() {
   const DataBaseScript* rules = DataBaseScript::instance;
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   if (!rules || !db) return;
@@ -342,7 +342,7 @@ void Lobby_Main::SetUI_Weapon() {
   SetUI_OnOff_Inven_Weapon_Shield();
 }
 
-void Lobby_Main::SetUI_Shield() {
+void Lobby_Weapons::SetUI_Shield() {
   const DataBaseScript* rules = DataBaseScript::instance;
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   if (!rules || !db) return;
@@ -429,17 +429,17 @@ void Lobby_Main::SetUI_Shield() {
   SetUI_OnOff_Inven_Weapon_Shield();
 }
 
-void Lobby_Main::SetUI_OnOff_Inven_Weapon_Shield() {
+void Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield() {
   if (INVEN_UI_EQ_1_WP::instance) INVEN_UI_EQ_1_WP::instance->SetUI_OnOff_Inven();
   if (INVEN_UI_EQ_2_SD::instance) INVEN_UI_EQ_2_SD::instance->SetUI_OnOff_Inven();
 }
 
 // ---- Actions ----
 
-void Lobby_Main::toselect_wp(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kWeapons, inven_numb_); }
-void Lobby_Main::toselect_sd(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kShields, inven_numb_); }
+void Lobby_Weapons::toselect_wp(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kWeapons, inven_numb_); }
+void Lobby_Weapons::toselect_sd(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kShields, inven_numb_); }
 
-void Lobby_Main::toequip_wp() {
+void Lobby_Weapons::toequip_wp() {
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Weapons(record);
   const std::int32_t e = Entry(*this, kWeapons, list);
@@ -462,7 +462,7 @@ void Lobby_Main::toequip_wp() {
   toEffect_Equip(1);
 }
 
-void Lobby_Main::toequip_sd() {
+void Lobby_Weapons::toequip_sd() {
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Shields(record);
   const std::int32_t e = Entry(*this, kShields, list);
@@ -475,17 +475,37 @@ void Lobby_Main::toequip_sd() {
   toEffect_Equip(2);
 }
 
-void Lobby_Main::tosell_wp() { WeaponListActions::Sell(*this, kWeapons); }
-void Lobby_Main::tosell_sd() { WeaponListActions::Sell(*this, kShields); }
-void Lobby_Main::tobreak_wp_all_rare(std::int32_t under_rare_) {
+void Lobby_Weapons::tosell_wp() { WeaponListActions::Sell(*this, kWeapons); }
+void Lobby_Weapons::tosell_sd() { WeaponListActions::Sell(*this, kShields); }
+void Lobby_Weapons::tobreak_wp_all_rare(std::int32_t under_rare_) {
   WeaponListActions::Break_All(*this, kWeapons, under_rare_);
 }
-void Lobby_Main::tobreak_sd_all_rare(std::int32_t under_rare_) {
+void Lobby_Weapons::tobreak_sd_all_rare(std::int32_t under_rare_) {
   WeaponListActions::Break_All(*this, kShields, under_rare_);
 }
-void Lobby_Main::tolock_wp() { WeaponListActions::Lock(*this, kWeapons, true); }
-void Lobby_Main::tounlock_wp() { WeaponListActions::Lock(*this, kWeapons, false); }
-void Lobby_Main::tolock_sd() { WeaponListActions::Lock(*this, kShields, true); }
-void Lobby_Main::tounlock_sd() { WeaponListActions::Lock(*this, kShields, false); }
-void Lobby_Main::toupgrade_wp() { WeaponListActions::Upgrade(*this, kWeapons); }
-void Lobby_Main::toupgrade_sd() { WeaponListActions::Upgrade(*this, kShields); }
+void Lobby_Weapons::tolock_wp() { WeaponListActions::Lock(*this, kWeapons, true); }
+void Lobby_Weapons::tounlock_wp() { WeaponListActions::Lock(*this, kWeapons, false); }
+void Lobby_Weapons::tolock_sd() { WeaponListActions::Lock(*this, kShields, true); }
+void Lobby_Weapons::tounlock_sd() { WeaponListActions::Lock(*this, kShields, false); }
+void Lobby_Weapons::toupgrade_wp() { WeaponListActions::Upgrade(*this, kWeapons); }
+void Lobby_Weapons::toupgrade_sd() { WeaponListActions::Upgrade(*this, kShields); }
+
+const engine::MethodTable::PartRows<Lobby_Weapons>& Lobby_Weapons::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Weapons> rows = {
+      {"toselect_wp", &Lobby_Weapons::toselect_wp},
+      {"toselect_sd", &Lobby_Weapons::toselect_sd},
+      {"toequip_wp", &Lobby_Weapons::toequip_wp},
+      {"toequip_sd", &Lobby_Weapons::toequip_sd},
+      {"tosell_wp", &Lobby_Weapons::tosell_wp},
+      {"tosell_sd", &Lobby_Weapons::tosell_sd},
+      {"tobreak_wp_all_rare", &Lobby_Weapons::tobreak_wp_all_rare},
+      {"tobreak_sd_all_rare", &Lobby_Weapons::tobreak_sd_all_rare},
+      {"tolock_wp", &Lobby_Weapons::tolock_wp},
+      {"tounlock_wp", &Lobby_Weapons::tounlock_wp},
+      {"tolock_sd", &Lobby_Weapons::tolock_sd},
+      {"tounlock_sd", &Lobby_Weapons::tounlock_sd},
+      {"toupgrade_wp", &Lobby_Weapons::toupgrade_wp},
+      {"toupgrade_sd", &Lobby_Weapons::toupgrade_sd},
+  };
+  return rows;
+}

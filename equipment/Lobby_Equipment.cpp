@@ -18,8 +18,9 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Main.h"
+#include "equipment/SlotPanels.h"
+#include "lobby/UIEF_W_Script.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -84,7 +85,7 @@ bool ValidItem(std::int32_t type, std::int32_t index) {
 }
 
 // The selected index of a slot type, checked; -1 when it is not a usable item.
-std::int32_t Selected(const Lobby_Main& lobby, std::int32_t type) {
+std::int32_t Selected(const Lobby_Equipment& lobby, std::int32_t type) {
   if (type < 0 || type >= static_cast<std::int32_t>(lobby.Selected_Eq_Index.size())) {
     engine::Log::Error("Lobby: no selection for eq_type " + std::to_string(type));
     return -1;
@@ -93,14 +94,15 @@ std::int32_t Selected(const Lobby_Main& lobby, std::int32_t type) {
   return ValidItem(type, index) ? index : -1;
 }
 
-void Send(Lobby_Main& lobby, const char* message, std::int32_t value) {
+void Send(Lobby_Equipment& lobby, const char* message, std::int32_t value) {
   if (engine::SceneObject* figure = lobby.Player_Items_Send.Get())
     figure->SendMessage(message, engine::Arg(value), engine::Receiver::Optional);
 }
 
 // One effect of the lobby at the equipment anchor, and one interface sound.
-void Effect(HookSlot<void(std::int32_t)>& effect, void (EffectManager_Click::*sound)(std::int32_t), std::int32_t type) {
-  effect(type);
+void Effect(void (UIEF_W_Script::*effect)(std::int32_t), void (EffectManager_Click::*sound)(std::int32_t),
+            std::int32_t type) {
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance) (fx->*effect)(type);
   if (EffectManager_Click* click = EffectManager_Click::instance) (click->*sound)(0);
 }
 
@@ -111,12 +113,12 @@ void Effect(HookSlot<void(std::int32_t)>& effect, void (EffectManager_Click::*so
 struct EquipmentActions {
   enum class Family { PerSlot, ByType };
 
-  static void Redraw(Lobby_Main& lobby, bool pages, std::int32_t type) {
+  static void Redraw(Lobby_Equipment& lobby, bool pages, std::int32_t type) {
     if (pages) lobby.SetUI();
     lobby.SetUI_Eq(type);
   }
 
-  static void Select(Lobby_Main& lobby, std::int32_t type, std::int32_t index, bool lock, bool pages) {
+  static void Select(Lobby_Equipment& lobby, std::int32_t type, std::int32_t index, bool lock, bool pages) {
     if (lock && !State_Manager::Input_Open()) return;
     if (!ValidItem(type, index)) return;
     lobby.Selected_Eq_Index[static_cast<std::size_t>(type)] = index;
@@ -124,7 +126,7 @@ struct EquipmentActions {
     lobby.toEffect_Select(type);
   }
 
-  static void Equip(Lobby_Main& lobby, std::int32_t type, bool on) {
+  static void Equip(Lobby_Equipment& lobby, std::int32_t type, bool on) {
     const SlotRow& row = Row(type);
     if (row.lockOnEquip && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
@@ -153,7 +155,7 @@ struct EquipmentActions {
     if (row.look == Look::SwordSoul) Send(lobby, "SetOB_Swordsoul", worn);
   }
 
-  static void EquipSlot(Lobby_Main& lobby, std::int32_t type, std::int32_t slot, bool on) {
+  static void EquipSlot(Lobby_Equipment& lobby, std::int32_t type, std::int32_t slot, bool on) {
     if (!State_Manager::Input_Open()) return;
     if (slot < 0 || slot > 4) {
       engine::Log::Error("Lobby: equipment slot " + std::to_string(slot) + " is out of range; nothing done");
@@ -174,7 +176,7 @@ struct EquipmentActions {
       lobby.toEffect_unEquip(type);
   }
 
-  static void Upgrade(Lobby_Main& lobby, std::int32_t type, Family family, bool pages) {
+  static void Upgrade(Lobby_Equipment& lobby, std::int32_t type, Family family, bool pages) {
     if (family == Family::ByType && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected(lobby, type);
@@ -191,7 +193,7 @@ struct EquipmentActions {
     lobby.toEffect_Upgrade(type);
   }
 
-  static void Break(Lobby_Main& lobby, std::int32_t type, Family family, bool all) {
+  static void Break(Lobby_Equipment& lobby, std::int32_t type, Family family, bool all) {
     if (family == Family::ByType && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected(lobby, type);
@@ -217,7 +219,7 @@ using Family = EquipmentActions::Family;
 
 // ---- Selection and panels ----
 
-void Lobby_Main::Start_Data_Equipment() {
+void Lobby_Equipment::Start_Data_Equipment() {
   DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   for (std::int32_t t = 3; t < 50; t++) {
     std::int32_t& entry = Selected_Eq_Index[static_cast<std::size_t>(t)];
@@ -226,40 +228,40 @@ void Lobby_Main::Start_Data_Equipment() {
   }
 }
 
-void Lobby_Main::SetUI_Eq(std::int32_t eq_type_) {
+void Lobby_Equipment::SetUI_Eq(std::int32_t eq_type_) {
   if (!HasPanel(eq_type_)) return;
-  LobbyScreens::SetUI_This_Eq[static_cast<std::size_t>(eq_type_)]();
+  SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(eq_type_)]();
 }
 
 // ---- Effect hooks ----
 
-void Lobby_Main::toEffect_Select(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_SELECT_EQUIPMENT, &EffectManager_Click::AudioPlay_Click, eq_type_);
+void Lobby_Equipment::toEffect_Select(std::int32_t eq_type_) {
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_SELECT_EQUIPMENT, &EffectManager_Click::AudioPlay_Click, eq_type_);
 }
-void Lobby_Main::toEffect_Equip(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_EQUIP_EQUIPMENT, &EffectManager_Click::AudioPlay_Equip, eq_type_);
+void Lobby_Equipment::toEffect_Equip(std::int32_t eq_type_) {
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_EQUIP_EQUIPMENT, &EffectManager_Click::AudioPlay_Equip, eq_type_);
 }
-void Lobby_Main::toEffect_unEquip(std::int32_t eq_type_) { toEffect_Equip(eq_type_); }
-void Lobby_Main::toEffect_Break(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_BREAK_EQUIPMENT, &EffectManager_Click::AudioPlay_Sell, eq_type_);
+void Lobby_Equipment::toEffect_unEquip(std::int32_t eq_type_) { toEffect_Equip(eq_type_); }
+void Lobby_Equipment::toEffect_Break(std::int32_t eq_type_) {
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_BREAK_EQUIPMENT, &EffectManager_Click::AudioPlay_Sell, eq_type_);
 }
-void Lobby_Main::toEffect_Lock(std::int32_t eq_type_) { toEffect_Select(eq_type_); }
-void Lobby_Main::toEffect_Buy(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_BUY_EQUIPMENT, &EffectManager_Click::AudioPlay_Buy, eq_type_);
+void Lobby_Equipment::toEffect_Lock(std::int32_t eq_type_) { toEffect_Select(eq_type_); }
+void Lobby_Equipment::toEffect_Buy(std::int32_t eq_type_) {
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_BUY_EQUIPMENT, &EffectManager_Click::AudioPlay_Buy, eq_type_);
 }
-void Lobby_Main::toEffect_Upgrade(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_UPGRADE_EQUIPMENT, &EffectManager_Click::AudioPlay_Upgrade, eq_type_);
+void Lobby_Equipment::toEffect_Upgrade(std::int32_t eq_type_) {
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_UPGRADE_EQUIPMENT, &EffectManager_Click::AudioPlay_Upgrade, eq_type_);
 }
 
 // ---- Hero look ----
 
-void Lobby_Main::Change_Skin() { Send(*this, "SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
-void Lobby_Main::Set_Soul_Ob() { Send(*this, "SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
+void Lobby_Equipment::Change_Skin() { Send(*this, "SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
+void Lobby_Equipment::Set_Soul_Ob() { Send(*this, "SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
 
 // ---- Per-slot handlers ----
 
 #define EQ_SELECT(type)                                                                            \
-  void Lobby_Main::toselect_##type(std::int32_t numb_) {                                           \
+  void Lobby_Equipment::toselect_##type(std::int32_t numb_) {                                      \
     EquipmentActions::Select(*this, type, numb_, Row(type).lockOnSelect, Row(type).pagesOnSelect); \
   }
 EQ_SELECT(3)
@@ -276,9 +278,9 @@ EQ_SELECT(17)
 EQ_SELECT(19)
 #undef EQ_SELECT
 
-#define EQ_EQUIP(name, type)                                                        \
-  void Lobby_Main::toequip_##name() { EquipmentActions::Equip(*this, type, true); } \
-  void Lobby_Main::tounequip_##name() { EquipmentActions::Equip(*this, type, false); }
+#define EQ_EQUIP(name, type)                                                             \
+  void Lobby_Equipment::toequip_##name() { EquipmentActions::Equip(*this, type, true); } \
+  void Lobby_Equipment::tounequip_##name() { EquipmentActions::Equip(*this, type, false); }
 EQ_EQUIP(3_helmet, 3)
 EQ_EQUIP(4_glove, 4)
 EQ_EQUIP(5, 5)
@@ -291,11 +293,11 @@ EQ_EQUIP(15, 15)
 EQ_EQUIP(16, 16)
 EQ_EQUIP(17, 17)
 #undef EQ_EQUIP
-void Lobby_Main::toequip_19() { EquipmentActions::Equip(*this, 19, true); }
+void Lobby_Equipment::toequip_19() { EquipmentActions::Equip(*this, 19, true); }
 
-#define EQ_BREAK(name, type)                                                                          \
-  void Lobby_Main::tobreak_##name() { EquipmentActions::Break(*this, type, Family::PerSlot, false); } \
-  void Lobby_Main::tobreak_##name##_all() { EquipmentActions::Break(*this, type, Family::PerSlot, true); }
+#define EQ_BREAK(name, type)                                                                               \
+  void Lobby_Equipment::tobreak_##name() { EquipmentActions::Break(*this, type, Family::PerSlot, false); } \
+  void Lobby_Equipment::tobreak_##name##_all() { EquipmentActions::Break(*this, type, Family::PerSlot, true); }
 EQ_BREAK(3_helmet, 3)
 EQ_BREAK(4_glove, 4)
 EQ_BREAK(5_armor, 5)
@@ -307,7 +309,7 @@ EQ_BREAK(15_pet, 15)
 #undef EQ_BREAK
 
 #define EQ_UPGRADE(type)                                                               \
-  void Lobby_Main::toupgrade_eq_##type() {                                             \
+  void Lobby_Equipment::toupgrade_eq_##type() {                                        \
     EquipmentActions::Upgrade(*this, type, Family::PerSlot, Row(type).pagesOnUpgrade); \
   }
 EQ_UPGRADE(3)
@@ -323,7 +325,7 @@ EQ_UPGRADE(15)
 
 // Buys the selected sword soul with what the wallet holds of its price (the record lags the
 // wallet between saves, so the wallet is what is tested and paid from).
-void Lobby_Main::tobuy_eq_17() {
+void Lobby_Equipment::tobuy_eq_17() {
   const std::int32_t index = Selected(*this, 17);
   if (index < 0) return;
   const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
@@ -343,21 +345,98 @@ void Lobby_Main::tobuy_eq_17() {
 
 // ---- Slot-type handlers ----
 
-void Lobby_Main::toselect_eq(std::int32_t eq_type_, std::int32_t eq_index_) {
+void Lobby_Equipment::toselect_eq(std::int32_t eq_type_, std::int32_t eq_index_) {
   EquipmentActions::Select(*this, eq_type_, eq_index_, false, false);
 }
-void Lobby_Main::toequip_eq(std::int32_t eq_type_) { EquipmentActions::EquipSlot(*this, eq_type_, 0, true); }
-void Lobby_Main::tounequip_eq(std::int32_t eq_type_) { EquipmentActions::EquipSlot(*this, eq_type_, 0, false); }
-void Lobby_Main::toequip_eq_slot(std::int32_t eq_type_, std::int32_t slot_) {
+void Lobby_Equipment::toequip_eq(std::int32_t eq_type_) { EquipmentActions::EquipSlot(*this, eq_type_, 0, true); }
+void Lobby_Equipment::tounequip_eq(std::int32_t eq_type_) { EquipmentActions::EquipSlot(*this, eq_type_, 0, false); }
+void Lobby_Equipment::toequip_eq_slot(std::int32_t eq_type_, std::int32_t slot_) {
   EquipmentActions::EquipSlot(*this, eq_type_, slot_, true);
 }
-void Lobby_Main::tounequip_eq_slot(std::int32_t eq_type_, std::int32_t slot_) {
+void Lobby_Equipment::tounequip_eq_slot(std::int32_t eq_type_, std::int32_t slot_) {
   EquipmentActions::EquipSlot(*this, eq_type_, slot_, false);
 }
-void Lobby_Main::toupgrade_eq(std::int32_t eq_type_) {
+void Lobby_Equipment::toupgrade_eq(std::int32_t eq_type_) {
   EquipmentActions::Upgrade(*this, eq_type_, Family::ByType, false);
 }
-void Lobby_Main::tobreak_eq(std::int32_t eq_type_) { EquipmentActions::Break(*this, eq_type_, Family::ByType, false); }
-void Lobby_Main::tobreak_eq_all(std::int32_t eq_type_) {
+void Lobby_Equipment::tobreak_eq(std::int32_t eq_type_) {
+  EquipmentActions::Break(*this, eq_type_, Family::ByType, false);
+}
+void Lobby_Equipment::tobreak_eq_all(std::int32_t eq_type_) {
   EquipmentActions::Break(*this, eq_type_, Family::ByType, true);
+}
+
+const engine::MethodTable::PartRows<Lobby_Equipment>& Lobby_Equipment::Rows() {
+  static const engine::MethodTable::PartRows<Lobby_Equipment> rows = {
+      {"toselect_3", &Lobby_Equipment::toselect_3},
+      {"toselect_4", &Lobby_Equipment::toselect_4},
+      {"toselect_5", &Lobby_Equipment::toselect_5},
+      {"toselect_6", &Lobby_Equipment::toselect_6},
+      {"toselect_7", &Lobby_Equipment::toselect_7},
+      {"toselect_8", &Lobby_Equipment::toselect_8},
+      {"toselect_11", &Lobby_Equipment::toselect_11},
+      {"toselect_13", &Lobby_Equipment::toselect_13},
+      {"toselect_15", &Lobby_Equipment::toselect_15},
+      {"toselect_16", &Lobby_Equipment::toselect_16},
+      {"toselect_17", &Lobby_Equipment::toselect_17},
+      {"toselect_19", &Lobby_Equipment::toselect_19},
+      {"toequip_3_helmet", &Lobby_Equipment::toequip_3_helmet},
+      {"toequip_4_glove", &Lobby_Equipment::toequip_4_glove},
+      {"toequip_5", &Lobby_Equipment::toequip_5},
+      {"toequip_6", &Lobby_Equipment::toequip_6},
+      {"toequip_7", &Lobby_Equipment::toequip_7},
+      {"toequip_8", &Lobby_Equipment::toequip_8},
+      {"toequip_11", &Lobby_Equipment::toequip_11},
+      {"toequip_13", &Lobby_Equipment::toequip_13},
+      {"toequip_15", &Lobby_Equipment::toequip_15},
+      {"toequip_16", &Lobby_Equipment::toequip_16},
+      {"toequip_17", &Lobby_Equipment::toequip_17},
+      {"toequip_19", &Lobby_Equipment::toequip_19},
+      {"tounequip_3_helmet", &Lobby_Equipment::tounequip_3_helmet},
+      {"tounequip_4_glove", &Lobby_Equipment::tounequip_4_glove},
+      {"tounequip_5", &Lobby_Equipment::tounequip_5},
+      {"tounequip_6", &Lobby_Equipment::tounequip_6},
+      {"tounequip_7", &Lobby_Equipment::tounequip_7},
+      {"tounequip_8", &Lobby_Equipment::tounequip_8},
+      {"tounequip_11", &Lobby_Equipment::tounequip_11},
+      {"tounequip_13", &Lobby_Equipment::tounequip_13},
+      {"tounequip_15", &Lobby_Equipment::tounequip_15},
+      {"tounequip_16", &Lobby_Equipment::tounequip_16},
+      {"tounequip_17", &Lobby_Equipment::tounequip_17},
+      {"tobreak_3_helmet", &Lobby_Equipment::tobreak_3_helmet},
+      {"tobreak_3_helmet_all", &Lobby_Equipment::tobreak_3_helmet_all},
+      {"tobreak_4_glove", &Lobby_Equipment::tobreak_4_glove},
+      {"tobreak_4_glove_all", &Lobby_Equipment::tobreak_4_glove_all},
+      {"tobreak_5_armor", &Lobby_Equipment::tobreak_5_armor},
+      {"tobreak_5_armor_all", &Lobby_Equipment::tobreak_5_armor_all},
+      {"tobreak_6_belt", &Lobby_Equipment::tobreak_6_belt},
+      {"tobreak_6_belt_all", &Lobby_Equipment::tobreak_6_belt_all},
+      {"tobreak_7_wing", &Lobby_Equipment::tobreak_7_wing},
+      {"tobreak_7_wing_all", &Lobby_Equipment::tobreak_7_wing_all},
+      {"tobreak_8_shoes", &Lobby_Equipment::tobreak_8_shoes},
+      {"tobreak_8_shoes_all", &Lobby_Equipment::tobreak_8_shoes_all},
+      {"tobreak_11_ring", &Lobby_Equipment::tobreak_11_ring},
+      {"tobreak_11_ring_all", &Lobby_Equipment::tobreak_11_ring_all},
+      {"tobreak_15_pet", &Lobby_Equipment::tobreak_15_pet},
+      {"tobreak_15_pet_all", &Lobby_Equipment::tobreak_15_pet_all},
+      {"toupgrade_eq_3", &Lobby_Equipment::toupgrade_eq_3},
+      {"toupgrade_eq_4", &Lobby_Equipment::toupgrade_eq_4},
+      {"toupgrade_eq_5", &Lobby_Equipment::toupgrade_eq_5},
+      {"toupgrade_eq_6", &Lobby_Equipment::toupgrade_eq_6},
+      {"toupgrade_eq_7", &Lobby_Equipment::toupgrade_eq_7},
+      {"toupgrade_eq_8", &Lobby_Equipment::toupgrade_eq_8},
+      {"toupgrade_eq_11", &Lobby_Equipment::toupgrade_eq_11},
+      {"toupgrade_eq_13", &Lobby_Equipment::toupgrade_eq_13},
+      {"toupgrade_eq_15", &Lobby_Equipment::toupgrade_eq_15},
+      {"tobuy_eq_17", &Lobby_Equipment::tobuy_eq_17},
+      {"toselect_eq", &Lobby_Equipment::toselect_eq},
+      {"toequip_eq", &Lobby_Equipment::toequip_eq},
+      {"tounequip_eq", &Lobby_Equipment::tounequip_eq},
+      {"toequip_eq_slot", &Lobby_Equipment::toequip_eq_slot},
+      {"tounequip_eq_slot", &Lobby_Equipment::tounequip_eq_slot},
+      {"toupgrade_eq", &Lobby_Equipment::toupgrade_eq},
+      {"tobreak_eq", &Lobby_Equipment::tobreak_eq},
+      {"tobreak_eq_all", &Lobby_Equipment::tobreak_eq_all},
+  };
+  return rows;
 }

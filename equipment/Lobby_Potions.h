@@ -1,0 +1,69 @@
+#pragma once
+// The potion stock, a part of the lobby controller: potions carried and stored, moving them,
+// buying them with gold, gems or a video, and the full charge. Its operations and by-name rows are
+// in equipment/Lobby_Potions.cpp.
+
+#include <cstdint>
+
+#include "engine/Handle.h"
+#include "engine/MethodTable.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Part.h"
+
+namespace engine {
+class Sprite;
+class Label;
+class FillBar;
+class SceneObject;
+}  // namespace engine
+
+class Lobby_Potions : public virtual Lobby_Pages {
+ public:
+  // The open lobby seen as this part; nullptr while no lobby is open.
+  static Lobby_Potions* Live() { return live_; }
+  // The by-name rows of this part, taken into the controller's table.
+  static const engine::MethodTable::PartRows<Lobby_Potions>& Rows();
+
+  engine::Handle<engine::Label> Label_Potion_Weight;
+  Labels Label_Potion_Weight_Parts{"Label_Potion_Weight_Parts"};
+  Labels Label_Potion_Weight_Parts_Lobby{"Label_Potion_Weight_Parts_Lobby"};
+  Labels Label_Potion_Duration_Parts{"Label_Potion_Duration_Parts"};
+  Labels Label_Potion_Value_Parts{"Label_Potion_Value_Parts"};
+  Sprites Sprite_Potion_Icon_Parts{"Sprite_Potion_Icon_Parts"};
+  Sprites Sprite_Potion_Icon_Parts_Lobby{"Sprite_Potion_Icon_Parts_Lobby"};
+  engine::Handle<engine::Label> Label_Potion_Red_Recovery;
+  engine::Handle<engine::FillBar> Bar_Weight;
+  Labels Label_Potion_Bag{"Label_Potion_Bag"};
+  Sprites Sprite_Potion_toBag{"Sprite_Potion_toBag"};
+  Sprites Sprite_Potion_toWarehouse{"Sprite_Potion_toWarehouse"};
+  Sprites Sprite_Potion_toBag_All{"Sprite_Potion_toBag_All"};
+  Sprites Sprite_Potion_toWarehouse_All{"Sprite_Potion_toWarehouse_All"};
+  Objects BTN_POTION_BUY{"BTN_POTION_BUY"};
+  Objects BTN_MAX_POTION_BUY{"BTN_MAX_POTION_BUY"};
+  Sprites Sprite_Alpha_Potion_Buy{"Sprite_Alpha_Potion_Buy"};
+  Labels Label_Price_Potion_Buy{"Label_Price_Potion_Buy"};
+  engine::Handle<engine::SceneObject> BTN_POTION_FULL_CHARGE;
+  engine::Handle<engine::SceneObject> BTN_POTION_FULL_CHARGED_END;
+  engine::Handle<engine::Sprite> Sprite_Alpha_Potion_Full_Charge;
+  engine::Handle<engine::Label> Label_Price_Potion_Full_Charge;
+
+  void tobag_potion(std::int32_t numb_);
+  void tobag_potion_all(std::int32_t numb_);
+  void towarehouse_potion(std::int32_t numb_);
+  void towarehouse_potion_all(std::int32_t numb_);
+  void tobuy_potion(std::int32_t numb_);
+  void tobuy_potion_10x(std::int32_t numb_);
+  void tobuy_potion_100x(std::int32_t numb_);
+  void tobuy_potion_full_gem();
+  void tobuy_potion_full_ads();
+  void toend_buy_all_potion();
+  void full_charge_potion() override;
+  void SetUI_Potion() override;
+
+ protected:
+  ~Lobby_Potions() = default;
+
+ private:
+  inline static Lobby_Potions* live_ = nullptr;
+  Lobby_Part_Claim<Lobby_Potions> liveClaim_{live_, this};
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The skin list, a part of the lobby controller: the selected skin with its level, price and
+// abilities against the worn one, wearing and upgrading it. Its operations and by-name rows are in
+// equipment/Lobby_Skins.cpp.
+
+#include <cstdint>
+
+#include "engine/Handle.h"
+#include "engine/MethodTable.h"
+#include "equipment/Lobby_Equipment.h"
+#include "lobby/Lobby_Part.h"
+
+namespace engine {
+class Sprite;
+class Label;
+class SceneObject;
+}  // namespace engine
+
+class Lobby_Skins : public virtual Lobby_Equipment {
+ public:
+  // The open lobby seen as this part; nullptr while no lobby is open.
+  static Lobby_Skins* Live() { return live_; }
+  // The by-name rows of this part, taken into the controller's table.
+  static const engine::MethodTable::PartRows<Lobby_Skins>& Rows();
+
+  std::int32_t skin_now_lv = 0;
+  std::int32_t skin_max_lv = 0;
+  std::int32_t skin_upgrade_price = 0;
+  std::int32_t skin_passive_default_dam = 0;
+  std::int32_t skin_passive_plus_dam = 0;
+  engine::Handle<engine::Sprite> Sprite_selected_skin_Icon, Sprite_selected_skin_frame, Sprite_selected_skin_frame_bg,
+      Sprite_selected_skin_upgrade_Icon, Sprite_selected_skin_upgrade_btn;
+  engine::Handle<engine::Label> Label_selected_skin_Name, Label_selected_skin_Rare, Label_selected_skin_Have,
+      Label_selected_skin_Lv, Label_selected_skin_upgrade, Label_selected_skin_passive_data;
+  engine::Handle<engine::SceneObject> BTN_SKIN_UPGRADE, BTN_SKIN_MAXLV, BTN_SKIN_EQUIPED, BTN_SKIN_EQUIP,
+      BTN_SKIN_LOCKED;
+  // The eight ability rows of the skin detail (attack speed, hit, evasion, damage, reduction, HP,
+  // potion, skill cooldown): row object, value text, up and down arrows against the worn skin.
+  Objects OB_LABEL_SKIN_ABILITY{"OB_LABEL_SKIN_ABILITY"};
+  Labels Label_selected_skin_Ability{"Label_selected_skin_Ability"};
+  Objects OB_ARROW_SKIN_UP{"OB_ARROW_SKIN_UP"};
+  Objects OB_ARROW_SKIN_DOWN{"OB_ARROW_SKIN_DOWN"};
+
+  void SetUI_Skin() override;
+  void SetUI_OnOff_Inven_Skin();
+  void toselect_skin(std::int32_t numb_);
+  void toequip_skin();
+  void toupgrade_skin();
+
+ protected:
+  ~Lobby_Skins() = default;
+
+ private:
+  inline static Lobby_Skins* live_ = nullptr;
+  Lobby_Part_Claim<Lobby_Skins> liveClaim_{live_, this};
+};

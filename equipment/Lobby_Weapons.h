@@ -1,0 +1,70 @@
+#pragma once
+// The weapon and shield lists, a part of the lobby controller: the selected weapon or shield with
+// its figures against the worn one, equipping, selling, breaking by rarity, locking and upgrading.
+// Its operations and by-name rows are in equipment/Lobby_Weapons.cpp.
+
+#include <cstdint>
+
+#include "engine/Handle.h"
+#include "engine/MethodTable.h"
+#include "equipment/Lobby_Equipment.h"
+#include "lobby/Lobby_Part.h"
+#include "lobby/Lobby_Practice.h"
+
+namespace engine {
+class Sprite;
+class Label;
+class SceneObject;
+}  // namespace engine
+
+class Lobby_Weapons : public virtual Lobby_Equipment, public virtual Lobby_Practice {
+ public:
+  // The open lobby seen as this part; nullptr while no lobby is open.
+  static Lobby_Weapons* Live() { return live_; }
+  // The by-name rows of this part, taken into the controller's table.
+  static const engine::MethodTable::PartRows<Lobby_Weapons>& Rows();
+
+  engine::Handle<engine::Label> Label_selected_wp_Name, Label_selected_wp_Rare, Label_selected_wp_Lv,
+      Label_selected_wp_Damage, Label_selected_wp_Dex, Label_selected_wp_Passive_Skill, Label_selected_wp_Attack_Speed,
+      Label_selected_wp_Power, LABEL_SW_UPGRADE_MATERIAL_HAVE;
+  engine::Handle<engine::Sprite> Sprite_selected_wp_frame, Sprite_selected_wp_frame_bg, Sprite_selected_wp_Icon,
+      SPRITE_SW_UPGRADE_MATERIAL, SPRITE_ALPHA_SW_UPGRADE;
+  engine::Handle<engine::SceneObject> OB_SELECTED_WP_SKILL, OB_ARROW_WP_POWER_UP, OB_ARROW_WP_POWER_DOWN, BTN_SW_EQUIP,
+      BTN_SW_EQUIPED, BTN_SW_UPGRADE, BTN_SW_UPGRADE_MAXLV, BTN_SW_UPGRADE_LOCK, BTN_SW_TOUNLOCK, BTN_SW_SELL_LOCKED,
+      BTN_SW_TOLOCK, BTN_SW_SELL;
+  engine::Handle<engine::Label> Label_selected_sd_Name, Label_selected_sd_Rare, Label_selected_sd_Plus,
+      Label_selected_sd_Defense, Label_selected_sd_Miss, Label_selected_sd_Blcking, Label_selected_sd_SP1_NAME,
+      Label_selected_sd_SP2_NAME, Label_selected_sd_SP1, Label_selected_sd_SP2, LABEL_SD_UPGRADE_MATERIAL_HAVE;
+  engine::Handle<engine::Sprite> Sprite_selected_sd_frame, Sprite_selected_sd_frame_bg, Sprite_selected_sd_Icon,
+      SPRITE_SD_UPGRADE_MATERIAL, SPRITE_ALPHA_SD_UPGRADE;
+  engine::Handle<engine::SceneObject> BTN_SD_EQUIP, BTN_SD_EQUIPED, BTN_SD_UPGRADE, BTN_SD_UPGRADE_MAXLV,
+      BTN_SD_UPGRADE_LOCK, BTN_SD_TOLOCK, BTN_SD_TOUNLOCK, BTN_SD_SELL, BTN_SD_SELL_LOCKED;
+  // Shield against the worn one: [0] defence, [1] evasion.
+  Objects OB_ARROW_SD_UP{"OB_ARROW_SD_UP"};
+  Objects OB_ARROW_SD_DOWN{"OB_ARROW_SD_DOWN"};
+
+  void SetUI_Weapon() override;
+  void SetUI_Shield() override;
+  void SetUI_OnOff_Inven_Weapon_Shield() override;
+  void toselect_wp(std::int32_t inven_numb_);
+  void toselect_sd(std::int32_t inven_numb_);
+  void toequip_wp();
+  void toequip_sd();
+  void tosell_wp();
+  void tosell_sd();
+  void tobreak_wp_all_rare(std::int32_t under_rare_);
+  void tobreak_sd_all_rare(std::int32_t under_rare_);
+  void tolock_wp();
+  void tounlock_wp();
+  void tolock_sd();
+  void tounlock_sd();
+  void toupgrade_wp();
+  void toupgrade_sd();
+
+ protected:
+  ~Lobby_Weapons() = default;
+
+ private:
+  inline static Lobby_Weapons* live_ = nullptr;
+  Lobby_Part_Claim<Lobby_Weapons> liveClaim_{live_, this};
+};

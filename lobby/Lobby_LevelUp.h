@@ -1,0 +1,56 @@
+#pragma once
+// The hero's level-up in the lobby, a part of the lobby controller: experience, the level-up and
+// its gifts and popups, the unlock and tutorial popups, and the developer buttons. Its
+// operations and by-name rows are in lobby/Lobby_LevelUp.cpp.
+
+#include <cstdint>
+
+#include "engine/Handle.h"
+#include "engine/MethodTable.h"
+#include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_Part.h"
+
+namespace engine {
+class Routine;
+class SceneObject;
+}  // namespace engine
+
+class Lobby_LevelUp : public virtual Lobby_Practice {
+ public:
+  // The open lobby seen as this part; nullptr while no lobby is open.
+  static Lobby_LevelUp* Live() { return live_; }
+  // The by-name rows of this part, taken into the controller's table.
+  static const engine::MethodTable::PartRows<Lobby_LevelUp>& Rows();
+
+  void Check_Exp();
+  void Level_Up();
+  void Social_LVUP(std::int32_t Now_Lv);
+  engine::Routine Wait_LVUP_Popup(std::int32_t nowlv_get_);
+  void Get_Exp(std::int32_t Get_Exp_ins_);
+  // Developer buttons: compiled in, bound in no shipped scene.
+  void totest_exp();
+  void totest_lvup();
+  void totest_getgem();
+  void totest_getbox();
+  void totest_get_helmet();
+  void totest_getgold();
+  void totest_getmaterial();
+  void totest_skin();
+  void totest_reset_all_data();
+
+  engine::Handle<engine::SceneObject> OB_ARROW_TO_WORLD;
+  void Open_New_Lv(std::int32_t lv_);
+  void ViewTutorial_Set(std::int32_t numb_);
+  void Arrow_On_to_World();
+  void toopen_soul();
+
+ protected:
+  ~Lobby_LevelUp() = default;
+
+ private:
+  // A level-up gift of a material: raises the count to the gift, never lowers it.
+  void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
+
+  inline static Lobby_LevelUp* live_ = nullptr;
+  Lobby_Part_Claim<Lobby_LevelUp> liveClaim_{live_, this};
+};

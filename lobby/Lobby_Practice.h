@@ -1,0 +1,71 @@
+#pragma once
+// The lobby's idle practice fight, a part of the lobby controller: the hero's attack numbers from
+// the main weapon, the strike counter, the strike, the double strike and the weapon's passive
+// skill against the practice monster. Its operations and by-name rows are in lobby/Lobby_Practice.cpp.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/MethodTable.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Part.h"
+
+namespace engine {
+class Animator;
+class Routine;
+class SceneObject;
+}  // namespace engine
+
+class Lobby_Player;
+class Lobby_Enemy;
+
+class Lobby_Practice : public virtual Lobby_Pages {
+ public:
+  // The open lobby seen as this part; nullptr while no lobby is open.
+  static Lobby_Practice* Live() { return live_; }
+  // The by-name rows of this part, taken into the controller's table.
+  static const engine::MethodTable::PartRows<Lobby_Practice>& Rows();
+
+  engine::Handle<engine::Animator> Player_Ani;
+  engine::Handle<Lobby_Player> Lobby_Player_Script;
+  engine::Handle<Lobby_Enemy> Lobby_Enemy_Script;
+  engine::Handle<engine::SceneObject> Player_Attack_Pos;
+  engine::Handle<engine::SceneObject> Player_Skill_Ping_Pos;
+  std::string Bim_Ob;           // template name of the current strike's hit area
+  std::string EF_Ping_Passive;  // template name (scene)
+  std::int32_t index_slash = 0;
+  std::vector<std::int32_t> SEND_DAMAGE_INS = std::vector<std::int32_t>(3, 0);
+  std::int32_t INDEX_P_SKILL = 0;
+  std::int32_t PERSENT_P_SKILL = 0;
+  float DAM_P_SKILL = 1;
+  std::vector<std::int32_t> SEND_SP_DATA_P_SKILL = std::vector<std::int32_t>(3, 0);
+  float AT_SPEED = 1;
+  float AT_SPEED_UP = 1;
+  float AT_SPEED_STREAM = 0;
+  bool IsAttacking = false;
+  float CRI_PERSENT = 0;
+  float CRI_DAMAGE = 0;
+  float DOUBLESHOT_PERSENT = 0;
+  std::int32_t Index_Weapon = 1;
+  bool Wait_Auto_Attack = false;
+
+  void Set_Test_Data_Weapon();
+  void Set_Send_Normal_Check_Data();
+  engine::Routine Wait_Start_AutoAttack();
+  void Stream_Attack();
+  void toattack();
+  engine::Routine WaitSlash();
+  void toslash();
+  engine::Routine WaitDouble();
+  engine::Routine Wait_P_Skill();
+  void Set_Send_Passive_Skill_Check_Data();
+
+ protected:
+  ~Lobby_Practice() = default;
+
+ private:
+  inline static Lobby_Practice* live_ = nullptr;
+  Lobby_Part_Claim<Lobby_Practice> liveClaim_{live_, this};
+};
