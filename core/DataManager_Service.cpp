@@ -9,7 +9,7 @@
 #include "core/CloudHooks.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
-#include "core/EventHooks.h"
+#include "core/EventService.h"
 #include "core/Global_GameData.h"
 #include "core/PlayerNotices.h"
 #include "core/PlayerPrefsPro2.h"
@@ -332,7 +332,7 @@ bool DataManager::Check_Fullads_View() const { return gameData.playerLevel >= 20
 void DataManager::Check_Delete_Event() {
   if (Play_Time_Stream < 172800) return;
   engine::Settings::SetInt("EVENT1", 0);
-  EventHooks::Clear_Doubling_Events();
+  if (EventService* events = EventService::instance) events->Clear_Doubling_Events();
 }
 
 void DataManager::OnFrame() {

@@ -1,4 +1,5 @@
 #include "core/EffectManager.h"
+#include "core/EventService.h"
 
 #include "core/SocialHooks.h"
 
@@ -270,7 +271,7 @@ void EffectManager::Make_Popup_Iap(int32_t n) {
   // Two packs show the event material on top; the shop grants it, the popup only shows it.
   int32_t bonus = n == 12 ? 100 : n == 8 ? 40 : 0;
   if (!pack || bonus == 0) return;
-  if (std::optional<int32_t> material = Event_Material_Bonus()) pack->SET_Item(0, 100, *material, bonus);
+  if (std::optional<int32_t> material = EventService::Material_Bonus()) pack->SET_Item(0, 100, *material, bonus);
 }
 
 void EffectManager::Make_UIEF_Upgrade(int32_t plus, bool success, int32_t kind, int32_t index) {

@@ -23,10 +23,6 @@ class EffectManager : public engine::Component {
   // Set when its object is made, cleared when it goes.
   static EffectManager* instance;
 
-  // The event material of a pack's bonus cell, when the material event is on. The event state
-  // fills it while it exists.
-  static inline HookSlot<std::optional<int32_t>()> Event_Material_Bonus;
-
   // ---- Scene data: template names ----
   std::vector<std::string> SystemMessageOb;  // by colour index
   std::string Ob_SystemMsg, SMSG_LOCKED;

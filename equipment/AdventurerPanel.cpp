@@ -11,7 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
-#include "lobby/LobbyScreens.h"
+#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -25,7 +25,7 @@ using namespace engine::widgets;
 namespace {}  // namespace
 
 void INVEN_UI_EQ_19::OnCreate() {
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[19].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[19].Hold(this, [this] { SetUI_This(); });
 }
 
 void INVEN_UI_EQ_19::SetUI_This() {

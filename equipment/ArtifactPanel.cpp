@@ -11,7 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyScreens.h"
+#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -35,7 +35,7 @@ INVEN_UI_EQ_ARTIFACT::INVEN_UI_EQ_ARTIFACT() : EquipmentPanel(kPanelEq) {
 
 void INVEN_UI_EQ_ARTIFACT::OnCreate() {
   State_Selected_Tap = 0;
-  lease_ = LobbyScreens::SetUI_This_Eq[kArtifact].Hold(this, [this] { SetUI_This(); });
+  lease_ = SlotPanels::SetUI_This_Eq[kArtifact].Hold(this, [this] { SetUI_This(); });
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_This() {

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -27,7 +27,7 @@ constexpr std::int32_t kTabs = 3;
 
 void INVEN_UI_EQ_13::OnCreate() {
   State_Tap = 0;
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[13].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[13].Hold(this, [this] { SetUI_This(); });
 }
 
 const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab) const {

@@ -9,7 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
-#include "lobby/LobbyScreens.h"
+#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -47,12 +47,12 @@ namespace {}  // namespace
 EquipmentPanel::EquipmentPanel(const EquipmentPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
 void EquipmentPanel::OnCreate() {
-  if (EQ_TYPE < 0 || EQ_TYPE >= static_cast<std::int32_t>(LobbyScreens::SetUI_This_Eq.size())) {
+  if (EQ_TYPE < 0 || EQ_TYPE >= static_cast<std::int32_t>(SlotPanels::SetUI_This_Eq.size())) {
     engine::Log::Error("Equipment panel " + Object().Path() + ": eq_type " + std::to_string(EQ_TYPE) +
                        " has no redraw slot");
     return;
   }
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[static_cast<std::size_t>(EQ_TYPE)].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(EQ_TYPE)].Hold(this, [this] { SetUI_This(); });
 }
 
 void EquipmentPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }

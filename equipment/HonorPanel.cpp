@@ -8,7 +8,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyScreens.h"
+#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -20,7 +20,7 @@ using namespace panel_kit;
 INVEN_UI_EQ_16* INVEN_UI_EQ_16::instance = nullptr;
 
 void INVEN_UI_EQ_16::OnCreate() {
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[16].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[16].Hold(this, [this] { SetUI_This(); });
 }
 
 bool INVEN_UI_EQ_16::Read() {

@@ -18,7 +18,8 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbyScreens.h"
+#include "equipment/SlotPanels.h"
+#include "lobby/UIEF_W_Script.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -99,8 +100,9 @@ void Send(Lobby_Equipment& lobby, const char* message, std::int32_t value) {
 }
 
 // One effect of the lobby at the equipment anchor, and one interface sound.
-void Effect(HookSlot<void(std::int32_t)>& effect, void (EffectManager_Click::*sound)(std::int32_t), std::int32_t type) {
-  effect(type);
+void Effect(void (UIEF_W_Script::*effect)(std::int32_t), void (EffectManager_Click::*sound)(std::int32_t),
+            std::int32_t type) {
+  if (UIEF_W_Script* fx = UIEF_W_Script::instance) (fx->*effect)(type);
   if (EffectManager_Click* click = EffectManager_Click::instance) (click->*sound)(0);
 }
 
@@ -228,27 +230,27 @@ void Lobby_Equipment::Start_Data_Equipment() {
 
 void Lobby_Equipment::SetUI_Eq(std::int32_t eq_type_) {
   if (!HasPanel(eq_type_)) return;
-  LobbyScreens::SetUI_This_Eq[static_cast<std::size_t>(eq_type_)]();
+  SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(eq_type_)]();
 }
 
 // ---- Effect hooks ----
 
 void Lobby_Equipment::toEffect_Select(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_SELECT_EQUIPMENT, &EffectManager_Click::AudioPlay_Click, eq_type_);
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_SELECT_EQUIPMENT, &EffectManager_Click::AudioPlay_Click, eq_type_);
 }
 void Lobby_Equipment::toEffect_Equip(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_EQUIP_EQUIPMENT, &EffectManager_Click::AudioPlay_Equip, eq_type_);
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_EQUIP_EQUIPMENT, &EffectManager_Click::AudioPlay_Equip, eq_type_);
 }
 void Lobby_Equipment::toEffect_unEquip(std::int32_t eq_type_) { toEffect_Equip(eq_type_); }
 void Lobby_Equipment::toEffect_Break(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_BREAK_EQUIPMENT, &EffectManager_Click::AudioPlay_Sell, eq_type_);
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_BREAK_EQUIPMENT, &EffectManager_Click::AudioPlay_Sell, eq_type_);
 }
 void Lobby_Equipment::toEffect_Lock(std::int32_t eq_type_) { toEffect_Select(eq_type_); }
 void Lobby_Equipment::toEffect_Buy(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_BUY_EQUIPMENT, &EffectManager_Click::AudioPlay_Buy, eq_type_);
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_BUY_EQUIPMENT, &EffectManager_Click::AudioPlay_Buy, eq_type_);
 }
 void Lobby_Equipment::toEffect_Upgrade(std::int32_t eq_type_) {
-  Effect(LobbyScreens::MAKE_HUD_EF_UPGRADE_EQUIPMENT, &EffectManager_Click::AudioPlay_Upgrade, eq_type_);
+  Effect(&UIEF_W_Script::MAKE_HUD_EF_UPGRADE_EQUIPMENT, &EffectManager_Click::AudioPlay_Upgrade, eq_type_);
 }
 
 // ---- Hero look ----

@@ -22,7 +22,7 @@
 #include "equipment/PanelKit.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/UIEF_W_Script.h"
 #include "equipment/Lobby_Weapons.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -233,7 +233,7 @@ struct WeaponListActions {
     const std::int32_t safe = weapon ? rules->Get_Safe_Plus_Sword() : rules->Get_Safe_Plus_Shield();
     if (p < safe) {
       list.plus[e] += 1;
-      LobbyScreens::MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
+      if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
     } else {
       lobby.UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;

@@ -7,7 +7,7 @@
 #include "engine/Numbers.h"
 #include "engine/ui/FillBar.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyScreens.h"
+#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -84,8 +84,7 @@ bool Read(bool pet, std::int32_t i, Item& out) {
 PetSoulPanel::PetSoulPanel(const PetSoulPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
 void PetSoulPanel::OnCreate() {
-  redrawLease_ =
-      LobbyScreens::SetUI_This_Eq[static_cast<std::size_t>(traits_.type)].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(traits_.type)].Hold(this, [this] { SetUI_This(); });
 }
 
 void PetSoulPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }

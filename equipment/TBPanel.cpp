@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyScreens.h"
+#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -50,7 +50,7 @@ Selected Selection() {
 }  // namespace
 
 void INVEN_UI_EQ_18::OnCreate() {
-  redrawLease_ = LobbyScreens::SetUI_This_Eq[18].Hold(this, [this] { SetUI_This(); });
+  redrawLease_ = SlotPanels::SetUI_This_Eq[18].Hold(this, [this] { SetUI_This(); });
 }
 
 void INVEN_UI_EQ_18::SetUI_This() {

@@ -5,7 +5,6 @@
 // `Hold(this, ...)` when its instance is set and keeps the lease as a member; an empty slot is a
 // screen this scene does not have, and the controller goes on without it.
 
-#include <array>
 #include <cstdint>
 
 #include "core/HookSlot.h"
@@ -45,13 +44,4 @@ struct LobbyScreens {
   // INVEN_EQ_1 and INVEN_EQ_2: the weapon and shield grids back to their closed state.
   static inline HookSlot<void()> reset_open_wp;
   static inline HookSlot<void()> reset_open_sd;
-  // SetUI_This() of the equipment page's slot panel of each slot type (entry = eq_type), as
-  // Lobby_Main::SetUI_Eq redraws it.
-  static inline std::array<HookSlot<void()>, 22> SetUI_This_Eq;
-  // The lobby effects of the equipment actions, at the anchor of the given slot type.
-  static inline HookSlot<void(std::int32_t)> MAKE_HUD_EF_SELECT_EQUIPMENT;
-  static inline HookSlot<void(std::int32_t)> MAKE_HUD_EF_EQUIP_EQUIPMENT;
-  static inline HookSlot<void(std::int32_t)> MAKE_HUD_EF_BREAK_EQUIPMENT;
-  static inline HookSlot<void(std::int32_t)> MAKE_HUD_EF_BUY_EQUIPMENT;
-  static inline HookSlot<void(std::int32_t)> MAKE_HUD_EF_UPGRADE_EQUIPMENT;
 };

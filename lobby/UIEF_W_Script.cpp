@@ -8,7 +8,6 @@
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
-#include "lobby/LobbyScreens.h"
 
 UIEF_W_Script* UIEF_W_Script::instance = nullptr;
 
@@ -27,19 +26,6 @@ engine::Camera* InterfaceCamera() {
 engine::SceneObject* ObjectOf(engine::Component* c) { return c ? &c->Object() : nullptr; }
 
 }  // namespace
-
-void UIEF_W_Script::OnCreate() {
-  hooks_ += LobbyScreens::MAKE_HUD_EF_SELECT_EQUIPMENT.Hold(
-      this, [this](std::int32_t t) { MAKE_HUD_EF_SELECT_EQUIPMENT(t); });
-  hooks_ +=
-      LobbyScreens::MAKE_HUD_EF_EQUIP_EQUIPMENT.Hold(this, [this](std::int32_t t) { MAKE_HUD_EF_EQUIP_EQUIPMENT(t); });
-  hooks_ +=
-      LobbyScreens::MAKE_HUD_EF_BREAK_EQUIPMENT.Hold(this, [this](std::int32_t t) { MAKE_HUD_EF_BREAK_EQUIPMENT(t); });
-  hooks_ +=
-      LobbyScreens::MAKE_HUD_EF_BUY_EQUIPMENT.Hold(this, [this](std::int32_t t) { MAKE_HUD_EF_BUY_EQUIPMENT(t); });
-  hooks_ += LobbyScreens::MAKE_HUD_EF_UPGRADE_EQUIPMENT.Hold(
-      this, [this](std::int32_t t) { MAKE_HUD_EF_UPGRADE_EQUIPMENT(t); });
-}
 
 const engine::MethodTable* UIEF_W_Script::Methods() const {
   static const auto table = engine::MethodTable::Of<UIEF_W_Script>({

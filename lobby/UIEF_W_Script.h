@@ -46,8 +46,6 @@ class UIEF_W_Script : public engine::Component {
   engine::Handle<UI_MOVE> UIMOVE_Potion;
 
   const engine::MethodTable* Methods() const override;
-  // Fills the lobby's equipment-effect slots (LobbyScreens) for as long as it lives.
-  void OnCreate() override;
 
   // ---- Base operations ----
   void UIEF_ON(std::int32_t efnumb, engine::SceneObject* ob_parents);
@@ -99,5 +97,4 @@ class UIEF_W_Script : public engine::Component {
   static void Play(engine::Animator* animation);
 
   engine::InstanceClaim<UIEF_W_Script> claim_{instance, this, "UIEF_W_Script"};
-  HookLeases hooks_;
 };

@@ -11,7 +11,7 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesEventHooks.h"
+#include "core/EventService.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesArithmetic.h"
@@ -52,7 +52,7 @@ bool DB_Dungeon_Manager::Get_Drop_Item_On(float drop_default_persent, bool bool_
   float gain = Rules().Get_Total_Get_Item();
   float bonus = gain > 0 ? gain * drop_default_persent * 0.01f : 0.0f;
   float threshold = drop_default_persent + bonus;
-  if (RulesEventHooks::ON_Event_Drop2x()) threshold += drop_default_persent;
+  if (EventService::Drop2x()) threshold += drop_default_persent;
   return r <= threshold;
 }
 

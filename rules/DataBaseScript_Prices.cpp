@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
-#include "rules/RulesEventHooks.h"
+#include "core/EventService.h"
 #include "rules/RulesArithmetic.h"
 
 using hero_rules::At;
@@ -37,7 +37,7 @@ float RaisedChance(float base, bool drop_event, float gain) {
   return chance + (gain > 0.0f ? base * gain * 0.01f : 0.0f);
 }
 
-bool DropEventOn() { return RulesEventHooks::ON_Event_Drop2x(); }
+bool DropEventOn() { return EventService::Drop2x(); }
 
 // Normal chapters: rarities 1 and 2 share one material list, rarities 3 to 5 another.
 constexpr std::array<int32_t, 20> kChapterMatsLow{1,  2,  3,  4, 5,  2,  1,  6,  21, 22,

@@ -1,11 +1,8 @@
 #include "world/Event_Main.h"
 
-#include "core/EffectManager.h"
-#include "core/EventHooks.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesEventHooks.h"
 
 Event_Main* Event_Main::instance = nullptr;
 
@@ -22,16 +19,7 @@ void Event_Main::OnCreate() {
   ON_Event_Drop2x = false;
   ON_Event_Gold2x = false;
   ON_Event_Drop_Event_Material = false;
-  hooks_ += EventHooks::Clear_Doubling_Events.Hold(this, [this] { Clear_Doubling_Events(); });
-  hooks_ += RulesEventHooks::ON_Event_Drop2x.Hold(this, [this] { return ON_Event_Drop2x; });
-  // Packs show the event material on top while the material event runs.
-  hooks_ += EffectManager::Event_Material_Bonus.Hold(this, [this]() -> std::optional<int32_t> {
-    if (!ON_Event_Drop_Event_Material) return std::nullopt;
-    return Drop_Event_Material_Index;
-  });
 }
-
-void Event_Main::OnDestroy() { hooks_.Release(); }
 
 void Event_Main::Set_Drop_Event_Material_Setting(int32_t event_mode_) {
   if (event_mode_ < 1 || event_mode_ > 12) return;
@@ -47,9 +35,4 @@ bool Event_Main::Check_Drop_Mat_Item(int32_t lv_) {
   const float bonus = DataBaseScript::instance ? DataBaseScript::instance->Get_Total_Get_Item() : 0.0f;
   const float r = engine::Random::RangeFloat(0.0f, 100.0f);
   return r <= p + p * bonus * 0.01f + (ON_Event_Drop2x ? p : 0.0f);
-}
-
-void Event_Main::Clear_Doubling_Events() {
-  ON_Event_Drop2x = false;
-  ON_Event_Gold2x = false;
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "core/EventService.h"
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 
@@ -20,16 +19,12 @@ class Event_Main : public engine::Component, public EventService {
   static Event_Main& Ensure();
 
   void OnCreate() override;
-  void OnDestroy() override;
 
   // Event material 1 to 12 is material 86 to 97; other values change nothing.
   void Set_Drop_Event_Material_Setting(int32_t event_mode_);
   bool Check_Drop_Mat_Item(int32_t lv_) override;
-  // Drop x2 and gold x2 off (the 48-hour limit of one run).
-  void Clear_Doubling_Events();
 
  private:
   engine::InstanceClaim<Event_Main> claim_{instance, this, "Event_Main"};
   engine::InstanceClaim<EventService> service_{EventService::instance, this, "EventService"};
-  HookLeases hooks_;
 };

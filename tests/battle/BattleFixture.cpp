@@ -1,22 +1,53 @@
 #include "tests/battle/BattleFixture.h"
 
 #include <iostream>
+#include <stdexcept>
 
+#include "battle/EffectManager_GamePlay.h"
 #include "battle/EnemyManager.h"
-#include "content/rules/RulesContent.h"
+#include "content/templates/BattleTemplates.h"
 #include "core/ContentDirectory.h"
+#include "core/Culture.h"
 #include "core/DataManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/EffectManager_Sfx.h"
+#include "engine/EventLog.h"
 #include "engine/MethodTable.h"
-#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "rules/RulesTables.h"
 
 namespace battletest {
 
-const engine::MethodTable* TestMonster::Methods() const {
-  static const auto table = engine::MethodTable::Of<TestMonster>({{"Crate_This", &TestMonster::Crate_This}});
+void BattleFixture::SetUp() {
+  EngineTest::SetUp();
+  Culture::SetCurrent(Culture::Id::Invariant);
+}
+
+void BattleFixture::TearDown() {
+  if (HasFailure())
+    for (const std::string& line : LogLines()) std::cerr << "  log: " << line << "\n";
+  EngineTest::TearDown();
+  engine::Random::SetSource(nullptr);
+  RulesTables::Use(nullptr);
+  Culture::SetCurrent(Culture::Id::Invariant);
+}
+
+GameScript_BKH& BattleFixture::AddDirector(engine::SceneObject& object) {
+  director = &object.AddComponent<GameScript_BKH>();
+  return *director;
+}
+
+GameScript_BKH& BattleFixture::Director() {
+  if (!GameScript_BKH::instance) throw std::logic_error("no director in the scene");
+  return *GameScript_BKH::instance;
+}
+
+const engine::MethodTable* StandInMonster::Methods() const {
+  static const auto table = engine::MethodTable::Of<StandInMonster>({{"Crate_This", &StandInMonster::Crate_This}});
   return &table;
 }
 
@@ -63,7 +94,7 @@ struct ShippedSet : DataTables {
 };
 
 void BuildMonster(engine::SceneObject& root, std::string name) {
-  root.AddComponent<TestMonster>([&](TestMonster& m) { m.templateName = std::move(name); });
+  root.AddComponent<StandInMonster>([&](StandInMonster& m) { m.templateName = std::move(name); });
 }
 
 }  // namespace
@@ -74,32 +105,18 @@ DataTables& BattleTest::Tables() {
 }
 
 void BattleTest::SetUp() {
-  EngineTest::SetUp();
+  BattleFixture::SetUp();
   RulesTables::Use(&Tables());
   engine::SceneObject& managers = engine::SceneObject::Create("Managers");
   engine::DontDestroyOnLoad(managers);
-  RulesContent::AddTo(managers);
-  record.Start();
+  StartShippedRules(managers);
   DataManager::Build_Starting_Record(Record());
   Record().playerLevel = 8;  // no battle tutorial
-  TestMonster::made.clear();
+  StandInMonster::made.clear();
   for (std::int32_t i = 1; i < EnemyManager::kMonsters; ++i) {
     for (std::string name : {EnemyManager::Normal_Template_Name(i), EnemyManager::Boss_Template_Name(i)})
       engine::Templates::Register(name, [name](engine::SceneObject& root) { BuildMonster(root, name); });
   }
-}
-
-void BattleTest::TearDown() {
-  if (HasFailure())
-    for (const std::string& line : LogLines()) std::cerr << "  log: " << line << "\n";
-  EngineTest::TearDown();
-  engine::Random::SetSource(nullptr);
-  RulesTables::Use(nullptr);
-}
-
-GameScript_BKH& BattleTest::Director() {
-  if (!GameScript_BKH::instance) throw std::logic_error("no director in the scene");
-  return *GameScript_BKH::instance;
 }
 
 void BattleTest::LoadBattle(std::int32_t mode, std::int32_t stage, std::int32_t type, std::int32_t difficult) {
@@ -117,6 +134,35 @@ bool BattleTest::RunUntil(BattleState state, double maxSeconds) {
     Frames(1);
   }
   return Director().State() == state;
+}
+
+void PiecesTest::Stage(bool battle) {
+  root = &engine::SceneObject::Create("Battle");
+  items = &AddItemManager(*root);
+  unlock = &root->AddComponent<Unlock_Lv_Manager>();
+  db = &root->AddComponent<DataBaseScript>();
+  auto& sounds = engine::SceneObject::Create("Sounds", root);
+  sounds.AddComponent<engine::AudioSource>();
+  sounds.AddComponent<EffectManager_Click>([](EffectManager_Click& c) { c.SFX_Button_Click = {"click"}; });
+  sounds.AddComponent<EffectManager_Sfx>([](EffectManager_Sfx& s) { s.SFX_Get_Item = {"coin"}; });
+  auto& world = engine::SceneObject::Create("WorldCam", root);
+  auto& worldCam = world.AddComponent<engine::Camera>();
+  auto& ui = engine::SceneObject::Create("UICam", root);
+  ui.SetPosition({100, 0, 0});
+  auto& uiCam = ui.AddComponent<engine::Camera>([](engine::Camera& c) { c.SetInterface(true); });
+  AddEffectManagerGamePlay(engine::SceneObject::Create("GamePlayFx", root), &worldCam, &uiCam);
+  bag = &BuildBag(*root);
+  bag->SetPosition({5, 5, 0});
+  if (battle) AddDirector(*root);
+  SetLevel(1);
+  Frames(1);
+}
+
+int PiecesTest::Count(std::string_view kind, std::string_view fragment) {
+  int n = 0;
+  for (const auto& e : engine::EventLog::Events())
+    if (e.kind == kind && e.text.find(fragment) != std::string::npos) ++n;
+  return n;
 }
 
 }  // namespace battletest

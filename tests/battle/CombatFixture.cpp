@@ -12,7 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
-namespace combattest {
+namespace battletest {
 
 namespace {
 std::string N(std::int32_t v) { return std::to_string(v); }
@@ -49,20 +49,26 @@ engine::Routine TestMonster::Visible() {
   shape->SetEnabled(true);
 }
 
+void CombatFixture::Configure(HarnessSetup& setup) {
+  setup.seed = engine::EngineOptions{}.seed;
+  setup.registerContent = false;
+}
+
 void CombatFixture::SetUp() {
-  RulesFixture::SetUp();
+  BattleFixture::SetUp();
+  StartTestRules();
   RegisterHitAreaTemplates();
   // The director stands still (its object is hidden, so its own frames never run): only the test moves the state.
   engine::SceneObject& stage = engine::SceneObject::Create("GameScript_BKH");
   stage.SetActive(false);
-  director = &stage.AddComponent<GameScript_BKH>();
+  AddDirector(stage);
   SetState(BattleState::Fight);
   cuesLease = CombatCues::Provider.Hold(this, [this] { return static_cast<CombatCues*>(&cues); });
 }
 
 void CombatFixture::TearDown() {
   cuesLease.Release();
-  RulesFixture::TearDown();
+  BattleFixture::TearDown();
 }
 
 namespace {
@@ -112,17 +118,12 @@ void CombatFixture::UseHealSkillRules() {
   DataTables& t = tables.Tables();
   t.refSkill.Add(2, RefSkill{.DAMAGE_STATIC_VALUE = 40});
   // Intelligence from the invested points alone: no collection counts, one plain shield worn.
-  db->MAX_MONCL_INDEX = db->MAX_WP_CL_INDEX = db->MAX_SD_CL_INDEX = db->MAX_SKIN_PIECE_CL_INDEX = 0;
-  db->MAX_MATCL_INDEX = db->MAX_EQCL_INDEX = db->MAX_EQCL2_INDEX = db->MAX_SKINCL_INDEX = 0;
-  db->MAX_P_SKILL_INDEX = 0;
+  CutCollections();
   for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 3;
   t.refShield.Add(1, RefShield{.ITEM_RARE = 1});
   Record().Inven_Shield_Index[0] = 1;
   Record().Staus_Abiliy[2] = 13;
 }
-
-void CombatFixture::Frames(int n) { engine::Engine::RunFrames(n); }
-void CombatFixture::Seconds(float s) { engine::Engine::RunSeconds(s); }
 
 std::vector<std::string> CombatFixture::Shown(const std::string& prefix) const {
   std::vector<std::string> out;
@@ -131,4 +132,4 @@ std::vector<std::string> CombatFixture::Shown(const std::string& prefix) const {
   return out;
 }
 
-}  // namespace combattest
+}  // namespace battletest

@@ -1,7 +1,8 @@
 #pragma once
-// A battle test: the rules objects, a director whose state the test sets, the content's hit areas, a hero and
-// monsters made of the damage-model bases with small stand-ins for what the real actors add (death, the parry
-// counter, the monster's 0.2 s of being untouchable), and a record of every number, marker and effect shown.
+// A combat test (a kind of BattleFixture): the rules objects from the test configuration over small tables, a
+// director whose state the test sets, the content's hit areas, a hero and monsters made of the damage-model bases
+// with small stand-ins for what the real actors add (death, the parry counter, the monster's 0.2 s of being
+// untouchable), and a record of every number, marker and effect shown.
 
 #include <functional>
 #include <memory>
@@ -9,14 +10,13 @@
 #include <vector>
 
 #include "battle/CombatCues.h"
-#include "battle/IAttack.h"
-#include "battle/GameScript_BKH.h"
 #include "battle/HeroActor.h"
+#include "battle/IAttack.h"
 #include "battle/MonsterActor.h"
 #include "engine/Routine.h"
-#include "tests/support/rules/RulesFixture.h"
+#include "tests/battle/BattleFixture.h"
 
-namespace combattest {
+namespace battletest {
 
 // What the damage model showed, one line per call, positions left out: "damage 0 12", "last 1 40", "heal 5",
 // "condition 3 1", "marker dodge", "effect FX_MISS", "text 4 <name>".
@@ -78,12 +78,13 @@ class TestMonster : public MonsterActor {
   }
 };
 
-class CombatFixture : public RulesFixture {
+class CombatFixture : public BattleFixture {
  protected:
+  // The engine as a rules test starts it: its first seed, and no content pack registered.
+  void Configure(HarnessSetup& setup) override;
   void SetUp() override;
   void TearDown() override;
 
-  void SetState(BattleState state) { director->UI_STATE = static_cast<std::int32_t>(state); }
   // An actor at x with a box body of 1 x 2, HP and maximum HP as given, and 31 condition visuals.
   TestHero& MakeHero(float x, double hp);
   TestMonster& MakeMonster(float x, double hp, bool startHidden = false);
@@ -93,14 +94,13 @@ class CombatFixture : public RulesFixture {
                                 const std::function<void(engine::SceneObject&)>& set = {}, bool faceLeft = false);
   // What the hero's heal skill reads: skill 2's fixed value 40 and intelligence 13 (a bonus of 40 x 13 / 20 = 26).
   void UseHealSkillRules();
-  void Frames(int n);
-  void Seconds(float s);
+  // The combat tests' times are given as the actors' own timers hold them.
+  void Seconds(float s) { EngineHarness::Seconds(s); }
   // Shown lines starting with a prefix.
   std::vector<std::string> Shown(const std::string& prefix) const;
 
-  GameScript_BKH* director = nullptr;
   RecordingCues cues;
   HookSlot<CombatCues*()>::Lease cuesLease;
 };
 
-}  // namespace combattest
+}  // namespace battletest

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace combattest;
+using namespace battletest;
 
 class Conditions : public CombatFixture {};
 

@@ -25,7 +25,7 @@ class DirectorTest : public BattleTest {
     for (int frame = 0; frame < 60 * 60; ++frame) {
       GameScript_BKH& d = Director();
       if (d.State() == BattleState::Fight) {
-        const bool boss = !TestMonster::made.empty() && TestMonster::made.back().first.rfind("EnemyOb_Boss_", 0) == 0;
+        const bool boss = StandInMonster::LastIsBoss();
         if (boss && dieAtBoss) {
           d.Player_Die();
           d.Enemy_Die_Boss();
@@ -47,7 +47,7 @@ class DirectorTest : public BattleTest {
 
   static std::vector<std::string> Spawned() {
     std::vector<std::string> names;
-    for (auto& [name, level] : TestMonster::made) names.push_back(name);
+    for (auto& [name, level] : StandInMonster::made) names.push_back(name);
     return names;
   }
 };
@@ -60,14 +60,14 @@ TEST_F(DirectorTest, OpeningSpawnsTheFirstMonsterAfterTheWalkInAndFightsTwoTenth
   };
   for (Case c : {Case{0, 1.0f}, Case{2, 1.5f}}) {
     SCOPED_TRACE(c.play15x);
-    TestMonster::made.clear();
+    StandInMonster::made.clear();
     engine::Settings::SetInt("play15x", c.play15x);
     LoadBattle(0, kStage4WavesBoss);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.fightScale);
     const double game0 = engine::Time::SinceStartPrecise();
     const double real0 = engine::Time::RealSinceStartPrecise();
     EXPECT_EQ(Director().State(), BattleState::Opening);
-    while (TestMonster::made.empty() && engine::Time::SinceStartPrecise() - game0 < 5) Frames(1);
+    while (StandInMonster::made.empty() && engine::Time::SinceStartPrecise() - game0 < 5) Frames(1);
     const double spawnGame = engine::Time::SinceStartPrecise() - game0;
     const double spawnReal = engine::Time::RealSinceStartPrecise() - real0;
     EXPECT_EQ(Director().State(), BattleState::Opening);
@@ -77,9 +77,9 @@ TEST_F(DirectorTest, OpeningSpawnsTheFirstMonsterAfterTheWalkInAndFightsTwoTenth
     EXPECT_NEAR(spawnGame, 1.7, frame);
     EXPECT_NEAR(fightGame, 1.9, frame);
     EXPECT_NEAR(spawnReal, 1.7 / c.fightScale, 1.0 / 60 + 1e-4);
-    ASSERT_EQ(TestMonster::made.size(), 1u);
-    EXPECT_EQ(TestMonster::made[0].first, "EnemyOb_1");
-    EXPECT_EQ(TestMonster::made[0].second, Director().Lv_Normal);
+    ASSERT_EQ(StandInMonster::made.size(), 1u);
+    EXPECT_EQ(StandInMonster::made[0].first, "EnemyOb_1");
+    EXPECT_EQ(StandInMonster::made[0].second, Director().Lv_Normal);
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(DirectorTest, FirstBattleAtATutorialLevelWaitsOnItsPageOnce) {
     DataManager::Build_Starting_Record(Record());
     Record().playerLevel = c.level;
     engine::Settings::DeleteAll();
-    TestMonster::made.clear();
+    StandInMonster::made.clear();
     LoadBattle(0, kStage4WavesBoss);
     ASSERT_TRUE(RunUntil(BattleState::Tutorial, 3));
     EXPECT_TRUE(Record().Tutorial_Unlock_InGame[c.level]);
@@ -103,7 +103,7 @@ TEST_F(DirectorTest, FirstBattleAtATutorialLevelWaitsOnItsPageOnce) {
     EXPECT_EQ(engine::Settings::GetInt("auto_potion"), c.autoPotion);
     Seconds(3);
     EXPECT_EQ(Director().State(), BattleState::Tutorial);
-    EXPECT_TRUE(TestMonster::made.empty());
+    EXPECT_TRUE(StandInMonster::made.empty());
 
     Director().tox_tutorial();
     EXPECT_EQ(Director().State(), BattleState::Opening);
@@ -148,7 +148,7 @@ TEST_F(DirectorTest, WavesLeadToTheClearWithOrWithoutABoss) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestMonster::made.clear();
+    StandInMonster::made.clear();
     LoadBattle(0, c.stage);
     EXPECT_EQ(PlayThrough(), c.trace);
     EXPECT_EQ(Spawned(), c.spawned);

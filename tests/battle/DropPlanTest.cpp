@@ -233,8 +233,8 @@ TEST_F(DropPlanTest, EventDungeonTakesItsMonstersFromTheEventSetAndItsWavesFromT
   EXPECT_EQ(d.MAX_WAVE, 4);
   EXPECT_EQ(d.GET_ITEM_AVATOR_INDEX, set[0]);
   EXPECT_EQ(d.GET_ITEM_AVATOR_NUMB, 3);
-  ASSERT_FALSE(TestMonster::made.empty());
-  EXPECT_EQ(TestMonster::made[0].first, "EnemyOb_" + std::to_string(set[2]));
+  ASSERT_FALSE(StandInMonster::made.empty());
+  EXPECT_EQ(StandInMonster::made[0].first, "EnemyOb_" + std::to_string(set[2]));
 }
 
 TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {

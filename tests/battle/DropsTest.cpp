@@ -9,9 +9,11 @@
 #include "core/LobbyHooks.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
-#include "tests/battle/BattleKitFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
+
+using battletest::PiecesTest;
 
 class Drops : public PiecesTest {};
 

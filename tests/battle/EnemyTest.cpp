@@ -17,7 +17,7 @@
 
 namespace {
 
-using combattest::CombatFixture;
+using battletest::CombatFixture;
 
 // A coin that remembers what it was told it is worth.
 class CoinProbe : public engine::Component {

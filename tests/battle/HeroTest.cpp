@@ -26,7 +26,7 @@
 #include "hub/Lobby_Main.h"
 #include "tests/battle/CombatFixture.h"
 
-namespace combattest {
+namespace battletest {
 namespace {
 
 // Table rows with only the columns a test needs.
@@ -378,4 +378,4 @@ TEST_F(CompanionFight, InTheLobbyTheyStrikeOnlyInThePracticeFight) {
 }
 
 }  // namespace
-}  // namespace combattest
+}  // namespace battletest

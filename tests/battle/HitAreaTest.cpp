@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace combattest;
+using namespace battletest;
 
 using namespace HitAreaTemplates;
 using Lines = std::vector<std::string>;

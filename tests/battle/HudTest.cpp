@@ -40,8 +40,6 @@
 namespace battletest {
 namespace {
 
-using combattest::TestHero;
-
 class HudTest : public BattleTest {
  protected:
   void SetUp() override {
@@ -56,7 +54,6 @@ class HudTest : public BattleTest {
     for (HeroActor* real : Director().OB_PLAYER_INS->GetComponents<HeroActor>()) real->SetEnabled(false);
     return Director().OB_PLAYER_INS->AddComponent<TestHero>([hp](TestHero& h) { h.HP = h.HP_MAX = hp; });
   }
-  void SetState(BattleState s) { Director().UI_STATE = static_cast<std::int32_t>(s); }
   // The text of the floating HUD text of a kind on the field; empty when there is none.
   static std::string Floating(int kind) {
     engine::SceneObject* text = engine::Finder::ByName(BattleTemplateNames::HudText(kind));

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace combattest;
+using namespace battletest;
 
 class Intake : public CombatFixture {};
 

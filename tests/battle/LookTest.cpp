@@ -8,15 +8,18 @@
 #include "battle/Set_Ob_Hero.h"
 #include "battle/TimedRemoval.h"
 #include "content/templates/BattleTemplates.h"
+#include "core/DataManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/ui/MaterialColor.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteParticleEmitter.h"
-#include "tests/battle/BattleKitFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
+
+using battletest::PiecesTest;
 
 class Look : public PiecesTest {
  protected:

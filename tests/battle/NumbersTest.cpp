@@ -12,9 +12,11 @@
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "tests/battle/BattleKitFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
+
+using battletest::PiecesTest;
 
 class Numbers : public PiecesTest {
  protected:

@@ -7,15 +7,18 @@
 #include "battle/GameScript_Option_Game.h"
 #include "battle/TimeScale.h"
 #include "content/templates/BattleTemplates.h"
+#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "tests/battle/BattleKitFixture.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
+
+using battletest::PiecesTest;
 
 using engine::Settings;
 

@@ -31,7 +31,7 @@ class ScreenTest : public BattleTest {
       GameScript_BKH& d = Director();
       if (d.State() == BattleState::ClearEnd || d.State() == BattleState::DefeatEnd) return d.State();
       if (d.State() == BattleState::Fight) {
-        const bool boss = !TestMonster::made.empty() && TestMonster::made.back().first.rfind("EnemyOb_Boss_", 0) == 0;
+        const bool boss = StandInMonster::LastIsBoss();
         if (lose)
           d.Player_Die();
         else if (boss)
@@ -368,7 +368,7 @@ TEST_F(ScreenTest, AStageTheTableLacksLeadsBackToTheWorldMap) {
     EXPECT_NE(Ui().find("\"Not available yet.\""), std::string::npos) << Ui();
     Seconds(3);
     EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
-    EXPECT_TRUE(TestMonster::made.empty());
+    EXPECT_TRUE(StandInMonster::made.empty());
     EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
     bool logged = false;
     for (size_t i = from; i < Events().size(); ++i) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/Sprite.h"
 #include "tests/content/PopupTestScene.h"
+#include "tests/support/core/TestEventService.h"
 
 namespace {
 
@@ -208,8 +209,9 @@ TEST_F(PopupTest, MaterialListPacksHeldMaterialsAndPacksShowTheEventBonus) {
   effects->Make_Popup_Iap(12);  // no event state: the template only
   EXPECT_TRUE(dynamic_cast<MaterialList*>(effects->Script_Iap_Popup.Get())->items.empty());
   {
-    int eventState = 0;
-    HookLease bonus = EffectManager::Event_Material_Bonus.Hold(&eventState, [] { return std::optional<int32_t>(90); });
+    TestEventService events;
+    events.ON_Event_Drop_Event_Material = true;
+    events.Drop_Event_Material_Index = 90;
     effects->Make_Popup_Iap(8);
     effects->Make_Popup_Iap(5);
   }

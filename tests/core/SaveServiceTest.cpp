@@ -9,7 +9,6 @@
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/GameDataWriter.h"
-#include "core/EventHooks.h"
 #include "core/Main_DontDes.h"
 #include "core/PlayerNotices.h"
 #include "core/PlayerPrefsPro2.h"
@@ -23,6 +22,7 @@
 #include "engine/Time.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/core/SaveService.h"
+#include "tests/support/core/TestEventService.h"
 
 namespace {
 
@@ -423,18 +423,19 @@ TEST_F(SaveServiceTest, PlayTimeCountsGameTimeEveryFrame) {
 
 TEST_F(SaveServiceTest, EventsEndAfterTwoDaysOfPlayInOneRun) {
   LoadScene("0_Logo");
-  int cleared = 0;
-  HookLeases hooks;
-  hooks += EventHooks::Clear_Doubling_Events.Hold(this, [&] { ++cleared; });
+  // An event state with both doubling events on.
+  TestEventService state;
+  EventService* events = &state;
+  events->ON_Event_Drop2x = events->ON_Event_Gold2x = true;
   engine::Settings::SetInt("EVENT1", 3);
   Service().Play_Time_Stream = 172799;
   Service().Check_Delete_Event();
   EXPECT_EQ(engine::Settings::GetInt("EVENT1"), 3);
-  EXPECT_EQ(cleared, 0);
+  EXPECT_TRUE(events->ON_Event_Drop2x && events->ON_Event_Gold2x);
   Service().Play_Time_Stream = 172800;
   Service().Check_Delete_Event();
   EXPECT_EQ(engine::Settings::GetInt("EVENT1", -1), 0);
-  EXPECT_EQ(cleared, 1);
+  EXPECT_FALSE(events->ON_Event_Drop2x || events->ON_Event_Gold2x);
 }
 
 TEST_F(SaveServiceTest, SaveTakesTheSignedInNameOnlyWhenTheRecordHasNone) {

@@ -15,23 +15,20 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/CraftCells.h"
+#include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Potions.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "shop/Draw_Weapon.h"
 #include "shop/UI_GetWp_11x.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 
 class CraftTest : public LobbyTest {
  protected:
-  Lobby_Main& Lobby() {
-    Enter();
-    return *Lobby_Main::instance;
-  }
   // Enough of both materials and gold for count crafts of a recipe.
-  void Afford(Lobby_Main& m, const EquipmentRecipe& recipe, int count) {
+  void Afford(Lobby_Wallet& m, const EquipmentRecipe& recipe, int count) {
     m.Plus_Material(recipe[0], recipe[1] * count);
     m.Plus_Material(recipe[2], recipe[3] * count);
     m.Plus_Gold(static_cast<double>(recipe[4]) * count);
@@ -73,7 +70,7 @@ TEST_F(CraftTest, AnEquipmentCraftChecksLockSignInRoomThenCost) {
       {"rarity 3 crafted", true, false, 3, true, false, "", false, true},
       {"rarity 4 signed in", true, true, 4, true, false, "", false, true},
   };
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Craft>();
   ASSERT_NE(SocialManager::instance, nullptr);
   for (const Case& c : cases) {
     for (int i = 0; i < 100; ++i) Record().Inven_Weapon_Index[i] = c.full_list ? 1 : (i == 0 ? 1 : 0);
@@ -103,7 +100,7 @@ TEST_F(CraftTest, AnEquipmentCraftChecksLockSignInRoomThenCost) {
 }
 
 TEST_F(CraftTest, ElevenCraftedRingsComeOnElevenCardsOfTheirRarity) {
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Craft>();
   Afford(m, DataBaseScript::instance->GetData_Craft_Ring(2), 11);
   const int crafts = Record().Infor_Craft_Eq;
   const int saves = Saves();
@@ -121,7 +118,7 @@ TEST_F(CraftTest, ElevenCraftedRingsComeOnElevenCardsOfTheirRarity) {
 }
 
 TEST_F(CraftTest, ElevenCraftedWeaponsFillElevenEntriesAndTheFirstPlainCraftIsWeaponTen) {
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Craft>();
   const EquipmentRecipe recipe = DataBaseScript::instance->GetData_Craft_Weapon(1);
   Afford(m, recipe, 12);
   const int weapons = Weapons();
@@ -140,7 +137,7 @@ TEST_F(CraftTest, ElevenCraftedWeaponsFillElevenEntriesAndTheFirstPlainCraftIsWe
 }
 
 TEST_F(CraftTest, ACraftShortOfMaterialsChangesNothing) {
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Craft>();
   const EquipmentRecipe recipe = DataBaseScript::instance->GetData_Craft_Pet(2);
   m.Plus_Material(recipe[0], recipe[1]);
   m.Plus_Material(recipe[2], recipe[3] - 1);
@@ -159,7 +156,7 @@ TEST_F(CraftTest, ACraftShortOfMaterialsChangesNothing) {
 }
 
 TEST_F(CraftTest, AnUnpackedListWithTooFewFreeEntriesRefusesElevenAndKeepsEntryZero) {
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Craft>();
   // Entry 89 and up free would pass the end test, but only five entries are free in all.
   for (int i = 0; i < 100; ++i) Record().Inven_Weapon_Index[i] = (i >= 89 && i < 94) ? 0 : 4;
   for (int i = 94; i < 100; ++i) Record().Inven_Weapon_Index[i] = 0;
@@ -179,7 +176,7 @@ TEST_F(CraftTest, AnUnpackedListWithTooFewFreeEntriesRefusesElevenAndKeepsEntryZ
 }
 
 TEST_F(CraftTest, MaterialsAndBoxes) {
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Craft>();
   const MaterialRecipe stone = DataBaseScript::instance->GetData_Craft_Material(13);
   m.Plus_Material(stone[0], stone[1] * 10);
   m.Plus_Gold(static_cast<double>(stone[2]) * 10);
@@ -203,7 +200,7 @@ TEST_F(CraftTest, MaterialsAndBoxes) {
 }
 
 TEST_F(CraftTest, PotionsMoveWithinTheBagsWeight) {
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Potions>();
   const DataBaseScript& rules = *DataBaseScript::instance;
   EXPECT_EQ(rules.Get_Potion_Can_Move(0), 0) << "a new game's bag is full";
   for (int k = 0; k < 10; ++k) m.towarehouse_potion_all(k);
@@ -232,7 +229,7 @@ TEST_F(CraftTest, PotionsMoveWithinTheBagsWeight) {
 }
 
 TEST_F(CraftTest, AFullChargeForGemsFillsTheFirstThreeKindsAndIsRefusedWhenNothingIsMissing) {
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Potions>();
   const DataBaseScript& rules = *DataBaseScript::instance;
   const int capacity = rules.Get_Total_Weight();
   for (int k = 0; k < 4; ++k) m.towarehouse_potion_all(k);
@@ -260,7 +257,7 @@ TEST_F(CraftTest, AFullChargeForGemsFillsTheFirstThreeKindsAndIsRefusedWhenNothi
 }
 
 TEST_F(CraftTest, AFullChargeByVideoComesWhenTheVideoEnds) {
-  Lobby_Main& m = Lobby();
+  auto& m = EnterAs<Lobby_Potions>();
   Frames(2);  // the clients' load answers
   for (int k = 0; k < 4; ++k) m.towarehouse_potion_all(k);
   m.tobuy_potion_full_ads();
@@ -272,7 +269,7 @@ TEST_F(CraftTest, AFullChargeByVideoComesWhenTheVideoEnds) {
 }
 
 TEST_F(CraftTest, TheBagCellShowsTheCountOnAFrameDimmedWhenEmpty) {
-  Lobby_Main& m = Lobby();
+  Lobby_Wallet& m = EnterWallet();
   ASSERT_TRUE(Tap("Canvas/Bottom/Bag"));
   std::vector<Btn_Material*> cells = engine::FindComponents<Btn_Material>();
   ASSERT_FALSE(cells.empty());

@@ -15,10 +15,10 @@
 #include "equipment/ArtifactPanel.h"
 #include "equipment/CharmPanel.h"
 #include "equipment/EquipmentOverview.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "tests/support/rules/RulesFixture.h"
 
@@ -28,8 +28,8 @@ namespace {
 
 class KindPanelTest : public LobbyTest {
  protected:
-  Lobby_Main& Lobby() { return *Lobby_Main::instance; }
-  void Call(const char* method, engine::Arg arg = {}) { Lobby().Object().SendMessage(method, arg); }
+  Lobby_Equipment& Lobby() { return *Lobby_Equipment::Live(); }
+  void Call(const char* method, engine::Arg arg = {}) { Lobby().Lobby_Component().Object().SendMessage(method, arg); }
   static std::string Panel(int type) {
     return "Canvas/All/Page/Pages/Page0/Slots/Slot" + std::to_string(type) + "/Panel";
   }

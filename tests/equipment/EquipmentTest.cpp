@@ -16,11 +16,11 @@
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentPanels.h"
 #include "core/State_Manager.h"
+#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "tests/equipment/IndexSpy.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -44,8 +44,8 @@ class LookSpy : public engine::Component {
 
 class EquipmentTest : public LobbyTest {
  protected:
-  Lobby_Main& Lobby() { return *Lobby_Main::instance; }
-  void Call(const char* method, engine::Arg arg = {}) { Lobby().Object().SendMessage(method, arg); }
+  Lobby_Equipment& Lobby() { return *Lobby_Equipment::Live(); }
+  void Call(const char* method, engine::Arg arg = {}) { Lobby().Lobby_Component().Object().SendMessage(method, arg); }
   LookSpy& Spy() {
     auto& o = engine::SceneObject::Create("Spy");
     auto& spy = o.AddComponent<LookSpy>();
@@ -73,7 +73,7 @@ class EquipmentTest : public LobbyTest {
 
 TEST_F(EquipmentTest, EnteringSelectsWhatIsWornAndTheFirstOfTheKindsThatAlwaysShowOne) {
   Record().Equiped_5_Armor = 4;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Equipment>();
   EXPECT_EQ(lobby.Selected_Eq_Index[3], 0);
   EXPECT_EQ(lobby.Selected_Eq_Index[5], 4);
   for (int t : {13, 16, 17, 18, 19}) EXPECT_EQ(lobby.Selected_Eq_Index[t], 1) << t;

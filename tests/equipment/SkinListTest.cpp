@@ -17,13 +17,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/ListCells.h"
+#include "equipment/Lobby_Skins.h"
 #include "equipment/SkinList.h"
 #include "core/DataTables.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/equipment/IndexSpy.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -34,8 +34,8 @@ const std::string kGrid = kSkins + "/SkinList";
 
 class SkinListTest : public LobbyTest {
  protected:
-  Lobby_Main& Lobby() { return *Lobby_Main::instance; }
-  void Call(const char* method, engine::Arg arg = {}) { Lobby().Object().SendMessage(method, arg); }
+  Lobby_Skins& Lobby() { return *Lobby_Skins::Live(); }
+  void Call(const char* method, engine::Arg arg = {}) { Lobby().Lobby_Component().Object().SendMessage(method, arg); }
   void Own(int skin, int copies = 0, int level = 0) {
     Record().Skin_Bool[skin] = true;
     Record().Skin_Have[skin] = copies;

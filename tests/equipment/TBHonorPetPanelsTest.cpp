@@ -11,11 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/HonorPanel.h"
+#include "equipment/Lobby_Equipment.h"
 #include "equipment/PetSoulPanels.h"
 #include "equipment/TBPanel.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesTables.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -25,7 +25,7 @@ class TBHonorPetPanelsTest : public LobbyTest {
   static std::string Text(const engine::Handle<engine::Label>& l) { return l ? l->Text() : "<none>"; }
   static bool On(const engine::Handle<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
   static float Alpha(const engine::Handle<engine::Sprite>& s) { return s ? s->Alpha() : -1; }
-  Lobby_Main& Lobby() { return *Lobby_Main::instance; }
+  Lobby_Equipment& Lobby() { return *Lobby_Equipment::Live(); }
   // The first TB of a rarity in the shipped table.
   static int TB(int rare) {
     for (int i = 1; i < 200; i++)

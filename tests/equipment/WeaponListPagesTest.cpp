@@ -14,12 +14,12 @@
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "equipment/Lobby_Weapons.h"
 #include "equipment/UIEF_Upgrade_Wp.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -55,7 +55,7 @@ class WeaponListPagesTest : public LobbyTest {
       out.push_back(RulesTables::Get().refWeapon.Find(list.index[i])->ITEM_RARE);
     return out;
   }
-  Lobby_Main& Lobby() { return *Lobby_Main::instance; }
+  Lobby_Weapons& Lobby() { return *Lobby_Weapons::Live(); }
   std::string Text(const std::string& path) {
     engine::SceneObject* o = Find(path);
     return o && o->GetComponent<engine::Label>() ? o->GetComponent<engine::Label>()->Text() : "<none>";
@@ -70,7 +70,7 @@ TEST_F(WeaponListPagesTest, ASaleRefusesWornAndLockedPiecesAndPaysForASpareOne) 
   Weapons({1, 1, 7, 2, 3}, {false, false, false, true, false});
   Record().Inven_Weapon_Plus[2] = 9;
   const int seven = Record().Inven_Weapon_Index[2];
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Weapons>();
   const double m26 = lobby.Now_Material(26), m51 = lobby.Now_Material(51), m46 = lobby.Now_Material(46);
   const int saves = Saves();
   for (int refused : {0, 1, 3}) {
@@ -111,7 +111,7 @@ TEST_F(WeaponListPagesTest, BreakByRarityTakesUnlockedSparesUpToTheLimitInOnePop
   // Worn weapons of rarity 1 stay; entries 2..6: 1, 3, 2 (locked), 2, 1.
   Weapons({1, 1, 1, 3, 2, 2, 1}, {false, false, false, false, true});
   Record().Inven_Weapon_Plus[5] = 4;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Weapons>();
   lobby.Selected_Weapon = 3;
   const double m26 = lobby.Now_Material(26), m7 = lobby.Now_Material(7), m8 = lobby.Now_Material(8),
                m11 = lobby.Now_Material(11), m12 = lobby.Now_Material(12);
@@ -152,7 +152,7 @@ TEST_F(WeaponListPagesTest, AnUpgradeFromTheSafeLevelPlaysTheResultWindowAndGive
   Record().Inven_Weapon_Plus[0] = 6;
   for (int i = 0; i < 100; i++) Record().Random_Numb[i] = 50;
   Record().Random_Numb_Num = 10;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Weapons>();
   const int need = DataBaseScript::instance->Get_Upgrade_Wp_Need_Material_Number(Record().Inven_Weapon_Index[0], 6);
   const int m = DataBaseScript::instance->Get_Index_Weapon_Upgrade_by_Rare(3);
   lobby.Plus_Material(m, need + 100);
@@ -204,7 +204,7 @@ TEST_F(WeaponListPagesTest, RiskyUpgradesOfRarerPiecesWaitForTheSignIn) {
   const Case cases[] = {
       {true, 3, 7, true}, {true, 2, 10, false}, {true, 3, 6, false}, {false, 3, 4, false}, {false, 3, 5, true}};
   Weapons({1, 1});
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Weapons>();
   SocialManager::instance->Bool_Login_Activity = false;
   if (GPC_SaveLoad::instance) GPC_SaveLoad::instance->SignOut();
   Frames(2);
@@ -271,7 +271,7 @@ TEST_F(WeaponListPagesTest, TheBreakChooserKeepsItsLimitWithinItsRows) {
 TEST_F(WeaponListPagesTest, TheDetailPanelsFollowTheSelection) {
   Weapons({1, 1, 2});
   Record().Inven_Weapon_Lock[2] = true;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Weapons>();
   Open(1);
   EXPECT_FALSE(Shown((kWeapons + "/Detail/Equip").c_str()));
   EXPECT_FALSE(Shown((kWeapons + "/Detail/Sell").c_str()));

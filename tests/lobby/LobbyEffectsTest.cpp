@@ -13,8 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Infor_Panels.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/UIEF_W_Script.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(LobbyEffectsTest, TheShippedSpawnerHasEveryRequestedEffectAndAnchor) {
 
 TEST_F(LobbyEffectsTest, EquipmentEffectsLandOnTheirSlotAndMoveIt) {
   UIEF_W_Script& fx = Spawner();
-  engine::SceneObject* slot = Lobby_Main::instance->UI_INVEN_0_EQUIPMENT.At(1);
+  engine::SceneObject* slot = Lobby_Pages::Live()->UI_INVEN_0_EQUIPMENT.At(1);
   ASSERT_NE(slot, nullptr);
   ASSERT_EQ(fx.UIMOVE_Equipments.At(1), slot->GetComponent<UI_MOVE>());
   const std::size_t before = Events().size();
@@ -146,7 +146,7 @@ TEST_F(LobbyEffectsTest, ThePropertySheetShowsTheLastSaveNotTheWallet) {
   Record().gold = 1000;
   Record().Now_Ticket[2] = 3;
   Record().Material_Have[12] = 25000;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   lobby.Plus_Gold_Lobby(5);  // a coin, saved two seconds later
   ASSERT_TRUE(Tap("Canvas/Bottom/Info"));
   ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page7/InformationTabs/Tabs/Tab1"));

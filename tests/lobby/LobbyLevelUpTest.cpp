@@ -12,10 +12,10 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Enemy.h"
+#include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Popups.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
   Record().playerLevel = 0;
   Record().playerExp = 200;
   engine::Settings::SetInt("LOBBY_INVEN", 1);
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_LevelUp>();
   EXPECT_EQ(Record().playerLevel, 1);
   EXPECT_EQ(Record().playerExp, 0);
   EXPECT_EQ(lobby.Now_Sp(), 1);
@@ -110,7 +110,7 @@ TEST_F(LevelUpTest, AGiftRaisesMaterialsToItsCountAndNeverLowersThem) {
   Record().Material_Have[1] = 25;
   Record().Material_Have[2] = 3;
   Record().gold = 7;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_LevelUp>();
   EXPECT_EQ(lobby.Now_Material(1), 25) << "more than the gift: kept";
   EXPECT_EQ(lobby.Now_Material(2), 10);
   EXPECT_EQ(lobby.Now_Material(6), 2);
@@ -132,7 +132,7 @@ TEST_F(LevelUpTest, EachFeatureLevelBringsItsGift) {
     Record().gold = 0;
     Record().Material_Have.Fill(0);
     Record().Box_Have.Fill(0);
-    Lobby_Main& lobby = Enter();
+    auto& lobby = EnterAs<Lobby_LevelUp>();
     EXPECT_EQ(Record().playerLevel, c.level);
     EXPECT_EQ(c.material < 0 ? lobby.Now_Box(1) : lobby.Now_Material(c.material), c.gain) << c.level;
     EXPECT_EQ(lobby.Now_Gold(), c.gold) << c.level;
@@ -175,7 +175,7 @@ TEST_F(LevelUpTest, TheLeaderboardTakesTheLevelAndEveryFifthLevelAnAchievement) 
 }
 
 TEST_F(LevelUpTest, ThePopupShowsBothLevelsTheRewardAndTheUnlockLines) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_LevelUp>();
   struct Case {
     int old;
     const char* reward;
@@ -204,7 +204,7 @@ TEST_F(LevelUpTest, ThePopupShowsBothLevelsTheRewardAndTheUnlockLines) {
 }
 
 TEST_F(LevelUpTest, TutorialsOpenTheirPageOrPointToTheWorldMap) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_LevelUp>();
   struct Case {
     int number, page, overlay, shopTab;
     bool arrow;
@@ -233,7 +233,7 @@ TEST_F(LevelUpTest, TutorialsOpenTheirPageOrPointToTheWorldMap) {
 }
 
 TEST_F(LevelUpTest, ANewLevelShowsTheTutorialOfTheFirstFeatureOpeningThere) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_LevelUp>();
   // Level 2 opens the hero page and the potions: the hero page comes first.
   lobby.Open_New_Lv(Unlock().LV_Hero_BTN);
   EXPECT_NE(Find("Canvas/Popups/SMSG_TUTO_2"), nullptr);

@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Time_Lobby.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -24,9 +24,9 @@ class MineTest : public LobbyTest {
   Time_Lobby& Mine() { return *Time_Lobby::instance; }
   std::int64_t Now() { return Time_Manager_Main::instance->Check_Now_Time(); }
   // A mine started `seconds` ago, on the lobby's mine page.
-  Lobby_Main& EnterWithMineSetAgo(double seconds, bool signIn = true) {
+  Lobby_Pages& EnterWithMineSetAgo(double seconds, bool signIn = true) {
     Record().playerLevel = 30;
-    Lobby_Main& lobby = Enter();
+    auto& lobby = EnterAs<Lobby_Pages>();
     Record().Offline_Working = true;
     Record().Saved_Time_Offline = Now() - static_cast<std::int64_t>(seconds * kTicksPerSecond);
     if (signIn) {
@@ -51,7 +51,7 @@ class MineTest : public LobbyTest {
 };
 
 TEST_F(MineTest, TwoHoursAwayPayTheirGoldAndTheClockRestarts) {
-  Lobby_Main& lobby = EnterWithMineSetAgo(7200);
+  Lobby_Pages& lobby = EnterWithMineSetAgo(7200);
   EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "7,200");
   EXPECT_TRUE(Shown((std::string(kPanel) + "Collect").c_str()));
   EXPECT_FALSE(Shown((std::string(kPanel) + "Wait").c_str()));
@@ -79,7 +79,7 @@ TEST_F(MineTest, TheMineStopsAtItsCapAndShowsItsDot) {
 }
 
 TEST_F(MineTest, TooEarlyACollectionPaysNothingAndRestartsTheClock) {
-  Lobby_Main& lobby = EnterWithMineSetAgo(599);
+  Lobby_Pages& lobby = EnterWithMineSetAgo(599);
   EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "599");
   EXPECT_TRUE(Shown((std::string(kPanel) + "Wait").c_str()));
   EXPECT_FALSE(Shown((std::string(kPanel) + "Collect").c_str()));
@@ -90,7 +90,7 @@ TEST_F(MineTest, TooEarlyACollectionPaysNothingAndRestartsTheClock) {
 }
 
 TEST_F(MineTest, ASecondCollectionWaitsForTheGameToHaveRun) {
-  Lobby_Main& lobby = EnterWithMineSetAgo(1000);
+  Lobby_Pages& lobby = EnterWithMineSetAgo(1000);
   Mine().Get_Offline_Reward();
   const double gold = lobby.Now_Gold();
   // The game was closed meanwhile: the network clock moved on, the running time did not.
@@ -107,7 +107,7 @@ TEST_F(MineTest, ASecondCollectionWaitsForTheGameToHaveRun) {
 }
 
 TEST_F(MineTest, NotSignedInTheCollectionAsksForTheSignIn) {
-  Lobby_Main& lobby = EnterWithMineSetAgo(7200, false);
+  Lobby_Pages& lobby = EnterWithMineSetAgo(7200, false);
   const std::int64_t clock = Record().Saved_Time_Offline;
   const double gold = lobby.Now_Gold();
   Mine().Get_Offline_Reward();
@@ -119,7 +119,7 @@ TEST_F(MineTest, NotSignedInTheCollectionAsksForTheSignIn) {
 
 // The double pays the collected amount, once, whatever the panel computed since.
 TEST_F(MineTest, TheVideoDoublePaysTheCollectedGoldOnce) {
-  Lobby_Main& lobby = EnterWithMineSetAgo(1234);
+  Lobby_Pages& lobby = EnterWithMineSetAgo(1234);
   Mine().Get_Offline_Reward();
   const double gold = lobby.Now_Gold();
   engine::SceneObject* popup = Find("Canvas/Popups/OB_GET_OFFLINE_REWARD");
@@ -136,7 +136,7 @@ TEST_F(MineTest, TheVideoDoublePaysTheCollectedGoldOnce) {
 
 TEST_F(MineTest, StartingSetsTheClockAndThePanelFollowsTimeWithoutAskingEachFrame) {
   Record().playerLevel = 30;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   lobby.SelectBot(5);
   Frames(1);
   EXPECT_TRUE(Shown((std::string(kPanel) + "Start").c_str()));

@@ -23,9 +23,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Game_Option.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Script.h"
 #include "rules/DataBaseScript.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(OptionsTest, OnOffButtonsFlipTheirSettingAndTheirLook) {
     const char* key;
   };
   const std::string game = "Canvas/All/Page/Pages/Page6/OptionTabs/Panels/Panel0/";
-  Lobby_Main::instance->SelectBot(6);
+  Lobby_Pages::Live()->SelectBot(6);
   Frames(1);
   for (Case c : {Case{"DamageNumbers", "texton"}, Case{"SkillNames", "texton2"}, Case{"PowerPopup", "popup_power"},
                  Case{"Effects", "effect2d"}, Case{"Music", "bgmoff"}, Case{"Sounds", "effectoff"}}) {
@@ -96,7 +96,7 @@ TEST_F(OptionsTest, OnOffButtonsFlipTheirSettingAndTheirLook) {
 }
 
 TEST_F(OptionsTest, TheBackKeyWalksBackThroughPagesPanelsAndTheExitPanel) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   struct Case {
     int overlay, cover, overlayAfter, coverAfter;
   };
@@ -134,7 +134,7 @@ TEST_F(OptionsTest, ALanguageReloadsTheLobbyAndOneOutsideTheListIsIgnored) {
 }
 
 TEST_F(OptionsTest, ACloudSaveLocksTheLobbyUntilTheServiceAnswers) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   // Not signed in: the tap starts the sign-in and nothing else.
   lobby.UI_STATE_ALL = 4;
   Options().tosave();
@@ -154,7 +154,7 @@ TEST_F(OptionsTest, ACloudSaveLocksTheLobbyUntilTheServiceAnswers) {
 
 TEST_F(OptionsTest, ACloudLoadReplacesTheRecordAndReloadsTheLobby) {
   Record().gold = 100;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   SignInAndOpen();
   // The cloud copy: a game with other gold.
   Record().gold = 777;
@@ -171,7 +171,7 @@ TEST_F(OptionsTest, ACloudLoadReplacesTheRecordAndReloadsTheLobby) {
   const auto loads = engine::EventLog::OfKind("scene").size();
   Seconds(1.6);
   EXPECT_GT(engine::EventLog::OfKind("scene").size(), loads);
-  EXPECT_EQ(Lobby_Main::instance->Now_Gold(), 777);
+  EXPECT_EQ(Lobby_Pages::Live()->Now_Gold(), 777);
   // Loaded today: the cloud stays closed.
   EXPECT_FALSE(Game_Option::instance->UI_CLOUD_ONEDAY.At(0)->ActiveSelf());
   EXPECT_TRUE(Game_Option::instance->UI_CLOUD_ONEDAY.At(1)->ActiveSelf());
@@ -179,7 +179,7 @@ TEST_F(OptionsTest, ACloudLoadReplacesTheRecordAndReloadsTheLobby) {
 
 TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
   Record().gold = 100;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   SignInAndOpen();
   // Empty: no message, the lobby reloads on the old record.
   State_Manager::instance->UI_ACTIVE = false;
@@ -191,7 +191,7 @@ TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
   EXPECT_EQ(Record().gold, 100);
   ASSERT_NE(Game_Option::instance, nullptr);
   Game_Option::instance->loadend_error();
-  EXPECT_EQ(Lobby_Main::instance->UI_STATE_ALL, 1);
+  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE_ALL, 1);
   EXPECT_TRUE(TextShown("Data Empty"));
 }
 
@@ -210,7 +210,7 @@ TEST_F(OptionsTest, GoldPickedUpJustBeforeAReloadOrTheExitIsStored) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    Lobby_Main& lobby = Enter();
+    auto& lobby = EnterAs<Lobby_Pages>();
     // A coin lands half a second before the lobby goes: its save is still pending then.
     if (way.wait > 0) {
       way.leave(Options());
@@ -233,7 +233,7 @@ TEST_F(OptionsTest, GoldPickedUpJustBeforeAReloadOrTheExitIsStored) {
 TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
   Record().gold = 100;
   Record().gem = 10;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   SignInAndOpen();
   Record().gold = 777;
   Record().gem = 55;
@@ -255,12 +255,12 @@ TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
   EXPECT_EQ(Stored().gem, 55);
   Seconds(1.0);
   EXPECT_EQ(Stored().gold, 777);
-  EXPECT_EQ(Lobby_Main::instance->Now_Gem(), 55);
+  EXPECT_EQ(Lobby_Pages::Live()->Now_Gem(), 55);
 }
 
 // A service that never answers: the wait ends with the error answer and lifts the cover.
 TEST_F(OptionsTest, ATransferWithoutAnswerEndsAsItsErrorAfterTheTimeLimit) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   SignInAndOpen();
   for (bool saving : {true, false}) {
     // The answers go nowhere, as if the service never gave them.
@@ -286,7 +286,7 @@ TEST_F(OptionsTest, ATransferWithoutAnswerEndsAsItsErrorAfterTheTimeLimit) {
 // A press in the lobby world: the pot answers while no page is open.
 TEST_F(OptionsTest, APressOnThePotOpensItOnlyOverTheLobbyView) {
   Record().playerLevel = 30;  // the pot stands from the workshop's level
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   engine::SceneObject* pot = Find("PracticeFight/Pot");
   ASSERT_NE(pot, nullptr);
   const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(pot->Position());

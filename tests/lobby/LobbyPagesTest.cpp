@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/State_Manager.h"
-#include "engine/Component.h"
-#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -26,7 +25,7 @@ TEST_F(LobbyTest, TheBattleAsksForAPageAndTheLobbyOpensItOnce) {
   };
   for (Case c : {Case{1, 0}, Case{2, 12}, Case{3, 2}, Case{4, 3}, Case{5, 4}}) {
     engine::Settings::SetInt("LOBBY_INVEN", c.asked);
-    Lobby_Main& lobby = Enter();
+    auto& lobby = EnterAs<Lobby_Pages>();
     EXPECT_EQ(lobby.UI_STATE, c.page) << c.asked;
     EXPECT_EQ(lobby.UI_STATE_ALL, 1) << c.asked;
     EXPECT_TRUE(Shown((PagePath(c.page) + "/Title").c_str())) << c.asked;
@@ -34,7 +33,7 @@ TEST_F(LobbyTest, TheBattleAsksForAPageAndTheLobbyOpensItOnce) {
   }
   // Another value opens nothing and is kept.
   engine::Settings::SetInt("LOBBY_INVEN", 7);
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   EXPECT_EQ(lobby.UI_STATE_ALL, 0);
   EXPECT_TRUE(Shown("Canvas/All/LobbyView/WorldMap"));
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 7);
@@ -44,7 +43,7 @@ TEST_F(LobbyTest, ALevelUpOrTheTopLevelEndsTheEntryAndKeepsTheAskedPage) {
   engine::Settings::SetInt("LOBBY_INVEN", 2);
   Record().playerLevel = 3;
   Record().playerExp = 200 * 3 * 3 + 200;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   EXPECT_EQ(Record().playerLevel, 4);
   EXPECT_EQ(lobby.UI_STATE_ALL, 0);
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 2);
@@ -55,7 +54,7 @@ TEST_F(LobbyTest, ALevelUpOrTheTopLevelEndsTheEntryAndKeepsTheAskedPage) {
   Enter();
   EXPECT_EQ(Record().playerExp, 0);
   EXPECT_EQ(Stored().playerExp, 0);
-  EXPECT_EQ(Lobby_Main::instance->UI_STATE_ALL, 0);
+  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE_ALL, 0);
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 2);
 }
 
@@ -63,7 +62,7 @@ TEST_F(LobbyTest, ReviewPromptOnceThenTheOfferEverySeventeenthEntry) {
   Record().playerLevel = Unlock_Lv_Manager::instance->LV_REVIEW;
   Record().Max_stageclear[0] = 10;
   engine::Settings::SetInt("IAP_ADS", 14);
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   EXPECT_EQ(lobby.UI_STATE_ALL, 2);
   EXPECT_TRUE(Shown("Canvas/All/Review/Text"));
   EXPECT_EQ(engine::Settings::GetInt("REVIEWED", 0), 1);
@@ -104,7 +103,7 @@ TEST_F(LobbyTest, TheOfferDueAtTheEntryComesUpOnTheFirstFrame) {
 TEST_F(LobbyTest, MainButtonsOpenSwitchAndCloseThePages) {
   // A hero whose level opened every page.
   Record().playerLevel = 20;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   // While no page is open every main button keeps its off look.
   lobby.Sprite_UI_Invens_tap.Each(
       [](std::int32_t, engine::Sprite& s) { EXPECT_EQ(s.SpriteName(), "btn_bg_grey_off"); });
@@ -131,7 +130,7 @@ TEST_F(LobbyTest, MainButtonsOpenSwitchAndCloseThePages) {
 
 TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
   Record().playerLevel = 20;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
   const std::string shop = PagePath(4) + "/ShopTabs/";
   ASSERT_TRUE(Tap((shop + "Panels/Panel0/RechargeTabs/Tabs/Tab3").c_str()));
@@ -160,7 +159,7 @@ TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
 }
 
 TEST_F(LobbyTest, SlotTypeChoiceClearsOnlyFlagsThatExist) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   Record().Red_On_Equipment[5] = true;
   Record().Red_On_Equipment[16] = true;
   lobby.toselect_type_0(17);
@@ -174,7 +173,7 @@ TEST_F(LobbyTest, SlotTypeChoiceClearsOnlyFlagsThatExist) {
 }
 
 TEST_F(LobbyTest, BookSubRowsFollowTheBookTab) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   lobby.SelectBot(9);
   struct Case {
     int tab;
@@ -189,7 +188,7 @@ TEST_F(LobbyTest, BookSubRowsFollowTheBookTab) {
 }
 
 TEST_F(LobbyTest, StepsAndStatesOutsideTheScenesListsShowNothingAndAreLogged) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   lobby.SelectBot(0);
   const int rows = lobby.UI_INVENS_0_TYPE.Length();
   lobby.toleft_type_0();
@@ -212,7 +211,7 @@ TEST_F(LobbyTest, StepsAndStatesOutsideTheScenesListsShowNothingAndAreLogged) {
 }
 
 TEST_F(LobbyTest, BusyOverlayAndCovers) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   lobby.UI_STATE_LOADING = 1;
   Frames(1);
   EXPECT_TRUE(Shown("Canvas/Loading/Busy"));
@@ -235,7 +234,7 @@ TEST_F(LobbyTest, BusyOverlayAndCovers) {
 }
 
 TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   lobby.to_item_shop_Tb();
   EXPECT_EQ(lobby.UI_STATE_ALL, 1);
   EXPECT_EQ(lobby.UI_STATE, 4);
@@ -253,7 +252,7 @@ TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
 }
 
 TEST_F(LobbyTest, WorldMapExits) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Pages>();
   State_Manager::instance->UI_ACTIVE = false;
   const size_t sounds = engine::EventLog::OfKind("sound").size();
   lobby.toworld();
@@ -268,54 +267,12 @@ TEST_F(LobbyTest, WorldMapExits) {
   EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
   // The one mode the map opens a page for: its dungeons.
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 8);
-  EXPECT_EQ(Lobby_Main::instance, nullptr);
-}
-
-// The hero figure as the lobby dresses it: every message in its order.
-class LookRecorder : public engine::Component {
- public:
-  static inline std::vector<std::string> calls;
-  void SetOB_Sword(std::vector<std::int32_t> v) {
-    calls.push_back("SetOB_Sword " + std::to_string(v.at(0)) + "+" + std::to_string(v.at(1)));
-  }
-  void Support(std::int32_t i) { calls.push_back("SetOb_Sword_Support_Start " + std::to_string(i)); }
-  void Armor(std::int32_t i) { calls.push_back("SetOB_Armor " + std::to_string(i)); }
-  void Shield(std::int32_t i) { calls.push_back("SetOB_Shield " + std::to_string(i)); }
-  void Pet(std::int32_t i) { calls.push_back("SetOB_Pet " + std::to_string(i)); }
-  void Soul(std::int32_t i) { calls.push_back("SetOB_Swordsoul " + std::to_string(i)); }
-  const engine::MethodTable* Methods() const override {
-    static const auto table = engine::MethodTable::Of<LookRecorder>({
-        {"SetOB_Sword", &LookRecorder::SetOB_Sword},
-        {"SetOb_Sword_Support_Start", &LookRecorder::Support},
-        {"SetOB_Armor", &LookRecorder::Armor},
-        {"SetOB_Shield", &LookRecorder::Shield},
-        {"SetOB_Pet", &LookRecorder::Pet},
-        {"SetOB_Swordsoul", &LookRecorder::Soul},
-    });
-    return &table;
-  }
-};
-
-TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
-  engine::Scenes::Register("Lobby_Look", [] {
-    auto& figure = engine::SceneObject::Create("Figure");
-    figure.AddComponent<LookRecorder>();
-    engine::SceneObject::Create("Lobby").AddComponent<Lobby_Main>(
-        [&](Lobby_Main& m) { m.Player_Items_Send = &figure; });
-  });
-  Record().Inven_Weapon_Plus[0] = 4;
-  Record().Equiped_15_Pet = 2;
-  Record().Equiped_17_Swordsoul = 6;
-  LookRecorder::calls.clear();
-  LoadScene("Lobby_Look");
-  EXPECT_EQ(LookRecorder::calls,
-            (std::vector<std::string>{"SetOB_Sword 1+4", "SetOb_Sword_Support_Start 3", "SetOB_Armor 1",
-                                      "SetOB_Shield 1", "SetOB_Pet 2", "SetOB_Swordsoul 6"}));
+  EXPECT_EQ(Lobby_Pages::Live(), nullptr);
 }
 
 TEST_F(LobbyTest, TheFirstFrameStartsThePracticeFightWhateverTheEntryDid) {
   Record().playerExp = 1e6;  // a level-up ends the entry chain
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Practice>();
   EXPECT_FALSE(lobby.Wait_Auto_Attack);
   Seconds(1.6);
   EXPECT_TRUE(lobby.Wait_Auto_Attack);

@@ -10,18 +10,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/animation/Animator.h"
 #include "lobby/Lobby_Enemy.h"
+#include "lobby/Lobby_Practice.h"
 #include "lobby/Pot_Script.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 
-int Strikes(Lobby_Main& m) { return m.Player_Ani.Get() ? m.Player_Ani.Get()->TriggerCount("attack") : -1; }
+int Strikes(Lobby_Practice& m) { return m.Player_Ani.Get() ? m.Player_Ani.Get()->TriggerCount("attack") : -1; }
 
 TEST_F(LobbyTest, PracticeStrikesLandOnTimeAndTheirCoinsAreSaved) {
   Record().playerLevel = 1;
   engine::Settings::SetInt("LOBBY_ATTACK", 1);
-  Lobby_Main& m = Enter();
+  auto& m = EnterAs<Lobby_Practice>();
   ASSERT_NE(m.Lobby_Enemy_Script.Get(), nullptr);
   m.Lobby_Enemy_Script.Get()->Persent_Drop_Gold = 101;  // every strike drops
   const double before = m.Now_Gold();
@@ -44,7 +44,7 @@ TEST_F(LobbyTest, PracticeStrikesLandOnTimeAndTheirCoinsAreSaved) {
 
 TEST_F(LobbyTest, WithoutThePracticeSwitchNothingStrikesAndThePotPaysByLevel) {
   Record().playerLevel = 10;
-  Lobby_Main& m = Enter();
+  auto& m = EnterAs<Lobby_Practice>();
   const double before = m.Now_Gold();
   Seconds(8);
   EXPECT_EQ(Strikes(m), 0);

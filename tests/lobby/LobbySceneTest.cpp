@@ -1,16 +1,21 @@
 // The shipped lobby scene against what the controller indexes: every list long enough for the
 // values its operations store, every button bound to an operation of the controller, no
-// developer button bound, and a lobby that opens without an error.
+// developer button bound, the hero figure dressed by the controller's creation, and a lobby that
+// opens without an error.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/EffectManager.h"
 #include "core/SocialManager.h"
+#include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Button.h"
@@ -94,6 +99,48 @@ TEST_F(LobbyTest, EveryButtonOfTheLobbyCallsAnOperationOfTheController) {
     EXPECT_NE(button->Method().rfind("totest", 0), 0u) << "developer button bound: " << button->Object().Path();
   }
   EXPECT_GT(bound, 150);
+}
+
+// The hero figure as the lobby dresses it: every message in its order.
+class LookRecorder : public engine::Component {
+ public:
+  static inline std::vector<std::string> calls;
+  void SetOB_Sword(std::vector<std::int32_t> v) {
+    calls.push_back("SetOB_Sword " + std::to_string(v.at(0)) + "+" + std::to_string(v.at(1)));
+  }
+  void Support(std::int32_t i) { calls.push_back("SetOb_Sword_Support_Start " + std::to_string(i)); }
+  void Armor(std::int32_t i) { calls.push_back("SetOB_Armor " + std::to_string(i)); }
+  void Shield(std::int32_t i) { calls.push_back("SetOB_Shield " + std::to_string(i)); }
+  void Pet(std::int32_t i) { calls.push_back("SetOB_Pet " + std::to_string(i)); }
+  void Soul(std::int32_t i) { calls.push_back("SetOB_Swordsoul " + std::to_string(i)); }
+  const engine::MethodTable* Methods() const override {
+    static const auto table = engine::MethodTable::Of<LookRecorder>({
+        {"SetOB_Sword", &LookRecorder::SetOB_Sword},
+        {"SetOb_Sword_Support_Start", &LookRecorder::Support},
+        {"SetOB_Armor", &LookRecorder::Armor},
+        {"SetOB_Shield", &LookRecorder::Shield},
+        {"SetOB_Pet", &LookRecorder::Pet},
+        {"SetOB_Swordsoul", &LookRecorder::Soul},
+    });
+    return &table;
+  }
+};
+
+TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
+  engine::Scenes::Register("Lobby_Look", [] {
+    auto& figure = engine::SceneObject::Create("Figure");
+    figure.AddComponent<LookRecorder>();
+    engine::SceneObject::Create("Lobby").AddComponent<Lobby_Main>(
+        [&](Lobby_Main& m) { m.Player_Items_Send = &figure; });
+  });
+  Record().Inven_Weapon_Plus[0] = 4;
+  Record().Equiped_15_Pet = 2;
+  Record().Equiped_17_Swordsoul = 6;
+  LookRecorder::calls.clear();
+  LoadScene("Lobby_Look");
+  EXPECT_EQ(LookRecorder::calls,
+            (std::vector<std::string>{"SetOB_Sword 1+4", "SetOb_Sword_Support_Start 3", "SetOB_Armor 1",
+                                      "SetOB_Shield 1", "SetOB_Pet 2", "SetOB_Swordsoul 6"}));
 }
 
 }  // namespace

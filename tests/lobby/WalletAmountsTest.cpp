@@ -13,7 +13,7 @@
 #include "core/DataStreamManager.h"
 #include "core/TrackingManager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
-#include "hub/Lobby_Main.h"
+#include "progression/Lobby_Hero.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Select_Map.h"
 
@@ -35,7 +35,7 @@ struct Amount {
 };
 
 std::int32_t Int(double v) { return static_cast<std::int32_t>(v); }
-Lobby_Main& Lobby() { return *Lobby_Main::instance; }
+Lobby_Hero& Lobby() { return *Lobby_Hero::Live(); }
 Select_Map& Map() { return *Select_Map::instance; }
 GameData& Saved() { return DataManager::Instance()->gameData; }
 // Each of `n` steps by the operation `once`.
@@ -143,7 +143,7 @@ TEST_F(LobbyTest, EveryAmountStopsAtItsBoundAndNoPaymentMakesItNegative) {
       LoadScene(scene);
       here = scene;
     }
-    ASSERT_TRUE(a.scene ? Select_Map::instance != nullptr : Lobby_Main::instance != nullptr) << scene;
+    ASSERT_TRUE(a.scene ? Select_Map::instance != nullptr : Lobby_Hero::Live() != nullptr) << scene;
     a.store(Record(), v);
     if (!a.scene) Lobby().LOAD_DATA();
   };
@@ -170,7 +170,7 @@ TEST_F(LobbyTest, EveryAmountStopsAtItsBoundAndNoPaymentMakesItNegative) {
 
 // The reported case: a coupon of the whole int range, then a product's gems.
 TEST_F(LobbyTest, GemsGrantedPastTheTopStayThereAndStaySpendable) {
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Hero>();
   lobby.Plus_Gem(std::numeric_limits<std::int32_t>::max());
   lobby.Plus_Gem(2600);
   EXPECT_EQ(lobby.Now_Gem(), std::numeric_limits<std::int32_t>::max());

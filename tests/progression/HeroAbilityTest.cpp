@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "progression/Lobby_2_Skill_Manager.h"
+#include "progression/Lobby_Hero.h"
 #include "rules/DataBaseScript.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -29,8 +29,8 @@ class HeroAbilityTest : public LobbyTest {
   // Opens the ability tab holding row n.
   void Open(int n) {
     // Through the controller: below their levels the hero button and the abilities tab are locked.
-    if (!Shown("Canvas/All/Page/Pages/Page1")) Lobby_Main::instance->SelectBot(1);
-    Lobby_Main::instance->select_tap_1(3);
+    if (!Shown("Canvas/All/Page/Pages/Page1")) Lobby_Hero::Live()->SelectBot(1);
+    Lobby_Hero::Live()->select_tap_1(3);
     Frames(1);
     ASSERT_TRUE(Tap(std::string("Canvas/All/Page/Pages/Page1/HeroTabs/Panels/Panel3/AbilityTabs/Tabs/Tab") +
                     ((n >= 11 && n <= 19) ? "1" : "0")));
@@ -62,7 +62,7 @@ TEST_F(HeroAbilityTest, RowsShowLevelValueAndPriceAsTheRulesGiveThem) {
   }
   // At the cap only the maximum mark and the value reached.
   Record().Ability_Lv[4] = 100;
-  Lobby_Main::instance->Script_2_Skill_Manager->SetUI_Ability();
+  Lobby_Hero::Live()->Script_2_Skill_Manager->SetUI_Ability();
   EXPECT_EQ(Text(4, "Value"), "[99ff00]+2500");
   EXPECT_TRUE(Shows(4, "Max"));
   EXPECT_FALSE(Shows(4, "Upgrade"));
@@ -106,7 +106,7 @@ TEST_F(HeroAbilityTest, EachCurrencyPaysFromTheWalletAndRedrawsTheRow) {
 
 TEST_F(HeroAbilityTest, GemsSaveWithoutThePowerPopupAndARefusalDoesNothing) {
   Record().gem = 1500;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Hero>();
   Open(21);
   const int saves = Saves();
   const int tickets = DataBaseScript::instance->GetData_Total_Max_Key_Mode_1();

@@ -5,8 +5,8 @@
 
 #include "engine/ui/Label.h"
 #include "progression/Lobby_1_Hero_Manager.h"
+#include "progression/Lobby_Hero.h"
 #include "rules/DataBaseScript.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -38,7 +38,7 @@ class HeroStatsTest : public LobbyTest {
   }
   // Through the controller: below the hero page's level its button is locked.
   void OpenHeroPage() {
-    Lobby_Main::instance->SelectBot(1);
+    Lobby_Hero::Live()->SelectBot(1);
     Frames(1);
   }
 };
@@ -97,7 +97,7 @@ TEST_F(HeroStatsTest, LabelsShowLevelExperiencePointsAndDerivedValues) {
 
 TEST_F(HeroStatsTest, SpendingAPointPaysSavesWithThePowerPopupAndTurnsThePage) {
   Record().Sp = 3;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Hero>();
   OpenHeroPage();
   const int saves = Saves();
   const int power = lobby.Now_Power();

@@ -7,9 +7,9 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "progression/Lobby_Books.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST_F(ItemBookTest, ClaimAllPaysEveryOwnedItemOnce) {
   // A new game owns weapons 1 and 3, already in the book.
   for (int n : {10, 11, 12}) Record().Weapon_Bool[n] = true;
   Record().gem = 0;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Books>();
   Open(1);
   const std::string p = Panel(1);
   EXPECT_EQ(Text(p + "Counter"), "5 / 35");
@@ -73,7 +73,7 @@ TEST_F(ItemBookTest, OneCellPaysOnceAndSlotItemCellsCarryTheirPair) {
   Record().Skin_Bool[5] = true;
   Record().Eq_3_Helmet_Bool[2] = true;
   Record().Eq_15_Pet_Bool[2] = true;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Books>();
   Open(0);
   ASSERT_TRUE(Tap(Panel(0) + "No5/Claim"));
   EXPECT_TRUE(Stored().Skin_Book[5]);

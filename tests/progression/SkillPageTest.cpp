@@ -12,8 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "progression/Lobby_2_Skill_Manager.h"
+#include "progression/Lobby_Skills.h"
 #include "rules/DataBaseScript.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -105,7 +105,7 @@ TEST_F(SkillPageTest, OrbRowsShowThePriceOfTheSkillsRarity) {
 TEST_F(SkillPageTest, FiveOrbsThenTheAdvanceRaiseTheSkill) {
   Materials(1000);
   Record().gold = 5000;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Skills>();
   Open(0);
   Choose(2);
   EXPECT_TRUE(Visible(kActive + "Detail/AdvanceLocked"));
@@ -154,7 +154,7 @@ TEST_F(SkillPageTest, RefusalsAndTheLastRaritiesChangeNothing) {
   Record().Skill_Rare[1] = 5;
   Record().Skill_Rare[5] = 7;
   for (int o = 1; o <= 5; o++) Record().Skill_Jewel_5[o] = true;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Skills>();
   Open(0);
   Choose(2);
   const int saves = Saves();
@@ -214,7 +214,7 @@ TEST_F(SkillPageTest, PassiveRowsBuyAndLevelThroughTheirButtons) {
   // Passive 7: rarity 2, bought with rubies (70), levelled with material 12, miss chance.
   Record().ruby = 100;
   Record().Material_Have[12] = 250;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Skills>();
   Open(1);
   const std::string row = Passive(7);
   EXPECT_TRUE(Visible(row + "/Buy"));
@@ -255,7 +255,7 @@ TEST_F(SkillPageTest, PassiveRowsBuyAndLevelThroughTheirButtons) {
 
 TEST_F(SkillPageTest, TheParryIsBoughtOnceWithBossCoins) {
   Record().Material_Have[99] = 9;
-  Lobby_Main& lobby = Enter();
+  auto& lobby = EnterAs<Lobby_Skills>();
   Open(2);
   EXPECT_EQ(Text(Parry() + "/Damage"), "100%");
   EXPECT_EQ(Text(Parry() + "/Cooldown"), "20sec");

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "rules/RulesEventHooks.h"
+#include "tests/support/core/TestEventService.h"
 #include "tests/rules/HeroRulesFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
@@ -28,7 +28,7 @@ class PricesRules : public HeroRulesFixture {
     r->Inven_Shield_Index[0] = 1;
   }
   void TearDown() override {
-    dropEvent.Release();
+    dropEvent.reset();
     draws.reset();
     HeroRulesFixture::TearDown();
   }
@@ -39,11 +39,12 @@ class PricesRules : public HeroRulesFixture {
     r->Skill_Passive[1] = true;
   }
   void DropEvent() {
-    dropEvent = RulesEventHooks::ON_Event_Drop2x.Hold(this, [] { return true; });
+    dropEvent = std::make_unique<TestEventService>();
+    dropEvent->ON_Event_Drop2x = true;
   }
 
   std::unique_ptr<ScriptedRandom> draws;
-  HookLease dropEvent;
+  std::unique_ptr<TestEventService> dropEvent;
 };
 
 TEST_F(PricesRules, LevelPassesOnBothTracks) {

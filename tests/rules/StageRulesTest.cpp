@@ -5,8 +5,8 @@
 #include "core/RulesHooks.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
-#include "rules/RulesEventHooks.h"
 #include "tests/rules/HeroRulesFixture.h"
+#include "tests/support/core/TestEventService.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
 namespace {
@@ -408,19 +408,19 @@ TEST_F(StageRulesTest, SweepRewardRollsMaterialAndRarity) {
 TEST_F(StageRulesTest, DropRollWithAndWithoutBonuses) {
   ScriptedRandom random;
   random.Floats(0, 100, {10.0f, 10.01f, 10.0f, 10.01f, 20.0f, 20.01f, 10.0f});
-  int owner = 0;
-  HookLease event = RulesEventHooks::ON_Event_Drop2x.Hold(&owner, [] { return true; });
+  TestEventService events;
+  events.ON_Event_Drop2x = true;
   // Without the flag the event and the bonus are ignored.
   EXPECT_TRUE(dungeon->Get_Drop_Item_On(10, false));
   EXPECT_FALSE(dungeon->Get_Drop_Item_On(10, false));
-  event.Release();
+  events.ON_Event_Drop2x = false;
   // With it, and no item gain on this hero, the percent alone; during the event the percent twice.
   EXPECT_TRUE(dungeon->Get_Drop_Item_On(10, true));
   EXPECT_FALSE(dungeon->Get_Drop_Item_On(10, true));
-  event = RulesEventHooks::ON_Event_Drop2x.Hold(&owner, [] { return true; });
+  events.ON_Event_Drop2x = true;
   EXPECT_TRUE(dungeon->Get_Drop_Item_On(10, true));
   EXPECT_FALSE(dungeon->Get_Drop_Item_On(10, true));
-  event.Release();
+  events.ON_Event_Drop2x = false;
   EXPECT_TRUE(dungeon->Get_Drop_Item_On(10, true));
 }
 

@@ -19,10 +19,10 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "lobby/Lobby_Pages.h"
 #include "shop/CouponManager.h"
 #include "shop/Coupon_Quarnwell.h"
 #include "shop/Shop_Script.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -99,15 +99,15 @@ class CouponTest : public LobbyTest {
     engine::Config::Set("coupon.url", server->Url("/coupon"));
     engine::Config::Set("coupon.secret", std::string(kSecret));
   }
-  Lobby_Main& EnterWithCoupons() {
-    Lobby_Main& lobby = Enter();
+  Lobby_Pages& EnterWithCoupons() {
+    auto& lobby = EnterAs<Lobby_Pages>();
     EXPECT_NE(CouponManager::instance, nullptr);
     EXPECT_NE(Coupon_Quarnwell::instance, nullptr);
     return lobby;
   }
   engine::InputField& Field() { return *Coupon_Quarnwell::instance->Input_UIINPUT.Get(); }
   // The lobby's black cover of a request in flight (a reward popup may hold input after it).
-  bool Covered() const { return Lobby_Main::instance->UI_STATE_MASTER != 0; }
+  bool Covered() const { return Lobby_Pages::Live()->UI_STATE_MASTER != 0; }
   bool InputOpen() const { return State_Manager::instance->UI_ACTIVE; }
   // Types a code, confirms, and runs frames (game time held) until the cover lifts.
   void Redeem(const std::string& code) {
@@ -212,7 +212,7 @@ TEST_F(CouponTest, AServiceThatHangsTimesOutAsAServerError) {
   EXPECT_FALSE(Covered());
   EXPECT_EQ(Message(), "ERROR : server");
   EXPECT_TRUE(Logged("쿠폰 서버 오류: "));
-  EXPECT_EQ(Lobby_Main::instance->Now_Gem(), 1000);
+  EXPECT_EQ(Lobby_Pages::Live()->Now_Gem(), 1000);
 }
 
 TEST_F(CouponTest, NoServiceAddressAnswersServerAtOnceAndNoSecretIsLogged) {

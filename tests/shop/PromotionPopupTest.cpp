@@ -10,9 +10,9 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
+#include "lobby/Lobby_Pages.h"
 #include "shop/Button_ToShop.h"
 #include "shop/UI_Iap_Ads.h"
-#include "hub/Lobby_Main.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
@@ -65,7 +65,7 @@ TEST_F(PromotionPopupTest, ItGoesByTheShopButtonTheBackKeyOrAfterThirtySeconds) 
   Frames(1);
   EXPECT_FALSE(Open_Now());
   EXPECT_TRUE(InputOpen());
-  EXPECT_EQ(Lobby_Main::instance->UI_STATE, static_cast<int>(Lobby_Page::Shop));
+  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE, static_cast<int>(Lobby_Page::Shop));
 
   Open();
   const size_t sounds = engine::EventLog::OfKind("sound").size();

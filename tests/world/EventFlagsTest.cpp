@@ -7,7 +7,7 @@
 
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
-#include "rules/RulesEventHooks.h"
+#include "core/EventService.h"
 #include "engine/SceneObject.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
@@ -85,17 +85,18 @@ TEST_F(EventFlags, TheStoredValuesSwitchTheFlagsOnFromLevelTen) {
   EXPECT_EQ(boardLobby->Label_Event_2_Drop_Rate->Text(), etc->Get_String_Drop_Persent_Text(1));
 }
 
-TEST_F(EventFlags, TheRulesAndThePopupsReadTheFlagsThroughTheirHooks) {
+TEST_F(EventFlags, TheRulesAndThePopupsReadTheFlagsThroughTheEventService) {
   engine::Settings::SetInt("EVENT1", 1);
   engine::Settings::SetInt("EVENT2", 3);
-  EXPECT_FALSE(EffectManager::Event_Material_Bonus());
+  EXPECT_FALSE(EventService::Material_Bonus());
   OpenLobby(10);
-  EXPECT_TRUE(RulesEventHooks::ON_Event_Drop2x());
-  EXPECT_EQ(EffectManager::Event_Material_Bonus(), 88);
+  EXPECT_TRUE(EventService::Drop2x());
+  EXPECT_EQ(EventService::Material_Bonus(), 88);
   engine::Destroy(events->Object());
   engine::Engine::RunFrames(1);
-  EXPECT_FALSE(RulesEventHooks::ON_Event_Drop2x.Filled());
-  EXPECT_FALSE(EffectManager::Event_Material_Bonus);
+  EXPECT_EQ(EventService::instance, nullptr);
+  EXPECT_FALSE(EventService::Drop2x());
+  EXPECT_FALSE(EventService::Material_Bonus());
 }
 
 TEST_F(EventFlags, BelowLevelTenNothingIsSwitchedOn) {

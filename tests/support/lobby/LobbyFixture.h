@@ -17,8 +17,9 @@
 
 class Lobby_Main;
 
-// A test that reaches into several of the controller's parts includes hub/Lobby_Main.h; one
-// that pays, grants or saves uses EnterWallet() with the wallet part alone.
+// A test of one screen includes that screen's part and enters the lobby as it
+// (`EnterAs<Lobby_Weapons>()`); one that pays, grants or saves uses EnterWallet() with the wallet
+// part alone. Only a test of the whole controller includes hub/Lobby_Main.h.
 class LobbyTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -33,6 +34,13 @@ class LobbyTest : public EngineTest {
   Lobby_Main& Enter();
   // Opens the lobby as Enter() does and hands back its wallet part.
   Lobby_Wallet& EnterWallet();
+  // Opens the lobby as Enter() does and hands it back seen as the part P (the test includes P's
+  // header).
+  template <class P>
+  P& EnterAs() {
+    Enter();
+    return *P::Live();
+  }
   // The open lobby's wallet part.
   Lobby_Wallet& Wallet() { return *Lobby_Wallet::Live(); }
   void OpenAllLocks() {
