@@ -75,8 +75,11 @@ void BuildShopScreen(engine::SceneObject& canvas, Lobby_Pages& lobby) {
       auto& button = scenes::ButtonTo(row, "Buy", kProductNames.at(static_cast<std::size_t>(n)), shop, "BuySuccess", n);
       s.BTN_ONEBUYS.Add(&button);
       s.Label_IAP_Price_Text.Add(Label_Of(scenes::Text(button, "Price", "")));
+      // Products 0 to 2 are sold again and again: they have no bought marker (an entry kept empty).
       s.BTN_ONEBUYS_BUYED.Add(
-          &scenes::Text(row, "Bought", std::string(kProductNames.at(static_cast<std::size_t>(n))) + ": bought"));
+          n < 3
+              ? nullptr
+              : &scenes::Text(row, "Bought", std::string(kProductNames.at(static_cast<std::size_t>(n))) + ": bought"));
     }
     // The event material some packs carry while the drop event runs.
     s.OB_EVENT_ITEMS.Clear();
