@@ -356,8 +356,22 @@ void GameScript_UI_Battle::torestart_ticket() {
 
 // ---- Repeats
 
+namespace {
+// A ticket mode with no ticket left cannot pay for another battle (modes without tickets always
+// have some).
+bool No_Ticket_Left() {
+  const std::int32_t mode = engine::Settings::GetInt("MODE");
+  return DB_Dungeon_Manager::instance && DB_Dungeon_Manager::instance->Now_Dungeon_Ticekt(mode) <= 0;
+}
+}  // namespace
+
 void GameScript_UI_Battle::torestart_10x() {
   if (!Unlocked()) return;
+  // The repeats start with a battle of their own: like the ticket buttons, none without a ticket.
+  if (No_Ticket_Left()) {
+    engine::Log::Dev("GameScript_UI_Battle: no ticket left for the repeats");
+    return;
+  }
   EffectManager_Click::Click();
   engine::Settings::SetInt("auto_move", 1);
   const std::int32_t n = DataBaseScript::instance ? DataBaseScript::instance->Get_AutoBattle_Numb() : 10;
@@ -372,10 +386,8 @@ engine::Routine GameScript_UI_Battle::Wait_Restart_10x() {
 
 void GameScript_UI_Battle::tostart_auto_10x() {
   if (engine::Settings::GetInt("play10x") <= 0) return;
-  // A ticket mode stops repeating once the tickets are spent: the next battle could not pay
-  // (modes without tickets always have some).
-  const std::int32_t mode = engine::Settings::GetInt("MODE");
-  if (DB_Dungeon_Manager::instance && DB_Dungeon_Manager::instance->Now_Dungeon_Ticekt(mode) <= 0) {
+  // A ticket mode stops repeating once the tickets are spent: the next battle could not pay.
+  if (No_Ticket_Left()) {
     engine::Settings::SetInt("play10x", 0);
     Set10x_UI();
     return;
