@@ -1,5 +1,8 @@
 #include "content/Content.h"
 
+#include <string_view>
+#include <utility>
+
 #include "content/scenes/Scenes.h"
 #include "content/templates/PopupTemplates.h"
 #include "content/templates/Templates.h"
@@ -11,6 +14,7 @@
 #include "engine/Numbers.h"
 #include "engine/Scenes.h"
 #include "engine/ui/UiText.h"
+#include "rules/DB_Equipment_Manager.h"
 #include "shop/CouponManager.h"
 #include "lobby/Game_Option.h"
 #include "world/EventSheetConfig.h"
@@ -20,16 +24,55 @@ namespace {
 // The name-table ids of the material pictures "m1" to "m99" (scripts/make_tables.py).
 constexpr int kMaterialNames = 9000;
 
-// What a picture of the atlas depicts, for the terminal: a material's name in the player's
-// language; nothing for the other pictures, or before the tables are read.
+// A number that is the whole of `digits`, else -1.
+int WholeNumber(std::string_view digits) {
+  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return -1;
+  return engine::ParseInt<int>(digits).value_or(-1);
+}
+
+// The item an equipment picture shows, by the catalogue's picture names ("wp_7": weapon 7,
+// "h3": skin 3, "eq_8_5": item 5 of kind 8) and by the hero's own looks ("weapon_7", "shield_2",
+// "skin_3", the sword, shield and costume he wears); {-1, -1} for another picture.
+std::pair<int, int> ItemOfPicture(std::string_view sprite) {
+  struct Prefix {
+    std::string_view text;
+    int kind;
+  };
+  static constexpr Prefix kPrefixes[] = {{"wp_", 1},     {"weapon_", 1}, {"sd_", 2},
+                                         {"shield_", 2}, {"skin_", 0},   {"h", 0}};
+  for (const Prefix& p : kPrefixes)
+    if (sprite.substr(0, p.text.size()) == p.text)
+      if (const int index = WholeNumber(sprite.substr(p.text.size())); index >= 1) return {p.kind, index};
+  // "eq_K_N": the kinds whose items each have a name of their own (the avatar kind's sheet
+  // also holds the runes, so its pictures name no item).
+  if (sprite.substr(0, 3) == "eq_") {
+    const std::string_view rest = sprite.substr(3);
+    const size_t cut = rest.find('_');
+    if (cut == std::string_view::npos) return {-1, -1};
+    const int kind = WholeNumber(rest.substr(0, cut));
+    const int index = WholeNumber(rest.substr(cut + 1));
+    const bool named = (kind >= 3 && kind <= 12) || kind == 15 || kind == 17 || kind == 19;
+    if (named && index >= 1) return {kind, index};
+  }
+  return {-1, -1};
+}
+
+// What a picture of the atlas depicts, for the terminal: a material's or an equipment item's
+// name in the player's language; nothing for the other pictures, or before the tables are read.
 std::string PictureName(const std::string& sprite) {
-  if (sprite.size() < 2 || sprite[0] != 'm' || !DataTableManager::Instance) return {};
-  const auto index = engine::ParseInt<int>(std::string_view(sprite).substr(1));
-  if (!index || *index < 1 || *index > 99) return {};
+  if (!DataTableManager::Instance) return {};
   try {
-    return DataTableManager::Instance->Get_Name_Data(kMaterialNames + *index);
+    if (sprite.size() >= 2 && sprite[0] == 'm') {
+      const int index = WholeNumber(std::string_view(sprite).substr(1));
+      return index >= 1 && index <= 99 ? DataTableManager::Instance->Get_Name_Data(kMaterialNames + index)
+                                       : std::string();
+    }
+    const auto [kind, index] = ItemOfPicture(sprite);
+    if (kind < 0 || !DB_Equipment_Manager::instance) return {};
+    return DB_Equipment_Manager::instance->Get_String_Name_Equipment(kind, index, false);
   } catch (const std::exception&) {
-    return {};
+    return {};  // no row of that number: a picture the catalogue does not name
   }
 }
 

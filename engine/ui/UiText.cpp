@@ -413,16 +413,20 @@ class Renderer {
   std::string Look(SceneObject& cell, const Label* caption) const {
     Renderer r(options_, true, cover_);
     r.numbered_ = false;  // a button's place in the screen's numbering is not part of its look
+    r.named_ = false;     // a picture's name follows its sprite's, compared already
     r.Walk(cell, "", 0, caption);
     return WithoutNumber(r.out, Number(cell.Name()));
   }
 
-  // A picture: its name, what it depicts, its tint and its fill.
-  static std::string Shows(const Sprite& s) {
+  // A picture: its name, what it depicts, its tint and its fill. A picture drawn black is a
+  // silhouette (a book's item not found yet): it depicts nothing a player could name.
+  std::string Shows(const Sprite& s) const {
     std::string shows = "(" + s.SpriteName() + ")";
-    if (const auto& names = PictureNames())
+    const std::string tint = Tint(s.GetColor());
+    const bool silhouette = tint.rfind(" black", 0) == 0;
+    if (const auto& names = PictureNames(); names && named_ && !silhouette)
       if (std::string depicts = names(s.SpriteName()); !depicts.empty()) shows += " " + depicts;
-    shows += Tint(s.GetColor());
+    shows += tint;
     if (s.FillAmount() < 1.0f) shows += " fill " + Fraction(s.FillAmount());
     return shows;
   }
@@ -480,6 +484,7 @@ class Renderer {
   const UiText::Options& options_;
   bool text_;
   bool numbered_ = true;
+  bool named_ = true;                 // pictures followed by what they depict
   std::vector<SceneObject*> layers_;  // of the object whose line is being written
   std::vector<std::string> layerNumbers_;
   std::string ownNumber_;

@@ -68,13 +68,14 @@ using apptest::kToTheFirstBattle;
 
 }  // namespace
 
-// A new player's first day, every screen of it: none longer than 80 lines, and every material
-// picture named.
+// A new player's first day, every screen of it: none longer than 80 lines, and every picture
+// of a material or an equipment item named (the hero's own sword, shield and costume too), but
+// for a black silhouette.
 TEST_F(ScreenTest, TheFirstDayReadsAsAPlayerWouldWant) {
   const std::string out = Play(FirstRun("new_player_first_day"));
   const std::vector<std::string> screens = Screens(out);
   ASSERT_GT(screens.size(), 20u) << out;
-  const std::regex unnamed(R"(\(m\d+\)(?! [A-Z]))");
+  const std::regex unnamed(R"(\((m|h|wp_|sd_|weapon_|shield_|skin_|eq_\d+_)\d+\)(?! [A-Z]| black))");
   for (const std::string& screen : screens) {
     EXPECT_LE(Lines(screen) - 1, 80u) << screen;  // the lines under the "== scene ==" one
     EXPECT_FALSE(std::regex_search(screen, unnamed)) << screen;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -131,11 +132,13 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
                            "SetNum", Arg(i));
     if (i == 1 || i == 5) b.Object().AddComponent<Sprite>().SetSpriteName("wp_" + std::to_string(10 + i));
   }
-  // Tints, side by side: a chosen tab white, the other gray; a dimmed face; a material picture.
+  // Tints, side by side: a chosen tab white, the other gray; a dimmed face; a material picture
+  // and its black silhouette.
   picture(canvas, "Chosen", "BTN_B_ON", {0, -100, 0});
   picture(canvas, "Other", "BTN_B_ON", {50, -100, 0}).SetColor({0.5f, 0.5f, 0.5f, 1});
   picture(canvas, "Face", "btn_buy", {100, -100, 0}).SetAlpha(0.5f);
   picture(canvas, "Cost", "m11", {150, -100, 0});
+  picture(canvas, "Unseen", "m11", {200, -100, 0}).SetColor({0, 0, 0, 1});  // a silhouette names nothing
   UiText::SetPictureNames([](const std::string& sprite) { return sprite == "m11" ? "Rough Stone" : ""; });
   (void)screen;
 
@@ -152,7 +155,8 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
             "  Canvas/Chosen  (BTN_B_ON)\n"
             "  Canvas/Other  (BTN_B_ON) gray\n"
             "  Canvas/Face  (btn_buy) dim\n"
-            "  Canvas/Cost  (m11) Rough Stone\n");
+            "  Canvas/Cost  (m11) Rough Stone\n"
+            "  Canvas/Unseen  (m11) black\n");
   EXPECT_EQ(buttons, (std::vector<SceneObject*>{cells.Find("Entry0"), cells.Find("Entry1"), cells.Find("Entry2"),
                                                 cells.Find("Entry3"), cells.Find("Entry4"), cells.Find("Entry5")}));
   // The full tree: every picture, every digit, every cell.
@@ -160,6 +164,29 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
   EXPECT_NE(all.find("Canvas/Mark/Gray  (wave_gray)"), std::string::npos) << all;
   EXPECT_NE(all.find("Canvas/Damage/D2  (num_3)"), std::string::npos) << all;
   EXPECT_NE(all.find("[5] Canvas/Cells/Entry4  \"Entry 4\""), std::string::npos) << all;
+  UiText::SetPictureNames(nullptr);
+}
+
+// A list whose cells each show their own item's picture reads as its first cell, named, and
+// the run alike after it: the pictures' names, one per item, do not part the cells.
+TEST_F(UiTest, CellsShowingTheirOwnItemFoldWithTheirPicturesNamed) {
+  auto& canvas = Widget("Canvas", nullptr);
+  canvas.AddComponent<Screen_>();
+  auto& list = Widget("Skins", &canvas);
+  for (int i = 1; i <= 4; i++) {
+    Button& b = MakeButton(list, ("Skin" + std::to_string(i)).c_str(), ("Skin no." + std::to_string(i)).c_str(), canvas,
+                           "SetNum", Arg(i));
+    b.Object().AddComponent<Sprite>().SetSpriteName("h" + std::to_string(i));
+  }
+  UiText::SetPictureNames([](const std::string& sprite) -> std::string {
+    static const std::map<std::string, std::string> kNames = {
+        {"h1", "Costume of Dawn"}, {"h2", "Costume of Dusk"}, {"h3", "Costume of Frost"}, {"h4", "Costume of Storms"}};
+    auto at = kNames.find(sprite);
+    return at == kNames.end() ? "" : at->second;
+  });
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "    [1] Canvas/Skins/Skin1  \"Skin no.1\"  (h1) Costume of Dawn\n"
+            "    [2-4] Canvas/Skins/Skin2 .. Skin4  (3 more like Skin1)\n");
   UiText::SetPictureNames(nullptr);
 }
 
