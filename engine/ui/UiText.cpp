@@ -129,21 +129,28 @@ std::string_view Number(std::string_view name) {
   return name.substr(i);
 }
 
-// The text with every whole number equal to `number` written as "#".
-std::string WithoutNumber(const std::string& text, std::string_view number) {
-  std::string out;
+// The text cut into its runs of digits and the text between them ("Entry 12 (wp_5)" -> "Entry ",
+// "12", " (wp_", "5", ")").
+std::vector<std::string_view> Runs(std::string_view text) {
+  std::vector<std::string_view> runs;
   for (size_t i = 0; i < text.size();) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
-      out += text[i++];
-      continue;
-    }
+    const bool digits = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
     size_t j = i;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) j++;
-    const std::string_view digits(text.data() + i, j - i);
-    out += digits == number ? std::string("#") : std::string(digits);
+    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) != 0) == digits) j++;
+    runs.push_back(text.substr(i, j - i));
     i = j;
   }
-  return out;
+  return runs;
+}
+
+// Two cells' texts that differ only where each shows its own number: "Entry 2 (wp_5)" of cell 2
+// and "Entry 5 (wp_5)" of cell 5 look alike, "Entry 2 (wp_5)" and "Entry 3 (wp_6)" do not.
+bool AlikeButForNumber(std::string_view a, std::string_view numberA, std::string_view b, std::string_view numberB) {
+  const std::vector<std::string_view> runsA = Runs(a), runsB = Runs(b);
+  if (runsA.size() != runsB.size()) return false;
+  for (size_t i = 0; i < runsA.size(); i++)
+    if (runsA[i] != runsB[i] && !(runsA[i] == numberA && runsB[i] == numberB)) return false;
+  return true;
 }
 
 // An object that shows one picture and nothing else.
@@ -384,7 +391,7 @@ class Renderer {
       if (engine::ParseInt<long>(n).value_or(-1) !=
           engine::ParseInt<long>(number).value_or(-2) + static_cast<long>(count) + 1)
         break;
-      if (done[j] || Look(other, caption) != look) break;
+      if (done[j] || !AlikeButForNumber(look, number, Look(other, caption), n)) break;
       last = j;
       count++;
     }
@@ -409,13 +416,13 @@ class Renderer {
     }
   }
 
-  // How a cell looks, its own number left out.
+  // How a cell looks, its own number in it.
   std::string Look(SceneObject& cell, const Label* caption) const {
     Renderer r(options_, true, cover_);
     r.numbered_ = false;  // a button's place in the screen's numbering is not part of its look
     r.named_ = false;     // a picture's name follows its sprite's, compared already
     r.Walk(cell, "", 0, caption);
-    return WithoutNumber(r.out, Number(cell.Name()));
+    return r.out;
   }
 
   // A picture: its name, what it depicts, its tint and its fill. A picture drawn black is a

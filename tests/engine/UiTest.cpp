@@ -190,6 +190,23 @@ TEST_F(UiTest, CellsShowingTheirOwnItemFoldWithTheirPicturesNamed) {
   UiText::SetPictureNames(nullptr);
 }
 
+// Cells that hold one same item fold, the cell whose number the item's picture happens to
+// carry too ("Entry3" holding weapon 3 among others holding it).
+TEST_F(UiTest, CellsHoldingOneItemFoldWhateverTheirNumber) {
+  auto& canvas = Widget("Canvas", nullptr);
+  canvas.AddComponent<Screen_>();
+  auto& list = Widget("Cells", &canvas);
+  for (int i = 1; i <= 5; i++) {
+    Button& b = MakeButton(list, ("Entry" + std::to_string(i)).c_str(), ("Entry " + std::to_string(i)).c_str(), canvas,
+                           "SetNum", Arg(i));
+    b.Object().AddComponent<Sprite>().SetSpriteName(i == 5 ? "wp_4" : "wp_3");
+  }
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "    [1] Canvas/Cells/Entry1  \"Entry 1\"  (wp_3)\n"
+            "    [2-4] Canvas/Cells/Entry2 .. Entry4  (3 more like Entry1)\n"
+            "    [5] Canvas/Cells/Entry5  \"Entry 5\"  (wp_4)\n");
+}
+
 // A shown modal panel covers the buttons outside it: they keep their line, without a number,
 // and the numbers of the panel's own buttons start from 1.
 TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
