@@ -167,17 +167,22 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
   UiText::SetPictureNames(nullptr);
 }
 
-// A list whose cells each show their own item's picture reads as its first cell, named, and
-// the run alike after it: the pictures' names, one per item, do not part the cells.
-TEST_F(UiTest, CellsShowingTheirOwnItemFoldWithTheirPicturesNamed) {
+// Two lists of cells that look alike but for their own number: cells each showing their own
+// item's picture (named, one name per item) and cells all holding one item, the third of them
+// holding item 3. Each reads as its first cell and the run alike after it.
+TEST_F(UiTest, CellsAlikeButForTheirOwnNumberFold) {
   auto& canvas = Widget("Canvas", nullptr);
   canvas.AddComponent<Screen_>();
-  auto& list = Widget("Skins", &canvas);
-  for (int i = 1; i <= 4; i++) {
-    Button& b = MakeButton(list, ("Skin" + std::to_string(i)).c_str(), ("Skin no." + std::to_string(i)).c_str(), canvas,
-                           "SetNum", Arg(i));
-    b.Object().AddComponent<Sprite>().SetSpriteName("h" + std::to_string(i));
-  }
+  auto list = [&](const char* name, const std::string& caption, std::vector<std::string> sprites) {
+    auto& cells = Widget(name, &canvas);
+    for (size_t i = 0; i < sprites.size(); i++) {
+      const std::string n = std::to_string(i + 1);
+      Button& b = MakeButton(cells, ("Cell" + n).c_str(), (caption + n).c_str(), canvas, "SetNum", Arg(1));
+      b.Object().AddComponent<Sprite>().SetSpriteName(sprites[i]);
+    }
+  };
+  list("Skins", "Skin no.", {"h1", "h2", "h3", "h4"});
+  list("Weapons", "Entry ", {"wp_3", "wp_3", "wp_3", "wp_3", "wp_4"});
   UiText::SetPictureNames([](const std::string& sprite) -> std::string {
     static const std::map<std::string, std::string> kNames = {
         {"h1", "Costume of Dawn"}, {"h2", "Costume of Dusk"}, {"h3", "Costume of Frost"}, {"h4", "Costume of Storms"}};
@@ -185,26 +190,12 @@ TEST_F(UiTest, CellsShowingTheirOwnItemFoldWithTheirPicturesNamed) {
     return at == kNames.end() ? "" : at->second;
   });
   EXPECT_EQ(UiText::Render({.seen = true}),
-            "    [1] Canvas/Skins/Skin1  \"Skin no.1\"  (h1) Costume of Dawn\n"
-            "    [2-4] Canvas/Skins/Skin2 .. Skin4  (3 more like Skin1)\n");
+            "    [1] Canvas/Skins/Cell1  \"Skin no.1\"  (h1) Costume of Dawn\n"
+            "    [2-4] Canvas/Skins/Cell2 .. Cell4  (3 more like Cell1)\n"
+            "    [5] Canvas/Weapons/Cell1  \"Entry 1\"  (wp_3)\n"
+            "    [6-8] Canvas/Weapons/Cell2 .. Cell4  (3 more like Cell1)\n"
+            "    [9] Canvas/Weapons/Cell5  \"Entry 5\"  (wp_4)\n");
   UiText::SetPictureNames(nullptr);
-}
-
-// Cells that hold one same item fold, the cell whose number the item's picture happens to
-// carry too ("Entry3" holding weapon 3 among others holding it).
-TEST_F(UiTest, CellsHoldingOneItemFoldWhateverTheirNumber) {
-  auto& canvas = Widget("Canvas", nullptr);
-  canvas.AddComponent<Screen_>();
-  auto& list = Widget("Cells", &canvas);
-  for (int i = 1; i <= 5; i++) {
-    Button& b = MakeButton(list, ("Entry" + std::to_string(i)).c_str(), ("Entry " + std::to_string(i)).c_str(), canvas,
-                           "SetNum", Arg(i));
-    b.Object().AddComponent<Sprite>().SetSpriteName(i == 5 ? "wp_4" : "wp_3");
-  }
-  EXPECT_EQ(UiText::Render({.seen = true}),
-            "    [1] Canvas/Cells/Entry1  \"Entry 1\"  (wp_3)\n"
-            "    [2-4] Canvas/Cells/Entry2 .. Entry4  (3 more like Entry1)\n"
-            "    [5] Canvas/Cells/Entry5  \"Entry 5\"  (wp_4)\n");
 }
 
 // A shown modal panel covers the buttons outside it: they keep their line, without a number,
