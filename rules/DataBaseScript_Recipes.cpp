@@ -116,7 +116,8 @@ CardRecipe DataBaseScript::GetData_Craft_Card_By_Type(int32_t type_) const {
 }
 
 MaterialRecipe DataBaseScript::GetData_Craft_Material(int32_t index_) const {
-  // Materials 1 to 5 and 86 to 97 are rings: each is made from two of the one before it.
+  // Materials 1 to 5 and 86 to 97 are rings: 1 to 4 are made from two of the next one (5 from two
+  // of 1), 87 to 97 from two of the one before (86 from two of 97).
   if (index_ >= 1 && index_ <= 5) return {index_ == 5 ? 1 : index_ + 1, 2, 100};
   if (index_ >= 86 && index_ <= 97) return {index_ == 86 ? 97 : index_ - 1, 2, 10000};
   constexpr std::array<int32_t, 4> kStoneGold{200, 1000, 50000, 500000};
