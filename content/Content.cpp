@@ -25,11 +25,7 @@ namespace {
 constexpr int kMaterialNames = 9000;
 
 // A number that is the whole of `digits`, else -1.
-int WholeNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string_view::npos)
-    return -1;
-  return engine::ParseInt<int>(digits).value_or(-1);
-}
+int WholeNumber(std::string_view digits) { return engine::ParseInt<int>(digits).value_or(-1); }
 
 // The item an equipment picture shows, by the catalogue's picture names ("wp_7": weapon 7,
 // "h3": skin 3, "eq_8_5": item 5 of kind 8) and by the hero's own looks ("weapon_7", "shield_2",

@@ -3,7 +3,6 @@
 
 #include "hub/Lobby_Main.h"
 
-#include <algorithm>
 #include <string>
 
 #include "battle/BattleUpHooks.h"
@@ -13,10 +12,7 @@
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
-#include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 

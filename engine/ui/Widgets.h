@@ -38,6 +38,12 @@ void Show(const W& widget, bool on) {
     target->SetActive(on);
 }
 
+// A widget's tint.
+template <typename W>
+void Tint(const W& widget, Color c) {
+  if (auto* target = Target(widget)) target->SetColor(c);
+}
+
 // A label's text; with a colour, its tint as well.
 template <typename W>
 void Text(const W& label, std::string text) {
@@ -45,10 +51,8 @@ void Text(const W& label, std::string text) {
 }
 template <typename W>
 void Text(const W& label, std::string text, Color c) {
-  if (auto* target = Target(label)) {
-    target->SetText(std::move(text));
-    target->SetColor(c);
-  }
+  Text(label, std::move(text));
+  Tint(label, c);
 }
 
 // A sprite's picture; with a colour, its tint as well.
@@ -58,16 +62,10 @@ void Picture(const W& sprite, std::string name) {
 }
 template <typename W>
 void Picture(const W& sprite, std::string name, Color c) {
-  if (auto* target = Target(sprite)) {
-    target->SetSpriteName(std::move(name));
-    target->SetColor(c);
-  }
+  Picture(sprite, std::move(name));
+  Tint(sprite, c);
 }
 
-template <typename W>
-void Tint(const W& widget, Color c) {
-  if (auto* target = Target(widget)) target->SetColor(c);
-}
 template <typename W>
 void Alpha(const W& widget, float a) {
   if (auto* target = Target(widget)) target->SetAlpha(a);
