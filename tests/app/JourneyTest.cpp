@@ -294,6 +294,9 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
     const fs::path script = dir / ("run" + std::to_string(r) + ".txt");
     std::ofstream(script) << run.script;
     if (!run.seeds.empty()) Plant(dir, run.seeds, shortName);
+    // What the run found, so that its digest pins the settings it changed.
+    const engine::SettingMap startedWith =
+        r == 0 ? engine::SettingMap{} : engine::OpenSqliteSettings(dir / "settings.db")->Load();
     const fs::path events = dir / ("events" + std::to_string(r) + ".log");
     const Outcome o = Play(dir, script, events);
     SCOPED_TRACE("run " + std::to_string(r + 1) + " of " + file.string());
@@ -315,6 +318,7 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
       }
     }
     left.push_back(Stored(dir));
+    left.back().startedWith = startedWith;
     std::stringstream eventLog;
     eventLog << std::ifstream(events, std::ios::binary).rdbuf();
     left.back().eventLog = eventLog.str();

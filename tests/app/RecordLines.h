@@ -26,6 +26,7 @@ namespace journey {
 // What a run left in its data directory.
 struct Left {
   engine::SettingMap settings;
+  engine::SettingMap startedWith;  // the settings the run found (after its seeds); none in a new game
   GameData record;
   std::string eventLog;  // the program's --event-log: "frame kind text" lines
 };

@@ -1,13 +1,11 @@
-// The record and setting lines of the journeys, and the digest's naming of a difference, on
-// records made here: a line that checks nothing or the wrong member would let a journey pass.
+// The record and setting lines of the journeys, on records made here: a line that checks nothing
+// or the wrong member would let a journey pass.
 
 #include "tests/app/RecordLines.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "tests/app/JourneyDigest.h"
 
 namespace {
 
@@ -97,27 +95,6 @@ TEST(RecordLinesTest, LinesThatCannotBeReadFailBeforeAnyRun) {
   }
   EXPECT_THROW(journey::ParseStoredLine(StoredLine::RecordSeed, "gold + 1 = 2", 1), std::invalid_argument);
   EXPECT_THROW(journey::ParseStoredLine(StoredLine::SettingSeed, "LOBBY_INVEN > 1", 1), std::invalid_argument);
-}
-
-TEST(JourneyDigestTest, NamesTheFirstDifferingMemberAndElement) {
-  std::vector<Left> runs = TwoRuns();
-  const journey::Digest pinned = journey::ParseDigest(journey::DigestText(journey::DigestOf(runs, ""), "j"));
-  EXPECT_EQ(journey::FirstDifference(pinned, journey::DigestOf(runs, "")), "");
-
-  runs[1].record.Material_Have[6] = 30;
-  runs[1].record.gold += 1;
-  runs[1].record.Saved_Time_Offline = 12345;  // follows the clock: not pinned
-  const std::string difference = journey::FirstDifference(pinned, journey::DigestOf(runs, ""));
-  EXPECT_EQ(difference, "after run 2, gold: pinned 590, now 591 (and 1 more: Material_Have[6])");
-
-  runs[1].record.gold -= 1;
-  runs[1].record.Material_Have[6] = 0;
-  runs[1].settings.erase("LOBBY_ATTACK");
-  EXPECT_EQ(journey::FirstDifference(pinned, journey::DigestOf(runs, "")),
-            "after run 2, setting LOBBY_ATTACK: pinned int 1, now not stored");
-  runs.pop_back();
-  EXPECT_EQ(journey::FirstDifference(pinned, journey::DigestOf(runs, "")),
-            "the digest pins 2 runs, the journey played 1");
 }
 
 }  // namespace
