@@ -122,6 +122,8 @@ class GameScript_UI_Battle : public engine::Component {
   void torestart_ticket();
   void torestart_10x();
   void tostart_auto_10x();
+  // The repeat panel's Stop: no further battle starts; the player stays on the ending.
+  void StopRepeats();
   void toopen_potion_shop(std::int32_t n);
   void tobuy_potion_full_gem();
   void tobuy_potion_full_ads();

@@ -90,7 +90,7 @@ void Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_UI_Battle
   SceneObject& repeating = Panel(panel, "Repeating");
   SceneObject& playing = Panel(repeating, "Play10x");
   SceneObject& count = scenes::Text(playing, "Count", "");
-  scenes::ButtonTo(repeating, "Stop", "Stop", screen, "togiveup");
+  scenes::ButtonTo(repeating, "Stop", "Stop", screen, "StopRepeats");
   s.BTNS_CLEAR[0] = &once;
   s.BTNS_CLEAR[1] = &repeating;
   s.Label_AutoBattle_10x_btn = LabelOf(repeatBtn);
