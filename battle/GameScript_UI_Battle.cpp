@@ -382,6 +382,9 @@ void GameScript_UI_Battle::torestart_10x() {
 
 engine::Routine GameScript_UI_Battle::Wait_Restart_10x() {
   co_await engine::Wait(5.0f);
+  // A video watched from the ending pays in this battle: the next one waits for its end.
+  auto video_over = [] { return !AdService::Video_Open(); };
+  co_await engine::Until(video_over);
   tostart_auto_10x();
 }
 
