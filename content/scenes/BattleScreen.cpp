@@ -150,7 +150,7 @@ void Results(SceneObject& clear, GameScript_UI_Battle& s) {
     s.OBSTAR_CLEAR[i] = &star;
   }
   SceneObject& items = Panel(clear, "Items");
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < s.UI_GET_ITEMS.Length(); ++i) {
     Item_Mat& cell = Cell(items, "Mat_" + std::to_string(i), false);
     s.UI_GET_ITEMS[i] = &cell.Object();
   }
