@@ -312,6 +312,23 @@ TEST_F(ScreenTest, AVideoOpenOnTheClearScreenKeepsTheBattleUntilItEnds) {
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 2);
 }
 
+// The fight counts its own potions and the clear writes that count back: a full charge paid while
+// it runs (the potions' reward, whenever its video ends) fills the fight's count too.
+TEST_F(ScreenTest, AFullChargePaidDuringTheFightIsKeptByTheClear) {
+  engine::Settings::SetInt("auto_move", 1);
+  Record().Potion_Have[0] = 2;
+  LoadBattle(0, kStage4WavesBoss);
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  Director().POTION[0] = 1;  // one drunk
+  Screen().toend_buy_all_potion();
+  const int full = Record().Potion_Have[0];
+  ASSERT_GT(full, 2);
+  EXPECT_EQ(Director().POTION[0], full);
+  ASSERT_EQ(Play(), BattleState::ClearEnd);
+  Frames(1);
+  EXPECT_EQ(Record().Potion_Have[0], full);
+}
+
 TEST_F(ScreenTest, RepeatCountShowsOnTheClearScreen) {
   // 10 repeats: 10 / 10 in the first battle, then one fewer each time; none left shows the plain
   // buttons.
