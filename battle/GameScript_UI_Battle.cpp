@@ -403,7 +403,7 @@ void GameScript_UI_Battle::tostart_auto_10x() {
 }
 
 // Stop leaves no scene and spends nothing, so it needs no open input: it is taken while a new
-// piece's card is on its way and shuts every way out, which outlasts the five seconds of the
+// piece's card is on its way, which keeps every way out shut past the five seconds of the
 // automatic restart. The plain buttons come back, and the player leaves by one of them once the
 // card has been closed.
 void GameScript_UI_Battle::StopRepeats() {
