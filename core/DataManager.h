@@ -41,7 +41,8 @@ class DataManager : public Singleton<DataManager> {
   // are refused before: they would store the empty record over the player's game.
   bool Record_Loaded() const { return recordLoaded_; }
   // Whether the stored record could not be read this run. The game then plays a new record in
-  // memory and every save of it is refused, so the stored one stays for the next start.
+  // memory and every save of it is refused, so the stored one stays for the next start, until
+  // the player loads a game from the cloud (the unreadable one is kept aside by then).
   bool Stored_Record_Unreadable() const { return storedUnreadable_; }
   // Play time counters.
   void OnFrame() override;

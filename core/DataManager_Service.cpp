@@ -208,6 +208,12 @@ void DataManager::LoadData_Cloud(const std::string& intostringd) {
   // Read whole before anything changes: a text that does not read leaves the record in hand.
   gameData = PlayerPrefsPro2::GetClass_String<GameData>(SaveKey, intostringd);
   recordLoaded_ = true;
+  if (storedUnreadable_) {
+    // The player chose this game over the one that did not read, which is kept aside already:
+    // storing it loses nothing, and from here on this session saves as any other.
+    storedUnreadable_ = false;
+    engine::Log::Dev("Data Load : the cloud copy replaces the unreadable record, which stays kept aside");
+  }
   gameData.Delay_Stream_Cloud = 0;
   gameData.Cloud_Load_Today += 1;
   gameData.Cloud_Load_Total_Numb += 1;

@@ -65,7 +65,8 @@ void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string&
   switch (notice) {
     case PlayerNotices::Notice::Unreadable_Save:
       Notice_Message("The saved game could not be read (" + why +
-                     "). It is kept as it was: this session plays a new game and saves nothing. "
+                     "). It is kept as it was: this session plays a new game and saves nothing, "
+                     "unless you load your game from the cloud (Options), which is then saved. "
                      "If save_pass_phrase in config.json was changed, set it back and start again.");
       break;
     case PlayerNotices::Notice::Save_Not_Written:
