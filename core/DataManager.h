@@ -18,8 +18,9 @@ class DataManager : public Singleton<DataManager> {
   std::string ThisScene;
   // The user identifier, kept after CheckID.
   std::string UserID;
-  // Seconds of play in this run, not stored.
-  float Play_Time_Stream = 0;
+  // Seconds of play in this run, not stored; in double, as a float counts frames of a day's play
+  // short.
+  double Play_Time_Stream = 0;
   GameData gameData;
   // Shows the debug buttons (scene data).
   bool TestMode = false;

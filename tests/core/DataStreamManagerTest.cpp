@@ -201,6 +201,22 @@ TEST_F(DataStreamManagerTest, ResumingWithTheClockSetBackLengthensTimersAndGrant
   EXPECT_NEAR(Keeper().TimeBuff[4], 7300, 1);
 }
 
+TEST_F(DataStreamManagerTest, LongTimersCountEveryFrameWhole) {
+  StartIn("7_Select");
+  // A cooldown that a clock set back twelve days lengthened, and a day's cooldown.
+  Keeper().TimeBuff[3] = 900;
+  Keeper().BuffBool[3] = true;
+  Keeper().AddedRaidTime(-(1 << 20));
+  Keeper().TimeBuff[2] = 86400;
+  Keeper().BuffBool[2] = true;
+  Seconds(60);
+  EXPECT_NEAR(Keeper().TimeBuff[2], 86400 - 60, 0.01);
+  EXPECT_NEAR(Keeper().TimeBuff[3], (1 << 20) + 900 - 60, 0.01);
+  // The record keeps its float copies.
+  Keeper().Save_Time_Data_no_Save();
+  EXPECT_EQ(Record().LastTime_Buff[3], static_cast<float>(Keeper().TimeBuff[3]));
+}
+
 TEST_F(DataStreamManagerTest, PausingInTheBattleOpensItsPauseScreen) {
   StartIn("Gameplay_BKH");
   int pauses = 0;
