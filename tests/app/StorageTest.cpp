@@ -154,6 +154,26 @@ TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerCl
   EXPECT_EQ(r.out.substr(tapped).find("could not be read"), std::string::npos) << "closed" << r.out.substr(tapped);
 }
 
+TEST_F(StorageTest, AGameStoredByAnOlderVersionWithShorterListsPlays) {
+  PlayToTheLobby();
+  // Stored when there were five products and five ticket kinds.
+  GameData older = StoredRecord(dir);
+  older.playerLevel = 24;  // the shop is open
+  older.INAPP.Replace(5);
+  older.Now_Ticket.Replace(5);
+  older.Ticket_Time.Replace(5);
+  apptest::StoreRecord(dir, older);
+  fs::remove(dir / "dev.log");
+  const auto r = apptest::RunScript(Args(), "wait-scene 4_Lobby 30\ntap Canvas/Bottom/Shop\nwait 3\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Canvas/All/Page/Pages/Page4/Title  \"Shop\""), std::string::npos) << r.out;
+  const std::string log = ReadFile(dir / "dev.log");
+  EXPECT_EQ(log.find("out of range"), std::string::npos) << log;
+  const GameData now = StoredRecord(dir);
+  EXPECT_EQ(now.INAPP.Length(), GameData{}.INAPP.Length());
+  EXPECT_EQ(now.Now_Ticket.Length(), GameData{}.Now_Ticket.Length());
+}
+
 TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {
   // Left as soon as the lobby shows: the options panel has read the best score, nothing has
   // reported one yet.
