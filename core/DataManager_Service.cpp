@@ -359,7 +359,9 @@ void DataManager::Tell_Unwritten_Saves() {
   if (spells == toldWriteFailures_) return;
   toldWriteFailures_ = spells;
   if (!engine::Settings::WriteProblem().empty())
-    PlayerNotices::Post(PlayerNotices::Notice::Save_Not_Written, engine::Settings::WriteProblem());
+    PlayerNotices::Post(
+        engine::Settings::WriteLocked() ? PlayerNotices::Notice::Save_Locked : PlayerNotices::Notice::Save_Not_Written,
+        engine::Settings::WriteProblem());
 }
 
 void DataManager::Show_Debug_Buttons() {

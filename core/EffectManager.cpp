@@ -70,9 +70,13 @@ void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string&
                      "If save_pass_phrase in config.json was changed, set it back and start again.");
       break;
     case PlayerNotices::Notice::Save_Not_Written:
+    case PlayerNotices::Notice::Save_Locked:
+      // The one thing the player can do about it, by its cause.
       Notice_Message("The game could not be saved: " + why +
-                     ". It keeps your progress in memory and saves it as soon as it can: free some "
-                     "disk space before you quit, or the progress since the last save is lost.");
+                     ". It keeps your progress in memory and saves it as soon as it can: " +
+                     (notice == PlayerNotices::Notice::Save_Locked ? "close the program that has the file open"
+                                                                   : "free some disk space") +
+                     " before you quit, or the progress since the last save is lost.");
       break;
   }
   notices_.push_back({UI_ON_EXIST_NOTICE, notice, why});

@@ -3,6 +3,7 @@
 // store across starts.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,33 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhen
   EXPECT_NE(full.Output().find("\nswordsman: the progress since the last save that reached the disk is lost.\n"),
             std::string::npos)
       << full.Output();
+}
+
+TEST_F(StorageTest, ASaveWhileAnotherProgramHoldsTheFileLockedNamesItAndIsWrittenOnceItLetsGo) {
+  PlayToTheLobby();
+  GameProcess game({Args(), {}, {}});
+  game.Send("wait-scene 4_Lobby 30\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  // Another program in the middle of writing to the store.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const size_t before = game.Output().size();
+  game.Send("touch PracticeFight/AutoAttackSign\nwait 3\nlook\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  const std::string told = game.Output().substr(before);
+  EXPECT_NE(told.find("The game could not be saved: settings file " + (dir / "settings.db").string() +
+                      " is locked by another program ("),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("close the program that has the file open before you quit"), std::string::npos) << told;
+  EXPECT_EQ(told.find("disk space"), std::string::npos) << told;
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  game.Send("tap Canvas/Popups/SMSG_NOTICE/Close\nwait 2\nquit\n");
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  EXPECT_EQ(std::get<std::int32_t>(apptest::StoredSettings(dir).at("LOBBY_ATTACK")), 1);
 }
 
 TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerClosesIt) {
