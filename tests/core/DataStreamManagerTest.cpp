@@ -338,7 +338,7 @@ TEST_F(DataStreamManagerTest, OlderRecordsGetTheMagicShopSlotsAndTheSwordSoulOfP
   }
 }
 
-TEST_F(DataStreamManagerTest, TimersOfAnOlderShorterRecordAreCopiedAsFarAsItHasRoom) {
+TEST_F(DataStreamManagerTest, TimersOfAnOlderShorterRecordAreReadAndStoredAtTodaysLength) {
   GameData record;
   record.Magic_Shop_Index[0] = 1;
   record.Now_Ticket.Replace(5);
@@ -353,8 +353,9 @@ TEST_F(DataStreamManagerTest, TimersOfAnOlderShorterRecordAreCopiedAsFarAsItHasR
   LoadScene("4_Lobby");
   Seconds(2);
   Service().SaveData();
-  EXPECT_EQ(StoredRecord().Ticket_Time.Length(), 5);
-  EXPECT_EQ(StoredRecord().LastTime_Buff.Length(), 3);
+  EXPECT_EQ(StoredRecord().Ticket_Time.Length(), 10);
+  EXPECT_EQ(StoredRecord().LastTime_Buff.Length(), 20);
+  EXPECT_EQ(StoredRecord().LastTime_Buff[3], 0);
 }
 
 }  // namespace
