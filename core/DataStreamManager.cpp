@@ -167,7 +167,9 @@ void DataStreamManager::GetTimeDiff() {
     engine::Log::Dev("TIME_SAVE unreadable, no catch-up: \"" + stored + "\"");
     return;
   }
-  Time_Diffence = engine::Clock::LocalNow().SecondsSince(*then);
+  // "TIME_SAVE" holds local time; the absence is measured in UTC, so a summer-time change in
+  // between is no hour gained or lost.
+  Time_Diffence = engine::Clock::UtcNow().SecondsSince(engine::Clock::LocalToUtc(*then));
   AddedRaidTime(engine::TruncToInt(Time_Diffence));
 }
 

@@ -217,6 +217,20 @@ TEST_F(DataStreamManagerTest, LongTimersCountEveryFrameWhole) {
   EXPECT_EQ(Record().LastTime_Buff[3], static_cast<float>(Keeper().TimeBuff[3]));
 }
 
+TEST_F(DataStreamManagerTest, AnAbsenceAcrossASummerTimeChangeCountsTheRealTimeAway) {
+  StartIn("4_Lobby");
+  // Ten minutes away, the local clock going forward an hour, and then back, a minute in.
+  for (const std::int64_t offsetAfter : {3600, 0}) {
+    Keeper().TimeBuff[15] = 900;
+    Keeper().BuffBool[15] = true;
+    engine::Application::SetPaused(true);
+    Clock().ChangeOffsetAt(Clock().UtcNow().AddSeconds(60), offsetAfter);
+    Clock().Advance(600);
+    engine::Application::SetPaused(false);
+    EXPECT_NEAR(Keeper().TimeBuff[15], 300, 1) << "to an offset of " << offsetAfter << " s";
+  }
+}
+
 TEST_F(DataStreamManagerTest, PausingInTheBattleOpensItsPauseScreen) {
   StartIn("Gameplay_BKH");
   int pauses = 0;
