@@ -384,7 +384,7 @@ const char* Console::CommandList() {
          "  get KEY                  a value of the settings store\n"
          "  ad complete | ad cancel  end the advertisement being shown: watched to the end, or closed\n"
          "  help                     this list\n"
-         "  quit                     leave; the game saves as you play, and quit saves nothing more\n";
+         "  quit                     leave; the game saves as you play, and quit stores what is left\n";
 }
 
 void Console::Help() { out_ << "commands:\n" << CommandList(); }

@@ -24,6 +24,9 @@ class Statement {
   int rc_ = SQLITE_ERROR;
 };
 
+// How long a write waits for another program's lock on the file before it gives up.
+constexpr int kLockWaitMs = 2000;
+
 class SqliteSettings : public SettingsBackend {
  public:
   explicit SqliteSettings(std::filesystem::path file) : file_(std::move(file)) {
@@ -42,7 +45,7 @@ class SqliteSettings : public SettingsBackend {
     int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot be opened");
     if (sqlite3_db_readonly(db_, "main") == 1) Fail("cannot be written");
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kLockWaitMs);
     // Reading the schema first: a file that is not a database fails here, before anything is written.
     Exec("SELECT count(*) FROM sqlite_master", "cannot be read");
     // A database with tables of its own but none of ours is another program's: not ours to
@@ -91,6 +94,11 @@ class SqliteSettings : public SettingsBackend {
         Fail("cannot be written");
       }
     }
+    // The wait for a lock is spent once: until a write goes through again, trying is enough.
+    if (lockWait_ != (locked_ ? 0 : kLockWaitMs)) {
+      lockWait_ = locked_ ? 0 : kLockWaitMs;
+      sqlite3_busy_timeout(db_, lockWait_);
+    }
     Exec("BEGIN IMMEDIATE", "cannot be written");
     try {
       if (changes.clearAll) Exec("DELETE FROM settings", "cannot be written");
@@ -110,13 +118,19 @@ class SqliteSettings : public SettingsBackend {
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
+    locked_ = false;
   }
 
   std::string Where() const override { return file_.string(); }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
+  [[noreturn]] void Fail(const std::string& what) {
     std::string detail = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_NOMEM;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+      locked_ = true;
+      throw SettingsLockedError("settings file " + file_.string() + " is locked by another program (" + detail + ")");
+    }
     throw SettingsError("settings file " + file_.string() + " " + what + " (" + detail + ")");
   }
 
@@ -178,6 +192,9 @@ class SqliteSettings : public SettingsBackend {
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  // A write found the file locked and none has gone through since; the busy wait now set.
+  bool locked_ = false;
+  int lockWait_ = kLockWaitMs;
   std::unique_ptr<Statement> upsert_, delete_;
 };
 

@@ -217,8 +217,13 @@ void Plant(const fs::path& dir, const std::vector<StoredLine>& seeds, const std:
   }
   const DataDirectoryKeys keys(dir);
   engine::SettingChanges changes;
-  changes.keys.push_back(
-      {keys.recordEntry, engine::SettingValue{PlayerPrefsPro2::Seal(GameDataWriter::Write(left.record))}});
+  std::string entry = PlayerPrefsPro2::Seal(GameDataWriter::Write(left.record));
+  // A seeded "gameData" is the record's entry as the store holds it: a damaged one.
+  if (const auto raw = left.settings.find("gameData"); raw != left.settings.end()) {
+    if (const auto* text = std::get_if<std::string>(&raw->second)) entry = *text;
+    left.settings.erase(raw);
+  }
+  changes.keys.push_back({keys.recordEntry, engine::SettingValue{entry}});
   for (const auto& [key, value] : left.settings)
     if (key != keys.recordEntry && (!before.count(key) || before.at(key) != value))
       changes.keys.push_back({key, value});

@@ -3,6 +3,7 @@
 // store across starts.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -136,6 +137,33 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhen
       << full.Output();
 }
 
+TEST_F(StorageTest, ASaveWhileAnotherProgramHoldsTheFileLockedNamesItAndIsWrittenOnceItLetsGo) {
+  PlayToTheLobby();
+  GameProcess game({Args(), {}, {}});
+  game.Send("wait-scene 4_Lobby 30\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  // Another program in the middle of writing to the store.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const size_t before = game.Output().size();
+  game.Send("touch PracticeFight/AutoAttackSign\nwait 3\nlook\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  const std::string told = game.Output().substr(before);
+  EXPECT_NE(told.find("The game could not be saved: settings file " + (dir / "settings.db").string() +
+                      " is locked by another program ("),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("close the program that has the file open before you quit"), std::string::npos) << told;
+  EXPECT_EQ(told.find("disk space"), std::string::npos) << told;
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  game.Send("tap Canvas/Popups/SMSG_NOTICE/Close\nwait 2\nquit\n");
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  EXPECT_EQ(std::get<std::int32_t>(apptest::StoredSettings(dir).at("LOBBY_ATTACK")), 1);
+}
+
 TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerClosesIt) {
   PlayToTheLobby();
   // Another pass phrase: the stored record no longer deciphers.
@@ -152,6 +180,26 @@ TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerCl
   EXPECT_NE(afterWait.find("The saved game could not be read"), std::string::npos) << afterWait;
   EXPECT_NE(afterWait.find("SMSG_NOTICE/Close  \"OK\""), std::string::npos) << afterWait;
   EXPECT_EQ(r.out.substr(tapped).find("could not be read"), std::string::npos) << "closed" << r.out.substr(tapped);
+}
+
+TEST_F(StorageTest, AGameStoredByAnOlderVersionWithShorterListsPlays) {
+  PlayToTheLobby();
+  // Stored when there were five products and five ticket kinds.
+  GameData older = StoredRecord(dir);
+  older.playerLevel = 24;  // the shop is open
+  older.INAPP.Replace(5);
+  older.Now_Ticket.Replace(5);
+  older.Ticket_Time.Replace(5);
+  apptest::StoreRecord(dir, older);
+  fs::remove(dir / "dev.log");
+  const auto r = apptest::RunScript(Args(), "wait-scene 4_Lobby 30\ntap Canvas/Bottom/Shop\nwait 3\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Canvas/All/Page/Pages/Page4/Title  \"Shop\""), std::string::npos) << r.out;
+  const std::string log = ReadFile(dir / "dev.log");
+  EXPECT_EQ(log.find("out of range"), std::string::npos) << log;
+  const GameData now = StoredRecord(dir);
+  EXPECT_EQ(now.INAPP.Length(), GameData{}.INAPP.Length());
+  EXPECT_EQ(now.Now_Ticket.Length(), GameData{}.Now_Ticket.Length());
 }
 
 TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {

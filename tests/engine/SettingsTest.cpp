@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -234,6 +237,35 @@ TEST_F(SettingsFrameTest, ChangesAreFlushedOnceAtTheEndOfTheFrameThatMadeThem) {
   Settings::SetInt("quit", 1);
   Restart();
   EXPECT_EQ(Settings::GetInt("quit"), 1) << "flushed on the way out";
+}
+
+TEST(SettingsTest, AFileLockedByAnotherProgramIsWaitedForOnceThenTriedWithoutWaiting) {
+  TempDir dir;
+  const fs::path file = dir.Path() / "settings.db";
+  auto store = engine::OpenSqliteSettings(file.string());
+  // Another program in the middle of writing to the file.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  engine::SettingChanges changes;
+  changes.keys.push_back({"gold", engine::SettingValue{5}});
+  try {
+    store->Write(changes);
+    ADD_FAILURE() << "written through another program's lock";
+  } catch (const engine::SettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string() + " is locked by another program"), std::string::npos)
+        << e.what();
+  }
+  // The other program lets go a second into the next try: a try that waited again would write.
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  EXPECT_THROW(store->Write(changes), engine::SettingsError);
+  release.join();
+  store->Write(changes);
+  EXPECT_EQ(std::get<int32_t>(store->Load().at("gold")), 5);
+  sqlite3_close(other);
 }
 
 // A store that refuses writes while `full` is set, as a full disk does.
