@@ -7,6 +7,7 @@
 #include "battle/Item_Mat.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/EquipmentTemplates.h"
+#include "content/templates/Popup_Close.h"
 #include "content/templates/Popup_Life.h"
 #include "content/templates/Templates.h"
 #include "core/EffectManager.h"
@@ -115,6 +116,15 @@ void BuildProduct(engine::SceneObject& root, int n) {
   scenes::ButtonTo(root, "Close", "OK", root, "DesThis");
 }
 
+// A goal pack's step claimed: what every step pays, in the words of the bag (pack 1 pays rare
+// skin boxes, pack 2 armour boxes).
+void BuildGoalPack(engine::SceneObject& root, int pack, const char* boxes) {
+  scenes::Text(root, "Title", "Goal pack " + std::to_string(pack));
+  scenes::Text(root, "Contents", std::string("This level's gems, gold, ") + boxes + " and stones are yours.");
+  root.AddComponent<Popup_Close>();
+  scenes::ButtonTo(root, "Close", "OK", root, "DesThis");
+}
+
 void BuildOfflineReward(engine::SceneObject& root) {
   scenes::Text(root, "Title", "Gold earned while you were away");
   auto& amount = scenes::Text(root, "Gold", "");
@@ -135,6 +145,8 @@ void SetRewardPopups(EffectManager& popups) {
   popups.SMSG_GET_ITEMS_4 = names::kItems4;
   popups.SMSG_GET_ITEMS_4_Avator = names::kItems4Avator;
   popups.OB_GET_Offline_Reward = names::kOfflineReward;
+  popups.SMSG_IAP_GOALPACK = names::kGoalPack;
+  popups.SMSG_IAP_GOALPACK2 = names::kGoalPack2;
 }
 
 void RegisterRewardPopupTemplates() {
@@ -143,6 +155,10 @@ void RegisterRewardPopupTemplates() {
   engine::Templates::Register(names::kItems4, ModalPopup(BuildItems4));
   engine::Templates::Register(names::kItems4Avator, ModalPopup(BuildItems4));
   engine::Templates::Register(names::kOfflineReward, ModalPopup(BuildOfflineReward));
+  engine::Templates::Register(names::kGoalPack,
+                              ModalPopup([](engine::SceneObject& root) { BuildGoalPack(root, 1, "rare skin boxes"); }));
+  engine::Templates::Register(names::kGoalPack2,
+                              ModalPopup([](engine::SceneObject& root) { BuildGoalPack(root, 2, "armour boxes"); }));
   for (int n = 0; n < names::kProducts; n++)
     engine::Templates::Register(Product_Name(n), ModalPopup([n](engine::SceneObject& root) { BuildProduct(root, n); }));
 }
