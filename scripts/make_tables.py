@@ -136,7 +136,7 @@ UI = {
     734: "Very Fast", 806: "Watch a Video", 811: "Draw a Skin", 827: "HP Recovery",
     828: "Haste", 829: "Fury", 857: "Talisman", 861: "Box", 862: "Beast Forest",
     863: "Dark Castle", 870: "STR", 871: "DEX", 872: "INT", 873: "VIT", 874: "A new ability line opened!",
-    875: "is now stronger.", 876: "Charm", 883: "Skill Charge Speed", 912: "Please wait a moment.",
+    875: "is now stronger.", 876: "Charm", 883: "Skill Charge Speed", 912: "Play a little longer first: the mine can be collected 100 seconds of play after the last collection.",
     919: "Damage Down", 922: "Treasure Chest", 923: "Please sign in first.", 931: "Anti-Magic",
     941: "Recovery", 942: "Critical Damage", 944: "Attack Speed", 949: "Draw Equipment",
     955: "Red Potion", 956: "Green Potion", 957: "Purple Potion", 995: "World", 996: "Desert",
@@ -147,6 +147,9 @@ UI = {
     1267: "Blocks every blow for a moment and strikes back.", 1282: "Golem", 1283: "Sunken City",
     1284: "Artifact", 1285: "Monster Card", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
     1292: "Unlucky", 1293: "Very Unlucky", 1294: "Cursed",
+    # Texts of the game's own beyond the tutorials' ids.
+    1345: "No reward today: less than 100 seconds of play since your last check-in. "
+          "Check in again tomorrow; the daily quests and shop reset then.",
 }
 TEXT_IDS_UP_TO = 1300
 
