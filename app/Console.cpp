@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/Printable.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -69,7 +70,7 @@ bool Console::Stopped() const { return (interrupted_ && *interrupted_) || engine
 bool Console::Execute(std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.front() == '#') return true;
-  if (mode_ == Mode::Script) out_ << "> " << engine::UiText::Escaped(line) << "\n";
+  if (mode_ == Mode::Script) out_ << "> " << engine::Printable(line) << "\n";
   auto [command, args] = FirstWord(line);
   bool look = true;
   if (command == "tap") {
@@ -366,7 +367,7 @@ void Console::PrintLook(bool all) {
   out_ << "== " << engine::Scenes::Current() << " ==\n" << screen;
   // What the platform put over the game's screen since (the game services' lists, a link's
   // address), once.
-  for (const std::string& text : engine::PlatformScreen::Take()) out_ << engine::UiText::Escaped(text) << "\n";
+  for (const std::string& text : engine::PlatformScreen::Take()) out_ << engine::Printable(text) << "\n";
 }
 
 void Console::PrintLog(std::string_view args) {
@@ -380,13 +381,12 @@ void Console::PrintLog(std::string_view args) {
     count = *n;
   }
   // A line may quote outside input (a web reply, a file): escaped like everything typed.
-  for (auto& line : engine::Log::Recent(count)) out_ << engine::UiText::Escaped(line) << "\n";
+  for (auto& line : engine::Log::Recent(count)) out_ << engine::Printable(line) << "\n";
 }
 
 void Console::Get(std::string_view key) {
   auto value = engine::Settings::Describe(std::string(key));
-  out_ << engine::UiText::Escaped(key) << " = " << engine::UiText::Escaped(value ? *value : std::string("(not set)"))
-       << "\n";
+  out_ << engine::Printable(key) << " = " << engine::Printable(value ? *value : std::string("(not set)")) << "\n";
 }
 
 const char* Console::CommandList() {
@@ -410,4 +410,4 @@ void Console::Help() { out_ << "commands:\n" << CommandList(); }
 
 // Every message may quote what was typed: shown escaped, so that a pasted control sequence
 // is read, not obeyed.
-void Console::Error(const std::string& message) { out_ << "error: " << engine::UiText::Escaped(message) << "\n"; }
+void Console::Error(const std::string& message) { out_ << "error: " << engine::Printable(message) << "\n"; }

@@ -17,7 +17,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,11 +39,6 @@ class UiText {
   // What the content says a picture depicts ("m11" -> "Iron Ore"), shown after its name; ""
   // for nothing. One function, set by the content pack; empty by default.
   static void SetPictureNames(std::function<std::string(const std::string& sprite)> names);
-  // `text` with every character that would drive a terminal written out as an escape: the
-  // control characters but tab and line feed as "\x1b", the C1 controls as "\u009b", a byte
-  // that is not UTF-8 as "\xff". What a player typed, pasted or a file held is shown, never
-  // obeyed.
-  static std::string Escaped(std::string_view text);
 };
 
 }  // namespace engine
