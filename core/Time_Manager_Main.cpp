@@ -35,7 +35,7 @@ engine::DateTime ToLocal(engine::DateTime utc) {
 
 void Time_Manager_Main::RegisterConfig() {
   engine::Config::RegisterString(HostKey, "pool.ntp.org");
-  engine::Config::RegisterInt(PortKey, 123);
+  engine::Config::RegisterInt(PortKey, 123, 1, 65535);
 }
 
 void Time_Manager_Main::OnFirstFrame() { Start_Check_Month(); }

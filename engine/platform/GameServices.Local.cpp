@@ -195,7 +195,7 @@ std::string SlotProblem(const SavedGameHandle* game) {
 }  // namespace
 
 void GameServices::RegisterConfig() {
-  Config::RegisterString(kSignInKey, "success");  // "success", "failed" or "cancelled"
+  Config::RegisterChoice(kSignInKey, "success", {"success", "failed", "cancelled"});
   Config::RegisterString(kUserNameKey, "Player");
   Config::RegisterString(kCloudErrorKey, "");  // non-empty: every slot answer fails with it
 }
