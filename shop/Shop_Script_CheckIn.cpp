@@ -14,7 +14,7 @@
 
 namespace {
 
-EffectManager* Popups() { return SceneService(EffectManager::instance, "EffectManager", "Shop_Script_CheckIn"); }
+EffectManager* CheckInPopups() { return SceneService(EffectManager::instance, "EffectManager", "Shop_Script_CheckIn"); }
 
 }  // namespace
 
@@ -28,18 +28,19 @@ void Shop_Script::Get_Day_7(std::int32_t index) {
     switch (day.kind) {
       case DayReward::Kind::Gems:
         lobby->Plus_Gem(day.count);
-        if (EffectManager* fx = Popups()) fx->Make_Popup_Full_Gem(day.count);
+        if (EffectManager* fx = CheckInPopups()) fx->Make_Popup_Full_Gem(day.count);
         break;
       case DayReward::Kind::Weapon:
         Get_Day_7_2Day_Sword();
         break;
       case DayReward::Kind::Material:
         lobby->Plus_Material(day.index, day.count);
-        if (EffectManager* fx = Popups()) fx->SystemMessage_Material("+" + std::to_string(day.count), 0, day.index);
+        if (EffectManager* fx = CheckInPopups())
+          fx->SystemMessage_Material("+" + std::to_string(day.count), 0, day.index);
         break;
       case DayReward::Kind::Box:
         lobby->Plus_Box(day.index, day.count);
-        if (EffectManager* fx = Popups()) fx->SystemMessage_Box(day.index, "+" + std::to_string(day.count));
+        if (EffectManager* fx = CheckInPopups()) fx->SystemMessage_Box(day.index, "+" + std::to_string(day.count));
         break;
     }
   }

@@ -159,7 +159,7 @@ void Ads::RegisterConfig() {
     const std::string prefix = std::string("ads.") + client + ".";
     Config::RegisterChoice(prefix + "load", "loaded", {"loaded", "failed"});
     Config::RegisterChoice(prefix + "show", "completed", {"completed", "cancelled", "failed"});
-    Config::RegisterReal(prefix + "seconds", 3.0);         // game seconds shown; negative: until a console command
+    Config::RegisterReal(prefix + "seconds", 3.0);  // game seconds shown; negative: until a console command
   }
 }
 
