@@ -30,7 +30,7 @@ uint64_t BigEndian32(engine::ByteView bytes, size_t at) {
 
 void Time_Manager_Main::RegisterConfig() {
   engine::Config::RegisterString(HostKey, "pool.ntp.org");
-  engine::Config::RegisterInt(PortKey, 123);
+  engine::Config::RegisterInt(PortKey, 123, 1, 65535);
 }
 
 void Time_Manager_Main::OnFirstFrame() { Start_Check_Month(); }

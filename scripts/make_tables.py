@@ -115,8 +115,8 @@ RARE_NAMES = {  # (EN, KO, JP, CN, CHA2, FRANCE, SPAIN, GER, POR, RUA)
 # Interface texts the game asks for by number. Every id from 1 to TEXT_IDS_UP_TO exists in
 # both text tables; the ones below have their proper words, the rest a visible stand-in.
 UI = {
-    1: "-", 15: "Reward", 16: "Attack Speed", 19: "Craft", 22: "Material", 23: "Watch Videos",
-    24: "Shop", 34: "Auto Battle", 41: "No Grade", 43: "th", 57: "Free", 60: "Play Time",
+    1: "-", 15: "Damage", 16: "Attack Speed", 19: "Craft", 22: "Material", 23: "Watch Videos",
+    24: "Shop", 34: "Auto Battle", 41: "No Grade", 43: " on the leaderboard", 57: "Free", 60: "Play Time",
     64: "Mine", 78: "Hero", 80: "Equipment", 86: "Skill", 88: "Potion", 99: "Hard",
     103: "Event", 109: "Item Gain", 110: "Welcome Gift", 113: "Battle", 116: "Hell",
     143: "Duration", 161: "Damage", 163: "Gold Gain", 168: "Break", 169: "Clear Dark Castle",
@@ -128,7 +128,7 @@ UI = {
     479: "Buy Gems", 487: "Piece", 492: "Defeat Monsters", 493: "Clear Stages", 497: "Reach Stage",
     508: "Magic Resistance", 525: "Heal", 527: "Defense", 528: "HP", 529: "Critical",
     530: "Critical DMG", 534: "Frozen Cave", 535: "Tower of Trials", 536: "Abyss", 537: "Raid",
-    542: "Unlocked", 544: "Upgrade Equipment", 573: "Stage", 595: "Reward received!",
+    542: "Unlock", 544: "Upgrade Equipment", 573: "Stage", 595: "Reward received!",
     599: "Magic Shop", 709: RARE_NAMES[709][0], 710: RARE_NAMES[710][0], 711: "Hit Success",
     714: "Combat Power", 715: "Weight", 716: "Skill Charge", 717: "Magic Hit", 718: "Reduction",
     719: "Potion Ability", 721: "Weapon", 722: "Restores HP.", 723: "Raises attack speed.",
@@ -136,7 +136,7 @@ UI = {
     734: "Very Fast", 806: "Watch a Video", 811: "Draw a Skin", 827: "HP Recovery",
     828: "Haste", 829: "Fury", 857: "Talisman", 861: "Box", 862: "Beast Forest",
     863: "Dark Castle", 870: "STR", 871: "DEX", 872: "INT", 873: "VIT", 874: "A new ability line opened!",
-    875: "is now stronger.", 876: "Charm", 883: "Skill Charge Speed", 912: "Please wait a moment.",
+    875: "is now stronger.", 876: "Charm", 883: "Skill Charge Speed", 912: "Play a little longer first: the mine can be collected 100 seconds of play after the last collection.",
     919: "Damage Down", 922: "Treasure Chest", 923: "Please sign in first.", 931: "Anti-Magic",
     941: "Recovery", 942: "Critical Damage", 944: "Attack Speed", 949: "Draw Equipment",
     955: "Red Potion", 956: "Green Potion", 957: "Purple Potion", 995: "World", 996: "Desert",
@@ -147,6 +147,9 @@ UI = {
     1267: "Blocks every blow for a moment and strikes back.", 1282: "Golem", 1283: "Sunken City",
     1284: "Artifact", 1285: "Monster Card", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
     1292: "Unlucky", 1293: "Very Unlucky", 1294: "Cursed",
+    # Texts of the game's own beyond the tutorials' ids.
+    1345: "No reward today: less than 100 seconds of play since your last check-in. "
+          "Check in again tomorrow; the daily quests and shop reset then.",
 }
 TEXT_IDS_UP_TO = 1300
 

@@ -402,11 +402,11 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   m.BTN_LEFT_STAT_INFOR = &b.Button(sheets, "Left", "<", "toleft_stat_infor");
   m.BTN_RIGHT_STAT_INFOR = &b.Button(sheets, "Right", ">", "toright_stat_infor");
 
-  auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Repeat"}, m.UI_INVENS_8_QUEST,
-                        &m.Sprite_Tap_8_QUEST, "select_tap_8");
-  auto daily = b.Group(*quests[0], "DailyTabs", "Daily", {"Today", "Gifts"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
-                       "select_tap_8_1");
-  BuildQuestPage(*page[8], *daily[0], *daily[1], *quests[1], b.target_);
+  auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Rewards", "Stages", "Lifetime"},
+                        m.UI_INVENS_8_QUEST, &m.Sprite_Tap_8_QUEST, "select_tap_8");
+  b.Group(*quests[1], "RewardTabs", "Rewards", {"Gifts", "Levels"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
+          "select_tap_8_1");
+  BuildQuestPage(*page[8]->Find("QuestTabs"), *quests[1]->Find("RewardTabs"), b.target_);
 
   // Books: skins, weapons, shields; six armour kinds and four jewellery kinds in two sub-rows;
   // charms.
@@ -1105,6 +1105,7 @@ void BuildLobby() {
     m.Sprite_UI_Invens_tap.Add(
         &button.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("btn_bg_grey_off"); }));
   }
+  BuildQuestButtonDot(*bottom.Find("Quests"), b.target_);
 
   // The covers over everything: none, the black cover that holds input, the exit panel.
   auto& master = b.Holder(canvas, "Master");

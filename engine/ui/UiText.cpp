@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Numbers.h"
+#include "engine/Printable.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
@@ -439,7 +440,9 @@ class Renderer {
   }
 
   std::string Quote(const Label& l) const {
-    return "\"" + (options_.ansi ? Label::MarkupToAnsi(l.Text()) : l.PlainText()) + "\"" + Tint(l.GetColor());
+    // Escaped first: the markup's own colours are the only ones a label sends the terminal.
+    const std::string text = Printable(l.Text());
+    return "\"" + (options_.ansi ? Label::MarkupToAnsi(text) : Label::StripMarkup(text)) + "\"" + Tint(l.GetColor());
   }
 
   // One object's line; skipped when it shows nothing. A label already shown as the caption
@@ -482,7 +485,7 @@ class Renderer {
         if (options_.seen && !slider && bar->Value() <= 0.0f && !drawn) continue;
         shows += (slider ? "  slider " : "  bar ") + Fraction(bar->Value());
       } else if (auto* in = dynamic_cast<InputField*>(&c)) {
-        shows += "  input \"" + in->Text() + "\"";
+        shows += "  input \"" + Printable(in->Text()) + "\"";
       }
     }
     return shows;

@@ -190,4 +190,32 @@ TEST_F(ConsoleCommandsTest, HelpAndTheReadmeListTheSameCommands) {
   EXPECT_EQ(block, listed);
 }
 
+// A command that lacks its word, or has one too many, says what it takes; what was typed is
+// shown with its control characters escaped wherever it is echoed (the script's echo, an error,
+// the settings key, the text field), so a pasted line cannot clear the screen or retitle the
+// window.
+TEST_F(ConsoleCommandsTest, CommandsSayWhatTheyTakeAndTypedControlsAreShownEscaped) {
+  const auto r = apptest::RunScript(Args(),
+                                    "wait-scene 4_Lobby 30\n"
+                                    "get\n"
+                                    "back now\n"
+                                    "look around\n"
+                                    "quit now\n"
+                                    "\x1b[2J\x1b]0;owned\x07\n"
+                                    "get KEY\x1b[31m\n"
+                                    "tap Canvas/Bottom/Options\n"
+                                    "tap Canvas/All/Page/Pages/Page6/OptionTabs/Tabs/Tab1\n"
+                                    "type AB\x1b[2J\xc2\x9b\xff\n"
+                                    "quit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* line :
+       {"error: get needs a key of the settings store (get KEY)\n", "error: back takes nothing after it\n",
+        "error: look takes nothing, or all\n", "error: quit takes nothing after it\n", "> \\x1b[2J\\x1b]0;owned\\x07\n",
+        "error: unknown command '\\x1b[2J\\x1b]0;owned\\x07' (try help)\n", "KEY\\x1b[31m = (not set)\n",
+        "input \"AB\\x1b[2J\\u009b\\xff\""})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "a control character reached the terminal";
+  EXPECT_EQ(r.out.find("unknown command 'get'"), std::string::npos) << r.out;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -233,6 +234,49 @@ TEST_F(StorageTest, AnotherProgramsDatabaseIsRefusedAndLeftUntouched) {
   EXPECT_NE(r.out.find((dir / "settings.db").string() + " is a database of something else"), std::string::npos)
       << r.out;
   EXPECT_EQ(ReadFile(dir / "settings.db"), before);
+}
+
+// A file in the data directory the game cannot take stops the start with one message that names
+// the file, the key and the cause, and what the key takes; the file is left as it was.
+TEST_F(StorageTest, ABrokenFileIsNamedOnceWithItsKeyTheCauseAndTheChoices) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    std::string says;
+  } cases[] = {
+      {"a bad row",
+       [](const fs::path& d) {
+         ASSERT_EQ(std::system(("sqlite3 " + (d / "settings.db").string() +
+                                " \"INSERT OR REPLACE INTO settings VALUES(CAST('Language' AS BLOB), 'int', 'abc')\"")
+                                   .c_str()),
+                   0);
+       },
+       (dir / "settings.db").string() + " cannot be read: the row \"Language\" of type 'int' holds a text"},
+      {"a directory",
+       [](const fs::path& d) {
+         fs::remove(d / "config.json");
+         fs::create_directory(d / "config.json");
+       },
+       (dir / "config.json").string() + " is a directory, not a file"},
+      {"an empty file", [](const fs::path& d) { std::ofstream(d / "config.json", std::ios::trunc); },
+       (dir / "config.json").string() + " is empty"},
+      {"a port out of range",
+       [](const fs::path& d) { std::ofstream(d / "config.json") << R"({"timeServer": {"port": 70000}})"; },
+       "\"timeServer.port\" is 70000, out of range: it must be an integer from 1 to 65535"},
+      {"an unknown word",
+       [](const fs::path& d) { std::ofstream(d / "config.json") << R"({"gameServices": {"signIn": "maybe"}})"; },
+       "\"gameServices.signIn\" is \"maybe\": it must be one of \"success\", \"failed\", \"cancelled\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    PlayToTheLobby();
+    c.spoil(dir);
+    const auto r = apptest::RunScript(Args(), "look\n");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(Count(r.out, c.says), 1u) << r.out;
+    EXPECT_EQ(Count(r.out, "\n"), 2u) << "the cause and what the game does, once each\n" << r.out;
+  }
 }
 
 }  // namespace

@@ -442,7 +442,7 @@ TEST_F(ScreenTest, TheBattlesPopupsShowTheLockedSpeedAndTheNewEquipment) {
   ASSERT_NE(GameScript_Option_Game::instance, nullptr);
   GameScript_Option_Game::instance->tolocked(5);
   Frames(1);
-  EXPECT_NE(Ui().find("Unlocked Lv."), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("Unlock Lv."), std::string::npos) << Ui();
   // The pause's click is the factory's own sound.
   ASSERT_TRUE(RunUntil(BattleState::Fight));
   const size_t from = Events().size();

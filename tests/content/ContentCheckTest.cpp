@@ -422,3 +422,91 @@ INSTANTIATE_TEST_SUITE_P(PlayedScenes, ContentCrawl,
                          });
 
 }  // namespace
+
+// Every popup a scene's screens can ask its factory for has a template set, and every name a
+// factory holds is a template the content makes: an empty name shows nothing and only logs.
+// The lobby's screens ask for every kind (its shop, goal packs and passes among them); the map
+// for its sweep and reward windows; the battle for its new-item card; every factory for its
+// messages, at each colour and, in the lobby, at each product and tutorial number.
+TEST_F(ContentCheck, EveryPopupTheScreensAskForHasItsTemplate) {
+  using Name = std::string EffectManager::*;
+  using Names = std::vector<std::string> EffectManager::*;
+  struct One {
+    const char* field;
+    Name name;
+  };
+#define ONE(f) \
+  One { #f, &EffectManager::f }
+  const std::vector<One> kMessages = {ONE(Ob_SystemMsg), ONE(SMSG_LOCKED), ONE(SMSG_NOTICE), ONE(SMSG_Sp),
+                                      ONE(SMSG_Box)};
+  const std::vector<One> kLobby = {ONE(SMSG_Get_Break_Items),
+                                   ONE(UIEF_UPGRADE),
+                                   ONE(SMSG_IAP_GOALPACK),
+                                   ONE(SMSG_IAP_GOALPACK2),
+                                   ONE(SMSG_IAP_ADS),
+                                   ONE(SMSG_LVUP),
+                                   ONE(SMSG_GETWP_1X),
+                                   ONE(SMSG_GETWP_11X),
+                                   ONE(SMSG_GETSD_1X),
+                                   ONE(SMSG_GETSD_11X),
+                                   ONE(SMSG_GETEQ_1X),
+                                   ONE(SMSG_GETEQ_11X),
+                                   ONE(SMSG_GETEQ_55X),
+                                   ONE(SMSG_GET_SKIN_1X),
+                                   ONE(SMSG_GET_SKIN_11X),
+                                   ONE(SMSG_GET_MAT_1X),
+                                   ONE(SMSG_GET_MAT_11X),
+                                   ONE(SMSG_GET_ITEM_LOBBY),
+                                   ONE(SMSG_GET_ITEM_LOBBY_LINE),
+                                   ONE(SMSG_GET_MAT_10_LOBBY_LINE),
+                                   ONE(OB_GET_Offline_Reward),
+                                   ONE(SMSG_POWER_UPDOWN)};
+  const std::vector<One> kMap = {ONE(SMSG_GET_ITEMS_4), ONE(SMSG_GET_ITEMS_4_Avator), ONE(SMSG_GET_ITEM_LOBBY),
+                                 ONE(SMSG_GET_ITEM_LOBBY_LINE)};
+  const std::vector<One> kBattle = {ONE(SMSG_GETEQ_INGAME)};
+#undef ONE
+  struct Listed {
+    const char* field;
+    Names names;
+    int from, to;  // the indices the game passes
+  };
+  const std::vector<Listed> kMessageLists = {
+      {"SystemMessageOb", &EffectManager::SystemMessageOb, 0, 10},
+      {"SystemMessageOb_Gold", &EffectManager::SystemMessageOb_Gold, 0, 0},
+      {"SystemMessageOb_Material", &EffectManager::SystemMessageOb_Material, 0, 0}};
+  const std::vector<Listed> kLobbyLists = {{"SMSG_IAP", &EffectManager::SMSG_IAP, 0, 19},
+                                           {"SMSG_TUTO", &EffectManager::SMSG_TUTO, 1, 22},
+                                           {"SMSG_Get_Break_Eq_Piece", &EffectManager::SMSG_Get_Break_Eq_Piece, 1, 2}};
+  struct Scene {
+    const char* name;
+    std::vector<One> ones;
+    std::vector<Listed> lists;
+  };
+  const Scene scenes[] = {{"4_Lobby", kLobby, kLobbyLists}, {"7_Select", kMap, {}}, {"Gameplay_BKH", kBattle, {}}};
+
+  std::vector<std::string> faults;
+  auto check = [&](const std::string& scene, const std::string& what, const std::string& name) {
+    if (name.empty())
+      faults.push_back(scene + ": " + what + " is not set");
+    else if (!engine::Templates::Exists(name))
+      faults.push_back(scene + ": " + what + " names no template: " + name);
+  };
+  for (const Scene& s : scenes) {
+    Open(s.name);
+    ASSERT_NE(EffectManager::instance, nullptr) << s.name;
+    const EffectManager& fx = *EffectManager::instance;
+    std::vector<One> ones = kMessages;
+    ones.insert(ones.end(), s.ones.begin(), s.ones.end());
+    for (const One& o : ones) check(s.name, o.field, fx.*o.name);
+    std::vector<Listed> lists = kMessageLists;
+    lists.insert(lists.end(), s.lists.begin(), s.lists.end());
+    for (const Listed& l : lists)
+      for (int i = l.from; i <= l.to; ++i) {
+        const std::vector<std::string>& names = fx.*l.names;
+        const std::string what = std::string(l.field) + "[" + std::to_string(i) + "]";
+        check(s.name, what, static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : "");
+      }
+    LoadScene("0_Logo");
+  }
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
