@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Bim_Trigger_Skill_Buff.h"
+#include "battle/Bim_Trigger_Skill_Heal.h"
 #include "battle/Enemy_InGame.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "lobby/UIEF_W_Script.h"
+#include "rules/Database_Etc.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -296,11 +299,13 @@ TEST_F(BattleWaysOut, EveryPanelOfTheBattleScreenHasAWayOut) {
 }
 
 // Every skill kind a monster template casts has its charge effect and its sound in the battle
-// scene, and so have the hero's charge kinds 0 to 2.
-TEST_F(ContentCheck, EveryMonsterSkillKindHasItsChargeEffectAndSound) {
+// scene, and so have the hero's charge kinds 0 to 2; the same kind picks the skill's HUD icon, which
+// says what the skill's area does (attack, buff or heal).
+TEST_F(ContentCheck, EveryMonsterSkillKindHasItsChargeEffectSoundAndIcon) {
   Open("Gameplay_BKH");
   ASSERT_NE(ItemManager::instance, nullptr);
   ASSERT_NE(EffectManager_Sfx::instance, nullptr) << "the battle has no skill sounds";
+  ASSERT_NE(Database_Etc::instance, nullptr);
   const auto effects = static_cast<std::int32_t>(ItemManager::instance->FX_SKILL_CHARGE.size());
   const auto sounds = static_cast<std::int32_t>(EffectManager_Sfx::instance->SFX_Skill_Use.size());
   EXPECT_GE(effects, 3) << "the hero's charge kinds";
@@ -310,8 +315,19 @@ TEST_F(ContentCheck, EveryMonsterSkillKindHasItsChargeEffectAndSound) {
     engine::SceneObject* made = engine::Templates::Instantiate(name);
     ASSERT_NE(made, nullptr) << name;
     if (const Enemy_InGame* monster = made->GetComponent<Enemy_InGame>())
-      for (std::int32_t k = 0; k < Enemy_InGame::kSkills; ++k)
-        if (monster->BOOL_A_SKILL[k]) kinds.insert(monster->S_ACTIVE_SKILL_TYPE[k]);
+      for (std::int32_t k = 0; k < Enemy_InGame::kSkills; ++k) {
+        if (!monster->BOOL_A_SKILL[k]) continue;
+        const std::int32_t kind = monster->S_ACTIVE_SKILL_TYPE[k];
+        kinds.insert(kind);
+        engine::SceneObject* area = engine::Templates::Instantiate(monster->SKILL_ACTIVE[k]);
+        ASSERT_NE(area, nullptr) << name << " skill " << k;
+        const char* does = area->GetComponent<Bim_Trigger_Skill_Heal>()   ? "Icon_Skill_Heal"
+                           : area->GetComponent<Bim_Trigger_Skill_Buff>() ? "Icon_Skill_Buff"
+                                                                          : "Icon_Skill_Attack";
+        EXPECT_EQ(Database_Etc::instance->Get_Sprite_Skill_Icon_Type(kind), does)
+            << name << " skill " << k << " (" << monster->SKILL_ACTIVE[k] << ") is of kind " << kind;
+        engine::Destroy(area);
+      }
     engine::Destroy(made);
   }
   Frames(1);
