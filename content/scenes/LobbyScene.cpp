@@ -1001,7 +1001,8 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
     o.Sprite_ONOFF_Wide = face(zoom);
     o.Label_WideCam = label(zoom, "Step");
     auto& quality = scenes::Text(*game, "Quality", "Effect quality");
-    static const char* kQuality[] = {"Low", "Medium", "High"};
+    // "Performance" 0 is the richest look, as in the battle's options.
+    static const char* kQuality[] = {"High", "Medium", "Low"};
     for (int q = 0; q < 3; q++) o.Sprite_Performance.Add(face(button(quality, kQuality[q], kQuality[q], "Btn_Fps", q)));
     auto& languages = scenes::Text(*game, "Language", "Language");
     static const char* kLanguages[] = {
