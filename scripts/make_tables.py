@@ -115,7 +115,7 @@ RARE_NAMES = {  # (EN, KO, JP, CN, CHA2, FRANCE, SPAIN, GER, POR, RUA)
 # Interface texts the game asks for by number. Every id from 1 to TEXT_IDS_UP_TO exists in
 # both text tables; the ones below have their proper words, the rest a visible stand-in.
 UI = {
-    1: "-", 15: "Reward", 16: "Attack Speed", 19: "Craft", 22: "Material", 23: "Watch Videos",
+    1: "-", 15: "Damage", 16: "Attack Speed", 19: "Craft", 22: "Material", 23: "Watch Videos",
     24: "Shop", 34: "Auto Battle", 41: "No Grade", 43: "th", 57: "Free", 60: "Play Time",
     64: "Mine", 78: "Hero", 80: "Equipment", 86: "Skill", 88: "Potion", 99: "Hard",
     103: "Event", 109: "Item Gain", 110: "Welcome Gift", 113: "Battle", 116: "Hell",
@@ -189,16 +189,16 @@ MATERIAL_FAMILIES = [
 TUTORIAL_TEXT_BASE = 1301
 TUTORIAL_LESSONS = [
     "Your hero fights on his own: watch him walk to the monsters and strike.",
-    "Tap Next wave when the wave is down; beat the boss to clear the stage.",
+    "From now on your hero walks on by himself after each wave: beat the boss to clear the stage.",
+    "Potions are open: tap the red potion when your health runs low.",
     "Your skills fill up as you fight: tap a skill to cast it.",
-    "Drink a red potion when your health runs low.",
-    "Every clear brings materials: craft them into equipment in the workshop.",
+    "From now on your hero drinks a potion by himself when his health runs low: the options say when.",
     "Stars come from clearing fast: three stars on a stage open its sweep.",
-    "The boss hits hard: keep a potion for his second half.",
+    "Every clear brings materials: craft them into equipment in the workshop.",
     "Put on better equipment before a hard stage.",
     "The shop is open in the lobby: draw equipment there.",
     "Auto battle casts your skills for you.",
-    "Break spare equipment into materials on the equipment page.",
+    "The Dark Castle is open on the world map: its raids take tickets that come back with time.",
     "The gold mine digs while you fight: collect it in the lobby.",
     "Green potions make you strike faster.",
     "Purple potions make your critical blows hurt more.",
@@ -207,7 +207,7 @@ TUTORIAL_LESSONS = [
     "Hero abilities raise your numbers for good.",
     "Hard stages drop better charms.",
     "Collections give lasting bonuses: fill them in the lobby.",
-    "Your sword soul fights beside you.",
+    "Keep your potions stocked: the potion shop after a battle fills them up for gems.",
     "You know the road now: good hunting!",
 ]
 

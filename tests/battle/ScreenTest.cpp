@@ -182,7 +182,8 @@ TEST_F(ScreenTest, MimicClearKeepsTheBestScore) {
   Screen().Set_Save_Data_Clear();
   EXPECT_EQ(Record().Max_stageclear[3], 5000);
   EXPECT_EQ(Record().TICKET_DAILY_USED[3], 1);
-  EXPECT_NE(Screen().Label_Now_Stage->Text().find("4,000"), std::string::npos) << Screen().Label_Now_Stage->Text();
+  // The chest's title names the figure it shows: the damage dealt, not the gold it paid.
+  EXPECT_EQ(Screen().Label_Now_Stage->PlainText(), "Damage : 4,000");
 }
 
 TEST_F(ScreenTest, StageRunsToClearEndWithoutTapsAndPaysTheStage) {

@@ -17,6 +17,8 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "core/DataManager.h"
+#include "core/DataTableManager.h"
+#include "core/Language_Set_Csv.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Sfx.h"
 #include "engine/Log.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/UiText.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/Database_Etc.h"
+#include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -438,3 +441,47 @@ INSTANTIATE_TEST_SUITE_P(PlayedScenes, ContentCrawl,
                          });
 
 }  // namespace
+
+// The battle's tutorial page of each hero level teaches only what the screen does at that level:
+// no feature before the level that opens it, and no tap on Next wave once the level-1 lesson has
+// switched the automatic walk on.
+TEST_F(ContentCheck, TutorialPagesSpeakOnlyOfWhatTheirLevelHasOpened) {
+  Open("Gameplay_BKH");
+  const Unlock_Lv_Manager* u = Unlock_Lv_Manager::instance;
+  ASSERT_NE(u, nullptr);
+  ASSERT_NE(DataTableManager::Instance, nullptr);
+  const std::pair<const char*, std::int32_t> opens[] = {
+      {"potion", u->LV_Potion_On},
+      {"skill", u->LV_Skill_On},
+      {"craft", u->LV_CRAFT_BTN},
+      {"workshop", u->LV_CRAFT_BTN},
+      {"shop", u->LV_Shop_BTN},
+      {"mine", u->LV_Mine_BTN},
+      {"quest", u->LV_Quest_BTN},
+      {"break", u->LV_BTN_BREAK},
+      {"dark castle", u->LV_MODE_1_DARKTOWN},
+      {"sword soul", u->Tap_Soul},
+      {"support weapon", u->LV_Weapon_On},
+  };
+  for (int lv = 0; lv <= 20; ++lv) {
+    engine::SceneObject* page = engine::FindObject("Canvas/Screen/UI_TUTORIAL/Page_" + std::to_string(lv));
+    ASSERT_NE(page, nullptr) << lv;
+    const Language_Set_Csv* text = page->GetComponent<Language_Set_Csv>();
+    ASSERT_NE(text, nullptr) << lv;
+    std::string lesson = DataTableManager::Instance->GetLanguageData(text->CSVNUM);
+    for (char& c : lesson) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // A word, not a part of one ("shop" in "workshop").
+    const auto speaksOf = [&lesson](const std::string& word) {
+      for (size_t at = lesson.find(word); at != std::string::npos; at = lesson.find(word, at + 1))
+        if (at == 0 || !std::isalpha(static_cast<unsigned char>(lesson[at - 1]))) return true;
+      return false;
+    };
+    for (const auto& [word, level] : opens) {
+      EXPECT_TRUE(lv >= level || !speaksOf(word))
+          << "the level-" << lv << " page speaks of " << word << ", which opens at " << level << ": " << lesson;
+    }
+    if (lv >= 1) {
+      EXPECT_FALSE(speaksOf("next wave")) << "level " << lv << ": " << lesson;
+    }
+  }
+}
