@@ -145,7 +145,7 @@ UI = {
     1024: "Platinum", 1025: "Diamond", 1026: "Master", 1027: "Grand Master", 1108: "Unlocks at",
     1181: "Avatar", 1204: "Event Dungeon", 1216: "Magic Book", 1266: "Parry",
     1267: "Blocks every blow for a moment and strikes back.", 1282: "Golem", 1283: "Sunken City",
-    1284: "Artifact", 1285: "Monster Card", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
+    1284: "Artifact", 1285: "Mastery", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
     1292: "Unlucky", 1293: "Very Unlucky", 1294: "Cursed",
 }
 TEXT_IDS_UP_TO = 1300
