@@ -164,6 +164,18 @@ void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   s.UI_AVATOR = &Cell(items, "Avatar", true);
 }
 
+// What the clear was and what it brought, in the clear screen's information panel.
+void ClearInformation(SceneObject& information, GameScript_UI_Battle& s) {
+  GameScript_UI_Battle::ClearInformation& i = s.Infor_Clear;
+  i.Stage = LabelOf(scenes::Text(information, "Stage", ""));
+  i.Time = LabelOf(scenes::Text(information, "Time", ""));
+  i.Stars = LabelOf(scenes::Text(information, "Stars", ""));
+  i.Kills = LabelOf(scenes::Text(information, "Kills", ""));
+  i.Gold = LabelOf(scenes::Text(information, "Gold", ""));
+  i.Exp = LabelOf(scenes::Text(information, "Experience", ""));
+  i.Materials = LabelOf(scenes::Text(information, "Materials", ""));
+}
+
 // The mastery cards of the two weapons, the shield and the skin worn, in the clear screen's
 // proficiency panel.
 void MasteryCards(SceneObject& proficiency, GameScript_UI_Battle& s) {
@@ -292,6 +304,7 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   scenes::ButtonTo(*s.UI_Infor_OPEN[0], "Information", "Information", screen, "toopen_infor");
   scenes::ButtonTo(*s.UI_Infor_OPEN[0], "Proficiency", "Proficiency", screen, "toopen_wp_pro");
   s.UI_Infor_OPEN[1] = &Panel(infos, "Information");
+  ClearInformation(*s.UI_Infor_OPEN[1], s);
   s.UI_Infor_OPEN[2] = &Panel(infos, "Proficiency");
   MasteryCards(*s.UI_Infor_OPEN[2], s);
   for (int i = 1; i <= 2; ++i) scenes::ButtonTo(*s.UI_Infor_OPEN[i], "Close", "Close", screen, "toclose_infor");
