@@ -193,7 +193,6 @@ void BuildHud(engine::SceneObject& canvas, engine::SceneObject& target, GameScri
     d.OB_SELECTE_CAHANGE_WP[s] = &scenes::Text(slot, "OB_SELECTE_CAHANGE_WP", "In hand");
     d.Sprite_weapon_change_Bar[s] = SpriteAt(slot, "Sprite_weapon_change_Bar", "swap_bar");
   }
-  d.OB_UI_NEXT_RESTART_BTN = &Child(canvas, "OB_UI_NEXT_RESTART_BTN");
 }
 
 GameScript_BKH& BuildDirector() {
