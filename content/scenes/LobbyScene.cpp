@@ -9,6 +9,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/CollectionPanels.h"
+#include "core/BGM_SET.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/RewardPopupTemplates.h"
@@ -1069,6 +1070,9 @@ void BuildLobby() {
 
   BuildHeader(canvas, b, m);
   BuildPracticeFight(canvas, m);
+  // The lobby music belongs here: it plays again after a battle held it muted.
+  engine::SceneObject::Create("BGM_SET").AddComponent<BGM_SET>(
+      [](BGM_SET& s) { s.STATE_BGM_ = BGM_SET::State_BGM::TOLOBBY; });
 
   auto& loading = b.Holder(canvas, "Loading");
   m.UI_LOADING.Set({&b.Holder(loading, "Ready"), &scenes::Text(loading, "Busy", "Please wait...")});

@@ -21,6 +21,8 @@
 #include "core/Language_Set_Csv.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Sfx.h"
+#include "core/FxManager_GamePlay.h"
+#include "core/INGAME_SFX_ATTACK.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Scenes.h"
@@ -484,4 +486,25 @@ TEST_F(ContentCheck, TutorialPagesSpeakOnlyOfWhatTheirLevelHasOpened) {
       EXPECT_FALSE(speaksOf("next wave")) << "level " << lv << ": " << lesson;
     }
   }
+}
+
+// Every slash the hero's strikes show plays an attack sound the battle has.
+TEST_F(ContentCheck, EverySlashHasItsAttackSound) {
+  Open("Gameplay_BKH");
+  ASSERT_NE(ItemManager::instance, nullptr);
+  ASSERT_NE(FxManager_GamePlay::instance, nullptr) << "the battle has no attack sounds";
+  const auto sounds = static_cast<std::int32_t>(FxManager_GamePlay::instance->SFX_ATTACK.size());
+  std::vector<std::string> slashes = ItemManager::instance->SLASH_OB;
+  slashes.insert(slashes.end(), ItemManager::instance->SLASH_OB_DOUBLE.begin(),
+                 ItemManager::instance->SLASH_OB_DOUBLE.end());
+  ASSERT_FALSE(slashes.empty());
+  for (const std::string& name : slashes) {
+    engine::SceneObject* made = engine::Templates::Instantiate(name);
+    ASSERT_NE(made, nullptr) << name;
+    const INGAME_SFX_ATTACK* sound = made->GetComponent<INGAME_SFX_ATTACK>();
+    ASSERT_NE(sound, nullptr) << name << " plays no attack sound";
+    EXPECT_TRUE(sound->ATTACK_SOUND_NUM >= 0 && sound->ATTACK_SOUND_NUM < sounds) << name;
+    engine::Destroy(made);
+  }
+  Frames(1);
 }
