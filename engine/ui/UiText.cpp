@@ -259,7 +259,10 @@ class Renderer {
     for (size_t i = 0; i < o.ChildCount(); i++) {
       SceneObject& child = o.Child(i);
       if (child.LocalPosition() != Vector3{}) continue;
-      if (Picture(child) || (button && Tappable(child) && !HasShownChild(child))) layers.push_back(&child);
+      // A digit at the picture's place (a damage number's units) belongs to its row of digits,
+      // which reads as one number.
+      if (Picture(child) && DigitPlace(child).empty()) layers.push_back(&child);
+      if (button && Tappable(child) && !HasShownChild(child)) layers.push_back(&child);
     }
     return layers;
   }

@@ -119,8 +119,9 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
   picture(mark, "Gray", "wave_gray");
   picture(mark, "Green", "wave_green");
   picture(mark, "Boss", "wave_boss", {0, 40, 0});
-  // A damage number of three digits, the units on the right.
+  // A damage number of three digits on its look, the units on the right at the look's place.
   auto& damage = Widget("Damage", &canvas);
+  damage.AddComponent<Sprite>().SetSpriteName("num_look");
   for (int i = 0; i < 3; i++)
     picture(damage, ("D" + std::to_string(i)).c_str(), ("num_" + std::to_string("351"[2 - i] - '0')).c_str(),
             {-10.0f * static_cast<float>(i), 0, 0});
@@ -146,6 +147,7 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
   EXPECT_EQ(UiText::Render({.seen = true}, &buttons),
             "    Canvas/Mark/Green  (wave_green)\n"
             "    Canvas/Mark/Boss  (wave_boss)\n"
+            "  Canvas/Damage  (num_look)\n"
             "    Canvas/Damage/D0  number 351\n"
             "    [1] Canvas/Cells/Entry0  \"Entry 0\"\n"
             "    [2] Canvas/Cells/Entry1  \"Entry 1\"  (wp_11)\n"
