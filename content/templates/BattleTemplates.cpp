@@ -367,11 +367,16 @@ engine::Handle<engine::Sprite> SpriteOf(SceneObject& o, const char* sprite) {
 GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* cam2D) {
   auto& panel = SceneObject::Create("Option", &canvas);
   PanelBuilder ui{panel};
-  auto& tabs = SceneObject::Create("Tabs", &panel);
+  // The pages open from one button and close again, over the fight.
+  ui.Button(panel, "Open", "Options", "toopen_panel");
+  auto& pages = SceneObject::Create("Panel", &panel);
+  ui.Button(pages, "Close", "Close", "toclose_panel");
+  auto& tabs = SceneObject::Create("Tabs", &pages);
   auto& tabPlay = ui.Button(tabs, "Play", "Play", "totap_option", 0);
   auto& tabScreen = ui.Button(tabs, "Screen", "Screen", "totap_option", 1);
-  auto& play = SceneObject::Create("Page0", &panel);
-  auto& screen = SceneObject::Create("Page1", &panel);
+  auto& play = SceneObject::Create("Page0", &pages);
+  auto& screen = SceneObject::Create("Page1", &pages);
+  pages.SetActive(false);
 
   // Play page: speed, auto move, auto potion, auto skill, red potions per use.
   auto& speed = ui.Button(play, "Speed", "1.5X", "to15x");
@@ -464,6 +469,7 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
     o.Label_Redpotion_One = {redLabel.GetComponent<engine::Label>()};
     o.Sprite_Tap_Redpotion_One = redTabs;
     o.BTN_POTION_SHOP = &potionShop;
+    o.UI_PANEL = &pages;
   });
 }
 

@@ -15,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteBlink.h"
 
 namespace {
@@ -80,6 +81,9 @@ engine::SceneObject& Child(engine::SceneObject& parent, const char* name, engine
 
 void Build(engine::SceneObject& root, int index, const Family& f, bool boss, bool mimic) {
   root.SetTag("ENEMY");
+  // The monster's figure: the picture its monster collection row shows ("z" + its index).
+  root.AddComponent<engine::Sprite>(
+      [&](engine::Sprite& s) { s.SetSpriteName(mimic ? "mimic" : "z" + std::to_string(index)); });
   root.AddComponent<engine::RigidBody>([](engine::RigidBody& b) {
     b.SetKinematic(true);
     b.SetUsesGround(false);

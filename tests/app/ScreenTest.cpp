@@ -87,7 +87,7 @@ TEST_F(ScreenTest, TheFirstDayReadsAsAPlayerWouldWant) {
 TEST_F(ScreenTest, APopupCoversTheButtonsBelowIt) {
   const std::string out = Play(std::string(kToTheFirstBattle) +
                                "look\n"
-                               "tap Canvas/Option/Tabs/Screen\n"
+                               "tap Canvas/Option/Open\n"
                                "get MODE\n"
                                "tap 1\n"
                                "look all\n"
@@ -99,8 +99,7 @@ TEST_F(ScreenTest, APopupCoversTheButtonsBelowIt) {
   EXPECT_EQ(screen.find("[2]"), std::string::npos) << "nothing under the tutorial is numbered\n" << screen;
   EXPECT_NE(screen.find("Canvas/Screen/UI_TUTORIAL/Page_0  \"Your hero fights on his own"), std::string::npos)
       << screen;
-  EXPECT_NE(out.find("error: Canvas/Option/Tabs/Screen is covered by Canvas/Screen/UI_TUTORIAL"), std::string::npos)
-      << out;
+  EXPECT_NE(out.find("error: Canvas/Option/Open is covered by Canvas/Screen/UI_TUTORIAL"), std::string::npos) << out;
   // "tap 1" after a command that showed nothing is still the tutorial's close: it went.
   const std::string after = out.substr(out.find("> tap 1\n"));
   EXPECT_EQ(after.find("UI_TUTORIAL/Close"), std::string::npos) << after;

@@ -65,9 +65,10 @@ TEST_F(SoundTest, TheBattleHoldsTheLobbyMusicAndTheHeroStrikesAloud) {
   const std::vector<std::string> events = Events(std::string(apptest::kToTheFirstBattle) +
                                                  "tap Canvas/Screen/UI_TUTORIAL/Close\n"
                                                  "wait 4\n"
-                                                 "tap Canvas/Option/Tabs/Screen\n"
-                                                 "tap Canvas/Option/Page1/Music\n"
-                                                 "tap Canvas/Option/Page1/Music\n"
+                                                 "tap Canvas/Option/Open\n"
+                                                 "tap Canvas/Option/Panel/Tabs/Screen\n"
+                                                 "tap Canvas/Option/Panel/Page1/Music\n"
+                                                 "tap Canvas/Option/Panel/Page1/Music\n"
                                                  "back\n"
                                                  "wait 0.5\n"
                                                  "tap Canvas/Screen/UI_PAUSE/GiveUp\n"
