@@ -70,7 +70,8 @@ using apptest::kToTheFirstBattle;
 
 // A new player's first day, every screen of it: none longer than 80 lines, and every picture
 // of a material or an equipment item named (the hero's own sword, shield and costume too), but
-// for a black silhouette.
+// for a black silhouette. The day holds the fight with its monster, the clear screen's two
+// panels and the mastery page.
 TEST_F(ScreenTest, TheFirstDayReadsAsAPlayerWouldWant) {
   const std::string out = Play(FirstRun("new_player_first_day"));
   const std::vector<std::string> screens = Screens(out);
@@ -79,6 +80,13 @@ TEST_F(ScreenTest, TheFirstDayReadsAsAPlayerWouldWant) {
   for (const std::string& screen : screens) {
     EXPECT_LE(Lines(screen) - 1, 80u) << screen;  // the lines under the "== scene ==" one
     EXPECT_FALSE(std::regex_search(screen, unnamed)) << screen;
+  }
+  for (const char* shown : {"EnemyOb_1  (z1)", "Infor/Information/Stars  \"Stars: ", "Mastery/Weapon_0/Name  \"no.1",
+                            "Page14/Title  \"Mastery\""}) {
+    const bool found = std::any_of(screens.begin(), screens.end(), [shown](const std::string& screen) {
+      return screen.find(shown) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "no screen of the first day shows " << shown;
   }
 }
 

@@ -200,6 +200,74 @@ TEST_F(UiTest, CellsAlikeButForTheirOwnNumberFold) {
   UiText::SetPictureNames(nullptr);
 }
 
+// Cells of a catalogue fold too: numbers a step from the cell's own (cell 0 shows material 1), the
+// colours of their pictures (a rarity's frame) and the texts that only describe them (a card's
+// bonus) are what each holds; what a cell has (a count, a level) is not, and breaks the run.
+TEST_F(UiTest, CatalogueCellsFoldButForWhatEachHas) {
+  auto& canvas = Widget("Canvas", nullptr);
+  canvas.AddComponent<Screen_>();
+  auto& bag = Widget("Bag", &canvas);
+  const char* counts[] = {"5", "0", "0", "0", "0", "0", "1"};
+  for (int i = 0; i < 7; i++) {
+    auto& cell = Widget(("Cell" + std::to_string(i)).c_str(), &bag);
+    cell.AddComponent<Sprite>().SetSpriteName("m" + std::to_string(i + 1));
+    cell.AddComponent<Label>().SetText("no." + std::to_string(i + 1));
+    cell.AddComponent<Label>().SetText(counts[i]);
+    cell.AddComponent<Sprite>([i](Sprite& s) {
+      s.SetSpriteName("frame");
+      s.SetColor(i % 2 ? Color{0, 1, 0, 1} : Color{1, 0, 1, 1});
+    });
+  }
+  auto& cards = Widget("Cards", &canvas);
+  const char* bonuses[] = {"HP +1", "Miss +1%", "Hit +1%", "Speed +1%"};
+  for (int i = 1; i <= 4; i++) {
+    auto& card = Widget(("No" + std::to_string(i)).c_str(), &cards);
+    auto& bonus = Widget("Bonus", &card).AddComponent<Label>();
+    bonus.SetText(bonuses[i - 1]);
+    bonus.SetDescribesCell(true);
+    Widget("Level", &card).AddComponent<Label>().SetText("Lv.0");
+  }
+  // A card whose level happens to step with its number, beside its own number, is not alike.
+  auto& levels = Widget("Levels", &canvas);
+  for (int i = 1; i <= 3; i++) {
+    auto& card = Widget(("No" + std::to_string(i)).c_str(), &levels);
+    Widget("Name", &card).AddComponent<Label>().SetText("no." + std::to_string(i));
+    Widget("Level", &card).AddComponent<Label>().SetText("Lv." + std::to_string(i + 4));
+  }
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "    Canvas/Bag/Cell0  (m1)  \"no.1\"  \"5\"  (frame) magenta\n"
+            "    Canvas/Bag/Cell1  (m2)  \"no.2\"  \"0\"  (frame) green\n"
+            "    Canvas/Bag/Cell2 .. Cell5  (4 more like Cell1)\n"
+            "    Canvas/Bag/Cell6  (m7)  \"no.7\"  \"1\"  (frame) magenta\n"
+            "      Canvas/Cards/No1/Bonus  \"HP +1\"\n"
+            "      Canvas/Cards/No1/Level  \"Lv.0\"\n"
+            "    Canvas/Cards/No2 .. No4  (3 more like No1)\n"
+            "      Canvas/Levels/No1/Name  \"no.1\"\n"
+            "      Canvas/Levels/No1/Level  \"Lv.5\"\n"
+            "      Canvas/Levels/No2/Name  \"no.2\"\n"
+            "      Canvas/Levels/No2/Level  \"Lv.6\"\n"
+            "      Canvas/Levels/No3/Name  \"no.3\"\n"
+            "      Canvas/Levels/No3/Level  \"Lv.7\"\n");
+}
+
+// A row that names what it shows and its one value under it read as one line.
+TEST_F(UiTest, ARowAndItsValueShareALine) {
+  auto& canvas = Widget("Canvas", nullptr);
+  canvas.AddComponent<Screen_>();
+  auto& power = Widget("Power", &canvas);
+  power.AddComponent<Label>().SetText("Power");
+  Widget("Value", &power).AddComponent<Label>().SetText("1,014");
+  auto& slot = Widget("Slot", &canvas);
+  slot.AddComponent<Label>().SetText("Pet");
+  Widget("Level", &slot).AddComponent<Label>().SetText("Lv.3");
+  Widget("Icon", &slot).AddComponent<Sprite>().SetSpriteName("eq_15_1");
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "  Canvas/Power  \"Power\"  + Canvas/Power/Value  \"1,014\"\n"
+            "  Canvas/Slot  \"Pet\"\n"
+            "    Canvas/Slot/Level  \"Lv.3\"\n"
+            "    Canvas/Slot/Icon  (eq_15_1)\n");
+}
+
 // A shown modal panel covers the buttons outside it: they keep their line, without a number,
 // and the numbers of the panel's own buttons start from 1.
 TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
