@@ -26,10 +26,12 @@ class State_Manager : public engine::Component {
   STATE_SCENE State_Scene_This = STATE_SCENE::LOADING;
 
   void OnCreate() override;
+  void OnDestroy() override;
 
   // The input lock as button actions test it: open when there is no state at all, so a
-  // screen shown on its own (tests, tools) still answers.
-  static bool Input_Open() { return instance == nullptr || instance->UI_ACTIVE; }
+  // screen shown on its own (tests, tools) still answers. Asked by the action of a tap and
+  // found shut, it tells the screen the tap was refused.
+  static bool Input_Open();
   // Opens or closes it; nothing to do without a state.
   static void Set_Input_Open(bool open) {
     if (instance) instance->UI_ACTIVE = open;

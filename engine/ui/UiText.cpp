@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/Input.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -48,15 +49,32 @@ const SceneObject* RootOf(const SceneObject& o) {
 struct Cover {
   SceneObject* modal = nullptr;
   bool opaque = false;
+  bool held = false;  // the game holds input (its input lock)
   std::unordered_map<const SceneObject*, size_t> order;
+
+  // A button a tap reaches not: under the panel on top, or, while the game holds input, any
+  // button but those of the popup that holds it (see Held).
+  bool Covers(const SceneObject& o) const { return held ? Held(o) : UnderModal(o); }
 
   // Under the panel: neither in it nor holding it, nor drawn after it on its canvas (a later
   // popup is on top of it).
-  bool Covers(const SceneObject& o) const {
+  bool UnderModal(const SceneObject& o) const {
     if (!modal || Inside(o, *modal) || Inside(*modal, o)) return false;
+    return !After(o);
+  }
+
+  // While the game holds input, only a popup's buttons are taken: those of the popup panel on
+  // top, or of a popup drawn after it (the battle's equipment card over the clear screen). A
+  // full-screen panel's own wait with the rest.
+  bool Held(const SceneObject& o) const {
+    if (!modal) return true;
+    if (Inside(o, *modal) || Inside(*modal, o)) return opaque;
+    return !After(o);
+  }
+
+  bool After(const SceneObject& o) const {
     auto at = order.find(&o);
-    const bool after = at != order.end() && at->second > order.at(modal) && RootOf(o) == RootOf(*modal);
-    return !after;
+    return at != order.end() && at->second > order.at(modal) && RootOf(o) == RootOf(*modal);
   }
 };
 
@@ -73,6 +91,7 @@ void FindModal(SceneObject& o, Cover& cover) {
 Cover TopModal() {
   Cover cover;
   for (SceneObject* root : Scenes::Roots()) FindModal(*root, cover);
+  cover.held = !Input::Held().empty();
   return cover;
 }
 
@@ -214,7 +233,7 @@ class Renderer {
   void Walk(SceneObject& o, const std::string& path, int depth, const Label* shownCaption) {
     if (!o.ActiveInHierarchy()) return;
     // A full-screen panel hides what it covers.
-    if (options_.seen && cover_.opaque && cover_.Covers(o)) return;
+    if (options_.seen && cover_.opaque && cover_.UnderModal(o)) return;
     const Label* caption = shownCaption;
     layers_ = options_.seen ? OwnLayers(o) : std::vector<SceneObject*>{};
     const std::vector<SceneObject*> layers = layers_;
@@ -570,7 +589,8 @@ std::string UiText::Render(const Options& options, std::vector<SceneObject*>* bu
 
 SceneObject* UiText::CoveredBy(SceneObject& o) {
   const Cover cover = TopModal();
-  return cover.Covers(o) ? cover.modal : nullptr;
+  // Under a hold the tap goes to the game, whose action says whether it waits.
+  return cover.UnderModal(o) ? cover.modal : nullptr;
 }
 
 void UiText::SetPictureNames(std::function<std::string(const std::string& sprite)> names) {

@@ -113,3 +113,27 @@ TEST_F(ScreenTest, APopupCoversTheButtonsBelowIt) {
   EXPECT_EQ(after.find("UI_TUTORIAL/Close"), std::string::npos) << after;
   EXPECT_NE(after.find("[1] "), std::string::npos) << after;
 }
+
+// While the game holds input (the clear's wait for the new equipment's card, then the card), the
+// clear screen's buttons keep their line without a number, a tap on one says in one line that
+// input is locked and does nothing, and once the card is closed they take taps again.
+TEST_F(ScreenTest, ATapTheGameHoldsOffSaysSoInOneLine) {
+  std::string script = FirstRun("new_player_first_day");
+  const size_t boss = script.find("\"BOSS 5 / 5\"\n");
+  ASSERT_NE(boss, std::string::npos) << script;
+  script = script.substr(0, script.find('\n', boss) + 1) +
+           "wait 42\n"
+           "tap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
+           "tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\n"
+           "tap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
+           "quit\n";
+  const std::string out = Play(script);
+  const std::string held = out.substr(out.rfind("> wait 42\n"));
+  EXPECT_NE(held.find("\n        Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby  \"Lobby\""), std::string::npos) << held;
+  EXPECT_NE(held.find("] Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close  \"OK\""), std::string::npos) << held;
+  EXPECT_EQ(apptest::Count(out, "error: Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby: input is locked"), 1u) << held;
+  EXPECT_EQ(apptest::Count(out, "error:"), 1u) << held;
+  const std::string after = out.substr(out.find("> tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\n"));
+  EXPECT_NE(after.find("] Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby  \"Lobby\""), std::string::npos) << after;
+  EXPECT_NE(after.find("== 6_Loading_tolobby =="), std::string::npos) << after;
+}

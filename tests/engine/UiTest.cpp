@@ -31,7 +31,11 @@ namespace {
 class Screen_ : public Component, public PointerEvents {
  public:
   std::vector<std::string> calls;
-  void toOpen() { calls.push_back("toOpen"); }
+  bool refuse = false;  // toOpen finds input held, as a game's action asks its input lock
+  void toOpen() {
+    if (refuse) return Input::Refuse("locked");
+    calls.push_back("toOpen");
+  }
   void SetNum(int n) { calls.push_back("SetNum " + std::to_string(n)); }
   void OnBar(float v) { calls.push_back("OnBar " + std::to_string(v)); }
   void OnCoupon(std::string text) { calls.push_back("OnCoupon " + text); }
@@ -302,6 +306,37 @@ TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
             "      [2] Canvas/Popups/Card/Open  \"Open\"\n");
   EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Popups/Card/Open")), nullptr);
   EXPECT_NE(UiText::Render().find("Canvas/Play  \"Play\""), std::string::npos) << "the full tree keeps it";
+}
+
+// While the game holds input, only a popup's buttons are numbered: none with no popup up, the
+// popup panel's own, or those of a popup drawn after a full-screen panel; a tap's action that finds
+// the hold says so, once, for that tap alone.
+TEST_F(UiTest, WhileTheGameHoldsInputOnlyAPopupsButtonsAreNumbered) {
+  auto& canvas = Widget("Canvas", nullptr);
+  auto& screen = canvas.AddComponent<Screen_>();
+  bool held = true;
+  Input::SetHold([&held] { return held ? std::string("locked") : std::string(); });
+  MakeButton(canvas, "Play", "Play", canvas, "toOpen");
+  EXPECT_TRUE(UiText::Buttons().empty());
+  auto& clear = Widget("Clear", &canvas);
+  clear.AddComponent<Modal>().Opaque = true;
+  MakeButton(clear, "Lobby", "Lobby", canvas, "toOpen");
+  auto& card = Widget("Card", &canvas);
+  MakeButton(card, "Close", "OK", canvas, "toOpen");
+  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Card/Close")}));
+  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Clear/Lobby")), nullptr) << "the tap goes to the game";
+  held = false;
+  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Clear/Lobby"), canvas.Find("Card/Close")}));
+
+  // The refusal of a tap's action, not of anything else the frame does.
+  Input::Refuse("locked");
+  EXPECT_TRUE(Input::TakeRefused().empty());
+  screen.refuse = true;
+  EXPECT_EQ(Input::Tap("Canvas/Clear/Lobby"), "");
+  Frames(1);
+  EXPECT_EQ(Input::TakeRefused(), std::vector<std::string>{"Canvas/Clear/Lobby: locked"});
+  EXPECT_TRUE(Input::TakeRefused().empty());
+  Input::SetHold(nullptr);
 }
 
 TEST_F(UiTest, TapsReachOnlyShownButtonsWithTheirAreaOn) {
