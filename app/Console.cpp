@@ -158,11 +158,17 @@ bool Console::Tap(std::string_view what) {
     Error(why);
     return false;
   }
-  if (mode_ == Mode::Script)
+  if (mode_ == Mode::Script) {
     engine::Engine::Frame();
-  else
+    ReportRefused();
+  } else {
     waitKind_ = WaitKind::Frame;
+  }
   return true;
+}
+
+void Console::ReportRefused() {
+  for (const std::string& refused : engine::Input::TakeRefused()) Error(refused);
 }
 
 bool Console::Type(std::string_view text) {
@@ -315,6 +321,7 @@ bool Console::Interrupt() {
 }
 
 void Console::AfterFrame() {
+  ReportRefused();
   switch (waitKind_) {
     case WaitKind::None:
       ShowNewScene();

@@ -145,7 +145,7 @@ UI = {
     1024: "Platinum", 1025: "Diamond", 1026: "Master", 1027: "Grand Master", 1108: "Unlocks at",
     1181: "Avatar", 1204: "Event Dungeon", 1216: "Magic Book", 1266: "Parry",
     1267: "Blocks every blow for a moment and strikes back.", 1282: "Golem", 1283: "Sunken City",
-    1284: "Artifact", 1285: "Monster Card", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
+    1284: "Artifact", 1285: "Mastery", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
     1292: "Unlucky", 1293: "Very Unlucky", 1294: "Cursed",
     # Texts of the game's own beyond the tutorials' ids.
     1345: "No reward today: less than 100 seconds of play since your last check-in. "
@@ -192,16 +192,16 @@ MATERIAL_FAMILIES = [
 TUTORIAL_TEXT_BASE = 1301
 TUTORIAL_LESSONS = [
     "Your hero fights on his own: watch him walk to the monsters and strike.",
-    "Tap Next wave when the wave is down; beat the boss to clear the stage.",
+    "From now on your hero walks on by himself after each wave: beat the boss to clear the stage.",
+    "Potions are open: tap the red potion when your health runs low.",
     "Your skills fill up as you fight: tap a skill to cast it.",
-    "Drink a red potion when your health runs low.",
-    "Every clear brings materials: craft them into equipment in the workshop.",
+    "From now on your hero drinks a potion by himself when his health runs low: the options say when.",
     "Stars come from clearing fast: three stars on a stage open its sweep.",
-    "The boss hits hard: keep a potion for his second half.",
+    "Every clear brings materials: craft them into equipment in the workshop.",
     "Put on better equipment before a hard stage.",
     "The shop is open in the lobby: draw equipment there.",
     "Auto battle casts your skills for you.",
-    "Break spare equipment into materials on the equipment page.",
+    "The Dark Castle is open on the world map: its raids take tickets that come back with time.",
     "The gold mine digs while you fight: collect it in the lobby.",
     "Green potions make you strike faster.",
     "Purple potions make your critical blows hurt more.",
@@ -210,7 +210,7 @@ TUTORIAL_LESSONS = [
     "Hero abilities raise your numbers for good.",
     "Hard stages drop better charms.",
     "Collections give lasting bonuses: fill them in the lobby.",
-    "Your sword soul fights beside you.",
+    "Keep your potions stocked: the potion shop after a battle fills them up for gems.",
     "You know the road now: good hunting!",
 ]
 

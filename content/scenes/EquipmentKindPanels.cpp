@@ -210,6 +210,7 @@ void BuildOverview(SceneObject& sheet) {
   auto& slots = SceneObject::Create("Slots", &root);
   for (int k = 0; k < 20; k++) {
     auto& s = scenes::Text(slots, ("Slot" + std::to_string(k)).c_str(), kSlots[k]);
+    s.GetComponent<engine::Label>()->SetDescribesCell(true);  // the slot's name: empty slots look alike
     o.Sprite_Equipments.Add(Pic(s, "Icon"));
     o.Sprite_Equipments_Color.Add(Pic(s, "Frame", "frame"));
     o.Label_Plus.Add(Line(s, "Plus"));

@@ -9,6 +9,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/CollectionPanels.h"
+#include "core/BGM_SET.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/RewardPopupTemplates.h"
@@ -1001,7 +1002,8 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
     o.Sprite_ONOFF_Wide = face(zoom);
     o.Label_WideCam = label(zoom, "Step");
     auto& quality = scenes::Text(*game, "Quality", "Effect quality");
-    static const char* kQuality[] = {"Low", "Medium", "High"};
+    // "Performance" 0 is the richest look, as in the battle's options.
+    static const char* kQuality[] = {"High", "Medium", "Low"};
     for (int q = 0; q < 3; q++) o.Sprite_Performance.Add(face(button(quality, kQuality[q], kQuality[q], "Btn_Fps", q)));
     auto& languages = scenes::Text(*game, "Language", "Language");
     static const char* kLanguages[] = {
@@ -1068,6 +1070,9 @@ void BuildLobby() {
 
   BuildHeader(canvas, b, m);
   BuildPracticeFight(canvas, m);
+  // The lobby music belongs here: it plays again after a battle held it muted.
+  engine::SceneObject::Create("BGM_SET").AddComponent<BGM_SET>(
+      [](BGM_SET& s) { s.STATE_BGM_ = BGM_SET::State_BGM::TOLOBBY; });
 
   auto& loading = b.Holder(canvas, "Loading");
   m.UI_LOADING.Set({&b.Holder(loading, "Ready"), &scenes::Text(loading, "Busy", "Please wait...")});
