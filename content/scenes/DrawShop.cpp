@@ -139,7 +139,12 @@ void BuildSkins(SceneObject& panel, DrawShopBuilder& b, Shop_Draw& s) {
     s.Label_Skin_Box_Have.Add(Line(row, "Boxes"));
     s.Label_LastTime_Skin_Ads.Add(Line(row, "Cooldown"));
   }
-  auto& fifty = b.Row(panel, "RareFifty", "Rare skin box x55");
+  // The fifty-five draws open with a level: they sit in one holder the lobby's lock shows or
+  // hides, beside its locked twin.
+  auto& draws55 = scenes::Text(panel, "Draw55", "55 skin draws");
+  auto& locked55 = scenes::Text(panel, "Draw55Locked", "55 skin draws (locked)");
+  scenes::Text(locked55, "Level", "");
+  auto& fifty = b.Row(draws55, "RareFifty", "Rare skin box x55");
   s.BTN_BUY_SKIN_BOX_55x = &b.Button(fifty, "Box", "Open 55 boxes", "tobuy_skin_box_55x", 2);
   auto& gem55 = b.Button(fifty, "Gem", "Draw 55 for gems", "tobuy_skin_gem_55x", 2);
   s.BTN_BUY_SKIN_GEM_55x = &gem55;
@@ -153,9 +158,10 @@ void BuildSkins(SceneObject& panel, DrawShopBuilder& b, Shop_Draw& s) {
                                                                {"tobuy_skin_55x_free", &s.BTN_SKIN_DRAW_55X_FREE}};
   const char* counts[] = {"1", "11", "55"};
   for (int i = 0; i < 3; ++i) {
-    auto& button = b.Button(free, std::string("Free") + counts[i], std::string("Free ") + counts[i], frees[i].first);
+    SceneObject& row = i == 2 ? b.Row(draws55, "Free", "Free rare skins of the day") : free;
+    auto& button = b.Button(row, std::string("Free") + counts[i], std::string("Free ") + counts[i], frees[i].first);
     auto& taken =
-        scenes::Text(free, (std::string("Taken") + counts[i]).c_str(), std::string("Taken today: ") + counts[i]);
+        scenes::Text(row, (std::string("Taken") + counts[i]).c_str(), std::string("Taken today: ") + counts[i]);
     frees[i].second->Set({&button, &taken});
   }
   b.Advert(panel, 0, "Watch a video: 11 skins", "tobuy_skin_ads");

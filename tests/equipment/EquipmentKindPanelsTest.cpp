@@ -157,6 +157,7 @@ class ArtifactPanelTest : public KindPanelTest {
   void SetUp() override {
     KindPanelTest::SetUp();
     GameData& r = Record();
+    r.playerLevel = 50;  // every artifact slot open
     for (int i : {2, 4, 6}) r.Artipact_Bool[i] = true;
     r.Equiped_21_Artifact[2] = 4;
     r.Artipact_Plus[4] = 3;
