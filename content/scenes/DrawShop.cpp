@@ -1,7 +1,9 @@
 // The draw shop: its rows in the six item tabs of the lobby's shop page (skins, equipment,
 // weapons, shields, stones, TB), all calling the one Shop_Draw object.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
@@ -97,10 +99,15 @@ class DrawShopBuilder {
     Put(s_.Label_Ads_Time, timer, time);
   }
 
+  // Entry `at` of a list indexed by shop timer, whatever order the rows are built in: the shop
+  // shows each entry while the timer of its own index is idle.
   template <class List, class T>
   static void Put(List& list, std::int32_t at, T* item) {
-    while (list.Length() < at) list.Add(nullptr);
-    list.Add(item);
+    std::vector<T*> items;
+    for (std::int32_t i = 0; i < std::max(list.Length(), at + 1); ++i)
+      items.push_back(i == at ? item : list.Has(i) ? list.At(i) : nullptr);
+    list.Clear();
+    for (T* entry : items) list.Add(entry);
   }
 
   SceneObject& target_;
