@@ -351,7 +351,11 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   static const std::vector<TabGroup>& Tab_Groups();
   void Draw_Tab_Group(const TabGroup& group);
   void Select_Tap(std::int32_t Lobby_Pages::*state, std::int32_t numb_);
-  void Shortcut(std::int32_t page);
+  bool Locked_Road(std::int32_t lock_);
+  bool Shortcut(std::int32_t page);
+  // The tab locks of the locked popup's table (the main buttons' locks are their page numbers).
+  static constexpr std::int32_t kLockSkins = 101;
+  static constexpr std::int32_t kLockSecretBook = 102;
 
   inline static Lobby_Pages* live_ = nullptr;
   Lobby_Part_Claim<Lobby_Pages> liveClaim_{live_, this};
