@@ -543,6 +543,11 @@ void Lobby_Pages::toworld_with_type(std::int32_t numb_) {
   Load_Scene_Flushed("8_Loading_tomap");
 }
 
+bool Lobby_Pages::LobbyViewAlone() const {
+  return UI_STATE_ALL == static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView) &&
+         UI_STATE_MASTER == static_cast<std::int32_t>(Lobby_Cover_State::None);
+}
+
 // ---- Entry checks ----
 
 void Lobby_Pages::Check_Start_Open_Inven() {

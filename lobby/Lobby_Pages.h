@@ -309,6 +309,10 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   // Every way out of the lobby or back into it: the deferred save first, then the scene.
   void Load_Scene_Flushed(const char* scene);
 
+  // The lobby view with nothing over it: no page or panel open and no cover (the world's taps
+  // answer only then).
+  bool LobbyViewAlone() const;
+
   // Entry checks of the first frame.
   void Check_Start_Open_Inven();
   void Check_Review();

@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteBlink.h"
 #include "engine/animation/Animator.h"
@@ -1104,12 +1105,15 @@ void BuildLobby() {
         &button.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("btn_bg_grey_off"); }));
   }
 
-  // The covers over everything: none, the black cover that holds input, the exit panel.
+  // The covers over everything: none, the black cover that holds input, the exit panel. Each
+  // fills the screen and takes every tap but its own buttons' (and a popup's above it).
   auto& master = b.Holder(canvas, "Master");
   auto& black = b.Holder(master, "Black");
   scenes::Text(black, "Text", "...");
   auto& exit = b.Holder(master, "Exit");
   scenes::Text(exit, "Text", "Leave the game?");
+  for (engine::SceneObject* cover : {&black, &exit})
+    cover->AddComponent<engine::Modal>([](engine::Modal& m) { m.Opaque = true; });
   m.UI_MASTER.Set({&b.Holder(master, "None"), &black, &exit});
 
   // The popups of the scene: system messages, rewards and the notices of the save service.
