@@ -14,6 +14,7 @@
 #include "core/AdService.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -31,6 +32,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
+#include "rules/Unlock_Lv_Manager.h"
 
 GameScript_UI_Battle* GameScript_UI_Battle::instance = nullptr;
 
@@ -323,6 +325,19 @@ void GameScript_UI_Battle::togiveup() {
 
 namespace {
 void To_Lobby_Page(GameScript_UI_Battle& screen, std::int32_t page) {
+  // The page is stored only on the way out: while the input lock holds the battle is not left, and
+  // a page stored then would open at a later, unrelated "Lobby".
+  if (!Unlocked()) return;
+  // A page the hero's level keeps locked answers as the lobby's own button for it does, and the
+  // battle is not left: the lobby would not open it.
+  const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
+  const std::int32_t level = unlock ? unlock->Lobby_Inven_Level(page) : 0;
+  if (RulesRecord::Get().playerLevel < level) {
+    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "GameScript_UI_Battle"))
+      effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
+    if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
+    return;
+  }
   EffectManager_Click::Click();
   engine::Settings::SetInt("LOBBY_INVEN", page);
   screen.togiveup();

@@ -25,6 +25,12 @@ namespace {
 
 constexpr std::int32_t kArtifact = 21;
 
+// An equip slot takes an artifact from its unlock level on; below it the slot row shows its lock.
+bool SlotOpen(std::int32_t slot) {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  return rules && RulesRecord::Get().playerLevel >= rules->Get_Unlock_Artifact_Lv(slot);
+}
+
 }  // namespace
 
 INVEN_UI_EQ_ARTIFACT::INVEN_UI_EQ_ARTIFACT() : EquipmentPanel(kPanelEq) {
@@ -121,7 +127,7 @@ void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
   if (owned) {
     const bool here = i == Eq_Equiped_This;
     const bool elsewhere = !here && db->Check_Equiped_Slot(kArtifact, i);
-    Show(BTN_EQ_EQUIP.Get(), !here && !elsewhere);
+    Show(BTN_EQ_EQUIP.Get(), !here && !elsewhere && SlotOpen(State_Selected_Tap));
     Show(BTN_EQ_UNEQUIP.Get(), here);
     Show(BTN_EQ_EQUIPED.Get(), elsewhere);
     Show(BTN_EQ_LOCKED.Get(), false);
@@ -183,6 +189,7 @@ void INVEN_UI_EQ_ARTIFACT::toselect_eq_tap(std::int32_t numb) {
 }
 
 void INVEN_UI_EQ_ARTIFACT::toequip_eq() {
+  if (!SlotOpen(State_Selected_Tap)) return;
   if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toequip_eq_slot(kArtifact, State_Selected_Tap);
 }
 void INVEN_UI_EQ_ARTIFACT::tounequip_eq() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_UI_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
@@ -331,6 +332,7 @@ void Lobby_Pages::toleft_stat_infor() {
 }
 
 void Lobby_Pages::toselect_potion_tap_open() {
+  if (Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
   UI_STATE_3_POTION = 3;
   SetUI();
@@ -338,6 +340,7 @@ void Lobby_Pages::toselect_potion_tap_open() {
 }
 
 void Lobby_Pages::toselect_skin_tap_open() {
+  if (Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || Locked_Road(kLockSkins)) return;
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
   UI_STATE_1_HERO = 1;
   SetUI();
@@ -435,48 +438,64 @@ void Lobby_Pages::select_tap_4(std::int32_t numb_) {
 
 // ---- Shortcuts ----
 
-// Opens the page (the overlay and the click only when unlocked), then writes the page fields.
-void Lobby_Pages::Shortcut(std::int32_t page) {
+// A road to a page or tab that a level lock guards (the lock as its popup index names it): until
+// the hero's level opens it, the road answers as the lock on the page's own button does and goes
+// nowhere.
+bool Lobby_Pages::Locked_Road(std::int32_t lock_) {
+  const std::int32_t level = Lobby_UI_Script::Lock_Level(lock_);
+  if (level < 0 || RulesRecord::Get().playerLevel >= level) return false;
+  if (Lobby_UI_Script* locks = Lobby_UI_Script::instance) locks->Locked_Popup(lock_);
+  return true;
+}
+
+// Opens the page (the overlay and the click only when unlocked), then writes the page fields;
+// false, and nothing opened, while the page's level lock holds.
+bool Lobby_Pages::Shortcut(std::int32_t page) {
+  if (Locked_Road(page)) return false;
   OpenUI();
   UI_STATE = page;
+  return true;
 }
 
 void Lobby_Pages::to_Shop_Iap() {
-  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
   UI_STATE_4_SHOP = 0;
   UI_STATE_4_1 = 0;
   SetUI();
 }
 
 void Lobby_Pages::to_gem_shop() {
-  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
   UI_STATE_4_SHOP = 0;
   UI_STATE_4_1 = 2;
   SetUI();
 }
 
 void Lobby_Pages::to_gold_shop() {
-  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
   UI_STATE_4_SHOP = 0;
   UI_STATE_4_1 = 4;
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Equipment() {
-  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
   UI_STATE_4_SHOP = 1;
   UI_STATE_4_2 = 1;
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Tb() {
-  Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop));
+  if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
   UI_STATE_4_SHOP = 1;
   UI_STATE_4_2 = 5;
   SetUI();
 }
 
 void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
+  if (numb_ == 40200 && Locked_Road(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
+  if (numb_ == 10300 && (Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || Locked_Road(kLockSecretBook)))
+    return;
   OpenUI();
   if (numb_ == 40200) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Shop);
@@ -490,13 +509,13 @@ void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
 }
 
 void Lobby_Pages::toopen_adv() {
-  Shortcut(static_cast<std::int32_t>(Lobby_Page::Equipment));
+  if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Equipment))) return;
   SetUI();
   toselect_type_0(19);
 }
 
 void Lobby_Pages::toopen_tb() {
-  Shortcut(static_cast<std::int32_t>(Lobby_Page::Equipment));
+  if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Equipment))) return;
   SetUI();
   toselect_type_0(18);
 }
@@ -540,6 +559,11 @@ void Lobby_Pages::toworld_with_type(std::int32_t numb_) {
   Load_Scene_Flushed("8_Loading_tomap");
 }
 
+bool Lobby_Pages::LobbyViewAlone() const {
+  return UI_STATE_ALL == static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView) &&
+         UI_STATE_MASTER == static_cast<std::int32_t>(Lobby_Cover_State::None);
+}
+
 // ---- Entry checks ----
 
 void Lobby_Pages::Check_Start_Open_Inven() {
@@ -552,6 +576,13 @@ void Lobby_Pages::Check_Start_Open_Inven() {
   static constexpr Lobby_Page kPages[] = {Lobby_Page::Equipment, Lobby_Page::Potions, Lobby_Page::Skills,
                                           Lobby_Page::Workshop, Lobby_Page::Shop};
   if (asked < 1 || asked > 5) return;  // kept for a later entry
+  // A page the hero cannot open yet is not opened, now or at a later entry: the choice is dropped.
+  if (RulesRecord::Get().playerLevel <
+      RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager").Lobby_Inven_Level(asked)) {
+    engine::Settings::SetInt("LOBBY_INVEN", 0);
+    Check_Review();
+    return;
+  }
   UI_STATE = static_cast<std::int32_t>(kPages[asked - 1]);
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
   SetUI();

@@ -309,6 +309,10 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   // Every way out of the lobby or back into it: the deferred save first, then the scene.
   void Load_Scene_Flushed(const char* scene);
 
+  // The lobby view with nothing over it: no page or panel open and no cover (the world's taps
+  // answer only then).
+  bool LobbyViewAlone() const;
+
   // Entry checks of the first frame.
   void Check_Start_Open_Inven();
   void Check_Review();
@@ -351,8 +355,12 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   static const std::vector<TabGroup>& Tab_Groups();
   void Draw_Tab_Group(const TabGroup& group);
   void Select_Tap(std::int32_t Lobby_Pages::*state, std::int32_t numb_);
-  void Shortcut(std::int32_t page);
+  bool Locked_Road(std::int32_t lock_);
+  bool Shortcut(std::int32_t page);
   void RedrawBadges(bool flagCleared);
+  // The tab locks of the locked popup's table (the main buttons' locks are their page numbers).
+  static constexpr std::int32_t kLockSkins = 101;
+  static constexpr std::int32_t kLockSecretBook = 102;
 
   inline static Lobby_Pages* live_ = nullptr;
   Lobby_Part_Claim<Lobby_Pages> liveClaim_{live_, this};

@@ -23,7 +23,6 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
@@ -630,47 +629,40 @@ void Lobby_UI_Script::Check_Tap_Skill() {
         [&rules](std::int32_t s) { return rules.Get_Unlock_Artifact_Lv(s); });
 }
 
-void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
+std::int32_t Lobby_UI_Script::Lock_Level(std::int32_t index_numb_) {
   const Unlock_Lv_Manager& u = Unlock();
-  std::int32_t level = 0;
   switch (index_numb_) {
     case 0:
-      level = u.LV_Equipment_BTN;
-      break;
+      return u.LV_Equipment_BTN;
     case 1:
-      level = u.LV_Hero_BTN;
-      break;
+      return u.LV_Hero_BTN;
     case 2:
-      level = u.LV_Skill_BTN;
-      break;
+      return u.LV_Skill_BTN;
     case 3:
-      level = u.LV_CRAFT_BTN;
-      break;
+      return u.LV_CRAFT_BTN;
     case 4:
-      level = u.LV_Shop_BTN;
-      break;
+      return u.LV_Shop_BTN;
     case 5:
-      level = u.LV_Mine_BTN;
-      break;
+      return u.LV_Mine_BTN;
     case 8:
-      level = u.LV_Quest_BTN;
-      break;
+      return u.LV_Quest_BTN;
     case 10:
-      level = u.LV_Event_BTN;
-      break;
+      return u.LV_Event_BTN;
     case 101:
-      level = u.Tap_LV_Skin;
-      break;
+      return u.Tap_LV_Skin;
     case 102:
-      level = u.Tap_LV_Secretbook;
-      break;
+      return u.Tap_LV_Secretbook;
     case 103:
-      level = u.Tap_MagicShop;
-      break;
+      return u.Tap_MagicShop;
     default:
-      return;
+      return -1;
   }
+}
+
+void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
+  const std::int32_t level = Lock_Level(index_numb_);
+  if (level < 0) return;
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_UI_Script"))
-    effects->POPUP_MSG_LOCKED(RulesText::Ui(1108) + " Lv." + std::to_string(level));
+    effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
 }

@@ -128,6 +128,9 @@ class Lobby_UI_Script : public engine::Component {
   void Check_Btn_Unlock();
   void Check_Tap_Skill();
   void Locked_Popup(std::int32_t index_numb_);
+  // The level a lock of the popup table opens at (its index as Locked_Popup takes it); -1 for an
+  // index the table does not hold.
+  static std::int32_t Lock_Level(std::int32_t index_numb_);
 
   void OnCreate() override;
   void OnFirstFrame() override { Check_ALL_Unlock(); }

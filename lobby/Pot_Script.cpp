@@ -2,10 +2,12 @@
 
 #include "battle/ItemManager.h"
 #include "core/DataStreamManager.h"
+#include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "lobby/LobbyScreens.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
@@ -50,7 +52,9 @@ void Pot_Script::SetOb(bool bool_canget) {
 }
 
 void Pot_Script::Click_Chest() {
-  if (!canget) return;
+  // The pot is in the world, drawn under every page, panel and cover: it answers the lobby view alone.
+  const Lobby_Pages* pages = Lobby_Pages::Live();
+  if (!canget || !State_Manager::Input_Open() || (pages && !pages->LobbyViewAlone())) return;
   canget = false;
   Drop_Gold();
   // The shop arms its pot timer (300 s), saves the wallet and redraws its timer buttons. A lobby

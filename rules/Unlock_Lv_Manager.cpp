@@ -18,3 +18,24 @@ TextTriple Unlock_Lv_Manager::Get_Unlock_String_By_Level(int32_t level_p) const 
     if (level == level_p) return {"[" + RulesText::Ui(542) + "]", RulesText::UiOrEmpty(text), ""};
   return {"", "", ""};
 }
+
+int32_t Unlock_Lv_Manager::Lobby_Inven_Level(int32_t lobby_inven) const {
+  switch (lobby_inven) {
+    case 1:
+      return LV_Equipment_BTN;
+    case 2:
+      return Tap_LV_Potion;
+    case 3:
+      return LV_Skill_BTN;
+    case 4:
+      return LV_CRAFT_BTN;
+    case 5:
+      return LV_Shop_BTN;
+    default:
+      return 0;
+  }
+}
+
+std::string Unlock_Lv_Manager::Locked_Text(int32_t level) {
+  return RulesText::Ui(1108) + " Lv." + std::to_string(level);
+}

@@ -85,11 +85,13 @@ SceneObject& Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_U
   s.Sprite_Bot_Ticket = SpriteOf(key);
   s.Label_Bot_Ticket = LabelOf(keys);
 
-  // The repeats: the button (locked look until the automatic refill pack is bought) and, while
-  // repeating, the count of battles left.
+  // The repeats: the button and, while repeating, the count of battles left. Beside the button,
+  // apart from it, the hundred repeats that the automatic refill pack opens, locked until bought.
   SceneObject& once = Panel(panel, "Repeat");
   SceneObject& repeatBtn = scenes::ButtonTo(once, "Repeat10x", "Auto x10", screen, "torestart_10x");
-  SceneObject& lock = scenes::Picture(once, "Lock", "icon_lock");
+  SceneObject& lock = scenes::Text(once, "Lock100", "x100");
+  lock.AddComponent<engine::Sprite>([](engine::Sprite& sprite) { sprite.SetSpriteName("icon_lock"); });
+  lock.SetLocalPosition({0, -60, 0});
   SceneObject& repeating = Panel(panel, "Repeating");
   SceneObject& playing = Panel(repeating, "Play10x");
   SceneObject& count = scenes::Text(playing, "Count", "");

@@ -1,7 +1,9 @@
 // The draw shop: its rows in the six item tabs of the lobby's shop page (skins, equipment,
 // weapons, shields, stones, TB), all calling the one Shop_Draw object.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/ItemNames.h"
 #include "content/scenes/SceneWidgets.h"
@@ -98,10 +100,15 @@ class DrawShopBuilder {
     Put(s_.Label_Ads_Time, timer, time);
   }
 
+  // Entry `at` of a list indexed by shop timer, whatever order the rows are built in: the shop
+  // shows each entry while the timer of its own index is idle.
   template <class List, class T>
   static void Put(List& list, std::int32_t at, T* item) {
-    while (list.Length() < at) list.Add(nullptr);
-    list.Add(item);
+    std::vector<T*> items;
+    for (std::int32_t i = 0; i < std::max(list.Length(), at + 1); ++i)
+      items.push_back(i == at ? item : list.Has(i) ? list.At(i) : nullptr);
+    list.Clear();
+    for (T* entry : items) list.Add(entry);
   }
 
   SceneObject& target_;
@@ -140,7 +147,12 @@ void BuildSkins(SceneObject& panel, DrawShopBuilder& b, Shop_Draw& s) {
     s.Label_Skin_Box_Have.Add(Line(row, "Boxes"));
     s.Label_LastTime_Skin_Ads.Add(Line(row, "Cooldown"));
   }
-  auto& fifty = b.Row(panel, "RareFifty", "Rare skin box x55");
+  // The fifty-five draws open with a level: they sit in one holder the lobby's lock shows or
+  // hides, beside its locked twin.
+  auto& draws55 = scenes::Text(panel, "Draw55", "55 skin draws");
+  auto& locked55 = scenes::Text(panel, "Draw55Locked", "55 skin draws (locked)");
+  scenes::Text(locked55, "Level", "");
+  auto& fifty = b.Row(draws55, "RareFifty", "Rare skin box x55");
   s.BTN_BUY_SKIN_BOX_55x = &b.Button(fifty, "Box", "Open 55 boxes", "tobuy_skin_box_55x", 2);
   auto& gem55 = b.Button(fifty, "Gem", "Draw 55 for gems", "tobuy_skin_gem_55x", 2);
   s.BTN_BUY_SKIN_GEM_55x = &gem55;
@@ -154,9 +166,10 @@ void BuildSkins(SceneObject& panel, DrawShopBuilder& b, Shop_Draw& s) {
                                                                {"tobuy_skin_55x_free", &s.BTN_SKIN_DRAW_55X_FREE}};
   const char* counts[] = {"1", "11", "55"};
   for (int i = 0; i < 3; ++i) {
-    auto& button = b.Button(free, std::string("Free") + counts[i], std::string("Free ") + counts[i], frees[i].first);
+    SceneObject& row = i == 2 ? b.Row(draws55, "Free", "Free rare skins of the day") : free;
+    auto& button = b.Button(row, std::string("Free") + counts[i], std::string("Free ") + counts[i], frees[i].first);
     auto& taken =
-        scenes::Text(free, (std::string("Taken") + counts[i]).c_str(), std::string("Taken today: ") + counts[i]);
+        scenes::Text(row, (std::string("Taken") + counts[i]).c_str(), std::string("Taken today: ") + counts[i]);
     frees[i].second->Set({&button, &taken});
   }
   b.Advert(panel, 0, "Watch a video: 11 skins", "tobuy_skin_ads");

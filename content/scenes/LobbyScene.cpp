@@ -29,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteBlink.h"
 #include "engine/animation/Animator.h"
@@ -756,30 +757,28 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   ui.OB_SKIN_UPGRADE_BTN = at(pages + "Page1/HeroTabs/Panels/Panel1/SkinDetail/Upgrades");
   ui.OB_PLUS_SHOP.Set({at("Header/BuyGold"), at("Header/BuyGems")});
 
-  // The five skill slots and the five artifact slots, each locked until its level.
-  const std::string skillPanels = pages + "Page2/SkillTabs/Panels/Panel0/SkillPanels/Panels/Panel";
-  for (int k = 0; k < 5; k++) {
-    engine::SceneObject* panel = at(skillPanels + std::to_string(k));
-    engine::SceneObject* lock = Lock(panel, holder, -1);
-    ui.OB_LOCk_TAP_SKILL.Add(lock);
-    ui.Label_Unlock_Lv_Skill.Add(lock ? LabelOf(scenes::Text(*lock, "Level", "")) : nullptr);
-  }
-  if (engine::SceneObject* artifacts = at(pages + "Page0/Slots/Slot21")) {
+  // The five skill slots and the five artifact slots, each locked until its level: the lock lies
+  // on the slot's own tab, which stops answering.
+  auto slotLocks = [&](const std::string& tab, int first, Lobby_UI_Script::Objects& taps,
+                       Lobby_UI_Script::Objects& locks, Lobby_UI_Script::Labels& levels) {
     for (int k = 0; k < 5; k++) {
-      auto& slotHolder = engine::SceneObject::Create("Artifact" + std::to_string(k + 1), artifacts);
-      scenes::Text(slotHolder, "Name", "Artifact slot " + std::to_string(k + 1));
-      engine::SceneObject* lock = Lock(&slotHolder, holder, -1);
-      ui.OB_LOCk_TAP_ARTIFACT.Add(lock);
-      ui.Label_Unlock_Lv_ARTIFACT.Add(LabelOf(scenes::Text(*lock, "Level", "")));
+      engine::SceneObject* slot = at(tab + std::to_string(first + k));
+      engine::SceneObject* lock = Lock(slot, holder, -1);
+      taps.Add(slot);
+      locks.Add(lock);
+      levels.Add(lock ? LabelOf(scenes::Text(*lock, "Level", "")) : nullptr);
     }
-  }
+  };
+  slotLocks(pages + "Page2/SkillTabs/Panels/Panel0/Choose/Skill", 1, ui.Collideer_TAP_SKILL, ui.OB_LOCk_TAP_SKILL,
+            ui.Label_Unlock_Lv_Skill);
+  slotLocks(pages + "Page0/Slots/Slot21/Panel/EquipSlots/Slot", 0, ui.Collideer_TAP_ARTIFACT, ui.OB_LOCk_TAP_ARTIFACT,
+            ui.Label_Unlock_Lv_ARTIFACT);
   // The 55 skin draws of the shop's skin tab, with their locked twin.
-  if (engine::SceneObject* skins = at(pages + "Page4/ShopTabs/Panels/Panel1/ItemTabs/Panels/Panel0")) {
-    ui.BTN_SKIN_DRAW_55X = &scenes::Text(*skins, "Draw55", "55 skin draws");
-    auto& locked = scenes::Text(*skins, "Draw55Locked", "55 skin draws (locked)");
-    ui.BTN_SKIN_DRAW_55X_LOCKED = &locked;
-    ui.Label_Locked_Lv_Skin_Draw_55x = LabelOf(scenes::Text(locked, "Level", ""));
-  }
+  const std::string skinDraws = pages + "Page4/ShopTabs/Panels/Panel1/ItemTabs/Panels/Panel0/";
+  ui.BTN_SKIN_DRAW_55X = at(skinDraws + "Draw55");
+  ui.BTN_SKIN_DRAW_55X_LOCKED = at(skinDraws + "Draw55Locked");
+  if (engine::SceneObject* level = at(skinDraws + "Draw55Locked/Level"))
+    ui.Label_Locked_Lv_Skin_Draw_55x = LabelOf(*level);
 
   // Badges of the main buttons.
   ui.RedIcon_Equipment = Dot(at("Bottom/Equipment"));
@@ -1112,12 +1111,15 @@ void BuildLobby() {
   }
   BuildQuestButtonDot(*bottom.Find("Quests"), b.target_);
 
-  // The covers over everything: none, the black cover that holds input, the exit panel.
+  // The covers over everything: none, the black cover that holds input, the exit panel. Each
+  // fills the screen and takes every tap but its own buttons' (and a popup's above it).
   auto& master = b.Holder(canvas, "Master");
   auto& black = b.Holder(master, "Black");
   scenes::Text(black, "Text", "...");
   auto& exit = b.Holder(master, "Exit");
   scenes::Text(exit, "Text", "Leave the game?");
+  for (engine::SceneObject* cover : {&black, &exit})
+    cover->AddComponent<engine::Modal>([](engine::Modal& m) { m.Opaque = true; });
   m.UI_MASTER.Set({&b.Holder(master, "None"), &black, &exit});
 
   // The popups of the scene: system messages, rewards and the notices of the save service.

@@ -50,7 +50,8 @@ std::vector<SceneObject*> Cells(SceneObject& root, int type, SceneObject& receiv
     cell.Label_Lv = LabelIn(o, "Plus");
     cell.Label_numb = LabelIn(o, "Level");
     cell.Label_Have = LabelIn(o, "Copies");
-    cell.UIOB_LOCK = &scenes::Text(o, "Lock", "[locked]");
+    // A sword-soul or TB cell marks an item not owned; a pet or avatar cell has no such mark.
+    if (type == 17 || type == 18) cell.UIOB_LOCK = &scenes::Text(o, "Lock", "[locked]");
     cell.UI_SELECT = &scenes::Text(o, "Selected", "[selected]");
     cell.UI_EQUIP_Eq = &scenes::Text(o, "Equipped", "[equipped]");
     cells.push_back(&o);

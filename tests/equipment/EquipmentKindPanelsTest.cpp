@@ -122,6 +122,28 @@ TEST_F(KindPanelTest, CharmDetailFollowsTheSelectionWhateverTabIsShownAndNeverOf
   for (const char* b : {"/Equip", "/Upgrade", "/UpgradeMax"}) EXPECT_FALSE(On(d + b)) << b;
 }
 
+// ---- Lock marks of the cells ----
+
+// A sword-soul or TB cell marks an item its owner does not have; a pet or avatar cell has no lock
+// mark at all, owned or not (nothing there is locked).
+TEST_F(KindPanelTest, OnlySoulAndTbCellsMarkWhatIsNotOwned) {
+  Record().Eq_15_Pet_Bool[1] = Record().Eq_16_Honor_Bool[1] = true;
+  Record().Eq_17_Swordsoul_Bool[1] = Record().Eq_18_Tb_Bool[1] = true;
+  Enter();
+  for (int type : {15, 16, 17, 18}) {
+    SCOPED_TRACE("slot type " + std::to_string(type));
+    Call("CloseUI");
+    Open(type);
+    const std::string grid = Panel(type) + "/Grid/Item";
+    const bool marks = type == 17 || type == 18;
+    EXPECT_FALSE(On(grid + "1/Lock")) << "owned";
+    EXPECT_EQ(On(grid + "2/Lock"), marks) << "not owned";
+    if (!marks) {
+      EXPECT_EQ(Find(grid + "1/Lock"), nullptr);
+    }
+  }
+}
+
 // ---- Adventurer grades ----
 
 TEST_F(KindPanelTest, AdventurerGradesShowTheirBonusesOwnedOrNotAndTheCurrentOne) {
@@ -157,6 +179,7 @@ class ArtifactPanelTest : public KindPanelTest {
   void SetUp() override {
     KindPanelTest::SetUp();
     GameData& r = Record();
+    r.playerLevel = 50;  // every artifact slot open
     for (int i : {2, 4, 6}) r.Artipact_Bool[i] = true;
     r.Equiped_21_Artifact[2] = 4;
     r.Artipact_Plus[4] = 3;

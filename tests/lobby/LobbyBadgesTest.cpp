@@ -345,22 +345,27 @@ TEST_F(BadgeTest, LockedButtonsAnswerWithTheirLevelAndOpenWithIt) {
   EXPECT_EQ(Find("Canvas/Popups/SMSG_LOCKED")->GetComponent<engine::Label>()->Text(),
             "Unlocks at Lv." + std::to_string(Unlock_Lv_Manager::instance->Tap_LV_Skin));
 
-  // Skill and artifact slots say their level while locked; the 55 draws theirs always.
-  const std::string skill = "Canvas/All/Page/Pages/Page2/SkillTabs/Panels/Panel0/SkillPanels/Panels/Panel";
-  EXPECT_TRUE(Find(skill + "0/Lock")->ActiveSelf()) << "the first skill opens at level 1";
-  EXPECT_EQ(Find(skill + "1/Lock/Level")->GetComponent<engine::Label>()->Text(),
+  // Skill and artifact slots say their level on their own tabs, which stop answering while
+  // locked; the 55 draws say theirs always.
+  const std::string skill = "Canvas/All/Page/Pages/Page2/SkillTabs/Panels/Panel0/Choose/Skill";
+  EXPECT_TRUE(Find(skill + "1/Lock")->ActiveSelf()) << "the first skill opens at level 1";
+  EXPECT_FALSE(tappable((skill + "1").c_str()));
+  EXPECT_EQ(Find(skill + "2/Lock/Level")->GetComponent<engine::Label>()->Text(),
             "LV." + std::to_string(Unlock_Lv_Manager::instance->UNLOCK_LV_SKILL[1]));
-  const std::string artifact = "Canvas/All/Page/Pages/Page0/Slots/Slot21/Artifact";
-  EXPECT_EQ(Find(artifact + "1/Lock/Level")->GetComponent<engine::Label>()->Text(),
+  const std::string artifact = "Canvas/All/Page/Pages/Page0/Slots/Slot21/Panel/EquipSlots/Slot";
+  EXPECT_EQ(Find(artifact + "0/Lock/Level")->GetComponent<engine::Label>()->Text(),
             "LV." + std::to_string(DataBaseScript::instance->Get_Unlock_Artifact_Lv(0)));
+  EXPECT_FALSE(tappable((artifact + "0").c_str()));
   EXPECT_EQ(Ui().Label_Locked_Lv_Skin_Draw_55x->Text(), "Lv.20");
   EXPECT_FALSE(Ui().BTN_SKIN_DRAW_55X->ActiveSelf());
 
   Record().playerLevel = Unlock_Lv_Manager::instance->LV_Shop_BTN;
   Ui().Check_ALL_Unlock();
-  EXPECT_FALSE(Find(skill + "0/Lock")->ActiveSelf());
-  EXPECT_FALSE(Find(skill + "2/Lock")->ActiveSelf()) << "the third skill opens at level 8";
-  EXPECT_TRUE(Find(skill + "3/Lock")->ActiveSelf());
+  EXPECT_FALSE(Find(skill + "1/Lock")->ActiveSelf());
+  EXPECT_FALSE(Find(skill + "3/Lock")->ActiveSelf()) << "the third skill opens at level 8";
+  EXPECT_TRUE(tappable((skill + "3").c_str()));
+  EXPECT_TRUE(Find(skill + "4/Lock")->ActiveSelf());
+  EXPECT_FALSE(tappable((skill + "4").c_str()));
   EXPECT_TRUE(tappable("Canvas/Bottom/Shop"));
   EXPECT_FALSE(Shown("Canvas/Bottom/Shop/Lock"));
   EXPECT_TRUE(tappable("Canvas/Bottom/Workshop"));

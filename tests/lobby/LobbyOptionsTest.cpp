@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/DataStreamManager.h"
 #include "core/GPC_SaveLoad.h"
@@ -22,6 +23,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiText.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Script.h"
@@ -113,6 +115,31 @@ TEST_F(OptionsTest, TheBackKeyWalksBackThroughPagesPanelsAndTheExitPanel) {
   State_Manager::instance->UI_ACTIVE = false;
   Back();
   EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+}
+
+// The exit panel and the black cover fill the screen: while one is up the lobby's buttons are
+// covered and only the panel's own are offered; the exit panel's "Stay" gives the lobby back.
+TEST_F(OptionsTest, TheCoversTakeEveryTapButTheirOwn) {
+  Record().playerLevel = 30;
+  auto& lobby = EnterAs<Lobby_Pages>();
+  auto offered = [] {
+    std::vector<std::string> paths;
+    for (engine::SceneObject* b : engine::UiText::Buttons()) paths.push_back(b->Path());
+    return paths;
+  };
+  Back();
+  ASSERT_EQ(lobby.UI_STATE_MASTER, 2);
+  EXPECT_EQ(offered(), (std::vector<std::string>{"Canvas/Master/Exit/Yes", "Canvas/Master/Exit/No"}));
+  EXPECT_NE(engine::UiText::CoveredBy(*Find("Canvas/All/LobbyView/WorldMap")), nullptr);
+  EXPECT_NE(engine::UiText::CoveredBy(*Find("PracticeFight/Pot/Closed/Tap")), nullptr);
+  ASSERT_TRUE(Tap("Canvas/Master/Exit/No"));
+  EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+  EXPECT_EQ(engine::UiText::CoveredBy(*Find("Canvas/All/LobbyView/WorldMap")), nullptr);
+
+  lobby.UI_TO_BLACK();
+  EXPECT_TRUE(offered().empty());
+  lobby.UI_TO_WHITE();
+  EXPECT_FALSE(offered().empty());
 }
 
 TEST_F(OptionsTest, ALanguageReloadsTheLobbyAndOneOutsideTheListIsIgnored) {
@@ -283,18 +310,46 @@ TEST_F(OptionsTest, ATransferWithoutAnswerEndsAsItsErrorAfterTheTimeLimit) {
   }
 }
 
-// A press in the lobby world: the pot answers while no page is open.
+// A press in the lobby world or a tap on the pot's own button: the pot answers only the lobby
+// view alone, with the input lock open and no page, panel, popup or cover over it.
 TEST_F(OptionsTest, APressOnThePotOpensItOnlyOverTheLobbyView) {
   Record().playerLevel = 30;  // the pot stands from the workshop's level
   auto& lobby = EnterAs<Lobby_Pages>();
   engine::SceneObject* pot = Find("PracticeFight/Pot");
   ASSERT_NE(pot, nullptr);
   const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint(pot->Position());
-  lobby.UI_STATE_ALL = 1;
-  engine::Input::PressPointer(screen);
-  Frames(1);
-  EXPECT_TRUE(Find("PracticeFight/Pot/Closed")->ActiveSelf()) << "a page is open";
+  struct Case {
+    const char* over;
+    int overlay, cover;
+    bool input;
+  };
+  const Case covered[] = {
+      {"a page", 1, 0, true},
+      {"the review prompt", 2, 0, true},
+      {"the exit panel", 0, 2, true},
+      {"a popup holding the input lock", 0, 0, false},
+  };
+  for (const Case& c : covered) {
+    for (bool button : {false, true}) {
+      SCOPED_TRACE(std::string(c.over) + (button ? ", by the pot's button" : ", by a press in the world"));
+      lobby.UI_STATE_ALL = c.overlay;
+      lobby.UI_STATE_MASTER = c.cover;
+      lobby.SetUI();
+      State_Manager::instance->UI_ACTIVE = c.input;
+      if (button) {
+        ASSERT_TRUE(Tap("PracticeFight/Pot/Closed/Tap"));
+      } else {
+        engine::Input::PressPointer(screen);
+        Frames(1);
+      }
+      EXPECT_TRUE(Find("PracticeFight/Pot/Closed")->ActiveSelf());
+      EXPECT_FALSE(DataStreamManager::instance->BuffBool[14]);
+    }
+  }
   lobby.UI_STATE_ALL = 0;
+  lobby.UI_STATE_MASTER = 0;
+  lobby.SetUI();
+  State_Manager::instance->UI_ACTIVE = true;
   engine::Input::PressPointer(screen);
   Frames(1);
   EXPECT_TRUE(Find("PracticeFight/Pot/Opened")->ActiveSelf());

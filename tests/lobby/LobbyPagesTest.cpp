@@ -5,6 +5,7 @@
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Pages.h"
@@ -20,10 +21,20 @@ constexpr const char* kPages = "Canvas/All/Page/Pages/Page";
 std::string PagePath(int page) { return kPages + std::to_string(page); }
 
 TEST_F(LobbyTest, TheBattleAsksForAPageAndTheLobbyOpensItOnce) {
+  // Each page from the level its own button opens at; one level below, the choice is dropped
+  // and no page opens, then or at a later entry.
+  const Unlock_Lv_Manager& u = *Unlock_Lv_Manager::instance;
   struct Case {
-    int asked, page;
+    int asked, page, level;
   };
-  for (Case c : {Case{1, 0}, Case{2, 12}, Case{3, 2}, Case{4, 3}, Case{5, 4}}) {
+  for (Case c : {Case{1, 0, u.LV_Equipment_BTN}, Case{2, 12, u.Tap_LV_Potion}, Case{3, 2, u.LV_Skill_BTN},
+                 Case{4, 3, u.LV_CRAFT_BTN}, Case{5, 4, u.LV_Shop_BTN}}) {
+    Record().playerLevel = c.level - 1;
+    engine::Settings::SetInt("LOBBY_INVEN", c.asked);
+    auto& below = EnterAs<Lobby_Pages>();
+    EXPECT_EQ(below.UI_STATE_ALL, 0) << c.asked;
+    EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 0) << c.asked;
+    Record().playerLevel = c.level;
     engine::Settings::SetInt("LOBBY_INVEN", c.asked);
     auto& lobby = EnterAs<Lobby_Pages>();
     EXPECT_EQ(lobby.UI_STATE, c.page) << c.asked;
@@ -234,6 +245,7 @@ TEST_F(LobbyTest, BusyOverlayAndCovers) {
 }
 
 TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
+  Record().playerLevel = 20;  // past the level locks of the shop and the abilities
   auto& lobby = EnterAs<Lobby_Pages>();
   lobby.to_item_shop_Tb();
   EXPECT_EQ(lobby.UI_STATE_ALL, 1);
@@ -249,6 +261,63 @@ TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
   EXPECT_EQ(lobby.UI_STATE_ALL, 0) << "the overlay waits for the lock";
   EXPECT_EQ(lobby.UI_STATE, 4);
   EXPECT_EQ(lobby.UI_STATE_4_1, 2);
+}
+
+// Every road to a page or tab a level lock guards answers as the lock on the page's own button
+// does, below its level: the locked popup with that level, and no page opened; at the level it
+// opens what it names.
+TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
+  const Unlock_Lv_Manager& u = *Unlock_Lv_Manager::instance;
+  struct Road {
+    const char* name;
+    void (Lobby_Pages::*road)();
+    int page, level;
+    std::int32_t Lobby_Pages::*tab;
+    int tabValue;
+  };
+  const Road roads[] = {
+      {"Packs", &Lobby_Pages::to_Shop_Iap, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"+ Gems", &Lobby_Pages::to_gem_shop, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"the TB shop", &Lobby_Pages::to_item_shop_Tb, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"potion crafting", &Lobby_Pages::toselect_potion_tap_open, 3, u.LV_CRAFT_BTN, &Lobby_Pages::UI_STATE_3_POTION,
+       3},
+      {"the skin list", &Lobby_Pages::toselect_skin_tap_open, 1, u.Tap_LV_Skin, &Lobby_Pages::UI_STATE_1_HERO, 1},
+      {"the TB slot", &Lobby_Pages::toopen_tb, 0, u.LV_Equipment_BTN, &Lobby_Pages::UI_STATE_0, 18},
+  };
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.name);
+    Record().playerLevel = r.level - 1;
+    auto& below = EnterAs<Lobby_Pages>();
+    below.UI_STATE_ALL = 1;  // from a page, as the roads inside pages are taken
+    below.UI_STATE = 11;
+    (below.*r.road)();
+    Frames(1);
+    EXPECT_EQ(below.UI_STATE, 11);
+    ASSERT_NE(Find("Canvas/Popups/SMSG_LOCKED"), nullptr);
+    EXPECT_NE(
+        Find("Canvas/Popups/SMSG_LOCKED")->GetComponent<engine::Label>()->Text().find("Lv." + std::to_string(r.level)),
+        std::string::npos);
+    Record().playerLevel = r.level;
+    auto& lobby = EnterAs<Lobby_Pages>();
+    lobby.UI_STATE_ALL = 1;
+    lobby.UI_STATE = 11;
+    (lobby.*r.road)();
+    EXPECT_EQ(lobby.UI_STATE, r.page);
+    EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+    if (r.tab) {
+      EXPECT_EQ(lobby.*r.tab, r.tabValue);
+    }
+    EXPECT_EQ(Find("Canvas/Popups/SMSG_LOCKED"), nullptr);
+  }
+  // The hero page's abilities, by the stat screen's button: the hero page and the secret book.
+  Record().playerLevel = u.Tap_LV_Secretbook - 1;
+  auto& below = EnterAs<Lobby_Pages>();
+  below.toOpen_Inven(10300);
+  EXPECT_EQ(below.UI_STATE_ALL, 0);
+  Record().playerLevel = u.Tap_LV_Secretbook;
+  auto& lobby = EnterAs<Lobby_Pages>();
+  lobby.toOpen_Inven(10300);
+  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
 }
 
 TEST_F(LobbyTest, WorldMapExits) {

@@ -7,6 +7,7 @@
 
 #include "core/DataStreamManager.h"
 #include "core/State_Manager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "shop/UI_GetWp_11x.h"
@@ -201,6 +202,39 @@ TEST_F(ShopDrawTest, AdvertisementCompletionsArmTheirTimerDrawAndSave) {
   shop.toend_ads(10);
   EXPECT_EQ(Record().TB_DRAW_EXP, 11);
   EXPECT_FLOAT_EQ(DataStreamManager::instance->TimeBuff[10], 7200);
+}
+
+// Each video of the tab stands at the index of the timer its reward arms, whatever order the rows
+// were built in: a running timer swaps exactly its own video for the waiting face and its
+// countdown, and leaves every other video offered.
+TEST_F(ShopDrawTest, EachVideoWaitsForTheTimerItsRewardArms) {
+  Shop_Draw& shop = Shop();
+  std::vector<int> timers;
+  for (int t = 0; t < shop.Btn_Ads_On.Length(); ++t)
+    if (engine::SceneObject* on = shop.Btn_Ads_On.At(t)) {
+      const engine::Button* button = on->GetComponent<engine::Button>();
+      ASSERT_NE(button, nullptr) << t;
+      ASSERT_EQ(button->Argument().Kind(), engine::ArgKind::Int) << t;
+      EXPECT_EQ(button->Argument().As<std::int32_t>(), t) << on->Path() << " arms another timer than its own";
+      timers.push_back(t);
+    }
+  EXPECT_EQ(timers, (std::vector<int>{0, 7, 8, 9, 10, 11, 13}));
+  DataStreamManager& stream = *DataStreamManager::instance;
+  for (int running : timers) {
+    SCOPED_TRACE("timer " + std::to_string(running));
+    for (int t : timers) {
+      stream.BuffBool[t] = t == running;
+      stream.TimeBuff[t] = t == running ? 100.0f : 0.0f;
+    }
+    shop.SetUI_Draw_UI();
+    Frames(1);
+    for (int t : timers) {
+      EXPECT_EQ(shop.Btn_Ads_On.At(t)->ActiveSelf(), t != running) << t;
+      EXPECT_EQ(shop.Btn_Ads_Locked.At(t)->ActiveSelf(), t == running) << t;
+      EXPECT_EQ(shop.Btn_Ads_Locked.At(t)->Parent(), shop.Btn_Ads_On.At(t)->Parent()) << t;
+    }
+    EXPECT_EQ(shop.Label_Ads_Time.At(running)->Text(), "00:01:39");
+  }
 }
 
 TEST_F(ShopDrawTest, TheVideoRowsAskTheAdvertisementServiceAndItsAnswerDraws) {

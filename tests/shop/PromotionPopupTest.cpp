@@ -11,6 +11,7 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "lobby/Lobby_Pages.h"
+#include "rules/Unlock_Lv_Manager.h"
 #include "shop/Button_ToShop.h"
 #include "shop/UI_Iap_Ads.h"
 #include "tests/support/lobby/LobbyFixture.h"
@@ -56,6 +57,7 @@ TEST_F(PromotionPopupTest, APlayerWithProduct13NeverSeesPageOne) {
 }
 
 TEST_F(PromotionPopupTest, ItGoesByTheShopButtonTheBackKeyOrAfterThirtySeconds) {
+  Record().playerLevel = Unlock_Lv_Manager::instance->LV_REVIEW;  // the level the lobby offers it from
   Enter();
   Open();
   // The shop button at second 29: the shop page opens and the timed close never comes.
