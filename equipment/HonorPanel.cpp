@@ -25,7 +25,7 @@ void INVEN_UI_EQ_16::OnCreate() {
 
 bool INVEN_UI_EQ_16::Read() {
   const DataBaseScript* rules = DataBaseScript::instance;
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!rules || !lobby) return false;
   const GameData& g = RulesRecord::Get();
   const std::int32_t i = lobby->Selected_Eq_Index[16];
@@ -107,7 +107,7 @@ void INVEN_UI_EQ_16::SetUI_This() {
 // Both actions read the price and the stock again at the tap: what the last redraw showed may be
 // older than the wallet.
 void INVEN_UI_EQ_16::tobuy_eq_16() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!lobby || !Read() || Now_Mat_Numb_Buy < Need_Mat_Numb_Buy) return;
   RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
   lobby->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
@@ -118,7 +118,7 @@ void INVEN_UI_EQ_16::tobuy_eq_16() {
 }
 
 void INVEN_UI_EQ_16::toupgrade_eq_16() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!lobby || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
   RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
   if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();

@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
 
 class Lobby_Craft : public virtual Lobby_Pages {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Craft* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Craft* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Craft>& Rows();
 
@@ -36,6 +36,5 @@ class Lobby_Craft : public virtual Lobby_Pages {
   ~Lobby_Craft() = default;
 
  private:
-  inline static Lobby_Craft* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Craft> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Craft> claim_{instance, this, "Lobby_Craft"};
 };

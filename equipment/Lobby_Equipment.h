@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
 
 class Lobby_Equipment : public virtual Lobby_Pages {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Equipment* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Equipment* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Equipment>& Rows();
 
@@ -111,6 +111,5 @@ class Lobby_Equipment : public virtual Lobby_Pages {
   ~Lobby_Equipment() = default;
 
  private:
-  inline static Lobby_Equipment* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Equipment> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Equipment> claim_{instance, this, "Lobby_Equipment"};
 };

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
 
 namespace engine {
 class Sprite;
@@ -19,8 +19,8 @@ class SceneObject;
 
 class Lobby_Potions : public virtual Lobby_Pages {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Potions* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Potions* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Potions>& Rows();
 
@@ -64,6 +64,5 @@ class Lobby_Potions : public virtual Lobby_Pages {
   ~Lobby_Potions() = default;
 
  private:
-  inline static Lobby_Potions* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Potions> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Potions> claim_{instance, this, "Lobby_Potions"};
 };

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "equipment/Lobby_Equipment.h"
-#include "lobby/Lobby_Part.h"
 
 namespace engine {
 class Sprite;
@@ -18,8 +18,8 @@ class SceneObject;
 
 class Lobby_Skins : public virtual Lobby_Equipment {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Skins* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Skins* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Skins>& Rows();
 
@@ -51,6 +51,5 @@ class Lobby_Skins : public virtual Lobby_Equipment {
   ~Lobby_Skins() = default;
 
  private:
-  inline static Lobby_Skins* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Skins> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Skins> claim_{instance, this, "Lobby_Skins"};
 };

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "equipment/Lobby_Equipment.h"
-#include "lobby/Lobby_Part.h"
 #include "lobby/Lobby_Practice.h"
 
 namespace engine {
@@ -19,8 +19,8 @@ class SceneObject;
 
 class Lobby_Weapons : public virtual Lobby_Equipment, public virtual Lobby_Practice {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Weapons* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Weapons* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Weapons>& Rows();
 
@@ -65,6 +65,5 @@ class Lobby_Weapons : public virtual Lobby_Equipment, public virtual Lobby_Pract
   ~Lobby_Weapons() = default;
 
  private:
-  inline static Lobby_Weapons* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Weapons> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Weapons> claim_{instance, this, "Lobby_Weapons"};
 };

@@ -107,7 +107,7 @@ void PetSoulPanel::Draw_Empty() {
 void PetSoulPanel::SetUI_This() {
   const DataBaseScript* rules = DataBaseScript::instance;
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!rules || !db || !lobby) return;
   const bool pet = traits_.pet;
   const std::int32_t t = traits_.type;

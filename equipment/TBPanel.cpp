@@ -36,7 +36,7 @@ bool Has_Entry(const GameData& g, std::int32_t i) {
 
 Selected Selection() {
   Selected s;
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!lobby) return s;
   s.i = lobby->Selected_Eq_Index[18];
   s.row = RulesTables::Get().refTB.Find(s.i);
@@ -125,7 +125,7 @@ void INVEN_UI_EQ_18::SetUI_Invens() {
 }
 
 void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby) return;
   if (!RulesTables::Get().refTB.Find(numb) || !Has_Entry(RulesRecord::Get(), numb)) {
     engine::Log::Error("TB panel: TB " + N(numb) + " has no row or save entry; not selected");
@@ -137,7 +137,7 @@ void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
 }
 
 void INVEN_UI_EQ_18::toequip_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -148,7 +148,7 @@ void INVEN_UI_EQ_18::toequip_18() {
 }
 
 void INVEN_UI_EQ_18::toupgrade_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby || !DataBaseScript::instance) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -163,7 +163,7 @@ void INVEN_UI_EQ_18::toupgrade_18() {
 }
 
 void INVEN_UI_EQ_18::tomerge_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby || !DataBaseScript::instance) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -191,7 +191,7 @@ void INVEN_UI_EQ_18::tomerge_18() {
 }
 
 void INVEN_UI_EQ_18::tobreak_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -208,7 +208,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
 }
 
 void INVEN_UI_EQ_18::tobreak_18_all() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;

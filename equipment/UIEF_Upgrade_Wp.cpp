@@ -96,7 +96,7 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
 
 void UIEF_Upgrade_Wp::toend() {
   if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
-  if (Lobby_Pages* lobby = Lobby_Pages::Live()) {
+  if (Lobby_Pages* lobby = Lobby_Pages::instance) {
     lobby->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
     lobby->SetUI();
   }

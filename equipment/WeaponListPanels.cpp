@@ -102,7 +102,7 @@ void WeaponListPanel::toselect_rare(std::int32_t rare) {
 }
 
 void WeaponListPanel::tobreak() {
-  if (Lobby_Weapons* lobby = Lobby_Weapons::Live()) (lobby->*traits_.breakAll)(Selected_Break_Rare);
+  if (Lobby_Weapons* lobby = Lobby_Weapons::instance) (lobby->*traits_.breakAll)(Selected_Break_Rare);
   reset_open();
 }
 

@@ -3,7 +3,7 @@
 // screens' parts. A part is a plain class with its own header, field group, operations and
 // by-name rows; the controller derives from every part and takes each part's rows into its
 // table. A screen's code includes the parts it uses and reaches the open lobby through one of
-// them (`Lobby_Weapons::Live()`), never this header:
+// them (`Lobby_Weapons::instance`), never this header:
 //   lobby/Lobby_Wallet        the wallet cache, grants and payments, the save bridge
 //   lobby/Lobby_Pages         the spine: hero header, pages, tabs, covers, shortcuts, exits
 //   lobby/Lobby_Practice      the idle practice fight

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "lobby/Lobby_Practice.h"
-#include "lobby/Lobby_Part.h"
 
 namespace engine {
 class Routine;
@@ -17,8 +17,8 @@ class SceneObject;
 
 class Lobby_LevelUp : public virtual Lobby_Practice {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_LevelUp* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_LevelUp* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_LevelUp>& Rows();
 
@@ -51,6 +51,5 @@ class Lobby_LevelUp : public virtual Lobby_Practice {
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
 
-  inline static Lobby_LevelUp* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_LevelUp> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_LevelUp> claim_{instance, this, "Lobby_LevelUp"};
 };

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
-#include "lobby/Lobby_Part.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/SceneList.h"
 
@@ -53,8 +53,8 @@ enum class Lobby_Cover_State : std::int32_t { None = 0, Black = 1, ExitPanel = 2
 
 class Lobby_Pages : public virtual Lobby_Wallet {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Pages* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Pages* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Pages>& Rows();
 
@@ -362,6 +362,5 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   static constexpr std::int32_t kLockSkins = 101;
   static constexpr std::int32_t kLockSecretBook = 102;
 
-  inline static Lobby_Pages* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Pages> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Pages> claim_{instance, this, "Lobby_Pages"};
 };

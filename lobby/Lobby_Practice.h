@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
 
 namespace engine {
 class Animator;
@@ -23,8 +23,8 @@ class Lobby_Enemy;
 
 class Lobby_Practice : public virtual Lobby_Pages {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Practice* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Practice* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Practice>& Rows();
 
@@ -66,6 +66,5 @@ class Lobby_Practice : public virtual Lobby_Pages {
   ~Lobby_Practice() = default;
 
  private:
-  inline static Lobby_Practice* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Practice> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Practice> claim_{instance, this, "Lobby_Practice"};
 };

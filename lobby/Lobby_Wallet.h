@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
-#include "lobby/Lobby_Part.h"
 
 namespace engine {
 class Label;
@@ -20,7 +20,7 @@ class Label;
 class Lobby_Wallet {
  public:
   // The open lobby's wallet; nullptr while no lobby is open.
-  static Lobby_Wallet* Live() { return live_; }
+  inline static Lobby_Wallet* instance = nullptr;
   // The by-name rows of the wallet, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Wallet>& Rows();
 
@@ -116,6 +116,5 @@ class Lobby_Wallet {
   // A cloud copy replaced the record; the lobby reloads shortly.
   bool walletReplaced_ = false;
 
-  inline static Lobby_Wallet* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Wallet> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Wallet> claim_{instance, this, "Lobby_Wallet"};
 };

@@ -53,7 +53,7 @@ void Pot_Script::SetOb(bool bool_canget) {
 
 void Pot_Script::Click_Chest() {
   // The pot is in the world, drawn under every page, panel and cover: it answers the lobby view alone.
-  const Lobby_Pages* pages = Lobby_Pages::Live();
+  const Lobby_Pages* pages = Lobby_Pages::instance;
   if (!canget || !State_Manager::Input_Open() || (pages && !pages->LobbyViewAlone())) return;
   canget = false;
   Drop_Gold();
@@ -66,7 +66,7 @@ void Pot_Script::Click_Chest() {
       stream->TimeBuff[kPotTimer] = kPotSeconds;
       stream->BuffBool[kPotTimer] = true;
     }
-    if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
+    if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   }
   SetOb(false);
 }

@@ -103,7 +103,7 @@ void Lobby_Book_Manager::SetUI_Book() {
 }
 
 void Lobby_Book_Manager::toget_gem_all(std::int32_t eq_type) {
-  if (Lobby_Books::Live()) Lobby_Books::Live()->togetgem_book_all(eq_type);
+  if (Lobby_Books::instance) Lobby_Books::instance->togetgem_book_all(eq_type);
 }
 
 const engine::MethodTable* Lobby_Book_Manager::Methods() const {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
 
 class UI_SetUI_Div;
 
 class Lobby_Books : public virtual Lobby_Pages {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Books* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Books* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Books>& Rows();
 
@@ -35,6 +35,5 @@ class Lobby_Books : public virtual Lobby_Pages {
   ~Lobby_Books() = default;
 
  private:
-  inline static Lobby_Books* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Books> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Books> claim_{instance, this, "Lobby_Books"};
 };

@@ -5,16 +5,16 @@
 #include <cstdint>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
-#include "lobby/Lobby_Part.h"
 #include "progression/Lobby_Skills.h"
 
 class Lobby_1_Hero_Manager;
 
 class Lobby_Hero : public virtual Lobby_Skills {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Hero* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Hero* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Hero>& Rows();
 
@@ -31,6 +31,5 @@ class Lobby_Hero : public virtual Lobby_Skills {
   ~Lobby_Hero() = default;
 
  private:
-  inline static Lobby_Hero* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Hero> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Hero> claim_{instance, this, "Lobby_Hero"};
 };

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "engine/Handle.h"
+#include "engine/InstanceClaim.h"
 #include "engine/MethodTable.h"
 #include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
 
 namespace engine {
 class Sprite;
@@ -19,8 +19,8 @@ class Lobby_2_Skill_Manager;
 
 class Lobby_Skills : public virtual Lobby_Pages {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Skills* Live() { return live_; }
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Skills* instance = nullptr;
   // The by-name rows of this part, taken into the controller's table.
   static const engine::MethodTable::PartRows<Lobby_Skills>& Rows();
 
@@ -56,6 +56,5 @@ class Lobby_Skills : public virtual Lobby_Pages {
   ~Lobby_Skills() = default;
 
  private:
-  inline static Lobby_Skills* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Skills> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Skills> claim_{instance, this, "Lobby_Skills"};
 };

@@ -87,7 +87,7 @@ void Lobby_Skin_Merge::select_skin_top_2_skin_star(std::int32_t numb) {
   EffectManager_Click::Click();
   toreset_skin_mix();
   // From star 4 on only the merge of the mode 2 tab is offered.
-  if (numb > 2 && Lobby_Pages::Live()) Lobby_Pages::Live()->select_tap_1_2(2);
+  if (numb > 2 && Lobby_Pages::instance) Lobby_Pages::instance->select_tap_1_2(2);
 }
 
 void Lobby_Skin_Merge::toreset_skin_mix() {
@@ -155,7 +155,7 @@ void Lobby_Skin_Merge::Grant(std::int32_t skin) {
 void Lobby_Skin_Merge::Finish(std::int32_t merges) {
   Record().MERGE_NUM = amounts::Grow(Record().MERGE_NUM, merges);
   if (TrackingManager::instance) TrackingManager::instance->TRK_MERGE_SKIN();
-  if (Lobby_Pages::Live()) Lobby_Pages::Live()->SAVE_DATA(true);
+  if (Lobby_Pages::instance) Lobby_Pages::instance->SAVE_DATA(true);
   engine::Settings::SetInt("GETSKIN_IN", 1);
 }
 

@@ -146,7 +146,7 @@ void Check_7::GetReward() {
   SaveData();
   Ready_Get_Reward = false;
   Record().Delay_Stream_7Day = 0;
-  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) {
+  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) {
     lobby->SAVE_DATA(false);
     lobby->SetUI_Material();
   }

@@ -69,7 +69,7 @@ void Coupon_Quarnwell::CouponSucceed(std::int32_t numb_) {
 }
 
 void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
-  Lobby_Pages* lobby = Lobby_Pages::Live();
+  Lobby_Pages* lobby = Lobby_Pages::instance;
   if (!lobby) {
     engine::Log::Error("Coupon gems dropped: no lobby");
     return;
@@ -88,9 +88,9 @@ void Coupon_Quarnwell::CouponFailed(std::string msg) {
 }
 
 void Coupon_Quarnwell::toLoading_Start() {
-  if (Lobby_Pages::Live()) Lobby_Pages::Live()->to_Loading_Start();
+  if (Lobby_Pages::instance) Lobby_Pages::instance->to_Loading_Start();
 }
 
 void Coupon_Quarnwell::toLoading_End() {
-  if (Lobby_Pages::Live()) Lobby_Pages::Live()->to_Loading_End();
+  if (Lobby_Pages::instance) Lobby_Pages::instance->to_Loading_End();
 }

@@ -33,8 +33,8 @@ using namespace shop_draw;
 Shop_Draw* Shop_Draw::instance = nullptr;
 
 Lobby_Wallet& shop_draw::Wallet() {
-  if (!Lobby_Wallet::Live()) throw std::logic_error("Shop_Draw: Lobby_Main is not in this scene");
-  return *Lobby_Wallet::Live();
+  if (!Lobby_Wallet::instance) throw std::logic_error("Shop_Draw: Lobby_Main is not in this scene");
+  return *Lobby_Wallet::instance;
 }
 
 // One purchase of the tab, as its row of the price table gives it.

@@ -42,7 +42,7 @@ void Grant_Soul(std::int32_t soul, bool equip) {
   record.Eq_17_Swordsoul_Bool[soul] = true;
   if (!equip) return;
   record.Equiped_17_Swordsoul = soul;
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->Set_Soul_Ob();
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->Set_Soul_Ob();
 }
 
 // While the drop event runs, the packs that carry event material add it.
@@ -171,7 +171,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
     engine::Log::Error("Shop_Script::BuySuccess: no product " + std::to_string(itemnum) + ", nothing granted");
     return;
   }
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!lobby) {
     engine::Log::Error("Shop_Script::BuySuccess: product " + std::to_string(itemnum) + " needs the lobby's wallet");
     return;
@@ -197,7 +197,7 @@ void Shop_Script::Coupon_Fix_Time() {
     }
     timers->Save_Time_Data_no_Save();
   }
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->SAVE_DATA(false);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->SAVE_DATA(false);
   if (Check_7* checkIn = Check_7::instance)
     checkIn->GetReward_Coupon();
   else
@@ -205,7 +205,7 @@ void Shop_Script::Coupon_Fix_Time() {
 }
 
 void Shop_Script::Coupon_Tellvan() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
   Grant_Skin(22);
   lobby->Plus_Box(4, 2);
@@ -217,7 +217,7 @@ void Shop_Script::Coupon_Tellvan() {
 }
 
 void Shop_Script::Coupon_Sorry() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Sorry needs the lobby's wallet");
   Grant_Skin(61);
   lobby->SAVE_DATA(false);

@@ -20,7 +20,7 @@ const engine::MethodTable* UI_Get_OfflineReward::Methods() const {
 }
 
 void UI_Get_OfflineReward::OnFirstFrame() {
-  if (Lobby_Pages* lobby = Lobby_Pages::Live()) lobby->CloseUI();
+  if (Lobby_Pages* lobby = Lobby_Pages::instance) lobby->CloseUI();
   PopupInputLock::Take(this);
 }
 

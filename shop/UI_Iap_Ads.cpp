@@ -47,7 +47,7 @@ void UI_Iap_Ads::SetUI() {
 
 void UI_Iap_Ads::togo_shop() {
   State_Manager::Set_Input_Open(true);
-  if (Lobby_Pages::Live()) Lobby_Pages::Live()->to_Shop_Iap();
+  if (Lobby_Pages::instance) Lobby_Pages::instance->to_Shop_Iap();
   DesThis();
 }
 

@@ -174,7 +174,7 @@ void FastQuest::SetUI_FQ() {
 void FastQuest::Reset_All_Value() { Record().Fast_Quest_Now_Value.Fill(0); }
 
 void FastQuest::Get_Reward(std::int32_t Reward_Type_1, std::int32_t Reward_Type_2, std::int32_t Reward_Price) {
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return;
   switch (Reward_Type_1) {
     case 1:
@@ -215,6 +215,6 @@ void FastQuest::toget_reward() {
   Record().Fast_Quest[now_quest] = true;
   Reset_All_Value();
   Get_Reward(fq_reward_type_1, fq_reward_type_2, fq_reward_price);
-  if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::Live(), "Lobby_Main", "FastQuest")) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::instance, "Lobby_Main", "FastQuest")) lobby->SAVE_DATA(false);
   Check_Fast_Quest_Clear();
 }

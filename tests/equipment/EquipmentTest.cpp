@@ -44,7 +44,7 @@ class LookSpy : public engine::Component {
 
 class EquipmentTest : public LobbyTest {
  protected:
-  Lobby_Equipment& Lobby() { return *Lobby_Equipment::Live(); }
+  Lobby_Equipment& Lobby() { return *Lobby_Equipment::instance; }
   void Call(const char* method, engine::Arg arg = {}) { Lobby().Lobby_Component().Object().SendMessage(method, arg); }
   LookSpy& Spy() {
     auto& o = engine::SceneObject::Create("Spy");

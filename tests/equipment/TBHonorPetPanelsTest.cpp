@@ -25,7 +25,7 @@ class TBHonorPetPanelsTest : public LobbyTest {
   static std::string Text(const engine::Handle<engine::Label>& l) { return l ? l->Text() : "<none>"; }
   static bool On(const engine::Handle<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
   static float Alpha(const engine::Handle<engine::Sprite>& s) { return s ? s->Alpha() : -1; }
-  Lobby_Equipment& Lobby() { return *Lobby_Equipment::Live(); }
+  Lobby_Equipment& Lobby() { return *Lobby_Equipment::instance; }
   // The first TB of a rarity in the shipped table.
   static int TB(int rare) {
     for (int i = 1; i < 200; i++)

@@ -55,7 +55,7 @@ class WeaponListPagesTest : public LobbyTest {
       out.push_back(RulesTables::Get().refWeapon.Find(list.index[i])->ITEM_RARE);
     return out;
   }
-  Lobby_Weapons& Lobby() { return *Lobby_Weapons::Live(); }
+  Lobby_Weapons& Lobby() { return *Lobby_Weapons::instance; }
   std::string Text(const std::string& path) {
     engine::SceneObject* o = Find(path);
     return o && o->GetComponent<engine::Label>() ? o->GetComponent<engine::Label>()->Text() : "<none>";

@@ -50,7 +50,7 @@ TEST_F(LobbyEffectsTest, TheShippedSpawnerHasEveryRequestedEffectAndAnchor) {
 
 TEST_F(LobbyEffectsTest, EquipmentEffectsLandOnTheirSlotAndMoveIt) {
   UIEF_W_Script& fx = Spawner();
-  engine::SceneObject* slot = Lobby_Pages::Live()->UI_INVEN_0_EQUIPMENT.At(1);
+  engine::SceneObject* slot = Lobby_Pages::instance->UI_INVEN_0_EQUIPMENT.At(1);
   ASSERT_NE(slot, nullptr);
   ASSERT_EQ(fx.UIMOVE_Equipments.At(1), slot->GetComponent<UI_MOVE>());
   const std::size_t before = Events().size();

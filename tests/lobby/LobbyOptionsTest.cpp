@@ -58,7 +58,7 @@ TEST_F(OptionsTest, OnOffButtonsFlipTheirSettingAndTheirLook) {
     const char* key;
   };
   const std::string game = "Canvas/All/Page/Pages/Page6/OptionTabs/Panels/Panel0/";
-  Lobby_Pages::Live()->SelectBot(6);
+  Lobby_Pages::instance->SelectBot(6);
   Frames(1);
   for (Case c : {Case{"DamageNumbers", "texton"}, Case{"SkillNames", "texton2"}, Case{"PowerPopup", "popup_power"},
                  Case{"Effects", "effect2d"}, Case{"Music", "bgmoff"}, Case{"Sounds", "effectoff"}}) {
@@ -198,7 +198,7 @@ TEST_F(OptionsTest, ACloudLoadReplacesTheRecordAndReloadsTheLobby) {
   const auto loads = engine::EventLog::OfKind("scene").size();
   Seconds(1.6);
   EXPECT_GT(engine::EventLog::OfKind("scene").size(), loads);
-  EXPECT_EQ(Lobby_Pages::Live()->Now_Gold(), 777);
+  EXPECT_EQ(Lobby_Pages::instance->Now_Gold(), 777);
   // Loaded today: the cloud stays closed.
   EXPECT_FALSE(Game_Option::instance->UI_CLOUD_ONEDAY.At(0)->ActiveSelf());
   EXPECT_TRUE(Game_Option::instance->UI_CLOUD_ONEDAY.At(1)->ActiveSelf());
@@ -218,7 +218,7 @@ TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
   EXPECT_EQ(Record().gold, 100);
   ASSERT_NE(Game_Option::instance, nullptr);
   Game_Option::instance->loadend_error();
-  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE_ALL, 1);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 1);
   EXPECT_TRUE(TextShown("Data Empty"));
 }
 
@@ -282,7 +282,7 @@ TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
   EXPECT_EQ(Stored().gem, 55);
   Seconds(1.0);
   EXPECT_EQ(Stored().gold, 777);
-  EXPECT_EQ(Lobby_Pages::Live()->Now_Gem(), 55);
+  EXPECT_EQ(Lobby_Pages::instance->Now_Gem(), 55);
 }
 
 // A service that never answers: the wait ends with the error answer and lifts the cover.

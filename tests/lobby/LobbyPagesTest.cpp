@@ -65,7 +65,7 @@ TEST_F(LobbyTest, ALevelUpOrTheTopLevelEndsTheEntryAndKeepsTheAskedPage) {
   Enter();
   EXPECT_EQ(Record().playerExp, 0);
   EXPECT_EQ(Stored().playerExp, 0);
-  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE_ALL, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 0);
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 2);
 }
 
@@ -336,7 +336,7 @@ TEST_F(LobbyTest, WorldMapExits) {
   EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
   // The one mode the map opens a page for: its dungeons.
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 8);
-  EXPECT_EQ(Lobby_Pages::Live(), nullptr);
+  EXPECT_EQ(Lobby_Pages::instance, nullptr);
 }
 
 TEST_F(LobbyTest, TheFirstFrameStartsThePracticeFightWhateverTheEntryDid) {

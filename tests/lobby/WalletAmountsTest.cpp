@@ -35,7 +35,7 @@ struct Amount {
 };
 
 std::int32_t Int(double v) { return static_cast<std::int32_t>(v); }
-Lobby_Hero& Lobby() { return *Lobby_Hero::Live(); }
+Lobby_Hero& Lobby() { return *Lobby_Hero::instance; }
 Select_Map& Map() { return *Select_Map::instance; }
 GameData& Saved() { return DataManager::Instance()->gameData; }
 // Each of `n` steps by the operation `once`.
@@ -143,7 +143,7 @@ TEST_F(LobbyTest, EveryAmountStopsAtItsBoundAndNoPaymentMakesItNegative) {
       LoadScene(scene);
       here = scene;
     }
-    ASSERT_TRUE(a.scene ? Select_Map::instance != nullptr : Lobby_Hero::Live() != nullptr) << scene;
+    ASSERT_TRUE(a.scene ? Select_Map::instance != nullptr : Lobby_Hero::instance != nullptr) << scene;
     a.store(Record(), v);
     if (!a.scene) Lobby().LOAD_DATA();
   };

@@ -38,7 +38,7 @@ class HeroStatsTest : public LobbyTest {
   }
   // Through the controller: below the hero page's level its button is locked.
   void OpenHeroPage() {
-    Lobby_Hero::Live()->SelectBot(1);
+    Lobby_Hero::instance->SelectBot(1);
     Frames(1);
   }
 };

@@ -88,7 +88,7 @@ class ProductRowTest : public ProductsTest, public ::testing::WithParamInterface
 TEST_P(ProductRowTest, GrantsItsRow) {
   const Product& p = GetParam();
   Shop_Script& shop = Shop();
-  Lobby_Pages& lobby = *Lobby_Pages::Live();
+  Lobby_Pages& lobby = *Lobby_Pages::instance;
   const int saves = Saves();
   const int sounds = Sounds("sfx_success");
   const int templates = Popups();
@@ -160,7 +160,7 @@ TEST_F(ProductsTest, ProductFourJoinsItsTwoTexts) {
 
 TEST_F(ProductsTest, TheDropEventAddsItsMaterialToTwoPacks) {
   Shop_Script& shop = Shop();
-  Lobby_Pages& lobby = *Lobby_Pages::Live();
+  Lobby_Pages& lobby = *Lobby_Pages::instance;
   Event_Main& events = Event_Main::Ensure();
   shop.BuySuccess(8);
   EXPECT_EQ(lobby.Now_Material(events.Drop_Event_Material_Index), 0) << "no event, no event material";
@@ -178,14 +178,14 @@ TEST_F(ProductsTest, NumbersOutsideTheTableGrantNothing) {
   const int saves = Saves();
   for (int n : {-1, 20, 49}) shop.BuySuccess(n);
   EXPECT_EQ(Record().INAPP_BUY, 0);
-  EXPECT_EQ(Lobby_Pages::Live()->Now_Gem(), 0);
+  EXPECT_EQ(Lobby_Pages::instance->Now_Gem(), 0);
   EXPECT_EQ(Saves(), saves);
   EXPECT_TRUE(Logged("no product 20, nothing granted"));
 }
 
 TEST_F(ProductsTest, CouponBundles) {
   Shop_Script& shop = Shop();
-  Lobby_Pages& lobby = *Lobby_Pages::Live();
+  Lobby_Pages& lobby = *Lobby_Pages::instance;
   shop.Coupon_Tellvan();
   EXPECT_TRUE(Record().Skin_Bool[22]);
   EXPECT_EQ(lobby.Now_Box(4), 2);
