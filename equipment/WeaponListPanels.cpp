@@ -9,7 +9,7 @@
 #include "engine/Settings.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "equipment/Lobby_Weapons.h"
 #include "rules/DataBaseScript.h"
 
@@ -21,10 +21,10 @@ struct WeaponListPanelTraits {
   void (Lobby_Weapons::*breakAll)(std::int32_t);
 };
 
-const WeaponListPanelTraits kWeaponListPanel{1, "SELECTED_WP_BREAK_RARE", LobbyScreens::reset_open_wp,
+const WeaponListPanelTraits kWeaponListPanel{1, "SELECTED_WP_BREAK_RARE", LobbyUpHooks::reset_open_wp,
                                              &DataBaseScript::Get_Numb_Weapon_Numb,
                                              &Lobby_Weapons::tobreak_wp_all_rare};
-const WeaponListPanelTraits kShieldListPanel{2, "SELECTED_SD_BREAK_RARE", LobbyScreens::reset_open_sd,
+const WeaponListPanelTraits kShieldListPanel{2, "SELECTED_SD_BREAK_RARE", LobbyUpHooks::reset_open_sd,
                                              &DataBaseScript::Get_Numb_Shield_Numb,
                                              &Lobby_Weapons::tobreak_sd_all_rare};
 

@@ -34,7 +34,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyBackKey.h"
-#include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
@@ -165,8 +164,6 @@ void Game_Option::OnCreate() {
   SetUI();
   Rules().Set_Quality_Setting(engine::Settings::GetInt("Performance", 0));
   StartRoutine(Wait_View_LoadedTime(), "Wait_View_LoadedTime");
-  hooks_ += LobbyScreens::SetUI_Score_Rank.Hold(this, [this] { SetUI_Score_Rank(); });
-  hooks_ += LobbyScreens::SetUI_Social_Saved_Time.Hold(this, [this] { SetUI_Social_Saved_Time(); });
   hooks_ += OptionsHooks::saveend.Hold(this, [this] { saveend(); });
   hooks_ += OptionsHooks::saveend_error.Hold(this, [this] { saveend_error(); });
   hooks_ += OptionsHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });

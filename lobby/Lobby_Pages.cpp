@@ -16,7 +16,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "rules/DataBaseScript.h"
@@ -253,8 +253,8 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
   UI_STATE_0_TYPE_SELECTED = numb_;
   UI_STATE_0 = numb_;
   SetUI();
-  if (numb_ == 1) LobbyScreens::reset_open_wp();
-  if (numb_ == 2) LobbyScreens::reset_open_sd();
+  if (numb_ == 1) LobbyUpHooks::reset_open_wp();
+  if (numb_ == 2) LobbyUpHooks::reset_open_sd();
   // Slot types above 16 have no new-item flag.
   bool cleared = false;
   if (numb_ >= 0 && numb_ <= 16) {
@@ -274,8 +274,8 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
 void Lobby_Pages::RedrawBadges(bool flagCleared) {
   if (flagCleared)
     SAVE_DATA(false);
-  else
-    LobbyScreens::Check_Red_Icon();
+  else if (Lobby_UI_Script* badges = Lobby_UI_Script::instance)
+    badges->Check_Red_Icon();
 }
 
 void Lobby_Pages::toselect_type_0_wp(std::int32_t numb) {
@@ -423,7 +423,7 @@ void Lobby_Pages::select_tap_1_2(std::int32_t numb_) {
   if (Locked()) return;
   UI_STATE_1_2_MERGE = numb_;
   SetUI();
-  LobbyScreens::toreset_skin_mix();
+  LobbyUpHooks::toreset_skin_mix();
   EffectManager_Click::Click();
 }
 

@@ -15,8 +15,11 @@
 #include "engine/Numbers.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/Game_Option.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
+#include "lobby/Pot_Script.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
@@ -414,10 +417,10 @@ void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
   DataManager::Instance()->SaveData();
   SetUI_Material();
   DATA_CHANGED();
-  LobbyScreens::Quest_Check_Red_Icon();
-  LobbyScreens::Check_Fast_Quest_Clear();
-  LobbyScreens::SetUI_Book();
-  LobbyScreens::SetUI_Social_Saved_Time();
+  LobbyUpHooks::Quest_Check_Red_Icon();
+  LobbyUpHooks::Check_Fast_Quest_Clear();
+  LobbyUpHooks::SetUI_Book();
+  if (Game_Option* options = Game_Option::instance) options->SetUI_Social_Saved_Time();
 }
 
 void Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup() {
@@ -429,16 +432,16 @@ void Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup() {
 }
 
 void Lobby_Wallet::DATA_CHANGED() {
-  LobbyScreens::SetUI_Draw_UI();
-  LobbyScreens::Check_Time_Btn();
-  LobbyScreens::Check_GoalPack_UI();
+  LobbyUpHooks::SetUI_Draw_UI();
+  LobbyUpHooks::Check_Time_Btn();
+  LobbyUpHooks::Check_GoalPack_UI();
   SetUI_Material();
-  LobbyScreens::SetUI_Hero();
-  LobbyScreens::Setui_Reset_Stat();
-  LobbyScreens::Check_Red_Icon();
-  LobbyScreens::Pot_Check_On();
+  LobbyUpHooks::SetUI_Hero();
+  LobbyUpHooks::Setui_Reset_Stat();
+  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_Red_Icon();
+  if (Pot_Script* pot = Pot_Script::instance) pot->Check_On();
   if (DataStreamManager::instance) DataStreamManager::instance->SetTimeData_Chanage_data();
-  LobbyScreens::SetUI_Score_Rank();
+  if (Game_Option* options = Game_Option::instance) options->SetUI_Score_Rank();
 }
 
 void Lobby_Wallet::SetUI_Material() {

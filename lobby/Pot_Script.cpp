@@ -6,17 +6,13 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 
 Pot_Script* Pot_Script::instance = nullptr;
-
-void Pot_Script::OnCreate() {
-  checkLease_ = LobbyScreens::Pot_Check_On.Hold(this, [this] { Check_On(); });
-}
 
 const engine::MethodTable* Pot_Script::Methods() const {
   static const auto table = engine::MethodTable::Of<Pot_Script>({
@@ -59,8 +55,8 @@ void Pot_Script::Click_Chest() {
   Drop_Gold();
   // The shop arms its pot timer (300 s), saves the wallet and redraws its timer buttons. A lobby
   // without the shop arms the timer itself, so the pot still stays shut for its five minutes.
-  if (LobbyScreens::tofree_end) {
-    LobbyScreens::tofree_end(kPotTimer);
+  if (LobbyUpHooks::tofree_end) {
+    LobbyUpHooks::tofree_end(kPotTimer);
   } else {
     if (DataStreamManager* stream = DataStreamManager::instance) {
       stream->TimeBuff[kPotTimer] = kPotSeconds;

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Btn_1_Ability.h"
@@ -38,7 +39,7 @@ namespace {}  // namespace
 
 void Lobby_2_Skill_Manager::OnCreate() {
   // The effect spawner finds a passive row's anchor by list and passive number.
-  anchorLease_ = UIEF_W_Script::Passive_Skill_Anchor.Hold(
+  anchorLease_ = LobbyUpHooks::Passive_Skill_Anchor.Hold(
       this, [this](std::int32_t list, std::int32_t cell) -> engine::SceneObject* {
         if (list == 1) {
           const Btn_Skill_Passive* row = UI_INVENS_SKILL_PASSIVE_DIVS.At(cell);

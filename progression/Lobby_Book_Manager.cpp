@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "progression/Lobby_Books.h"
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -82,7 +82,7 @@ BOOK_CELL_METHODS(Lobby_eq_Book)
 // ---- Counters ----
 
 void Lobby_Book_Manager::OnCreate() {
-  bookLease_ = LobbyScreens::SetUI_Book.Hold(this, [this] { SetUI_Book(); });
+  bookLease_ = LobbyUpHooks::SetUI_Book.Hold(this, [this] { SetUI_Book(); });
 }
 
 void Lobby_Book_Manager::OnFirstFrame() { SetUI_Book(); }

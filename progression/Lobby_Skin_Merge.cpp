@@ -20,7 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -71,7 +71,7 @@ void No_Copies_Message() {
 }  // namespace
 
 void Lobby_Skin_Merge::OnCreate() {
-  resetLease_ = LobbyScreens::toreset_skin_mix.Hold(this, [this] { toreset_skin_mix(); });
+  resetLease_ = LobbyUpHooks::toreset_skin_mix.Hold(this, [this] { toreset_skin_mix(); });
 }
 
 void Lobby_Skin_Merge::OnFirstFrame() {

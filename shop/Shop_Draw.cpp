@@ -20,7 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "equipment/SlotPanels.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/InventoryRoom.h"
@@ -182,7 +182,7 @@ const engine::MethodTable* Shop_Draw::Methods() const {
 }
 
 void Shop_Draw::OnCreate() {
-  redrawLease_ = LobbyScreens::SetUI_Draw_UI.Hold(this, [this] { SetUI_Draw_UI(); });
+  redrawLease_ = LobbyUpHooks::SetUI_Draw_UI.Hold(this, [this] { SetUI_Draw_UI(); });
   // The crafting of the kinds the draw makes.
   rewardLeases_ += EquipmentUpHooks::Get_Eq_1.Hold(
       this, [this](bool random_rare, std::int32_t rare, std::int32_t kind) { Get_Eq_1(random_rare, rare, kind); });

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/RulesAccess.h"
 
@@ -29,7 +29,7 @@ std::string Text(int id) { return DataTableManager::Instance ? DataTableManager:
 void FastQuest::OnCreate() {
   Check_Now_Quest_Start();
   // The lobby redraws the chain after every save.
-  lease_ = LobbyScreens::Check_Fast_Quest_Clear.Hold(this, [this] { Check_Fast_Quest_Clear(); });
+  lease_ = LobbyUpHooks::Check_Fast_Quest_Clear.Hold(this, [this] { Check_Fast_Quest_Clear(); });
 }
 
 void FastQuest::OnFirstFrame() {

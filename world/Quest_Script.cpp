@@ -16,7 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/platform/Browser.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
@@ -50,7 +50,7 @@ void Save() {
 
 void Quest_Script::OnCreate() {
   // The lobby redraws the red dots after every save.
-  leases_ += LobbyScreens::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
+  leases_ += LobbyUpHooks::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
   // The advertisement service pays the doubled claims through these.
   leases_ += AdRewards::Quest_End_Normal_VideoView.Hold(
       this, [this](std::int32_t, std::int32_t q) { Quest_End_Normal_VideoView(q); });

@@ -11,7 +11,6 @@
 #include "engine/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Pages.h"
 #include "shop/Check_7.h"
 #include "lobby/Lobby_UI_Script.h"

@@ -7,9 +7,10 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_UI_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/lobby/LobbyFixture.h"
@@ -157,13 +158,15 @@ TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
   EXPECT_EQ(lobby.UI_STATE_4_1, 0);
 
   // The hero page's skins tab clears the new-skin flags; the merge tabs empty the merge slots.
-  int checks = 0, merges = 0;
-  auto badges = LobbyScreens::Check_Red_Icon.Hold(this, [&] { checks++; });
-  auto merge = LobbyScreens::toreset_skin_mix.Hold(this, [&] { merges++; });
+  int merges = 0;
+  auto merge = LobbyUpHooks::toreset_skin_mix.Hold(this, [&] { merges++; });
   Record().Red_On_Skins[3] = true;
+  Lobby_UI_Script& badges = *Lobby_UI_Script::instance;
+  badges.Check_Red_Icon();
+  ASSERT_TRUE(badges.RedIcon_Hero_Tap.At(1)->ActiveSelf()) << "the skins tab's dot";
   lobby.select_tap_1(1);
   EXPECT_FALSE(Record().Red_On_Skins[3]);
-  EXPECT_EQ(checks, 1);
+  EXPECT_FALSE(badges.RedIcon_Hero_Tap.At(1)->ActiveSelf()) << "the badges are redrawn";
   lobby.select_tap_1_2(0);
   EXPECT_EQ(merges, 1);
   EXPECT_EQ(lobby.UI_STATE_1_2_MERGE, 0);

@@ -1,15 +1,19 @@
 #pragma once
-// The screens of the lobby scene that the controller redraws after a page change or a save:
-// the draw shop, the shop, the hero page, the badges, the pot, the options, the quests, the
-// books, the skin merge and the weapon and shield grids. Each screen fills its slot with
-// `Hold(this, ...)` when its instance is set and keeps the lease as a member; an empty slot is a
-// screen this scene does not have, and the controller goes on without it.
+// What the lobby asks of the screens above it (shop/, world/, equipment/, progression/): the
+// redraws after a page change or a save, and the few answers the badges need. Each screen fills
+// its slot with `Hold(this, ...)` when its instance is set and keeps the lease as a member; an
+// empty slot is a screen this scene does not have, and the lobby goes on without it. The lobby's
+// own screens (the badges, the pot, the options) are called directly.
 
 #include <cstdint>
 
 #include "core/HookSlot.h"
 
-struct LobbyScreens {
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+struct LobbyUpHooks {
   // Shop_Draw::SetUI_Draw_UI(): draw prices and the boxes held against them.
   static inline HookSlot<void()> SetUI_Draw_UI;
   // Shop_Script::Check_Time_Btn(), Check_GoalPack_UI(), Setui_Reset_Stat().
@@ -26,13 +30,6 @@ struct LobbyScreens {
   static inline HookSlot<bool()> Check_Bool_Redon_D7;
   // Lobby_1_Hero_Manager::SetUI_Hero() of the lobby's Script_1_Hero_Manager.
   static inline HookSlot<void()> SetUI_Hero;
-  // Lobby_UI_Script::Check_Red_Icon(): every red-dot badge.
-  static inline HookSlot<void()> Check_Red_Icon;
-  // Pot_Script::Check_On(): the lobby's gold pot.
-  static inline HookSlot<void()> Pot_Check_On;
-  // Game_Option::SetUI_Score_Rank() and SetUI_Social_Saved_Time().
-  static inline HookSlot<void()> SetUI_Score_Rank;
-  static inline HookSlot<void()> SetUI_Social_Saved_Time;
   // Quest_Script::Check_Red_Icon() and FastQuest::Check_Fast_Quest_Clear().
   static inline HookSlot<void()> Quest_Check_Red_Icon;
   static inline HookSlot<void()> Check_Fast_Quest_Clear;
@@ -44,4 +41,7 @@ struct LobbyScreens {
   // INVEN_EQ_1 and INVEN_EQ_2: the weapon and shield grids back to their closed state.
   static inline HookSlot<void()> reset_open_wp;
   static inline HookSlot<void()> reset_open_sd;
+  // The passive-skill cell anchors (`Pos_Skill`) of the skill screen's two passive lists (list 1
+  // or 2, cell index), where the lobby's effects play: Lobby_2_Skill_Manager fills it.
+  static inline HookSlot<engine::SceneObject*(std::int32_t list, std::int32_t cell)> Passive_Skill_Anchor;
 };
