@@ -19,6 +19,7 @@
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "lobby/TabGroup.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
@@ -48,110 +49,6 @@ constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
 
 }  // namespace
 
-// ---- The tab groups ----
-
-enum class TabLook { GrayOrange, Green, Orange, None };
-
-struct Lobby_Pages::TabGroup {
-  Objects Lobby_Pages::*panels;
-  Sprites Lobby_Pages::*sprites;  // null: panels only
-  std::int32_t Lobby_Pages::*state;
-  TabLook look;
-};
-
-const std::vector<Lobby_Pages::TabGroup>& Lobby_Pages::Tab_Groups() {
-  using L = Lobby_Pages;
-  using T = TabLook;
-  static const std::vector<TabGroup> groups = {
-      {&L::UI_INVENS_0_TYPE, &L::Sprite_Tap_Icon_0_Type, &L::UI_STATE_0_TYPE, T::GrayOrange},
-      {&L::UI_INVENS_1_HERO, &L::Sprite_Tap_1_Hero, &L::UI_STATE_1_HERO, T::GrayOrange},
-      {&L::UI_INVENS_1_1_HERO_TAP, &L::Sprite_Tap_1_1_Hero_Tap, &L::UI_STATE_1_1_HERO_TAP, T::GrayOrange},
-      {&L::UI_INVENS_1_2_MERGE, &L::Sprite_Tap_1_2_Merge, &L::UI_STATE_1_2_MERGE, T::GrayOrange},
-      {&L::UI_INVENS_1_3, &L::Sprite_Tap_1_3, &L::UI_STATE_1_3, T::Green},
-      {&L::UI_INVENS_1_4, &L::Sprite_Tap_1_4, &L::UI_STATE_1_4, T::Green},
-      {&L::UI_INVEN_2_SKILL, nullptr, &L::UI_STATE_2_SKILL_TAP, T::None},
-      {&L::UI_INVENS_2_SKILL, &L::Sprite_Tap_2_Skill, &L::UI_STATE_2_SKILL, T::GrayOrange},
-      {&L::UI_INVEN_2_1, &L::Sprite_UI_INVEN_2_1_Tap, &L::UI_STATE_2_1, T::Green},
-      {&L::UI_INVEN_2_2, &L::Sprite_UI_INVEN_2_2_Tap, &L::UI_STATE_2_2, T::Green},
-      {&L::UI_INVEN_3_POTION, &L::Sprite_UI_INVEN_3_Tap, &L::UI_STATE_3_POTION, T::GrayOrange},
-      {&L::UI_INVEN_3_1_CRAFT, &L::Sprite_UI_INVEN_3_1_CRAFT_Tap, &L::UI_STATE_3_1_CRAFT, T::Green},
-      {&L::UI_INVEN_3_2_CRAFT, &L::Sprite_UI_INVEN_3_2_CRAFT_Tap, &L::UI_STATE_3_2_CRAFT, T::Green},
-      {&L::UI_INVEN_3_3, &L::Sprite_UI_INVEN_3_3_Tap, &L::UI_STATE_3_3, T::Green},
-      {&L::UI_INVEN_4_SHOP, &L::Sprite_UI_INVEN_4_SHOP_Tap, &L::UI_STATE_4_SHOP, T::GrayOrange},
-      {&L::UI_INVEN_4_1, &L::Sprite_UI_INVEN_4_1_Tap, &L::UI_STATE_4_1, T::Green},
-      {&L::UI_INVEN_4_2, &L::Sprite_UI_INVEN_4_2_Tap, &L::UI_STATE_4_2, T::Green},
-      {&L::UI_INVEN_4_3, &L::Sprite_UI_INVEN_4_3_Tap, &L::UI_STATE_4_3, T::Green},
-      {&L::UI_INVEN_4_4, &L::Sprite_UI_INVEN_4_4_Tap, &L::UI_STATE_4_4, T::Green},
-      {&L::UI_INVEN_5_1, &L::Sprite_UI_INVEN_5_1_Tap, &L::UI_STATE_5_1, T::GrayOrange},
-      {&L::UI_INVENS_5_DUNGEON, &L::Sprite_Tap_5_DUNGEON, &L::UI_STATE_5_DUNGEON, T::GrayOrange},
-      {&L::UI_INVENS_6_OPTION, &L::Sprite_Tap_6_OPTION, &L::UI_STATE_6_OPTION, T::GrayOrange},
-      {&L::UI_INVENS_7_INFOR, &L::Sprite_Tap_7_INFOR, &L::UI_STATE_7_INFOR, T::GrayOrange},
-      {&L::UI_INVENS_8_QUEST, &L::Sprite_Tap_8_QUEST, &L::UI_STATE_8_QUEST, T::GrayOrange},
-      {&L::UI_INVEN_8_1, &L::Sprite_UI_INVEN_8_1_Tap, &L::UI_STATE_8_1, T::Green},
-      {&L::UI_INVEN_9_BOOK, &L::Sprite_UI_INVEN_9_BOOK_Tap, &L::UI_STATE_9_BOOK, T::GrayOrange},
-      {&L::UI_INVEN_9_13_CHARM, &L::Sprite_UI_INVEN_9_13_CHARM_Tap, &L::UI_STATE_9_13_CHARM, T::Orange},
-      {&L::UI_INVEN_10_EVENT, &L::Sprite_UI_INVEN_10_EVENT_Tap, &L::UI_STATE_10_EVENT, T::GrayOrange},
-      {&L::UI_INVEN_10_1, &L::Sprite_UI_INVEN_10_1_Tap, &L::UI_STATE_10_1, T::Orange},
-      {&L::UI_INVEN_11_BAG, &L::Sprite_UI_INVEN_11_BAG_Tap, &L::UI_STATE_11_BAG, T::GrayOrange},
-      {&L::UI_INVEN_13_CLT, &L::Sprite_UI_INVEN_13_CLT_Tap, &L::UI_STATE_13_CLT, T::GrayOrange},
-      {&L::UI_INVEN_13_2_MONCL, &L::Sprite_UI_INVEN_13_2_MONCL_Tap, &L::UI_STATE_13_2_MONCL, T::Green},
-      {&L::UI_INVEN_13_3_EQCL, &L::Sprite_UI_INVEN_13_3_EQCL_Tap, &L::UI_STATE_13_3_EQCL, T::Green},
-      {&L::UI_INVEN_13_4_EQCL, &L::Sprite_UI_INVEN_13_4_EQCL_Tap, &L::UI_STATE_13_4_EQCL, T::Green},
-      {&L::UI_INVEN_13_5_MATCL, &L::Sprite_UI_INVEN_13_5_MATCL_Tap, &L::UI_STATE_13_5_MATCL, T::Green},
-      {&L::UI_INVEN_13_SKINCL, &L::Sprite_UI_INVEN_13_SKINCL_Tap, &L::UI_STATE_13_SKINCL, T::Green},
-      {&L::UI_INVEN_13_6, &L::Sprite_UI_INVEN_13_6_Tap, &L::UI_STATE_13_6, T::Green},
-      {&L::UI_INVEN_13_7, &L::Sprite_UI_INVEN_13_7_Tap, &L::UI_STATE_13_7, T::Green},
-      {&L::UI_INVEN_13_8, &L::Sprite_UI_INVEN_13_8_Tap, &L::UI_STATE_13_8, T::Green},
-      {&L::UI_INVEN_14_PRO, &L::Sprite_UI_INVEN_14_PRO_Tap, &L::UI_STATE_14_PRO, T::GrayOrange},
-      {&L::UI_INVEN_14_1, &L::Sprite_UI_INVEN_14_1_Tap, &L::UI_STATE_14_1, T::Green},
-      {&L::UI_INVEN_14_2, &L::Sprite_UI_INVEN_14_2_Tap, &L::UI_STATE_14_2, T::Green},
-      {&L::UI_INVEN_14_3, &L::Sprite_UI_INVEN_14_3_Tap, &L::UI_STATE_14_3, T::Green},
-  };
-  return groups;
-}
-
-std::int32_t Lobby_Pages::Tab_Group_Count() { return static_cast<std::int32_t>(Tab_Groups().size()); }
-// Every group but the carousel (its own buttons) and the skill panels (the skill screen's).
-std::int32_t Lobby_Pages::Tab_Selector_Count() { return Tab_Group_Count() - 2; }
-
-namespace {
-
-void Look(engine::Sprite& sprite, TabLook look, bool on) {
-  switch (look) {
-    case TabLook::GrayOrange:
-      sprite.SetColor(on ? Rules().Get_Color_Orange() : kTabGray);
-      break;
-    case TabLook::Green:
-      sprite.SetSpriteName(RulesInstance(Database_Etc::instance, "Database_Etc").Get_String_Sprite_Btn_ONOFF_Green(on));
-      break;
-    case TabLook::Orange:
-      sprite.SetSpriteName(Rules().Get_String_Sprite_Btn_ONOFF_Orange(on));
-      break;
-    case TabLook::None:
-      break;
-  }
-}
-
-}  // namespace
-
-void Lobby_Pages::Draw_Tab_Group(const TabGroup& group) {
-  const Objects& panels = this->*group.panels;
-  const Sprites* sprites = group.sprites ? &(this->*group.sprites) : nullptr;
-  const std::int32_t state = this->*group.state;
-  for (std::int32_t i = 0; i < panels.Length(); i++) {
-    if (engine::SceneObject* panel = panels.At(i)) panel->SetActive(false);
-    if (sprites)
-      if (engine::Sprite* tab = sprites->At(i)) Look(*tab, group.look, false);
-  }
-  if (!panels.Has(state)) {
-    lobby_detail::ReportIndex(panels.Name(), state, static_cast<std::size_t>(panels.Length()));
-    return;
-  }
-  if (engine::SceneObject* panel = panels.At(state)) panel->SetActive(true);
-  if (sprites)
-    if (engine::Sprite* tab = sprites->At(state)) Look(*tab, group.look, true);
-}
-
 void Lobby_Pages::SetUI() {
   // Covers and overlays.
   ShowOnly(UI_MASTER, UI_STATE_MASTER);
@@ -170,28 +67,80 @@ void Lobby_Pages::SetUI() {
   ShowOnly(UI_INVENS, UI_STATE);
   ShowOnly(UI_INVENS_STAT_INFOR, UI_STATE_STAT_INFOR);
 
-  for (const TabGroup& group : Tab_Groups()) {
-    Draw_Tab_Group(group);
-    if (group.panels == &Lobby_Pages::UI_INVENS_0_TYPE) {
-      // The carousel's arrows, only where a further row lies.
-      if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
-      if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
-    } else if (group.panels == &Lobby_Pages::UI_INVEN_9_BOOK) {
-      // The two sub-rows of the book tabs: slot types 3 to 8, and 9 to 12.
-      const bool first = UI_STATE_9_BOOK >= 3 && UI_STATE_9_BOOK <= 8;
-      const bool second = UI_STATE_9_BOOK >= 9 && UI_STATE_9_BOOK <= 12;
-      if (auto* row = UI_INVEN_9_BOOK_3_eqs_Tap.Get()) row->SetActive(first);
-      if (auto* row = UI_INVEN_9_BOOK_11_eqs_Tap.Get()) row->SetActive(second);
-      if (auto* s = Sprite_UI_INVEN_9_BOOK_3_Tap.Get()) s->SetColor(first ? rules.Get_Color_Orange() : kTabGray);
-      if (auto* s = Sprite_UI_INVEN_9_BOOK_11_Tap.Get()) s->SetColor(second ? rules.Get_Color_Orange() : kTabGray);
-    }
-  }
+  Draw_Page_Tabs();
   ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
 
   SetUI_Skin();
   SetUI_Weapon();
   SetUI_Shield();
   SetUI_Potion();
+}
+
+// Every page's tab groups, in page order.
+void Lobby_Pages::Draw_Page_Tabs() {
+  const DataBaseScript& rules = Rules();
+  // Equipment: the carousel of slot-type rows, its arrows only where a further row lies.
+  DrawTabGroup(UI_INVENS_0_TYPE, &Sprite_Tap_Icon_0_Type, UI_STATE_0_TYPE, TabLook::GrayOrange);
+  if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
+  if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
+  // Hero.
+  DrawTabGroup(UI_INVENS_1_HERO, &Sprite_Tap_1_Hero, UI_STATE_1_HERO, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_1_1_HERO_TAP, &Sprite_Tap_1_1_Hero_Tap, UI_STATE_1_1_HERO_TAP, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_1_2_MERGE, &Sprite_Tap_1_2_Merge, UI_STATE_1_2_MERGE, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_1_3, &Sprite_Tap_1_3, UI_STATE_1_3, TabLook::Green);
+  DrawTabGroup(UI_INVENS_1_4, &Sprite_Tap_1_4, UI_STATE_1_4, TabLook::Green);
+  // Skills: the skill screen's panels, then the tabs.
+  DrawTabGroup(UI_INVEN_2_SKILL, nullptr, UI_STATE_2_SKILL_TAP, TabLook::None);
+  DrawTabGroup(UI_INVENS_2_SKILL, &Sprite_Tap_2_Skill, UI_STATE_2_SKILL, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_2_1, &Sprite_UI_INVEN_2_1_Tap, UI_STATE_2_1, TabLook::Green);
+  DrawTabGroup(UI_INVEN_2_2, &Sprite_UI_INVEN_2_2_Tap, UI_STATE_2_2, TabLook::Green);
+  // Workshop.
+  DrawTabGroup(UI_INVEN_3_POTION, &Sprite_UI_INVEN_3_Tap, UI_STATE_3_POTION, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_3_1_CRAFT, &Sprite_UI_INVEN_3_1_CRAFT_Tap, UI_STATE_3_1_CRAFT, TabLook::Green);
+  DrawTabGroup(UI_INVEN_3_2_CRAFT, &Sprite_UI_INVEN_3_2_CRAFT_Tap, UI_STATE_3_2_CRAFT, TabLook::Green);
+  DrawTabGroup(UI_INVEN_3_3, &Sprite_UI_INVEN_3_3_Tap, UI_STATE_3_3, TabLook::Green);
+  // Shop.
+  DrawTabGroup(UI_INVEN_4_SHOP, &Sprite_UI_INVEN_4_SHOP_Tap, UI_STATE_4_SHOP, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_4_1, &Sprite_UI_INVEN_4_1_Tap, UI_STATE_4_1, TabLook::Green);
+  DrawTabGroup(UI_INVEN_4_2, &Sprite_UI_INVEN_4_2_Tap, UI_STATE_4_2, TabLook::Green);
+  DrawTabGroup(UI_INVEN_4_3, &Sprite_UI_INVEN_4_3_Tap, UI_STATE_4_3, TabLook::Green);
+  DrawTabGroup(UI_INVEN_4_4, &Sprite_UI_INVEN_4_4_Tap, UI_STATE_4_4, TabLook::Green);
+  // Mine, options, information.
+  DrawTabGroup(UI_INVEN_5_1, &Sprite_UI_INVEN_5_1_Tap, UI_STATE_5_1, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_5_DUNGEON, &Sprite_Tap_5_DUNGEON, UI_STATE_5_DUNGEON, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_6_OPTION, &Sprite_Tap_6_OPTION, UI_STATE_6_OPTION, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_7_INFOR, &Sprite_Tap_7_INFOR, UI_STATE_7_INFOR, TabLook::GrayOrange);
+  // Quests.
+  DrawTabGroup(UI_INVENS_8_QUEST, &Sprite_Tap_8_QUEST, UI_STATE_8_QUEST, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_8_1, &Sprite_UI_INVEN_8_1_Tap, UI_STATE_8_1, TabLook::Green);
+  // Books, with the two sub-rows of the book tabs: slot types 3 to 8, and 9 to 12.
+  DrawTabGroup(UI_INVEN_9_BOOK, &Sprite_UI_INVEN_9_BOOK_Tap, UI_STATE_9_BOOK, TabLook::GrayOrange);
+  const bool first = UI_STATE_9_BOOK >= 3 && UI_STATE_9_BOOK <= 8;
+  const bool second = UI_STATE_9_BOOK >= 9 && UI_STATE_9_BOOK <= 12;
+  if (auto* row = UI_INVEN_9_BOOK_3_eqs_Tap.Get()) row->SetActive(first);
+  if (auto* row = UI_INVEN_9_BOOK_11_eqs_Tap.Get()) row->SetActive(second);
+  if (auto* s = Sprite_UI_INVEN_9_BOOK_3_Tap.Get()) s->SetColor(first ? rules.Get_Color_Orange() : kTabGray);
+  if (auto* s = Sprite_UI_INVEN_9_BOOK_11_Tap.Get()) s->SetColor(second ? rules.Get_Color_Orange() : kTabGray);
+  DrawTabGroup(UI_INVEN_9_13_CHARM, &Sprite_UI_INVEN_9_13_CHARM_Tap, UI_STATE_9_13_CHARM, TabLook::Orange);
+  // Events, bag.
+  DrawTabGroup(UI_INVEN_10_EVENT, &Sprite_UI_INVEN_10_EVENT_Tap, UI_STATE_10_EVENT, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_10_1, &Sprite_UI_INVEN_10_1_Tap, UI_STATE_10_1, TabLook::Orange);
+  DrawTabGroup(UI_INVEN_11_BAG, &Sprite_UI_INVEN_11_BAG_Tap, UI_STATE_11_BAG, TabLook::GrayOrange);
+  // Collections.
+  DrawTabGroup(UI_INVEN_13_CLT, &Sprite_UI_INVEN_13_CLT_Tap, UI_STATE_13_CLT, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_13_2_MONCL, &Sprite_UI_INVEN_13_2_MONCL_Tap, UI_STATE_13_2_MONCL, TabLook::Green);
+  DrawTabGroup(UI_INVEN_13_3_EQCL, &Sprite_UI_INVEN_13_3_EQCL_Tap, UI_STATE_13_3_EQCL, TabLook::Green);
+  DrawTabGroup(UI_INVEN_13_4_EQCL, &Sprite_UI_INVEN_13_4_EQCL_Tap, UI_STATE_13_4_EQCL, TabLook::Green);
+  DrawTabGroup(UI_INVEN_13_5_MATCL, &Sprite_UI_INVEN_13_5_MATCL_Tap, UI_STATE_13_5_MATCL, TabLook::Green);
+  DrawTabGroup(UI_INVEN_13_SKINCL, &Sprite_UI_INVEN_13_SKINCL_Tap, UI_STATE_13_SKINCL, TabLook::Green);
+  DrawTabGroup(UI_INVEN_13_6, &Sprite_UI_INVEN_13_6_Tap, UI_STATE_13_6, TabLook::Green);
+  DrawTabGroup(UI_INVEN_13_7, &Sprite_UI_INVEN_13_7_Tap, UI_STATE_13_7, TabLook::Green);
+  DrawTabGroup(UI_INVEN_13_8, &Sprite_UI_INVEN_13_8_Tap, UI_STATE_13_8, TabLook::Green);
+  // Mastery.
+  DrawTabGroup(UI_INVEN_14_PRO, &Sprite_UI_INVEN_14_PRO_Tap, UI_STATE_14_PRO, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_14_1, &Sprite_UI_INVEN_14_1_Tap, UI_STATE_14_1, TabLook::Green);
+  DrawTabGroup(UI_INVEN_14_2, &Sprite_UI_INVEN_14_2_Tap, UI_STATE_14_2, TabLook::Green);
+  DrawTabGroup(UI_INVEN_14_3, &Sprite_UI_INVEN_14_3_Tap, UI_STATE_14_3, TabLook::Green);
 }
 
 void Lobby_Pages::SetUI_Stream() {
@@ -355,15 +304,8 @@ void Lobby_Pages::Open_Potion_Craft() {
 
 // ---- Tab selectors ----
 
-void Lobby_Pages::Select_Tap(std::int32_t Lobby_Pages::*state, std::int32_t numb_) {
-  if (Locked()) return;
-  this->*state = numb_;
-  SetUI();
-  EffectManager_Click::Click();
-}
-
 #define LOBBY_SELECTOR(name, field) \
-  void Lobby_Pages::name(std::int32_t numb_) { Select_Tap(&Lobby_Pages::field, numb_); }
+  void Lobby_Pages::name(std::int32_t numb_) { SelectTab(field, numb_); }
 
 LOBBY_SELECTOR(select_skin_tap, UI_STATE_1_1_HERO_TAP)
 LOBBY_SELECTOR(select_tap_1_3, UI_STATE_1_3)
@@ -409,7 +351,7 @@ LOBBY_SELECTOR(select_tap_14_3, UI_STATE_14_3)
 // The hero page's tabs; opening the skins (tab 1) clears the new-skin flags behind its badge.
 void Lobby_Pages::select_tap_1(std::int32_t numb_) {
   if (Locked()) return;
-  Select_Tap(&Lobby_Pages::UI_STATE_1_HERO, numb_);
+  SelectTab(UI_STATE_1_HERO, numb_);
   if (numb_ != 1) return;
   auto& flags = RulesRecord::Get().Red_On_Skins;
   bool cleared = false;

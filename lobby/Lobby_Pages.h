@@ -338,10 +338,6 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   virtual void full_charge_potion() = 0;
   virtual void SetUI_Skill() = 0;
 
-  // The number of tab groups SetUI draws, and the ones with a selector.
-  static std::int32_t Tab_Group_Count();
-  static std::int32_t Tab_Selector_Count();
-
  protected:
   ~Lobby_Pages() = default;
 
@@ -351,10 +347,7 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   std::int32_t UI_STATE_1_4 = 0;
   std::int32_t UI_STATE_13_5_MATCL = 5;
 
-  struct TabGroup;
-  static const std::vector<TabGroup>& Tab_Groups();
-  void Draw_Tab_Group(const TabGroup& group);
-  void Select_Tap(std::int32_t Lobby_Pages::*state, std::int32_t numb_);
+  void Draw_Page_Tabs();
   bool Locked_Road(std::int32_t lock_);
   bool Shortcut(std::int32_t page);
   void RedrawBadges(bool flagCleared);

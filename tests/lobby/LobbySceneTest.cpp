@@ -53,7 +53,6 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
       {"UI_INVEN_2_SKILL (skill tabs 0-4)", m.UI_INVEN_2_SKILL.Length(), 5},
   };
   for (const Need& n : needs) EXPECT_GE(n.length, n.least) << n.what;
-  EXPECT_EQ(Lobby_Main::Tab_Group_Count(), 43);
   for (const std::string& line : LogLines()) EXPECT_EQ(line.find("out of range"), std::string::npos) << line;
 }
 
