@@ -13,10 +13,18 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "progression/Lobby_Books.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
 Lobby_Main* Lobby_Main::instance = nullptr;
+
+LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
+  LobbyParts parts;
+  parts.books = &object.AddComponent<Lobby_Books>();
+  parts.main = &object.AddComponent<Lobby_Main>();
+  return parts;
+}
 
 void Lobby_Main::OnCreate() {
   // The companions' idle fight shows while nothing lies over the lobby view.
@@ -119,7 +127,6 @@ const engine::MethodTable* Lobby_Main::Methods() const {
     t.AddPart<Lobby_Main>(Lobby_Potions::Rows());
     t.AddPart<Lobby_Main>(Lobby_Skills::Rows());
     t.AddPart<Lobby_Main>(Lobby_Hero::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Books::Rows());
     t.AddPart<Lobby_Main>(Lobby_Wallet::Rows());
     return t;
   }();

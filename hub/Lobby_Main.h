@@ -26,9 +26,17 @@
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
-#include "progression/Lobby_Books.h"
 #include "progression/Lobby_Hero.h"
 #include "progression/Lobby_Skills.h"
+
+class Lobby_Books;
+class Lobby_Main;
+
+// The components the lobby object is made of, as Compose adds them; the scene fills their fields.
+struct LobbyParts {
+  Lobby_Books* books = nullptr;
+  Lobby_Main* main = nullptr;
+};
 
 class Lobby_Main : public engine::Component,
                    public virtual Lobby_Wallet,
@@ -41,10 +49,12 @@ class Lobby_Main : public engine::Component,
                    public virtual Lobby_Craft,
                    public virtual Lobby_Potions,
                    public virtual Lobby_Skills,
-                   public virtual Lobby_Hero,
-                   public virtual Lobby_Books {
+                   public virtual Lobby_Hero {
  public:
   static Lobby_Main* instance;
+
+  // Adds the lobby's parts to its object, then the controller that drives them.
+  static LobbyParts Compose(engine::SceneObject& object);
 
   void OnCreate() override;
   void OnFirstFrame() override;

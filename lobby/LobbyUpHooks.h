@@ -14,6 +14,9 @@ class SceneObject;
 }  // namespace engine
 
 struct LobbyUpHooks {
+  // The tab groups of the pages whose screens live above the lobby, each drawn by the part that
+  // keeps them when the lobby redraws its pages (SetUI, in page order).
+  static inline HookSlot<void()> DrawBookTabs;
   // Shop_Draw::SetUI_Draw_UI(): draw prices and the boxes held against them.
   static inline HookSlot<void()> SetUI_Draw_UI;
   // Shop_Script::Check_Time_Btn(), Check_GoalPack_UI(), Setui_Reset_Stat().

@@ -45,8 +45,6 @@ void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
   if (engine::SceneObject* shown = list.At(state)) shown->SetActive(true);
 }
 
-constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
-
 }  // namespace
 
 void Lobby_Pages::SetUI() {
@@ -78,7 +76,6 @@ void Lobby_Pages::SetUI() {
 
 // Every page's tab groups, in page order.
 void Lobby_Pages::Draw_Page_Tabs() {
-  const DataBaseScript& rules = Rules();
   // Equipment: the carousel of slot-type rows, its arrows only where a further row lies.
   DrawTabGroup(UI_INVENS_0_TYPE, &Sprite_Tap_Icon_0_Type, UI_STATE_0_TYPE, TabLook::GrayOrange);
   if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
@@ -113,15 +110,7 @@ void Lobby_Pages::Draw_Page_Tabs() {
   // Quests.
   DrawTabGroup(UI_INVENS_8_QUEST, &Sprite_Tap_8_QUEST, UI_STATE_8_QUEST, TabLook::GrayOrange);
   DrawTabGroup(UI_INVEN_8_1, &Sprite_UI_INVEN_8_1_Tap, UI_STATE_8_1, TabLook::Green);
-  // Books, with the two sub-rows of the book tabs: slot types 3 to 8, and 9 to 12.
-  DrawTabGroup(UI_INVEN_9_BOOK, &Sprite_UI_INVEN_9_BOOK_Tap, UI_STATE_9_BOOK, TabLook::GrayOrange);
-  const bool first = UI_STATE_9_BOOK >= 3 && UI_STATE_9_BOOK <= 8;
-  const bool second = UI_STATE_9_BOOK >= 9 && UI_STATE_9_BOOK <= 12;
-  if (auto* row = UI_INVEN_9_BOOK_3_eqs_Tap.Get()) row->SetActive(first);
-  if (auto* row = UI_INVEN_9_BOOK_11_eqs_Tap.Get()) row->SetActive(second);
-  if (auto* s = Sprite_UI_INVEN_9_BOOK_3_Tap.Get()) s->SetColor(first ? rules.Get_Color_Orange() : kTabGray);
-  if (auto* s = Sprite_UI_INVEN_9_BOOK_11_Tap.Get()) s->SetColor(second ? rules.Get_Color_Orange() : kTabGray);
-  DrawTabGroup(UI_INVEN_9_13_CHARM, &Sprite_UI_INVEN_9_13_CHARM_Tap, UI_STATE_9_13_CHARM, TabLook::Orange);
+  LobbyUpHooks::DrawBookTabs();
   // Events, bag.
   DrawTabGroup(UI_INVEN_10_EVENT, &Sprite_UI_INVEN_10_EVENT_Tap, UI_STATE_10_EVENT, TabLook::GrayOrange);
   DrawTabGroup(UI_INVEN_10_1, &Sprite_UI_INVEN_10_1_Tap, UI_STATE_10_1, TabLook::Orange);
@@ -327,8 +316,6 @@ LOBBY_SELECTOR(select_tap_6, UI_STATE_6_OPTION)
 LOBBY_SELECTOR(select_tap_7, UI_STATE_7_INFOR)
 LOBBY_SELECTOR(select_tap_8, UI_STATE_8_QUEST)
 LOBBY_SELECTOR(select_tap_8_1, UI_STATE_8_1)
-LOBBY_SELECTOR(select_tap_9, UI_STATE_9_BOOK)
-LOBBY_SELECTOR(select_tap_9_13, UI_STATE_9_13_CHARM)
 LOBBY_SELECTOR(select_tap_10, UI_STATE_10_EVENT)
 LOBBY_SELECTOR(select_tap_10_1, UI_STATE_10_1)
 LOBBY_SELECTOR(select_tap_11, UI_STATE_11_BAG)
@@ -595,8 +582,6 @@ const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
       {"select_tap_7", &Lobby_Pages::select_tap_7},
       {"select_tap_8", &Lobby_Pages::select_tap_8},
       {"select_tap_8_1", &Lobby_Pages::select_tap_8_1},
-      {"select_tap_9", &Lobby_Pages::select_tap_9},
-      {"select_tap_9_13", &Lobby_Pages::select_tap_9_13},
       {"select_tap_10", &Lobby_Pages::select_tap_10},
       {"select_tap_10_1", &Lobby_Pages::select_tap_10_1},
       {"select_tap_11", &Lobby_Pages::select_tap_11},

@@ -164,16 +164,6 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   Objects UI_INVEN_8_1{"UI_INVEN_8_1"};
   Sprites Sprite_UI_INVEN_8_1_Tap{"Sprite_UI_INVEN_8_1_Tap"};
   std::int32_t UI_STATE_8_1 = 0;
-  Objects UI_INVEN_9_BOOK{"UI_INVEN_9_BOOK"};
-  Sprites Sprite_UI_INVEN_9_BOOK_Tap{"Sprite_UI_INVEN_9_BOOK_Tap"};
-  engine::Handle<engine::SceneObject> UI_INVEN_9_BOOK_3_eqs_Tap;
-  engine::Handle<engine::Sprite> Sprite_UI_INVEN_9_BOOK_3_Tap;
-  engine::Handle<engine::SceneObject> UI_INVEN_9_BOOK_11_eqs_Tap;
-  engine::Handle<engine::Sprite> Sprite_UI_INVEN_9_BOOK_11_Tap;
-  std::int32_t UI_STATE_9_BOOK = 0;
-  Objects UI_INVEN_9_13_CHARM{"UI_INVEN_9_13_CHARM"};
-  Sprites Sprite_UI_INVEN_9_13_CHARM_Tap{"Sprite_UI_INVEN_9_13_CHARM_Tap"};
-  std::int32_t UI_STATE_9_13_CHARM = 0;
   Objects UI_INVEN_10_EVENT{"UI_INVEN_10_EVENT"};
   Sprites Sprite_UI_INVEN_10_EVENT_Tap{"Sprite_UI_INVEN_10_EVENT_Tap"};
   std::int32_t UI_STATE_10_EVENT = 0;
@@ -268,8 +258,6 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   void select_tap_7(std::int32_t numb_);
   void select_tap_8(std::int32_t numb_);
   void select_tap_8_1(std::int32_t numb_);
-  void select_tap_9(std::int32_t numb_);
-  void select_tap_9_13(std::int32_t numb_);
   void select_tap_10(std::int32_t numb_);
   void select_tap_10_1(std::int32_t numb_);
   void select_tap_11(std::int32_t numb_);

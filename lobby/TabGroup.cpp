@@ -17,7 +17,9 @@ namespace {
 
 constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
 
-void Look(engine::Sprite& sprite, TabLook look, bool on) {
+}  // namespace
+
+void LightTab(engine::Sprite& sprite, TabLook look, bool on) {
   switch (look) {
     case TabLook::GrayOrange:
       sprite.SetColor(on ? rules_access::Rules().Get_Color_Orange() : kTabGray);
@@ -33,14 +35,12 @@ void Look(engine::Sprite& sprite, TabLook look, bool on) {
   }
 }
 
-}  // namespace
-
 void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<engine::Sprite>* tabs,
                   std::int32_t state, TabLook look) {
   for (std::int32_t i = 0; i < panels.Length(); i++) {
     if (engine::SceneObject* panel = panels.At(i)) panel->SetActive(false);
     if (tabs)
-      if (engine::Sprite* tab = tabs->At(i)) Look(*tab, look, false);
+      if (engine::Sprite* tab = tabs->At(i)) LightTab(*tab, look, false);
   }
   if (!panels.Has(state)) {
     lobby_detail::ReportIndex(panels.Name(), state, static_cast<std::size_t>(panels.Length()));
@@ -48,7 +48,7 @@ void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<
   }
   if (engine::SceneObject* panel = panels.At(state)) panel->SetActive(true);
   if (tabs)
-    if (engine::Sprite* tab = tabs->At(state)) Look(*tab, look, true);
+    if (engine::Sprite* tab = tabs->At(state)) LightTab(*tab, look, true);
 }
 
 void SelectTab(std::int32_t& state, std::int32_t numb_) {

@@ -16,6 +16,9 @@ class Sprite;
 // How a group's open and closed tab faces look.
 enum class TabLook { GrayOrange, Green, Orange, None };
 
+// One tab's face, open or closed, in a look.
+void LightTab(engine::Sprite& tab, TabLook look, bool on);
+
 // Every panel hidden and every tab dark, then the open one shown and lit; a state outside the
 // panels is logged and nothing is shown. Without tab faces (null) only the panels change.
 void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<engine::Sprite>* tabs,

@@ -43,6 +43,7 @@
 #include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Infor_Panels.h"
 #include "hub/Lobby_Main.h"
+#include "progression/Lobby_Books.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Popups.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -320,7 +321,9 @@ void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
   }
 }
 
-void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
+void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& parts) {
+  Lobby_Main& m = *parts.main;
+  Lobby_Books& books = *parts.books;
   static const char* kPages[] = {"Equipment", "Hero",    "Skills",      "Workshop",    "Shop",
                                  "Mine",      "Options", "Information", "Quests",      "Books",
                                  "Events",    "Bag",     "Potions",     "Collections", "Mastery"};
@@ -417,32 +420,32 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
                                    "Shoes", "Necklaces", "Earrings", "Rings",   "Guards", "Charms", "Pets"};
     auto& group = b.Holder(*page[9], "BookTabs");
     auto& row = b.Holder(group, "Tabs");
-    m.Sprite_UI_INVEN_9_BOOK_Tap.Clear();
+    books.Sprite_UI_INVEN_9_BOOK_Tap.Clear();
     for (int k : {0, 1, 2})
-      b.Tab(row, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+      b.Tab(row, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &books.Sprite_UI_INVEN_9_BOOK_Tap);
     auto& armour = b.Tab(row, "Armour", "Armour", "select_tap_9", 3, nullptr);
-    m.Sprite_UI_INVEN_9_BOOK_3_Tap = armour.GetComponent<engine::Sprite>();
+    books.Sprite_UI_INVEN_9_BOOK_3_Tap = armour.GetComponent<engine::Sprite>();
     auto& jewels = b.Tab(row, "Jewellery", "Jewellery", "select_tap_9", 9, nullptr);
-    m.Sprite_UI_INVEN_9_BOOK_11_Tap = jewels.GetComponent<engine::Sprite>();
+    books.Sprite_UI_INVEN_9_BOOK_11_Tap = jewels.GetComponent<engine::Sprite>();
     auto& first = b.Holder(group, "ArmourTabs");
     for (int k = 3; k <= 8; k++)
-      b.Tab(first, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+      b.Tab(first, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &books.Sprite_UI_INVEN_9_BOOK_Tap);
     auto& second = b.Holder(group, "JewelleryTabs");
     for (int k = 9; k <= 12; k++)
-      b.Tab(second, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
-    b.Tab(row, "Tab13", kBooks[13], "select_tap_9", 13, &m.Sprite_UI_INVEN_9_BOOK_Tap);
-    b.Tab(row, "Tab14", kBooks[14], "select_tap_9", 14, &m.Sprite_UI_INVEN_9_BOOK_Tap);
-    m.UI_INVEN_9_BOOK_3_eqs_Tap = &first;
-    m.UI_INVEN_9_BOOK_11_eqs_Tap = &second;
+      b.Tab(second, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &books.Sprite_UI_INVEN_9_BOOK_Tap);
+    b.Tab(row, "Tab13", kBooks[13], "select_tap_9", 13, &books.Sprite_UI_INVEN_9_BOOK_Tap);
+    b.Tab(row, "Tab14", kBooks[14], "select_tap_9", 14, &books.Sprite_UI_INVEN_9_BOOK_Tap);
+    books.UI_INVEN_9_BOOK_3_eqs_Tap = &first;
+    books.UI_INVEN_9_BOOK_11_eqs_Tap = &second;
     auto& panels = b.Holder(group, "Panels");
-    m.UI_INVEN_9_BOOK.Clear();
+    books.UI_INVEN_9_BOOK.Clear();
     for (int k = 0; k < 15; k++) {
       auto& panel = b.Holder(panels, ("Panel" + std::to_string(k)).c_str());
       scenes::Text(panel, "Title", std::string("Books: ") + kBooks[k]);
-      m.UI_INVEN_9_BOOK.Add(&panel);
+      books.UI_INVEN_9_BOOK.Add(&panel);
     }
-    b.Group(*m.UI_INVEN_9_BOOK.At(13), "CharmTabs", "Charms", {"Normal", "Hard", "Hell"}, m.UI_INVEN_9_13_CHARM,
-            &m.Sprite_UI_INVEN_9_13_CHARM_Tap, "select_tap_9_13");
+    b.Group(*books.UI_INVEN_9_BOOK.At(13), "CharmTabs", "Charms", {"Normal", "Hard", "Hell"}, books.UI_INVEN_9_13_CHARM,
+            &books.Sprite_UI_INVEN_9_13_CHARM_Tap, "select_tap_9_13");
   }
 
   auto events = b.Group(*page[10], "EventTabs", "Events", {"Check-in", "Passes"}, m.UI_INVEN_10_EVENT,
@@ -490,7 +493,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   BuildCollectionPanels(m, b.target_);
   // The potions are strengthened in the workshop's potion tab, which the potion page's
   // "Potion crafting" opens.
-  BuildProgressionPanels(m, m, b.target_, *shop3[3]);
+  BuildProgressionPanels(m, books, b.target_, *shop3[3]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
@@ -1064,7 +1067,8 @@ void BuildLobby() {
   // The controller first: its creation runs once the whole scene stands, its first frame before
   // the screens' own.
   auto& controller = engine::SceneObject::Create("Lobby", &canvas);
-  Lobby_Main& m = controller.AddComponent<Lobby_Main>();
+  const LobbyParts parts = Lobby_Main::Compose(controller);
+  Lobby_Main& m = *parts.main;
   LobbyBuilder b(controller, m);
 
   BuildHeader(canvas, b, m);
@@ -1086,7 +1090,7 @@ void BuildLobby() {
   BuildGuidedQuest(view);
   auto& open = b.Holder(all, "Page");
   b.Button(open, "Close", "Close", "CloseUI");
-  BuildPages(b.Holder(open, "Pages"), b, m);
+  BuildPages(b.Holder(open, "Pages"), b, parts);
   BuildEventBoards(view);
   auto& review = b.Holder(all, "Review");
   scenes::Text(review, "Text", "Enjoying the game? A review helps us a lot.");

@@ -11,6 +11,7 @@
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "progression/Lobby_Books.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/lobby/LobbyFixture.h"
@@ -188,6 +189,7 @@ TEST_F(LobbyTest, SlotTypeChoiceClearsOnlyFlagsThatExist) {
 
 TEST_F(LobbyTest, BookSubRowsFollowTheBookTab) {
   auto& lobby = EnterAs<Lobby_Pages>();
+  Lobby_Books& books = *Lobby_Books::instance;
   lobby.SelectBot(9);
   struct Case {
     int tab;
@@ -195,9 +197,9 @@ TEST_F(LobbyTest, BookSubRowsFollowTheBookTab) {
   };
   for (Case c : {Case{2, false, false}, Case{3, true, false}, Case{8, true, false}, Case{9, false, true},
                  Case{12, false, true}, Case{13, false, false}}) {
-    lobby.select_tap_9(c.tab);
-    EXPECT_EQ(lobby.UI_INVEN_9_BOOK_3_eqs_Tap->ActiveSelf(), c.first) << c.tab;
-    EXPECT_EQ(lobby.UI_INVEN_9_BOOK_11_eqs_Tap->ActiveSelf(), c.second) << c.tab;
+    books.select_tap_9(c.tab);
+    EXPECT_EQ(books.UI_INVEN_9_BOOK_3_eqs_Tap->ActiveSelf(), c.first) << c.tab;
+    EXPECT_EQ(books.UI_INVEN_9_BOOK_11_eqs_Tap->ActiveSelf(), c.second) << c.tab;
   }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "hub/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
+#include "progression/Lobby_Books.h"
 #include "shop/Check_7.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
@@ -48,7 +49,7 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
       {"UI_INVEN_4_1 (gold shop 4)", m.UI_INVEN_4_1.Length(), 5},
       {"UI_INVEN_4_2 (TB shop 5)", m.UI_INVEN_4_2.Length(), 6},
       {"UI_INVENS_8_QUEST (1 at entry)", m.UI_INVENS_8_QUEST.Length(), 2},
-      {"UI_INVEN_9_BOOK (books 0-13)", m.UI_INVEN_9_BOOK.Length(), 14},
+      {"UI_INVEN_9_BOOK (books 0-13)", Lobby_Books::instance->UI_INVEN_9_BOOK.Length(), 14},
       {"UI_INVEN_13_5_MATCL (5 at entry)", m.UI_INVEN_13_5_MATCL.Length(), 6},
       {"UI_INVEN_2_SKILL (skill tabs 0-4)", m.UI_INVEN_2_SKILL.Length(), 5},
   };
@@ -89,12 +90,18 @@ TEST_F(LobbyTest, EveryButtonOfTheLobbyCallsAnOperationOfTheController) {
   Enter();
   engine::SceneObject* lobby = Find("Canvas/Lobby");
   ASSERT_NE(lobby, nullptr);
-  const engine::MethodTable* table = Lobby_Main::instance->Methods();
+  // The operations of the lobby object: its controller's parts, each a component of it.
+  auto answered = [lobby](const std::string& method) {
+    for (size_t i = 0; i < lobby->ComponentCount(); i++)
+      if (const engine::MethodTable* table = lobby->ComponentAt(i).Methods())
+        if (table->Find(method)) return true;
+    return false;
+  };
   int bound = 0;
   for (engine::Button* button : Find("Canvas")->GetComponentsInChildren<engine::Button>(true)) {
     if (button->Target() != lobby) continue;
     bound++;
-    EXPECT_NE(table->Find(button->Method()), nullptr) << button->Object().Path() << " -> " << button->Method();
+    EXPECT_TRUE(answered(button->Method())) << button->Object().Path() << " -> " << button->Method();
     EXPECT_NE(button->Method().rfind("totest", 0), 0u) << "developer button bound: " << button->Object().Path();
   }
   EXPECT_GT(bound, 150);
