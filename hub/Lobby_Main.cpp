@@ -13,7 +13,10 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "lobby/LobbyUpHooks.h"
 #include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skills.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
@@ -21,6 +24,8 @@ Lobby_Main* Lobby_Main::instance = nullptr;
 
 LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
   LobbyParts parts;
+  parts.skills = &object.AddComponent<Lobby_Skills>();
+  parts.hero = &object.AddComponent<Lobby_Hero>();
   parts.books = &object.AddComponent<Lobby_Books>();
   parts.main = &object.AddComponent<Lobby_Main>();
   return parts;
@@ -29,6 +34,8 @@ LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
 void Lobby_Main::OnCreate() {
   // The companions' idle fight shows while nothing lies over the lobby view.
   overlayLease_ = BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [this] { return UI_STATE_ALL; });
+  weaponGridsLease_ =
+      LobbyUpHooks::SetUI_OnOff_Inven_Weapon_Shield.Hold(this, [this] { SetUI_OnOff_Inven_Weapon_Shield(); });
   // The potions that a watched video pays.
   potionVideoLease_ =
       AdRewards::toend_buy_all_potion_lobby.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
@@ -53,8 +60,10 @@ void Lobby_Main::OnCreate() {
   Selected_Weapon_Index = record.Inven_Weapon_Index[0];
   Selected_Shield = 0;
   Selected_Shield_Index = record.Inven_Shield_Index[0];
-  Selected_Skill = 1;
-  UI_STATE_1_2_MERGE = 2;
+  Lobby_Skills* skills = Lobby_Skills::instance;
+  Lobby_Hero* hero = Lobby_Hero::instance;
+  if (skills) skills->Selected_Skill = 1;
+  if (hero) hero->UI_STATE_1_2_MERGE = 2;
   Selected_Pet = record.Equiped_15_Pet;
   Send_Hero_Look();
 
@@ -65,7 +74,7 @@ void Lobby_Main::OnCreate() {
 
   SetUI_Weapon();
   SetUI_Shield();
-  SetUI_Skill();
+  if (skills) skills->SetUI_Skill();
   Start_Data_Equipment();
   SetUI();
   SetUI_Infor_Char();
@@ -125,8 +134,6 @@ const engine::MethodTable* Lobby_Main::Methods() const {
     t.AddPart<Lobby_Main>(Lobby_Skins::Rows());
     t.AddPart<Lobby_Main>(Lobby_Craft::Rows());
     t.AddPart<Lobby_Main>(Lobby_Potions::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Skills::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Hero::Rows());
     t.AddPart<Lobby_Main>(Lobby_Wallet::Rows());
     return t;
   }();

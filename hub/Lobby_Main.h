@@ -26,14 +26,16 @@
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
-#include "progression/Lobby_Hero.h"
-#include "progression/Lobby_Skills.h"
 
 class Lobby_Books;
+class Lobby_Hero;
 class Lobby_Main;
+class Lobby_Skills;
 
 // The components the lobby object is made of, as Compose adds them; the scene fills their fields.
 struct LobbyParts {
+  Lobby_Skills* skills = nullptr;
+  Lobby_Hero* hero = nullptr;
   Lobby_Books* books = nullptr;
   Lobby_Main* main = nullptr;
 };
@@ -47,9 +49,7 @@ class Lobby_Main : public engine::Component,
                    public virtual Lobby_Weapons,
                    public virtual Lobby_Skins,
                    public virtual Lobby_Craft,
-                   public virtual Lobby_Potions,
-                   public virtual Lobby_Skills,
-                   public virtual Lobby_Hero {
+                   public virtual Lobby_Potions {
  public:
   static Lobby_Main* instance;
 
@@ -73,5 +73,6 @@ class Lobby_Main : public engine::Component,
   HookSlot<void(double)>::Lease goldLease_;
   HookSlot<void(std::int32_t, std::int32_t)>::Lease potionVideoLease_;
   HookSlot<std::int32_t()>::Lease overlayLease_;
+  HookLease weaponGridsLease_;
   engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};
 };

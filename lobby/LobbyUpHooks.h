@@ -16,7 +16,16 @@ class SceneObject;
 struct LobbyUpHooks {
   // The tab groups of the pages whose screens live above the lobby, each drawn by the part that
   // keeps them when the lobby redraws its pages (SetUI, in page order).
+  static inline HookSlot<void()> DrawHeroTabs;
+  static inline HookSlot<void()> DrawSkillTabs;
   static inline HookSlot<void()> DrawBookTabs;
+  // The tabs a road of the lobby opens on a page above it (its caller redraws); kKeepTab leaves a
+  // group as it is. The hero page: its tab, and the abilities tab's own.
+  static constexpr std::int32_t kKeepTab = -1;
+  static inline HookSlot<void(std::int32_t tab, std::int32_t abilityTab)> SetHeroTabs;
+  // Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield(): the weapon and shield grids redrawn (the
+  // skill page's redraw asks for it too).
+  static inline HookSlot<void()> SetUI_OnOff_Inven_Weapon_Shield;
   // Shop_Draw::SetUI_Draw_UI(): draw prices and the boxes held against them.
   static inline HookSlot<void()> SetUI_Draw_UI;
   // Shop_Script::Check_Time_Btn(), Check_GoalPack_UI(), Setui_Reset_Stat().
@@ -38,8 +47,6 @@ struct LobbyUpHooks {
   static inline HookSlot<void()> Check_Fast_Quest_Clear;
   // Lobby_Book_Manager::SetUI_Book().
   static inline HookSlot<void()> SetUI_Book;
-  // Lobby_Skin_Merge::toreset_skin_mix().
-  static inline HookSlot<void()> toreset_skin_mix;
   // INVEN_UI_EQ_1_WP::reset_open() and INVEN_UI_EQ_2_SD::reset_open() of the page holder's
   // INVEN_EQ_1 and INVEN_EQ_2: the weapon and shield grids back to their closed state.
   static inline HookSlot<void()> reset_open_wp;

@@ -18,6 +18,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "lobby/Game_Option.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -194,7 +195,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 15:
       page(Lobby_Page::Hero);
-      UI_STATE_1_HERO = 3;
+      LobbyUpHooks::SetHeroTabs(3, LobbyUpHooks::kKeepTab);
       break;
     case 19:
       Arrow_On_to_World();

@@ -80,17 +80,8 @@ void Lobby_Pages::Draw_Page_Tabs() {
   DrawTabGroup(UI_INVENS_0_TYPE, &Sprite_Tap_Icon_0_Type, UI_STATE_0_TYPE, TabLook::GrayOrange);
   if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
   if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
-  // Hero.
-  DrawTabGroup(UI_INVENS_1_HERO, &Sprite_Tap_1_Hero, UI_STATE_1_HERO, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVENS_1_1_HERO_TAP, &Sprite_Tap_1_1_Hero_Tap, UI_STATE_1_1_HERO_TAP, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVENS_1_2_MERGE, &Sprite_Tap_1_2_Merge, UI_STATE_1_2_MERGE, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVENS_1_3, &Sprite_Tap_1_3, UI_STATE_1_3, TabLook::Green);
-  DrawTabGroup(UI_INVENS_1_4, &Sprite_Tap_1_4, UI_STATE_1_4, TabLook::Green);
-  // Skills: the skill screen's panels, then the tabs.
-  DrawTabGroup(UI_INVEN_2_SKILL, nullptr, UI_STATE_2_SKILL_TAP, TabLook::None);
-  DrawTabGroup(UI_INVENS_2_SKILL, &Sprite_Tap_2_Skill, UI_STATE_2_SKILL, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVEN_2_1, &Sprite_UI_INVEN_2_1_Tap, UI_STATE_2_1, TabLook::Green);
-  DrawTabGroup(UI_INVEN_2_2, &Sprite_UI_INVEN_2_2_Tap, UI_STATE_2_2, TabLook::Green);
+  LobbyUpHooks::DrawHeroTabs();
+  LobbyUpHooks::DrawSkillTabs();
   // Workshop.
   DrawTabGroup(UI_INVEN_3_POTION, &Sprite_UI_INVEN_3_Tap, UI_STATE_3_POTION, TabLook::GrayOrange);
   DrawTabGroup(UI_INVEN_3_1_CRAFT, &Sprite_UI_INVEN_3_1_CRAFT_Tap, UI_STATE_3_1_CRAFT, TabLook::Green);
@@ -277,14 +268,6 @@ void Lobby_Pages::toselect_potion_tap_open() {
   EffectManager_Click::Click();
 }
 
-void Lobby_Pages::toselect_skin_tap_open() {
-  if (Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || Locked_Road(kLockSkins)) return;
-  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
-  UI_STATE_1_HERO = 1;
-  SetUI();
-  EffectManager_Click::Click();
-}
-
 void Lobby_Pages::Open_Potion_Craft() {
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Potions);
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
@@ -296,12 +279,6 @@ void Lobby_Pages::Open_Potion_Craft() {
 #define LOBBY_SELECTOR(name, field) \
   void Lobby_Pages::name(std::int32_t numb_) { SelectTab(field, numb_); }
 
-LOBBY_SELECTOR(select_skin_tap, UI_STATE_1_1_HERO_TAP)
-LOBBY_SELECTOR(select_tap_1_3, UI_STATE_1_3)
-LOBBY_SELECTOR(select_tap_1_4, UI_STATE_1_4)
-LOBBY_SELECTOR(select_tap_2, UI_STATE_2_SKILL)
-LOBBY_SELECTOR(select_tap_2_1, UI_STATE_2_1)
-LOBBY_SELECTOR(select_tap_2_2, UI_STATE_2_2)
 LOBBY_SELECTOR(select_tap_3, UI_STATE_3_POTION)
 LOBBY_SELECTOR(select_tap_3_1_craft, UI_STATE_3_1_CRAFT)
 LOBBY_SELECTOR(select_tap_3_2_craft, UI_STATE_3_2_CRAFT)
@@ -335,27 +312,6 @@ LOBBY_SELECTOR(select_tap_14_3, UI_STATE_14_3)
 
 #undef LOBBY_SELECTOR
 
-// The hero page's tabs; opening the skins (tab 1) clears the new-skin flags behind its badge.
-void Lobby_Pages::select_tap_1(std::int32_t numb_) {
-  if (Locked()) return;
-  SelectTab(UI_STATE_1_HERO, numb_);
-  if (numb_ != 1) return;
-  auto& flags = RulesRecord::Get().Red_On_Skins;
-  bool cleared = false;
-  for (std::int32_t i = 0; i < flags.Length(); i++) cleared = cleared || flags[i];
-  flags.Fill(false);
-  RedrawBadges(cleared);
-}
-
-// The merge tabs empty the merge slots between the redraw and the click.
-void Lobby_Pages::select_tap_1_2(std::int32_t numb_) {
-  if (Locked()) return;
-  UI_STATE_1_2_MERGE = numb_;
-  SetUI();
-  LobbyUpHooks::toreset_skin_mix();
-  EffectManager_Click::Click();
-}
-
 // The shop's first tab starts on its first sub-tab.
 void Lobby_Pages::select_tap_4(std::int32_t numb_) {
   if (Locked()) return;
@@ -367,9 +323,8 @@ void Lobby_Pages::select_tap_4(std::int32_t numb_) {
 
 // ---- Shortcuts ----
 
-// A road to a page or tab that a level lock guards (the lock as its popup index names it): until
-// the hero's level opens it, the road answers as the lock on the page's own button does and goes
-// nowhere.
+// Until the hero's level opens it, a locked road answers as the lock on the page's own button does
+// and goes nowhere.
 bool Lobby_Pages::Locked_Road(std::int32_t lock_) {
   const std::int32_t level = Lobby_UI_Script::Lock_Level(lock_);
   if (level < 0 || RulesRecord::Get().playerLevel >= level) return false;
@@ -431,8 +386,7 @@ void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
     UI_STATE_4_SHOP = 2;
   } else if (numb_ == 10300) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
-    UI_STATE_1_HERO = 3;
-    UI_STATE_1_3 = 0;
+    LobbyUpHooks::SetHeroTabs(3, 0);
   }
   SetUI();
 }
@@ -557,16 +511,7 @@ const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
       {"toright_stat_infor", &Lobby_Pages::toright_stat_infor},
       {"toleft_stat_infor", &Lobby_Pages::toleft_stat_infor},
       {"toselect_potion_tap_open", &Lobby_Pages::toselect_potion_tap_open},
-      {"toselect_skin_tap_open", &Lobby_Pages::toselect_skin_tap_open},
       {"Open_Potion_Craft", &Lobby_Pages::Open_Potion_Craft},
-      {"select_tap_1", &Lobby_Pages::select_tap_1},
-      {"select_skin_tap", &Lobby_Pages::select_skin_tap},
-      {"select_tap_1_2", &Lobby_Pages::select_tap_1_2},
-      {"select_tap_1_3", &Lobby_Pages::select_tap_1_3},
-      {"select_tap_1_4", &Lobby_Pages::select_tap_1_4},
-      {"select_tap_2", &Lobby_Pages::select_tap_2},
-      {"select_tap_2_1", &Lobby_Pages::select_tap_2_1},
-      {"select_tap_2_2", &Lobby_Pages::select_tap_2_2},
       {"select_tap_3", &Lobby_Pages::select_tap_3},
       {"select_tap_3_1_craft", &Lobby_Pages::select_tap_3_1_craft},
       {"select_tap_3_2_craft", &Lobby_Pages::select_tap_3_2_craft},

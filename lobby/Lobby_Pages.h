@@ -96,29 +96,8 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   Objects UI_INVEN_0_EQUIPMENT{"UI_INVEN_0_EQUIPMENT"};
   std::int32_t UI_STATE_0 = 0;
 
-  // Page tabs: panel array, tab sprite array, state int per group, in page order.
-  Objects UI_INVENS_1_HERO{"UI_INVENS_1_HERO"};
-  Sprites Sprite_Tap_1_Hero{"Sprite_Tap_1_Hero"};
-  std::int32_t UI_STATE_1_HERO = 0;
-  Objects UI_INVENS_1_1_HERO_TAP{"UI_INVENS_1_1_HERO_TAP"};
-  Sprites Sprite_Tap_1_1_Hero_Tap{"Sprite_Tap_1_1_Hero_Tap"};
-  std::int32_t UI_STATE_1_1_HERO_TAP = 0;
-  Objects UI_INVENS_1_2_MERGE{"UI_INVENS_1_2_MERGE"};
-  Sprites Sprite_Tap_1_2_Merge{"Sprite_Tap_1_2_Merge"};
-  std::int32_t UI_STATE_1_2_MERGE = 2;
-  Objects UI_INVENS_1_3{"UI_INVENS_1_3"};
-  Sprites Sprite_Tap_1_3{"Sprite_Tap_1_3"};
-  Objects UI_INVENS_1_4{"UI_INVENS_1_4"};
-  Sprites Sprite_Tap_1_4{"Sprite_Tap_1_4"};
-  Objects UI_INVENS_2_SKILL{"UI_INVENS_2_SKILL"};
-  Sprites Sprite_Tap_2_Skill{"Sprite_Tap_2_Skill"};
-  std::int32_t UI_STATE_2_SKILL = 0;
-  Objects UI_INVEN_2_1{"UI_INVEN_2_1"};
-  Sprites Sprite_UI_INVEN_2_1_Tap{"Sprite_UI_INVEN_2_1_Tap"};
-  std::int32_t UI_STATE_2_1 = 0;
-  Objects UI_INVEN_2_2{"UI_INVEN_2_2"};
-  Sprites Sprite_UI_INVEN_2_2_Tap{"Sprite_UI_INVEN_2_2_Tap"};
-  std::int32_t UI_STATE_2_2 = 0;
+  // Page tabs: panel array, tab sprite array, state int per group, in page order (the pages
+  // whose screens live above the lobby keep their own).
   Objects UI_INVEN_3_POTION{"UI_INVEN_3_POTION"};
   Sprites Sprite_UI_INVEN_3_Tap{"Sprite_UI_INVEN_3_Tap"};
   std::int32_t UI_STATE_3_POTION = 0;
@@ -232,17 +211,8 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   void toright_stat_infor();
   void toleft_stat_infor();
   void toselect_potion_tap_open();
-  void toselect_skin_tap_open();
   void Open_Potion_Craft();
   // The tab selectors, one per tab group.
-  void select_tap_1(std::int32_t numb_);
-  void select_skin_tap(std::int32_t numb_);
-  void select_tap_1_2(std::int32_t numb_);
-  void select_tap_1_3(std::int32_t numb_);
-  void select_tap_1_4(std::int32_t numb_);
-  void select_tap_2(std::int32_t numb_);
-  void select_tap_2_1(std::int32_t numb_);
-  void select_tap_2_2(std::int32_t numb_);
   void select_tap_3(std::int32_t numb_);
   void select_tap_3_1_craft(std::int32_t numb_);
   void select_tap_3_2_craft(std::int32_t numb_);
@@ -301,13 +271,18 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   // answer only then).
   bool LobbyViewAlone() const;
 
+  // A road to a page or tab that a level lock guards (the lock as its popup index names it):
+  // true, with the lock's answer, until the hero's level opens it.
+  bool Locked_Road(std::int32_t lock_);
+  // The badges redrawn after a screen cleared new-item flags (stored at once) or none.
+  void RedrawBadges(bool flagCleared);
+  // The tab locks of the locked popup's table (the main buttons' locks are their page numbers).
+  static constexpr std::int32_t kLockSkins = 101;
+  static constexpr std::int32_t kLockSecretBook = 102;
+
   // Entry checks of the first frame.
   void Check_Start_Open_Inven();
   void Check_Review();
-
-  // The skill page's panels, drawn by SetUI with the tab the skill screen writes.
-  Objects UI_INVEN_2_SKILL{"UI_INVEN_2_SKILL"};
-  std::int32_t UI_STATE_2_SKILL_TAP = 0;
 
   // What the screens have selected: the weapon slot and the main weapon the spine shows.
   std::int32_t Selected_Weapon = 0;
@@ -324,24 +299,16 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   virtual void SetUI_Skin() = 0;
   virtual void SetUI_Potion() = 0;
   virtual void full_charge_potion() = 0;
-  virtual void SetUI_Skill() = 0;
 
  protected:
   ~Lobby_Pages() = default;
 
  private:
-  // Hero-page and collection tabs the scene does not set.
-  std::int32_t UI_STATE_1_3 = 0;
-  std::int32_t UI_STATE_1_4 = 0;
+  // The collection tab the scene does not set.
   std::int32_t UI_STATE_13_5_MATCL = 5;
 
   void Draw_Page_Tabs();
-  bool Locked_Road(std::int32_t lock_);
   bool Shortcut(std::int32_t page);
-  void RedrawBadges(bool flagCleared);
-  // The tab locks of the locked popup's table (the main buttons' locks are their page numbers).
-  static constexpr std::int32_t kLockSkins = 101;
-  static constexpr std::int32_t kLockSecretBook = 102;
 
   engine::InstanceClaim<Lobby_Pages> claim_{instance, this, "Lobby_Pages"};
 };

@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -20,7 +21,7 @@ namespace {
 std::string Grouped(float v) { return DataBaseScript::instance->Get_String_Number_Gold(v); }
 
 double Held(std::int32_t pay_code) {
-  const Lobby_Hero* lobby = Lobby_Hero::instance;
+  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return 0;
   switch (pay_code) {
     case 0:
@@ -114,7 +115,7 @@ const engine::MethodTable* Btn_1_Ability::Methods() const {
 void Btn_1_Ability_Material::SetUI() {
   if (!Read(*this)) return;
   const std::int32_t material = DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb);
-  Value_Now = Lobby_Hero::instance ? Lobby_Hero::instance->Now_Material(material) : 0;
+  Value_Now = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Material(material) : 0;
   if (Label_Value)
     Label_Value->SetText(f_string + Grouped(Now_Data) + b_string + " -> [99ff00]" + f_string + Grouped(Next_Data) +
                          b_string);

@@ -44,6 +44,8 @@
 #include "lobby/Lobby_Infor_Panels.h"
 #include "hub/Lobby_Main.h"
 #include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skills.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Popups.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -192,11 +194,11 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
 // The hero page's stats screen (two stat pages: the first tier, the second tier) and the ability
 // rows of its abilities tab, with the two screens that draw them.
 void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
-                     const std::vector<engine::SceneObject*>& abilities, LobbyBuilder& b, Lobby_Main& m) {
+                     const std::vector<engine::SceneObject*>& abilities, LobbyBuilder& b, const LobbyParts& parts) {
   auto& hm = screens.AddComponent<Lobby_1_Hero_Manager>();
   auto& sm = screens.AddComponent<Lobby_2_Skill_Manager>();
-  m.Script_1_Hero_Manager = &hm;
-  m.Script_2_Skill_Manager = &sm;
+  parts.hero->Script_1_Hero_Manager = &hm;
+  parts.skills->Script_2_Skill_Manager = &sm;
   stats.AddComponent<Lobby_Hero_Tap>();
 
   auto& look = b.Holder(stats, "Look");
@@ -323,6 +325,8 @@ void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
 
 void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& parts) {
   Lobby_Main& m = *parts.main;
+  Lobby_Hero& heroPart = *parts.hero;
+  Lobby_Skills& skillPart = *parts.skills;
   Lobby_Books& books = *parts.books;
   static const char* kPages[] = {"Equipment", "Hero",    "Skills",      "Workshop",    "Shop",
                                  "Mine",      "Options", "Information", "Quests",      "Books",
@@ -339,26 +343,27 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
 
   // Hero: stats, skins, merge, abilities, pieces.
   auto hero = b.Group(*page[1], "HeroTabs", "Hero", {"Stats", "Skins", "Merge", "Abilities", "Pieces"},
-                      m.UI_INVENS_1_HERO, &m.Sprite_Tap_1_Hero, "select_tap_1");
-  b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
-          "select_skin_tap");
+                      heroPart.UI_INVENS_1_HERO, &heroPart.Sprite_Tap_1_Hero, "select_tap_1");
+  b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, heroPart.UI_INVENS_1_1_HERO_TAP,
+          &heroPart.Sprite_Tap_1_1_Hero_Tap, "select_skin_tap");
   BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
-  b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, m.UI_INVENS_1_2_MERGE,
-          &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
-  auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
-                           &m.Sprite_Tap_1_3, "select_tap_1_3");
-  b.Group(*hero[4], "PieceTabs", "Pieces", {"First", "Second"}, m.UI_INVENS_1_4, &m.Sprite_Tap_1_4, "select_tap_1_4");
+  b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, heroPart.UI_INVENS_1_2_MERGE,
+          &heroPart.Sprite_Tap_1_2_Merge, "select_tap_1_2");
+  auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, heroPart.UI_INVENS_1_3,
+                           &heroPart.Sprite_Tap_1_3, "select_tap_1_3");
+  b.Group(*hero[4], "PieceTabs", "Pieces", {"First", "Second"}, heroPart.UI_INVENS_1_4, &heroPart.Sprite_Tap_1_4,
+          "select_tap_1_4");
   b.Button(*hero[0], "ToAbilities", "Abilities", "toOpen_Inven", 10300);
-  BuildHeroPanels(b.Holder(b.target_, "HeroScreens"), *hero[0], abilities, b, m);
+  BuildHeroPanels(b.Holder(b.target_, "HeroScreens"), *hero[0], abilities, b, parts);
 
   // Skills: active (with the five skill panels the skill screen switches), two passive lists.
-  auto skills = b.Group(*page[2], "SkillTabs", "Skills", {"Active", "Passive", "Passive 2"}, m.UI_INVENS_2_SKILL,
-                        &m.Sprite_Tap_2_Skill, "select_tap_2");
-  b.Group(*skills[0], "SkillPanels", "Skill", Numbered("slot", 5, 1), m.UI_INVEN_2_SKILL, nullptr, nullptr);
-  b.Group(*skills[1], "PassiveTabs", "Passive", {"Attack", "Defence"}, m.UI_INVEN_2_1, &m.Sprite_UI_INVEN_2_1_Tap,
-          "select_tap_2_1");
-  b.Group(*skills[2], "Passive2Tabs", "Passive 2", {"Attack", "Defence"}, m.UI_INVEN_2_2, &m.Sprite_UI_INVEN_2_2_Tap,
-          "select_tap_2_2");
+  auto skills = b.Group(*page[2], "SkillTabs", "Skills", {"Active", "Passive", "Passive 2"},
+                        skillPart.UI_INVENS_2_SKILL, &skillPart.Sprite_Tap_2_Skill, "select_tap_2");
+  b.Group(*skills[0], "SkillPanels", "Skill", Numbered("slot", 5, 1), skillPart.UI_INVEN_2_SKILL, nullptr, nullptr);
+  b.Group(*skills[1], "PassiveTabs", "Passive", {"Attack", "Defence"}, skillPart.UI_INVEN_2_1,
+          &skillPart.Sprite_UI_INVEN_2_1_Tap, "select_tap_2_1");
+  b.Group(*skills[2], "Passive2Tabs", "Passive 2", {"Attack", "Defence"}, skillPart.UI_INVEN_2_2,
+          &skillPart.Sprite_UI_INVEN_2_2_Tap, "select_tap_2_2");
 
   // Workshop: equipment, materials, boxes, potion crafting.
   auto shop3 = b.Group(*page[3], "WorkshopTabs", "Workshop", {"Equipment", "Materials", "Boxes", "Potions"},
@@ -493,7 +498,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
   BuildCollectionPanels(m, b.target_);
   // The potions are strengthened in the workshop's potion tab, which the potion page's
   // "Potion crafting" opens.
-  BuildProgressionPanels(m, books, b.target_, *shop3[3]);
+  BuildProgressionPanels(skillPart, heroPart, books, b.target_, *shop3[3]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
@@ -607,7 +612,8 @@ engine::Sprite* Pic(engine::SceneObject& parent, const char* name) {
 
 // The effect spawner with its anchors: every slot panel, the skin, skill and potion panels, the
 // hero's stat lines (each also an ability line), the hero-ability lines and the potion items.
-void BuildEffects(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildEffects(engine::SceneObject& canvas, const LobbyParts& parts) {
+  Lobby_Main& m = *parts.main;
   auto& effects = engine::SceneObject::Create("Effects", &canvas);
   auto& up = engine::SceneObject::Create("Up", &effects);
   auto& touch = engine::SceneObject::Create("Touch", &effects);
@@ -619,12 +625,12 @@ void BuildEffects(engine::SceneObject& canvas, Lobby_Main& m) {
   });
   m.UI_INVEN_0_EQUIPMENT.Each(
       [&](std::int32_t, engine::SceneObject& panel) { spawner.UIMOVE_Equipments.Add(Anchor(&panel)); });
-  spawner.UIMOVE_Skin = Anchor(m.UI_INVENS_1_HERO.At(1));
-  spawner.UIMOVE_Skill = Anchor(m.UI_INVENS_2_SKILL.At(0));
+  spawner.UIMOVE_Skin = Anchor(parts.hero->UI_INVENS_1_HERO.At(1));
+  spawner.UIMOVE_Skill = Anchor(parts.skills->UI_INVENS_2_SKILL.At(0));
   spawner.UIMOVE_Potion = Anchor(m.UI_INVENS.At(static_cast<std::int32_t>(Lobby_Page::Potions)));
 
   // The four stat points, strength to vitality (abilities 21 to 24).
-  if (engine::SceneObject* stats = m.UI_INVENS_1_HERO.At(0)) {
+  if (engine::SceneObject* stats = parts.hero->UI_INVENS_1_HERO.At(0)) {
     static const char* kStats[] = {"STR", "DEX", "INT", "VIT"};
     for (int k = 0; k < 4; k++) {
       auto& line = engine::SceneObject::Create(kStats[k], stats);
@@ -639,7 +645,7 @@ void BuildEffects(engine::SceneObject& canvas, Lobby_Main& m) {
     }
   }
   // One anchor per ability row of the ability tab (abilities 0 to 23), by ability number.
-  if (engine::SceneObject* abilities = m.UI_INVENS_1_HERO.At(3))
+  if (engine::SceneObject* abilities = parts.hero->UI_INVENS_1_HERO.At(3))
     for (int k = 0; k < 24; k++)
       spawner.POS_HERO_ABILITY_UPGRADE.Add(&engine::SceneObject::Create("Ability" + std::to_string(k), abilities));
   if (engine::SceneObject* potions = m.UI_INVENS.At(static_cast<std::int32_t>(Lobby_Page::Potions)))
@@ -1134,7 +1140,7 @@ void BuildLobby() {
   SetUpgradeWindow(popups);
   popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
   popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
-  BuildEffects(canvas, m);
+  BuildEffects(canvas, parts);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
   AddAdvertisements(canvas);

@@ -14,6 +14,7 @@
 #include "lobby/Lobby_Pages.h"
 #include "shop/Check_7.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
@@ -288,18 +289,19 @@ TEST_F(BadgeTest, LevelGatesKeepTheirDotsDarkUntilTheLevel) {
 
 TEST_F(BadgeTest, ANewItemDotClearedByOpeningItsListStaysClearedAfterARestart) {
   Lobby_Pages& lobby = EnterQuiet();
+  Lobby_Hero& hero = *Lobby_Hero::instance;
   Record().Red_On_Equipment[5] = true;
   Record().Red_On_Skins[2] = true;
   lobby.SAVE_DATA(false);
   ASSERT_TRUE(Stored().Red_On_Equipment[5]);
   lobby.toselect_type_0(5);
-  lobby.select_tap_1(1);
+  hero.select_tap_1(1);
   EXPECT_FALSE(Stored().Red_On_Equipment[5]);
   EXPECT_FALSE(Stored().Red_On_Skins[2]);
   // Opening a list with no new item behind it stores nothing.
   const int saves = Saves();
   lobby.toselect_type_0(5);
-  lobby.select_tap_1(1);
+  hero.select_tap_1(1);
   EXPECT_EQ(Saves(), saves);
 }
 

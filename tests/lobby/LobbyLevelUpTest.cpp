@@ -18,6 +18,7 @@
 #include "lobby/Lobby_Popups.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "progression/Lobby_Hero.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -262,7 +263,7 @@ TEST_F(LevelUpTest, TutorialsOpenTheirPageOrPointToTheWorldMap) {
   lobby.ViewTutorial_Set(19);
   EXPECT_EQ(lobby.UI_STATE_4_2, 5);
   lobby.ViewTutorial_Set(15);
-  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
+  EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_HERO, 3);
   // The sword souls: the equipment page on slot type 17.
   lobby.ViewTutorial_Set(22);
   EXPECT_EQ(lobby.UI_STATE, 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -12,6 +14,8 @@
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/lobby/LobbyFixture.h"
@@ -159,18 +163,19 @@ TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
   EXPECT_EQ(lobby.UI_STATE_4_1, 0);
 
   // The hero page's skins tab clears the new-skin flags; the merge tabs empty the merge slots.
-  int merges = 0;
-  auto merge = LobbyUpHooks::toreset_skin_mix.Hold(this, [&] { merges++; });
+  Lobby_Hero& hero = *Lobby_Hero::instance;
   Record().Red_On_Skins[3] = true;
   Lobby_UI_Script& badges = *Lobby_UI_Script::instance;
   badges.Check_Red_Icon();
   ASSERT_TRUE(badges.RedIcon_Hero_Tap.At(1)->ActiveSelf()) << "the skins tab's dot";
-  lobby.select_tap_1(1);
+  hero.select_tap_1(1);
   EXPECT_FALSE(Record().Red_On_Skins[3]);
   EXPECT_FALSE(badges.RedIcon_Hero_Tap.At(1)->ActiveSelf()) << "the badges are redrawn";
-  lobby.select_tap_1_2(0);
-  EXPECT_EQ(merges, 1);
-  EXPECT_EQ(lobby.UI_STATE_1_2_MERGE, 0);
+  Lobby_Skin_Merge& merge = *Lobby_Skin_Merge::instance;
+  merge.Index_Skin_Mix_4x_Array[0] = 5;
+  hero.select_tap_1_2(0);
+  EXPECT_EQ(merge.Index_Skin_Mix_4x_Array[0], 0) << "the merge slots are emptied";
+  EXPECT_EQ(hero.UI_STATE_1_2_MERGE, 0);
 }
 
 TEST_F(LobbyTest, SlotTypeChoiceClearsOnlyFlagsThatExist) {
@@ -259,7 +264,7 @@ TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
   EXPECT_EQ(lobby.UI_STATE_4_2, 5);
   lobby.toOpen_Inven(10300);
   EXPECT_EQ(lobby.UI_STATE, 1);
-  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
+  EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_HERO, 3);
   lobby.CloseUI();
   State_Manager::instance->UI_ACTIVE = false;
   lobby.to_gem_shop();
@@ -273,21 +278,24 @@ TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
 // opens what it names.
 TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
   const Unlock_Lv_Manager& u = *Unlock_Lv_Manager::instance;
+  // Each road and the tab it opens, on the part of the lobby that holds them.
   struct Road {
     const char* name;
-    void (Lobby_Pages::*road)();
+    std::function<void()> road;
     int page, level;
-    std::int32_t Lobby_Pages::*tab;
+    std::function<std::int32_t()> tab;  // none: the road opens the page alone
     int tabValue;
   };
   const Road roads[] = {
-      {"Packs", &Lobby_Pages::to_Shop_Iap, 4, u.LV_Shop_BTN, nullptr, 0},
-      {"+ Gems", &Lobby_Pages::to_gem_shop, 4, u.LV_Shop_BTN, nullptr, 0},
-      {"the TB shop", &Lobby_Pages::to_item_shop_Tb, 4, u.LV_Shop_BTN, nullptr, 0},
-      {"potion crafting", &Lobby_Pages::toselect_potion_tap_open, 3, u.LV_CRAFT_BTN, &Lobby_Pages::UI_STATE_3_POTION,
-       3},
-      {"the skin list", &Lobby_Pages::toselect_skin_tap_open, 1, u.Tap_LV_Skin, &Lobby_Pages::UI_STATE_1_HERO, 1},
-      {"the TB slot", &Lobby_Pages::toopen_tb, 0, u.LV_Equipment_BTN, &Lobby_Pages::UI_STATE_0, 18},
+      {"Packs", [] { Lobby_Pages::instance->to_Shop_Iap(); }, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"+ Gems", [] { Lobby_Pages::instance->to_gem_shop(); }, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"the TB shop", [] { Lobby_Pages::instance->to_item_shop_Tb(); }, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"potion crafting", [] { Lobby_Pages::instance->toselect_potion_tap_open(); }, 3, u.LV_CRAFT_BTN,
+       [] { return Lobby_Pages::instance->UI_STATE_3_POTION; }, 3},
+      {"the skin list", [] { Lobby_Hero::instance->toselect_skin_tap_open(); }, 1, u.Tap_LV_Skin,
+       [] { return Lobby_Hero::instance->UI_STATE_1_HERO; }, 1},
+      {"the TB slot", [] { Lobby_Pages::instance->toopen_tb(); }, 0, u.LV_Equipment_BTN,
+       [] { return Lobby_Pages::instance->UI_STATE_0; }, 18},
   };
   for (const Road& r : roads) {
     SCOPED_TRACE(r.name);
@@ -295,7 +303,7 @@ TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
     auto& below = EnterAs<Lobby_Pages>();
     below.UI_STATE_ALL = 1;  // from a page, as the roads inside pages are taken
     below.UI_STATE = 11;
-    (below.*r.road)();
+    r.road();
     Frames(1);
     EXPECT_EQ(below.UI_STATE, 11);
     ASSERT_NE(Find("Canvas/Popups/SMSG_LOCKED"), nullptr);
@@ -306,11 +314,11 @@ TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
     auto& lobby = EnterAs<Lobby_Pages>();
     lobby.UI_STATE_ALL = 1;
     lobby.UI_STATE = 11;
-    (lobby.*r.road)();
+    r.road();
     EXPECT_EQ(lobby.UI_STATE, r.page);
     EXPECT_EQ(lobby.UI_STATE_ALL, 1);
     if (r.tab) {
-      EXPECT_EQ(lobby.*r.tab, r.tabValue);
+      EXPECT_EQ(r.tab(), r.tabValue);
     }
     EXPECT_EQ(Find("Canvas/Popups/SMSG_LOCKED"), nullptr);
   }
@@ -322,7 +330,7 @@ TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
   Record().playerLevel = u.Tap_LV_Secretbook;
   auto& lobby = EnterAs<Lobby_Pages>();
   lobby.toOpen_Inven(10300);
-  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
+  EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_HERO, 3);
 }
 
 TEST_F(LobbyTest, WorldMapExits) {

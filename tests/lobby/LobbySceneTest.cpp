@@ -23,6 +23,8 @@
 #include "hub/Lobby_Main.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skills.h"
 #include "shop/Check_7.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
@@ -42,8 +44,8 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
       {"Sprite_UI_Invens_tap", m.Sprite_UI_Invens_tap.Length(), 15},
       {"UI_LOADING", m.UI_LOADING.Length(), 2},
       {"UI_INVEN_0_EQUIPMENT (slot types 0-21)", m.UI_INVEN_0_EQUIPMENT.Length(), 22},
-      {"UI_INVENS_1_HERO (toOpen_Inven 10300)", m.UI_INVENS_1_HERO.Length(), 4},
-      {"UI_INVENS_1_2_MERGE (2 at entry)", m.UI_INVENS_1_2_MERGE.Length(), 3},
+      {"UI_INVENS_1_HERO (toOpen_Inven 10300)", Lobby_Hero::instance->UI_INVENS_1_HERO.Length(), 4},
+      {"UI_INVENS_1_2_MERGE (2 at entry)", Lobby_Hero::instance->UI_INVENS_1_2_MERGE.Length(), 3},
       {"UI_INVEN_3_POTION (potion crafting 3)", m.UI_INVEN_3_POTION.Length(), 4},
       {"UI_INVEN_4_SHOP (boxes 2)", m.UI_INVEN_4_SHOP.Length(), 3},
       {"UI_INVEN_4_1 (gold shop 4)", m.UI_INVEN_4_1.Length(), 5},
@@ -51,7 +53,7 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
       {"UI_INVENS_8_QUEST (1 at entry)", m.UI_INVENS_8_QUEST.Length(), 2},
       {"UI_INVEN_9_BOOK (books 0-13)", Lobby_Books::instance->UI_INVEN_9_BOOK.Length(), 14},
       {"UI_INVEN_13_5_MATCL (5 at entry)", m.UI_INVEN_13_5_MATCL.Length(), 6},
-      {"UI_INVEN_2_SKILL (skill tabs 0-4)", m.UI_INVEN_2_SKILL.Length(), 5},
+      {"UI_INVEN_2_SKILL (skill tabs 0-4)", Lobby_Skills::instance->UI_INVEN_2_SKILL.Length(), 5},
   };
   for (const Need& n : needs) EXPECT_GE(n.length, n.least) << n.what;
   for (const std::string& line : LogLines()) EXPECT_EQ(line.find("out of range"), std::string::npos) << line;
@@ -185,7 +187,7 @@ TEST_F(LobbyTest, AnActionThatFindsTheScenesPopupsOrEffectsMissingSaysSo) {
     bool effects;  // the effect spawner missing, else the popups
     std::function<void()> act;
   } cases[] = {
-      {"Lobby_Main: no EffectManager in this scene", false, [&] { m.Skill_Popup_Text(1); }},
+      {"Lobby_Main: no EffectManager in this scene", false, [] { Lobby_Skills::instance->Skill_Popup_Text(1); }},
       {"Lobby_Main: no UIEF_W_Script in this scene", true, [&] { m.toselect_skin(1); }},
       {"Check_7: no EffectManager in this scene", false, [] { Check_7::instance->GetReward(); }},
   };
