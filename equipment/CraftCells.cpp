@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/Lobby_Craft.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -31,7 +32,7 @@ constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
 
 const Database_Etc& Etc() { return RulesInstance(Database_Etc::instance, "Database_Etc"); }
 const GameData& Rec() { return DataManager::Instance()->gameData; }
-double Gold_Held() { return Lobby_Craft::instance ? Lobby_Craft::instance->Now_Gold() : 0.0; }
+double Gold_Held() { return Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Gold() : 0.0; }
 
 std::int32_t Material_Held(std::int32_t index) {
   const GameData& r = Rec();

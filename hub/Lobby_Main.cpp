@@ -6,13 +6,14 @@
 #include <string>
 
 #include "battle/BattleUpHooks.h"
-#include "core/AdService.h"
 #include "core/DataManager.h"
 #include "core/LobbyHooks.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Potions.h"
 #include "lobby/LobbyUpHooks.h"
 #include "progression/Lobby_Books.h"
 #include "progression/Lobby_Hero.h"
@@ -24,6 +25,8 @@ Lobby_Main* Lobby_Main::instance = nullptr;
 
 LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
   LobbyParts parts;
+  parts.craft = &object.AddComponent<Lobby_Craft>();
+  parts.potions = &object.AddComponent<Lobby_Potions>();
   parts.skills = &object.AddComponent<Lobby_Skills>();
   parts.hero = &object.AddComponent<Lobby_Hero>();
   parts.books = &object.AddComponent<Lobby_Books>();
@@ -36,9 +39,6 @@ void Lobby_Main::OnCreate() {
   overlayLease_ = BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [this] { return UI_STATE_ALL; });
   weaponGridsLease_ =
       LobbyUpHooks::SetUI_OnOff_Inven_Weapon_Shield.Hold(this, [this] { SetUI_OnOff_Inven_Weapon_Shield(); });
-  // The potions that a watched video pays.
-  potionVideoLease_ =
-      AdRewards::toend_buy_all_potion_lobby.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
   if (State_Manager* state = State_Manager::instance) {
     state->UI_ACTIVE = true;
     state->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
@@ -78,7 +78,7 @@ void Lobby_Main::OnCreate() {
   Start_Data_Equipment();
   SetUI();
   SetUI_Infor_Char();
-  SetUI_Potion();
+  if (Lobby_Potions* potions = Lobby_Potions::instance) potions->SetUI_Potion();
   Set_Test_Data_Weapon();
 }
 
@@ -132,8 +132,6 @@ const engine::MethodTable* Lobby_Main::Methods() const {
     t.AddPart<Lobby_Main>(Lobby_Equipment::Rows());
     t.AddPart<Lobby_Main>(Lobby_Weapons::Rows());
     t.AddPart<Lobby_Main>(Lobby_Skins::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Craft::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Potions::Rows());
     t.AddPart<Lobby_Main>(Lobby_Wallet::Rows());
     return t;
   }();

@@ -17,9 +17,7 @@
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Equipment.h"
-#include "equipment/Lobby_Potions.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_LevelUp.h"
@@ -28,12 +26,16 @@
 #include "lobby/Lobby_Wallet.h"
 
 class Lobby_Books;
+class Lobby_Craft;
+class Lobby_Potions;
 class Lobby_Hero;
 class Lobby_Main;
 class Lobby_Skills;
 
 // The components the lobby object is made of, as Compose adds them; the scene fills their fields.
 struct LobbyParts {
+  Lobby_Craft* craft = nullptr;
+  Lobby_Potions* potions = nullptr;
   Lobby_Skills* skills = nullptr;
   Lobby_Hero* hero = nullptr;
   Lobby_Books* books = nullptr;
@@ -47,9 +49,7 @@ class Lobby_Main : public engine::Component,
                    public virtual Lobby_LevelUp,
                    public virtual Lobby_Equipment,
                    public virtual Lobby_Weapons,
-                   public virtual Lobby_Skins,
-                   public virtual Lobby_Craft,
-                   public virtual Lobby_Potions {
+                   public virtual Lobby_Skins {
  public:
   static Lobby_Main* instance;
 
@@ -71,7 +71,6 @@ class Lobby_Main : public engine::Component,
   HookSlot<void(bool)>::Lease saveLease_;
   HookSlot<void()>::Lease changedLease_;
   HookSlot<void(double)>::Lease goldLease_;
-  HookSlot<void(std::int32_t, std::int32_t)>::Lease potionVideoLease_;
   HookSlot<std::int32_t()>::Lease overlayLease_;
   HookLease weaponGridsLease_;
   engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};

@@ -18,11 +18,16 @@ struct LobbyUpHooks {
   // keeps them when the lobby redraws its pages (SetUI, in page order).
   static inline HookSlot<void()> DrawHeroTabs;
   static inline HookSlot<void()> DrawSkillTabs;
+  static inline HookSlot<void()> DrawWorkshopTabs;
   static inline HookSlot<void()> DrawBookTabs;
   // The tabs a road of the lobby opens on a page above it (its caller redraws); kKeepTab leaves a
   // group as it is. The hero page: its tab, and the abilities tab's own.
   static constexpr std::int32_t kKeepTab = -1;
   static inline HookSlot<void(std::int32_t tab, std::int32_t abilityTab)> SetHeroTabs;
+  // Lobby_Potions::SetUI_Potion() and full_charge_potion(): the potion page redrawn, and the
+  // carried potions filled to what the bag holds (a level-up's gift).
+  static inline HookSlot<void()> SetUI_Potion;
+  static inline HookSlot<void()> full_charge_potion;
   // Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield(): the weapon and shield grids redrawn (the
   // skill page's redraw asks for it too).
   static inline HookSlot<void()> SetUI_OnOff_Inven_Weapon_Shield;

@@ -93,9 +93,9 @@ void Lobby_LevelUp::Level_Up() {
   if (level == unlock.LV_MODE_6) Plus_Material(49, 10);
   if (level == unlock.Tap_Soul) Plus_Bosscoin(100);
 
-  full_charge_potion();
+  LobbyUpHooks::full_charge_potion();
   SetUI_Material();
-  SetUI_Potion();
+  LobbyUpHooks::SetUI_Potion();
   SAVE_DATA(false);
   SetUI_Infor_Char();
   Lobby_Component().StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");

@@ -71,7 +71,7 @@ void Lobby_Pages::SetUI() {
   SetUI_Skin();
   SetUI_Weapon();
   SetUI_Shield();
-  SetUI_Potion();
+  LobbyUpHooks::SetUI_Potion();
 }
 
 // Every page's tab groups, in page order.
@@ -82,11 +82,7 @@ void Lobby_Pages::Draw_Page_Tabs() {
   if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
   LobbyUpHooks::DrawHeroTabs();
   LobbyUpHooks::DrawSkillTabs();
-  // Workshop.
-  DrawTabGroup(UI_INVEN_3_POTION, &Sprite_UI_INVEN_3_Tap, UI_STATE_3_POTION, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVEN_3_1_CRAFT, &Sprite_UI_INVEN_3_1_CRAFT_Tap, UI_STATE_3_1_CRAFT, TabLook::Green);
-  DrawTabGroup(UI_INVEN_3_2_CRAFT, &Sprite_UI_INVEN_3_2_CRAFT_Tap, UI_STATE_3_2_CRAFT, TabLook::Green);
-  DrawTabGroup(UI_INVEN_3_3, &Sprite_UI_INVEN_3_3_Tap, UI_STATE_3_3, TabLook::Green);
+  LobbyUpHooks::DrawWorkshopTabs();
   // Shop.
   DrawTabGroup(UI_INVEN_4_SHOP, &Sprite_UI_INVEN_4_SHOP_Tap, UI_STATE_4_SHOP, TabLook::GrayOrange);
   DrawTabGroup(UI_INVEN_4_1, &Sprite_UI_INVEN_4_1_Tap, UI_STATE_4_1, TabLook::Green);
@@ -260,14 +256,6 @@ void Lobby_Pages::toleft_stat_infor() {
   EffectManager_Click::Click();
 }
 
-void Lobby_Pages::toselect_potion_tap_open() {
-  if (Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
-  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
-  UI_STATE_3_POTION = 3;
-  SetUI();
-  EffectManager_Click::Click();
-}
-
 void Lobby_Pages::Open_Potion_Craft() {
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Potions);
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
@@ -279,10 +267,6 @@ void Lobby_Pages::Open_Potion_Craft() {
 #define LOBBY_SELECTOR(name, field) \
   void Lobby_Pages::name(std::int32_t numb_) { SelectTab(field, numb_); }
 
-LOBBY_SELECTOR(select_tap_3, UI_STATE_3_POTION)
-LOBBY_SELECTOR(select_tap_3_1_craft, UI_STATE_3_1_CRAFT)
-LOBBY_SELECTOR(select_tap_3_2_craft, UI_STATE_3_2_CRAFT)
-LOBBY_SELECTOR(select_tap_3_3, UI_STATE_3_3)
 LOBBY_SELECTOR(select_tap_4_1, UI_STATE_4_1)
 LOBBY_SELECTOR(select_tap_4_2, UI_STATE_4_2)
 LOBBY_SELECTOR(select_tap_4_3, UI_STATE_4_3)
@@ -510,12 +494,7 @@ const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
       {"toleft_type_0", &Lobby_Pages::toleft_type_0},
       {"toright_stat_infor", &Lobby_Pages::toright_stat_infor},
       {"toleft_stat_infor", &Lobby_Pages::toleft_stat_infor},
-      {"toselect_potion_tap_open", &Lobby_Pages::toselect_potion_tap_open},
       {"Open_Potion_Craft", &Lobby_Pages::Open_Potion_Craft},
-      {"select_tap_3", &Lobby_Pages::select_tap_3},
-      {"select_tap_3_1_craft", &Lobby_Pages::select_tap_3_1_craft},
-      {"select_tap_3_2_craft", &Lobby_Pages::select_tap_3_2_craft},
-      {"select_tap_3_3", &Lobby_Pages::select_tap_3_3},
       {"select_tap_4", &Lobby_Pages::select_tap_4},
       {"select_tap_4_1", &Lobby_Pages::select_tap_4_1},
       {"select_tap_4_2", &Lobby_Pages::select_tap_4_2},

@@ -98,18 +98,6 @@ class Lobby_Pages : public virtual Lobby_Wallet {
 
   // Page tabs: panel array, tab sprite array, state int per group, in page order (the pages
   // whose screens live above the lobby keep their own).
-  Objects UI_INVEN_3_POTION{"UI_INVEN_3_POTION"};
-  Sprites Sprite_UI_INVEN_3_Tap{"Sprite_UI_INVEN_3_Tap"};
-  std::int32_t UI_STATE_3_POTION = 0;
-  Objects UI_INVEN_3_1_CRAFT{"UI_INVEN_3_1_CRAFT"};
-  Sprites Sprite_UI_INVEN_3_1_CRAFT_Tap{"Sprite_UI_INVEN_3_1_CRAFT_Tap"};
-  std::int32_t UI_STATE_3_1_CRAFT = 0;
-  Objects UI_INVEN_3_2_CRAFT{"UI_INVEN_3_2_CRAFT"};
-  Sprites Sprite_UI_INVEN_3_2_CRAFT_Tap{"Sprite_UI_INVEN_3_2_CRAFT_Tap"};
-  std::int32_t UI_STATE_3_2_CRAFT = 0;
-  Objects UI_INVEN_3_3{"UI_INVEN_3_3"};
-  Sprites Sprite_UI_INVEN_3_3_Tap{"Sprite_UI_INVEN_3_3_Tap"};
-  std::int32_t UI_STATE_3_3 = 0;
   Objects UI_INVEN_4_SHOP{"UI_INVEN_4_SHOP"};
   Sprites Sprite_UI_INVEN_4_SHOP_Tap{"Sprite_UI_INVEN_4_SHOP_Tap"};
   std::int32_t UI_STATE_4_SHOP = 0;
@@ -210,13 +198,8 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   void toleft_type_0();
   void toright_stat_infor();
   void toleft_stat_infor();
-  void toselect_potion_tap_open();
   void Open_Potion_Craft();
   // The tab selectors, one per tab group.
-  void select_tap_3(std::int32_t numb_);
-  void select_tap_3_1_craft(std::int32_t numb_);
-  void select_tap_3_2_craft(std::int32_t numb_);
-  void select_tap_3_3(std::int32_t numb_);
   void select_tap_4(std::int32_t numb_);
   void select_tap_4_1(std::int32_t numb_);
   void select_tap_4_2(std::int32_t numb_);
@@ -297,8 +280,6 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   virtual void SetUI_Shield() = 0;
   virtual void SetUI_OnOff_Inven_Weapon_Shield() = 0;
   virtual void SetUI_Skin() = 0;
-  virtual void SetUI_Potion() = 0;
-  virtual void full_charge_potion() = 0;
 
  protected:
   ~Lobby_Pages() = default;

@@ -196,6 +196,10 @@ std::int32_t Lobby_Wallet::Now_Potion(std::int32_t kind) const {
   if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return 0;
   return POTION_HAVE[static_cast<std::size_t>(kind)];
 }
+std::int32_t* Lobby_Wallet::Potion_Carried(std::int32_t kind) {
+  if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return nullptr;
+  return &POTION_HAVE[static_cast<std::size_t>(kind)];
+}
 std::int32_t Lobby_Wallet::Now_Potion_Warehouse(std::int32_t kind) const {
   if (!Wallet_Index("potion", kind, POTION_HAVE_WAREHOUSE.size())) return 0;
   return POTION_HAVE_WAREHOUSE[static_cast<std::size_t>(kind)];

@@ -57,6 +57,9 @@ class Lobby_Wallet {
   // Potions carried and stored, by kind (0 for a kind outside the stock, logged).
   std::int32_t Now_Potion(std::int32_t kind) const;
   std::int32_t Now_Potion_Warehouse(std::int32_t kind) const;
+  // The count carried of a kind, for the potion page that moves, buys and charges them; null (a
+  // kind outside the stock, logged) refuses the change.
+  std::int32_t* Potion_Carried(std::int32_t kind);
 
   void Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb);
   // What the wallet holds of a price's kind: the amount Item_Minus takes from (pieces live in the

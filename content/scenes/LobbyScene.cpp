@@ -42,6 +42,8 @@
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Infor_Panels.h"
+#include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Potions.h"
 #include "hub/Lobby_Main.h"
 #include "progression/Lobby_Books.h"
 #include "progression/Lobby_Hero.h"
@@ -367,13 +369,13 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
 
   // Workshop: equipment, materials, boxes, potion crafting.
   auto shop3 = b.Group(*page[3], "WorkshopTabs", "Workshop", {"Equipment", "Materials", "Boxes", "Potions"},
-                       m.UI_INVEN_3_POTION, &m.Sprite_UI_INVEN_3_Tap, "select_tap_3");
-  b.Group(*shop3[0], "EquipmentTabs", "Craft", {"Weapons", "Shields"}, m.UI_INVEN_3_1_CRAFT,
-          &m.Sprite_UI_INVEN_3_1_CRAFT_Tap, "select_tap_3_1_craft");
-  b.Group(*shop3[1], "MaterialTabs", "Materials", {"Ores", "Stones"}, m.UI_INVEN_3_2_CRAFT,
-          &m.Sprite_UI_INVEN_3_2_CRAFT_Tap, "select_tap_3_2_craft");
-  b.Group(*shop3[2], "BoxTabs", "Boxes", {"Cards", "Chests"}, m.UI_INVEN_3_3, &m.Sprite_UI_INVEN_3_3_Tap,
-          "select_tap_3_3");
+                       parts.craft->UI_INVEN_3_POTION, &parts.craft->Sprite_UI_INVEN_3_Tap, "select_tap_3");
+  b.Group(*shop3[0], "EquipmentTabs", "Craft", {"Weapons", "Shields"}, parts.craft->UI_INVEN_3_1_CRAFT,
+          &parts.craft->Sprite_UI_INVEN_3_1_CRAFT_Tap, "select_tap_3_1_craft");
+  b.Group(*shop3[1], "MaterialTabs", "Materials", {"Ores", "Stones"}, parts.craft->UI_INVEN_3_2_CRAFT,
+          &parts.craft->Sprite_UI_INVEN_3_2_CRAFT_Tap, "select_tap_3_2_craft");
+  b.Group(*shop3[2], "BoxTabs", "Boxes", {"Cards", "Chests"}, parts.craft->UI_INVEN_3_3,
+          &parts.craft->Sprite_UI_INVEN_3_3_Tap, "select_tap_3_3");
 
   // Shop: recharge, items, boxes, magic shop.
   auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"}, m.UI_INVEN_4_SHOP,
@@ -1148,7 +1150,7 @@ void BuildLobby() {
   if (auto* shop = canvas.Find("Shop") ? canvas.Find("Shop")->GetComponent<Shop_Script>() : nullptr)
     BuildShopOffers(m, *shop);
   BuildDrawShop(m, canvas);
-  BuildWorkshop(m, canvas);
+  BuildWorkshop(m, *parts.craft, *parts.potions, canvas);
   BuildBadgesAndLocks(canvas, m);
   BuildOptions(canvas, m);
   BuildMine(canvas, m);

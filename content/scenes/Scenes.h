@@ -10,6 +10,7 @@ void RegisterBattleScene();
 void RegisterSelectScene();
 
 class Lobby_Pages;
+class Lobby_Craft;
 class Lobby_Potions;
 class Lobby_Skins;
 class Lobby_Weapons;
@@ -51,7 +52,7 @@ void AddPickupTicker(engine::SceneObject& canvas);
 // The draw shop in the shop page's item tabs, and its cards in the popup factory (DrawShop.cpp).
 void BuildDrawShop(Lobby_Pages& lobby, engine::SceneObject& canvas);
 // The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
-void BuildWorkshop(Lobby_Potions& lobby, engine::SceneObject& canvas);
+void BuildWorkshop(Lobby_Pages& pages, Lobby_Craft& craft, Lobby_Potions& potions, engine::SceneObject& canvas);
 // The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
 void BuildWeaponListPages(Lobby_Weapons& lobby, engine::SceneObject& controller);
 // The pet, honor, sword-soul and TB panels of the equipment page (TBHonorPetPanels.cpp).

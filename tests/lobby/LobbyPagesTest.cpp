@@ -18,6 +18,7 @@
 #include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "equipment/Lobby_Craft.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -290,8 +291,8 @@ TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
       {"Packs", [] { Lobby_Pages::instance->to_Shop_Iap(); }, 4, u.LV_Shop_BTN, nullptr, 0},
       {"+ Gems", [] { Lobby_Pages::instance->to_gem_shop(); }, 4, u.LV_Shop_BTN, nullptr, 0},
       {"the TB shop", [] { Lobby_Pages::instance->to_item_shop_Tb(); }, 4, u.LV_Shop_BTN, nullptr, 0},
-      {"potion crafting", [] { Lobby_Pages::instance->toselect_potion_tap_open(); }, 3, u.LV_CRAFT_BTN,
-       [] { return Lobby_Pages::instance->UI_STATE_3_POTION; }, 3},
+      {"potion crafting", [] { Lobby_Craft::instance->toselect_potion_tap_open(); }, 3, u.LV_CRAFT_BTN,
+       [] { return Lobby_Craft::instance->UI_STATE_3_POTION; }, 3},
       {"the skin list", [] { Lobby_Hero::instance->toselect_skin_tap_open(); }, 1, u.Tap_LV_Skin,
        [] { return Lobby_Hero::instance->UI_STATE_1_HERO; }, 1},
       {"the TB slot", [] { Lobby_Pages::instance->toopen_tb(); }, 0, u.LV_Equipment_BTN,

@@ -26,6 +26,7 @@
 #include "progression/Lobby_Hero.h"
 #include "progression/Lobby_Skills.h"
 #include "shop/Check_7.h"
+#include "equipment/Lobby_Craft.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 
@@ -46,7 +47,7 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
       {"UI_INVEN_0_EQUIPMENT (slot types 0-21)", m.UI_INVEN_0_EQUIPMENT.Length(), 22},
       {"UI_INVENS_1_HERO (toOpen_Inven 10300)", Lobby_Hero::instance->UI_INVENS_1_HERO.Length(), 4},
       {"UI_INVENS_1_2_MERGE (2 at entry)", Lobby_Hero::instance->UI_INVENS_1_2_MERGE.Length(), 3},
-      {"UI_INVEN_3_POTION (potion crafting 3)", m.UI_INVEN_3_POTION.Length(), 4},
+      {"UI_INVEN_3_POTION (potion crafting 3)", Lobby_Craft::instance->UI_INVEN_3_POTION.Length(), 4},
       {"UI_INVEN_4_SHOP (boxes 2)", m.UI_INVEN_4_SHOP.Length(), 3},
       {"UI_INVEN_4_1 (gold shop 4)", m.UI_INVEN_4_1.Length(), 5},
       {"UI_INVEN_4_2 (TB shop 5)", m.UI_INVEN_4_2.Length(), 6},
