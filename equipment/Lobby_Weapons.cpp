@@ -15,15 +15,21 @@
 #include "core/SocialManager.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "equipment/Lobby_Equipment.h"
+#include "equipment/Lobby_Weapons.h"
 #include "equipment/PanelKit.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
-#include "equipment/Lobby_Weapons.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -59,6 +65,22 @@ const ListRow kShields{2,
                        [](Lobby_Weapons& w) -> std::int32_t& { return w.Selected_Shield_Index; },
                        &GameData::Sd_Break_Soul,
                        "shield"};
+
+// The wallet the lists pay from, are paid into and save through; the spine with the hero figure
+// and the covers; the equipment part whose effects every list action plays.
+Lobby_Wallet* List_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Weapons"); }
+Lobby_Pages* List_Pages() { return SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Weapons"); }
+void List_Effect(void (Lobby_Equipment::*effect)(std::int32_t), std::int32_t type) {
+  if (Lobby_Equipment* equipment = SceneService(Lobby_Equipment::instance, "Lobby_Equipment", "Lobby_Weapons"))
+    (equipment->*effect)(type);
+}
+
+// The hero figure: receives the hero-look messages.
+void Send_Look(const char* message, const engine::Arg& arg) {
+  Lobby_Pages* pages = List_Pages();
+  if (engine::SceneObject* figure = pages ? pages->Player_Items_Send.Get() : nullptr)
+    figure->SendMessage(message, arg, engine::Receiver::Optional);
+}
 
 // A float in its shortest decimal form (2.5, not 2.500000).
 std::string Shortest(float v) {
@@ -105,11 +127,11 @@ void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
 }
 
 // The three materials one piece breaks into go to the wallet.
-BreakYield Pay_Yield(Lobby_Weapons& lobby, const ListRow& row, std::int32_t rare, std::int32_t plus) {
+BreakYield Pay_Yield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare, std::int32_t plus) {
   const BreakYield y = DataBaseScript::instance->Get_Break_Items(row.type, rare, plus);
-  lobby.Plus_Material(26, y[0]);
-  lobby.Plus_Material(y[1], y[2]);
-  lobby.Plus_Material(y[3], y[4]);
+  wallet.Plus_Material(26, y[0]);
+  wallet.Plus_Material(y[1], y[2]);
+  wallet.Plus_Material(y[3], y[4]);
   return y;
 }
 
@@ -128,10 +150,12 @@ struct WeaponListActions {
     row.selected(lobby) = e;
     row.selectedIndex(lobby) = list.index[e];
     Redraw(lobby, row);
-    lobby.toEffect_Select(row.type);
+    List_Effect(&Lobby_Equipment::toEffect_Select, row.type);
   }
 
   static void Sell(Lobby_Weapons& lobby, const ListRow& row) {
+    Lobby_Wallet* wallet = List_Wallet();
+    if (!wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     const std::int32_t e = Entry(lobby, row, list);
@@ -140,21 +164,23 @@ struct WeaponListActions {
     const ListPiece piece = list.Get(e);
     const std::int32_t rare = Rarity(row.type, piece.index);
     WeaponLists::Remove(list, e);
-    const BreakYield y = Pay_Yield(lobby, row, rare, piece.plus);
+    const BreakYield y = Pay_Yield(*wallet, row, rare, piece.plus);
     if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main")) {
       fx->SystemMessage_Break_Items(std::vector<std::int32_t>(y.begin(), y.end()));
       fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
     }
     Add_Soul(record, row, piece.index);
     if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(1);
-    lobby.SAVE_DATA(false);
+    wallet->SAVE_DATA(false);
     // Selling the first spare weapon goes back to the main weapon, not the support one.
     row.selected(lobby) = (row.type == 1 && e == 2) ? 0 : e - 1;
     Redraw(lobby, row);
-    lobby.toEffect_Break(row.type);
+    List_Effect(&Lobby_Equipment::toEffect_Break, row.type);
   }
 
   static void Break_All(Lobby_Weapons& lobby, const ListRow& row, std::int32_t under_rare) {
+    Lobby_Wallet* wallet = List_Wallet();
+    if (!wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     std::vector<std::int32_t> totals(100, 0);
@@ -170,7 +196,7 @@ struct WeaponListActions {
       const std::int32_t rare = Rarity(row.type, piece.index);
       if (rare <= 0 || rare > under_rare) continue;
       WeaponLists::Remove(list, i);
-      const BreakYield y = Pay_Yield(lobby, row, rare, piece.plus);
+      const BreakYield y = Pay_Yield(*wallet, row, rare, piece.plus);
       Add_Soul(record, row, piece.index);
       total(26, y[0]);
       total(y[1], y[2]);
@@ -179,30 +205,33 @@ struct WeaponListActions {
     }
     if (count == 0) return;
     if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
-    lobby.SAVE_DATA(false);
+    wallet->SAVE_DATA(false);
     row.selected(lobby) = 0;
     Redraw(lobby, row);
-    lobby.toEffect_Break(row.type);
+    List_Effect(&Lobby_Equipment::toEffect_Break, row.type);
     if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
       fx->Make_Popup_Materials(totals);
   }
 
   static void Lock(Lobby_Weapons& lobby, const ListRow& row, bool on) {
+    Lobby_Wallet* wallet = List_Wallet();
+    if (!wallet) return;
     PackedList list = row.list(RulesRecord::Get());
     const std::int32_t e = Entry(lobby, row, list);
     if (e < 0) return;
     list.lock[e] = on;
-    lobby.SAVE_DATA(false);
+    wallet->SAVE_DATA(false);
     Redraw(lobby, row);
     if (row.type == 1)
-      lobby.toEffect_Lock(1);
+      List_Effect(&Lobby_Equipment::toEffect_Lock, 1);
     else
       Sound(&EffectManager_Click::AudioPlay_Click);
   }
 
   static void Upgrade(Lobby_Weapons& lobby, const ListRow& row) {
     DataBaseScript* rules = DataBaseScript::instance;
-    if (!rules) return;
+    Lobby_Wallet* wallet = List_Wallet();
+    if (!rules || !wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     const std::int32_t e = Entry(lobby, row, list);
@@ -215,7 +244,7 @@ struct WeaponListActions {
         weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rare) : rules->Get_Index_Shield_Upgrade_by_Rare(rare);
     const std::int32_t n = weapon ? rules->Get_Upgrade_Wp_Need_Material_Number(item, p)
                                   : rules->Get_Upgrade_Sd_Need_Material_Number(item, p);
-    if (lobby.Now_Material(m) < n) return;
+    if (wallet->Now_Material(m) < n) return;
     // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
     const std::int32_t gate = weapon ? 6 : 4;
     if (rare > 2 && p > gate && !Signed_In()) {
@@ -223,7 +252,7 @@ struct WeaponListActions {
         fx->SYS_MSG_NEED_LOGIN();
       return;
     }
-    lobby.Minus_Material(m, n);
+    wallet->Minus_Material(m, n);
     // The roll decides nothing, but draws its number: above the safe level that advances the
     // saved pool.
     if (weapon)
@@ -235,28 +264,33 @@ struct WeaponListActions {
       list.plus[e] += 1;
       if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
     } else {
-      lobby.UI_TO_BLACK();
+      if (Lobby_Pages* pages = List_Pages()) pages->UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;
       if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
         fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
       list.plus[e] += 1;
     }
     if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
-    lobby.SAVE_DATA_POWER_Change_With_Popup();
+    wallet->SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, row);
     Sound(&EffectManager_Click::AudioPlay_Upgrade);
     if (weapon) {
-      if (engine::SceneObject* figure = lobby.Player_Items_Send.Get())
-        figure->SendMessage("SetOB_Sword",
-                            std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]},
-                            engine::Receiver::Optional);
-      lobby.Set_Test_Data_Weapon();
+      Send_Look("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+      // The practice fight strikes with the main weapon's numbers.
+      if (Lobby_Practice* practice = SceneService(Lobby_Practice::instance, "Lobby_Practice", "Lobby_Weapons"))
+        practice->Set_Test_Data_Weapon();
     }
     if (p > gate) DataManager::Instance()->SaveData_Cloud_Draw();
   }
 };
 
 // ---- Redraws ----
+
+Lobby_Weapons::Lobby_Weapons() {
+  hooks_ += LobbyUpHooks::SetUI_Weapon.Hold(this, [this] { SetUI_Weapon(); });
+  hooks_ += LobbyUpHooks::SetUI_Shield.Hold(this, [this] { SetUI_Shield(); });
+  hooks_ += LobbyUpHooks::SetUI_OnOff_Inven_Weapon_Shield.Hold(this, [this] { SetUI_OnOff_Inven_Weapon_Shield(); });
+}
 
 void Lobby_Weapons::SetUI_Weapon() {
   const DataBaseScript* rules = DataBaseScript::instance;
@@ -317,11 +351,13 @@ void Lobby_Weapons::SetUI_Weapon() {
 
   const std::int32_t m = rules->Get_Index_Weapon_Upgrade_by_Rare(r);
   const std::int32_t n = rules->Get_Upgrade_Wp_Need_Material_Number(w, p);
+  const Lobby_Wallet* wallet = List_Wallet();
+  const double have = wallet ? wallet->Now_Material(m) : 0;
   Picture(SPRITE_SW_UPGRADE_MATERIAL.Get(), "m" + N(m));
   if (Database_Etc::instance)
     Text(LABEL_SW_UPGRADE_MATERIAL_HAVE.Get(),
-         Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(Now_Material(m), n));
-  Alpha(SPRITE_ALPHA_SW_UPGRADE.Get(), n <= Now_Material(m) ? 1.0f : 0.6f);
+         Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(have, n));
+  Alpha(SPRITE_ALPHA_SW_UPGRADE.Get(), n <= have ? 1.0f : 0.6f);
 
   Show(BTN_SW_EQUIP.Get(), e != slot);
   Show(BTN_SW_EQUIPED.Get(), e == slot);
@@ -404,11 +440,13 @@ void Lobby_Weapons::SetUI_Shield() {
 
   const std::int32_t m = rules->Get_Index_Shield_Upgrade_by_Rare(r);
   const std::int32_t n = rules->Get_Upgrade_Sd_Need_Material_Number(s, p);
+  const Lobby_Wallet* wallet = List_Wallet();
+  const double have = wallet ? wallet->Now_Material(m) : 0;
   Picture(SPRITE_SD_UPGRADE_MATERIAL.Get(), "m" + N(m));
   if (Database_Etc::instance)
     Text(LABEL_SD_UPGRADE_MATERIAL_HAVE.Get(),
-         Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(Now_Material(m), n));
-  Alpha(SPRITE_ALPHA_SD_UPGRADE.Get(), n <= Now_Material(m) ? 1.0f : 0.6f);
+         Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(have, n));
+  Alpha(SPRITE_ALPHA_SD_UPGRADE.Get(), n <= have ? 1.0f : 0.6f);
 
   Show(BTN_SD_EQUIP.Get(), !worn);
   Show(BTN_SD_EQUIPED.Get(), worn);
@@ -439,40 +477,46 @@ void Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield() {
 void Lobby_Weapons::toselect_wp(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kWeapons, inven_numb_); }
 void Lobby_Weapons::toselect_sd(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kShields, inven_numb_); }
 
+void Lobby_Weapons::toselect_type_0_wp(std::int32_t numb) {
+  Weapon_Primary = numb;
+  Selected_Weapon = numb != 0 ? 1 : 0;
+  if (Lobby_Pages* pages = List_Pages()) pages->toselect_type_0(1);
+}
+
 void Lobby_Weapons::toequip_wp() {
+  Lobby_Wallet* wallet = List_Wallet();
+  if (!wallet) return;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Weapons(record);
   const std::int32_t e = Entry(*this, kWeapons, list);
   const std::int32_t t = Weapon_Primary == 0 ? 0 : 1;
   // The slot's own entry is already worn there.
   if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Weapon(list, e, t)) return;
-  SAVE_DATA(true);
+  wallet->SAVE_DATA(true);
   Selected_Weapon = t;
   SetUI_Weapon();
-  if (engine::SceneObject* figure = Player_Items_Send.Get()) {
-    figure->SendMessage("SetOB_Sword",
-                        std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]},
-                        engine::Receiver::Optional);
-  }
-  if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]))
-    index_slash = main->ITEM_SLASH;
-  if (engine::SceneObject* figure = Player_Items_Send.Get())
-    figure->SendMessage("SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]), engine::Receiver::Optional);
-  Set_Test_Data_Weapon();
-  toEffect_Equip(1);
+  Send_Look("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+  // The practice fight strikes with the main weapon's slash and numbers.
+  Lobby_Practice* practice = SceneService(Lobby_Practice::instance, "Lobby_Practice", "Lobby_Weapons");
+  if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]); main && practice)
+    practice->index_slash = main->ITEM_SLASH;
+  Send_Look("SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
+  if (practice) practice->Set_Test_Data_Weapon();
+  List_Effect(&Lobby_Equipment::toEffect_Equip, 1);
 }
 
 void Lobby_Weapons::toequip_sd() {
+  Lobby_Wallet* wallet = List_Wallet();
+  if (!wallet) return;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Shields(record);
   const std::int32_t e = Entry(*this, kShields, list);
   if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Shield(list, e)) return;
-  SAVE_DATA(true);
+  wallet->SAVE_DATA(true);
   Selected_Shield = 0;
   SetUI_Shield();
-  if (engine::SceneObject* figure = Player_Items_Send.Get())
-    figure->SendMessage("SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]), engine::Receiver::Optional);
-  toEffect_Equip(2);
+  Send_Look("SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
+  List_Effect(&Lobby_Equipment::toEffect_Equip, 2);
 }
 
 void Lobby_Weapons::tosell_wp() { WeaponListActions::Sell(*this, kWeapons); }
@@ -490,8 +534,9 @@ void Lobby_Weapons::tounlock_sd() { WeaponListActions::Lock(*this, kShields, fal
 void Lobby_Weapons::toupgrade_wp() { WeaponListActions::Upgrade(*this, kWeapons); }
 void Lobby_Weapons::toupgrade_sd() { WeaponListActions::Upgrade(*this, kShields); }
 
-const engine::MethodTable::PartRows<Lobby_Weapons>& Lobby_Weapons::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Weapons> rows = {
+const engine::MethodTable* Lobby_Weapons::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Weapons>({
+      {"toselect_type_0_wp", &Lobby_Weapons::toselect_type_0_wp},
       {"toselect_wp", &Lobby_Weapons::toselect_wp},
       {"toselect_sd", &Lobby_Weapons::toselect_sd},
       {"toequip_wp", &Lobby_Weapons::toequip_wp},
@@ -506,6 +551,6 @@ const engine::MethodTable::PartRows<Lobby_Weapons>& Lobby_Weapons::Rows() {
       {"tounlock_sd", &Lobby_Weapons::tounlock_sd},
       {"toupgrade_wp", &Lobby_Weapons::toupgrade_wp},
       {"toupgrade_sd", &Lobby_Weapons::toupgrade_sd},
-  };
-  return rows;
+  });
+  return &table;
 }

@@ -13,7 +13,10 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Equipment.h"
 #include "equipment/Lobby_Potions.h"
+#include "equipment/Lobby_Skins.h"
+#include "equipment/Lobby_Weapons.h"
 #include "lobby/LobbyUpHooks.h"
 #include "progression/Lobby_Books.h"
 #include "progression/Lobby_Hero.h"
@@ -25,6 +28,9 @@ Lobby_Main* Lobby_Main::instance = nullptr;
 
 LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
   LobbyParts parts;
+  parts.equipment = &object.AddComponent<Lobby_Equipment>();
+  parts.weapons = &object.AddComponent<Lobby_Weapons>();
+  parts.skins = &object.AddComponent<Lobby_Skins>();
   parts.craft = &object.AddComponent<Lobby_Craft>();
   parts.potions = &object.AddComponent<Lobby_Potions>();
   parts.skills = &object.AddComponent<Lobby_Skills>();
@@ -37,8 +43,6 @@ LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
 void Lobby_Main::OnCreate() {
   // The companions' idle fight shows while nothing lies over the lobby view.
   overlayLease_ = BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [this] { return UI_STATE_ALL; });
-  weaponGridsLease_ =
-      LobbyUpHooks::SetUI_OnOff_Inven_Weapon_Shield.Hold(this, [this] { SetUI_OnOff_Inven_Weapon_Shield(); });
   if (State_Manager* state = State_Manager::instance) {
     state->UI_ACTIVE = true;
     state->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
@@ -55,16 +59,18 @@ void Lobby_Main::OnCreate() {
   goldLease_ = LobbyHooks::Plus_Gold_Lobby.Hold(this, [this](double gold) { Plus_Gold_Lobby(gold); });
 
   const GameData& record = RulesRecord::Get();
-  Selected_Weapon = 0;
-  Selected_Skin_Index = record.Equiped_Skin;
-  Selected_Weapon_Index = record.Inven_Weapon_Index[0];
-  Selected_Shield = 0;
-  Selected_Shield_Index = record.Inven_Shield_Index[0];
-  Lobby_Skills* skills = Lobby_Skills::instance;
-  Lobby_Hero* hero = Lobby_Hero::instance;
-  if (skills) skills->Selected_Skill = 1;
-  if (hero) hero->UI_STATE_1_2_MERGE = 2;
-  Selected_Pet = record.Equiped_15_Pet;
+  Lobby_Equipment& equipment = *Lobby_Equipment::instance;
+  Lobby_Weapons& weapons = *Lobby_Weapons::instance;
+  Lobby_Skins& skins = *Lobby_Skins::instance;
+  Lobby_Skills& skills = *Lobby_Skills::instance;
+  weapons.Selected_Weapon = 0;
+  skins.Selected_Skin_Index = record.Equiped_Skin;
+  weapons.Selected_Weapon_Index = record.Inven_Weapon_Index[0];
+  weapons.Selected_Shield = 0;
+  weapons.Selected_Shield_Index = record.Inven_Shield_Index[0];
+  skills.Selected_Skill = 1;
+  Lobby_Hero::instance->UI_STATE_1_2_MERGE = 2;
+  equipment.Selected_Pet = record.Equiped_15_Pet;
   Send_Hero_Look();
 
   UI_STATE = 0;
@@ -72,13 +78,13 @@ void Lobby_Main::OnCreate() {
   UI_STATE_4_SHOP = 0;
   UI_STATE_8_QUEST = 1;
 
-  SetUI_Weapon();
-  SetUI_Shield();
-  if (skills) skills->SetUI_Skill();
-  Start_Data_Equipment();
+  weapons.SetUI_Weapon();
+  weapons.SetUI_Shield();
+  skills.SetUI_Skill();
+  equipment.Start_Data_Equipment();
   SetUI();
   SetUI_Infor_Char();
-  if (Lobby_Potions* potions = Lobby_Potions::instance) potions->SetUI_Potion();
+  Lobby_Potions::instance->SetUI_Potion();
   Set_Test_Data_Weapon();
 }
 
@@ -90,19 +96,21 @@ void Lobby_Main::Send_Hero_Look() {
     if (figure) figure->SendMessage(message, arg, engine::Receiver::Optional);
   };
   send("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
-  if (const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(Selected_Weapon_Index))
+  const Lobby_Weapons& weapons = *Lobby_Weapons::instance;
+  if (const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(weapons.Selected_Weapon_Index))
     index_slash = weapon->ITEM_SLASH;
   else
-    engine::Log::Error("Lobby: no weapon " + std::to_string(Selected_Weapon_Index) + " in refWeapon for its slash");
+    engine::Log::Error("Lobby: no weapon " + std::to_string(weapons.Selected_Weapon_Index) +
+                       " in refWeapon for its slash");
   send("SetOb_Sword_Support_Start", record.Inven_Weapon_Index[1]);
-  send("SetOB_Armor", Selected_Skin_Index);
-  send("SetOB_Shield", Selected_Shield_Index);
-  send("SetOB_Pet", Selected_Pet);
+  send("SetOB_Armor", Lobby_Skins::instance->Selected_Skin_Index);
+  send("SetOB_Shield", weapons.Selected_Shield_Index);
+  send("SetOB_Pet", Lobby_Equipment::instance->Selected_Pet);
   send("SetOB_Swordsoul", record.Equiped_17_Swordsoul);
 }
 
 void Lobby_Main::OnFirstFrame() {
-  for (std::int32_t t = 3; t <= 29; t++) SetUI_Eq(t);
+  for (std::int32_t t = 3; t <= 29; t++) Lobby_Equipment::instance->SetUI_Eq(t);
   // The level-up, or the page the battle asked for, or the review prompt.
   Check_Exp();
   // The practice fight starts whatever the entry check did.
@@ -129,9 +137,6 @@ const engine::MethodTable* Lobby_Main::Methods() const {
     t.AddPart<Lobby_Main>(Lobby_Pages::Rows());
     t.AddPart<Lobby_Main>(Lobby_Practice::Rows());
     t.AddPart<Lobby_Main>(Lobby_LevelUp::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Equipment::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Weapons::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Skins::Rows());
     t.AddPart<Lobby_Main>(Lobby_Wallet::Rows());
     return t;
   }();

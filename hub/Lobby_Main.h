@@ -17,9 +17,6 @@
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "equipment/Lobby_Equipment.h"
-#include "equipment/Lobby_Skins.h"
-#include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
@@ -27,6 +24,9 @@
 
 class Lobby_Books;
 class Lobby_Craft;
+class Lobby_Equipment;
+class Lobby_Skins;
+class Lobby_Weapons;
 class Lobby_Potions;
 class Lobby_Hero;
 class Lobby_Main;
@@ -34,6 +34,9 @@ class Lobby_Skills;
 
 // The components the lobby object is made of, as Compose adds them; the scene fills their fields.
 struct LobbyParts {
+  Lobby_Equipment* equipment = nullptr;
+  Lobby_Weapons* weapons = nullptr;
+  Lobby_Skins* skins = nullptr;
   Lobby_Craft* craft = nullptr;
   Lobby_Potions* potions = nullptr;
   Lobby_Skills* skills = nullptr;
@@ -46,10 +49,7 @@ class Lobby_Main : public engine::Component,
                    public virtual Lobby_Wallet,
                    public virtual Lobby_Pages,
                    public virtual Lobby_Practice,
-                   public virtual Lobby_LevelUp,
-                   public virtual Lobby_Equipment,
-                   public virtual Lobby_Weapons,
-                   public virtual Lobby_Skins {
+                   public virtual Lobby_LevelUp {
  public:
   static Lobby_Main* instance;
 
@@ -72,6 +72,5 @@ class Lobby_Main : public engine::Component,
   HookSlot<void()>::Lease changedLease_;
   HookSlot<void(double)>::Lease goldLease_;
   HookSlot<std::int32_t()>::Lease overlayLease_;
-  HookLease weaponGridsLease_;
   engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};
 };

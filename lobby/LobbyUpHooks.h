@@ -24,6 +24,13 @@ struct LobbyUpHooks {
   // group as it is. The hero page: its tab, and the abilities tab's own.
   static constexpr std::int32_t kKeepTab = -1;
   static inline HookSlot<void(std::int32_t tab, std::int32_t abilityTab)> SetHeroTabs;
+  // The equipment page's screens: Lobby_Equipment::SetUI_Eq(eq_type_), the panel of a slot type;
+  // Lobby_Skins::SetUI_Skin(), the skin detail; Lobby_Weapons::SetUI_Weapon() and SetUI_Shield(),
+  // the weapon and shield details.
+  static inline HookSlot<void(std::int32_t eq_type_)> SetUI_Eq;
+  static inline HookSlot<void()> SetUI_Skin;
+  static inline HookSlot<void()> SetUI_Weapon;
+  static inline HookSlot<void()> SetUI_Shield;
   // Lobby_Potions::SetUI_Potion() and full_charge_potion(): the potion page redrawn, and the
   // carried potions filled to what the bag holds (a level-up's gift).
   static inline HookSlot<void()> SetUI_Potion;

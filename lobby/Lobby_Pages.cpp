@@ -68,9 +68,10 @@ void Lobby_Pages::SetUI() {
   Draw_Page_Tabs();
   ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
 
-  SetUI_Skin();
-  SetUI_Weapon();
-  SetUI_Shield();
+  // The screens above the lobby that show what the pages hold.
+  LobbyUpHooks::SetUI_Skin();
+  LobbyUpHooks::SetUI_Weapon();
+  LobbyUpHooks::SetUI_Shield();
   LobbyUpHooks::SetUI_Potion();
 }
 
@@ -190,7 +191,7 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
     }
   }
   RedrawBadges(cleared);
-  SetUI_Eq(numb_);
+  LobbyUpHooks::SetUI_Eq(numb_);
   EffectManager_Click::Click();
 }
 
@@ -201,12 +202,6 @@ void Lobby_Pages::RedrawBadges(bool flagCleared) {
     SAVE_DATA(false);
   else if (Lobby_UI_Script* badges = Lobby_UI_Script::instance)
     badges->Check_Red_Icon();
-}
-
-void Lobby_Pages::toselect_type_0_wp(std::int32_t numb) {
-  Weapon_Primary = numb;
-  Selected_Weapon = numb != 0 ? 1 : 0;
-  toselect_type_0(1);
 }
 
 void Lobby_Pages::tochange_equipment() {
@@ -486,7 +481,6 @@ const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
       {"OpenUI", &Lobby_Pages::OpenUI},
       {"CloseUI", &Lobby_Pages::CloseUI},
       {"toselect_type_0", &Lobby_Pages::toselect_type_0},
-      {"toselect_type_0_wp", &Lobby_Pages::toselect_type_0_wp},
       {"tochange_equipment", &Lobby_Pages::tochange_equipment},
       {"select_tap_top_equipment", &Lobby_Pages::select_tap_top_equipment},
       {"totap_type_0", &Lobby_Pages::totap_type_0},

@@ -190,7 +190,6 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   void OpenUI();
   void CloseUI();
   void toselect_type_0(std::int32_t numb_);
-  void toselect_type_0_wp(std::int32_t numb);
   void tochange_equipment();
   void select_tap_top_equipment(std::int32_t numb_);
   void totap_type_0(std::int32_t numb_);
@@ -267,19 +266,8 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   void Check_Start_Open_Inven();
   void Check_Review();
 
-  // What the screens have selected: the weapon slot and the main weapon the spine shows.
-  std::int32_t Selected_Weapon = 0;
-  std::int32_t Weapon_Primary = 0;
-
   // The controller these parts make up, as the component that runs their routines.
   virtual engine::Component& Lobby_Component() = 0;
-
-  // The screens the spine redraws or refills, each built by its own part (equipment/, progression/).
-  virtual void SetUI_Eq(std::int32_t eq_type_) = 0;
-  virtual void SetUI_Weapon() = 0;
-  virtual void SetUI_Shield() = 0;
-  virtual void SetUI_OnOff_Inven_Weapon_Shield() = 0;
-  virtual void SetUI_Skin() = 0;
 
  protected:
   ~Lobby_Pages() = default;

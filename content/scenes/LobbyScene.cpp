@@ -44,6 +44,8 @@
 #include "lobby/Lobby_Infor_Panels.h"
 #include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Potions.h"
+#include "equipment/Lobby_Skins.h"
+#include "equipment/Lobby_Weapons.h"
 #include "hub/Lobby_Main.h"
 #include "progression/Lobby_Books.h"
 #include "progression/Lobby_Hero.h"
@@ -148,7 +150,7 @@ void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby
 }
 
 // The equipment page: the carousel of slot-type rows, one panel per slot type.
-void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& lobby) {
+void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& lobby, Lobby_Weapons& weapons) {
   static const char* kSlots[] = {"Skin",  "Weapon",     "Shield",     "Helmet",   "Gloves",  "Armour",
                                  "Belt",  "Wings",      "Shoes",      "Necklace", "Earring", "Ring",
                                  "Guard", "Charms",     "Magic book", "Pet",      "Avatar",  "Sword soul",
@@ -180,7 +182,7 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
   // Sword souls are bought with boss coins: the slot shows how many the hero holds.
   lobby.Label_M_Bosscoin_2 = LabelOf(scenes::Text(*lobby.UI_INVEN_0_EQUIPMENT.At(17), "BossCoins", ""));
   BuildEquipmentSlotPanels(lobby, b.target_);
-  BuildWeaponListPages(lobby, b.target_);
+  BuildWeaponListPages(lobby, weapons, b.target_);
   BuildTBHonorPetPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
@@ -341,14 +343,14 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
     m.UI_INVENS.Add(&o);
     page.push_back(&o);
   }
-  BuildEquipmentPage(*page[0], b, m);
+  BuildEquipmentPage(*page[0], b, m, *parts.weapons);
 
   // Hero: stats, skins, merge, abilities, pieces.
   auto hero = b.Group(*page[1], "HeroTabs", "Hero", {"Stats", "Skins", "Merge", "Abilities", "Pieces"},
                       heroPart.UI_INVENS_1_HERO, &heroPart.Sprite_Tap_1_Hero, "select_tap_1");
   b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, heroPart.UI_INVENS_1_1_HERO_TAP,
           &heroPart.Sprite_Tap_1_1_Hero_Tap, "select_skin_tap");
-  BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
+  BuildSkinPage(*parts.skins, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
   b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, heroPart.UI_INVENS_1_2_MERGE,
           &heroPart.Sprite_Tap_1_2_Merge, "select_tap_1_2");
   auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, heroPart.UI_INVENS_1_3,

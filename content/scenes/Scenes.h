@@ -54,7 +54,7 @@ void BuildDrawShop(Lobby_Pages& lobby, engine::SceneObject& canvas);
 // The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
 void BuildWorkshop(Lobby_Pages& pages, Lobby_Craft& craft, Lobby_Potions& potions, engine::SceneObject& canvas);
 // The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
-void BuildWeaponListPages(Lobby_Weapons& lobby, engine::SceneObject& controller);
+void BuildWeaponListPages(Lobby_Pages& pages, Lobby_Weapons& lobby, engine::SceneObject& controller);
 // The pet, honor, sword-soul and TB panels of the equipment page (TBHonorPetPanels.cpp).
 void BuildTBHonorPetPanels(Lobby_Pages& lobby, engine::SceneObject& controller);
 // The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).

@@ -350,7 +350,7 @@ TEST_F(CompanionFight, TheExperienceBarFillsWithTheBattlesKills) {
 TEST_F(CompanionFight, InTheLobbyTheyStrikeOnlyInThePracticeFight) {
   engine::SceneObject& lobbyObject = engine::SceneObject::Create("Lobby");
   lobbyObject.SetActive(false);
-  Lobby_Main& lobby = lobbyObject.AddComponent<Lobby_Main>();
+  Lobby_Main& lobby = *Lobby_Main::Compose(lobbyObject).main;
   state->State_Scene = 0;
   state->UI_ACTIVE = true;
   director->UI_STATE = static_cast<std::int32_t>(BattleState::Pause);  // the battle's state is not read here

@@ -35,6 +35,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiText.h"
+#include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_Pages.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/EngineHarness.h"
@@ -132,7 +133,7 @@ std::vector<Lock> LobbyLocks() {
       {"the support weapon",
        u.LV_Weapon_On,
        [](const Seen&) {
-         const Lobby_Pages* lobby = Lobby_Pages::instance;
+         const Lobby_Weapons* lobby = Lobby_Weapons::instance;
          return lobby && lobby->Weapon_Primary == 1 && PageOpen(0) && Shown(std::string(kPages) + "0/Slots/Slot1");
        },
        {std::string(kPages) + "0/Slots/Slot1/Support/Lock"},

@@ -27,6 +27,7 @@
 #include "progression/Lobby_Skills.h"
 #include "shop/Check_7.h"
 #include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Skins.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 
@@ -139,8 +140,7 @@ TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
   engine::Scenes::Register("Lobby_Look", [] {
     auto& figure = engine::SceneObject::Create("Figure");
     figure.AddComponent<LookRecorder>();
-    engine::SceneObject::Create("Lobby").AddComponent<Lobby_Main>(
-        [&](Lobby_Main& m) { m.Player_Items_Send = &figure; });
+    Lobby_Main::Compose(engine::SceneObject::Create("Lobby")).main->Player_Items_Send = &figure;
   });
   Record().Inven_Weapon_Plus[0] = 4;
   Record().Equiped_15_Pet = 2;
@@ -177,7 +177,7 @@ TEST_F(LobbyTest, TheEventBannerAndBoardSwitchTheStoredEventsOn) {
 // services the lobby always has.
 TEST_F(LobbyTest, AnActionThatFindsTheScenesPopupsOrEffectsMissingSaysSo) {
   Record().playerLevel = 10;  // the event page opens
-  Lobby_Main& m = Enter();
+  Enter();
   ASSERT_TRUE(Tap("Canvas/Bottom/Events"));
   Frames(1);
   ASSERT_NE(Check_7::instance, nullptr);
@@ -189,7 +189,7 @@ TEST_F(LobbyTest, AnActionThatFindsTheScenesPopupsOrEffectsMissingSaysSo) {
     std::function<void()> act;
   } cases[] = {
       {"Lobby_Main: no EffectManager in this scene", false, [] { Lobby_Skills::instance->Skill_Popup_Text(1); }},
-      {"Lobby_Main: no UIEF_W_Script in this scene", true, [&] { m.toselect_skin(1); }},
+      {"Lobby_Main: no UIEF_W_Script in this scene", true, [] { Lobby_Skins::instance->toselect_skin(1); }},
       {"Check_7: no EffectManager in this scene", false, [] { Check_7::instance->GetReward(); }},
   };
   for (const auto& c : cases) {
