@@ -7,7 +7,6 @@
 #include "core/DateTimeText.h"
 #include "core/DebugManager.h"
 #include "core/GameData.h"
-#include "core/CloudHooks.h"
 #include "core/OptionsHooks.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/SocialManager.h"
@@ -23,17 +22,7 @@ GPC_SaveLoad* GPC_SaveLoad::instance = nullptr;
 using engine::GameServices;
 using engine::SavedGameHandle;
 
-void GPC_SaveLoad::OnCreate() {
-  Bool_Loaded_Time = false;
-  // The save service reaches the client through these.
-  hooks_ += CloudHooks::IsLogined.Hold(this, [this] { return IsLogined(); });
-  hooks_ += CloudHooks::Check_Bool_Opend.Hold(this, [this] { return Check_Bool_Opend(); });
-  hooks_ += CloudHooks::Check_Data_Opened.Hold(this, [this] { Check_Data_Opened(); });
-  hooks_ += CloudHooks::Save_Cloud.Hold(this, [this](const engine::Bytes& data) { Save_Cloud(data); });
-  hooks_ += CloudHooks::SAVE_FAIL.Hold(this, [this](const std::string& why) { SAVE_FAIL(why); });
-}
-
-void GPC_SaveLoad::OnDestroy() { hooks_.Release(); }
+void GPC_SaveLoad::OnCreate() { Bool_Loaded_Time = false; }
 
 const engine::MethodTable* GPC_SaveLoad::Methods() const {
   static const auto table = engine::MethodTable::Of<GPC_SaveLoad>({

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/InstanceClaim.h"
@@ -29,7 +28,6 @@ class GPC_SaveLoad : public engine::Component {
   engine::DateTime Loaded_Time;
 
   void OnCreate() override;
-  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
   bool IsLogined();
@@ -77,5 +75,4 @@ class GPC_SaveLoad : public engine::Component {
   static std::string Refusal_Of(const std::string& text);
 
   engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};
-  HookLeases hooks_;
 };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CloudHooks.h"
 #include "core/DataManager.h"
 #include "core/OptionsHooks.h"
 #include "core/PlayerPrefsPro2.h"
