@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <exception>
 
+#include "core/CoreUpHooks.h"
 #include "core/DateTimeText.h"
 #include "core/DebugManager.h"
 #include "core/GameData.h"
-#include "core/OptionsHooks.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/SocialManager.h"
 #include "engine/Clock.h"
@@ -129,12 +129,12 @@ void GPC_SaveLoad::Saved_Game_Updated(const SavedGameHandle& game, const std::st
 
 void GPC_SaveLoad::Answer_Save(int saveIndex, bool success, const std::string& fail_string) {
   if (saveIndex != 1) return;
-  if (!OptionsHooks::saveend.Filled()) engine::Log::Dev("cloud save: no options panel to answer");
+  if (!CoreUpHooks::saveend.Filled()) engine::Log::Dev("cloud save: no options panel to answer");
   if (success) {
-    OptionsHooks::saveend();
+    CoreUpHooks::saveend();
   } else {
     engine::Log::Dev("cloud save failed: " + fail_string);
-    OptionsHooks::saveend_error();
+    CoreUpHooks::saveend_error();
   }
 }
 
@@ -192,14 +192,14 @@ std::string GPC_SaveLoad::Refusal_Of(const std::string& text) {
 }
 
 void GPC_SaveLoad::LOAD_SUCCESS(std::string data_string) {
-  if (!OptionsHooks::loadend.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
-  OptionsHooks::loadend(data_string);
+  if (!CoreUpHooks::loadend.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
+  CoreUpHooks::loadend(data_string);
 }
 
 void GPC_SaveLoad::LOAD_FAIL(std::string fail_string) {
   engine::Log::Dev("cloud load failed: " + fail_string);
-  if (!OptionsHooks::loadend_error.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
-  OptionsHooks::loadend_error();
+  if (!CoreUpHooks::loadend_error.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
+  CoreUpHooks::loadend_error();
 }
 
 // ---- leaderboards and achievements ----

@@ -12,7 +12,7 @@
 
 // The game-services client put to the game's use: sign-in state, the one cloud saved game,
 // leaderboards and achievements. Answers of the client arrive on later frames; the results of
-// a save or load the options panel asked for go back to it (OptionsHooks).
+// a save or load the options panel asked for go back to it (CoreUpHooks).
 //
 // The cloud slot holds exactly the text of the settings entry "gameData": the enciphered
 // record in Base64, as UTF-8 bytes.

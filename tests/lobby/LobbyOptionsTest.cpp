@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleUpHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/DataStreamManager.h"
 #include "core/GPC_SaveLoad.h"
-#include "core/LobbyHooks.h"
-#include "core/OptionsHooks.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
@@ -243,7 +243,7 @@ TEST_F(OptionsTest, GoldPickedUpJustBeforeAReloadOrTheExitIsStored) {
       way.leave(Options());
       Seconds(way.wait - 0.5);
     }
-    LobbyHooks::Plus_Gold_Lobby(40);
+    BattleUpHooks::Plus_Gold_Lobby(40);
     const double held = lobby.Now_Gold();
     if (way.wait > 0)
       Seconds(0.6);
@@ -273,8 +273,8 @@ TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
   Frames(2);
   ASSERT_EQ(Record().gold, 777);
   EXPECT_FALSE(InputOpen()) << "locked until the reload";
-  LobbyHooks::Plus_Gold_Lobby(5);  // a coin still in flight lands
-  LobbyHooks::SAVE_DATA(false);    // a timer ends and saves
+  BattleUpHooks::Plus_Gold_Lobby(5);  // a coin still in flight lands
+  CoreUpHooks::SAVE_DATA(false);      // a timer ends and saves
   EXPECT_EQ(Stored().gold, 777);
   EXPECT_EQ(Stored().gem, 55);
   Seconds(1.4);
@@ -293,10 +293,10 @@ TEST_F(OptionsTest, ATransferWithoutAnswerEndsAsItsErrorAfterTheTimeLimit) {
     // The answers go nowhere, as if the service never gave them.
     int swallowed = 0;
     HookLeases mute;
-    mute += OptionsHooks::saveend.Hold(this, [&] { ++swallowed; });
-    mute += OptionsHooks::saveend_error.Hold(this, [&] { ++swallowed; });
-    mute += OptionsHooks::loadend.Hold(this, [&](const std::string&) { ++swallowed; });
-    mute += OptionsHooks::loadend_error.Hold(this, [&] { ++swallowed; });
+    mute += CoreUpHooks::saveend.Hold(this, [&] { ++swallowed; });
+    mute += CoreUpHooks::saveend_error.Hold(this, [&] { ++swallowed; });
+    mute += CoreUpHooks::loadend.Hold(this, [&](const std::string&) { ++swallowed; });
+    mute += CoreUpHooks::loadend_error.Hold(this, [&] { ++swallowed; });
     lobby.UI_STATE_ALL = saving ? 4 : 5;
     saving ? Options().tosave() : Options().toload();
     Seconds(29);
