@@ -12,6 +12,7 @@
 #include "battle/TimeScale.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "core/AdService.h"
+#include "core/CoreUpHooks.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/SceneService.h"
@@ -80,9 +81,10 @@ const engine::MethodTable* GameScript_UI_Battle::Methods() const {
 // ---- Creation and the first frame
 
 void GameScript_UI_Battle::OnCreate() {
-  // The potions that a watched video pays.
-  rewardLeases_ +=
+  // The potions that a watched video pays, and the pause screen of a game sent to the background.
+  leases_ +=
       AdRewards::toend_buy_all_potion_battle.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
+  leases_ += CoreUpHooks::topause_ingame.Hold(this, [this] { topause_ingame(); });
   Now_Star = 0;
   Potion_State = engine::Settings::GetInt("Potion_Shop_ingame");
   Stream_Time_Play = 0;

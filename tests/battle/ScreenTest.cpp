@@ -7,6 +7,7 @@
 #include "battle/GameScript_Option_Game.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "core/AdService.h"
+#include "core/CoreUpHooks.h"
 #include "core/EffectManager.h"
 #include "engine/Config.h"
 #include "engine/Scenes.h"
@@ -231,6 +232,17 @@ TEST_F(ScreenTest, DefeatWritesNothingAndKeepsTheRepeats) {
   EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/NextRestart/Bottom_Ticket/Restart"));
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
   EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame");
+}
+
+// The timer keeper asks for the pause screen when the game goes to the background in a battle
+// (DataStreamManagerTest); the battle's screen answers it.
+TEST_F(ScreenTest, AGameSentToTheBackgroundInAFightComesBackPaused) {
+  LoadBattle(0, kStage4WavesBoss);
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  ASSERT_TRUE(CoreUpHooks::topause_ingame.Filled());
+  CoreUpHooks::topause_ingame();
+  EXPECT_EQ(Director().State(), BattleState::Pause);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
 }
 
 TEST_F(ScreenTest, BackKeyPausesTheFightAndResumesIt) {
