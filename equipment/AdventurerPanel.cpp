@@ -24,9 +24,7 @@ using namespace engine::widgets;
 
 namespace {}  // namespace
 
-void INVEN_UI_EQ_19::OnCreate() {
-  redrawLease_ = SlotPanels::SetUI_This_Eq[19].Hold(this, [this] { SetUI_This(); });
-}
+void INVEN_UI_EQ_19::OnCreate() { ClaimSlot(19, Object().Path()); }
 
 void INVEN_UI_EQ_19::SetUI_This() {
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;

@@ -41,7 +41,7 @@ INVEN_UI_EQ_ARTIFACT::INVEN_UI_EQ_ARTIFACT() : EquipmentPanel(kPanelEq) {
 
 void INVEN_UI_EQ_ARTIFACT::OnCreate() {
   State_Selected_Tap = 0;
-  lease_ = SlotPanels::SetUI_This_Eq[kArtifact].Hold(this, [this] { SetUI_This(); });
+  ClaimSlot(kArtifact, Object().Path());
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_This() {

@@ -27,7 +27,7 @@ constexpr std::int32_t kTabs = 3;
 
 void INVEN_UI_EQ_13::OnCreate() {
   State_Tap = 0;
-  redrawLease_ = SlotPanels::SetUI_This_Eq[13].Hold(this, [this] { SetUI_This(); });
+  ClaimSlot(13, Object().Path());
 }
 
 const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab) const {

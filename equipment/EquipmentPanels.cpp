@@ -46,14 +46,7 @@ namespace {}  // namespace
 
 EquipmentPanel::EquipmentPanel(const EquipmentPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
-void EquipmentPanel::OnCreate() {
-  if (EQ_TYPE < 0 || EQ_TYPE >= static_cast<std::int32_t>(SlotPanels::SetUI_This_Eq.size())) {
-    engine::Log::Error("Equipment panel " + Object().Path() + ": eq_type " + std::to_string(EQ_TYPE) +
-                       " has no redraw slot");
-    return;
-  }
-  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(EQ_TYPE)].Hold(this, [this] { SetUI_This(); });
-}
+void EquipmentPanel::OnCreate() { ClaimSlot(EQ_TYPE, Object().Path()); }
 
 void EquipmentPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 

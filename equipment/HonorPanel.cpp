@@ -19,9 +19,7 @@ using namespace panel_kit;
 
 INVEN_UI_EQ_16* INVEN_UI_EQ_16::instance = nullptr;
 
-void INVEN_UI_EQ_16::OnCreate() {
-  redrawLease_ = SlotPanels::SetUI_This_Eq[16].Hold(this, [this] { SetUI_This(); });
-}
+void INVEN_UI_EQ_16::OnCreate() { ClaimSlot(16, Object().Path()); }
 
 bool INVEN_UI_EQ_16::Read() {
   const DataBaseScript* rules = DataBaseScript::instance;

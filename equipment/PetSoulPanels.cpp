@@ -83,9 +83,7 @@ bool Read(bool pet, std::int32_t i, Item& out) {
 
 PetSoulPanel::PetSoulPanel(const PetSoulPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
-void PetSoulPanel::OnCreate() {
-  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(traits_.type)].Hold(this, [this] { SetUI_This(); });
-}
+void PetSoulPanel::OnCreate() { ClaimSlot(traits_.type, Object().Path()); }
 
 void PetSoulPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 

@@ -21,7 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
-#include "equipment/SlotPanels.h"
+#include "equipment/TBPanel.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/InventoryRoom.h"
 #include "shop/FullAD_Ingame.h"
@@ -437,7 +437,7 @@ void Shop_Draw::Buy(const Purchase& p) {
   SetUI_Draw_UI();
   if (p.tb_redraw) {
     if (UI_TB_VIEW* panel = UI_TB_INVEN.Get()) panel->SetUI();
-    SlotPanels::SetUI_This_Eq[18]();
+    if (INVEN_UI_EQ_18* tb = INVEN_UI_EQ_18::instance) tb->SetUI_This();
   }
   if (p.click_after) Play_Click();
   if (p.cloud == Cloud::Draw) Data().SaveData_Cloud_Draw();
