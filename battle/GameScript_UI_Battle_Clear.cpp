@@ -5,6 +5,7 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
+#include "battle/IMasteryCard.h"
 #include "battle/Item_Mat.h"
 #include "core/Amounts.h"
 #include "core/DataManager.h"
@@ -103,9 +104,14 @@ void GameScript_UI_Battle::SetUI_GetItems() {
 // it is shown (a hidden object takes no call by name).
 void GameScript_UI_Battle::HandWornToCards() {
   if (!wornKnown_) return;
-  for (std::int32_t i = 0; i < UI_PRO_CARDS.Length(); ++i)
-    if (UI_PRO_CARDS[i] && UI_PRO_CARDS[i]->ActiveInHierarchy())
-      UI_PRO_CARDS[i]->SendMessage("Change_Wp_Index", wornCards_[static_cast<std::size_t>(i)]);
+  for (std::int32_t i = 0; i < UI_PRO_CARDS.Length(); ++i) {
+    engine::SceneObject* card = UI_PRO_CARDS[i].Get();
+    if (!card || !card->ActiveInHierarchy()) continue;
+    if (IMasteryCard* mastery = card->GetComponent<IMasteryCard>())
+      mastery->Change_Wp_Index(wornCards_[static_cast<std::size_t>(i)]);
+    else
+      engine::Log::Error("GameScript_UI_Battle: " + card->Path() + " is no mastery card");
+  }
 }
 
 // The information panel: what the clear was and what it brought, after the rewards are written.
