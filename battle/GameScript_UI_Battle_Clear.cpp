@@ -61,7 +61,7 @@ void Rank(std::int32_t board, std::int64_t score) {
 // ---- The result list
 
 void GameScript_UI_Battle::SetUI_GetItems() {
-  GameScript_BKH* d = GameScript_BKH::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
   if (!d) return;
   for (std::int32_t i = 0; i < UI_GET_ITEMS.Length(); ++i) Show(UI_GET_ITEMS[i], false);
   Show(UI_GET_ITEMS_1_Equipment, false);
@@ -116,8 +116,8 @@ void GameScript_UI_Battle::HandWornToCards() {
 
 // The information panel: what the clear was and what it brought, after the rewards are written.
 void GameScript_UI_Battle::SetUI_Infor_Clear() {
-  GameScript_BKH* d = GameScript_BKH::instance;
-  DataBaseScript* db = DataBaseScript::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
   if (!d || !db) return;
   Text(Infor_Clear.Stage, Label_Now_Stage ? "Stage: " + Label_Now_Stage->Text() : std::string());
   Text(Infor_Clear.Time,
@@ -137,7 +137,7 @@ void GameScript_UI_Battle::SetUI_Infor_Clear() {
 // ---- The clear routine
 
 void GameScript_UI_Battle::Set_Save_Data_Clear() {
-  GameScript_BKH* d = GameScript_BKH::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
   if (!d || Clear_Saved) return;
   Clear_Saved = true;
   const std::int32_t mode = d->MODE;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -71,8 +72,9 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
 }
 
 void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  DB_Equipment_Manager* db =
+      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_ARTIFACT");
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_ARTIFACT");
   if (!db || !rules) return;
   Show(UI_ACTIVE_THIS.Get(), true);
   Show(BTN_ACTIVE.Get(), false);
@@ -159,7 +161,8 @@ void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_Tap() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db =
+      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_ARTIFACT");
   if (!db) return;
   const GameData& record = RulesRecord::Get();
   for (std::int32_t s = 0; s < kSlots; s++) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -96,8 +97,8 @@ void EquipmentPanel::Draw_Empty() {
 }
 
 void EquipmentPanel::SetUI_This() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "EquipmentPanel");
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "EquipmentPanel");
   const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!db || !rules) return;
   const std::int32_t t = EQ_TYPE;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -103,8 +104,8 @@ void PetSoulPanel::Draw_Empty() {
 }
 
 void PetSoulPanel::SetUI_This() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "PetSoulPanel");
+  const DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "PetSoulPanel");
   const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!rules || !db || !lobby) return;
   const bool pet = traits_.pet;

@@ -367,7 +367,7 @@ void Shop_Draw::SetUI_Draw_UI() {
 }
 
 void Shop_Draw::SetUI_Stream() {
-  if (!DataBaseScript::instance) return;
+  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Draw")) return;
   const DataBaseScript& rules = Rules();
   for (std::int32_t i = 1; i <= 3; ++i) {
     if (!Label_LastTime_Skin_Ads.Has(i)) continue;
