@@ -30,7 +30,7 @@
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Entry {
+struct ConfigEntry {
   Config::Value fallback;
   Config::Secrecy secrecy = Config::Secrecy::Plain;
   std::optional<Config::Value> override;
@@ -23,7 +23,7 @@ struct Entry {
 
 struct State {
   std::mutex mutex;
-  std::map<std::string, Entry, std::less<>> entries;
+  std::map<std::string, ConfigEntry, std::less<>> entries;
   Json file = Json::object();
   std::filesystem::path filePath;
 };
@@ -160,7 +160,7 @@ void Register(std::string_view key, Config::Value fallback, Config::Secrecy secr
   if (it != state.entries.end() && it->second.fallback.index() != fallback.index()) {
     throw ConfigError("configuration key \"" + std::string(key) + "\" registered again as " + TypeName(fallback));
   }
-  Entry& entry = state.entries[std::string(key)];
+  ConfigEntry& entry = state.entries[std::string(key)];
   entry.fallback = std::move(fallback);
   entry.secrecy = secrecy;
 }
@@ -170,7 +170,7 @@ Config::Value Resolve(std::string_view key, size_t type) {
   std::lock_guard lock(state.mutex);
   auto it = state.entries.find(key);
   if (it == state.entries.end()) throw ConfigError("configuration key \"" + std::string(key) + "\" is not registered");
-  const Entry& entry = it->second;
+  const ConfigEntry& entry = it->second;
   if (entry.fallback.index() != type) {
     throw ConfigError("configuration key \"" + std::string(key) + "\" is " + TypeName(entry.fallback));
   }

@@ -49,8 +49,10 @@
 
 Game_Option* Game_Option::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using rules_access::Rules;
 
 namespace {
 
@@ -64,7 +66,7 @@ void Message(const std::string& text, std::int32_t style) {
     effects->SystemMessage(text, style);
 }
 bool SignedIn() { return SocialManager::instance && SocialManager::instance->Logined(); }
-std::int32_t Overlay() { return Lobby_Pages::Live() ? Lobby_Pages::Live()->UI_STATE_ALL : 0; }
+std::int32_t Overlay_State() { return Lobby_Pages::Live() ? Lobby_Pages::Live()->UI_STATE_ALL : 0; }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
   if (Lobby_Pages* lobby = Lobby_Pages::Live())
@@ -515,7 +517,7 @@ void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
 
 void Game_Option::CheckRay() {
   if (!State_Manager::Input_Open() || !engine::Input::PointerPressed()) return;
-  if (Overlay() != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView)) return;
+  if (Overlay_State() != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView)) return;
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
   const engine::Ray ray = camera->ScreenPointToRay(engine::Input::PointerPosition());

@@ -28,7 +28,7 @@
 
 Time_Lobby* Time_Lobby::instance = nullptr;
 
-using namespace rules_access;
+using rules_access::Rules;
 
 namespace {
 
