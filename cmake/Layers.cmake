@@ -26,7 +26,36 @@ function(sw_layer name)
   endforeach()
   list(REMOVE_DUPLICATES reach)
   set_property(GLOBAL PROPERTY sw_reach_${name} ${reach})
+  set_property(GLOBAL APPEND PROPERTY sw_layers ${name})
   sw_include_root(${target} ${reach})
+  # The folders declared after this one are known once every row is read.
+  # (A deferred call reads its arguments when it runs: the name goes in as text.)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL sw_stage_refusals [[${name}]])")
+endfunction()
+
+# A refused include names the rule: the staged tree of a layer holds, for each header of a folder
+# its row does not reach, a stand-in that stops the compile with "LAYER may not include FOLDER".
+# (A header added later makes the configuration run again, through the glob.)
+function(sw_stage_refusals name)
+  get_property(layers GLOBAL PROPERTY sw_layers)
+  get_property(reach GLOBAL PROPERTY sw_reach_${name})
+  set(root ${CMAKE_BINARY_DIR}/layers/sw_${name})
+  foreach(folder IN LISTS layers)
+    if(folder IN_LIST reach)
+      continue()
+    endif()
+    get_property(globbed GLOBAL PROPERTY sw_headers_${folder} SET)
+    if(NOT globbed)
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+      set_property(GLOBAL PROPERTY sw_headers_${folder} "${found}")
+    endif()
+    get_property(headers GLOBAL PROPERTY sw_headers_${folder})
+    foreach(header IN LISTS headers)
+      file(WRITE ${root}/${folder}/${header}
+           "// Staged by cmake/Layers.cmake: the row of ${name} does not reach ${folder}.\n"
+           "#error \"${name} may not include ${folder}: see the table of directions (the sw_layer rows of CMakeLists.txt)\"\n")
+    endforeach()
+  endforeach()
 endfunction()
 
 # Gives a target a staged include tree holding only the named folders of the repository.
