@@ -9,7 +9,9 @@
 #include "core/FixedArray.h"
 
 struct DropPlan {
-  static constexpr std::int32_t kSlots = 10;
+  // Four waves of at most two pick-ups and the boss's two roll ten slots; the event material the
+  // boss may drop after them takes one more, so what the player saw drop is all paid.
+  static constexpr std::int32_t kSlots = 11;
 
   // The stage row's prizes (elements 12 to 22 of the stage descriptor).
   std::int32_t GET_ITEM_MATERIAL_INDEX = 0;

@@ -285,8 +285,8 @@ void GameScript_BKH::Get_Material_Droped(std::int32_t index, std::int32_t numb) 
     ++max_getitem_numb_;
     return;
   }
-  // A full plan gives its last slot to the newcomer.
-  Set_Slot(kSlots - 1, index, numb);
+  // The plan has a slot for every pick-up a stage can show; none is given up for another.
+  engine::Log::Error("GameScript_BKH: no plan slot left for material " + std::to_string(index));
 }
 
 // ---- Pick-ups (the scene's ItemManager makes them; they show the plan and pay nothing)

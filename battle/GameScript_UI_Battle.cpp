@@ -60,6 +60,7 @@ const engine::MethodTable* GameScript_UI_Battle::Methods() const {
       {"torestart_ticket", &GameScript_UI_Battle::torestart_ticket},
       {"torestart_10x", &GameScript_UI_Battle::torestart_10x},
       {"tostart_auto_10x", &GameScript_UI_Battle::tostart_auto_10x},
+      {"StopRepeats", &GameScript_UI_Battle::StopRepeats},
       {"toopen_potion_shop", &GameScript_UI_Battle::toopen_potion_shop},
       {"tobuy_potion_full_gem", &GameScript_UI_Battle::tobuy_potion_full_gem},
       {"tobuy_potion_full_ads", &GameScript_UI_Battle::tobuy_potion_full_ads},
@@ -382,6 +383,9 @@ void GameScript_UI_Battle::torestart_10x() {
 
 engine::Routine GameScript_UI_Battle::Wait_Restart_10x() {
   co_await engine::Wait(5.0f);
+  // A video watched from the ending pays in this battle: the next one waits for its end.
+  auto video_over = [] { return !AdService::Video_Open(); };
+  co_await engine::Until(video_over);
   tostart_auto_10x();
 }
 
@@ -397,6 +401,18 @@ void GameScript_UI_Battle::tostart_auto_10x() {
   engine::Settings::SetInt("play10x", engine::Settings::GetInt("play10x") - 1);
   if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
   engine::Scenes::Load("5_Loading_togame");
+}
+
+// Stop leaves no scene and spends nothing, so it needs no open input: it is taken while a new
+// piece's card is on its way, which keeps every way out shut past the five seconds of the
+// automatic restart. The plain buttons come back, and the player leaves by one of them once the
+// card has been closed.
+void GameScript_UI_Battle::StopRepeats() {
+  if (engine::Settings::GetInt("play10x") <= 0) return;
+  engine::Settings::SetInt("play10x", 0);
+  StopRoutine("Wait_Restart_10x");
+  Set10x_UI();
+  EffectManager_Click::Click();
 }
 
 // ---- Information panels

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/DropPlan.h"
 #include "core/FixedArray.h"
 #include "core/HookSlot.h"
 #include "engine/Component.h"
@@ -40,7 +41,8 @@ class GameScript_UI_Battle : public engine::Component {
   ObjectRef UI_RED_BG;
 
   // ---- Results
-  Array<ObjectRef, 10> UI_GET_ITEMS{"UI_GET_ITEMS"};
+  // One material cell per plan slot.
+  Array<ObjectRef, DropPlan::kSlots> UI_GET_ITEMS{"UI_GET_ITEMS"};
   // The mastery cards of what the hero wore: main and support weapon, shield, skin.
   Array<ObjectRef, 4> UI_PRO_CARDS{"UI_PRO_CARDS"};
   ObjectRef UI_GET_ITEMS_1_Equipment, UI_GET_ITEMS_1_Equipment_NEW;
@@ -122,6 +124,8 @@ class GameScript_UI_Battle : public engine::Component {
   void torestart_ticket();
   void torestart_10x();
   void tostart_auto_10x();
+  // The repeat panel's Stop: no further battle starts; the player stays on the ending.
+  void StopRepeats();
   void toopen_potion_shop(std::int32_t n);
   void tobuy_potion_full_gem();
   void tobuy_potion_full_ads();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
@@ -64,9 +65,13 @@ void GameScript_UI_Battle::full_charge_potion() {
   DataBaseScript* db = DataBaseScript::instance;
   if (!db) return;
   GameData& r = RulesRecord::Get();
+  // The fight keeps its own count, which its clear writes over the record: a charge paid while
+  // it runs fills that count too.
+  GameScript_BKH* fight = GameScript_BKH::instance;
   for (std::int32_t k = 0; k < 3; ++k) {
     const std::int32_t full = Full_Potion(*db, k);
     if (r.Potion_Have[k] < full) r.Potion_Have[k] = full;
+    if (fight && fight->POTION[k] < full) fight->POTION[k] = full;
   }
 }
 

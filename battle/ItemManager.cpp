@@ -1,7 +1,9 @@
 #include "battle/ItemManager.h"
 
 #include "battle/Item_Chest.h"
+#include "battle/Item_Gold.h"
 #include "battle/SceneList.h"
+#include "core/LobbyHooks.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -42,14 +44,28 @@ ItemManager::CoinSplit ItemManager::Coin_Split(std::int32_t gold) {
   return split;
 }
 
-void ItemManager::Make_Gold_Coins(const TemplateRef& coin, std::int32_t gold, engine::Vector3 position) {
+void ItemManager::Make_Gold_Coins(const TemplateRef& coin, std::int32_t gold, engine::Vector3 position, CoinPay pay) {
   const CoinSplit split = Coin_Split(gold);
   for (std::int32_t i = 0; i < split.count; ++i) {
     engine::SceneObject* made =
         instance ? instance->Make_At(coin, position) : engine::Templates::Instantiate(coin, position);
     if (!made) return;
     made->SendMessage("Set_Gold", split.value, engine::Receiver::Optional);
+    if (pay == CoinPay::Ahead)
+      if (auto* shown = made->GetComponent<Item_Gold>()) shown->MarkPaid();
   }
+}
+
+void ItemManager::Make_Gold_Coins_Lobby(std::int32_t gold, engine::Vector3 position) {
+  const TemplateRef coin = instance ? instance->OB_GOLD_LOBBY : TemplateRef();
+  if (!LobbyHooks::Plus_Gold_Lobby.Filled()) {
+    Make_Gold_Coins(coin, gold, position);
+    return;
+  }
+  // What the coins carry in all: the remainder of the split is lost, as it is when they land.
+  const CoinSplit split = Coin_Split(gold);
+  LobbyHooks::Plus_Gold_Lobby(static_cast<double>(split.count) * split.value);
+  Make_Gold_Coins(coin, gold, position, CoinPay::Ahead);
 }
 
 bool ItemManager::Check_Bool_On_Skill_Text() { return engine::Settings::GetInt("texton2") != 1; }

@@ -67,7 +67,15 @@ class ItemManager : public engine::Component {
   static CoinSplit Coin_Split(std::int32_t gold);
   // Makes the coins of an amount from a coin template at a position, each sent "Set_Gold"
   // with its worth (every maker of coins: monsters, the lobby's practice monster and pot).
-  static void Make_Gold_Coins(const TemplateRef& coin, std::int32_t gold, engine::Vector3 position);
+  // Paid ahead, the coins show gold the maker has paid already and pay nothing as they land.
+  enum class CoinPay { OnLanding, Ahead };
+  static void Make_Gold_Coins(const TemplateRef& coin, std::int32_t gold, engine::Vector3 position,
+                              CoinPay pay = CoinPay::OnLanding);
+  // The lobby's coins (the practice monster's drops, the pot): their gold goes into the lobby's
+  // wallet as they are made, as one pick-up with its deferred save, and the coins only show it
+  // on their way to the bag, so gold a hit or a tap brought is kept however the lobby is left
+  // before they land. With no lobby wallet to pay into, each coin pays as it lands.
+  static void Make_Gold_Coins_Lobby(std::int32_t gold, engine::Vector3 position);
 
   // Switches read by the battle pieces.
   static bool Check_Bool_On_Skill_Text();

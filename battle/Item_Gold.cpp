@@ -44,7 +44,7 @@ engine::Routine Item_Gold::WaitGetGold() {
 }
 
 void Item_Gold::Collect() {
-  if (Bool_Gold) {
+  if (Bool_Gold && !paid_) {
     if (IN_LOBBY) {
       if (LobbyHooks::Plus_Gold_Lobby.Filled())
         LobbyHooks::Plus_Gold_Lobby(static_cast<double>(GETGOLD));

@@ -1,6 +1,7 @@
 #pragma once
 // The coin (also the ruby and the avatar piece): flies out, comes to the bag about a second
-// later and, for a gold coin, pays its gold into the battle's earnings or the lobby's wallet.
+// later and, for a gold coin, pays its gold into the battle's earnings or the lobby's wallet
+// (the lobby's coins are paid as they are made, and only show their gold on the way).
 
 #include <cstdint>
 
@@ -17,10 +18,15 @@ class Item_Gold : public Item_Pickup {
   const engine::MethodTable* Methods() const override;
 
   void Set_Gold(std::int32_t gold) { GETGOLD = gold; }
+  // Its gold was paid when it was made: it flies to the bag only to show it.
+  void MarkPaid() { paid_ = true; }
   engine::Routine WaitGetItme();
   // Shows the coin's worth and goes without reaching the bag (a template may start it).
   engine::Routine WaitGetGold();
 
  protected:
   void Collect() override;
+
+ private:
+  bool paid_ = false;
 };

@@ -23,6 +23,11 @@ class AdService {
   virtual void Requset_FullAds() = 0;
   virtual void Request_Ads_On() = 0;
 
+  // A rewarded video covers the screen, from its show until its end has been heard. It pays
+  // through the scene that asked for it, so that scene must not be left meanwhile: the input is
+  // shut while it is open (State_Manager::Input_Open) and the automatic exits wait for it.
+  static bool Video_Open();
+
  protected:
   AdService() = default;
   ~AdService() = default;

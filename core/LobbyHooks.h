@@ -8,7 +8,7 @@ struct LobbyHooks {
   static inline HookSlot<void(bool)> SAVE_DATA;
   // Lobby_Main::DATA_CHANGED(): redraws the open screens and renews the ticket maxima.
   static inline HookSlot<void()> DATA_CHANGED;
-  // Lobby_Main::Plus_Gold_Lobby(gold): a coin of the idle fight paid into the wallet cache,
-  // with the deferred save armed. The battle's coin (battle/Item_Gold) calls it in the lobby.
+  // Lobby_Main::Plus_Gold_Lobby(gold): the idle fight's coins paid into the wallet cache, with the
+  // deferred save armed. battle/ItemManager pays them through it as it makes them.
   static inline HookSlot<void(double)> Plus_Gold_Lobby;
 };

@@ -1,9 +1,12 @@
 #include "core/State_Manager.h"
 
+#include "core/AdService.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 
 State_Manager* State_Manager::instance = nullptr;
+
+bool State_Manager::Input_Open() { return (instance == nullptr || instance->UI_ACTIVE) && !AdService::Video_Open(); }
 
 void State_Manager::OnCreate() {
   State_Scene_This = STATE_SCENE::LOADING;

@@ -28,8 +28,9 @@ class State_Manager : public engine::Component {
   void OnCreate() override;
 
   // The input lock as button actions test it: open when there is no state at all, so a
-  // screen shown on its own (tests, tools) still answers.
-  static bool Input_Open() { return instance == nullptr || instance->UI_ACTIVE; }
+  // screen shown on its own (tests, tools) still answers. A rewarded video shuts it too while it
+  // covers the screen, as it does on a phone: no tap leaves the scene that its reward is paid in.
+  static bool Input_Open();
   // Opens or closes it; nothing to do without a state.
   static void Set_Input_Open(bool open) {
     if (instance) instance->UI_ACTIVE = open;

@@ -3,7 +3,7 @@
 //   OnCreate      inside the call that adds it (or, while a scene or template is being
 //                 built, once the whole build is in place), whether the object is active or not;
 //   OnEnable      when it becomes active and enabled (inside AddComponent, SetActive, SetEnabled);
-//   OnFirstFrame  once, at the start of the first frame it is active and enabled (frame step 2);
+//   OnFirstFrame  once, at the start of the first frame it is active and enabled (step 2), unless destroyed by then;
 //   OnFrame       every frame while active and enabled, after its first frame (step 4);
 //   OnDisable     when it stops being active and enabled (its routines stop with it);
 //   OnDestroy     when it is destroyed (end of frame, scene load, engine shutdown);

@@ -14,6 +14,13 @@ namespace engine::detail {
 namespace {
 constexpr size_t kNoSlot = static_cast<size_t>(-1);
 
+// Its object or an ancestor goes at the end of this frame.
+bool ObjectGoesThisFrame(const SceneObject* o) {
+  for (; o; o = o->Parent())
+    if (o->IsDestroying()) return true;
+  return false;
+}
+
 size_t CountTree(const SceneObject& o) {
   size_t n = 1;
   for (size_t i = 0; i < o.ChildCount(); i++) n += CountTree(o.Child(i));
@@ -163,6 +170,9 @@ void World::RunFirstFrames() {
     }
     c->firstQueued_ = false;
     if (c->started_ || !c->live_) continue;  // hidden again before its first frame: it waits
+    // Closed before it ever ran (a popup shut in the frame it came up): its first frame would
+    // only set up, or take back, what its close already undid.
+    if (c->destroyQueued_ || ObjectGoesThisFrame(c->object_)) continue;
     c->started_ = true;
     Guarded(c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
   }

@@ -120,7 +120,7 @@ void Lobby_Enemy::Drop_Gold() {
   const engine::Vector3 at = Object().Position();
   if (ItemManager* items = ItemManager::instance) {
     if (!items->FX_DUST.empty()) MakeAt(items->FX_DUST[0], at);
-    ItemManager::Make_Gold_Coins(items->OB_GOLD_LOBBY, Get_Gold_Numb, at);
+    ItemManager::Make_Gold_Coins_Lobby(Get_Gold_Numb, at);
   }
 }
 

@@ -255,13 +255,26 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
   if (numb_ == 1) LobbyScreens::reset_open_wp();
   if (numb_ == 2) LobbyScreens::reset_open_sd();
   // Slot types above 16 have no new-item flag.
+  bool cleared = false;
   if (numb_ >= 0 && numb_ <= 16) {
     auto& flags = RulesRecord::Get().Red_On_Equipment;
-    if (numb_ < flags.Length()) flags[numb_] = false;
+    if (numb_ < flags.Length() && flags[numb_]) {
+      flags[numb_] = false;
+      cleared = true;
+    }
   }
-  LobbyScreens::Check_Red_Icon();
+  RedrawBadges(cleared);
   SetUI_Eq(numb_);
   EffectManager_Click::Click();
+}
+
+// A new-item flag cleared is stored, or its dot comes back at the next start; the save's own
+// refresh redraws the badges.
+void Lobby_Pages::RedrawBadges(bool flagCleared) {
+  if (flagCleared)
+    SAVE_DATA(false);
+  else
+    LobbyScreens::Check_Red_Icon();
 }
 
 void Lobby_Pages::toselect_type_0_wp(std::int32_t numb) {
@@ -395,8 +408,11 @@ void Lobby_Pages::select_tap_1(std::int32_t numb_) {
   if (Locked()) return;
   Select_Tap(&Lobby_Pages::UI_STATE_1_HERO, numb_);
   if (numb_ != 1) return;
-  RulesRecord::Get().Red_On_Skins.Fill(false);
-  LobbyScreens::Check_Red_Icon();
+  auto& flags = RulesRecord::Get().Red_On_Skins;
+  bool cleared = false;
+  for (std::int32_t i = 0; i < flags.Length(); i++) cleared = cleared || flags[i];
+  flags.Fill(false);
+  RedrawBadges(cleared);
 }
 
 // The merge tabs empty the merge slots between the redraw and the click.

@@ -352,6 +352,7 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   void Draw_Tab_Group(const TabGroup& group);
   void Select_Tap(std::int32_t Lobby_Pages::*state, std::int32_t numb_);
   void Shortcut(std::int32_t page);
+  void RedrawBadges(bool flagCleared);
 
   inline static Lobby_Pages* live_ = nullptr;
   Lobby_Part_Claim<Lobby_Pages> liveClaim_{live_, this};

@@ -84,7 +84,7 @@ class Lobby_Wallet {
   engine::Handle<engine::Label> Label_Char_Power;
   std::int32_t Now_Power() const { return POWER; }
 
-  // Deferred save: gold of the idle fight arms a save two seconds after the last coin.
+  // Deferred save: gold of the idle fight arms a save two seconds after the last drop.
   bool Saveing = false;
   float Time_Save_Stream = 0;
 

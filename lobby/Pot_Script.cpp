@@ -72,5 +72,5 @@ void Pot_Script::Drop_Gold() {
   const engine::Vector3 at = Object().Position();
   ItemManager* items = ItemManager::instance;
   if (items && !FX_DUST.empty()) items->Make_At(FX_DUST, at);
-  ItemManager::Make_Gold_Coins(items ? items->OB_GOLD_LOBBY : std::string(), gold, at);
+  ItemManager::Make_Gold_Coins_Lobby(gold, at);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/Amounts.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 #include "rules/RulesText.h"
@@ -25,9 +26,13 @@ int WornItemShare(const Dict& table, int worn_index, int k) {
   return worn_index == 0 ? 0 : PairShare(table.at(worn_index), k);
 }
 
+// A bonus of so much per stored level. A stored level is outside input: the figure is formed
+// wide and saturated, and so is every sum of them below.
+int32_t PerLevel(int64_t per_level, int64_t levels) { return amounts::Saturate(amounts::Mul(per_level, levels)); }
+
 // Main-stat bonus of a plus level: one point per level, or a tenth of the value once
 // it reaches 10 (taken in single precision, as the equipment panels show it).
-int TenthPlus(int value, int plus) { return plus * std::max(1, Trunc(Single(value) * 0.1f)); }
+int32_t TenthPlus(int value, int plus) { return PerLevel(std::max(1, Trunc(Single(value) * 0.1f)), plus); }
 
 }  // namespace
 
@@ -119,13 +124,13 @@ int32_t DataBaseScript::Get_Data_17_EQ_Swordsoul_Damup() const {
 
 int32_t DataBaseScript::Get_Data_21_EQ_Artifact_Hp_up() const {
   auto& eq = Equipment();
-  int total = 0;
+  int64_t total = 0;
   for (int i = 1; i <= MaxIndex(21); ++i) {
     if (!eq.Get_Equipment_Bool(21, i, false)) continue;
     const int h = Trunc(At(eq.Get_Eq_Csv_Data(21, i), 1));
-    total += h + TenthPlus(h, eq.Get_Eq_Plus_and_toPlus(21, i, false, 0));
+    total += int64_t{h} + TenthPlus(h, eq.Get_Eq_Plus_and_toPlus(21, i, false, 0));
   }
-  return total;
+  return amounts::Saturate(total);
 }
 
 // ---- Armour, jewellery, shield and weapon ----
@@ -133,11 +138,11 @@ int32_t DataBaseScript::Get_Data_21_EQ_Artifact_Hp_up() const {
 int32_t DataBaseScript::Get_HP_Equipments() const {
   const auto& r = Rec();
   const auto& t = Tables();
-  int total = 0;
+  int64_t total = 0;
   auto add = [&total](const auto& table, int worn, const auto& plus_levels) {
     if (worn == 0) return;
     const int v = table.at(worn).ITEM_DEFENSE;
-    total += v + At(plus_levels, worn) * (v < 10 ? 1 : v / 10);
+    total += int64_t{v} + PerLevel(v < 10 ? 1 : v / 10, At(plus_levels, worn));
   };
   add(t.ref3Helmet, r.Equiped_3_Helmet, r.Eq_3_Helmet_Plus);
   add(t.ref4Glove, r.Equiped_4_Glove, r.Eq_4_Glove_Plus);
@@ -147,29 +152,30 @@ int32_t DataBaseScript::Get_HP_Equipments() const {
   add(t.ref8Shoes, r.Equiped_8_Shoes, r.Eq_8_Shoes_Plus);
   add(t.ref11Ring, r.Equiped_11_Ring, r.Eq_11_Ring_Plus);
   add(t.ref14Book, r.Equiped_14_MagicBook, r.Eq_14_MagicBook_Plus);
-  return total;
+  return amounts::Saturate(total);
 }
 
 int32_t DataBaseScript::Get_Def_Equipments() const {
   const auto& r = Rec();
   const auto& t = Tables();
-  int total = 0;
+  int64_t total = 0;
   auto add = [&total](const auto& table, int worn, const auto& plus_levels) {
     if (worn < 1) return;
     const int v = table.at(worn).ITEM_DEFENSE;
-    total += v + TenthPlus(v, At(plus_levels, worn));
+    total += int64_t{v} + TenthPlus(v, At(plus_levels, worn));
   };
   add(t.ref9Neckless, r.Equiped_9_Kneck, r.Eq_9_Kneck_Plus);
   add(t.ref10Earring, r.Equiped_10_Earing, r.Eq_10_Earing_Plus);
   add(t.ref12Guarder, r.Equiped_12_Guarder, r.Eq_12_Guarder_Plus);
-  return total;
+  return amounts::Saturate(total);
 }
 
 int32_t DataBaseScript::Get_Defense_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
-  return Tables().refShield.at(sd_index_).ITEM_DEFENSE + (sd_plus_ < 5 ? sd_plus_ : 2 * sd_plus_ - 4);
+  const int64_t plus = sd_plus_ < 5 ? sd_plus_ : 2 * int64_t{sd_plus_} - 4;
+  return amounts::Saturate(Tables().refShield.at(sd_index_).ITEM_DEFENSE + plus);
 }
 int32_t DataBaseScript::Get_Miss_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
-  return Tables().refShield.at(sd_index_).ITEM_MISS + sd_plus_;
+  return amounts::Saturate(int64_t{Tables().refShield.at(sd_index_).ITEM_MISS} + sd_plus_);
 }
 float DataBaseScript::Get_Block_With_Shield(int32_t sd_index_, int32_t) const {
   return Tables().refShield.at(sd_index_).ITEM_BLOCKING;
@@ -178,10 +184,12 @@ int32_t DataBaseScript::Get_Max_Block() const { return 90; }
 int32_t DataBaseScript::Get_Max_Miss() const { return 90; }
 
 int32_t DataBaseScript::Get_Damage_With_Weapon(int32_t weapon_index_, int32_t weapon_plus_) const {
-  return Tables().refWeapon.at(weapon_index_).ITME_DAMAGE + Plus_Damage_Weapon(weapon_index_, weapon_plus_);
+  return amounts::Saturate(int64_t{Tables().refWeapon.at(weapon_index_).ITME_DAMAGE} +
+                           Plus_Damage_Weapon(weapon_index_, weapon_plus_));
 }
 int32_t DataBaseScript::Get_Damage_With_Weapon_Min(int32_t weapon_index_, int32_t weapon_plus_) const {
-  return Tables().refWeapon.at(weapon_index_).ITEM_MIN_DAM + Plus_Damage_Weapon(weapon_index_, weapon_plus_);
+  return amounts::Saturate(int64_t{Tables().refWeapon.at(weapon_index_).ITEM_MIN_DAM} +
+                           Plus_Damage_Weapon(weapon_index_, weapon_plus_));
 }
 int32_t DataBaseScript::Plus_Hit_Success_Weapon(int32_t item_plus_) const { return item_plus_; }
 
@@ -203,7 +211,7 @@ SW_SLOT_GETTERS(SW_DEFINE_SLOT_GETTERS)
 
 int32_t DataBaseScript::GetData_Passive_Firestone_Added_Dam() const { return At(Rec().Ability_Lv, 11); }
 int32_t DataBaseScript::GetData_Passive_Firestone_Added_Def() const { return At(Rec().Ability_Lv, 12); }
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() const { return 30 * At(Rec().Ability_Lv, 13); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() const { return PerLevel(30, At(Rec().Ability_Lv, 13)); }
 int32_t DataBaseScript::GetData_Passive_Firestone_Added_PotionAbility() const { return At(Rec().Ability_Lv, 14); }
 int32_t DataBaseScript::GetData_Passive_Icestone_Added_Dam() const { return At(Rec().Ability_Lv, 15); }
 float DataBaseScript::GetData_Passive_Icestone_Added_Hit_Success() const {
@@ -213,14 +221,14 @@ float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() const {
   return 0.5f * Single(At(Rec().Ability_Lv, 17));
 }
 float DataBaseScript::GetData_Passive_Icestone_Added_Regist() const { return 0.5f * Single(At(Rec().Ability_Lv, 18)); }
-int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() const { return 30 * At(Rec().Ability_Lv, 19); }
+int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() const { return PerLevel(30, At(Rec().Ability_Lv, 19)); }
 
 int32_t DataBaseScript::GetData_Ability_Added_Dam_Gold_Now() const { return At(Rec().Ability_Lv, 3); }
-int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold_Now() const { return 25 * At(Rec().Ability_Lv, 4); }
+int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold_Now() const { return PerLevel(25, At(Rec().Ability_Lv, 4)); }
 int32_t DataBaseScript::GetData_Ability_Added_POTIONUP_Gold_Now() const { return At(Rec().Ability_Lv, 5); }
 int32_t DataBaseScript::GetData_Ability_Added_Hp_Material_Now_All() const {
   const auto& lv = Rec().Ability_Lv;
-  return 10 * (At(lv, 6) + At(lv, 7) + At(lv, 8) + At(lv, 9) + At(lv, 10));
+  return PerLevel(10, int64_t{At(lv, 6)} + At(lv, 7) + At(lv, 8) + At(lv, 9) + At(lv, 10));
 }
 
 // ---- Adventurer grade, item upgrades, gold gain ----
@@ -236,9 +244,9 @@ int32_t DataBaseScript::Get_Total_Advanturer_Potion_Plus_up() const {
 
 // Helmet to guard, magic book and pet; charms, avatars and later kinds add nothing.
 int32_t DataBaseScript::Get_Total_Hp_Plus_by_eq_upgrade() const {
-  int total = 0;
+  int64_t total = 0;
   for (int t = 3; t <= 12; ++t) total += Get_Eq_Upgrade_Hp_up_by_type(t);
-  return total + Get_Eq_Upgrade_Hp_up_by_type(14) + Get_Eq_Upgrade_Hp_up_by_type(15);
+  return amounts::Saturate(total + Get_Eq_Upgrade_Hp_up_by_type(14) + Get_Eq_Upgrade_Hp_up_by_type(15));
 }
 
 int32_t DataBaseScript::Get_Gold_By_All_Passive(int32_t Default_gold_) const {

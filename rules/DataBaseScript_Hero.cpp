@@ -1,5 +1,6 @@
 // The hero's four stats, skill growth, pets, sword souls, skins, avatars, the hero
-// abilities bought level by level.
+// abilities bought level by level. A stored level is outside input: every figure formed from
+// one (a price, a bonus, a sum over owned items) is formed in 64 bits and saturated.
 
 #include <algorithm>
 
@@ -21,7 +22,8 @@ using hero_rules::Trunc;
 int32_t DataBaseScript::Hero_Stat(int32_t slot, int32_t points_index) const {
   // Equipment, the four collections and invested points; skin collection and passive
   // skills do not raise stats.
-  return Get_Data_Total_Equipments_ab_by_index(slot) + Collection_Sum(slot) + At(Rec().Staus_Abiliy, points_index);
+  return amounts::Saturate(int64_t{Get_Data_Total_Equipments_ab_by_index(slot)} + Collection_Sum(slot) +
+                           At(Rec().Staus_Abiliy, points_index));
 }
 
 int32_t DataBaseScript::Get_Hero_Str() const { return Hero_Stat(21, 0); }
@@ -176,15 +178,17 @@ int32_t DataBaseScript::Get_Max_Lv_Skin(int32_t index_) const {
   return (rare >= 2 && rare <= 7) ? kCaps[rare - 2] : 5;
 }
 
-int32_t DataBaseScript::Get_Price_Skin_Upgrade(int32_t nowlv_) const { return nowlv_ * nowlv_ + 1; }
+int32_t DataBaseScript::Get_Price_Skin_Upgrade(int32_t nowlv_) const {
+  return amounts::Saturate(amounts::Add(amounts::Mul(nowlv_, nowlv_), 1));
+}
 
 int32_t DataBaseScript::Get_Total_Data_Skin_Passive_Data() const {
-  int32_t total = 0;
+  int64_t total = 0;
   for (int i = 1; i <= MaxIndex(0); ++i) {
     if (At(Rec().Skin_Bool, i))
-      total += Get_Data_Skin_Passive_Default(i) + Get_Data_Skin_Passive_Plus(At(Rec().Skin_Lv, i));
+      total += int64_t{Get_Data_Skin_Passive_Default(i)} + Get_Data_Skin_Passive_Plus(At(Rec().Skin_Lv, i));
   }
-  return total;
+  return amounts::Saturate(total);
 }
 
 int32_t DataBaseScript::Get_Data_Skin_Passive_Default(int32_t) const { return 1; }
@@ -201,13 +205,13 @@ int32_t DataBaseScript::Get_Data_Skin_ab_by_index(int32_t numb_) const {
 // ---- Avatars, adventurer grade, plus-level HP ----
 
 int32_t DataBaseScript::Get_Total_Data_Avator_Dam_Plus_Passive_Data() const {
-  int32_t total = 0;
+  int64_t total = 0;
   for (int i = 1; i <= MaxIndex(16); ++i) {
     if (!At(Rec().Eq_16_Honor_Bool, i)) continue;
     const int u = Tables().ref16Honor.at(i).ITEM_DAM_UP;
-    total += u + Plus_Damup_by_Avator_Up(At(Rec().Eq_16_Honor_Plus, i), u);
+    total += int64_t{u} + Plus_Damup_by_Avator_Up(At(Rec().Eq_16_Honor_Plus, i), u);
   }
-  return total;
+  return amounts::Saturate(total);
 }
 
 int32_t DataBaseScript::Plus_Damup_by_Avator_Up(int32_t item_plus_, int32_t default_dam) const {
@@ -215,15 +219,15 @@ int32_t DataBaseScript::Plus_Damup_by_Avator_Up(int32_t item_plus_, int32_t defa
 }
 
 int32_t DataBaseScript::Get_Total_Data_Avator_Hp_Plus_Passive_Data() const {
-  int32_t total = 0;
+  int64_t total = 0;
   for (int i = 1; i <= MaxIndex(16); ++i) {
     if (At(Rec().Eq_16_Honor_Bool, i)) total += Tables().ref16Honor.at(i).ITEM_HP_UP;
   }
-  return total;
+  return amounts::Saturate(total);
 }
 
 int32_t DataBaseScript::GetData_Avator_UpgradePrice(int32_t default_price_, int32_t lv_) const {
-  return default_price_ + (default_price_ * lv_) / 2;
+  return amounts::Saturate(amounts::Add(default_price_, amounts::Mul(default_price_, lv_) / 2));
 }
 
 int32_t DataBaseScript::Get_Total_Advanturer_Dam_Per_up() const {
@@ -233,15 +237,15 @@ int32_t DataBaseScript::Get_Total_Advanturer_Dam_Per_up() const {
 
 int32_t DataBaseScript::Get_Eq_Upgrade_Hp_up_by_type(int32_t eq_type_) const {
   auto& eq = Equipment();
-  int32_t total = 0;
+  int64_t total = 0;
   for (int i = 1; i <= MaxIndex(eq_type_); ++i) {
     if (eq.Get_Equipment_Bool(eq_type_, i, false))
       total += Get_Eq_Upgrade_Hp_by_lv(eq.Get_Eq_Plus_and_toPlus(eq_type_, i, false, 0));
   }
-  return total;
+  return amounts::Saturate(total);
 }
 
-int32_t DataBaseScript::Get_Eq_Upgrade_Hp_by_lv(int32_t lv_) const { return 10 * lv_; }
+int32_t DataBaseScript::Get_Eq_Upgrade_Hp_by_lv(int32_t lv_) const { return amounts::Saturate(amounts::Mul(10, lv_)); }
 double DataBaseScript::Get_Hp_Player_by_Lv(int32_t lv_) const { return 10.0 * lv_ + 200.0; }
 
 // ---- Hero abilities ----
@@ -300,16 +304,16 @@ int32_t DataBaseScript::MAXLV_HERO_ABILITY(int32_t numb_) const {
 float DataBaseScript::GetData_Ability(int32_t ab_numb_, int32_t ab_lv) const {
   switch (ab_numb_) {
     case 4:
-      return Single(25 * ab_lv);
+      return static_cast<float>(25 * int64_t{ab_lv});
     case 6:
     case 7:
     case 8:
     case 9:
     case 10:
-      return Single(10 * ab_lv);
+      return static_cast<float>(10 * int64_t{ab_lv});
     case 13:
     case 19:
-      return Single(30 * ab_lv);
+      return static_cast<float>(30 * int64_t{ab_lv});
     case 16:
     case 17:
     case 18:
@@ -332,8 +336,12 @@ int32_t DataBaseScript::GetData_Ability_Added_Sp_Gold(int32_t lv_) const { retur
 int32_t DataBaseScript::GetData_Ability_Added_Sp_Gem(int32_t lv_) const { return lv_; }
 int32_t DataBaseScript::GetData_Ability_Added_Dam_Gold(int32_t lv_) const { return lv_; }
 int32_t DataBaseScript::GetData_Ability_Added_POTIONUP_Gold(int32_t lv_) const { return lv_; }
-int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold(int32_t lv_) const { return 25 * lv_; }
-int32_t DataBaseScript::GetData_Ability_Added_Hp_Material(int32_t lv_) const { return 10 * lv_; }
+int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold(int32_t lv_) const {
+  return amounts::Saturate(amounts::Mul(25, lv_));
+}
+int32_t DataBaseScript::GetData_Ability_Added_Hp_Material(int32_t lv_) const {
+  return amounts::Saturate(amounts::Mul(10, lv_));
+}
 int32_t DataBaseScript::GetData_Ability_Added_Sp_Gold_Now() const { return At(Rec().Ability_Lv, 1); }
 int32_t DataBaseScript::GetData_Ability_Added_Sp_Gem_Now() const { return At(Rec().Ability_Lv, 2); }
 int32_t DataBaseScript::GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const {

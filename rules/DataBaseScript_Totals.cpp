@@ -37,7 +37,7 @@ int32_t DataBaseScript::Collection_Sum(int32_t k) const {
 
 float DataBaseScript::Get_Data_Hero_by_Stats_Sp(int32_t numb_) const {
   const int points = At(Rec().Staus_Abiliy, numb_);
-  if (numb_ >= 4 && numb_ <= 6) return Single(2 * points);
+  if (numb_ >= 4 && numb_ <= 6) return Single(2.0 * points);
   if (numb_ == 7) return 0.5f * Single(points);
   return 0.0f;
 }
@@ -150,7 +150,7 @@ float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) const {
   const auto& r = Rec();
   const auto& weapon = Tables().refWeapon.at(At(r.Inven_Weapon_Index, PRIMARY_));
   float total = Get_Data_Hero_by_Stats(2);
-  total += Single(weapon.ITME_DEX + At(r.Inven_Weapon_Plus, PRIMARY_));  // one point of hit per plus level
+  total += Single(static_cast<double>(weapon.ITME_DEX) + At(r.Inven_Weapon_Plus, PRIMARY_));  // a point per plus level
   total += Single(Get_Data_Skin_ab_by_index(1));
   total += Single(GetData_SkinCL_Added_Hit_Success());
   total += Single(Get_Data_Total_Equipments_ab_by_index(8));
@@ -173,15 +173,13 @@ float DataBaseScript::Get_Total_Magic_Hit_Success() const {
 double DataBaseScript::Get_Total_Hp() const {
   const auto& r = Rec();
   auto& eq = Equipment();
-  const int level_hp_materials =
-      At(r.Ability_Lv, 6) + At(r.Ability_Lv, 7) + At(r.Ability_Lv, 8) + At(r.Ability_Lv, 9) + At(r.Ability_Lv, 10);
   double hp = Get_Hp_Player_by_Lv(r.playerLevel);
   hp += Get_Data_Skin_ab_by_index(5);
   hp += GetData_SkinCL_Added_Hp();
   hp += Get_Data_Total_Equipments_ab_by_index(5);
   hp += Get_HP_Equipments();
-  hp += At(r.Ability_Lv, 4) * 25;
-  hp += level_hp_materials * 10;
+  hp += GetData_Ability_Added_Hp_Gold_Now();
+  hp += GetData_Ability_Added_Hp_Material_Now_All();
   hp += GetData_P_SKILL_Added_Hp();
   hp += Trunc(Get_Data_Hero_by_Stats(6));
   hp += Collection_Sum(5) + At(Get_Data_Wp_Collection_Data_All(), 5) + At(Get_Data_Sd_Collection_Data_All(), 5) +

@@ -9,7 +9,6 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/Settings.h"
-#include "engine/platform/Ads.h"
 #include "shop/GAD_Admob.h"
 #include "shop/VideoAds_2018.h"
 
@@ -49,13 +48,9 @@ const engine::MethodTable* FullAD_Ingame::Methods() const {
   return &table;
 }
 
-bool FullAD_Ingame::Video_Showing() const {
-  return engine::Ads::PrimaryRewarded().IsShowing() || engine::Ads::FallbackRewarded().IsShowing();
-}
-
 void FullAD_Ingame::Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t numb_key_) {
   // One video pays one request: a second request while a video plays would take its reward.
-  if (Video_Showing()) {
+  if (Video_Open()) {
     engine::Log::Dev("FullAD_Ingame: a video is being shown, request " + std::to_string(numb_type_) + " refused");
     return;
   }

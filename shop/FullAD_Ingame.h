@@ -5,8 +5,10 @@
 // paid at the request.
 //
 // The request waiting for its video is kept here, in memory: it is paid once, and a completion
-// with none waiting (a repeated event, one from a scene left behind) pays nothing. While a
-// video is being shown no other request is taken, so one video never pays another's reward.
+// with none waiting (a repeated event) pays nothing. While a video is being shown no other
+// request is taken, so one video never pays another's reward, and the scene is not left: the
+// input is shut and the automatic exits wait (AdService::Video_Open), so the video's end is
+// heard here, where its reward's owner is.
 
 #include <cstdint>
 
@@ -46,8 +48,6 @@ class FullAD_Ingame : public engine::Component, public AdService {
   const engine::MethodTable* Methods() const override;
 
  private:
-  // Whether a video asked for by this service is on screen now.
-  bool Video_Showing() const;
   // Calls the owner of the code; false when the code has an owner that this scene lacks.
   bool Dispatch(std::int32_t code, std::int32_t key);
 

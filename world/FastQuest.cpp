@@ -154,6 +154,7 @@ void FastQuest::Check_Fast_Quest_Clear() {
 
 void FastQuest::SetUI_FQ() {
   if (Bool_All_Clear) State_Open_FQ = 2;
+  Show(BringBack, State_Open_FQ == 2 && !Bool_All_Clear);
   switch (State_Open_FQ) {
     case 0:
       Show(UI_INVENS_OPEN, true);

@@ -24,6 +24,9 @@ class FastQuest : public engine::Component {
   std::int32_t MAX_INDEX_QUEST = 99;
   std::int32_t State_Open_FQ = 0;
   engine::Handle<engine::SceneObject> UI_INVENS_OPEN, UI_INVENS_CLOSE;
+  // Shown while the player keeps the chain hidden, to bring it back (scene): a hidden chain's
+  // further steps and rewards would otherwise be out of reach for good.
+  engine::Handle<engine::SceneObject> BringBack;
   engine::Handle<engine::SceneObject> BTN_REWARD_ON, BTN_REWARD_OFF;
   engine::Handle<engine::Label> Label_Quest_Name;
   engine::Handle<engine::Sprite> Sprite_Icon_Quest;

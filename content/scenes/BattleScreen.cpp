@@ -90,7 +90,7 @@ void Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_UI_Battle
   SceneObject& repeating = Panel(panel, "Repeating");
   SceneObject& playing = Panel(repeating, "Play10x");
   SceneObject& count = scenes::Text(playing, "Count", "");
-  scenes::ButtonTo(repeating, "Stop", "Stop", screen, "togiveup");
+  scenes::ButtonTo(repeating, "Stop", "Stop", screen, "StopRepeats");
   s.BTNS_CLEAR[0] = &once;
   s.BTNS_CLEAR[1] = &repeating;
   s.Label_AutoBattle_10x_btn = LabelOf(repeatBtn);
@@ -150,7 +150,7 @@ void Results(SceneObject& clear, GameScript_UI_Battle& s) {
     s.OBSTAR_CLEAR[i] = &star;
   }
   SceneObject& items = Panel(clear, "Items");
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < s.UI_GET_ITEMS.Length(); ++i) {
     Item_Mat& cell = Cell(items, "Mat_" + std::to_string(i), false);
     s.UI_GET_ITEMS[i] = &cell.Object();
   }

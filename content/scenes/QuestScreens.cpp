@@ -183,4 +183,8 @@ void BuildGuidedQuest(SceneObject& view) {
   Button(folded, "Open", "Guided quest", o, "toopenclose").GetComponent<engine::Button>()->SetArgument(0);
   chain.UI_INVENS_OPEN = &open;
   chain.UI_INVENS_CLOSE = &folded;
+  auto& back = Button(o, "Hidden", "Show guided quest", o, "toopenclose");
+  back.GetComponent<engine::Button>()->SetArgument(0);
+  back.SetActive(false);
+  chain.BringBack = &back;
 }

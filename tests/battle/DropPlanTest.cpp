@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/GameScript_BKH.h"
+#include "battle/GameScript_UI_Battle.h"
 #include "content/templates/BattleTemplates.h"
 #include "engine/EventLog.h"
 #include "rules/DB_Dungeon_Manager.h"
@@ -52,7 +53,7 @@ class DropPlanTest : public BattleTest {
   static int Piece(int type, int rare) { return DataBaseScript::instance->Get_Eq_Index_By_Rare(type, rare); }
 };
 
-// Ten slots from a list, the rest empty.
+// The plan's slots from a list, the rest empty.
 std::vector<Slot> Plan(std::vector<Slot> used) {
   used.resize(DropPlan::kSlots, {0, 0});
   return used;
@@ -288,12 +289,33 @@ TEST_F(DropPlanTest, PickUpsShowThePlanInSlotOrderAndTheEventMaterialJoinsIt) {
   d.Drop_Items_Boss(d.Lv_Boss, 0, 0, 0);
   EXPECT_EQ(d.max_getitem_numb_, 8);
   EXPECT_EQ(Slots(d)[7], Slot(86, 1));
+}
 
-  // A full plan gives its last slot to the newcomer and keeps its count.
-  for (int i = 0; i < 4; ++i) d.Get_Material_Droped(90 + i, 2);
-  EXPECT_EQ(d.max_getitem_numb_, 10);
-  EXPECT_EQ(Slots(d)[9], Slot(93, 2));
-  EXPECT_EQ(Slots(d)[8], Slot(90, 2));
+// Four waves of two pick-ups and the boss's two fill the ten rolled slots; the event material the
+// boss then drops takes one more, and the clear lists and pays all eleven.
+TEST_F(DropPlanTest, TheEventMaterialOnAFullPlanIsPaidBesideTheTenRolledSlots) {
+  Event_Main::Ensure().Drop_Event_Material_Index = 86;
+  GameScript_BKH& d = Set_Up_Stage(0, kStage4WavesBoss, kPass, {2, 2, 2, 2});
+  ASSERT_EQ(d.max_getitem_numb_, 10);
+  std::vector<Slot> plan = Slots(d);
+  d.NOW_WAVE = d.MAX_WAVE;
+  d.Drop_Items_Boss(d.Lv_Boss, 0, 0, 0);
+  plan.resize(11);
+  plan[10] = Slot(86, 1);
+  EXPECT_EQ(Slots(d), plan);
+  EXPECT_EQ(d.max_getitem_numb_, 11);
+
+  double before = 0, after = 0, planned = 0;
+  for (const Slot& s : plan) planned += s.second;
+  for (int m = 1; m < 100; ++m) before += Record().Material_Have[m];
+  const double event = Record().Material_Have[86];
+  d.UI_STATE = static_cast<std::int32_t>(BattleState::ClearEnd);  // the clear screen runs the clear
+  Frames(1);
+  const GameScript_UI_Battle& screen = *GameScript_UI_Battle::instance;
+  for (int m = 1; m < 100; ++m) after += Record().Material_Have[m];
+  EXPECT_DOUBLE_EQ(after - before, planned);
+  EXPECT_DOUBLE_EQ(Record().Material_Have[86], event + 1);
+  EXPECT_TRUE(screen.UI_GET_ITEMS[10]->ActiveSelf());
 }
 
 TEST_F(DropPlanTest, TheBossDropsRubiesAvatarPiecesItsEquipmentAndCharmAsPickUps) {

@@ -6,10 +6,13 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_Option_Game.h"
 #include "battle/GameScript_UI_Battle.h"
+#include "core/AdService.h"
 #include "core/EffectManager.h"
+#include "engine/Config.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/platform/Ads.h"
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "tests/battle/BattleFixture.h"
@@ -274,6 +277,56 @@ TEST_F(ScreenTest, RepeatsStopWhenTheModeHasNoTicketLeft) {
   EXPECT_EQ(Record().Now_Ticket[1], 0);
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
   EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH");
+}
+
+// A video watched from the clear screen pays in that battle: while it covers the screen the ways
+// out refuse and the automatic restart waits for its end, then goes on with the potions it paid.
+TEST_F(ScreenTest, AVideoOpenOnTheClearScreenKeepsTheBattleUntilItEnds) {
+  engine::Config::Set("ads.primaryRewarded.seconds", -1.0);  // open until it is ended by hand
+  engine::Settings::SetInt("auto_move", 1);
+  engine::Settings::SetInt("play10x", 3);
+  Record().Potion_Have[0] = 1;
+  LoadBattle(0, kStage4WavesBoss);
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  Director().GET_ITEM_EQ_BOOL = false;  // no new piece, whose card would hold the buttons
+  Director().POTION[0] = 1;
+  ASSERT_EQ(Play(), BattleState::ClearEnd);
+  Frames(1);
+  ASSERT_TRUE(Tap("Canvas/Screen/UI_POTION_SHOP/Closed/Open"));
+  ASSERT_TRUE(Tap("Canvas/Screen/UI_POTION_SHOP/Open/FullCharge/Ad"));
+  Frames(2);
+  ASSERT_TRUE(AdService::Video_Open());
+  const int views = Record().Reward_Ads_View;
+
+  Seconds(8);
+  EXPECT_TRUE(Tap("Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby"));
+  Frames(1);
+  EXPECT_EQ(Director().State(), BattleState::ClearEnd) << "still the battle that asked for the video";
+  EXPECT_EQ(engine::Settings::GetInt("play10x"), 3);
+
+  EXPECT_EQ(engine::Ads::Command("complete"), "ad: primaryRewarded completed");
+  Frames(2);
+  EXPECT_EQ(Record().Reward_Ads_View, views + 1);
+  EXPECT_GT(Record().Potion_Have[0], 1) << "the full charge is paid";
+  EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame") << "then the repeat goes on";
+  EXPECT_EQ(engine::Settings::GetInt("play10x"), 2);
+}
+
+// The fight counts its own potions and the clear writes that count back: a full charge paid while
+// it runs (the potions' reward, whenever its video ends) fills the fight's count too.
+TEST_F(ScreenTest, AFullChargePaidDuringTheFightIsKeptByTheClear) {
+  engine::Settings::SetInt("auto_move", 1);
+  Record().Potion_Have[0] = 2;
+  LoadBattle(0, kStage4WavesBoss);
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  Director().POTION[0] = 1;  // one drunk
+  Screen().toend_buy_all_potion();
+  const int full = Record().Potion_Have[0];
+  ASSERT_GT(full, 2);
+  EXPECT_EQ(Director().POTION[0], full);
+  ASSERT_EQ(Play(), BattleState::ClearEnd);
+  Frames(1);
+  EXPECT_EQ(Record().Potion_Have[0], full);
 }
 
 TEST_F(ScreenTest, RepeatCountShowsOnTheClearScreen) {

@@ -209,6 +209,27 @@ TEST_F(LifecycleTest, AnObjectMadeInTheFrameOfASceneLoadGoesWithoutItsFirstFrame
   EXPECT_EQ(Take(), J{});
 }
 
+TEST_F(LifecycleTest, WhatIsDestroyedBeforeItsFirstFrameNeverRunsItButADelayedDestructionWaits) {
+  // A popup closed in the frame it came up: its own component and its card's go without a frame;
+  // so does a component destroyed alone. One destroyed a second later still has its frames.
+  auto& popup = SceneObject::Create("Popup");
+  AddRecorder(popup, "popup");
+  AddRecorder(SceneObject::Create("Card", &popup), "card");
+  auto& part = AddRecorder(SceneObject::Create("Part"), "part");
+  auto& timed = SceneObject::Create("Timed");
+  AddRecorder(timed, "timed");
+  engine::Destroy(popup);
+  engine::Destroy(part);
+  engine::Destroy(timed, 1.0f);
+  Take();
+  Frames(1);
+  const J journal = Take();
+  for (const char* never : {"popup:first", "popup:frame", "card:first", "card:frame", "part:first", "part:frame"})
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), never), 0) << never;
+  for (const char* once : {"popup:destroy", "card:destroy", "part:destroy", "timed:first", "timed:frame"})
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), once), 1) << once;
+}
+
 namespace {
 
 // Stops the run from its first frame, after a settings write of its own.

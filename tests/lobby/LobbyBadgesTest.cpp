@@ -287,6 +287,23 @@ TEST_F(BadgeTest, LevelGatesKeepTheirDotsDarkUntilTheLevel) {
   EXPECT_FALSE(OnAt(Ui().RedIcon_Equipment_Tap, 3));
 }
 
+TEST_F(BadgeTest, ANewItemDotClearedByOpeningItsListStaysClearedAfterARestart) {
+  Lobby_Pages& lobby = EnterQuiet();
+  Record().Red_On_Equipment[5] = true;
+  Record().Red_On_Skins[2] = true;
+  lobby.SAVE_DATA(false);
+  ASSERT_TRUE(Stored().Red_On_Equipment[5]);
+  lobby.toselect_type_0(5);
+  lobby.select_tap_1(1);
+  EXPECT_FALSE(Stored().Red_On_Equipment[5]);
+  EXPECT_FALSE(Stored().Red_On_Skins[2]);
+  // Opening a list with no new item behind it stores nothing.
+  const int saves = Saves();
+  lobby.toselect_type_0(5);
+  lobby.select_tap_1(1);
+  EXPECT_EQ(Saves(), saves);
+}
+
 TEST_F(BadgeTest, ACollectionOfOneRarityLightsOnlyItsOwnSubBadge) {
   EnterQuiet();
   const auto& rows = RulesTables::Get().refMonCollect;

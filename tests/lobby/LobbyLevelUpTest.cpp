@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "core/EffectManager.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Settings.h"
@@ -103,6 +105,41 @@ TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
   Back();
   EXPECT_EQ(lobby.UI_STATE_ALL, 0);
   EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+}
+
+// Each popup that shuts the input lock for as long as it is shown, closed in the frame it came up
+// (before its first frame): the lobby answers again afterwards.
+TEST_F(LevelUpTest, APopupClosedInTheFrameItCameUpLeavesInputOpen) {
+  Record().playerLevel = 30;
+  Enter();
+  Seconds(2);
+  ASSERT_TRUE(InputOpen());
+  EffectManager& effects = *EffectManager::instance;
+  struct Case {
+    const char* popup;
+    std::function<void()> make;
+    const char* close;
+  } cases[] = {
+      {"SMSG_LVUP", [&] { effects.SystemMessage_LVUP(30); }, "DesThis"},
+      {"SMSG_TUTO_2", [&] { effects.SystemMessage_Tuto_View(2); }, "DesThis"},
+      {"UI_IAP_ADS", [&] { effects.SystemMessage_IAP_ADS_View(); }, "DesThis"},
+      {"SMSG_GETWP_11X",
+       [&] {
+         effects.SystemMessage_GETWP_11X({1, 1, 1});
+       },
+       "Desthis"},
+      {"SMSG_GETEQ_1X", [&] { effects.SystemMessage_GETEQ_1X(3, 1); }, "Desthis"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    c.make();
+    engine::SceneObject* popup = Find(std::string("Canvas/Popups/") + c.popup);
+    ASSERT_NE(popup, nullptr);
+    popup->SendMessage(c.close);
+    Frames(2);
+    EXPECT_EQ(Find(std::string("Canvas/Popups/") + c.popup), nullptr);
+    EXPECT_TRUE(InputOpen());
+  }
 }
 
 TEST_F(LevelUpTest, AGiftRaisesMaterialsToItsCountAndNeverLowersThem) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/Item_Gold.h"
 #include "core/DataStreamManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
@@ -18,12 +21,21 @@ namespace {
 
 int Strikes(Lobby_Practice& m) { return m.Player_Ani.Get() ? m.Player_Ani.Get()->TriggerCount("attack") : -1; }
 
-TEST_F(LobbyTest, PracticeStrikesLandOnTimeAndTheirCoinsAreSaved) {
-  Record().playerLevel = 1;
-  engine::Settings::SetInt("LOBBY_ATTACK", 1);
-  auto& m = EnterAs<Lobby_Practice>();
+// A level-1 hero with the practice fight on, whose every strike makes the monster drop coins.
+class PracticeTest : public LobbyTest {
+ protected:
+  Lobby_Practice& EnterDropping() {
+    Record().playerLevel = 1;
+    engine::Settings::SetInt("LOBBY_ATTACK", 1);
+    auto& m = EnterAs<Lobby_Practice>();
+    if (Lobby_Enemy* monster = m.Lobby_Enemy_Script.Get()) monster->Persent_Drop_Gold = 101;
+    return m;
+  }
+};
+
+TEST_F(PracticeTest, PracticeStrikesLandOnTimeAndTheirCoinsAreSaved) {
+  auto& m = EnterDropping();
   ASSERT_NE(m.Lobby_Enemy_Script.Get(), nullptr);
-  m.Lobby_Enemy_Script.Get()->Persent_Drop_Gold = 101;  // every strike drops
   const double before = m.Now_Gold();
   const double first = 1.5 + m.AT_SPEED / m.AT_SPEED_UP;
   Seconds(first - 0.1);
@@ -40,6 +52,22 @@ TEST_F(LobbyTest, PracticeStrikesLandOnTimeAndTheirCoinsAreSaved) {
   Seconds(2.2);
   EXPECT_EQ(m.Now_Gold(), held);
   EXPECT_EQ(Stored().gold, m.Now_Gold());
+}
+
+TEST_F(PracticeTest, ThePracticeMonstersCoinsStillFlyingWhenTheLobbyIsLeftAreKept) {
+  auto& m = EnterDropping();
+  const double before = m.Now_Gold();
+  const auto flying = [] {
+    int n = 0;
+    for (const Item_Gold* coin : engine::FindComponents<Item_Gold>())
+      if (!coin->Collected()) ++n;
+    return n;
+  };
+  for (int frame = 0; frame < 600 && flying() == 0; ++frame) Frames(1);
+  ASSERT_EQ(flying(), 5);  // one drop: five coins of one gold, all in the air
+  ASSERT_TRUE(Tap("Canvas/All/LobbyView/WorldMap"));
+  EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
+  EXPECT_EQ(Stored().gold, before + 5);
 }
 
 TEST_F(LobbyTest, WithoutThePracticeSwitchNothingStrikesAndThePotPaysByLevel) {

@@ -256,6 +256,52 @@ TEST_F(HeroFormulasTest, AbilityPricesOfStoredLevelsStopAtTheIntRange) {
   }
 }
 
+// Every other figure formed from a stored level, and every sum of them over owned items, stops at
+// the int range too, rather than wrapping round (a wrapped price is negative, a grant).
+TEST_F(HeroFormulasTest, FiguresOfStoredLevelsAndTheirSumsStopAtTheIntRange) {
+  constexpr int32_t kTop = INT32_MAX;
+  // A worn helmet with strength and defence, an owned pair of each kind, all at the top level.
+  t->ref3Helmet.Add(1, Ref3Helmet{.ITEM_RARE = 1, .ITEM_DEFENSE = 20, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 5});
+  r->Equiped_3_Helmet = 1, r->Eq_3_Helmet_Plus[1] = kTop;
+  r->Staus_Abiliy[0] = kTop;
+  r->Skin_Bool[1] = r->Skin_Bool[2] = true, r->Skin_Lv[1] = r->Skin_Lv[2] = kTop;
+  for (int i : {1, 2}) t->ref16Honor.Add(i, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 8, .ITEM_HP_UP = kTop});
+  r->Eq_16_Honor_Bool[1] = r->Eq_16_Honor_Bool[2] = true, r->Eq_16_Honor_Plus[1] = kTop;
+  r->Eq_5_Armor_Bool[1] = r->Eq_5_Armor_Bool[2] = true, r->Eq_5_Armor_Plus[1] = r->Eq_5_Armor_Plus[2] = kTop;
+  for (int a : {4, 13, 19}) r->Ability_Lv[a] = kTop;
+  for (int a = 6; a <= 10; ++a) r->Ability_Lv[a] = kTop / 2;
+  struct Case {
+    const char* what;
+    int32_t figure, expected;
+  };
+  const Case cases[] = {
+      {"skin price at 46,340", db->Get_Price_Skin_Upgrade(46340), 2147395601},
+      {"skin price at 46,341", db->Get_Price_Skin_Upgrade(46341), kTop},
+      {"avatar price", db->GetData_Avator_UpgradePrice(1000, kTop), kTop},
+      {"avatar price of a top amount", db->GetData_Avator_UpgradePrice(kTop, 1), kTop},
+      {"HP by plus level", db->Get_Eq_Upgrade_Hp_by_lv(kTop), kTop},
+      {"HP by plus level, negative", db->Get_Eq_Upgrade_Hp_by_lv(-kTop), INT32_MIN},
+      {"HP of owned armour by plus levels", db->Get_Eq_Upgrade_Hp_up_by_type(5), kTop},
+      {"HP of every kind by plus levels", db->Get_Total_Hp_Plus_by_eq_upgrade(), kTop},
+      {"HP of worn armour", db->Get_HP_Equipments(), kTop},
+      {"skin passive sum", db->Get_Total_Data_Skin_Passive_Data(), kTop},
+      {"avatar damage sum", db->Get_Total_Data_Avator_Dam_Plus_Passive_Data(), kTop},
+      {"avatar HP sum", db->Get_Total_Data_Avator_Hp_Plus_Passive_Data(), kTop},
+      {"strength", db->Get_Hero_Str(), kTop},
+      {"gold HP ability by level", db->GetData_Ability_Added_Hp_Gold(kTop), kTop},
+      {"material HP ability by level", db->GetData_Ability_Added_Hp_Material(kTop), kTop},
+      {"gold HP ability", db->GetData_Ability_Added_Hp_Gold_Now(), kTop},
+      {"material HP abilities", db->GetData_Ability_Added_Hp_Material_Now_All(), kTop},
+      {"fire stone HP", db->GetData_Passive_Firestone_Added_Hp(), kTop},
+      {"ice stone HP", db->GetData_Passive_Icestone_Added_Hp(), kTop},
+      {"plus-level bonus of a main stat", db->Get_Equipment_Default_Ability_Plus(0, kTop, 20), kTop},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.figure, c.expected) << c.what;
+  // An ability row shows its value of a top level in full, not wrapped below zero.
+  EXPECT_EQ(db->GetData_Ability(4, kTop), 25.0f * static_cast<float>(kTop));
+  EXPECT_EQ(db->GetData_Ability(13, kTop), 30.0f * static_cast<float>(kTop));
+}
+
 // The ability price reads the level before its range test: an index past the record's array is
 // an error naming the member, not a stray read.
 TEST_F(HeroFormulasTest, IndexesPastTheRecordAreErrors) {

@@ -486,6 +486,17 @@ TEST_F(HeroTotalsTest, HpIsSummedInDoublePrecision) {
   EXPECT_EQ(db->Get_Total_Hp(), 16777217.0);
 }
 
+// Stored levels at the top of the int range add their full share: no term wraps below zero.
+TEST_F(HeroTotalsTest, TopStoredLevelsAddTheirFullShare) {
+  r->Ability_Lv[4] = INT32_MAX;  // 25 HP a level
+  for (int a = 6; a <= 10; ++a) r->Ability_Lv[a] = INT32_MAX / 2;
+  EXPECT_GT(db->Get_Total_Hp(), 2.0 * INT32_MAX);
+  r->Staus_Abiliy[4] = INT32_MAX;
+  EXPECT_EQ(db->Get_Data_Hero_by_Stats_Sp(4), 2.0f * static_cast<float>(INT32_MAX));
+  r->Inven_Weapon_Plus[0] = INT32_MAX;  // a point of hit a level
+  EXPECT_GT(db->Get_Total_Hit_Success(0), 1e9f);
+}
+
 // ---- Bases, caps and edge cases of the totals ----
 
 TEST_F(HeroTotalsTest, BlockAndMissAreCappedAt90OthersAreNot) {

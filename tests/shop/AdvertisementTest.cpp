@@ -9,6 +9,7 @@
 #include "core/DataStreamManager.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
+#include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/platform/Ads.h"
 #include "core/AdService.h"
@@ -141,6 +142,26 @@ TEST_F(AdsTest, ACompletionAfterLeavingTheLobbyPaysNothing) {
   EXPECT_TRUE(paid_.empty());
   EXPECT_EQ(Views(), 0);
   EXPECT_TRUE(Logged("ended with no request waiting"));
+}
+
+// The lobby's videos pay in the lobby: while one covers the screen its ways out refuse.
+TEST_F(AdsTest, TheLobbyIsNotLeftWhileAVideoIsOpen) {
+  engine::Config::Set("ads.primaryRewarded.seconds", -1.0);
+  EnterLoaded();
+  Ask(16);
+  Frames(2);
+  EXPECT_TRUE(Tap("Canvas/All/LobbyView/WorldMap"));
+  Frames(1);
+  ASSERT_EQ(engine::Scenes::Current(), "4_Lobby");
+  EXPECT_EQ(engine::Ads::Command("complete"), "ad: primaryRewarded completed");
+  Frames(1);
+  EXPECT_EQ(Gems(), 15);
+  EXPECT_EQ(Views(), 1);
+  EXPECT_TRUE(Tap("Canvas/Popups/SMSG_GET_ITEM_LOBBY/Close"));
+  EXPECT_TRUE(Tap("Canvas/All/LobbyView/WorldMap"));
+  Frames(1);
+  EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
+  EXPECT_EQ(Stored().gem, 15);
 }
 
 TEST_F(AdsTest, AdFreePlayersAndTheFreePassArePaidAtOnce) {

@@ -244,8 +244,12 @@ TEST_F(GuidedQuestTest, TheFoldedOrHiddenChoiceIsKeptAndAFinishedChainStaysHidde
   struct Case {
     int stored;
     bool allDone;
-    bool open, folded;
-  } cases[] = {{0, false, true, false}, {1, false, false, true}, {2, false, false, false}, {0, true, false, false}};
+    bool open, folded, bringBack;
+  } cases[] = {{0, false, true, false, false},
+               {1, false, false, true, false},
+               {2, false, false, false, true},
+               {0, true, false, false, false},
+               {2, true, false, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     engine::Settings::SetInt(FastQuest::kStateKey, c.stored);
@@ -253,6 +257,7 @@ TEST_F(GuidedQuestTest, TheFoldedOrHiddenChoiceIsKeptAndAFinishedChainStaysHidde
     Chain();
     EXPECT_EQ(Shown("Canvas/All/LobbyView/GuidedQuest/Open"), c.open);
     EXPECT_EQ(Shown("Canvas/All/LobbyView/GuidedQuest/Folded"), c.folded);
+    EXPECT_EQ(Shown("Canvas/All/LobbyView/GuidedQuest/Hidden"), c.bringBack);
     EXPECT_FALSE(Shown("Canvas/All/LobbyView/GuidedQuest/Open/Ready") && c.allDone);
   }
   // A tap on Fold is remembered.
