@@ -1,12 +1,14 @@
 #pragma once
 // What a run of the game left in its data directory, read as the next start would read it:
-// the settings store, and the save record in it deciphered with the directory's pass phrase.
+// the settings store, and the save record in it deciphered with the directory's pass phrase;
+// and a record stored there as the game stores it, for the next start to find.
 
 #include <filesystem>
 #include <string>
 #include <variant>
 
 #include "core/GameDataReader.h"
+#include "core/GameDataWriter.h"
 #include "core/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/SettingsBackend.h"
@@ -29,5 +31,17 @@ inline GameData StoredRecord(const std::filesystem::path& dir, const engine::Set
 }
 
 inline GameData StoredRecord(const std::filesystem::path& dir) { return StoredRecord(dir, StoredSettings(dir)); }
+
+inline void StoreRecord(const std::filesystem::path& dir, const GameData& record) {
+  engine::Config::Reset();
+  PlayerPrefsPro2::RegisterConfig();
+  engine::Config::Load(dir);
+  PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
+  engine::SettingChanges changes;
+  changes.keys.push_back({PlayerPrefsPro2::EntryName("gameData"),
+                          engine::SettingValue{PlayerPrefsPro2::Seal(GameDataWriter::Write(record))}});
+  engine::OpenSqliteSettings(dir / "settings.db")->Write(changes);
+  engine::Config::Reset();
+}
 
 }  // namespace apptest
