@@ -183,14 +183,15 @@ TEST_F(CraftTest, ACraftShortOfAnyOfItsCostsChangesNothing) {
     for (const auto& [index, held] : c.materials) m.Plus_Material(index, held - m.Now_Material(index));
     m.Minus_Gold(m.Now_Gold());
     m.Plus_Gold(c.gold);
-    const double product = c.product < 0 ? 0 : m.Now_Material(c.product);
+    const auto made = [&] { return c.product < 0 ? 0.0 : m.Now_Material(c.product); };
+    const double product = made();
     const int weapons = Weapons();
     const int saves = Saves();
     const std::size_t from = Events().size();
     c.craft();
     EXPECT_EQ(m.Now_Gold(), c.gold);
     for (const auto& [index, held] : c.materials) EXPECT_EQ(m.Now_Material(index), held) << "material " << index;
-    if (c.product >= 0) EXPECT_EQ(m.Now_Material(c.product), product);
+    EXPECT_EQ(made(), product);
     EXPECT_EQ(Weapons(), weapons);
     EXPECT_EQ(Saves(), saves);
     EXPECT_EQ(CountSince(from, "template", ""), 0);
