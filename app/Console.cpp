@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/Printable.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -17,6 +18,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/PlatformScreen.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiText.h"
 
@@ -68,7 +70,7 @@ bool Console::Stopped() const { return (interrupted_ && *interrupted_) || engine
 bool Console::Execute(std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.front() == '#') return true;
-  if (mode_ == Mode::Script) out_ << "> " << line << "\n";
+  if (mode_ == Mode::Script) out_ << "> " << engine::Printable(line) << "\n";
   auto [command, args] = FirstWord(line);
   bool look = true;
   if (command == "tap") {
@@ -77,24 +79,35 @@ bool Console::Execute(std::string_view line) {
     look = Type(args);
   } else if (command == "touch") {
     look = Touch(args);
-  } else if (command == "back" && args.empty()) {
-    Back();
+  } else if (command == "back") {
+    if (!args.empty()) {
+      Error("back takes nothing after it");
+      look = false;
+    } else {
+      Back();
+    }
   } else if (command == "wait") {
     WaitSeconds(args);
   } else if (command == "wait-web") {
     WaitWeb(args);
   } else if (command == "wait-scene") {
     WaitScene(args);
-  } else if (command == "look" && (args.empty() || args == "all")) {
-    if (args == "all") {
+  } else if (command == "look") {
+    if (!args.empty() && args != "all") {
+      Error("look takes nothing, or all");
+      look = false;
+    } else if (args == "all") {
       PrintLook(true);
       look = false;
     }
   } else if (command == "log") {
     PrintLog(args);
     look = false;
-  } else if (command == "get" && !args.empty()) {
-    Get(args);
+  } else if (command == "get") {
+    if (args.empty())
+      Error("get needs a key of the settings store (get KEY)");
+    else
+      Get(args);
     look = false;
   } else if (command == "ad") {
     out_ << engine::Ads::Command(args) << "\n";
@@ -102,8 +115,10 @@ bool Console::Execute(std::string_view line) {
   } else if (command == "help") {
     Help();
     look = false;
-  } else if (command == "quit" && args.empty()) {
-    return false;
+  } else if (command == "quit") {
+    if (args.empty()) return false;
+    Error("quit takes nothing after it");
+    look = false;
   } else {
     Error("unknown command '" + std::string(line) + "' (try help)");
     look = false;
@@ -143,11 +158,17 @@ bool Console::Tap(std::string_view what) {
     Error(why);
     return false;
   }
-  if (mode_ == Mode::Script)
+  if (mode_ == Mode::Script) {
     engine::Engine::Frame();
-  else
+    ReportRefused();
+  } else {
     waitKind_ = WaitKind::Frame;
+  }
   return true;
+}
+
+void Console::ReportRefused() {
+  for (const std::string& refused : engine::Input::TakeRefused()) Error(refused);
 }
 
 bool Console::Type(std::string_view text) {
@@ -300,6 +321,7 @@ bool Console::Interrupt() {
 }
 
 void Console::AfterFrame() {
+  ReportRefused();
   switch (waitKind_) {
     case WaitKind::None:
       ShowNewScene();
@@ -350,6 +372,9 @@ void Console::PrintLook(bool all) {
   for (engine::SceneObject* b : buttons) shownButtons_.push_back(b->Path());
   screenShown_ = true;
   out_ << "== " << engine::Scenes::Current() << " ==\n" << screen;
+  // What the platform put over the game's screen since (the game services' lists, a link's
+  // address), once.
+  for (const std::string& text : engine::PlatformScreen::Take()) out_ << engine::Printable(text) << "\n";
 }
 
 void Console::PrintLog(std::string_view args) {
@@ -362,12 +387,13 @@ void Console::PrintLog(std::string_view args) {
     }
     count = *n;
   }
-  for (auto& line : engine::Log::Recent(count)) out_ << line << "\n";
+  // A line may quote outside input (a web reply, a file): escaped like everything typed.
+  for (auto& line : engine::Log::Recent(count)) out_ << engine::Printable(line) << "\n";
 }
 
 void Console::Get(std::string_view key) {
   auto value = engine::Settings::Describe(std::string(key));
-  out_ << key << " = " << (value ? *value : std::string("(not set)")) << "\n";
+  out_ << engine::Printable(key) << " = " << engine::Printable(value ? *value : std::string("(not set)")) << "\n";
 }
 
 const char* Console::CommandList() {
@@ -384,9 +410,11 @@ const char* Console::CommandList() {
          "  get KEY                  a value of the settings store\n"
          "  ad complete | ad cancel  end the advertisement being shown: watched to the end, or closed\n"
          "  help                     this list\n"
-         "  quit                     leave; the game saves as you play, and quit saves nothing more\n";
+         "  quit                     leave; the game saves as you play, and quit stores what is left\n";
 }
 
 void Console::Help() { out_ << "commands:\n" << CommandList(); }
 
-void Console::Error(const std::string& message) { out_ << "error: " << message << "\n"; }
+// Every message may quote what was typed: shown escaped, so that a pasted control sequence
+// is read, not obeyed.
+void Console::Error(const std::string& message) { out_ << "error: " << engine::Printable(message) << "\n"; }

@@ -51,6 +51,8 @@ class Console {
   void Get(std::string_view key);
   void Help();
   void ShowNewScene();
+  // One line for each tap the game refused since (its action found input locked).
+  void ReportRefused();
   void Error(const std::string& message);
   // Script: runs frames until done() or the real seconds run out. Interactive: remembers the wait.
   bool Stopped() const;

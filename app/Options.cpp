@@ -43,9 +43,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
     } else if (arg == "--frame-time") {
       auto v = value();
       if (!v) return std::nullopt;
+      // A frame much shorter than a tenth of a millisecond plays nothing a script can wait for
+      // in any time: an hour of game time would take billions of frames.
       auto t = engine::ParseReal<float>(*v);
-      if (!t || !(*t > 0.0f) || *t > 1.0f) {
-        error = "--frame-time takes seconds above 0 and at most 1, not " + std::string(*v);
+      if (!t || !(*t >= kMinFrameTime) || *t > 1.0f) {
+        error = "--frame-time takes seconds from 0.0001 to 1, not " + std::string(*v);
         return std::nullopt;
       }
       o.frameTime = *t;
@@ -77,7 +79,7 @@ const char* Options::Usage() {
          "  --data-dir DIR        where settings.db and dev.log live\n"
          "                        (default $XDG_DATA_HOME/swordsman or ~/.local/share/swordsman)\n"
          "  --seed N              seed of the random numbers (scripts: 1; play: from the clock)\n"
-         "  --frame-time SECONDS  game time per frame (scripts: 1/60; play: the wall clock)\n"
+         "  --frame-time SECONDS  game time per frame, 0.0001 to 1 (scripts: 1/60; play: the wall clock)\n"
          "  --script FILE         run the commands in FILE\n"
          "  --event-log FILE      at the end, write what the run did to FILE, one event a line\n";
 }

@@ -9,11 +9,13 @@
 struct Options {
   std::filesystem::path dataDir;
   std::optional<uint64_t> seed;
-  std::optional<float> frameTime;
+  std::optional<float> frameTime;  // kMinFrameTime to 1 second
   std::filesystem::path script;
   std::filesystem::path eventLog;  // where the run's event log is written at its end
   bool help = false;
   bool version = false;
+
+  static constexpr float kMinFrameTime = 1e-4f;
 
   // Parses argv; on a bad command line returns nullopt and sets error.
   static std::optional<Options> Parse(int argc, char** argv, std::string& error);

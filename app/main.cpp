@@ -1,6 +1,7 @@
 // swordsman: plays the game in a terminal, or runs a script of console commands headless.
 
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +27,39 @@
 
 namespace {
 
-volatile std::sig_atomic_t g_interrupted = 0;
+// The signal handlers only set flags: the frame loop or the script runner sees them and ends (or
+// pauses) the game the normal way, so every way out runs the quit step of the components (the
+// lobby's pending save among them) and the store's last flush.
+volatile std::sig_atomic_t g_interrupted = 0;  // Ctrl-C, or a signal that ends the game
+volatile std::sig_atomic_t g_ended = 0;        // SIGTERM, SIGHUP (the terminal closed), SIGPIPE
+volatile std::sig_atomic_t g_suspend = 0;      // Ctrl-Z at the terminal
 void OnSigint(int) { g_interrupted = 1; }
+void OnEnd(int) {
+  g_ended = 1;
+  g_interrupted = 1;
+}
+void OnSuspend(int) { g_suspend = 1; }
+
+// Without SA_RESTART, a script runner blocked reading its next command wakes up to end.
+void Catch(int signal, void (*handler)(int), bool restart) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = restart ? SA_RESTART : 0;
+  sigaction(signal, &action, nullptr);
+}
+
+// Ctrl-Z: the game pauses as a game put in the background does (the timers note the moment, a
+// battle shows its pause screen, the store is flushed), stops until the shell continues it, and
+// then catches up on the time it was away.
+void Suspend() {
+  engine::Application::SetPaused(true);
+  std::cout << std::flush;
+  Catch(SIGTSTP, SIG_DFL, true);
+  raise(SIGTSTP);  // a process group no shell can continue is not stopped: this returns at once
+  Catch(SIGTSTP, OnSuspend, true);
+  engine::Application::SetPaused(false);
+}
 
 // The event log as text: "frame kind text", line breaks in a text written as \n.
 void WriteEventLog(const std::filesystem::path& file) {
@@ -45,7 +77,8 @@ bool RunScript(std::istream& in, Console& console) {
   std::string line;
   for (size_t number = 1; !g_interrupted; ++number) {
     const LineRead read = ReadLine(in, line);
-    if (read == LineRead::End) break;
+    // A signal cut the read short: what came of the line is no command.
+    if (read == LineRead::End || g_interrupted) break;
     if (read == LineRead::TooLong) {
       std::cout << "error: line " << number << " of the script is longer than " << kMaxLine
                 << " bytes; this is not a script of commands, so it stops here\n";
@@ -88,7 +121,11 @@ void RunInteractive(Console& console) {
   std::string buffer;
   bool open = true;
   bool discarding = false;  // the rest of an overlong line is still coming
-  while (!engine::Application::QuitRequested()) {
+  while (!engine::Application::QuitRequested() && !g_ended) {
+    if (g_suspend) {
+      g_suspend = 0;
+      Suspend();
+    }
     if (g_interrupted) {
       // Ctrl-C during a wait ends the wait; otherwise it ends the game.
       if (!console.Interrupt()) break;
@@ -177,7 +214,11 @@ int main(int argc, char** argv) {
     setup.seed =
         options->seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   }
-  std::signal(SIGINT, OnSigint);
+  // Interactive play checks the flags every frame; a script waits on its next line.
+  Catch(SIGINT, OnSigint, terminal);
+  for (const int ending : {SIGTERM, SIGHUP, SIGPIPE}) Catch(ending, OnEnd, terminal);
+  // A script's clock moves with its frames: a stopped script misses no time, so Ctrl-Z just stops it.
+  if (terminal) Catch(SIGTSTP, OnSuspend, true);
   // A file grown past the size limit (ulimit -f) fails its write instead of ending the game:
   // the store keeps the changes and says so.
   std::signal(SIGXFSZ, SIG_IGN);

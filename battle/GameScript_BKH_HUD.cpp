@@ -123,6 +123,29 @@ bool FightOrCleared(const GameScript_BKH& d) {
 
 }  // namespace
 
+// ---- A skill button and a potion button as their state stands
+
+namespace {
+
+// Ready: the ready face and no count; else the seconds left and the bar.
+void DrawSkill(GameScript_BKH& d, std::int32_t k) {
+  const bool ready = d.bool_skill_on[k];
+  Show(d.BTN_SKILL_ON[k], ready);
+  Show(d.BTN_SKILL_OFF[k], !ready);
+  const float left = d.skill_coldtime_stream[k], max = d.skill_coldtime_max[k];
+  Text(d.Label_Skill_Coldtime[k], ready ? std::string() : std::to_string(engine::TruncToInt<std::int32_t>(left)));
+  Fill(d.Sprite_Skill_Bar[k], ready || max <= 0 ? 0.0f : left / max);
+}
+
+// The stock, dimmed when none is left, and the ready mark only when it is ready and in stock.
+void DrawPotionStock(GameScript_BKH& d, std::int32_t k) {
+  Text(d.Label_Now_Potion[k], std::to_string(d.POTION[k]));
+  if (d.Sprite_Potion_Alpha[k]) d.Sprite_Potion_Alpha[k]->SetAlpha(d.POTION[k] <= 0 ? 0.3f : 1.0f);
+  Show(d.OB_UI_POTION_ACTIVE[k], d.bool_potion_on[k] && d.POTION[k] > 0);
+}
+
+}  // namespace
+
 // ---- Set-up on the first frame
 
 void GameScript_BKH::SetUI_Material() { Text(Label_Chest, engine::IntToText(GET_CHEST_NUMB_VIEW)); }
@@ -135,6 +158,8 @@ void GameScript_BKH::SetStart_Data() {
         k == 0 ? 0.5f : (RulesIfSet() ? static_cast<float>(RulesIfSet()->Get_Potion_Coldtime(k)) : 0.0f);
     potion_coldtime_stream[k] = 0;
     bool_potion_on[k] = false;
+    // Shown from the walk-in on: ready only after the first fight frame.
+    DrawPotionStock(*this, k);
   }
   GETEXP = 0;
   GETEXP_PET = 0;
@@ -153,6 +178,8 @@ void GameScript_BKH::SetStart_Skill_Icon() {
     skill_coldtime_max[k] = RulesIfSet() ? static_cast<float>(RulesIfSet()->Get_Skill_Coldtime_By_Index(k + 1)) : 0.0f;
     skill_coldtime_stream[k] = skill_coldtime_max[k] * 0.5f;
     bool_skill_on[k] = false;
+    // Half charged through the walk-in and the tutorial page, which charge nothing.
+    DrawSkill(*this, k);
     Picture(Sprite_SKILL_Icon[k], "sk_" + std::to_string(k + 1));
     const std::int32_t unlock = RulesIfSet() ? RulesIfSet()->Get_Unlock_Skill_Lv(k) : 0;
     const bool locked = lv < unlock;
@@ -293,18 +320,8 @@ void GameScript_BKH::Update_Skill_Coldtime() {
           bool_skill_on[k] = true;
         }
       }
-      if (bool_skill_on[k]) {
-        Show(BTN_SKILL_ON[k], true);
-        Show(BTN_SKILL_OFF[k], false);
-        Text(Label_Skill_Coldtime[k], "");
-        Fill(Sprite_Skill_Bar[k], 0);
-        Update_Use_Skill_Auto(k);
-      } else {
-        Show(BTN_SKILL_ON[k], false);
-        Show(BTN_SKILL_OFF[k], true);
-        Text(Label_Skill_Coldtime[k], std::to_string(engine::TruncToInt<std::int32_t>(skill_coldtime_stream[k])));
-        Fill(Sprite_Skill_Bar[k], skill_coldtime_max[k] > 0 ? skill_coldtime_stream[k] / skill_coldtime_max[k] : 0);
-      }
+      DrawSkill(*this, k);
+      if (bool_skill_on[k]) Update_Use_Skill_Auto(k);
     }
   }
   if (!FightOrCleared(*this)) return;
@@ -326,9 +343,7 @@ void GameScript_BKH::Update_Skill_Coldtime() {
       Show(UIOB_BUFF_POTION[k], true);
       Fill(Sprite_Bar_BUFF_POTION[k], max > 0 ? (max - potion_coldtime_stream[k]) / max : 0);
     }
-    Text(Label_Now_Potion[k], std::to_string(POTION[k]));
-    if (Sprite_Potion_Alpha[k]) Sprite_Potion_Alpha[k]->SetAlpha(POTION[k] <= 0 ? 0.3f : 1.0f);
-    Show(OB_UI_POTION_ACTIVE[k], bool_potion_on[k] && POTION[k] > 0);
+    DrawPotionStock(*this, k);
   }
   if (!bool_weapon_change_on) {
     weapon_change_coldtime_stream -= dt;

@@ -243,7 +243,7 @@ GameScript_BKH::PrizeCard GameScript_BKH::Get_Prize_Card(std::int32_t card) {
   c.index = charm ? GET_ITEM_CHARM_INDEX : GET_ITEM_EQ_INDEX_STAGE_INS;
   c.icon = eq.Get_Sprite_Name_Equipment(c.type, c.index);
   c.tint = db.Get_Color_Star(eq.Get_Rare_Equipments(c.type, c.index));
-  c.label = "no," + std::to_string(c.index);
+  c.label = "no." + std::to_string(c.index);
   c.owned = eq.Get_Equipment_Bool(c.type, c.index, false);
   const float p = db.Get_Total_Drop_Item_Persent_All_Passive(charm ? GET_ITEM_CHARM_PERSENT : GET_ITEM_EQ_PERSENT);
   const Database_Etc& etc = RulesInstance(Database_Etc::instance, "Database_Etc");

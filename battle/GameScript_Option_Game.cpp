@@ -75,6 +75,8 @@ const engine::MethodTable* GameScript_Option_Game::Methods() const {
       {"totap_redpotion_one", &GameScript_Option_Game::totap_redpotion_one},
       {"totap_option", &GameScript_Option_Game::totap_option},
       {"SetUI_Pause_Potion_Bar", &GameScript_Option_Game::SetUI_Pause_Potion_Bar},
+      {"toopen_panel", &GameScript_Option_Game::toopen_panel},
+      {"toclose_panel", &GameScript_Option_Game::toclose_panel},
       {"SetUI", &GameScript_Option_Game::SetUI},
       {"SetUI_Option", &GameScript_Option_Game::SetUI_Option},
       {"SetUI_WideCam", &GameScript_Option_Game::SetUI_WideCam},
@@ -283,6 +285,16 @@ void GameScript_Option_Game::totap_redpotion_one(std::int32_t n) {
 void GameScript_Option_Game::totap_option(std::int32_t n) {
   State_Option = n;
   SetUI();
+  EffectManager_Click::Click();
+}
+
+void GameScript_Option_Game::toopen_panel() {
+  Show(UI_PANEL, true);
+  EffectManager_Click::Click();
+}
+
+void GameScript_Option_Game::toclose_panel() {
+  Show(UI_PANEL, false);
   EffectManager_Click::Click();
 }
 

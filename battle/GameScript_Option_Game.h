@@ -66,6 +66,8 @@ class GameScript_Option_Game : public engine::Component {
   std::int32_t RedPotion_One_Number = 1;
   // Others.
   ObjectRef BTN_POTION_SHOP;
+  // The tabs and pages, folded behind the panel's own button so that the fight stays in view.
+  ObjectRef UI_PANEL;
   std::int32_t nowlv_player_ = 0;
   std::string String_ins_tolocked;
 
@@ -95,6 +97,8 @@ class GameScript_Option_Game : public engine::Component {
   void totap_redpotion_one(std::int32_t n);
   void totap_option(std::int32_t n);
   void SetUI_Pause_Potion_Bar();
+  void toopen_panel();
+  void toclose_panel();
   // Redraws.
   void SetUI();
   void SetUI_Option();

@@ -163,6 +163,7 @@ void GameScript_UI_Battle::Set10x_UI() {
 
 void GameScript_UI_Battle::SetUI_Infor() {
   for (std::int32_t i = 0; i < UI_Infor_OPEN.Length(); ++i) Show(UI_Infor_OPEN[i], i == Infor_State);
+  HandWornToCards();
 }
 
 // ---- Every frame
@@ -230,6 +231,7 @@ void GameScript_UI_Battle::SetUI() {
         Set_End_Buttons(UI_CLEAR_END);
         SetUI_GetItems();
         Set_Save_Data_Clear();
+        SetUI_Infor_Clear();
         SetUI_Potion_Shop();
       }
       break;

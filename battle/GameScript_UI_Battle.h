@@ -8,6 +8,7 @@
 // Three files: the screen and its buttons (GameScript_UI_Battle.cpp), the results and the clear
 // routine (GameScript_UI_Battle_Clear.cpp), the potion shop (GameScript_UI_Battle_Shop.cpp).
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -79,6 +80,12 @@ class GameScript_UI_Battle : public engine::Component {
 
   // ---- Information panels (0 none, 1 information, 2 proficiency)
   Array<ObjectRef, 3> UI_Infor_OPEN{"UI_Infor_OPEN"};
+  // The information panel's lines, written at the clear: the stage, the fight time, the stars,
+  // the monsters defeated and the gains.
+  struct ClearInformation {
+    LabelRef Stage, Time, Stars, Kills, Gold, Exp, Materials;
+  };
+  ClearInformation Infor_Clear;
 
   // ---- The prize preview panels of the normal chapters: the bottom of the fight screen and the
   // pause panel, two cards each (the equipment prize and the charm).
@@ -143,6 +150,7 @@ class GameScript_UI_Battle : public engine::Component {
   void SetUI_Once_Start();
   void Set10x_UI();
   void SetUI_Infor();
+  void SetUI_Infor_Clear();
   void SetUI_GetItems();
   void Set_Save_Data_Clear();
   void SetUI_Save_End_Next();
@@ -168,6 +176,12 @@ class GameScript_UI_Battle : public engine::Component {
   void Leave_To(const char* scene, bool nextStage);
   void Set_End_Buttons(ObjectRef& panel);
   void Clear_Mode_Progress();
+  void HandWornToCards();
+
+  // The numbers of what the hero wore, for the mastery cards: main and support weapon, shield,
+  // skin. The cards take them when their panel is shown, as a hidden card takes no call.
+  std::array<std::int32_t, 4> wornCards_{};
+  bool wornKnown_ = false;
 
   HookLeases rewardLeases_;
   engine::InstanceClaim<GameScript_UI_Battle> claim_{instance, this, "GameScript_UI_Battle"};

@@ -31,6 +31,7 @@
 #include "rules/Vocabulary.h"
 
 using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
@@ -93,10 +94,39 @@ void GameScript_UI_Battle::SetUI_GetItems() {
   }
   // The mastery cards of the main and support weapon, the shield and the skin worn.
   const GameData& record = RulesRecord::Get();
-  const std::int32_t worn[4] = {record.Inven_Weapon_Index[0], record.Inven_Weapon_Index[1],
-                                record.Inven_Shield_Index[0], record.Equiped_Skin};
+  wornCards_ = {record.Inven_Weapon_Index[0], record.Inven_Weapon_Index[1], record.Inven_Shield_Index[0],
+                record.Equiped_Skin};
+  wornKnown_ = true;
+  HandWornToCards();
+}
+
+// The cards sit in the proficiency panel, hidden until it is opened: each takes its number when
+// it is shown (a hidden object takes no call by name).
+void GameScript_UI_Battle::HandWornToCards() {
+  if (!wornKnown_) return;
   for (std::int32_t i = 0; i < UI_PRO_CARDS.Length(); ++i)
-    if (UI_PRO_CARDS[i]) UI_PRO_CARDS[i]->SendMessage("Change_Wp_Index", worn[i], engine::Receiver::Optional);
+    if (UI_PRO_CARDS[i] && UI_PRO_CARDS[i]->ActiveInHierarchy())
+      UI_PRO_CARDS[i]->SendMessage("Change_Wp_Index", wornCards_[static_cast<std::size_t>(i)]);
+}
+
+// The information panel: what the clear was and what it brought, after the rewards are written.
+void GameScript_UI_Battle::SetUI_Infor_Clear() {
+  GameScript_BKH* d = GameScript_BKH::instance;
+  DataBaseScript* db = DataBaseScript::instance;
+  if (!d || !db) return;
+  Text(Infor_Clear.Stage, Label_Now_Stage ? "Stage: " + Label_Now_Stage->Text() : std::string());
+  Text(Infor_Clear.Time,
+       "Fight time: " + db->SecondToTime_2_Min_Sec(engine::TruncToInt<std::int32_t>(Stream_Time_Play)));
+  Text(Infor_Clear.Stars, "Stars: " + std::to_string(Now_Star) + " / 3");
+  std::string kills = "Monsters defeated: " + std::to_string(d->KILL_ENEMY + d->KILL_ENEMY_BOSS);
+  if (d->KILL_ENEMY_BOSS > 0) kills += " (boss " + std::to_string(d->KILL_ENEMY_BOSS) + ")";
+  Text(Infor_Clear.Kills, kills);
+  Text(Infor_Clear.Gold, "Gold: +" + db->Get_String_Number_Gold(d->GOLD));
+  Text(Infor_Clear.Exp, "Experience: +" + db->Get_String_Number_Gold(d->GETEXP));
+  std::int64_t materials = 0;
+  for (std::int32_t i = 0; i < d->max_getitem_numb_ && i < DropPlan::kSlots; ++i)
+    if (d->GET_ITEM_INDEX[i] != 0) materials += d->GET_ITEM_GETNUMB[i];
+  Text(Infor_Clear.Materials, "Materials: " + std::to_string(materials));
 }
 
 // ---- The clear routine

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/ItemNames.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/PopupTemplates.h"
 #include "content/templates/Templates.h"
@@ -14,15 +15,11 @@
 #include "engine/Numbers.h"
 #include "engine/Scenes.h"
 #include "engine/ui/UiText.h"
-#include "rules/DB_Equipment_Manager.h"
 #include "shop/CouponManager.h"
 #include "lobby/Game_Option.h"
 #include "world/EventSheetConfig.h"
 
 namespace {
-
-// The name-table ids of the material pictures "m1" to "m99" (scripts/make_tables.py).
-constexpr int kMaterialNames = 9000;
 
 // A number that is the whole of `digits`, else -1.
 int WholeNumber(std::string_view digits) { return engine::ParseInt<int>(digits).value_or(-1); }
@@ -57,19 +54,10 @@ std::pair<int, int> ItemOfPicture(std::string_view sprite) {
 // What a picture of the atlas depicts, for the terminal: a material's or an equipment item's
 // name in the player's language; nothing for the other pictures, or before the tables are read.
 std::string PictureName(const std::string& sprite) {
-  if (!DataTableManager::Instance) return {};
-  try {
-    if (sprite.size() >= 2 && sprite[0] == 'm') {
-      const int index = WholeNumber(std::string_view(sprite).substr(1));
-      return index >= 1 && index <= 99 ? DataTableManager::Instance->Get_Name_Data(kMaterialNames + index)
-                                       : std::string();
-    }
-    const auto [kind, index] = ItemOfPicture(sprite);
-    if (kind < 0 || !DB_Equipment_Manager::instance) return {};
-    return DB_Equipment_Manager::instance->Get_String_Name_Equipment(kind, index, false);
-  } catch (const std::exception&) {
-    return {};  // no row of that number: a picture the catalogue does not name
-  }
+  if (sprite.size() >= 2 && sprite[0] == 'm')
+    return item_names::Material(WholeNumber(std::string_view(sprite).substr(1)));
+  const auto [kind, index] = ItemOfPicture(sprite);
+  return kind < 0 ? std::string() : item_names::Item(kind, index);
 }
 
 }  // namespace

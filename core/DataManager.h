@@ -18,8 +18,9 @@ class DataManager : public Singleton<DataManager> {
   std::string ThisScene;
   // The user identifier, kept after CheckID.
   std::string UserID;
-  // Seconds of play in this run, not stored.
-  float Play_Time_Stream = 0;
+  // Seconds of play in this run, not stored; in double, as a float counts frames of a day's play
+  // short.
+  double Play_Time_Stream = 0;
   GameData gameData;
   // Shows the debug buttons (scene data).
   bool TestMode = false;
@@ -41,7 +42,8 @@ class DataManager : public Singleton<DataManager> {
   // are refused before: they would store the empty record over the player's game.
   bool Record_Loaded() const { return recordLoaded_; }
   // Whether the stored record could not be read this run. The game then plays a new record in
-  // memory and every save of it is refused, so the stored one stays for the next start.
+  // memory and every save of it is refused, so the stored one stays for the next start, until
+  // the player loads a game from the cloud (the unreadable one is kept aside by then).
   bool Stored_Record_Unreadable() const { return storedUnreadable_; }
   // Play time counters.
   void OnFrame() override;

@@ -208,6 +208,12 @@ void DataManager::LoadData_Cloud(const std::string& intostringd) {
   // Read whole before anything changes: a text that does not read leaves the record in hand.
   gameData = PlayerPrefsPro2::GetClass_String<GameData>(SaveKey, intostringd);
   recordLoaded_ = true;
+  if (storedUnreadable_) {
+    // The player chose this game over the one that did not read, which is kept aside already:
+    // storing it loses nothing, and from here on this session saves as any other.
+    storedUnreadable_ = false;
+    engine::Log::Dev("Data Load : the cloud copy replaces the unreadable record, which stays kept aside");
+  }
   gameData.Delay_Stream_Cloud = 0;
   gameData.Cloud_Load_Today += 1;
   gameData.Cloud_Load_Total_Numb += 1;
@@ -353,7 +359,9 @@ void DataManager::Tell_Unwritten_Saves() {
   if (spells == toldWriteFailures_) return;
   toldWriteFailures_ = spells;
   if (!engine::Settings::WriteProblem().empty())
-    PlayerNotices::Post(PlayerNotices::Notice::Save_Not_Written, engine::Settings::WriteProblem());
+    PlayerNotices::Post(
+        engine::Settings::WriteLocked() ? PlayerNotices::Notice::Save_Locked : PlayerNotices::Notice::Save_Not_Written,
+        engine::Settings::WriteProblem());
 }
 
 void DataManager::Show_Debug_Buttons() {

@@ -144,9 +144,9 @@ void DataStreamManager::Save_Time_Data_no_Save() {
   Credit_Held_Tickets();  // every save renews "TIME_SAVE", so it must carry them
   GameData& record = Save_Record();
   const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
-  for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = TimeBuff[i];
+  for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = static_cast<float>(TimeBuff[i]);
   const int kinds = Ticket_Kinds(record);
-  for (int k = 0; k < kinds; ++k) record.Ticket_Time[k] = Time_Ticket_T[k];
+  for (int k = 0; k < kinds; ++k) record.Ticket_Time[k] = static_cast<float>(Time_Ticket_T[k]);
 }
 
 void DataStreamManager::Save_Time_Data() {
@@ -167,14 +167,16 @@ void DataStreamManager::GetTimeDiff() {
     engine::Log::Dev("TIME_SAVE unreadable, no catch-up: \"" + stored + "\"");
     return;
   }
-  Time_Diffence = engine::Clock::LocalNow().SecondsSince(*then);
+  // "TIME_SAVE" holds local time; the absence is measured in UTC, so a summer-time change in
+  // between is no hour gained or lost.
+  Time_Diffence = engine::Clock::UtcNow().SecondsSince(engine::Clock::LocalToUtc(*then));
   AddedRaidTime(engine::TruncToInt(Time_Diffence));
 }
 
 void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
   Plus_Ticket_Time_Added(AddedTime);
   for (int i = 0; i < Buff_Count; ++i)
-    if (BuffBool[i]) TimeBuff[i] -= static_cast<float>(AddedTime);
+    if (BuffBool[i]) TimeBuff[i] -= AddedTime;
 }
 
 void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
@@ -190,7 +192,7 @@ void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
       continue;
     }
     if (held >= most) {
-      Time_Ticket_T[k] = static_cast<float>(period);
+      Time_Ticket_T[k] = static_cast<double>(period);
       continue;
     }
     std::int64_t left = engine::TruncToInt64(Time_Ticket_T[k]) - away;
@@ -201,8 +203,8 @@ void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
       held += granted;
       left += period * granted;
     }
-    Time_Ticket_T[k] = static_cast<float>(std::clamp<std::int64_t>(left, 0, period));
-    if (held >= most) Time_Ticket_T[k] = static_cast<float>(period);
+    Time_Ticket_T[k] = static_cast<double>(std::clamp<std::int64_t>(left, 0, period));
+    if (held >= most) Time_Ticket_T[k] = static_cast<double>(period);
   }
 }
 

@@ -20,11 +20,13 @@ class DataStreamManager : public engine::Component {
   static DataStreamManager* instance;
 
   // Seconds left per buff or shop timer, and whether it runs (a shop action that starts a
-  // cooldown sets both).
-  FixedArray<float, Buff_Count> TimeBuff{"TimeBuff"};
+  // cooldown sets both). Counted in double: a clock set back lengthens a timer by the days it
+  // went back, and a float that large takes no frame's time off at all (the record keeps its
+  // float copies).
+  FixedArray<double, Buff_Count> TimeBuff{"TimeBuff"};
   FixedArray<bool, Buff_Count> BuffBool{"BuffBool"};
   // Seconds left until the next ticket, per ticket kind.
-  FixedArray<float, Ticket_Count> Time_Ticket_T{"Time_Ticket_T"};
+  FixedArray<double, Ticket_Count> Time_Ticket_T{"Time_Ticket_T"};
   // The last measured absence, in seconds (negative when the clock was set back).
   double Time_Diffence = 0;
   FixedArray<std::int32_t, Ticket_Count> max_ticket_ins{"max_ticket_ins"};

@@ -65,13 +65,18 @@ void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string&
   switch (notice) {
     case PlayerNotices::Notice::Unreadable_Save:
       Notice_Message("The saved game could not be read (" + why +
-                     "). It is kept as it was: this session plays a new game and saves nothing. "
+                     "). It is kept as it was: this session plays a new game and saves nothing, "
+                     "unless you load your game from the cloud (Options), which is then saved. "
                      "If save_pass_phrase in config.json was changed, set it back and start again.");
       break;
     case PlayerNotices::Notice::Save_Not_Written:
+    case PlayerNotices::Notice::Save_Locked:
+      // The one thing the player can do about it, by its cause.
       Notice_Message("The game could not be saved: " + why +
-                     ". It keeps your progress in memory and saves it as soon as it can: free some "
-                     "disk space before you quit, or the progress since the last save is lost.");
+                     ". It keeps your progress in memory and saves it as soon as it can: " +
+                     (notice == PlayerNotices::Notice::Save_Locked ? "close the program that has the file open"
+                                                                   : "free some disk space") +
+                     " before you quit, or the progress since the last save is lost.");
       break;
   }
   notices_.push_back({UI_ON_EXIST_NOTICE, notice, why});

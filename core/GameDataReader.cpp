@@ -211,7 +211,9 @@ class RecordParser {
   }
 
   // The elements go to a buffer kept for all arrays of their type, then into the record's
-  // array (replaced only when the stored length differs from its own).
+  // array. A record of an older build may hold an array shorter than today's: it keeps today's
+  // length, the elements past the stored ones at their defaults, so code that reads an element
+  // by its fixed place (a product, a ticket kind) finds it. A longer array keeps all it holds.
   template <class T>
   void Read(std::string_view name, SaveArray<T>& array) {
     const char c = Peek();
@@ -240,8 +242,9 @@ class RecordParser {
         SkipSpace();
       }
     }
-    if (array.size() != elements.size()) array.Replace(elements.size());
+    if (array.size() < elements.size()) array.Replace(elements.size());
     std::move(elements.begin(), elements.end(), array.begin());
+    std::fill(array.begin() + elements.size(), array.end(), T{});
   }
 
   [[gnu::always_inline]] Value Scalar() {

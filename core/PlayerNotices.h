@@ -16,6 +16,8 @@ class PlayerNotices {
     // The settings store (and with it the saved game) could not be written; what it holds is
     // kept in memory and written once it can be.
     Save_Not_Written,
+    // The same, because another program holds the store's file locked.
+    Save_Locked,
   };
   // `detail` says why, in words a player can act on (may be empty).
   using Presenter = std::function<void(Notice, const std::string& detail)>;

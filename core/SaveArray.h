@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-// Raised when code indexes a save-record array outside its current length. Stored arrays keep
-// the length they were saved with, so a record from an older build can be shorter than a fresh
-// one: every access is checked and names the member, instead of touching memory it does not own.
+// Raised when code indexes a save-record array outside its current length (loading keeps a
+// stored array longer than today's, and code may replace one): every access is checked and names
+// the member, instead of touching memory it does not own.
 class SaveIndexError : public std::out_of_range {
  public:
   SaveIndexError(const char* member, std::ptrdiff_t index, std::size_t length)
@@ -23,7 +23,7 @@ class SaveIndexError : public std::out_of_range {
 };
 
 // A fixed-length array of the save record. The constructor gives the member's length; only
-// loading replaces it (with the length that was stored). Elements are real T (bool included),
+// loading replaces it (with a stored length longer than that). Elements are real T (bool included),
 // so `auto& v = record.Skin_Bool[3];` works as for any other element type.
 template <class T>
 class SaveArray {

@@ -1,12 +1,26 @@
 #include "core/State_Manager.h"
 
 #include "core/AdService.h"
+#include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 
 State_Manager* State_Manager::instance = nullptr;
 
-bool State_Manager::Input_Open() { return (instance == nullptr || instance->UI_ACTIVE) && !AdService::Video_Open(); }
+namespace {
+constexpr const char* kHeld = "input is locked until the game lets go (a popup or a wait)";
+constexpr const char* kVideo = "input is locked while the video plays";
+}  // namespace
+
+bool State_Manager::Input_Open() {
+  if (AdService::Video_Open()) {
+    engine::Input::Refuse(kVideo);
+    return false;
+  }
+  if (instance == nullptr || instance->UI_ACTIVE) return true;
+  engine::Input::Refuse(kHeld);
+  return false;
+}
 
 void State_Manager::OnCreate() {
   State_Scene_This = STATE_SCENE::LOADING;
@@ -18,4 +32,14 @@ void State_Manager::OnCreate() {
   // A fresh start neither repeats battles nor reopens a lobby page.
   engine::Settings::SetInt("play10x", 0);
   engine::Settings::SetInt("LOBBY_INVEN", 0);
+  // The screen shows the buttons waiting for the lock as covered ones.
+  engine::Input::SetHold([] {
+    if (AdService::Video_Open()) return std::string(kVideo);
+    return instance && !instance->UI_ACTIVE ? std::string(kHeld) : std::string();
+  });
+}
+
+void State_Manager::OnDestroy() {
+  // A copy that came with a scene and goes again leaves the game's own lock to it.
+  if (instance == this) engine::Input::SetHold(nullptr);
 }

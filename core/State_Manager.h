@@ -26,10 +26,12 @@ class State_Manager : public engine::Component {
   STATE_SCENE State_Scene_This = STATE_SCENE::LOADING;
 
   void OnCreate() override;
+  void OnDestroy() override;
 
   // The input lock as button actions test it: open when there is no state at all, so a
   // screen shown on its own (tests, tools) still answers. A rewarded video shuts it too while it
   // covers the screen, as it does on a phone: no tap leaves the scene that its reward is paid in.
+  // Asked by the action of a tap and found shut, it tells the screen the tap was refused.
   static bool Input_Open();
   // Opens or closes it; nothing to do without a state.
   static void Set_Input_Open(bool open) {

@@ -26,16 +26,11 @@ uint64_t BigEndian32(engine::ByteView bytes, size_t at) {
          uint64_t{bytes[at + 3]};
 }
 
-engine::DateTime ToLocal(engine::DateTime utc) {
-  return engine::DateTime{utc.ticks +
-                          engine::Clock::Source().UtcOffsetSeconds(utc) * engine::DateTime::kTicksPerSecond};
-}
-
 }  // namespace
 
 void Time_Manager_Main::RegisterConfig() {
   engine::Config::RegisterString(HostKey, "pool.ntp.org");
-  engine::Config::RegisterInt(PortKey, 123);
+  engine::Config::RegisterInt(PortKey, 123, 1, 65535);
 }
 
 void Time_Manager_Main::OnFirstFrame() { Start_Check_Month(); }
@@ -81,16 +76,20 @@ std::optional<engine::DateTime> Time_Manager_Main::AskServer() {
   }
 }
 
-engine::DateTime Time_Manager_Main::GetNetworkTime() {
-  if (OFFLINE_REWARD) return engine::Clock::LocalNow();
-  if (const auto utc = AskServer()) return ToLocal(*utc);
+engine::DateTime Time_Manager_Main::GetNetworkTime() { return engine::Clock::ToLocal(GetNetworkTime_Utc()); }
+
+engine::DateTime Time_Manager_Main::GetNetworkTime_Utc() {
+  if (OFFLINE_REWARD) return engine::Clock::UtcNow();
+  if (const auto utc = AskServer()) return *utc;
   engine::Log::Dev("Error? - offline time get");
-  return GetNetworkTime_Offline();
+  return Offline_Utc();
 }
 
-engine::DateTime Time_Manager_Main::GetNetworkTime_Offline() {
-  const engine::DateTime now = engine::Clock::LocalNow();
-  engine::Log::Dev("offline time : " + DateTimeText(now));
+engine::DateTime Time_Manager_Main::GetNetworkTime_Offline() { return engine::Clock::ToLocal(Offline_Utc()); }
+
+engine::DateTime Time_Manager_Main::Offline_Utc() {
+  const engine::DateTime now = engine::Clock::UtcNow();
+  engine::Log::Dev("offline time : " + DateTimeText(engine::Clock::ToLocal(now)));
   return now;
 }
 
@@ -100,8 +99,13 @@ int64_t Time_Manager_Main::Check_Now_Time() {
 }
 
 double Time_Manager_Main::Check_Change_Time(int64_t lastTime) {
-  const engine::DateTime now = GetNetworkTime();
-  return Before2000(now) ? 0.0 : now.SecondsSince(engine::DateTime{lastTime});
+  const engine::DateTime utc = GetNetworkTime_Utc();
+  if (Before2000(engine::Clock::ToLocal(utc))) return 0.0;
+  return Seconds_Since_Local(lastTime, utc);
+}
+
+double Time_Manager_Main::Seconds_Since_Local(int64_t localTicks, engine::DateTime utc) {
+  return utc.SecondsSince(engine::Clock::LocalToUtc(engine::DateTime{localTicks}));
 }
 
 int Time_Manager_Main::Check_Now_Month() {

@@ -1,7 +1,9 @@
 #include "engine/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -23,9 +25,24 @@ int64_t SystemClock::UtcOffsetSeconds(DateTime utc) {
 
 DateTime Clock::UtcNow() { return g_clock->UtcNow(); }
 
-DateTime Clock::LocalNow() {
-  DateTime utc = g_clock->UtcNow();
+DateTime Clock::LocalNow() { return ToLocal(g_clock->UtcNow()); }
+
+DateTime Clock::ToLocal(DateTime utc) {
   return DateTime{utc.ticks + g_clock->UtcOffsetSeconds(utc) * DateTime::kTicksPerSecond};
+}
+
+DateTime Clock::LocalToUtc(DateTime local) {
+  // A zone's offset (at most a day either way) changes at most once within a day: the moments
+  // the local time may name are its ticks less the offset of a day before or a day after.
+  constexpr int64_t day = DateTime::kTicksPerDay;
+  if (local.ticks < 2 * day || local.ticks > std::numeric_limits<int64_t>::max() - 2 * day)
+    return DateTime{local.ticks - g_clock->UtcOffsetSeconds(local) * DateTime::kTicksPerSecond};
+  const int64_t before = g_clock->UtcOffsetSeconds(DateTime{local.ticks - day}) * DateTime::kTicksPerSecond;
+  const int64_t after = g_clock->UtcOffsetSeconds(DateTime{local.ticks + day}) * DateTime::kTicksPerSecond;
+  const DateTime first{local.ticks - std::max(before, after)}, second{local.ticks - std::min(before, after)};
+  if (ToLocal(first) == local) return first;
+  if (ToLocal(second) == local) return second;
+  return DateTime{local.ticks - before};
 }
 
 void Clock::SetSource(std::unique_ptr<ClockSource> source) {

@@ -29,19 +29,34 @@ class ManualClock : public ClockSource {
  public:
   explicit ManualClock(DateTime utcStart, int64_t utcOffsetSeconds = 0) : now_(utcStart), offset_(utcOffsetSeconds) {}
   DateTime UtcNow() override { return now_; }
-  int64_t UtcOffsetSeconds(DateTime) override { return offset_; }
+  int64_t UtcOffsetSeconds(DateTime utc) override { return utc >= changeAt_ ? offsetAfter_ : offset_; }
   void Advance(double seconds) override { now_ = now_.AddSeconds(seconds); }
   void Set(DateTime utc) { now_ = utc; }
+  // From the moment `utc` on, the local time is this far ahead of UTC: a summer-time change. A
+  // change the clock has passed already stands before it.
+  void ChangeOffsetAt(DateTime utc, int64_t utcOffsetSeconds) {
+    if (now_ >= changeAt_) offset_ = offsetAfter_;
+    changeAt_ = utc;
+    offsetAfter_ = utcOffsetSeconds;
+  }
 
  private:
   DateTime now_;
   int64_t offset_;
+  DateTime changeAt_{INT64_MAX};
+  int64_t offsetAfter_ = 0;
 };
 
 class Clock {
  public:
   static DateTime UtcNow();
   static DateTime LocalNow();
+  // The local date-time of a moment, and back. Spans are measured between UTC moments: a local
+  // clock jumps an hour at each summer-time change. A local time that names two moments (the
+  // hour a clock going back repeats) reads as the first of them; one that names none (the hour a
+  // clock going forward skips) reads with the offset from before the change.
+  static DateTime ToLocal(DateTime utc);
+  static DateTime LocalToUtc(DateTime local);
   static int64_t UtcTicks() { return UtcNow().ticks; }
   // Installs a clock; null goes back to the system clock.
   static void SetSource(std::unique_ptr<ClockSource> source);

@@ -2,13 +2,20 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <sstream>
+
+#include "engine/Printable.h"
 
 namespace engine {
 namespace {
@@ -19,6 +26,9 @@ struct ConfigEntry {
   Config::Value fallback;
   Config::Secrecy secrecy = Config::Secrecy::Plain;
   std::optional<Config::Value> override;
+  // An integer key's range, and the words a choice key takes (empty: any text).
+  int64_t min = std::numeric_limits<int64_t>::min(), max = std::numeric_limits<int64_t>::max();
+  std::vector<std::string> choices;
 };
 
 struct State {
@@ -60,30 +70,70 @@ const Json* FindInFile(const Json& file, std::string_view key) {
   return node;
 }
 
+bool FullRange(const ConfigEntry& entry) {
+  return entry.min == std::numeric_limits<int64_t>::min() && entry.max == std::numeric_limits<int64_t>::max();
+}
+
+// What a key takes, for the messages: "an integer from 1 to 65535", "one of "a", "b"".
+// An out-of-range value is told the range even when it is the integers' own.
+std::string WhatItTakes(const ConfigEntry& entry, bool withRange = false) {
+  std::string what = TypeName(entry.fallback);
+  if (entry.fallback.index() == 1 && (withRange || !FullRange(entry)))
+    what += " from " + std::to_string(entry.min) + " to " + std::to_string(entry.max);
+  if (!entry.choices.empty()) {
+    what = "one of";
+    for (size_t i = 0; i < entry.choices.size(); i++) what += (i ? ", \"" : " \"") + entry.choices[i] + "\"";
+  }
+  return what;
+}
+
+// Why a value of the key's type is refused (out of range, not a choice), or "".
+std::string Refusal(std::string_view key, const ConfigEntry& entry, const Config::Value& value) {
+  if (const auto* n = std::get_if<int64_t>(&value); n && (*n < entry.min || *n > entry.max))
+    return "\"" + std::string(key) + "\" is " + std::to_string(*n) + ", out of range: it must be " +
+           WhatItTakes(entry, true);
+  if (const auto* text = std::get_if<std::string>(&value);
+      text && !entry.choices.empty() &&
+      std::find(entry.choices.begin(), entry.choices.end(), *text) == entry.choices.end())
+    return "\"" + std::string(key) + "\" is \"" + Printable(*text) + "\": it must be " + WhatItTakes(entry);
+  return "";
+}
+
 // The file's value converted to the type of the default, or nothing when the
-// file lacks the key. A value of another type is the operator's mistake and
-// must stop the start rather than be silently replaced.
-std::optional<Config::Value> FromFile(const State& state, std::string_view key, const Config::Value& fallback) {
+// file lacks the key. A value of another type, out of the key's range or not
+// one of its choices is the operator's mistake and must stop the start rather
+// than be silently replaced; the message names the key, the cause and what the
+// key takes (never the text of a string value that may be a secret).
+std::optional<Config::Value> FromFile(const State& state, std::string_view key, const ConfigEntry& entry) {
   const Json* node = FindInFile(state.file, key);
   if (!node) return std::nullopt;
-  switch (fallback.index()) {
+  const std::string where = "configuration file " + state.filePath.string() + ": ";
+  std::optional<Config::Value> value;
+  switch (entry.fallback.index()) {
     case 0:
-      if (node->is_boolean()) return Config::Value(node->get<bool>());
+      if (node->is_boolean()) value = Config::Value(node->get<bool>());
       break;
     case 1:
-      if (node->is_number_integer() && !(node->is_number_unsigned() && node->get<uint64_t>() > INT64_MAX)) {
-        return Config::Value(node->get<int64_t>());
-      }
+      // A whole number too large for the integers (read as a real when past them) is out of
+      // range, not of another kind.
+      if ((node->is_number_unsigned() && node->get<uint64_t>() > INT64_MAX) ||
+          (node->is_number_float() && std::isfinite(node->get<double>()) &&
+           node->get<double>() == std::trunc(node->get<double>()) &&
+           std::fabs(node->get<double>()) >= 9.2233720368547758e18))
+        throw ConfigError(where + "\"" + std::string(key) + "\" is " + node->dump() + ", out of range: it must be " +
+                          WhatItTakes(entry, true));
+      if (node->is_number_integer()) value = Config::Value(node->get<int64_t>());
       break;
     case 2:
-      if (node->is_number()) return Config::Value(node->get<double>());
+      if (node->is_number()) value = Config::Value(node->get<double>());
       break;
     case 3:
-      if (node->is_string()) return Config::Value(node->get<std::string>());
+      if (node->is_string()) value = Config::Value(node->get<std::string>());
       break;
   }
-  throw ConfigError("configuration file " + state.filePath.string() + ": \"" + std::string(key) + "\" must be " +
-                    TypeName(fallback));
+  if (!value) throw ConfigError(where + "\"" + std::string(key) + "\" must be " + WhatItTakes(entry));
+  if (const std::string why = Refusal(key, entry, *value); !why.empty()) throw ConfigError(where + why);
+  return value;
 }
 
 Json ToJson(const Config::Value& value) {
@@ -117,10 +167,15 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& t
 }
 
 Json ParseFile(const std::filesystem::path& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw ConfigError("configuration file " + path.string() + " is a directory, not a file");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ConfigError("cannot read configuration file " + path.string());
+  if (!in) throw ConfigError("cannot read configuration file " + path.string() + ": " + std::strerror(errno));
   std::stringstream text;
   text << in.rdbuf();
+  if (text.str().find_first_not_of(" \t\r\n") == std::string::npos)
+    throw ConfigError("configuration file " + path.string() + " is empty");
   try {
     Json document = Json::parse(text.str());
     if (!document.is_object()) throw ConfigError("configuration file " + path.string() + " is not a JSON object");
@@ -152,7 +207,7 @@ void CheckKeyShape(const State& state, std::string_view key) {
   }
 }
 
-void Register(std::string_view key, Config::Value fallback, Config::Secrecy secrecy) {
+void Register(std::string_view key, Config::Value fallback, Config::Secrecy secrecy, ConfigEntry limits = {}) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   CheckKeyShape(state, key);
@@ -160,9 +215,15 @@ void Register(std::string_view key, Config::Value fallback, Config::Secrecy secr
   if (it != state.entries.end() && it->second.fallback.index() != fallback.index()) {
     throw ConfigError("configuration key \"" + std::string(key) + "\" registered again as " + TypeName(fallback));
   }
+  limits.fallback = std::move(fallback);
+  if (const std::string why = Refusal(key, limits, limits.fallback); !why.empty())
+    throw ConfigError("configuration key " + why + " (its default)");
   ConfigEntry& entry = state.entries[std::string(key)];
-  entry.fallback = std::move(fallback);
+  entry.fallback = std::move(limits.fallback);
   entry.secrecy = secrecy;
+  entry.min = limits.min;
+  entry.max = limits.max;
+  entry.choices = std::move(limits.choices);
 }
 
 Config::Value Resolve(std::string_view key, size_t type) {
@@ -175,17 +236,27 @@ Config::Value Resolve(std::string_view key, size_t type) {
     throw ConfigError("configuration key \"" + std::string(key) + "\" is " + TypeName(entry.fallback));
   }
   if (entry.override) return *entry.override;
-  if (auto value = FromFile(state, key, entry.fallback)) return *value;
+  if (auto value = FromFile(state, key, entry)) return *value;
   return entry.fallback;
 }
 
 }  // namespace
 
 void Config::RegisterBool(std::string_view key, bool fallback) { Register(key, fallback, Secrecy::Plain); }
-void Config::RegisterInt(std::string_view key, int64_t fallback) { Register(key, fallback, Secrecy::Plain); }
+void Config::RegisterInt(std::string_view key, int64_t fallback, int64_t min, int64_t max) {
+  ConfigEntry limits;
+  limits.min = min;
+  limits.max = max;
+  Register(key, fallback, Secrecy::Plain, std::move(limits));
+}
 void Config::RegisterReal(std::string_view key, double fallback) { Register(key, fallback, Secrecy::Plain); }
 void Config::RegisterString(std::string_view key, std::string_view fallback, Secrecy secrecy) {
   Register(key, std::string(fallback), secrecy);
+}
+void Config::RegisterChoice(std::string_view key, std::string_view fallback, std::vector<std::string> choices) {
+  ConfigEntry limits;
+  limits.choices = std::move(choices);
+  Register(key, std::string(fallback), Secrecy::Plain, std::move(limits));
 }
 
 void Config::Load(const std::filesystem::path& dataDirectory) {
@@ -203,7 +274,7 @@ void Config::Load(const std::filesystem::path& dataDirectory) {
     return;
   }
   state.file = ParseFile(path);
-  for (const auto& [key, entry] : state.entries) FromFile(state, key, entry.fallback);  // type check now
+  for (const auto& [key, entry] : state.entries) FromFile(state, key, entry);  // checked now
 }
 
 void Config::UseDefaults() {
@@ -229,6 +300,8 @@ void Config::Set(std::string_view key, Value value) {
   if (it->second.fallback.index() != value.index()) {
     throw ConfigError("configuration key \"" + std::string(key) + "\" is " + TypeName(it->second.fallback));
   }
+  if (const std::string why = Refusal(key, it->second, value); !why.empty())
+    throw ConfigError("configuration key " + why);
   it->second.override = std::move(value);
 }
 

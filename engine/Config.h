@@ -5,6 +5,9 @@
 // file lacks reads as its default, and a file that does not parse (or holds a
 // value of the wrong type) stops the start with a ConfigError naming the file.
 //
+// A value out of its key's range, or a word that is not one of a choice key's, stops the start
+// the same way, naming the key, the cause and what the key takes.
+//
 // Keys are dotted paths ("device.language") stored as nested JSON objects.
 // Keys registered as secret are never written to a log: Describe() masks them.
 
@@ -33,9 +36,13 @@ class Config {
   // Registration. Registering a key again replaces its default; registering
   // it with another type is a programming error and throws.
   static void RegisterBool(std::string_view key, bool fallback);
-  static void RegisterInt(std::string_view key, int64_t fallback);
+  // An integer key takes the whole numbers from `min` to `max`.
+  static void RegisterInt(std::string_view key, int64_t fallback, int64_t min = INT64_MIN, int64_t max = INT64_MAX);
   static void RegisterReal(std::string_view key, double fallback);
   static void RegisterString(std::string_view key, std::string_view fallback, Secrecy secrecy = Secrecy::Plain);
+  // A string key that takes one of a few words ("success", "failed", ...): any other is refused
+  // with the key and its choices named.
+  static void RegisterChoice(std::string_view key, std::string_view fallback, std::vector<std::string> choices);
 
   // Reads <dataDirectory>/config.json, creating it (and the directory) with
   // the registered defaults when it does not exist. Throws ConfigError.

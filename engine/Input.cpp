@@ -20,7 +20,36 @@ InputState& InputNow() {
   static InputState s;
   return s;
 }
+
+// The game's hold, and the taps refused under it: apart from the injected state, which a reset
+// empties.
+struct Refusals {
+  std::function<std::string()> hold;
+  const std::string* tapping = nullptr;  // the path of the tap being handled
+  std::vector<std::string> refused;
+};
+Refusals& R() {
+  static Refusals r;
+  return r;
+}
 }  // namespace
+
+void Input::SetHold(std::function<std::string()> why) { R().hold = std::move(why); }
+std::string Input::Held() { return R().hold ? R().hold() : std::string(); }
+
+void Input::Refuse(std::string_view why) {
+  Refusals& r = R();
+  if (!r.tapping) return;
+  const std::string line = *r.tapping + ": " + std::string(why);
+  // One line a tap, however many times its action asks.
+  if (r.refused.empty() || r.refused.back() != line) r.refused.push_back(line);
+}
+
+std::vector<std::string> Input::TakeRefused() {
+  std::vector<std::string> refused;
+  refused.swap(R().refused);
+  return refused;
+}
 
 std::string Input::CheckTap(std::string_view path) {
   SceneObject* o = FindObject(path);
@@ -59,7 +88,12 @@ void Input::BeginFrame() {
     // The scene may have changed since the tap was queued: look again.
     SceneObject* o = FindObject(path);
     Button* b = o ? o->GetComponent<Button>() : nullptr;
-    if (b) b->Tap();
+    if (!b) continue;
+    struct Tapping {
+      explicit Tapping(const std::string& path) { R().tapping = &path; }
+      ~Tapping() { R().tapping = nullptr; }
+    } tapping(path);
+    b->Tap();
   }
 }
 

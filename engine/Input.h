@@ -2,8 +2,10 @@
 // Injected input. What is injected between frames takes effect in step 1 of the next frame:
 // taps press their buttons then, and the back key and pointer read as pressed for that frame.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Vector3.h"
 
@@ -24,6 +26,17 @@ class Input {
   static void PressPointer(Vector3 screen);
   static Vector3 PointerPosition();
   static bool PointerPressed();
+
+  // The game's hold on input (its input lock): why a button's action does nothing now, "" when
+  // taps are taken. Set by the game; while it holds, the screen shows the buttons that are not
+  // in the popup on top without a number, as it shows covered ones.
+  static void SetHold(std::function<std::string()> why);
+  static std::string Held();
+  // Called by a button's action that finds input held: while a tap is being handled, the tap is
+  // noted as refused with why (outside a tap it is nobody's).
+  static void Refuse(std::string_view why);
+  // The taps refused since the last call, "path: why" each.
+  static std::vector<std::string> TakeRefused();
 
   // Engine use: frame step 1.
   static void BeginFrame();

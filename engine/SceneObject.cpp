@@ -217,7 +217,8 @@ bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver 
   if (watched_) [[unlikely]]
     RecordCall(*this, method, arg);
   if (!activeInHierarchy_) {
-    if (receiver == Receiver::Required) ReportNoReceiver("SendMessage", method, "on " + Path());
+    // A hidden object takes no call: its receivers are not asked, so say why none answered.
+    if (receiver == Receiver::Required) ReportNoReceiver("SendMessage", method, "on " + Path() + ", which is hidden");
     return false;
   }
   // The receivers first, then the calls: a called method may add components or send

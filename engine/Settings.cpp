@@ -18,6 +18,7 @@ struct SettingsStore {
   // While flushes fail: why the last one failed, and the causes already logged since the
   // last flush that went through (each is logged once, not once a frame).
   std::string problem;
+  bool locked = false;
   std::unordered_set<std::string> logged;
   uint64_t failedSpells = 0;
 };
@@ -136,6 +137,7 @@ bool Settings::Flush() {
     if (s.logged.insert(cause).second) Log::Error("Settings not written, kept in memory for the next flush: " + cause);
     if (s.problem.empty()) s.failedSpells++;
     s.problem = cause;
+    s.locked = dynamic_cast<const SettingsLockedError*>(&e) != nullptr;
     return false;
   }
   s.changed.clear();
@@ -143,12 +145,15 @@ bool Settings::Flush() {
   if (!s.problem.empty()) {
     Log::Dev("Settings written again, all that was kept in memory");
     s.problem.clear();
+    s.locked = false;
     s.logged.clear();
   }
   return true;
 }
 
 const std::string& Settings::WriteProblem() { return Stored().problem; }
+
+bool Settings::WriteLocked() { return Stored().locked; }
 
 uint64_t Settings::FailedSpells() { return Stored().failedSpells; }
 
@@ -161,6 +166,7 @@ void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
   for (auto& [k, v] : loaded) s.values.emplace(k, v);
   s.backend = std::move(backend);
   s.problem.clear();
+  s.locked = false;
   s.logged.clear();
 }
 
@@ -177,6 +183,7 @@ void Settings::Abandon() {
   auto& s = Stored();
   s.backend.reset();
   s.problem.clear();
+  s.locked = false;
   s.logged.clear();
   s.changed.clear();
   s.clearAll = false;

@@ -30,6 +30,8 @@ class Settings {
   static bool Flush();
   // Why the last flush failed, or empty when it went through.
   static const std::string& WriteProblem();
+  // The last flush failed because another program holds the store's lock.
+  static bool WriteLocked();
   // How many times flushes started failing after going through (or from the start): one
   // per spell of failure, however many flushes failed in it.
   static uint64_t FailedSpells();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/Printable.h"
 #include "engine/SettingsBackend.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ class Statement {
   int rc_ = SQLITE_ERROR;
 };
 
+// How long a write waits for another program's lock on the file before it gives up.
+constexpr int kLockWaitMs = 2000;
+
 class SqliteSettings : public SettingsBackend {
  public:
   explicit SqliteSettings(std::filesystem::path file) : file_(std::move(file)) {
@@ -42,7 +46,7 @@ class SqliteSettings : public SettingsBackend {
     int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot be opened");
     if (sqlite3_db_readonly(db_, "main") == 1) Fail("cannot be written");
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kLockWaitMs);
     // Reading the schema first: a file that is not a database fails here, before anything is written.
     Exec("SELECT count(*) FROM sqlite_master", "cannot be read");
     // A database with tables of its own but none of ours is another program's: not ours to
@@ -76,7 +80,7 @@ class SqliteSettings : public SettingsBackend {
       std::string key(blob ? static_cast<const char*>(blob) : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
       const unsigned char* typeText = sqlite3_column_text(s, 1);
       std::string type(typeText ? reinterpret_cast<const char*>(typeText) : "");
-      out[key] = ReadValue(s, type);
+      out[key] = ReadValue(s, key, type);
     }
     if (rc != SQLITE_DONE) Fail("cannot be read");
     return out;
@@ -90,6 +94,11 @@ class SqliteSettings : public SettingsBackend {
         upsert_.reset();
         Fail("cannot be written");
       }
+    }
+    // The wait for a lock is spent once: until a write goes through again, trying is enough.
+    if (lockWait_ != (locked_ ? 0 : kLockWaitMs)) {
+      lockWait_ = locked_ ? 0 : kLockWaitMs;
+      sqlite3_busy_timeout(db_, lockWait_);
     }
     Exec("BEGIN IMMEDIATE", "cannot be written");
     try {
@@ -110,13 +119,19 @@ class SqliteSettings : public SettingsBackend {
       sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
+    locked_ = false;
   }
 
   std::string Where() const override { return file_.string(); }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
+  [[noreturn]] void Fail(const std::string& what) {
     std::string detail = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_NOMEM;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+      locked_ = true;
+      throw SettingsLockedError("settings file " + file_.string() + " is locked by another program (" + detail + ")");
+    }
     throw SettingsError("settings file " + file_.string() + " " + what + " (" + detail + ")");
   }
 
@@ -130,22 +145,51 @@ class SqliteSettings : public SettingsBackend {
     return sqlite3_column_int64(q.Get(), 0);
   }
 
-  SettingValue ReadValue(sqlite3_stmt* s, const std::string& type) const {
+  // A row the store cannot take names its key, what it holds and what its type needs: the
+  // player (or a tool that wrote it) can find it and put it right.
+  SettingValue ReadValue(sqlite3_stmt* s, const std::string& key, const std::string& type) const {
+    constexpr auto kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    const int stored = sqlite3_column_type(s, 2);
     if (type == "int") {
-      sqlite3_int64 v = sqlite3_column_int64(s, 2);
-      if (sqlite3_column_type(s, 2) == SQLITE_INTEGER && v >= std::numeric_limits<int32_t>::min() &&
-          v <= std::numeric_limits<int32_t>::max())
-        return static_cast<int32_t>(v);
-    } else if (type == "float") {
-      int t = sqlite3_column_type(s, 2);
-      if (t == SQLITE_FLOAT || t == SQLITE_INTEGER) return static_cast<float>(sqlite3_column_double(s, 2));
-    } else if (type == "string") {
+      const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+      if (stored == SQLITE_INTEGER && v >= kMin && v <= kMax) return static_cast<int32_t>(v);
+      BadRow(key, type,
+             (stored == SQLITE_INTEGER ? "holds " + std::to_string(v) + ", out of range" : "holds " + Held(stored)) +
+                 ": an int row holds a whole number from " + std::to_string(kMin) + " to " + std::to_string(kMax));
+    }
+    if (type == "float") {
+      if (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER) return static_cast<float>(sqlite3_column_double(s, 2));
+      BadRow(key, type, "holds " + Held(stored) + ": a float row holds a number");
+    }
+    if (type == "string") {
       const unsigned char* text = sqlite3_column_text(s, 2);
       return std::string(reinterpret_cast<const char*>(text ? text : reinterpret_cast<const unsigned char*>("")),
                          static_cast<size_t>(sqlite3_column_bytes(s, 2)));
     }
-    throw SettingsError("settings file " + file_.string() + " cannot be read (a row of type '" + type +
-                        "' does not hold such a value)");
+    BadRow(key, type, "has a type the store does not know: a row's type is 'int', 'float' or 'string'");
+  }
+
+  static std::string Held(int stored) {
+    switch (stored) {
+      case SQLITE_NULL:
+        return "no value";
+      case SQLITE_TEXT:
+        return "a text";
+      case SQLITE_FLOAT:
+        return "a real number";
+      case SQLITE_BLOB:
+        return "bytes";
+      default:
+        return "a whole number";
+    }
+  }
+
+  [[noreturn]] void BadRow(const std::string& key, const std::string& type, const std::string& why) const {
+    // Keys are any bytes (the saved game's holds a NUL): shown printable, and cut when long.
+    constexpr size_t kShown = 80;
+    const std::string shown = Printable(key.substr(0, kShown)) + (key.size() > kShown ? "..." : "");
+    throw SettingsError("settings file " + file_.string() + " cannot be read: the row \"" + shown + "\" of type '" +
+                        Printable(type) + "' " + why);
   }
 
   void Upsert(const std::string& key, const SettingValue& value) {
@@ -178,6 +222,9 @@ class SqliteSettings : public SettingsBackend {
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  // A write found the file locked and none has gone through since; the busy wait now set.
+  bool locked_ = false;
+  int lockWait_ = kLockWaitMs;
   std::unique_ptr<Statement> upsert_, delete_;
 };
 

@@ -28,6 +28,13 @@ class SettingsError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The store is locked by another program (one that has the file open and is writing to it):
+// nothing is wrong with the disk, and the write goes through once that program lets go.
+class SettingsLockedError : public SettingsError {
+ public:
+  using SettingsError::SettingsError;
+};
+
 class SettingsBackend {
  public:
   virtual ~SettingsBackend() = default;
@@ -41,7 +48,9 @@ class SettingsBackend {
 
 // The player's store: an SQLite database (WAL mode) with one table
 // settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value). Throws SettingsError when the
-// file exists but cannot be opened or read as that database; it is then left untouched.
+// file exists but cannot be opened or read as that database; it is then left untouched. A write
+// that finds the file locked waits for it a little, once: while the lock stays, the next tries
+// fail at once (SettingsLockedError), so a frame that saves never stalls on it again.
 std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::string& file);
 
 // Values kept in memory, as stored by the last flush; several backends may share one so a

@@ -99,6 +99,12 @@ void Lobby_Main::OnFrame() {
   Stream_Attack();
 }
 
+void Lobby_Main::OnAppPause(bool paused) {
+  if (paused) Flush_Deferred_Save();
+}
+
+void Lobby_Main::OnAppQuit() { Flush_Deferred_Save(); }
+
 const engine::MethodTable* Lobby_Main::Methods() const {
   // The controller has no rows of its own: every by-name operation is a part's.
   static const auto table = [] {

@@ -49,6 +49,9 @@ class Lobby_Main : public engine::Component,
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  // The game ends, or is put away where it may end unseen: the pending deferred save runs first.
+  void OnAppPause(bool paused) override;
+  void OnAppQuit() override;
   const engine::MethodTable* Methods() const override;
   engine::Component& Lobby_Component() override { return *this; }
 

@@ -13,6 +13,7 @@
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "core/Time_Manager_Main.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -29,12 +30,6 @@
 Time_Lobby* Time_Lobby::instance = nullptr;
 
 using rules_access::Rules;
-
-namespace {
-
-constexpr double kTicksPerSecond = 1e7;
-
-}  // namespace
 
 const engine::MethodTable* Time_Lobby::Methods() const {
   static const auto table = engine::MethodTable::Of<Time_Lobby>({
@@ -65,27 +60,35 @@ engine::Routine Time_Lobby::Wait_Check() {
 
 std::int64_t Time_Lobby::Ask_Clock() {
   Time_Manager_Main* clock = Time_Manager_Main::instance;
-  clockTicks_ = clock ? clock->Check_Now_Time() : 0;
+  clockUtc_ = clock ? clock->GetNetworkTime_Utc() : engine::DateTime{};
+  const engine::DateTime local = engine::Clock::ToLocal(clockUtc_);
+  clockTicks_ = clock && local.Year() >= 2000 ? local.ticks : 0;
   clockReal_ = engine::Time::RealSinceStartPrecise();
   return clockTicks_;
 }
 
-double Time_Lobby::Gold_At(std::int64_t ticks) const {
-  const std::int64_t saved = RulesRecord::Get().Saved_Time_Offline;
-  if (ticks == 0 || saved == 0) return 0;
-  return Rules().Get_Gold_With_Time_Mine(static_cast<double>(ticks - saved) / kTicksPerSecond);
+// The mine's clock is kept as local ticks; the span is measured in UTC, so that a summer-time
+// change pays no hour of gold too many or too few.
+double Time_Lobby::Seconds_At(engine::DateTime utc) const {
+  return Time_Manager_Main::Seconds_Since_Local(RulesRecord::Get().Saved_Time_Offline, utc);
+}
+
+double Time_Lobby::Gold_At(engine::DateTime utc) const {
+  if (clockTicks_ == 0 || RulesRecord::Get().Saved_Time_Offline == 0) return 0;
+  return Rules().Get_Gold_With_Time_Mine(Seconds_At(utc));
 }
 
 // A mine never started has no clock to measure: no need to ask the network for it.
 double Time_Lobby::Now_Get_Gold() {
-  Get_Gold = RulesRecord::Get().Saved_Time_Offline == 0 ? 0 : Gold_At(Ask_Clock());
+  if (RulesRecord::Get().Saved_Time_Offline == 0) return Get_Gold = 0;
+  Ask_Clock();
+  Get_Gold = Gold_At(clockUtc_);
   return Get_Gold;
 }
 
 double Time_Lobby::Gold_Now_Without_Asking() const {
-  if (clockTicks_ == 0) return 0;
   const double since = engine::Time::RealSinceStartPrecise() - clockReal_;
-  return Gold_At(clockTicks_ + std::llround(since * kTicksPerSecond));
+  return Gold_At(clockUtc_.AddSeconds(since));
 }
 
 bool Time_Lobby::Can_Get_Gold() {
@@ -95,9 +98,8 @@ bool Time_Lobby::Can_Get_Gold() {
 }
 
 bool Time_Lobby::Can_Get_Gold_At_Last_Time() const {
-  const std::int64_t saved = RulesRecord::Get().Saved_Time_Offline;
-  if (clockTicks_ == 0 || saved == 0) return false;
-  return static_cast<double>(clockTicks_ - saved) / kTicksPerSecond >= Reward_Min_Time;
+  if (clockTicks_ == 0 || RulesRecord::Get().Saved_Time_Offline == 0) return false;
+  return Seconds_At(clockUtc_) >= Reward_Min_Time;
 }
 
 void Time_Lobby::Check_Gold_Max() {
@@ -148,10 +150,10 @@ void Time_Lobby::Get_Offline_Reward() {
   GameData& record = RulesRecord::Get();
   if (now == 0 || record.Saved_Time_Offline == 0) return;
   // Before the minimum time a collection pays nothing and only restarts the clock.
-  const double elapsed = static_cast<double>(now - record.Saved_Time_Offline) / kTicksPerSecond;
+  const double elapsed = Seconds_At(clockUtc_);
   Lobby_Wallet* lobby = Lobby_Wallet::Live();
   if (elapsed >= Reward_Min_Time) {
-    Get_Gold = Gold_At(now);
+    Get_Gold = Gold_At(clockUtc_);
     if (lobby) lobby->Plus_Gold(Get_Gold);
     if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
       effects->SystemMessage_GET_OfflineReward(Get_Gold);

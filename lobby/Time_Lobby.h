@@ -9,6 +9,7 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/DateTime.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 
@@ -50,14 +51,18 @@ class Time_Lobby : public engine::Component {
 
  private:
   engine::Routine Wait_Check();
-  // The network time as ticks (0: none usable), and it kept for the frames that follow.
+  // The network time as local ticks, the mine clock's stored form (0: none usable), and it
+  // kept for the frames that follow, with its UTC moment.
   std::int64_t Ask_Clock();
   // Sets the mine's clock to the network time and saves; false when there is none.
   bool Set_Mine_Clock();
-  double Gold_At(std::int64_t ticks) const;
+  // Seconds the mine has run by the UTC moment `utc`, and its gold then (0 for no time).
+  double Seconds_At(engine::DateTime utc) const;
+  double Gold_At(engine::DateTime utc) const;
   void Hide_Red_Dot();
 
   std::int64_t clockTicks_ = 0;
+  engine::DateTime clockUtc_;
   double clockReal_ = 0;
   HookLeases rewardLeases_;
   engine::InstanceClaim<Time_Lobby> claim_{instance, this, "Time_Lobby"};

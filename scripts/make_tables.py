@@ -115,8 +115,8 @@ RARE_NAMES = {  # (EN, KO, JP, CN, CHA2, FRANCE, SPAIN, GER, POR, RUA)
 # Interface texts the game asks for by number. Every id from 1 to TEXT_IDS_UP_TO exists in
 # both text tables; the ones below have their proper words, the rest a visible stand-in.
 UI = {
-    1: "-", 15: "Reward", 16: "Attack Speed", 19: "Craft", 22: "Material", 23: "Watch Videos",
-    24: "Shop", 34: "Auto Battle", 41: "No Grade", 43: "th", 57: "Free", 60: "Play Time",
+    1: "-", 15: "Damage", 16: "Attack Speed", 19: "Craft", 22: "Material", 23: "Watch Videos",
+    24: "Shop", 34: "Auto Battle", 41: "No Grade", 43: " on the leaderboard", 57: "Free", 60: "Play Time",
     64: "Mine", 78: "Hero", 80: "Equipment", 86: "Skill", 88: "Potion", 99: "Hard",
     103: "Event", 109: "Item Gain", 110: "Welcome Gift", 113: "Battle", 116: "Hell",
     143: "Duration", 161: "Damage", 163: "Gold Gain", 168: "Break", 169: "Clear Dark Castle",
@@ -128,7 +128,7 @@ UI = {
     479: "Buy Gems", 487: "Piece", 492: "Defeat Monsters", 493: "Clear Stages", 497: "Reach Stage",
     508: "Magic Resistance", 525: "Heal", 527: "Defense", 528: "HP", 529: "Critical",
     530: "Critical DMG", 534: "Frozen Cave", 535: "Tower of Trials", 536: "Abyss", 537: "Raid",
-    542: "Unlocked", 544: "Upgrade Equipment", 573: "Stage", 595: "Reward received!",
+    542: "Unlock", 544: "Upgrade Equipment", 573: "Stage", 595: "Reward received!",
     599: "Magic Shop", 709: RARE_NAMES[709][0], 710: RARE_NAMES[710][0], 711: "Hit Success",
     714: "Combat Power", 715: "Weight", 716: "Skill Charge", 717: "Magic Hit", 718: "Reduction",
     719: "Potion Ability", 721: "Weapon", 722: "Restores HP.", 723: "Raises attack speed.",
@@ -136,7 +136,7 @@ UI = {
     734: "Very Fast", 806: "Watch a Video", 811: "Draw a Skin", 827: "HP Recovery",
     828: "Haste", 829: "Fury", 857: "Talisman", 861: "Box", 862: "Beast Forest",
     863: "Dark Castle", 870: "STR", 871: "DEX", 872: "INT", 873: "VIT", 874: "A new ability line opened!",
-    875: "is now stronger.", 876: "Charm", 883: "Skill Charge Speed", 912: "Please wait a moment.",
+    875: "is now stronger.", 876: "Charm", 883: "Skill Charge Speed", 912: "Play a little longer first: the mine can be collected 100 seconds of play after the last collection.",
     919: "Damage Down", 922: "Treasure Chest", 923: "Please sign in first.", 931: "Anti-Magic",
     941: "Recovery", 942: "Critical Damage", 944: "Attack Speed", 949: "Draw Equipment",
     955: "Red Potion", 956: "Green Potion", 957: "Purple Potion", 995: "World", 996: "Desert",
@@ -145,8 +145,11 @@ UI = {
     1024: "Platinum", 1025: "Diamond", 1026: "Master", 1027: "Grand Master", 1108: "Unlocks at",
     1181: "Avatar", 1204: "Event Dungeon", 1216: "Magic Book", 1266: "Parry",
     1267: "Blocks every blow for a moment and strikes back.", 1282: "Golem", 1283: "Sunken City",
-    1284: "Artifact", 1285: "Monster Card", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
+    1284: "Artifact", 1285: "Mastery", 1289: "Very Lucky", 1290: "Lucky", 1291: "Even",
     1292: "Unlucky", 1293: "Very Unlucky", 1294: "Cursed",
+    # Texts of the game's own beyond the tutorials' ids.
+    1345: "No reward today: less than 100 seconds of play since your last check-in. "
+          "Check in again tomorrow; the daily quests and shop reset then.",
 }
 TEXT_IDS_UP_TO = 1300
 
@@ -189,16 +192,16 @@ MATERIAL_FAMILIES = [
 TUTORIAL_TEXT_BASE = 1301
 TUTORIAL_LESSONS = [
     "Your hero fights on his own: watch him walk to the monsters and strike.",
-    "Tap Next wave when the wave is down; beat the boss to clear the stage.",
+    "From now on your hero walks on by himself after each wave: beat the boss to clear the stage.",
+    "Potions are open: tap the red potion when your health runs low.",
     "Your skills fill up as you fight: tap a skill to cast it.",
-    "Drink a red potion when your health runs low.",
-    "Every clear brings materials: craft them into equipment in the workshop.",
+    "From now on your hero drinks a potion by himself when his health runs low: the options say when.",
     "Stars come from clearing fast: three stars on a stage open its sweep.",
-    "The boss hits hard: keep a potion for his second half.",
+    "Every clear brings materials: craft them into equipment in the workshop.",
     "Put on better equipment before a hard stage.",
     "The shop is open in the lobby: draw equipment there.",
     "Auto battle casts your skills for you.",
-    "Break spare equipment into materials on the equipment page.",
+    "The Dark Castle is open on the world map: its raids take tickets that come back with time.",
     "The gold mine digs while you fight: collect it in the lobby.",
     "Green potions make you strike faster.",
     "Purple potions make your critical blows hurt more.",
@@ -207,7 +210,7 @@ TUTORIAL_LESSONS = [
     "Hero abilities raise your numbers for good.",
     "Hard stages drop better charms.",
     "Collections give lasting bonuses: fill them in the lobby.",
-    "Your sword soul fights beside you.",
+    "Keep your potions stocked: the potion shop after a battle fills them up for gems.",
     "You know the road now: good hunting!",
 ]
 

@@ -70,8 +70,10 @@ void Btn_Shop_MagicShop::SetUI() {
   const bool bought = record.Magic_Shop_Buyed[Numb];
   Show(Btn_Buy, !bought);
   Show(Btn_Buyed, bought);
+  // A hidden slot takes no call; it draws itself again, number and all, when it is shown.
   if (!bought) {
-    if (engine::SceneObject* button = Btn_Buy.Get()) button->SendMessage("GetNumb_", engine::Arg(Numb));
+    if (engine::SceneObject* button = Btn_Buy.Get(); button && button->ActiveInHierarchy())
+      button->SendMessage("GetNumb_", engine::Arg(Numb));
   }
   CheckBtn();
 }

@@ -3,6 +3,8 @@
 #include "core/DataManager.h"
 #include "core/DateTimeText.h"
 #include "core/EffectManager.h"
+#include "core/EffectManager_Click.h"
+#include "core/LanguageLabel.h"
 #include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/Time_Manager_Main.h"
@@ -71,11 +73,19 @@ std::int64_t Check_7::CalendarDays(std::int64_t fromTicks, std::int64_t toTicks)
   return toTicks / engine::DateTime::kTicksPerDay - fromTicks / engine::DateTime::kTicksPerDay;
 }
 
-std::string Check_7::Countdown(std::int64_t spanTicks) {
+std::string Check_7::Countdown(std::int64_t stampTicks, std::int64_t nowTicks) {
+  const auto text = [](std::int64_t h, std::int64_t m, std::int64_t s) {
+    return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+  };
+  if (nowTicks < stampTicks) {
+    const std::int64_t opens = (stampTicks / engine::DateTime::kTicksPerDay + 1) * engine::DateTime::kTicksPerDay;
+    const std::int64_t left = (opens - nowTicks) / engine::DateTime::kTicksPerSecond;
+    return text(left / 3600, (left / 60) % 60, left % 60);
+  }
   // The span's components, each cut toward zero as a time span gives them.
-  const std::int64_t seconds = spanTicks / engine::DateTime::kTicksPerSecond;
+  const std::int64_t seconds = (nowTicks - stampTicks) / engine::DateTime::kTicksPerSecond;
   const std::int64_t h = (seconds / 3600) % 24, m = (seconds / 60) % 60, s = seconds % 60;
-  return std::to_string(23 - h) + ":" + std::to_string(60 - m) + ":" + std::to_string(60 - s);
+  return text(23 - h, 60 - m, 60 - s);
 }
 
 void Check_7::FirstConnect() {
@@ -88,7 +98,7 @@ void Check_7::FirstConnect() {
   }
   if (GetString_Time_Long != 0) {
     const engine::DateTime stamp{GetString_Time_Long};
-    Time_Left = Countdown(now.ticks - stamp.ticks);
+    Time_Left = Countdown(stamp.ticks, now.ticks);
     Saved_Time = DateTimeText(stamp);
     Nowed_Time_Long = now.ticks;
     Ready_Get_Reward = CalendarDays(stamp.ticks, now.ticks) > 0;
@@ -130,7 +140,8 @@ void Check_7::GetReward() {
     Claim();
     return;
   }
-  // Refused by the play-time gate: today is used up without a reward.
+  // Refused by the play-time gate: today is used up without a reward, and the daily reset
+  // waits for the next claim. The player is told why and when he may claim again.
   GetString_Time_Long = Nowed_Time_Long;
   SaveData();
   Ready_Get_Reward = false;
@@ -140,6 +151,9 @@ void Check_7::GetReward() {
     lobby->SetUI_Material();
   }
   SetUI_CheckIn();
+  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7"))
+    fx->SystemMessage(LanguageLabel::Ui(kRefusedText), 2);
+  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
 }
 
 void Check_7::GetReward_Coupon() {

@@ -22,6 +22,8 @@ class Check_7 : public engine::Component {
   static constexpr int kDays = 7;
   // The day whose reward is a weapon: it needs room in the weapon list.
   static constexpr int kWeaponDay = 1;
+  // What a claim refused by the play-time gate tells the player (language table).
+  static constexpr std::int32_t kRefusedText = 1345;
 
   bool Connected_Internet = false;
   bool firstConnect = false;
@@ -52,8 +54,10 @@ class Check_7 : public engine::Component {
   void FirstConnect();
 
   // The countdown text for the span since the last claim: 23 - hours, 60 - minutes,
-  // 60 - seconds of the span's components, plain numbers.
-  static std::string Countdown(std::int64_t spanTicks);
+  // 60 - seconds of the span's components, plain numbers. A clock set back before the last
+  // claim gives no such span: then the time until the day after the claim begins, when the
+  // next claim opens, as hours, minutes and seconds.
+  static std::string Countdown(std::int64_t stampTicks, std::int64_t nowTicks);
   // Whole calendar days from the date of `from` to the date of `to`.
   static std::int64_t CalendarDays(std::int64_t fromTicks, std::int64_t toTicks);
 

@@ -52,9 +52,10 @@ void Shop_Draw::Grant_Skin(std::int32_t skin) {
     return;
   }
   r.Skin_Bool[skin] = true;
-  // The badge list has one entry per star 0-6: a skin of a higher star raises none.
-  const std::int32_t star = Skin_Star(skin);
-  if (star >= 0 && star < r.Red_On_Skins.Length()) r.Red_On_Skins[star] = true;
+  // The stored badge list has seven entries, one per rarity 1 to 7 (entry 0 for rarity 1), so
+  // that a new skin of every rarity, the seventh too, lights the skin tab's badge.
+  const std::int32_t entry = Skin_Star(skin) - 1;
+  if (entry >= 0 && entry < r.Red_On_Skins.Length()) r.Red_On_Skins[entry] = true;
 }
 
 void Shop_Draw::Get_Skin_Drawed(std::int32_t type) {

@@ -186,6 +186,19 @@ class Shop_Script : public engine::Component {
 
   // ==== Check-in day rewards ====
 
+  // What check-in day index 0 to 6 pays: Get_Day_7 pays it and the calendar names it.
+  struct DayReward {
+    enum class Kind { Gems, Weapon, Material, Box } kind;
+    std::int32_t index, count;  // the weapon, material or box kind (unused for gems), and how many
+  };
+  static constexpr std::array<DayReward, 7> kDayRewards{{{DayReward::Kind::Gems, 0, 100},
+                                                         {DayReward::Kind::Weapon, 34, 1},
+                                                         {DayReward::Kind::Material, 14, 10},
+                                                         {DayReward::Kind::Box, 2, 11},
+                                                         {DayReward::Kind::Material, 15, 3},
+                                                         {DayReward::Kind::Material, 20, 3},
+                                                         {DayReward::Kind::Material, 10, 20}}};
+
   void Get_Day_7(std::int32_t index);
   void Get_Day_7_2Day_Sword();
 

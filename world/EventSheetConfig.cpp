@@ -14,7 +14,7 @@ void EventSheetConfig::Register() {
   engine::Config::RegisterString(kServiceUrl, "https://sheets.example.com");
   engine::Config::RegisterString(kSheetId, "");
   engine::Config::RegisterString(kAppId, "swordsman");
-  engine::Config::RegisterInt(kMaxImageBytes, 2 * 1024 * 1024);
+  engine::Config::RegisterInt(kMaxImageBytes, 2 * 1024 * 1024, 0);
   engine::Config::RegisterString(kPromoStoreUrl, "https://files.example.com/account/app/");
 }
 

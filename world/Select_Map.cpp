@@ -71,17 +71,29 @@ void Select_Map::Set_Start_Stage() {
   State_Mode_8 = std::min(std::max(r.Max_stageclear[8] + 1, 1), rules.MAX_MODE_8);
 }
 
+// The lobby asks for a dungeon mode: its Dungeons button for mode 8, each row of its dungeon board
+// for the row's mode. The map opens on the world page that holds the mode's button and, once the
+// hero has reached the mode's level, on the mode's panel.
 void Select_Map::Start_Dungeon_Open() {
   LOBBY_DUNGEON_OPEN = engine::Settings::GetInt("LOBBY_MODE_SELECT", 0);
-  if (LOBBY_DUNGEON_OPEN == 8) {
-    State_UI_World = 2;
-    if (Record().playerLevel >= Levels().LV_MODE_8) {
+  if (LOBBY_DUNGEON_OPEN >= 1 && LOBBY_DUNGEON_OPEN <= 11) {
+    State_UI_World = World_Of_Mode(LOBBY_DUNGEON_OPEN);
+    if (Record().playerLevel >= Unlock_Map_Select::UnlockLevel(Levels(), LOBBY_DUNGEON_OPEN)) {
       State_UI_All = 1;
-      State_UI_Mode = 8;
+      State_UI_Mode = LOBBY_DUNGEON_OPEN;
     }
     SetUI();
   }
   engine::Settings::SetInt("LOBBY_MODE_SELECT", 0);
+}
+
+int32_t Select_Map::World_Of_Mode(int32_t mode) const {
+  const engine::SceneObject* button =
+      Unlock_Map_Select::instance ? Unlock_Map_Select::instance->Mode_Buttons.at(mode).OB_LOCK_BTN.Get() : nullptr;
+  for (int32_t w = 0; w < UI_WORLD.Length(); w++)
+    for (const engine::SceneObject* o = button; o; o = o->Parent())
+      if (o == UI_WORLD[w]) return w;
+  return State_UI_World;
 }
 
 // ---- Views ----

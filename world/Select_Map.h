@@ -181,6 +181,8 @@ class Select_Map : public engine::Component {
   void Stream_UI_Ticket();
   void Set_Start_Stage();
   void Start_Dungeon_Open();
+  // The world page whose buttons hold the mode's button (the page shown when none does).
+  int32_t World_Of_Mode(int32_t mode) const;
   void Check_BackBtn();
 
  private:

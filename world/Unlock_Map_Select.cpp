@@ -14,9 +14,7 @@
 
 Unlock_Map_Select* Unlock_Map_Select::instance = nullptr;
 
-namespace {
-
-int32_t UnlockLevel(const Unlock_Lv_Manager& lv, int32_t mode) {
+int32_t Unlock_Map_Select::UnlockLevel(const Unlock_Lv_Manager& lv, int32_t mode) {
   switch (mode) {
     case 1:
       return lv.LV_MODE_1_DARKTOWN;
@@ -42,8 +40,6 @@ int32_t UnlockLevel(const Unlock_Lv_Manager& lv, int32_t mode) {
       return lv.LV_MODE_11;
   }
 }
-
-}  // namespace
 
 void Unlock_Map_Select::OnFirstFrame() {
   Check_Unlock();

@@ -10,9 +10,14 @@
 #include "engine/InstanceClaim.h"
 #include "world/MapRefs.h"
 
+class Unlock_Lv_Manager;
+
 class Unlock_Map_Select : public engine::Component {
  public:
   static Unlock_Map_Select* instance;
+
+  // The hero level at which mode 1 to 11 opens.
+  static int32_t UnlockLevel(const Unlock_Lv_Manager& lv, int32_t mode);
 
   // The parts of one mode button (the scene's OB_LOCK_BTN_..., Collider_BTN_..., RedIcon_...
   // and Label_Unlock_Lv_... of DARKTOWN, PET, D3_CHEST, D4_NAZARIC and D5 to D11), by mode.

@@ -21,6 +21,7 @@
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/MonsterTemplates.h"
 #include "content/templates/PopupTemplates.h"
+#include "core/BGM_SET.h"
 #include "core/InGameBgm.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -193,7 +194,6 @@ void BuildHud(engine::SceneObject& canvas, engine::SceneObject& target, GameScri
     d.OB_SELECTE_CAHANGE_WP[s] = &scenes::Text(slot, "OB_SELECTE_CAHANGE_WP", "In hand");
     d.Sprite_weapon_change_Bar[s] = SpriteAt(slot, "Sprite_weapon_change_Bar", "swap_bar");
   }
-  d.OB_UI_NEXT_RESTART_BTN = &Child(canvas, "OB_UI_NEXT_RESTART_BTN");
 }
 
 GameScript_BKH& BuildDirector() {
@@ -258,9 +258,11 @@ void BuildHeroSide(GameScript_BKH& director) {
   look.OB_SOUL_SCRIPT = &soul.Object();
 }
 
-// The battle music: one track per stage music index of the tables (1 to 5).
+// The battle music: one track per stage music index of the tables (1 to 5). The lobby's music,
+// which lives on across scenes, is held muted while the battle is shown.
 void BuildMusic() {
   engine::SceneObject& music = engine::SceneObject::Create("InGameBgm");
+  music.AddComponent<BGM_SET>([](BGM_SET& s) { s.STATE_BGM_ = BGM_SET::State_BGM::TOGAME; });
   auto& source = music.AddComponent<engine::AudioSource>();
   music.AddComponent<InGameBgm>([&](InGameBgm& bgm) {
     bgm.thisaudio = &source;
@@ -278,6 +280,7 @@ void BuildBattle() {
   engine::SceneObject& gamePlayFx = engine::SceneObject::Create("GamePlayFx");
   AddEffectManagerGamePlay(gamePlayFx, &worldCam, &uiCam);
   AddEffectManagerSfx(gamePlayFx);
+  AddFxManagerGamePlay(gamePlayFx);
   BuildBag(engine::SceneObject::Create("Bag"));
   // The options panel, owner of the game speed; it sets the fight speed on its first frame.
   auto& canvas = engine::SceneObject::Create("Canvas");

@@ -52,7 +52,8 @@ Item_Mat& Cell(SceneObject& parent, const std::string& name, bool withNumber) {
 
 // The ways out of the two endings: one set of buttons, built into the clear panel; the screen
 // moves it into the defeat panel when the battle is lost, so both endings offer the same ones.
-void Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_UI_Battle& s) {
+// Returns the next-and-restart group, which the hero's level opens.
+SceneObject& Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_UI_Battle& s) {
   SceneObject& lobby = Panel(panel, "Lobby");
   scenes::ButtonTo(lobby, "ToLobby", "Lobby", screen, "togiveup");
   scenes::ButtonTo(lobby, "Equipment", "Equipment", screen, "tolobby_inven");
@@ -60,10 +61,12 @@ void Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_UI_Battle
   scenes::ButtonTo(lobby, "Skills", "Skills", screen, "tolobby_skill");
   scenes::ButtonTo(lobby, "Craft", "Craft", screen, "tolobby_craft");
   scenes::ButtonTo(lobby, "Summon", "Summon", screen, "tolobby_summon");
-  SceneObject& plain = Panel(panel, "Bottom");
+  // Next and restart, with or without tickets: the group the hero's level opens.
+  SceneObject& nextRestart = Panel(panel, "NextRestart");
+  SceneObject& plain = Panel(nextRestart, "Bottom");
   scenes::ButtonTo(plain, "Restart", "Restart", screen, "torestart");
   SceneObject& next = scenes::ButtonTo(plain, "Next", "Next", screen, "tonext");
-  SceneObject& ticket = Panel(panel, "Bottom_Ticket");
+  SceneObject& ticket = Panel(nextRestart, "Bottom_Ticket");
   SceneObject& onTicket = Panel(ticket, "Ticket");
   SceneObject& key = scenes::Picture(onTicket, "Key", "Icon_key_0");
   SceneObject& keys = scenes::Text(onTicket, "Keys", "");
@@ -97,7 +100,8 @@ void Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_UI_Battle
   s.LOCK_BTN_AUTOBATTLE_10X = &lock;
   s.UI_OB_10X_PLAY = &playing;
   s.Label_10x = LabelOf(count);
-  s.UI_END_BUTTONS = {&lobby, &plain, &ticket, &once, &repeating};
+  s.UI_END_BUTTONS = {&lobby, &nextRestart, &once, &repeating};
+  return nextRestart;
 }
 
 void Potion_Shop(SceneObject& canvas, SceneObject& screen, GameScript_UI_Battle& s) {
@@ -162,6 +166,18 @@ void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   s.UI_GET_ITEMS_2_Artipact_NEW = &scenes::Text(charm.Object(), "New", "NEW");
   s.UI_RUBY = &scenes::Picture(items, "Ruby", "icon_ruby");
   s.UI_AVATOR = &Cell(items, "Avatar", true);
+}
+
+// What the clear was and what it brought, in the clear screen's information panel.
+void ClearInformation(SceneObject& information, GameScript_UI_Battle& s) {
+  GameScript_UI_Battle::ClearInformation& i = s.Infor_Clear;
+  i.Stage = LabelOf(scenes::Text(information, "Stage", ""));
+  i.Time = LabelOf(scenes::Text(information, "Time", ""));
+  i.Stars = LabelOf(scenes::Text(information, "Stars", ""));
+  i.Kills = LabelOf(scenes::Text(information, "Kills", ""));
+  i.Gold = LabelOf(scenes::Text(information, "Gold", ""));
+  i.Exp = LabelOf(scenes::Text(information, "Experience", ""));
+  i.Materials = LabelOf(scenes::Text(information, "Materials", ""));
 }
 
 // The mastery cards of the two weapons, the shield and the skin worn, in the clear screen's
@@ -292,10 +308,12 @@ void BuildBattleScreen(SceneObject& canvas, engine::Camera* uiCam, SceneObject& 
   scenes::ButtonTo(*s.UI_Infor_OPEN[0], "Information", "Information", screen, "toopen_infor");
   scenes::ButtonTo(*s.UI_Infor_OPEN[0], "Proficiency", "Proficiency", screen, "toopen_wp_pro");
   s.UI_Infor_OPEN[1] = &Panel(infos, "Information");
+  ClearInformation(*s.UI_Infor_OPEN[1], s);
   s.UI_Infor_OPEN[2] = &Panel(infos, "Proficiency");
   MasteryCards(*s.UI_Infor_OPEN[2], s);
   for (int i = 1; i <= 2; ++i) scenes::ButtonTo(*s.UI_Infor_OPEN[i], "Close", "Close", screen, "toclose_infor");
-  Leave_Buttons(clearEnd, screen, s);
+  SceneObject& nextRestart = Leave_Buttons(clearEnd, screen, s);
+  if (auto* d = director.GetComponent<GameScript_BKH>()) d->OB_UI_NEXT_RESTART_BTN = &nextRestart;
 
   Potion_Shop(screen, screen, s);
 

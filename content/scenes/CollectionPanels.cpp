@@ -287,6 +287,7 @@ BTN_WpPro& Card(SceneObject& parent, const std::string& name, int eq_type, int n
     c.Sprite_Top_Color = top;
     c.Label_Name = LabelAt(o, "Name");
     c.Label_SP_INDEX_VALUE = LabelAt(o, "Bonus");
+    c.Label_SP_INDEX_VALUE->SetDescribesCell(true);  // what the card's item gives, like its picture
     auto& thing = scenes::Picture(o, "Thing", "");
     c.Sprite_Mon = thing.GetComponent<engine::Sprite>();
     c.Sprite_Mon_Frame[0] = SpriteAt(thing, "Frame", "frame_round");

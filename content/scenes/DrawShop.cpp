@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/ItemNames.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/DrawTemplates.h"
@@ -161,7 +162,10 @@ void BuildSkins(SceneObject& panel, DrawShopBuilder& b, Shop_Draw& s) {
   b.Advert(panel, 0, "Watch a video: 11 skins", "tobuy_skin_ads");
 
   auto& mileage = b.Row(panel, "Mileage", "Mileage exchange");
-  const char* offers[] = {"Weapon box", "Shield box", "Skin 45", "Skin 49", "Pet 40"};
+  // Named as the bag and the lists name them.
+  const std::string offers[] = {
+      item_names::Box(4), item_names::Box(5), item_names::Or(item_names::Item(0, 45), "Skin 45"),
+      item_names::Or(item_names::Item(0, 49), "Skin 49"), item_names::Or(item_names::Item(15, 40), "Pet 40")};
   const char* prices[] = {"500", "500", "2,000", "20,000", "20,000"};
   s.Sprite_Buy_Mileage.Add(nullptr);
   s.Label_Price_Mileage.Add(nullptr);

@@ -69,10 +69,11 @@ void BuildCharms(SceneObject& slot, SceneObject& lobby) {
   p.Label_selected_3_helmet_Rare = Line(detail, "Rarity");
   p.Label_selected_3_helmet_Plus = Line(detail, "Plus");
   p.Label_Defense = Line(detail, "Defence");
+  // Each special ability's value under its name, so that hiding the name hides the value too.
   p.Label_selected_3_helmet_SP1_NAME = Line(detail, "Special1Name");
-  p.Label_selected_3_helmet_SP1 = Line(detail, "Special1");
+  p.Label_selected_3_helmet_SP1 = Line(p.Label_selected_3_helmet_SP1_NAME->Object(), "Value");
   p.Label_selected_3_helmet_SP2_NAME = Line(detail, "Special2Name");
-  p.Label_selected_3_helmet_SP2 = Line(detail, "Special2");
+  p.Label_selected_3_helmet_SP2 = Line(p.Label_selected_3_helmet_SP2_NAME->Object(), "Value");
   p.UI_OB_LOCK = &scenes::Text(detail, "LockCover", "[not owned]");
   p.BTN_3_HELMET_EQUIP = &scenes::ButtonTo(detail, "Equip", "Equip", lobby, "toequip_13");
   p.BTN_3_HELMET_EQUIPED = &scenes::Text(detail, "Equipped", "Counts for the hero");
@@ -161,7 +162,7 @@ void BuildArtifacts(SceneObject& slot) {
   p.Label_selected_eq_Plus = Line(detail, "Plus");
   p.Label_Ability = Line(detail, "Ability");
   p.Label_selected_eq_SP1_NAME = Line(detail, "Special1Name");
-  p.Label_selected_eq_SP1 = Line(detail, "Special1");
+  p.Label_selected_eq_SP1 = Line(p.Label_selected_eq_SP1_NAME->Object(), "Value");  // hidden with its name
   auto& active = SceneObject::Create("EquipButtons", &detail);
   p.BTN_ACTIVE = &active;
   p.BTN_EQ_EQUIP = &scenes::ButtonTo(active, "Equip", "Equip in the chosen slot", root, "toequip_eq");
@@ -209,6 +210,7 @@ void BuildOverview(SceneObject& sheet) {
   auto& slots = SceneObject::Create("Slots", &root);
   for (int k = 0; k < 20; k++) {
     auto& s = scenes::Text(slots, ("Slot" + std::to_string(k)).c_str(), kSlots[k]);
+    s.GetComponent<engine::Label>()->SetDescribesCell(true);  // the slot's name: empty slots look alike
     o.Sprite_Equipments.Add(Pic(s, "Icon"));
     o.Sprite_Equipments_Color.Add(Pic(s, "Frame", "frame"));
     o.Label_Plus.Add(Line(s, "Plus"));

@@ -116,10 +116,14 @@ void BuildPanel(SceneObject& slot, const PanelRow& row, SceneObject& lobby) {
   panel.Label_selected_eq_Rare = LabelOf(scenes::Text(detail, "Rarity", ""));
   panel.Label_selected_eq_Plus = LabelOf(scenes::Text(detail, "Plus", ""));
   panel.Label_Ability = LabelOf(scenes::Text(detail, "Ability", ""));
-  panel.Label_selected_eq_SP1_NAME = LabelOf(scenes::Text(detail, "Special1Name", ""));
-  panel.Label_selected_eq_SP1 = LabelOf(scenes::Text(detail, "Special1", ""));
-  panel.Label_selected_eq_SP2_NAME = LabelOf(scenes::Text(detail, "Special2Name", ""));
-  panel.Label_selected_eq_SP2 = LabelOf(scenes::Text(detail, "Special2", ""));
+  // Each special ability's value under its name: an item without the ability hides the name's
+  // object, and the value the last item showed goes with it.
+  auto& special1 = scenes::Text(detail, "Special1Name", "");
+  panel.Label_selected_eq_SP1_NAME = LabelOf(special1);
+  panel.Label_selected_eq_SP1 = LabelOf(scenes::Text(special1, "Value", ""));
+  auto& special2 = scenes::Text(detail, "Special2Name", "");
+  panel.Label_selected_eq_SP2_NAME = LabelOf(special2);
+  panel.Label_selected_eq_SP2 = LabelOf(scenes::Text(special2, "Value", ""));
   auto& passive = scenes::Text(detail, "PassiveDamage", "Passive damage");
   panel.OB_PASSIVE_DAMUP = &passive;
   panel.Label_Selected_eq_damup = LabelOf(scenes::Text(passive, "Value", ""));

@@ -9,6 +9,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/CollectionPanels.h"
+#include "core/BGM_SET.h"
 #include "core/BTN_MSG_INT.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/RewardPopupTemplates.h"
@@ -402,11 +403,11 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   m.BTN_LEFT_STAT_INFOR = &b.Button(sheets, "Left", "<", "toleft_stat_infor");
   m.BTN_RIGHT_STAT_INFOR = &b.Button(sheets, "Right", ">", "toright_stat_infor");
 
-  auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Repeat"}, m.UI_INVENS_8_QUEST,
-                        &m.Sprite_Tap_8_QUEST, "select_tap_8");
-  auto daily = b.Group(*quests[0], "DailyTabs", "Daily", {"Today", "Gifts"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
-                       "select_tap_8_1");
-  BuildQuestPage(*page[8], *daily[0], *daily[1], *quests[1], b.target_);
+  auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Rewards", "Stages", "Lifetime"},
+                        m.UI_INVENS_8_QUEST, &m.Sprite_Tap_8_QUEST, "select_tap_8");
+  b.Group(*quests[1], "RewardTabs", "Rewards", {"Gifts", "Levels"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
+          "select_tap_8_1");
+  BuildQuestPage(*page[8]->Find("QuestTabs"), *quests[1]->Find("RewardTabs"), b.target_);
 
   // Books: skins, weapons, shields; six armour kinds and four jewellery kinds in two sub-rows;
   // charms.
@@ -1001,7 +1002,8 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
     o.Sprite_ONOFF_Wide = face(zoom);
     o.Label_WideCam = label(zoom, "Step");
     auto& quality = scenes::Text(*game, "Quality", "Effect quality");
-    static const char* kQuality[] = {"Low", "Medium", "High"};
+    // "Performance" 0 is the richest look, as in the battle's options.
+    static const char* kQuality[] = {"High", "Medium", "Low"};
     for (int q = 0; q < 3; q++) o.Sprite_Performance.Add(face(button(quality, kQuality[q], kQuality[q], "Btn_Fps", q)));
     auto& languages = scenes::Text(*game, "Language", "Language");
     static const char* kLanguages[] = {
@@ -1068,6 +1070,9 @@ void BuildLobby() {
 
   BuildHeader(canvas, b, m);
   BuildPracticeFight(canvas, m);
+  // The lobby music belongs here: it plays again after a battle held it muted.
+  engine::SceneObject::Create("BGM_SET").AddComponent<BGM_SET>(
+      [](BGM_SET& s) { s.STATE_BGM_ = BGM_SET::State_BGM::TOLOBBY; });
 
   auto& loading = b.Holder(canvas, "Loading");
   m.UI_LOADING.Set({&b.Holder(loading, "Ready"), &scenes::Text(loading, "Busy", "Please wait...")});
@@ -1105,6 +1110,7 @@ void BuildLobby() {
     m.Sprite_UI_Invens_tap.Add(
         &button.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("btn_bg_grey_off"); }));
   }
+  BuildQuestButtonDot(*bottom.Find("Quests"), b.target_);
 
   // The covers over everything: none, the black cover that holds input, the exit panel.
   auto& master = b.Holder(canvas, "Master");

@@ -1,6 +1,7 @@
-// The lobby's quest page (daily quests and gifts with the level rewards under the first tab;
-// stage-progress and lifetime quests under the second) and the guided quest chain's widget in
-// the lobby view.
+// The lobby's quest page (a tab for each family: the daily quests, the rewards with the gifts and
+// the level rewards on two tabs of their own, the stage-progress quests and the lifetime quests)
+// with a red dot on each tab and on the lobby's Quests button, and the guided quest chain's
+// widget in the lobby view.
 
 #include <string>
 
@@ -45,6 +46,14 @@ SceneObject& Button(SceneObject& parent, const char* name, std::string caption, 
   return scenes::ButtonTo(parent, name, std::move(caption), target, method);
 }
 SceneObject& Dot(SceneObject& parent, const char* name) { return scenes::Text(parent, name, "[FF0000](!)[-]"); }
+// The red dot of a tab or button: hidden until the quest controller lights it.
+SceneObject& RedDot(SceneObject& on) {
+  SceneObject& dot = Dot(on, "RedDot");
+  dot.SetActive(false);
+  return dot;
+}
+SceneObject& Tab(SceneObject& group, int k) { return *group.Find("Tabs/Tab" + std::to_string(k)); }
+SceneObject& Panel(SceneObject& group, int k) { return *group.Find("Panels/Panel" + std::to_string(k)); }
 
 void BuildDailies(SceneObject& panel, Quest_Script& quests) {
   static const char* kNames[kDailies] = {
@@ -73,9 +82,8 @@ void BuildDailies(SceneObject& panel, Quest_Script& quests) {
   }
 }
 
-void BuildGifts(SceneObject& panel, Quest_Script& quests) {
+void BuildGifts(SceneObject& gifts, SceneObject& levels, Quest_Script& quests) {
   quests.Invens_Quest_Gift.Clear();
-  auto& gifts = Node(panel, "Gifts");
   for (int q = 1; q <= kGifts; q++) {
     auto& o = Node(gifts, "Gift" + std::to_string(q));
     auto& row = o.AddComponent<Btn_Quest_Gift>([&](Btn_Quest_Gift& b) { b.Numb = q; });
@@ -90,7 +98,6 @@ void BuildGifts(SceneObject& panel, Quest_Script& quests) {
     quests.Invens_Quest_Gift.Add(&row);
   }
   quests.Invens_Quest_Lv.Clear();
-  auto& levels = Node(panel, "Levels");
   for (int lv = 5; lv <= kLastRewardLevel; lv += 5) {
     auto& o = Node(levels, "Level" + std::to_string(lv));
     auto& row = o.AddComponent<Btn_Quest_Level>([&](Btn_Quest_Level& b) { b.Level_This = lv; });
@@ -109,9 +116,8 @@ void BuildGifts(SceneObject& panel, Quest_Script& quests) {
   }
 }
 
-void BuildProgress(SceneObject& panel, Quest_Script& quests) {
+void BuildProgress(SceneObject& normal, SceneObject& repeat, Quest_Script& quests) {
   quests.Invens_Quest_Normal.Clear();
-  auto& normal = Node(panel, "Stages");
   for (int q = 1; q <= Quest_Script::kNormalQuests; q++) {
     auto& o = Node(normal, "Quest" + std::to_string(q));
     auto& row = o.AddComponent<Btn_Quest_Normal>([&](Btn_Quest_Normal& b) { b.Numb = q; });
@@ -127,7 +133,6 @@ void BuildProgress(SceneObject& panel, Quest_Script& quests) {
     quests.Invens_Quest_Normal.Add(&row);
   }
   quests.Inven_Quest_Repeat.Clear();
-  auto& repeat = Node(panel, "Lifetime");
   for (int q = 1; q <= kRepeats; q++) {
     auto& o = Node(repeat, "Quest" + std::to_string(q));
     auto& row = o.AddComponent<Btn_Quest>([&](Btn_Quest& b) { b.Numb = q; });
@@ -148,23 +153,27 @@ void BuildProgress(SceneObject& panel, Quest_Script& quests) {
 
 }  // namespace
 
-void BuildQuestPage(SceneObject& page, SceneObject& today, SceneObject& gifts, SceneObject& progress,
-                    SceneObject& controller) {
+void BuildQuestPage(SceneObject& questTabs, SceneObject& rewardTabs, SceneObject& controller) {
   auto& quests = Node(controller, "Quests").AddComponent<Quest_Script>([](Quest_Script& q) {
     q.MAX_LEVEL = kLastRewardLevel;
     q.Max_Quest_Inven_Normal = Quest_Script::kNormalQuests;
   });
-  auto& dots = Node(page, "RedDots");
-  quests.Red_Icon = &Dot(dots, "Any");
-  quests.Red_Icon_1_Speacial = &Dot(dots, "GiftsOrLevels");
-  quests.Red_Icon_1_1_Level = &Dot(dots, "Levels");
-  quests.Red_Icon_1_2_Gift = &Dot(dots, "Gifts");
-  quests.Red_Icon_2_Daily = &Dot(dots, "Daily");
-  quests.Red_Icon_3_Normal = &Dot(dots, "Stages");
-  quests.Red_Icon_4_Repeat = &Dot(dots, "Lifetime");
-  BuildDailies(today, quests);
-  BuildGifts(gifts, quests);
-  BuildProgress(progress, quests);
+  // Each dot sits on the tab of the family it counts; the one for any quest on the Quests
+  // button (BuildQuestButtonDot), which the lobby makes after its pages.
+  quests.Red_Icon_2_Daily = &RedDot(Tab(questTabs, 0));
+  quests.Red_Icon_1_Speacial = &RedDot(Tab(questTabs, 1));
+  quests.Red_Icon_1_2_Gift = &RedDot(Tab(rewardTabs, 0));
+  quests.Red_Icon_1_1_Level = &RedDot(Tab(rewardTabs, 1));
+  quests.Red_Icon_3_Normal = &RedDot(Tab(questTabs, 2));
+  quests.Red_Icon_4_Repeat = &RedDot(Tab(questTabs, 3));
+  BuildDailies(Panel(questTabs, 0), quests);
+  BuildGifts(Panel(rewardTabs, 0), Panel(rewardTabs, 1), quests);
+  BuildProgress(Panel(questTabs, 2), Panel(questTabs, 3), quests);
+}
+
+void BuildQuestButtonDot(SceneObject& button, SceneObject& controller) {
+  SceneObject* holder = controller.Find("Quests");
+  if (auto* quests = holder ? holder->GetComponent<Quest_Script>() : nullptr) quests->Red_Icon = &RedDot(button);
 }
 
 void BuildGuidedQuest(SceneObject& view) {

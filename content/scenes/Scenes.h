@@ -33,10 +33,12 @@ void BuildCheckInScreen(engine::SceneObject& panel);
 void BuildEventBoards(engine::SceneObject& lobbyView);
 void RegisterShopOfferTemplates();
 void SetPromotionPopup(EffectManager& popups);
-// The quest page's rows and red dots with their controller beside the lobby controller, and the
-// guided quest chain's widget in the lobby view (QuestScreens.cpp).
-void BuildQuestPage(engine::SceneObject& page, engine::SceneObject& today, engine::SceneObject& gifts,
-                    engine::SceneObject& progress, engine::SceneObject& controller);
+// The quest page's rows and the red dots of its tabs (the groups "Daily, Rewards, Stages, Lifetime"
+// and, inside Rewards, "Gifts, Levels") with their controller beside the lobby controller; the
+// dot of the lobby's Quests button; the guided quest chain's widget in the lobby view
+// (QuestScreens.cpp).
+void BuildQuestPage(engine::SceneObject& questTabs, engine::SceneObject& rewardTabs, engine::SceneObject& controller);
+void BuildQuestButtonDot(engine::SceneObject& button, engine::SceneObject& controller);
 void BuildGuidedQuest(engine::SceneObject& view);
 // The advertisement service of a scene with rewarded videos (AdObjects.cpp).
 engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);

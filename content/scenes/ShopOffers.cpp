@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ItemNames.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/ShippedTableCounts.h"
@@ -222,16 +223,35 @@ void BuildShopOffers(Lobby_Pages& lobby, Shop_Script& shop) {
     if (engine::SceneObject* panel = lobby.UI_INVEN_10_1.At(k)) BuildPass(*panel, k + 3, *rows[k]);
 }
 
+namespace {
+
+// What a check-in day pays, named as the bag and the lists name it.
+std::string DayRewardText(const Shop_Script::DayReward& day) {
+  using namespace item_names;
+  using Kind = Shop_Script::DayReward::Kind;
+  switch (day.kind) {
+    case Kind::Gems:
+      return std::to_string(day.count) + " gems";
+    case Kind::Weapon:
+      return Or(Item(1, day.index), "weapon " + std::to_string(day.index));
+    case Kind::Material:
+      return Counted(Or(Material(day.index), "material " + std::to_string(day.index)), day.count);
+    case Kind::Box:
+      return Counted(Box(day.index), day.count);
+  }
+  return {};
+}
+
+}  // namespace
+
 void BuildCheckInScreen(SceneObject& panel) {
-  static const std::array<const char*, Check_7::kDays> kRewards = {
-      "Day 1: 100 gems",      "Day 2: a weapon",       "Day 3: 10 stones", "Day 4: 11 skin boxes",
-      "Day 5: 3 rare stones", "Day 6: 3 magic stones", "Day 7: 20 ores"};
   auto& o = Node(panel, "CheckIn");
   auto& check = o.AddComponent<Check_7>();
   auto& days = Node(o, "Days");
   for (int i = 0; i < Check_7::kDays; i++) {
     auto& day = Node(days, "Day" + std::to_string(i + 1));
-    Text(day, "Reward", kRewards[static_cast<size_t>(i)]);
+    Text(day, "Reward",
+         "Day " + std::to_string(i + 1) + ": " + DayRewardText(Shop_Script::kDayRewards.at(static_cast<size_t>(i))));
     check.UI_REWARD_END[static_cast<size_t>(i)] = &scenes::Text(day, "Taken", "Taken");
   }
   check.BTN_GET = &scenes::ButtonTo(o, "Claim", "Claim today's reward", o, "GetReward");

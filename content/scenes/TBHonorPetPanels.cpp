@@ -82,10 +82,11 @@ void BuildPetOrSoul(SceneObject& slot, bool pet, SceneObject& lobby) {
   if (!pet) p.Label_no = LabelIn(d, "No");
   auto& sp1 = SceneObject::Create("Special1", &d);
   auto& sp2 = SceneObject::Create("Special2", &d);
+  // The value under its name: the soul hides the name's object for an ability it lacks.
   p.Label_selected_3_helmet_SP1_NAME = LabelIn(sp1, "Name");
-  p.Label_selected_3_helmet_SP1 = LabelIn(sp1, "Value");
+  p.Label_selected_3_helmet_SP1 = LabelIn(p.Label_selected_3_helmet_SP1_NAME->Object(), "Value");
   p.Label_selected_3_helmet_SP2_NAME = LabelIn(sp2, "Name");
-  p.Label_selected_3_helmet_SP2 = LabelIn(sp2, "Value");
+  p.Label_selected_3_helmet_SP2 = LabelIn(p.Label_selected_3_helmet_SP2_NAME->Object(), "Value");
   if (pet) {
     p.OB_SP1 = &sp1;
     p.OB_SP2 = &sp2;

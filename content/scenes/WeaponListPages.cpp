@@ -145,10 +145,11 @@ void BuildShieldDetail(SceneObject& slot, Lobby_Weapons& m, SceneObject& lobby) 
   m.OB_ARROW_SD_UP.Set({&scenes::Text(defense, "Up", "(up)"), &scenes::Text(miss, "Up", "(up)")});
   m.OB_ARROW_SD_DOWN.Set({&scenes::Text(defense, "Down", "(down)"), &scenes::Text(miss, "Down", "(down)")});
   m.Label_selected_sd_Blcking = LabelIn(scenes::Text(d, "BlockRow", "Block"), "Value");
+  // Each special ability's value under its name, so that hiding the name hides the value too.
   m.Label_selected_sd_SP1_NAME = LabelIn(d, "Special1Name");
-  m.Label_selected_sd_SP1 = LabelIn(d, "Special1");
+  m.Label_selected_sd_SP1 = LabelIn(m.Label_selected_sd_SP1_NAME->Object(), "Value");
   m.Label_selected_sd_SP2_NAME = LabelIn(d, "Special2Name");
-  m.Label_selected_sd_SP2 = LabelIn(d, "Special2");
+  m.Label_selected_sd_SP2 = LabelIn(m.Label_selected_sd_SP2_NAME->Object(), "Value");
 
   m.BTN_SD_EQUIP = &button("Equip", "Equip", "toequip_sd");
   m.BTN_SD_EQUIPED = &scenes::Text(d, "Equipped", "Equipped");

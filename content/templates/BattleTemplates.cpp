@@ -17,6 +17,8 @@
 #include "battle/TimedRemoval.h"
 #include "battle/UI_TEXT_Ingame.h"
 #include "core/EffectManager_Sfx.h"
+#include "core/FxManager_GamePlay.h"
+#include "core/INGAME_SFX_ATTACK.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/HitAreaTemplates.h"
 #include "content/templates/MonsterTemplates.h"
@@ -185,10 +187,12 @@ void RegisterEffect(const std::string& name) { engine::Templates::Register(name,
 constexpr int kSlashes = 6;  // the weapons' ITEM_SLASH values 0 to 5
 constexpr float kSlashSeconds = 0.3f;
 
-void BuildSlash(SceneObject& root, const std::string& sprite) {
+// Its attack sound (FxManager_GamePlay's SFX_ATTACK): one per slash look, the double strike's last.
+void BuildSlash(SceneObject& root, const std::string& sprite, int sound) {
   root.AddComponent<engine::Sprite>([&](engine::Sprite& s) { s.SetSpriteName(sprite); });
   root.AddComponent<Slash>();
   root.AddComponent<Des_Second>([](Des_Second& d) { d.DesTime = kSlashSeconds; });
+  root.AddComponent<INGAME_SFX_ATTACK>([sound](INGAME_SFX_ATTACK& s) { s.ATTACK_SOUND_NUM = sound; });
 }
 
 std::vector<std::string> Repeated(const char* name, int count) { return std::vector<std::string>(count, name); }
@@ -245,8 +249,8 @@ void RegisterBattleTemplates() {
     RegisterEffect(fx);
   for (const auto& fx : Names("FX_EAT_", kPotions)) RegisterEffect(fx);
   for (int k = 0; k < kSlashes; ++k)
-    Templates::Register(Indexed("SLASH_", k), [k](SceneObject& r) { BuildSlash(r, Indexed("slash_", k)); });
-  Templates::Register("SLASH_DOUBLE", [](SceneObject& r) { BuildSlash(r, "slash_double"); });
+    Templates::Register(Indexed("SLASH_", k), [k](SceneObject& r) { BuildSlash(r, Indexed("slash_", k), k); });
+  Templates::Register("SLASH_DOUBLE", [](SceneObject& r) { BuildSlash(r, "slash_double", kSlashes); });
   for (const auto& fx : Names("FX_SKILL_CHARGE_", MonsterTemplates::kSkillKinds)) RegisterEffect(fx);
 }
 
@@ -321,6 +325,12 @@ EffectManager_Sfx& AddEffectManagerSfx(SceneObject& object) {
   });
 }
 
+FxManager_GamePlay& AddFxManagerGamePlay(SceneObject& object) {
+  if (!object.GetComponent<engine::AudioSource>()) object.AddComponent<engine::AudioSource>();
+  return object.AddComponent<FxManager_GamePlay>(
+      [](FxManager_GamePlay& f) { f.SFX_ATTACK = Names("sfx_attack_", kSlashes + 1); });
+}
+
 SceneObject& BuildBag(SceneObject& parent) {
   auto& bag = SceneObject::Create("GoldFormPos", &parent);
   bag.SetTag("Itembox");
@@ -357,11 +367,16 @@ engine::Handle<engine::Sprite> SpriteOf(SceneObject& o, const char* sprite) {
 GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* cam2D) {
   auto& panel = SceneObject::Create("Option", &canvas);
   PanelBuilder ui{panel};
-  auto& tabs = SceneObject::Create("Tabs", &panel);
+  // The pages open from one button and close again, over the fight.
+  ui.Button(panel, "Open", "Options", "toopen_panel");
+  auto& pages = SceneObject::Create("Panel", &panel);
+  ui.Button(pages, "Close", "Close", "toclose_panel");
+  auto& tabs = SceneObject::Create("Tabs", &pages);
   auto& tabPlay = ui.Button(tabs, "Play", "Play", "totap_option", 0);
   auto& tabScreen = ui.Button(tabs, "Screen", "Screen", "totap_option", 1);
-  auto& play = SceneObject::Create("Page0", &panel);
-  auto& screen = SceneObject::Create("Page1", &panel);
+  auto& play = SceneObject::Create("Page0", &pages);
+  auto& screen = SceneObject::Create("Page1", &pages);
+  pages.SetActive(false);
 
   // Play page: speed, auto move, auto potion, auto skill, red potions per use.
   auto& speed = ui.Button(play, "Speed", "1.5X", "to15x");
@@ -454,6 +469,7 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
     o.Label_Redpotion_One = {redLabel.GetComponent<engine::Label>()};
     o.Sprite_Tap_Redpotion_One = redTabs;
     o.BTN_POTION_SHOP = &potionShop;
+    o.UI_PANEL = &pages;
   });
 }
 

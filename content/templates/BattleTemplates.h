@@ -11,6 +11,7 @@ class SceneObject;
 }  // namespace engine
 class EffectManager_GamePlay;
 class EffectManager_Sfx;
+class FxManager_GamePlay;
 class GameScript_Option_Game;
 class ItemManager;
 class Map_Manager;
@@ -43,6 +44,8 @@ EffectManager_GamePlay& AddEffectManagerGamePlay(engine::SceneObject& object, en
 engine::SceneObject& BuildBag(engine::SceneObject& parent);
 // The coin and monster skill sounds.
 EffectManager_Sfx& AddEffectManagerSfx(engine::SceneObject& object);
+// The attack sounds of the slash effects (INGAME_SFX_ATTACK on each).
+FxManager_GamePlay& AddFxManagerGamePlay(engine::SceneObject& object);
 // The battle's options panel (pages, switches, speed and camera buttons) under the canvas.
 GameScript_Option_Game& BuildBattleOptions(engine::SceneObject& canvas, engine::Camera* cam2D);
 // Background, weather and obstacle lists as long as the stage tables use.

@@ -15,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteBlink.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct Skill {
   const char* area;
   float every;  // seconds between casts
   float damUp;  // damage factor (0: base damage)
-  int type;     // charge effect, sound and HUD icon
+  int type;     // 0 attack, 1 buff, 2 heal: the charge effect, the sound and the HUD icon
 };
 
 struct Family {
@@ -48,9 +49,9 @@ struct Family {
 // blow of 13 to 20) wins the first chapter stages and is worn down well before the tenth.
 const Family kNormal[] = {
     {40, 3, 0, 1.6f, 0, 0, 0, {}, 0, 0, {}, {}},
-    {50, 2, 1, 1.8f, 0, 5, 0, {{kEnemySkillShot, 8.0f, 1.5f, 1}}, 0, 0, {}, {{1, 30}}},
+    {50, 2, 1, 1.8f, 0, 5, 0, {{kEnemySkillShot, 8.0f, 1.5f, 0}}, 0, 0, {}, {{1, 30}}},
     {32, 4, 0, 1.3f, 10, 10, 0, {}, 0, 0, {8}, {}},
-    {56, 2, 1, 2.0f, 0, 0, 1, {{kEnemySkillPoison, 10.0f, 0.6f, 3}}, 0, 0, {}, {{3, 20}, {8, 20}}},
+    {56, 2, 1, 2.0f, 0, 0, 1, {{kEnemySkillPoison, 10.0f, 0.6f, 0}}, 0, 0, {}, {{3, 20}, {8, 20}}},
 };
 // Bosses: stronger, with skills and a start buff.
 const Family kBoss[] = {
@@ -61,13 +62,13 @@ const Family kBoss[] = {
      10,
      5,
      1,
-     {{kEnemySkillShot, 7.0f, 2.0f, 1}, {kEnemySkillStun, 12.0f, 1.2f, 2}},
+     {{kEnemySkillShot, 7.0f, 2.0f, 0}, {kEnemySkillStun, 12.0f, 1.2f, 0}},
      19,
      10.0f,
      {1},
      {{2, 30}}},
-    {210, 3, 2, 1.7f, 0, 0, 2, {{kEnemySkillPoison, 9.0f, 0.8f, 3}, {kEnemyBuff, 15.0f, 0, 4}}, 0, 0, {}, {{8, 50}}},
-    {140, 5, 1, 1.3f, 20, 10, 0, {{kEnemySkillStun, 10.0f, 1.0f, 2}, {kEnemyHeal, 14.0f, 0, 5}}, 22, 8.0f, {6}, {}},
+    {210, 3, 2, 1.7f, 0, 0, 2, {{kEnemySkillPoison, 9.0f, 0.8f, 0}, {kEnemyBuff, 15.0f, 0, 1}}, 0, 0, {}, {{8, 50}}},
+    {140, 5, 1, 1.3f, 20, 10, 0, {{kEnemySkillStun, 10.0f, 1.0f, 0}, {kEnemyHeal, 14.0f, 0, 2}}, 22, 8.0f, {6}, {}},
 };
 // The treasure mimic: much health, no strike worth fearing, sixty seconds on the field.
 const Family kMimicFamily{20000, 5, 0, 2.5f, 0, 0, 0, {}, 0, 0, {1, 2, 6, 11, 13}, {}};
@@ -80,6 +81,9 @@ engine::SceneObject& Child(engine::SceneObject& parent, const char* name, engine
 
 void Build(engine::SceneObject& root, int index, const Family& f, bool boss, bool mimic) {
   root.SetTag("ENEMY");
+  // The monster's figure: the picture its monster collection row shows ("z" + its index).
+  root.AddComponent<engine::Sprite>(
+      [&](engine::Sprite& s) { s.SetSpriteName(mimic ? "mimic" : "z" + std::to_string(index)); });
   root.AddComponent<engine::RigidBody>([](engine::RigidBody& b) {
     b.SetKinematic(true);
     b.SetUsesGround(false);

@@ -7,9 +7,9 @@ namespace MonsterTemplates {
 // The treasure chest's boss (mode 3): the scene lists it at that mode's boss index.
 inline constexpr const char* kMimic = "EnemyOb_Boss_Mimic";
 inline constexpr int kMimicBossIndex = 201;
-// Skill kinds 0 to kSkillKinds - 1: the hero's charge effects (0 to 2) and the monsters' skills
-// (1 to 5). Each kind has a charge effect and a skill sound in the battle scene.
-inline constexpr int kSkillKinds = 6;
+// Skill kinds 0 attack, 1 buff, 2 heal, for the hero's charges and the monsters' skills alike: one
+// number picks the charge effect, the skill sound and the HUD icon, so each kind has all three.
+inline constexpr int kSkillKinds = 3;
 }  // namespace MonsterTemplates
 
 void RegisterMonsterTemplates();

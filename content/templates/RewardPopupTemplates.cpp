@@ -5,8 +5,10 @@
 #include <string>
 
 #include "battle/Item_Mat.h"
+#include "content/ItemNames.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/EquipmentTemplates.h"
+#include "content/templates/Popup_Close.h"
 #include "content/templates/Popup_Life.h"
 #include "content/templates/Templates.h"
 #include "core/EffectManager.h"
@@ -24,29 +26,55 @@ namespace {
 
 namespace names = RewardPopupTemplateNames;
 
-// What each product popup pictures; the cells below it show what the factory adds.
-constexpr std::array<const char*, names::kProducts> kProductContents{
-    "220 gems",
-    "600 gems",
-    "2,600 gems",
-    "10,000 gems",
-    "No advertisements and automatic skills",
-    "1,000 gems",
-    "6,000 gems",
-    "Goal pack 1 and sword soul 17",
-    "11 rare skin boxes, 25 material 12, skin 19 and 100 gems",
-    "20,000,000 gold, 250 material 13 and 2,000 gems",
-    "1,000 rubies, 250 material 18 and 2,000 gems",
-    "220 rare skin boxes, 100 material 14, skin 61 and 2,000 gems",
-    "55 rare skin boxes, 55 weapon boxes, 100 material 12 and 500 gems",
-    "Sword souls 6 and 7 and 2,000 gems",
-    "1,000 gems",
-    "Goal pack 2 and sword soul 18",
-    "Level pass 3",
-    "Level pass 4",
-    "Level pass 5",
-    "",
-};
+// What each product popup pictures, naming the goods as the bag and the lists do; the cells
+// below it show what the factory adds.
+std::string ProductContents(int n) {
+  using namespace item_names;
+  const auto skin = [](int s) { return Or(Item(0, s), "skin " + std::to_string(s)); };
+  const auto soul = [](int k) { return Or(Item(17, k), "sword soul " + std::to_string(k)); };
+  const auto material = [](int m, int count) {
+    return Counted(Or(Material(m), "material " + std::to_string(m)), count);
+  };
+  switch (n) {
+    case 0:
+      return "220 gems";
+    case 1:
+      return "600 gems";
+    case 2:
+      return "2,600 gems";
+    case 3:
+      return "10,000 gems";
+    case 4:
+      return "No advertisements and automatic skills";
+    case 5:
+    case 14:
+      return "1,000 gems";
+    case 6:
+      return "6,000 gems";
+    case 7:
+      return "Goal pack 1 and " + soul(17);
+    case 8:
+      return Counted(Box(2), 11) + ", " + material(12, 25) + ", " + skin(19) + " and 100 gems";
+    case 9:
+      return "20,000,000 gold, " + material(13, 250) + " and 2,000 gems";
+    case 10:
+      return "1,000 rubies, " + material(18, 250) + " and 2,000 gems";
+    case 11:
+      return Counted(Box(2), 220) + ", " + material(14, 100) + ", " + skin(61) + " and 2,000 gems";
+    case 12:
+      return Counted(Box(2), 55) + ", " + Counted(Box(4), 55) + ", " + material(12, 100) + " and 500 gems";
+    case 13:
+      return soul(6) + ", " + soul(7) + " and 2,000 gems";
+    case 15:
+      return "Goal pack 2 and " + soul(18);
+    case 16:
+    case 17:
+    case 18:
+      return "Level pass " + std::to_string(n - 13);
+    default:
+      return "";
+  }
+}
 
 engine::Label* LabelOf(engine::SceneObject& o) { return o.GetComponent<engine::Label>(); }
 engine::Sprite* SpriteOf(engine::SceneObject& o) { return o.GetComponent<engine::Sprite>(); }
@@ -109,9 +137,18 @@ void BuildItems4(engine::SceneObject& root) {
 
 void BuildProduct(engine::SceneObject& root, int n) {
   scenes::Text(root, "Title", "Thank you!");
-  scenes::Text(root, "Contents", kProductContents.at(static_cast<std::size_t>(n)));
+  scenes::Text(root, "Contents", ProductContents(n));
   auto& popup = root.AddComponent<UI_POPUP_Get_Item>();
   Cells(root, popup.Invens_Items, 4);
+  scenes::ButtonTo(root, "Close", "OK", root, "DesThis");
+}
+
+// A goal pack's step claimed: what every step pays, in the words of the bag (pack 1 pays rare
+// skin boxes, pack 2 armour boxes).
+void BuildGoalPack(engine::SceneObject& root, int pack, const char* boxes) {
+  scenes::Text(root, "Title", "Goal pack " + std::to_string(pack));
+  scenes::Text(root, "Contents", std::string("This level's gems, gold, ") + boxes + " and stones are yours.");
+  root.AddComponent<Popup_Close>();
   scenes::ButtonTo(root, "Close", "OK", root, "DesThis");
 }
 
@@ -135,6 +172,8 @@ void SetRewardPopups(EffectManager& popups) {
   popups.SMSG_GET_ITEMS_4 = names::kItems4;
   popups.SMSG_GET_ITEMS_4_Avator = names::kItems4Avator;
   popups.OB_GET_Offline_Reward = names::kOfflineReward;
+  popups.SMSG_IAP_GOALPACK = names::kGoalPack;
+  popups.SMSG_IAP_GOALPACK2 = names::kGoalPack2;
 }
 
 void RegisterRewardPopupTemplates() {
@@ -143,6 +182,10 @@ void RegisterRewardPopupTemplates() {
   engine::Templates::Register(names::kItems4, ModalPopup(BuildItems4));
   engine::Templates::Register(names::kItems4Avator, ModalPopup(BuildItems4));
   engine::Templates::Register(names::kOfflineReward, ModalPopup(BuildOfflineReward));
+  engine::Templates::Register(names::kGoalPack,
+                              ModalPopup([](engine::SceneObject& root) { BuildGoalPack(root, 1, "rare skin boxes"); }));
+  engine::Templates::Register(names::kGoalPack2,
+                              ModalPopup([](engine::SceneObject& root) { BuildGoalPack(root, 2, "armour boxes"); }));
   for (int n = 0; n < names::kProducts; n++)
     engine::Templates::Register(Product_Name(n), ModalPopup([n](engine::SceneObject& root) { BuildProduct(root, n); }));
 }

@@ -157,9 +157,9 @@ void AdClient::Notify(Step step, const std::string& placement, const std::string
 void Ads::RegisterConfig() {
   for (const char* client : kClientNames) {
     const std::string prefix = std::string("ads.") + client + ".";
-    Config::RegisterString(prefix + "load", "loaded");     // "loaded" or "failed"
-    Config::RegisterString(prefix + "show", "completed");  // "completed", "cancelled" or "failed"
-    Config::RegisterReal(prefix + "seconds", 3.0);         // game seconds shown; negative: until a console command
+    Config::RegisterChoice(prefix + "load", "loaded", {"loaded", "failed"});
+    Config::RegisterChoice(prefix + "show", "completed", {"completed", "cancelled", "failed"});
+    Config::RegisterReal(prefix + "seconds", 3.0);  // game seconds shown; negative: until a console command
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/Config.h"
 #include "engine/EventLog.h"
+#include "engine/Log.h"
+#include "engine/platform/PlatformScreen.h"
 #include "engine/platform/ServiceRecord.h"
 
 namespace engine {
@@ -61,7 +63,15 @@ bool Browser::Open(std::string_view url) {
     g_opened.push_back(address);
   }
   EventLog::Record("url", address);
-  return g_mode == Mode::Record || LaunchBrowser(address);
+  if (g_mode == Mode::Launch && LaunchBrowser(address)) {
+    PlatformScreen::Show("browser: opened " + address);
+    return true;
+  }
+  // No browser is started (scripts and tests, a configuration that says so, or none on the
+  // machine): the player still learns where the link leads.
+  if (g_mode == Mode::Launch) Log::Dev("browser: could not start one for " + address);
+  PlatformScreen::Show("browser: open this page in a browser: " + address);
+  return g_mode == Mode::Record;
 }
 
 std::vector<std::string> Browser::Opened() {

@@ -35,9 +35,11 @@ std::string Fact(const char* key) {
   return value;
 }
 
+constexpr int64_t kMaxDimension = 100000;
+
 int32_t Dimension(const char* key) {
   const int64_t value = Config::GetInt(key);
-  return value > 0 && value <= 100000 ? static_cast<int32_t>(value) : 1;
+  return value > 0 && value <= kMaxDimension ? static_cast<int32_t>(value) : 1;
 }
 
 }  // namespace
@@ -47,13 +49,13 @@ void Device::RegisterConfig() {
   Config::RegisterString("device.countryCode", "us");
   Config::RegisterString("device.model", "Linux PC");
   Config::RegisterString("device.uniqueIdentifier", DefaultIdentifier());
-  Config::RegisterInt("device.versionCode", 1);
+  Config::RegisterInt("device.versionCode", 1, 0, INT32_MAX);
   Config::RegisterString("device.versionName", "1.0.0");
   Config::RegisterString("device.operatingSystem", "Linux");
   Config::RegisterString("device.platform", "Linux");
   Config::RegisterString("device.packageName", "");
-  Config::RegisterInt("device.screenWidth", 720);
-  Config::RegisterInt("device.screenHeight", 1280);
+  Config::RegisterInt("device.screenWidth", 720, 1, kMaxDimension);
+  Config::RegisterInt("device.screenHeight", 1280, 1, kMaxDimension);
   Config::RegisterBool("device.networkReachable", true);
 }
 

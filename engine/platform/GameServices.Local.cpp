@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/platform/Completions.h"
 #include "engine/platform/GameServices.h"
+#include "engine/platform/PlatformScreen.h"
 #include "engine/platform/ServiceRecord.h"
 
 namespace engine {
@@ -194,7 +195,7 @@ std::string SlotProblem(const SavedGameHandle* game) {
 }  // namespace
 
 void GameServices::RegisterConfig() {
-  Config::RegisterString(kSignInKey, "success");  // "success", "failed" or "cancelled"
+  Config::RegisterChoice(kSignInKey, "success", {"success", "failed", "cancelled"});
   Config::RegisterString(kUserNameKey, "Player");
   Config::RegisterString(kCloudErrorKey, "");  // non-empty: every slot answer fails with it
 }
@@ -227,11 +228,59 @@ std::string GameServices::UserName() {
   return ServicesNow().signedIn ? Config::GetString(kUserNameKey) : std::string();
 }
 
-void GameServices::ShowLeaderboards() { RecordServiceCall("gameServices", "show leaderboards"); }
+// The client's screens, as the stand-in can draw them: what this device keeps. The player is
+// the only one on its boards, so each kept score ranks first.
+namespace {
+
+std::string BoardLine(const std::string& id, const Json& score) {
+  return "  " + id + ": " + score.dump() + " (rank 1)";
+}
+
+void ShowBoards(const std::string* only) {
+  std::string text = "game services: leaderboards (scores kept on this device)";
+  if (!ServicesNow().signedIn) {
+    PlatformScreen::Show(text + "\n  not signed in");
+    return;
+  }
+  const Json& scores = Kept("scores");
+  size_t shown = 0;
+  if (scores.is_object())
+    for (const auto& [id, score] : scores.items())
+      if (score.is_number_integer() && (!only || id == *only)) {
+        text += "\n" + BoardLine(id, score);
+        shown++;
+      }
+  if (shown == 0) text += only ? "\n  " + *only + ": no score yet" : "\n  no score yet";
+  PlatformScreen::Show(text);
+}
+
+}  // namespace
+
+void GameServices::ShowLeaderboards() {
+  RecordServiceCall("gameServices", "show leaderboards");
+  ShowBoards(nullptr);
+}
 void GameServices::ShowLeaderboard(const std::string& id) {
   RecordServiceCall("gameServices", "show leaderboard " + id);
+  ShowBoards(&id);
 }
-void GameServices::ShowAchievements() { RecordServiceCall("gameServices", "show achievements"); }
+void GameServices::ShowAchievements() {
+  RecordServiceCall("gameServices", "show achievements");
+  std::string text = "game services: achievements (unlocked on this device)";
+  const Json& unlocked = Kept("achievements");
+  size_t shown = 0;
+  if (!ServicesNow().signedIn) {
+    text += "\n  not signed in";
+  } else if (unlocked.is_array()) {
+    for (const Json& id : unlocked)
+      if (id.is_string()) {
+        text += "\n  " + id.get<std::string>();
+        shown++;
+      }
+  }
+  if (ServicesNow().signedIn && shown == 0) text += "\n  none unlocked yet";
+  PlatformScreen::Show(text);
+}
 
 void GameServices::ReportScore(const std::string& leaderboardId, int64_t score) {
   RecordServiceCall("gameServices", "report score " + leaderboardId + " " + std::to_string(score));

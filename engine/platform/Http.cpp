@@ -42,7 +42,7 @@ void HttpRequest::Complete(HttpResponse response) {
 
 void Http::RegisterConfig() {
   Config::RegisterReal(kTimeoutKey, 10.0);
-  Config::RegisterInt(kMaxBodyKey, 4 * 1024 * 1024);
+  Config::RegisterInt(kMaxBodyKey, 4 * 1024 * 1024, 1);
 }
 
 HttpOptions Http::DefaultOptions() {

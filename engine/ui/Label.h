@@ -30,6 +30,10 @@ class Label : public Component {
   void SetFont(std::string font) { font_ = std::move(font); }
   // Drawn: switched on, on an active object, not fully transparent.
   bool Visible() const { return ActiveAndEnabled() && color_.a > 0.0f; }
+  // A text that only says what its list cell holds (a card's bonus, a slot's name), as the cell's
+  // picture does: the screen reader takes cells that differ only in such texts for alike.
+  bool DescribesCell() const { return describesCell_; }
+  void SetDescribesCell(bool describes) { describesCell_ = describes; }
 
   const MethodTable* Methods() const override;
 
@@ -37,6 +41,7 @@ class Label : public Component {
   std::string text_;
   Color color_;
   std::string font_;
+  bool describesCell_ = false;
 };
 
 }  // namespace engine

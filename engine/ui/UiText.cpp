@@ -4,10 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/Input.h"
 #include "engine/Numbers.h"
+#include "engine/Printable.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Button.h"
@@ -47,15 +50,32 @@ const SceneObject* RootOf(const SceneObject& o) {
 struct Cover {
   SceneObject* modal = nullptr;
   bool opaque = false;
+  bool held = false;  // the game holds input (its input lock)
   std::unordered_map<const SceneObject*, size_t> order;
+
+  // A button a tap reaches not: under the panel on top, or, while the game holds input, any
+  // button but those of the popup that holds it (see Held).
+  bool Covers(const SceneObject& o) const { return held ? Held(o) : UnderModal(o); }
 
   // Under the panel: neither in it nor holding it, nor drawn after it on its canvas (a later
   // popup is on top of it).
-  bool Covers(const SceneObject& o) const {
+  bool UnderModal(const SceneObject& o) const {
     if (!modal || Inside(o, *modal) || Inside(*modal, o)) return false;
+    return !After(o);
+  }
+
+  // While the game holds input, only a popup's buttons are taken: those of the popup panel on
+  // top, or of a popup drawn after it (the battle's equipment card over the clear screen). A
+  // full-screen panel's own wait with the rest.
+  bool Held(const SceneObject& o) const {
+    if (!modal) return true;
+    if (Inside(o, *modal) || Inside(*modal, o)) return opaque;
+    return !After(o);
+  }
+
+  bool After(const SceneObject& o) const {
     auto at = order.find(&o);
-    const bool after = at != order.end() && at->second > order.at(modal) && RootOf(o) == RootOf(*modal);
-    return !after;
+    return at != order.end() && at->second > order.at(modal) && RootOf(o) == RootOf(*modal);
   }
 };
 
@@ -72,6 +92,7 @@ void FindModal(SceneObject& o, Cover& cover) {
 Cover TopModal() {
   Cover cover;
   for (SceneObject* root : Scenes::Roots()) FindModal(*root, cover);
+  cover.held = !Input::Held().empty();
   return cover;
 }
 
@@ -143,13 +164,22 @@ std::vector<std::string_view> Runs(std::string_view text) {
   return runs;
 }
 
-// Two cells' texts that differ only where each shows its own number: "Entry 2 (wp_5)" of cell 2
-// and "Entry 5 (wp_5)" of cell 5 look alike, "Entry 2 (wp_5)" and "Entry 3 (wp_6)" do not.
+// Two cells' texts that differ only where each shows its own number, or a number that keeps one
+// distance from it in every cell (cell 0 showing material 1, cell 1 material 2): "Entry 2 (wp_5)"
+// of cell 2 and "Entry 5 (wp_5)" of cell 5 look alike, "Entry 2 (wp_5)" and "Entry 3 (wp_6)" do
+// not, and neither do two cells whose counts happen to differ by as much as their numbers when
+// their own numbers show too.
 bool AlikeButForNumber(std::string_view a, std::string_view numberA, std::string_view b, std::string_view numberB) {
   const std::vector<std::string_view> runsA = Runs(a), runsB = Runs(b);
   if (runsA.size() != runsB.size()) return false;
-  for (size_t i = 0; i < runsA.size(); i++)
-    if (runsA[i] != runsB[i] && !(runsA[i] == numberA && runsB[i] == numberB)) return false;
+  const long ownA = engine::ParseInt<long>(numberA).value_or(0), ownB = engine::ParseInt<long>(numberB).value_or(0);
+  std::optional<long> distance;  // from the cell's own number, the same wherever the texts differ
+  for (size_t i = 0; i < runsA.size(); i++) {
+    if (runsA[i] == runsB[i]) continue;
+    const auto x = engine::ParseInt<long>(runsA[i]), y = engine::ParseInt<long>(runsB[i]);
+    if (!x || !y || *x - ownA != *y - ownB || (distance && *distance != *x - ownA)) return false;
+    distance = *x - ownA;
+  }
   return true;
 }
 
@@ -204,7 +234,7 @@ class Renderer {
   void Walk(SceneObject& o, const std::string& path, int depth, const Label* shownCaption) {
     if (!o.ActiveInHierarchy()) return;
     // A full-screen panel hides what it covers.
-    if (options_.seen && cover_.opaque && cover_.Covers(o)) return;
+    if (options_.seen && cover_.opaque && cover_.UnderModal(o)) return;
     const Label* caption = shownCaption;
     layers_ = options_.seen ? OwnLayers(o) : std::vector<SceneObject*>{};
     const std::vector<SceneObject*> layers = layers_;
@@ -253,15 +283,47 @@ class Renderer {
   // A button laid at a button's place (its lock) reads on that button's line too.
   static std::vector<SceneObject*> OwnLayers(SceneObject& o) {
     std::vector<SceneObject*> layers;
+    // A row that names what it shows and its one value under it ("Power", "1,014") read as one.
+    if (SceneObject* value = ValueOf(o)) return {value};
     const Sprite* own = o.GetComponent<Sprite>();
     if (!own || !own->Visible() || own->SpriteName().empty()) return layers;
     const bool button = o.GetComponent<Button>() != nullptr;
     for (size_t i = 0; i < o.ChildCount(); i++) {
       SceneObject& child = o.Child(i);
       if (child.LocalPosition() != Vector3{}) continue;
-      if (Picture(child) || (button && Tappable(child) && !HasShownChild(child))) layers.push_back(&child);
+      // A digit at the picture's place (a damage number's units) belongs to its row of digits,
+      // which reads as one number.
+      if (Picture(child) && DigitPlace(child).empty()) layers.push_back(&child);
+      if (button && Tappable(child) && !HasShownChild(child)) layers.push_back(&child);
     }
     return layers;
+  }
+
+  // An object that shows only a text, shown or not.
+  static bool OnlyText(SceneObject& o) {
+    for (size_t i = 0; i < o.ComponentCount(); i++) {
+      const Component& c = o.ComponentAt(i);
+      if (!dynamic_cast<const Label*>(&c) && (dynamic_cast<const Sprite*>(&c) || dynamic_cast<const Button*>(&c) ||
+                                              dynamic_cast<const FillBar*>(&c) || dynamic_cast<const InputField*>(&c)))
+        return false;
+    }
+    return o.GetComponent<Label>() != nullptr;
+  }
+
+  // The one shown child of a text row that is a text itself with nothing under it: the row's value.
+  static SceneObject* ValueOf(SceneObject& o) {
+    const Label* name = o.GetComponent<Label>();
+    if (!name || !name->Visible() || Blank(*name) || !OnlyText(o)) return nullptr;
+    SceneObject* value = nullptr;
+    for (size_t i = 0; i < o.ChildCount(); i++) {
+      SceneObject& child = o.Child(i);
+      if (!child.ActiveInHierarchy()) continue;
+      if (value) return nullptr;
+      value = &child;
+    }
+    if (!value || !OnlyText(*value) || HasShownChild(*value)) return nullptr;
+    const Label* shown = value->GetComponent<Label>();
+    return shown->Visible() && !Blank(*shown) ? value : nullptr;
   }
 
   static bool HasShownChild(SceneObject& o) {
@@ -416,11 +478,14 @@ class Renderer {
     }
   }
 
-  // How a cell looks, its own number in it.
+  // How a cell looks, its own number in it, without what only says what it holds: what its
+  // pictures depict and their colours (a rarity's frame; a black silhouette still shows), and its
+  // texts that describe it.
   std::string Look(SceneObject& cell, const Label* caption) const {
     Renderer r(options_, true, cover_);
     r.numbered_ = false;  // a button's place in the screen's numbering is not part of its look
     r.named_ = false;     // a picture's name follows its sprite's, compared already
+    r.comparing_ = true;
     r.Walk(cell, "", 0, caption);
     return r.out;
   }
@@ -433,13 +498,21 @@ class Renderer {
     const bool silhouette = tint.rfind(" black", 0) == 0;
     if (const auto& names = PictureNames(); names && named_ && !silhouette)
       if (std::string depicts = names(s.SpriteName()); !depicts.empty()) shows += " " + depicts;
-    shows += tint;
+    if (comparing_ && !silhouette) {
+      const Color c = s.GetColor();
+      shows += Tint({1, 1, 1, c.a});  // dim or not, whatever the colour
+    } else {
+      shows += tint;
+    }
     if (s.FillAmount() < 1.0f) shows += " fill " + Fraction(s.FillAmount());
     return shows;
   }
 
   std::string Quote(const Label& l) const {
-    return "\"" + (options_.ansi ? Label::MarkupToAnsi(l.Text()) : l.PlainText()) + "\"" + Tint(l.GetColor());
+    if (comparing_ && l.DescribesCell()) return "\"...\"";
+    // Escaped first: the markup's own colours are the only ones a label sends the terminal.
+    const std::string text = Printable(l.Text());
+    return "\"" + (options_.ansi ? Label::MarkupToAnsi(text) : Label::StripMarkup(text)) + "\"" + Tint(l.GetColor());
   }
 
   // One object's line; skipped when it shows nothing. A label already shown as the caption
@@ -482,7 +555,7 @@ class Renderer {
         if (options_.seen && !slider && bar->Value() <= 0.0f && !drawn) continue;
         shows += (slider ? "  slider " : "  bar ") + Fraction(bar->Value());
       } else if (auto* in = dynamic_cast<InputField*>(&c)) {
-        shows += "  input \"" + in->Text() + "\"";
+        shows += "  input \"" + Printable(in->Text()) + "\"";
       }
     }
     return shows;
@@ -492,6 +565,7 @@ class Renderer {
   bool text_;
   bool numbered_ = true;
   bool named_ = true;                 // pictures followed by what they depict
+  bool comparing_ = false;            // a cell's look for the fold: see Look
   std::vector<SceneObject*> layers_;  // of the object whose line is being written
   std::vector<std::string> layerNumbers_;
   std::string ownNumber_;
@@ -518,7 +592,8 @@ std::string UiText::Render(const Options& options, std::vector<SceneObject*>* bu
 
 SceneObject* UiText::CoveredBy(SceneObject& o) {
   const Cover cover = TopModal();
-  return cover.Covers(o) ? cover.modal : nullptr;
+  // Under a hold the tap goes to the game, whose action says whether it waits.
+  return cover.UnderModal(o) ? cover.modal : nullptr;
 }
 
 void UiText::SetPictureNames(std::function<std::string(const std::string& sprite)> names) {

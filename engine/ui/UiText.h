@@ -5,7 +5,8 @@
 // transparent and its fill when not full, a bar's or slider's value, an input field's text.
 // Tappable buttons come first on their line with their number, counted from 1 in the order
 // shown, and their caption (a label on them or the first below them). A button outside the
-// shown modal panel (engine/ui/Modal.h) cannot be reached: it is shown without a number.
+// shown modal panel (engine/ui/Modal.h) cannot be reached: it is shown without a number; so is
+// every button, with no such panel up, while the game holds input (engine::Input::Held).
 //
 //   Canvas/Title  "Swordsman"
 //   Canvas/Hp  (bar_red) fill 0.50

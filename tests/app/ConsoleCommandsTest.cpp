@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tests/app/GameProcess.h"
+#include "tests/app/StoredGame.h"
 
 namespace fs = std::filesystem;
 using apptest::Count;
@@ -76,18 +77,35 @@ TEST_F(ConsoleCommandsTest, ScriptsThatAreNoFilesOfCommandsAreRefused) {
   EXPECT_EQ(piped.out.find("> get Language"), std::string::npos) << piped.out;
 }
 
+// A terminal (a pty) for the game's standard input, typed at by the test.
+class Terminal {
+ public:
+  Terminal() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    path_ = ptsname(master_);
+  }
+  ~Terminal() {
+    if (master_ >= 0) close(master_);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+  // The slave's path, empty when no terminal could be opened.
+  const std::string& Path() const { return path_; }
+  void Type(const std::string& text) { ASSERT_EQ(write(master_, text.data(), text.size()), ssize_t(text.size())); }
+
+ private:
+  int master_ = -1;
+  std::string path_;
+};
+
 TEST_F(ConsoleCommandsTest, CtrlCEndsAWaitAtTheTerminalAndTheGamePlaysOn) {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  fcntl(master, F_SETFD, FD_CLOEXEC);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  const std::string terminal = ptsname(master);
-  auto type = [&](const std::string& text) {
-    ASSERT_EQ(write(master, text.data(), text.size()), ssize_t(text.size()));
-  };
+  Terminal terminal;
+  ASSERT_FALSE(terminal.Path().empty());
+  auto type = [&](const std::string& text) { terminal.Type(text); };
   {
-    GameProcess game({Args(), terminal, {}});
+    GameProcess game({Args(), terminal.Path(), {}});
     // In the lobby, where no scene comes up by itself.
     type("wait-scene 4_Lobby 30\n");
     ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
@@ -106,7 +124,48 @@ TEST_F(ConsoleCommandsTest, CtrlCEndsAWaitAtTheTerminalAndTheGamePlaysOn) {
     kill(game.Pid(), SIGINT);
     EXPECT_EQ(game.Wait(), 0) << game.Output();
   }
-  close(master);
+}
+
+// The free gift's countdown on the shop page, in seconds, from the screen a command printed.
+int FreeGiftSecondsShown(GameProcess& game) {
+  if (!game.ReadUntil("Panel3/FreeGift/Waiting/Time  \"", 20)) return -1;
+  const std::string shown = game.Unseen();
+  return std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2));
+}
+
+TEST_F(ConsoleCommandsTest, CtrlZPausesTheGameAndItsTimersCountTheTimeItWasStopped) {
+  // A player past the shop's lock, the free gift's cooldown running.
+  ASSERT_EQ(apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nquit\n").status, 0);
+  GameData record = apptest::StoredRecord(dir);
+  record.playerLevel = 24;
+  record.LastTime_Buff[15] = 900;
+  apptest::StoreRecord(dir, record);
+
+  Terminal terminal;
+  ASSERT_FALSE(terminal.Path().empty());
+  auto type = [&](const std::string& text) { terminal.Type(text); };
+  {
+    GameProcess game({Args(), terminal.Path(), {}, true});
+    type("wait-scene 4_Lobby 30\n");
+    ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
+    type("tap Canvas/Bottom/Shop\n");
+    type("tap Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Panel0/RechargeTabs/Tabs/Tab3\n");
+    const int before = FreeGiftSecondsShown(game);
+    ASSERT_GT(before, 800) << game.Output();
+
+    // Ctrl-Z, as a shell's job: the game stops itself; six seconds later the shell continues it.
+    kill(game.Pid(), SIGTSTP);
+    int status = 0;
+    for (int tries = 0; tries < 1000 && waitpid(game.Pid(), &status, WNOHANG | WUNTRACED) == 0; ++tries) usleep(10000);
+    ASSERT_TRUE(WIFSTOPPED(status)) << game.Output();
+    sleep(6);
+    kill(game.Pid(), SIGCONT);
+    type("look\n");
+    const int after = FreeGiftSecondsShown(game);
+    EXPECT_GE(before - after, 5) << "from " << before << " to " << after << " seconds";
+    type("quit\n");
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+  }
 }
 
 TEST_F(ConsoleCommandsTest, HelpAndTheReadmeListTheSameCommands) {
@@ -129,6 +188,34 @@ TEST_F(ConsoleCommandsTest, HelpAndTheReadmeListTheSameCommands) {
     block += line.substr(2) + "\n";
   }
   EXPECT_EQ(block, listed);
+}
+
+// A command that lacks its word, or has one too many, says what it takes; what was typed is
+// shown with its control characters escaped wherever it is echoed (the script's echo, an error,
+// the settings key, the text field), so a pasted line cannot clear the screen or retitle the
+// window.
+TEST_F(ConsoleCommandsTest, CommandsSayWhatTheyTakeAndTypedControlsAreShownEscaped) {
+  const auto r = apptest::RunScript(Args(),
+                                    "wait-scene 4_Lobby 30\n"
+                                    "get\n"
+                                    "back now\n"
+                                    "look around\n"
+                                    "quit now\n"
+                                    "\x1b[2J\x1b]0;owned\x07\n"
+                                    "get KEY\x1b[31m\n"
+                                    "tap Canvas/Bottom/Options\n"
+                                    "tap Canvas/All/Page/Pages/Page6/OptionTabs/Tabs/Tab1\n"
+                                    "type AB\x1b[2J\xc2\x9b\xff\n"
+                                    "quit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* line :
+       {"error: get needs a key of the settings store (get KEY)\n", "error: back takes nothing after it\n",
+        "error: look takes nothing, or all\n", "error: quit takes nothing after it\n", "> \\x1b[2J\\x1b]0;owned\\x07\n",
+        "error: unknown command '\\x1b[2J\\x1b]0;owned\\x07' (try help)\n", "KEY\\x1b[31m = (not set)\n",
+        "input \"AB\\x1b[2J\\u009b\\xff\""})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "a control character reached the terminal";
+  EXPECT_EQ(r.out.find("unknown command 'get'"), std::string::npos) << r.out;
 }
 
 }  // namespace

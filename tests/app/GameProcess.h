@@ -27,6 +27,9 @@ class GameProcess {
     std::string terminal;
     // A soft limit on the size of the files the game writes (ulimit -f), in bytes.
     std::optional<rlim_t> fileSizeLimit;
+    // With a terminal: the child is a job of the test's session (a process group of its own, as
+    // a shell starts it), so that it may stop itself on Ctrl-Z; else it leads a session of its own.
+    bool job = false;
   };
 
   explicit GameProcess(const Setup& setup) {
@@ -39,8 +42,11 @@ class GameProcess {
       if (setup.terminal.empty()) {
         dup2(in[0], STDIN_FILENO);
       } else {
-        setsid();
-        const int tty = open(setup.terminal.c_str(), O_RDWR);
+        if (setup.job)
+          setpgid(0, 0);
+        else
+          setsid();
+        const int tty = open(setup.terminal.c_str(), O_RDWR | (setup.job ? O_NOCTTY : 0));
         dup2(tty, STDIN_FILENO);
       }
       dup2(out[1], STDOUT_FILENO);

@@ -217,8 +217,13 @@ void Plant(const fs::path& dir, const std::vector<StoredLine>& seeds, const std:
   }
   const DataDirectoryKeys keys(dir);
   engine::SettingChanges changes;
-  changes.keys.push_back(
-      {keys.recordEntry, engine::SettingValue{PlayerPrefsPro2::Seal(GameDataWriter::Write(left.record))}});
+  std::string entry = PlayerPrefsPro2::Seal(GameDataWriter::Write(left.record));
+  // A seeded "gameData" is the record's entry as the store holds it: a damaged one.
+  if (const auto raw = left.settings.find("gameData"); raw != left.settings.end()) {
+    if (const auto* text = std::get_if<std::string>(&raw->second)) entry = *text;
+    left.settings.erase(raw);
+  }
+  changes.keys.push_back({keys.recordEntry, engine::SettingValue{entry}});
   for (const auto& [key, value] : left.settings)
     if (key != keys.recordEntry && (!before.count(key) || before.at(key) != value))
       changes.keys.push_back({key, value});
@@ -302,7 +307,17 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
     SCOPED_TRACE("run " + std::to_string(r + 1) + " of " + file.string());
     EXPECT_EQ(o.status, 0) << o.out;
     std::istringstream lines(o.out);
-    for (std::string line; std::getline(lines, line);) EXPECT_FALSE(StartsWith(line, "error:")) << line;
+    // An error line is a fault of the run, but for the refusals the journey itself expects
+    // (`# expect: error: ...`, a tap the game must turn down).
+    std::vector<std::string> refusals;
+    for (const Command& command : run.commands)
+      for (const Expectation& e : command.expectations)
+        if (e.present && StartsWith(e.text, "error:")) refusals.push_back(e.text);
+    for (std::string line; std::getline(lines, line);) {
+      const bool expected = std::any_of(refusals.begin(), refusals.end(),
+                                        [&](const std::string& r) { return line.find(r) != std::string::npos; });
+      EXPECT_TRUE(!StartsWith(line, "error:") || expected) << line;
+    }
     const std::vector<std::string> segments = Segments(o.out, run.commands);
     for (size_t c = 0; c < run.commands.size(); c++) {
       const Command& command = run.commands[c];

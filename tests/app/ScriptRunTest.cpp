@@ -201,6 +201,16 @@ TEST_F(ScriptRunTest, CommandLine) {
   const Outcome slower = Swordsman(DataDir() + " --frame-time 0.05", "wait-scene 4_Lobby 30\nquit\n");
   EXPECT_EQ(slower.status, 0) << slower.out;
   EXPECT_EQ(Swordsman("--frobnicate").status, 2);
+  // A frame time the game could not play an hour of in a day is refused like the other bad ones.
+  for (const char* refused : {"1e-9", "0.00009", "0", "-0.01", "nan", "inf", "1.5", "soon"}) {
+    Outcome frame = Swordsman(DataDir() + " --frame-time " + refused + " --script /dev/stdin", "quit\n");
+    EXPECT_EQ(frame.status, 2) << refused << ": " << frame.out;
+    EXPECT_NE(frame.out.find("--frame-time takes seconds from 0.0001 to 1"), std::string::npos) << frame.out;
+  }
+  for (const char* plays : {"1e-4", "1"}) {
+    Outcome frame = Swordsman(DataDir() + " --frame-time " + plays + " --script /dev/stdin", "wait 0.5\nquit\n");
+    EXPECT_EQ(frame.status, 0) << plays << ": " << frame.out;
+  }
   EXPECT_EQ(Swordsman(DataDir() + " --script /nonexistent/file").status, 2);
   // Without --data-dir the data lives under $XDG_DATA_HOME.
   Outcome xdg = Swordsman("", "look\n", "XDG_DATA_HOME=" + dir.string());

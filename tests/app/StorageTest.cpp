@@ -3,8 +3,10 @@
 // store across starts.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -140,6 +142,33 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhen
       << full.Output();
 }
 
+TEST_F(StorageTest, ASaveWhileAnotherProgramHoldsTheFileLockedNamesItAndIsWrittenOnceItLetsGo) {
+  PlayToTheLobby();
+  GameProcess game({Args(), {}, {}});
+  game.Send("wait-scene 4_Lobby 30\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  // Another program in the middle of writing to the store.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const size_t before = game.Output().size();
+  game.Send("touch PracticeFight/AutoAttackSign\nwait 3\nlook\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  const std::string told = game.Output().substr(before);
+  EXPECT_NE(told.find("The game could not be saved: settings file " + (dir / "settings.db").string() +
+                      " is locked by another program ("),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find("close the program that has the file open before you quit"), std::string::npos) << told;
+  EXPECT_EQ(told.find("disk space"), std::string::npos) << told;
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  game.Send("tap Canvas/Popups/SMSG_NOTICE/Close\nwait 2\nquit\n");
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  EXPECT_EQ(std::get<std::int32_t>(apptest::StoredSettings(dir).at("LOBBY_ATTACK")), 1);
+}
+
 TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerClosesIt) {
   PlayToTheLobby();
   // Another pass phrase: the stored record no longer deciphers.
@@ -156,6 +185,26 @@ TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerCl
   EXPECT_NE(afterWait.find("The saved game could not be read"), std::string::npos) << afterWait;
   EXPECT_NE(afterWait.find("SMSG_NOTICE/Close  \"OK\""), std::string::npos) << afterWait;
   EXPECT_EQ(r.out.substr(tapped).find("could not be read"), std::string::npos) << "closed" << r.out.substr(tapped);
+}
+
+TEST_F(StorageTest, AGameStoredByAnOlderVersionWithShorterListsPlays) {
+  PlayToTheLobby();
+  // Stored when there were five products and five ticket kinds.
+  GameData older = StoredRecord(dir);
+  older.playerLevel = 24;  // the shop is open
+  older.INAPP.Replace(5);
+  older.Now_Ticket.Replace(5);
+  older.Ticket_Time.Replace(5);
+  apptest::StoreRecord(dir, older);
+  fs::remove(dir / "dev.log");
+  const auto r = apptest::RunScript(Args(), "wait-scene 4_Lobby 30\ntap Canvas/Bottom/Shop\nwait 3\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("Canvas/All/Page/Pages/Page4/Title  \"Shop\""), std::string::npos) << r.out;
+  const std::string log = ReadFile(dir / "dev.log");
+  EXPECT_EQ(log.find("out of range"), std::string::npos) << log;
+  const GameData now = StoredRecord(dir);
+  EXPECT_EQ(now.INAPP.Length(), GameData{}.INAPP.Length());
+  EXPECT_EQ(now.Now_Ticket.Length(), GameData{}.Now_Ticket.Length());
 }
 
 TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {
@@ -189,6 +238,49 @@ TEST_F(StorageTest, AnotherProgramsDatabaseIsRefusedAndLeftUntouched) {
   EXPECT_NE(r.out.find((dir / "settings.db").string() + " is a database of something else"), std::string::npos)
       << r.out;
   EXPECT_EQ(ReadFile(dir / "settings.db"), before);
+}
+
+// A file in the data directory the game cannot take stops the start with one message that names
+// the file, the key and the cause, and what the key takes; the file is left as it was.
+TEST_F(StorageTest, ABrokenFileIsNamedOnceWithItsKeyTheCauseAndTheChoices) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    std::string says;
+  } cases[] = {
+      {"a bad row",
+       [](const fs::path& d) {
+         ASSERT_EQ(std::system(("sqlite3 " + (d / "settings.db").string() +
+                                " \"INSERT OR REPLACE INTO settings VALUES(CAST('Language' AS BLOB), 'int', 'abc')\"")
+                                   .c_str()),
+                   0);
+       },
+       (dir / "settings.db").string() + " cannot be read: the row \"Language\" of type 'int' holds a text"},
+      {"a directory",
+       [](const fs::path& d) {
+         fs::remove(d / "config.json");
+         fs::create_directory(d / "config.json");
+       },
+       (dir / "config.json").string() + " is a directory, not a file"},
+      {"an empty file", [](const fs::path& d) { std::ofstream(d / "config.json", std::ios::trunc); },
+       (dir / "config.json").string() + " is empty"},
+      {"a port out of range",
+       [](const fs::path& d) { std::ofstream(d / "config.json") << R"({"timeServer": {"port": 70000}})"; },
+       "\"timeServer.port\" is 70000, out of range: it must be an integer from 1 to 65535"},
+      {"an unknown word",
+       [](const fs::path& d) { std::ofstream(d / "config.json") << R"({"gameServices": {"signIn": "maybe"}})"; },
+       "\"gameServices.signIn\" is \"maybe\": it must be one of \"success\", \"failed\", \"cancelled\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    PlayToTheLobby();
+    c.spoil(dir);
+    const auto r = apptest::RunScript(Args(), "look\n");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(Count(r.out, c.says), 1u) << r.out;
+    EXPECT_EQ(Count(r.out, "\n"), 2u) << "the cause and what the game does, once each\n" << r.out;
+  }
 }
 
 }  // namespace

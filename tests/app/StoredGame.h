@@ -1,7 +1,7 @@
 #pragma once
 // What a run of the game left in its data directory, read as the next start would read it:
 // the settings store, and the save record in it deciphered with the directory's pass phrase;
-// and a record stored there as the game stores it, for the next start to find.
+// and a record stored there in its place.
 
 #include <filesystem>
 #include <string>
@@ -32,6 +32,7 @@ inline GameData StoredRecord(const std::filesystem::path& dir, const engine::Set
 
 inline GameData StoredRecord(const std::filesystem::path& dir) { return StoredRecord(dir, StoredSettings(dir)); }
 
+// Stores a record in place of the directory's, as the game would store it.
 inline void StoreRecord(const std::filesystem::path& dir, const GameData& record) {
   engine::Config::Reset();
   PlayerPrefsPro2::RegisterConfig();

@@ -260,7 +260,7 @@ TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {
   EXPECT_FALSE(owned.GET_ITEM_CHARM_BOOL);
   ASSERT_EQ(owned.Prize_Preview.size(), 2u);
   EXPECT_EQ(owned.Prize_Preview[0].index, row.EQ_1_INDEX);
-  EXPECT_EQ(owned.Prize_Preview[0].label, "no," + std::to_string(row.EQ_1_INDEX));
+  EXPECT_EQ(owned.Prize_Preview[0].label, "no." + std::to_string(row.EQ_1_INDEX));
   EXPECT_TRUE(owned.Prize_Preview[0].owned);
   EXPECT_EQ(owned.Prize_Preview[1].type, 13);
   EXPECT_EQ(owned.Prize_Preview[1].index, charm);

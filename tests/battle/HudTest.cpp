@@ -104,6 +104,14 @@ TEST_F(HudTest, SkillsChargeOnlyInFightPotionsAlsoBetweenWaves) {
   const float length = d.skill_coldtime_max[0];
   ASSERT_GT(length, 1.0f);
   EXPECT_FLOAT_EQ(d.skill_coldtime_stream[0], length / 2) << "half charged at the start, nothing before Fight";
+  // The walk-in shows it so: no skill reads "Ready" before it is, and the potions show their stock.
+  ASSERT_NE(d.State(), BattleState::Fight);
+  EXPECT_FALSE(d.BTN_SKILL_ON[0]->ActiveSelf());
+  EXPECT_TRUE(d.BTN_SKILL_OFF[0]->ActiveSelf());
+  EXPECT_EQ(d.Label_Skill_Coldtime[0]->Text(), std::to_string(static_cast<int>(length / 2)));
+  EXPECT_FLOAT_EQ(d.Sprite_Skill_Bar[0]->FillAmount(), 0.5f);
+  EXPECT_EQ(d.Label_Now_Potion[1]->Text(), "2");
+  EXPECT_FALSE(d.OB_UI_POTION_ACTIVE[1]->ActiveSelf()) << "ready after the first fight frame";
   ASSERT_TRUE(RunUntil(BattleState::Fight));
   Frames(1);
   d.use_potion(1);

@@ -172,16 +172,20 @@ TEST_F(Options, SwitchesAndTheirClicks) {
 }
 
 TEST_F(Options, ThePanelIsPlayableByTaps) {
-  EXPECT_TRUE(Tap("Canvas/Option/Tabs/Screen"));
-  EXPECT_FALSE(Find("Canvas/Option/Page0")->ActiveSelf());
-  EXPECT_TRUE(Tap("Canvas/Option/Page1/Bones"));
+  EXPECT_FALSE(Find("Canvas/Option/Panel")->ActiveSelf()) << "folded behind its button over the fight";
+  EXPECT_TRUE(Tap("Canvas/Option/Open"));
+  EXPECT_TRUE(Tap("Canvas/Option/Panel/Tabs/Screen"));
+  EXPECT_FALSE(Find("Canvas/Option/Panel/Page0")->ActiveSelf());
+  EXPECT_TRUE(Tap("Canvas/Option/Panel/Page1/Bones"));
   EXPECT_EQ(Settings::GetInt("Bone"), 1);
-  EXPECT_TRUE(Tap("Canvas/Option/Tabs/Play"));
+  EXPECT_TRUE(Tap("Canvas/Option/Panel/Tabs/Play"));
   SetLevel(10);
   panel->SetUI_On();
-  EXPECT_TRUE(Tap("Canvas/Option/Page0/Speed/Speeds/X2"));
+  EXPECT_TRUE(Tap("Canvas/Option/Panel/Page0/Speed/Speeds/X2"));
   EXPECT_EQ(Settings::GetInt("play15x"), 2);
   EXPECT_NE(Ui().find("2.0X"), std::string::npos);
+  EXPECT_TRUE(Tap("Canvas/Option/Panel/Close"));
+  EXPECT_FALSE(Find("Canvas/Option/Panel")->ActiveSelf());
 }
 
 }  // namespace

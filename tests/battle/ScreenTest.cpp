@@ -15,6 +15,7 @@
 #include "engine/platform/Ads.h"
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"
+#include "rules/Unlock_Lv_Manager.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace battletest {
@@ -185,7 +186,8 @@ TEST_F(ScreenTest, MimicClearKeepsTheBestScore) {
   Screen().Set_Save_Data_Clear();
   EXPECT_EQ(Record().Max_stageclear[3], 5000);
   EXPECT_EQ(Record().TICKET_DAILY_USED[3], 1);
-  EXPECT_NE(Screen().Label_Now_Stage->Text().find("4,000"), std::string::npos) << Screen().Label_Now_Stage->Text();
+  // The chest's title names the figure it shows: the damage dealt, not the gold it paid.
+  EXPECT_EQ(Screen().Label_Now_Stage->PlainText(), "Damage : 4,000");
 }
 
 TEST_F(ScreenTest, StageRunsToClearEndWithoutTapsAndPaysTheStage) {
@@ -226,7 +228,7 @@ TEST_F(ScreenTest, DefeatWritesNothingAndKeepsTheRepeats) {
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 4);
   EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH");
   // The defeat panel's own buttons leave: a raid restarts through its ticket.
-  EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/Bottom_Ticket/Restart"));
+  EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/NextRestart/Bottom_Ticket/Restart"));
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
   EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame");
 }
@@ -375,8 +377,8 @@ TEST_F(ScreenTest, DefeatOffersNextOnlyToAStageTheMapWouldOpen) {
     ASSERT_EQ(Play(/*lose=*/true), BattleState::DefeatEnd);
     Frames(1);
     const std::string panel = "Canvas/Screen/UI_OVER_END/";
-    EXPECT_EQ(WhyNotTappable(panel + c.nextButton).empty(), c.next) << Ui();
-    EXPECT_TRUE(WhyNotTappable(panel + c.restartButton).empty()) << Ui();
+    EXPECT_EQ(WhyNotTappable(panel + "NextRestart/" + c.nextButton).empty(), c.next) << Ui();
+    EXPECT_TRUE(WhyNotTappable(panel + "NextRestart/" + c.restartButton).empty()) << Ui();
     EXPECT_TRUE(WhyNotTappable(panel + "Lobby/ToLobby").empty()) << Ui();
     // The button's own call refuses a stage the map would not open.
     Screen().tonext();
@@ -386,6 +388,28 @@ TEST_F(ScreenTest, DefeatOffersNextOnlyToAStageTheMapWouldOpen) {
   }
 }
 
+// Next and restart open with the hero's level, on the clear screen and the defeat screen alike;
+// the lobby buttons are always there.
+TEST_F(ScreenTest, NextAndRestartOpenWithTheLevel) {
+  const std::int32_t opens = Unlock_Lv_Manager::instance->LV_NEXT_BTN_On;
+  ASSERT_GT(opens, 0);
+  engine::Settings::SetInt("auto_move", 1);
+  for (const bool lose : {false, true})
+    for (const std::int32_t level : {opens - 1, opens}) {
+      SCOPED_TRACE(std::string(lose ? "defeat" : "clear") + " at level " + std::to_string(level));
+      Record().playerLevel = level;
+      Record().Tutorial_Unlock_InGame[level] = true;  // the level's lesson seen
+      Record().Max_stageclear[0] = 9;
+      LoadBattle(0, 5);
+      ASSERT_EQ(Play(lose), lose ? BattleState::DefeatEnd : BattleState::ClearEnd);
+      Frames(1);
+      const std::string panel = std::string("Canvas/Screen/") + (lose ? "UI_OVER_END/" : "UI_CLEAR_END/");
+      EXPECT_EQ(WhyNotTappable(panel + "NextRestart/Bottom/Restart").empty(), level >= opens) << Ui();
+      EXPECT_EQ(WhyNotTappable(panel + "NextRestart/Bottom/Next").empty(), level >= opens) << Ui();
+      EXPECT_TRUE(WhyNotTappable(panel + "Lobby/ToLobby").empty()) << Ui();
+    }
+}
+
 TEST_F(ScreenTest, DefeatNextInATicketModeNeedsATicket) {
   Record().Max_stageclear[1] = 5;
   Record().Now_Ticket[1] = 1;
@@ -393,7 +417,7 @@ TEST_F(ScreenTest, DefeatNextInATicketModeNeedsATicket) {
   ASSERT_EQ(Play(/*lose=*/true), BattleState::DefeatEnd);
   Frames(1);
   Record().Now_Ticket[1] = 0;  // spent in the meantime: the buttons were drawn with one left
-  EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/Bottom_Ticket/Next"));
+  EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/NextRestart/Bottom_Ticket/Next"));
   EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame") << "the screen's ticket test is the one drawn";
   LoadBattle(1, 3);
   ASSERT_EQ(Play(/*lose=*/true), BattleState::DefeatEnd);
@@ -442,7 +466,7 @@ TEST_F(ScreenTest, TheBattlesPopupsShowTheLockedSpeedAndTheNewEquipment) {
   ASSERT_NE(GameScript_Option_Game::instance, nullptr);
   GameScript_Option_Game::instance->tolocked(5);
   Frames(1);
-  EXPECT_NE(Ui().find("Unlocked Lv."), std::string::npos) << Ui();
+  EXPECT_NE(Ui().find("Unlock Lv."), std::string::npos) << Ui();
   // The pause's click is the factory's own sound.
   ASSERT_TRUE(RunUntil(BattleState::Fight));
   const size_t from = Events().size();

@@ -11,12 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "battle/Bim_Trigger_Skill_Buff.h"
+#include "battle/Bim_Trigger_Skill_Heal.h"
 #include "battle/Enemy_InGame.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "core/DataManager.h"
+#include "core/DataTableManager.h"
+#include "core/Language_Set_Csv.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Sfx.h"
+#include "core/FxManager_GamePlay.h"
+#include "core/INGAME_SFX_ATTACK.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Scenes.h"
@@ -26,6 +32,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "lobby/UIEF_W_Script.h"
+#include "rules/Database_Etc.h"
+#include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -296,11 +304,13 @@ TEST_F(BattleWaysOut, EveryPanelOfTheBattleScreenHasAWayOut) {
 }
 
 // Every skill kind a monster template casts has its charge effect and its sound in the battle
-// scene, and so have the hero's charge kinds 0 to 2.
-TEST_F(ContentCheck, EveryMonsterSkillKindHasItsChargeEffectAndSound) {
+// scene, and so have the hero's charge kinds 0 to 2; the same kind picks the skill's HUD icon, which
+// says what the skill's area does (attack, buff or heal).
+TEST_F(ContentCheck, EveryMonsterSkillKindHasItsChargeEffectSoundAndIcon) {
   Open("Gameplay_BKH");
   ASSERT_NE(ItemManager::instance, nullptr);
   ASSERT_NE(EffectManager_Sfx::instance, nullptr) << "the battle has no skill sounds";
+  ASSERT_NE(Database_Etc::instance, nullptr);
   const auto effects = static_cast<std::int32_t>(ItemManager::instance->FX_SKILL_CHARGE.size());
   const auto sounds = static_cast<std::int32_t>(EffectManager_Sfx::instance->SFX_Skill_Use.size());
   EXPECT_GE(effects, 3) << "the hero's charge kinds";
@@ -310,8 +320,19 @@ TEST_F(ContentCheck, EveryMonsterSkillKindHasItsChargeEffectAndSound) {
     engine::SceneObject* made = engine::Templates::Instantiate(name);
     ASSERT_NE(made, nullptr) << name;
     if (const Enemy_InGame* monster = made->GetComponent<Enemy_InGame>())
-      for (std::int32_t k = 0; k < Enemy_InGame::kSkills; ++k)
-        if (monster->BOOL_A_SKILL[k]) kinds.insert(monster->S_ACTIVE_SKILL_TYPE[k]);
+      for (std::int32_t k = 0; k < Enemy_InGame::kSkills; ++k) {
+        if (!monster->BOOL_A_SKILL[k]) continue;
+        const std::int32_t kind = monster->S_ACTIVE_SKILL_TYPE[k];
+        kinds.insert(kind);
+        engine::SceneObject* area = engine::Templates::Instantiate(monster->SKILL_ACTIVE[k]);
+        ASSERT_NE(area, nullptr) << name << " skill " << k;
+        const char* does = area->GetComponent<Bim_Trigger_Skill_Heal>()   ? "Icon_Skill_Heal"
+                           : area->GetComponent<Bim_Trigger_Skill_Buff>() ? "Icon_Skill_Buff"
+                                                                          : "Icon_Skill_Attack";
+        EXPECT_EQ(Database_Etc::instance->Get_Sprite_Skill_Icon_Type(kind), does)
+            << name << " skill " << k << " (" << monster->SKILL_ACTIVE[k] << ") is of kind " << kind;
+        engine::Destroy(area);
+      }
     engine::Destroy(made);
   }
   Frames(1);
@@ -422,3 +443,156 @@ INSTANTIATE_TEST_SUITE_P(PlayedScenes, ContentCrawl,
                          });
 
 }  // namespace
+
+// Every popup a scene's screens can ask its factory for has a template set, and every name a
+// factory holds is a template the content makes: an empty name shows nothing and only logs.
+// The lobby's screens ask for every kind (its shop, goal packs and passes among them); the map
+// for its sweep and reward windows; the battle for its new-item card; every factory for its
+// messages, at each colour and, in the lobby, at each product and tutorial number.
+TEST_F(ContentCheck, EveryPopupTheScreensAskForHasItsTemplate) {
+  using Name = std::string EffectManager::*;
+  using Names = std::vector<std::string> EffectManager::*;
+  struct One {
+    const char* field;
+    Name name;
+  };
+#define ONE(f) \
+  One { #f, &EffectManager::f }
+  const std::vector<One> kMessages = {ONE(Ob_SystemMsg), ONE(SMSG_LOCKED), ONE(SMSG_NOTICE), ONE(SMSG_Sp),
+                                      ONE(SMSG_Box)};
+  const std::vector<One> kLobby = {ONE(SMSG_Get_Break_Items),
+                                   ONE(UIEF_UPGRADE),
+                                   ONE(SMSG_IAP_GOALPACK),
+                                   ONE(SMSG_IAP_GOALPACK2),
+                                   ONE(SMSG_IAP_ADS),
+                                   ONE(SMSG_LVUP),
+                                   ONE(SMSG_GETWP_1X),
+                                   ONE(SMSG_GETWP_11X),
+                                   ONE(SMSG_GETSD_1X),
+                                   ONE(SMSG_GETSD_11X),
+                                   ONE(SMSG_GETEQ_1X),
+                                   ONE(SMSG_GETEQ_11X),
+                                   ONE(SMSG_GETEQ_55X),
+                                   ONE(SMSG_GET_SKIN_1X),
+                                   ONE(SMSG_GET_SKIN_11X),
+                                   ONE(SMSG_GET_MAT_1X),
+                                   ONE(SMSG_GET_MAT_11X),
+                                   ONE(SMSG_GET_ITEM_LOBBY),
+                                   ONE(SMSG_GET_ITEM_LOBBY_LINE),
+                                   ONE(SMSG_GET_MAT_10_LOBBY_LINE),
+                                   ONE(OB_GET_Offline_Reward),
+                                   ONE(SMSG_POWER_UPDOWN)};
+  const std::vector<One> kMap = {ONE(SMSG_GET_ITEMS_4), ONE(SMSG_GET_ITEMS_4_Avator), ONE(SMSG_GET_ITEM_LOBBY),
+                                 ONE(SMSG_GET_ITEM_LOBBY_LINE)};
+  const std::vector<One> kBattle = {ONE(SMSG_GETEQ_INGAME)};
+#undef ONE
+  struct Listed {
+    const char* field;
+    Names names;
+    int from, to;  // the indices the game passes
+  };
+  const std::vector<Listed> kMessageLists = {
+      {"SystemMessageOb", &EffectManager::SystemMessageOb, 0, 10},
+      {"SystemMessageOb_Gold", &EffectManager::SystemMessageOb_Gold, 0, 0},
+      {"SystemMessageOb_Material", &EffectManager::SystemMessageOb_Material, 0, 0}};
+  const std::vector<Listed> kLobbyLists = {{"SMSG_IAP", &EffectManager::SMSG_IAP, 0, 19},
+                                           {"SMSG_TUTO", &EffectManager::SMSG_TUTO, 1, 22},
+                                           {"SMSG_Get_Break_Eq_Piece", &EffectManager::SMSG_Get_Break_Eq_Piece, 1, 2}};
+  struct Scene {
+    const char* name;
+    std::vector<One> ones;
+    std::vector<Listed> lists;
+  };
+  const Scene scenes[] = {{"4_Lobby", kLobby, kLobbyLists}, {"7_Select", kMap, {}}, {"Gameplay_BKH", kBattle, {}}};
+
+  std::vector<std::string> faults;
+  auto check = [&](const std::string& scene, const std::string& what, const std::string& name) {
+    if (name.empty())
+      faults.push_back(scene + ": " + what + " is not set");
+    else if (!engine::Templates::Exists(name))
+      faults.push_back(scene + ": " + what + " names no template: " + name);
+  };
+  for (const Scene& s : scenes) {
+    Open(s.name);
+    ASSERT_NE(EffectManager::instance, nullptr) << s.name;
+    const EffectManager& fx = *EffectManager::instance;
+    std::vector<One> ones = kMessages;
+    ones.insert(ones.end(), s.ones.begin(), s.ones.end());
+    for (const One& o : ones) check(s.name, o.field, fx.*o.name);
+    std::vector<Listed> lists = kMessageLists;
+    lists.insert(lists.end(), s.lists.begin(), s.lists.end());
+    for (const Listed& l : lists)
+      for (int i = l.from; i <= l.to; ++i) {
+        const std::vector<std::string>& names = fx.*l.names;
+        const std::string what = std::string(l.field) + "[" + std::to_string(i) + "]";
+        check(s.name, what, static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : "");
+      }
+    LoadScene("0_Logo");
+  }
+  EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// The battle's tutorial page of each hero level teaches only what the screen does at that level:
+// no feature before the level that opens it, and no tap on Next wave once the level-1 lesson has
+// switched the automatic walk on.
+TEST_F(ContentCheck, TutorialPagesSpeakOnlyOfWhatTheirLevelHasOpened) {
+  Open("Gameplay_BKH");
+  const Unlock_Lv_Manager* u = Unlock_Lv_Manager::instance;
+  ASSERT_NE(u, nullptr);
+  ASSERT_NE(DataTableManager::Instance, nullptr);
+  const std::pair<const char*, std::int32_t> opens[] = {
+      {"potion", u->LV_Potion_On},
+      {"skill", u->LV_Skill_On},
+      {"craft", u->LV_CRAFT_BTN},
+      {"workshop", u->LV_CRAFT_BTN},
+      {"shop", u->LV_Shop_BTN},
+      {"mine", u->LV_Mine_BTN},
+      {"quest", u->LV_Quest_BTN},
+      {"break", u->LV_BTN_BREAK},
+      {"dark castle", u->LV_MODE_1_DARKTOWN},
+      {"sword soul", u->Tap_Soul},
+      {"support weapon", u->LV_Weapon_On},
+  };
+  for (int lv = 0; lv <= 20; ++lv) {
+    engine::SceneObject* page = engine::FindObject("Canvas/Screen/UI_TUTORIAL/Page_" + std::to_string(lv));
+    ASSERT_NE(page, nullptr) << lv;
+    const Language_Set_Csv* text = page->GetComponent<Language_Set_Csv>();
+    ASSERT_NE(text, nullptr) << lv;
+    std::string lesson = DataTableManager::Instance->GetLanguageData(text->CSVNUM);
+    for (char& c : lesson) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // A word, not a part of one ("shop" in "workshop").
+    const auto speaksOf = [&lesson](const std::string& word) {
+      for (size_t at = lesson.find(word); at != std::string::npos; at = lesson.find(word, at + 1))
+        if (at == 0 || !std::isalpha(static_cast<unsigned char>(lesson[at - 1]))) return true;
+      return false;
+    };
+    for (const auto& [word, level] : opens) {
+      EXPECT_TRUE(lv >= level || !speaksOf(word))
+          << "the level-" << lv << " page speaks of " << word << ", which opens at " << level << ": " << lesson;
+    }
+    if (lv >= 1) {
+      EXPECT_FALSE(speaksOf("next wave")) << "level " << lv << ": " << lesson;
+    }
+  }
+}
+
+// Every slash the hero's strikes show plays an attack sound the battle has.
+TEST_F(ContentCheck, EverySlashHasItsAttackSound) {
+  Open("Gameplay_BKH");
+  ASSERT_NE(ItemManager::instance, nullptr);
+  ASSERT_NE(FxManager_GamePlay::instance, nullptr) << "the battle has no attack sounds";
+  const auto sounds = static_cast<std::int32_t>(FxManager_GamePlay::instance->SFX_ATTACK.size());
+  std::vector<std::string> slashes = ItemManager::instance->SLASH_OB;
+  slashes.insert(slashes.end(), ItemManager::instance->SLASH_OB_DOUBLE.begin(),
+                 ItemManager::instance->SLASH_OB_DOUBLE.end());
+  ASSERT_FALSE(slashes.empty());
+  for (const std::string& name : slashes) {
+    engine::SceneObject* made = engine::Templates::Instantiate(name);
+    ASSERT_NE(made, nullptr) << name;
+    const INGAME_SFX_ATTACK* sound = made->GetComponent<INGAME_SFX_ATTACK>();
+    ASSERT_NE(sound, nullptr) << name << " plays no attack sound";
+    EXPECT_TRUE(sound->ATTACK_SOUND_NUM >= 0 && sound->ATTACK_SOUND_NUM < sounds) << name;
+    engine::Destroy(made);
+  }
+  Frames(1);
+}

@@ -201,6 +201,36 @@ TEST_F(DataStreamManagerTest, ResumingWithTheClockSetBackLengthensTimersAndGrant
   EXPECT_NEAR(Keeper().TimeBuff[4], 7300, 1);
 }
 
+TEST_F(DataStreamManagerTest, LongTimersCountEveryFrameWhole) {
+  StartIn("7_Select");
+  // A cooldown that a clock set back twelve days lengthened, and a day's cooldown.
+  Keeper().TimeBuff[3] = 900;
+  Keeper().BuffBool[3] = true;
+  Keeper().AddedRaidTime(-(1 << 20));
+  Keeper().TimeBuff[2] = 86400;
+  Keeper().BuffBool[2] = true;
+  Seconds(60);
+  EXPECT_NEAR(Keeper().TimeBuff[2], 86400 - 60, 0.01);
+  EXPECT_NEAR(Keeper().TimeBuff[3], (1 << 20) + 900 - 60, 0.01);
+  // The record keeps its float copies.
+  Keeper().Save_Time_Data_no_Save();
+  EXPECT_EQ(Record().LastTime_Buff[3], static_cast<float>(Keeper().TimeBuff[3]));
+}
+
+TEST_F(DataStreamManagerTest, AnAbsenceAcrossASummerTimeChangeCountsTheRealTimeAway) {
+  StartIn("4_Lobby");
+  // Ten minutes away, the local clock going forward an hour, and then back, a minute in.
+  for (const std::int64_t offsetAfter : {3600, 0}) {
+    Keeper().TimeBuff[15] = 900;
+    Keeper().BuffBool[15] = true;
+    engine::Application::SetPaused(true);
+    Clock().ChangeOffsetAt(Clock().UtcNow().AddSeconds(60), offsetAfter);
+    Clock().Advance(600);
+    engine::Application::SetPaused(false);
+    EXPECT_NEAR(Keeper().TimeBuff[15], 300, 1) << "to an offset of " << offsetAfter << " s";
+  }
+}
+
 TEST_F(DataStreamManagerTest, PausingInTheBattleOpensItsPauseScreen) {
   StartIn("Gameplay_BKH");
   int pauses = 0;
@@ -322,7 +352,7 @@ TEST_F(DataStreamManagerTest, OlderRecordsGetTheMagicShopSlotsAndTheSwordSoulOfP
   }
 }
 
-TEST_F(DataStreamManagerTest, TimersOfAnOlderShorterRecordAreCopiedAsFarAsItHasRoom) {
+TEST_F(DataStreamManagerTest, TimersOfAnOlderShorterRecordAreReadAndStoredAtTodaysLength) {
   GameData record;
   record.Magic_Shop_Index[0] = 1;
   record.Now_Ticket.Replace(5);
@@ -337,8 +367,9 @@ TEST_F(DataStreamManagerTest, TimersOfAnOlderShorterRecordAreCopiedAsFarAsItHasR
   LoadScene("4_Lobby");
   Seconds(2);
   Service().SaveData();
-  EXPECT_EQ(StoredRecord().Ticket_Time.Length(), 5);
-  EXPECT_EQ(StoredRecord().LastTime_Buff.Length(), 3);
+  EXPECT_EQ(StoredRecord().Ticket_Time.Length(), 10);
+  EXPECT_EQ(StoredRecord().LastTime_Buff.Length(), 20);
+  EXPECT_EQ(StoredRecord().LastTime_Buff[3], 0);
 }
 
 }  // namespace

@@ -245,11 +245,13 @@ TEST(GameDataReader, NumbersReadBackBitForBit) {
   }
 }
 
-TEST(GameDataReader, MembersMissingKeepDefaultsAndStoredArraysKeepTheirLength) {
-  // An older record: no charm arrays at all, a short kill list, a member this build lacks.
+TEST(GameDataReader, MembersMissingKeepDefaultsAndShortArraysComeToTodaysLength) {
+  // An older record: no charm arrays at all, a short kill list, a member this build lacks; and a
+  // longer magic shop than today's, kept whole.
   const GameData record = GameDataReader::Read(
       R"({"gold":1.5,"KILL_MON":[3,4],"Retired_Member":{"a":[1,[2]],"b":null},"Saved_7_Day_Time_long":"639012345678901234",)"
-      R"("Saved_Time_Offline":639000000000000128,"UserName":"Kim","gem":2.0,"Equiped_Skin":5})");
+      R"("Saved_Time_Offline":639000000000000128,"UserName":"Kim","gem":2.0,"Equiped_Skin":5,)"
+      R"("Magic_Shop_Index":[1,2,3,4,5,11,12]})");
   EXPECT_EQ(record.gold, 1.5);
   EXPECT_EQ(record.gem, 2);
   EXPECT_EQ(record.Equiped_Skin, 5);
@@ -257,9 +259,11 @@ TEST(GameDataReader, MembersMissingKeepDefaultsAndStoredArraysKeepTheirLength) {
   EXPECT_FALSE(record.User_ID.has_value());
   EXPECT_EQ(record.Saved_7_Day_Time_long, 639012345678901234LL);
   EXPECT_EQ(record.Saved_Time_Offline, 639000000000000128LL);
-  ASSERT_EQ(record.KILL_MON.Length(), 2);
+  ASSERT_EQ(record.KILL_MON.Length(), GameData{}.KILL_MON.Length());
   EXPECT_EQ(record.KILL_MON[1], 4);
-  EXPECT_THROW(record.KILL_MON[2], SaveIndexError);
+  EXPECT_EQ(record.KILL_MON[2], 0);
+  ASSERT_EQ(record.Magic_Shop_Index.Length(), 7);
+  EXPECT_EQ(record.Magic_Shop_Index[6], 12);
   EXPECT_EQ(record.Eq_13_Charm_Bool.Length(), 1000);
   EXPECT_EQ(record.Eq_13_Charm_Plus, GameData{}.Eq_13_Charm_Plus);
 
@@ -267,7 +271,7 @@ TEST(GameDataReader, MembersMissingKeepDefaultsAndStoredArraysKeepTheirLength) {
   const GameData sparse = GameDataReader::Read(R"({"ruby":null,"Ticket_Time":[null,2.5]})");
   EXPECT_EQ(sparse.Equiped_Skin, 1);
   EXPECT_EQ(sparse.ruby, 0.0);
-  EXPECT_EQ(sparse.Ticket_Time.Length(), 2);
+  EXPECT_EQ(sparse.Ticket_Time.Length(), 10);
   EXPECT_EQ(sparse.Ticket_Time[1], 2.5f);
 }
 

@@ -408,14 +408,15 @@ TEST_F(SaveServiceTest, PlayTimeCountsGameTimeEveryFrame) {
   r.Delay_Stream_7Day = r.Delay_Stream_Mine = r.Delay_Stream_Cloud = 0;
   r.Infor_PlayTime = 0;
   r.Infor_Total_PlayTime = 0;
-  const float before = Service().Play_Time_Stream;
+  // A day into the run: each frame still counts whole.
+  Service().Play_Time_Stream = 86400;
   Seconds(2);
   EXPECT_NEAR(r.Delay_Stream_7Day, 2, 1e-3);
   EXPECT_NEAR(r.Delay_Stream_Mine, 2, 1e-3);
   EXPECT_NEAR(r.Delay_Stream_Cloud, 2, 1e-3);
   EXPECT_NEAR(r.Infor_PlayTime, 2, 1e-3);
   EXPECT_NEAR(r.Infor_Total_PlayTime, 2, 1e-3);
-  EXPECT_NEAR(Service().Play_Time_Stream - before, 2, 1e-3);
+  EXPECT_NEAR(Service().Play_Time_Stream - 86400, 2, 1e-3);
   engine::Time::SetTimeScale(0);  // a paused battle counts nothing
   Seconds(1);
   EXPECT_NEAR(r.Infor_PlayTime, 2, 1e-3);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/platform/PlatformScreen.h"
 #include "tests/support/TempDirectory.h"
 
 namespace engine {
@@ -44,6 +45,23 @@ TEST_F(BrowserTest, OnlyPlainWebAddressesAreAcceptedAndRecorded) {
     if (c.accepted) expected.push_back(c.url);
   }
   EXPECT_EQ(Browser::Opened(), expected);
+}
+
+// Where no browser starts (a script, or none on the machine) the player still reads where the
+// link leads; a refused address shows nothing.
+TEST_F(BrowserTest, AnAddressNoBrowserOpensIsShown) {
+  PlatformScreen::Take();
+  EXPECT_TRUE(Browser::Open("https://example.com/page"));
+  EXPECT_FALSE(Browser::Open("javascript:alert(1)"));
+  const std::string oldPath = ::getenv("PATH") ? ::getenv("PATH") : "";
+  test::TempDirectory empty;
+  ::setenv("PATH", empty.Path().c_str(), 1);  // no xdg-open anywhere
+  Browser::SetMode(Browser::Mode::Launch);
+  EXPECT_FALSE(Browser::Open("https://example.com/other"));
+  ::setenv("PATH", oldPath.c_str(), 1);
+  EXPECT_EQ(PlatformScreen::Take(),
+            (std::vector<std::string>{"browser: open this page in a browser: https://example.com/page",
+                                      "browser: open this page in a browser: https://example.com/other"}));
 }
 
 TEST_F(BrowserTest, LaunchPassesTheAddressAsOneArgumentWithoutAShell) {

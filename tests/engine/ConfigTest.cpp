@@ -17,7 +17,9 @@ class ConfigTest : public ::testing::Test {
     Config::Reset();
     Config::RegisterString("save.passPhrase", "LETTERS", Config::Secrecy::Secret);
     Config::RegisterString("time.host", "pool.example");
-    Config::RegisterInt("time.port", 123);
+    Config::RegisterInt("time.port", 123, 1, 65535);
+    Config::RegisterInt("time.offset", 0);
+    Config::RegisterChoice("services.signIn", "success", {"success", "failed", "cancelled"});
     Config::RegisterReal("ads.seconds", 3.5);
     Config::RegisterBool("browser.launch", true);
   }
@@ -66,8 +68,18 @@ TEST_F(ConfigTest, BrokenFileStopsWithItsNameAndNeverQuotesItsText) {
   } cases[] = {
       {R"({"save": {"passPhrase": "TOPSECRET" )", "does not parse"},
       {R"(["not", "an object"])", "is not a JSON object"},
-      {R"({"time": {"port": "123"}})", "\"time.port\" must be an integer"},
-      {R"({"time": {"port": 1.5}})", "\"time.port\" must be an integer"},
+      {R"({"time": {"port": "123"}})", "\"time.port\" must be an integer from 1 to 65535"},
+      {R"({"time": {"port": 1.5}})", "\"time.port\" must be an integer from 1 to 65535"},
+      {R"({"time": {"port": 70000}})", "\"time.port\" is 70000, out of range: it must be an integer from 1 to 65535"},
+      {R"({"time": {"offset": 9223372036854775808}})",
+       "\"time.offset\" is 9223372036854775808, out of range: it must be an integer from -9223372036854775808 to "
+       "9223372036854775807"},
+      {R"({"time": {"offset": 1e30}})", "\"time.offset\" is 1e+30, out of range"},
+      {R"({"services": {"signIn": "maybe"}})",
+       "\"services.signIn\" is \"maybe\": it must be one of \"success\", \"failed\", \"cancelled\""},
+      {R"({"services": {"signIn": true}})", "\"services.signIn\" must be one of \"success\", \"failed\""},
+      {"", "is empty"},
+      {" \n ", "is empty"},
       {R"({"browser": {"launch": 1}})", "\"browser.launch\" must be a boolean"},
       {R"({"ads": {"seconds": 1e400}})", "a number out of range"},
       {"3E333", "a number out of range"},
@@ -83,6 +95,17 @@ TEST_F(ConfigTest, BrokenFileStopsWithItsNameAndNeverQuotesItsText) {
       EXPECT_NE(message.find(c.expected), std::string::npos) << message;
       EXPECT_EQ(message.find("TOPSECRET"), std::string::npos) << message;
     }
+  }
+}
+
+TEST_F(ConfigTest, AConfigurationFileThatIsADirectoryIsNamedSo) {
+  std::filesystem::create_directories(dir.Path() / "config.json");
+  try {
+    Config::Load(dir.Path());
+    ADD_FAILURE() << "a directory accepted";
+  } catch (const ConfigError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "configuration file " + (dir.Path() / "config.json").string() + " is a directory, not a file");
   }
 }
 

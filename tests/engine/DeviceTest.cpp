@@ -28,12 +28,21 @@ TEST(DeviceTest, FactsComeFromTheConfigurationWithDesktopDefaults) {
 
   test::TempDirectory dir;
   std::ofstream(dir.Path() / "config.json")
-      << R"({"device": {"language": "Korean", "countryCode": "kr", "screenWidth": -5, "versionCode": 42}})";
+      << R"({"device": {"language": "Korean", "countryCode": "kr", "screenWidth": 1080, "versionCode": 42}})";
   Config::Load(dir.Path());
   EXPECT_EQ(Device::SystemLanguage(), "Korean");
   EXPECT_EQ(Device::NetworkCountryCode(), "kr");
   EXPECT_EQ(Device::VersionCode(), 42);
-  EXPECT_EQ(Device::ScreenWidth(), 1);  // a nonsense size never reaches a division
+  EXPECT_EQ(Device::ScreenWidth(), 1080);
+  // A nonsense size never reaches a division: it stops the start, named.
+  std::ofstream(dir.Path() / "config.json") << R"({"device": {"screenWidth": -5}})";
+  try {
+    Config::Load(dir.Path());
+    ADD_FAILURE() << "a size of -5 accepted";
+  } catch (const ConfigError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"device.screenWidth\" is -5, out of range"), std::string::npos)
+        << error.what();
+  }
   Config::Reset();
 }
 

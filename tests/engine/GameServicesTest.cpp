@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/platform/Completions.h"
+#include "engine/platform/PlatformScreen.h"
 #include "tests/support/TempDirectory.h"
 
 namespace engine {
@@ -154,6 +155,30 @@ TEST_F(GameServicesTest, ScoresAndAchievementsAreKeptLocally) {
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(loaded->value, 50);
   EXPECT_EQ(loaded->rank, 1);
+}
+
+// The client's lists, as the stand-in shows them: what this device keeps, signed in or not.
+TEST_F(GameServicesTest, TheListsShowWhatThisDeviceKeeps) {
+  PlatformScreen::Take();
+  GameServices::ShowLeaderboards();
+  SignIn();
+  GameServices::ShowAchievements();
+  GameServices::ReportScore("board", 50);
+  GameServices::ReportScore("other", 7);
+  GameServices::UnlockAchievement("first_clear");
+  GameServices::ShowLeaderboards();
+  GameServices::ShowLeaderboard("other");
+  GameServices::ShowLeaderboard("none");
+  GameServices::ShowAchievements();
+  EXPECT_EQ(PlatformScreen::Take(),
+            (std::vector<std::string>{
+                "game services: leaderboards (scores kept on this device)\n  not signed in",
+                "game services: achievements (unlocked on this device)\n  none unlocked yet",
+                "game services: leaderboards (scores kept on this device)\n  board: 50 (rank 1)\n  other: 7 (rank 1)",
+                "game services: leaderboards (scores kept on this device)\n  other: 7 (rank 1)",
+                "game services: leaderboards (scores kept on this device)\n  none: no score yet",
+                "game services: achievements (unlocked on this device)\n  first_clear",
+            }));
 }
 
 TEST_F(GameServicesTest, DamagedStoreIsSetAsideNotOverwritten) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -174,17 +177,39 @@ TEST(SettingsTest, AnotherProgramsDatabaseIsRefusedAndAnEmptyOneIsANewStore) {
   }
 }
 
-TEST(SettingsTest, RowOfAnUnknownTypeMakesTheFileUnreadable) {
-  TempDir dir;
-  fs::path file = dir.Path() / "settings.db";
-  Settings::Open(engine::OpenSqliteSettings(file));
-  Settings::SetInt("a", 1);
-  Settings::Close();
-  ASSERT_EQ(
-      std::system(
-          ("sqlite3 " + file.string() + " \"INSERT INTO settings VALUES(CAST('b' AS BLOB), 'date', 5)\"").c_str()),
-      0);
-  EXPECT_THROW(engine::OpenSqliteSettings(file)->Load(), engine::SettingsError);
+// A row the store cannot take makes the file unreadable, and the message names the row's key (in
+// a printable form), what it holds and what its type needs.
+TEST(SettingsTest, ARowItCannotTakeMakesTheFileUnreadableAndIsNamed) {
+  struct Case {
+    const char* row;
+    std::string says;
+  } cases[] = {
+      {"CAST('b' AS BLOB), 'date', 5",
+       "the row \"b\" of type 'date' has a type the store does not know: a row's "
+       "type is 'int', 'float' or 'string'"},
+      {"CAST('Language' AS BLOB), 'int', 'abc'",
+       "the row \"Language\" of type 'int' holds a text: an int row holds a whole number from -2147483648 to "
+       "2147483647"},
+      {"CAST('big' AS BLOB), 'int', 30000000000", "the row \"big\" of type 'int' holds 30000000000, out of range"},
+      {"CAST('f' AS BLOB), 'float', NULL", "the row \"f\" of type 'float' holds no value: a float row holds a number"},
+      {"X'6b0001', 'int', 'x'", "the row \"k\\x00\\x01\" of type 'int' holds a text"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    fs::path file = dir.Path() / "settings.db";
+    Settings::Open(engine::OpenSqliteSettings(file));
+    Settings::SetInt("a", 1);
+    Settings::Close();
+    ASSERT_EQ(std::system(("sqlite3 " + file.string() + " \"INSERT INTO settings VALUES(" + c.row + ")\"").c_str()), 0);
+    try {
+      engine::OpenSqliteSettings(file)->Load();
+      ADD_FAILURE() << "read " << c.row;
+    } catch (const engine::SettingsError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind("settings file " + file.string() + " cannot be read: ", 0), 0u) << message;
+      EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    }
+  }
 }
 
 TEST(SettingsTest, FlushedValueSurvivesTheProcessBeingKilled) {
@@ -234,6 +259,35 @@ TEST_F(SettingsFrameTest, ChangesAreFlushedOnceAtTheEndOfTheFrameThatMadeThem) {
   Settings::SetInt("quit", 1);
   Restart();
   EXPECT_EQ(Settings::GetInt("quit"), 1) << "flushed on the way out";
+}
+
+TEST(SettingsTest, AFileLockedByAnotherProgramIsWaitedForOnceThenTriedWithoutWaiting) {
+  TempDir dir;
+  const fs::path file = dir.Path() / "settings.db";
+  auto store = engine::OpenSqliteSettings(file.string());
+  // Another program in the middle of writing to the file.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  engine::SettingChanges changes;
+  changes.keys.push_back({"gold", engine::SettingValue{5}});
+  try {
+    store->Write(changes);
+    ADD_FAILURE() << "written through another program's lock";
+  } catch (const engine::SettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string() + " is locked by another program"), std::string::npos)
+        << e.what();
+  }
+  // The other program lets go a second into the next try: a try that waited again would write.
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  EXPECT_THROW(store->Write(changes), engine::SettingsError);
+  release.join();
+  store->Write(changes);
+  EXPECT_EQ(std::get<int32_t>(store->Load().at("gold")), 5);
+  sqlite3_close(other);
 }
 
 // A store that refuses writes while `full` is set, as a full disk does.

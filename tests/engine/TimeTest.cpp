@@ -66,3 +66,27 @@ TEST_F(TimeTest, FrameStartHooksGetGameDeltaTimeUntilRemoved) {
   Frames(30);
   EXPECT_NEAR(total, 1.0f, 1e-4);
 }
+
+TEST_F(TimeTest, LocalTimesReadBackToTheirMomentAcrossSummerTimeChanges) {
+  const auto at = [](int month, int day, int hour, int minute) {
+    return DateTime::FromCivil(2026, month, day, hour, minute);
+  };
+  struct Case {
+    DateTime local, utc;
+  };
+  // Forward an hour at 01:00 UTC (local 01:00 becomes 02:00): the skipped hour reads with the
+  // offset before the change.
+  Clock().ChangeOffsetAt(at(3, 29, 1, 0), 3600);
+  for (const Case& c : {Case{at(3, 29, 0, 30), at(3, 29, 0, 30)}, Case{at(3, 29, 1, 30), at(3, 29, 1, 30)},
+                        Case{at(3, 29, 2, 30), at(3, 29, 1, 30)}, Case{at(3, 30, 12, 0), at(3, 30, 11, 0)}}) {
+    EXPECT_EQ(engine::Clock::LocalToUtc(c.local), c.utc) << c.local.Hour() << ":" << c.local.Minute();
+  }
+  // The clock (in June) is past that change. Back an hour at 01:00 UTC (local 02:00 becomes
+  // 01:00): the repeated hour reads as the first.
+  Clock().ChangeOffsetAt(at(10, 25, 1, 0), 0);
+  for (const Case& c : {Case{at(10, 25, 1, 30), at(10, 25, 0, 30)}, Case{at(10, 25, 2, 30), at(10, 25, 2, 30)},
+                        Case{at(10, 24, 23, 30), at(10, 24, 22, 30)}}) {
+    EXPECT_EQ(engine::Clock::LocalToUtc(c.local), c.utc) << c.local.Hour() << ":" << c.local.Minute();
+    EXPECT_EQ(engine::Clock::ToLocal(c.utc), c.local);
+  }
+}

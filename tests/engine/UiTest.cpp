@@ -31,7 +31,11 @@ namespace {
 class Screen_ : public Component, public PointerEvents {
  public:
   std::vector<std::string> calls;
-  void toOpen() { calls.push_back("toOpen"); }
+  bool refuse = false;  // toOpen finds input held, as a game's action asks its input lock
+  void toOpen() {
+    if (refuse) return Input::Refuse("locked");
+    calls.push_back("toOpen");
+  }
   void SetNum(int n) { calls.push_back("SetNum " + std::to_string(n)); }
   void OnBar(float v) { calls.push_back("OnBar " + std::to_string(v)); }
   void OnCoupon(std::string text) { calls.push_back("OnCoupon " + text); }
@@ -119,8 +123,9 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
   picture(mark, "Gray", "wave_gray");
   picture(mark, "Green", "wave_green");
   picture(mark, "Boss", "wave_boss", {0, 40, 0});
-  // A damage number of three digits, the units on the right.
+  // A damage number of three digits on its look, the units on the right at the look's place.
   auto& damage = Widget("Damage", &canvas);
+  damage.AddComponent<Sprite>().SetSpriteName("num_look");
   for (int i = 0; i < 3; i++)
     picture(damage, ("D" + std::to_string(i)).c_str(), ("num_" + std::to_string("351"[2 - i] - '0')).c_str(),
             {-10.0f * static_cast<float>(i), 0, 0});
@@ -146,6 +151,7 @@ TEST_F(UiTest, TheSeenScreenReadsAsAPlayerSeesIt) {
   EXPECT_EQ(UiText::Render({.seen = true}, &buttons),
             "    Canvas/Mark/Green  (wave_green)\n"
             "    Canvas/Mark/Boss  (wave_boss)\n"
+            "  Canvas/Damage  (num_look)\n"
             "    Canvas/Damage/D0  number 351\n"
             "    [1] Canvas/Cells/Entry0  \"Entry 0\"\n"
             "    [2] Canvas/Cells/Entry1  \"Entry 1\"  (wp_11)\n"
@@ -198,6 +204,74 @@ TEST_F(UiTest, CellsAlikeButForTheirOwnNumberFold) {
   UiText::SetPictureNames(nullptr);
 }
 
+// Cells of a catalogue fold too: numbers a step from the cell's own (cell 0 shows material 1), the
+// colours of their pictures (a rarity's frame) and the texts that only describe them (a card's
+// bonus) are what each holds; what a cell has (a count, a level) is not, and breaks the run.
+TEST_F(UiTest, CatalogueCellsFoldButForWhatEachHas) {
+  auto& canvas = Widget("Canvas", nullptr);
+  canvas.AddComponent<Screen_>();
+  auto& bag = Widget("Bag", &canvas);
+  const char* counts[] = {"5", "0", "0", "0", "0", "0", "1"};
+  for (int i = 0; i < 7; i++) {
+    auto& cell = Widget(("Cell" + std::to_string(i)).c_str(), &bag);
+    cell.AddComponent<Sprite>().SetSpriteName("m" + std::to_string(i + 1));
+    cell.AddComponent<Label>().SetText("no." + std::to_string(i + 1));
+    cell.AddComponent<Label>().SetText(counts[i]);
+    cell.AddComponent<Sprite>([i](Sprite& s) {
+      s.SetSpriteName("frame");
+      s.SetColor(i % 2 ? Color{0, 1, 0, 1} : Color{1, 0, 1, 1});
+    });
+  }
+  auto& cards = Widget("Cards", &canvas);
+  const char* bonuses[] = {"HP +1", "Miss +1%", "Hit +1%", "Speed +1%"};
+  for (int i = 1; i <= 4; i++) {
+    auto& card = Widget(("No" + std::to_string(i)).c_str(), &cards);
+    auto& bonus = Widget("Bonus", &card).AddComponent<Label>();
+    bonus.SetText(bonuses[i - 1]);
+    bonus.SetDescribesCell(true);
+    Widget("Level", &card).AddComponent<Label>().SetText("Lv.0");
+  }
+  // A card whose level happens to step with its number, beside its own number, is not alike.
+  auto& levels = Widget("Levels", &canvas);
+  for (int i = 1; i <= 3; i++) {
+    auto& card = Widget(("No" + std::to_string(i)).c_str(), &levels);
+    Widget("Name", &card).AddComponent<Label>().SetText("no." + std::to_string(i));
+    Widget("Level", &card).AddComponent<Label>().SetText("Lv." + std::to_string(i + 4));
+  }
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "    Canvas/Bag/Cell0  (m1)  \"no.1\"  \"5\"  (frame) magenta\n"
+            "    Canvas/Bag/Cell1  (m2)  \"no.2\"  \"0\"  (frame) green\n"
+            "    Canvas/Bag/Cell2 .. Cell5  (4 more like Cell1)\n"
+            "    Canvas/Bag/Cell6  (m7)  \"no.7\"  \"1\"  (frame) magenta\n"
+            "      Canvas/Cards/No1/Bonus  \"HP +1\"\n"
+            "      Canvas/Cards/No1/Level  \"Lv.0\"\n"
+            "    Canvas/Cards/No2 .. No4  (3 more like No1)\n"
+            "      Canvas/Levels/No1/Name  \"no.1\"\n"
+            "      Canvas/Levels/No1/Level  \"Lv.5\"\n"
+            "      Canvas/Levels/No2/Name  \"no.2\"\n"
+            "      Canvas/Levels/No2/Level  \"Lv.6\"\n"
+            "      Canvas/Levels/No3/Name  \"no.3\"\n"
+            "      Canvas/Levels/No3/Level  \"Lv.7\"\n");
+}
+
+// A row that names what it shows and its one value under it read as one line.
+TEST_F(UiTest, ARowAndItsValueShareALine) {
+  auto& canvas = Widget("Canvas", nullptr);
+  canvas.AddComponent<Screen_>();
+  auto& power = Widget("Power", &canvas);
+  power.AddComponent<Label>().SetText("Power");
+  Widget("Value", &power).AddComponent<Label>().SetText("1,014");
+  auto& slot = Widget("Slot", &canvas);
+  slot.AddComponent<Label>().SetText("Pet");
+  Widget("Level", &slot).AddComponent<Label>().SetText("Lv.3");
+  Widget("Icon", &slot).AddComponent<Sprite>().SetSpriteName("eq_15_1");
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "  Canvas/Power  \"Power\"  + Canvas/Power/Value  \"1,014\"\n"
+            "  Canvas/Slot  \"Pet\"\n"
+            "    Canvas/Slot/Level  \"Lv.3\"\n"
+            "    Canvas/Slot/Icon  (eq_15_1)\n");
+}
+
 // A shown modal panel covers the buttons outside it: they keep their line, without a number,
 // and the numbers of the panel's own buttons start from 1.
 TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
@@ -232,6 +306,37 @@ TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
             "      [2] Canvas/Popups/Card/Open  \"Open\"\n");
   EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Popups/Card/Open")), nullptr);
   EXPECT_NE(UiText::Render().find("Canvas/Play  \"Play\""), std::string::npos) << "the full tree keeps it";
+}
+
+// While the game holds input, only a popup's buttons are numbered: none with no popup up, the
+// popup panel's own, or those of a popup drawn after a full-screen panel; a tap's action that finds
+// the hold says so, once, for that tap alone.
+TEST_F(UiTest, WhileTheGameHoldsInputOnlyAPopupsButtonsAreNumbered) {
+  auto& canvas = Widget("Canvas", nullptr);
+  auto& screen = canvas.AddComponent<Screen_>();
+  bool held = true;
+  Input::SetHold([&held] { return held ? std::string("locked") : std::string(); });
+  MakeButton(canvas, "Play", "Play", canvas, "toOpen");
+  EXPECT_TRUE(UiText::Buttons().empty());
+  auto& clear = Widget("Clear", &canvas);
+  clear.AddComponent<Modal>().Opaque = true;
+  MakeButton(clear, "Lobby", "Lobby", canvas, "toOpen");
+  auto& card = Widget("Card", &canvas);
+  MakeButton(card, "Close", "OK", canvas, "toOpen");
+  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Card/Close")}));
+  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Clear/Lobby")), nullptr) << "the tap goes to the game";
+  held = false;
+  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Clear/Lobby"), canvas.Find("Card/Close")}));
+
+  // The refusal of a tap's action, not of anything else the frame does.
+  Input::Refuse("locked");
+  EXPECT_TRUE(Input::TakeRefused().empty());
+  screen.refuse = true;
+  EXPECT_EQ(Input::Tap("Canvas/Clear/Lobby"), "");
+  Frames(1);
+  EXPECT_EQ(Input::TakeRefused(), std::vector<std::string>{"Canvas/Clear/Lobby: locked"});
+  EXPECT_TRUE(Input::TakeRefused().empty());
+  Input::SetHold(nullptr);
 }
 
 TEST_F(UiTest, TapsReachOnlyShownButtonsWithTheirAreaOn) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/EffectManager.h"
+#include "core/LanguageLabel.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Settings.h"
@@ -242,8 +243,8 @@ TEST_F(LevelUpTest, ThePopupShowsBothLevelsTheRewardAndTheUnlockLines) {
   EXPECT_EQ(lobby.UI_STATE_ALL, 0);
 }
 
-// Each level that opens a feature names it on the popup, under "[Unlocked]": the feature the
-// level opens, the first of the list where two open at one level.
+// Each level that opens a feature names it on the popup, under the unlock heading: the feature
+// the level opens, the first of the list where two open at one level.
 TEST_F(LevelUpTest, ThePopupNamesTheFeatureItsLevelOpens) {
   EnterAs<Lobby_LevelUp>();
   const Unlock_Lv_Manager& u = Unlock();
@@ -261,7 +262,7 @@ TEST_F(LevelUpTest, ThePopupNamesTheFeatureItsLevelOpens) {
     SCOPED_TRACE(feature);
     EffectManager::instance->SystemMessage_LVUP(level - 1);
     ASSERT_NE(Find(kLevelUp), nullptr);
-    EXPECT_EQ(Text(std::string(kLevelUp) + "/Unlocked/Line0"), "[Unlocked]");
+    EXPECT_EQ(Text(std::string(kLevelUp) + "/Unlocked/Line0"), "[" + LanguageLabel::Ui(542) + "]");
     EXPECT_EQ(Text(std::string(kLevelUp) + "/Unlocked/Line1"), feature) << "at level " << level;
     Frames(1);
     Find(kLevelUp)->GetComponent<UI_LV_Up>()->DesThis();

@@ -67,6 +67,24 @@ TEST_F(MineTest, TwoHoursAwayPayTheirGoldAndTheClockRestarts) {
   EXPECT_FALSE(Find(std::string(kPanel) + "Collect")->ActiveSelf());
 }
 
+TEST_F(MineTest, ASummerTimeChangePaysTheRealTimeThatPassed) {
+  Lobby_Pages& lobby = EnterWithMineSetAgo(0);
+  // The local clock goes forward an hour half an hour into one real hour, and back an hour half
+  // an hour into the next 75 minutes.
+  const struct {
+    std::int64_t offsetAfter;
+    double seconds;
+  } cases[] = {{3600, 3600}, {0, 4500}};
+  for (const auto& c : cases) {
+    Clock().ChangeOffsetAt(Clock().UtcNow().AddSeconds(1800), c.offsetAfter);
+    Clock().Advance(c.seconds);
+    Record().Delay_Stream_Mine = 200;  // past the collection gate
+    const double gold = lobby.Now_Gold();
+    Mine().Get_Offline_Reward();
+    EXPECT_EQ(lobby.Now_Gold() - gold, c.seconds) << "over " << c.seconds << " s";
+  }
+}
+
 TEST_F(MineTest, TheMineStopsAtItsCapAndShowsItsDot) {
   EnterWithMineSetAgo(20 * 3600);
   EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "50,000");

@@ -124,7 +124,7 @@ TEST_F(SkillPageTest, FiveOrbsThenTheAdvanceRaiseTheSkill) {
     EXPECT_FALSE(Visible(Orb(2, o) + "/Buy")) << o;
     EXPECT_TRUE(Visible(Orb(2, o) + "/Owned")) << o;
   }
-  EXPECT_EQ(Message(), "Reward is now stronger.");
+  EXPECT_EQ(Message(), "Damage is now stronger.");  // text 15 names the stat of skills 1 and 2
   EXPECT_TRUE(Visible(kActive + "Detail/Advance"));
   EXPECT_FALSE(Visible(kActive + "Detail/AdvanceLocked"));
   EXPECT_EQ(Text(kActive + "Detail/Advance/Price"), "500");

@@ -101,11 +101,14 @@ TEST_F(CheckInTest, OneClaimADayAndTheCountdownShowsWhatIsLeft) {
   EXPECT_EQ(check.Label_LastTime->Text(), "21:50:55");
   EXPECT_FALSE(Shown(kClaim));
   // A call all the same is refused by the play-time gate when too little was played: the day is
-  // used up, nothing else moves.
+  // used up, nothing else moves, and the player reads why and when he may claim again.
   Record().Delay_Stream_7Day = 50;
   check.GetReward();
   EXPECT_EQ(Stored().Now_Day, 1);
   EXPECT_EQ(Stored().DAY7_GET_NUM, 1);
+  EXPECT_EQ(Message(),
+            "No reward today: less than 100 seconds of play since your last check-in. Check in again "
+            "tomorrow; the daily quests and shop reset then.");
 }
 
 TEST_F(CheckInTest, ADateChangeWithoutAClaimResetsNothing) {
@@ -176,10 +179,17 @@ TEST_F(CheckInTest, TheCouponClaimBeforeThePanelWasShownKeepsTheRowAndPaysTheNex
 
 TEST(CheckInClock, CountdownAndCalendarDays) {
   using engine::DateTime;
-  const auto span = [](int h, int m, int s) { return (h * 3600 + m * 60 + s) * DateTime::kTicksPerSecond; };
-  EXPECT_EQ(Check_7::Countdown(span(2, 10, 5)), "21:50:55");
-  EXPECT_EQ(Check_7::Countdown(span(0, 0, 0)), "23:60:60");
-  EXPECT_EQ(Check_7::Countdown(span(26, 0, 1)), "21:60:59");  // the hours of the span, not its total
+  const DateTime claim = DateTime::FromCivil(2026, 6, 15, 10, 0, 0);
+  const auto after = [&](int h, int m, int s) {
+    return Check_7::Countdown(claim.ticks, claim.ticks + (h * 3600 + m * 60 + s) * DateTime::kTicksPerSecond);
+  };
+  EXPECT_EQ(after(2, 10, 5), "21:50:55");
+  EXPECT_EQ(after(0, 0, 0), "23:60:60");
+  EXPECT_EQ(after(26, 0, 1), "21:60:59");  // the hours of the span, not its total
+  // A clock set back twelve hours before the claim: the next claim opens when the day after the
+  // claim begins, 26 hours on, not at "35:70:60".
+  EXPECT_EQ(after(-12, 0, 0), "26:0:0");
+  EXPECT_EQ(after(-1, -30, -15), "15:30:15");
   const DateTime late = DateTime::FromCivil(2026, 6, 15, 23, 59, 0);
   EXPECT_EQ(Check_7::CalendarDays(late.ticks, DateTime::FromCivil(2026, 6, 16, 0, 1, 0).ticks), 1);
   EXPECT_EQ(Check_7::CalendarDays(late.ticks, DateTime::FromCivil(2026, 6, 15, 23, 59, 59).ticks), 0);

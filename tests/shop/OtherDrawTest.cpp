@@ -62,14 +62,16 @@ TEST_F(ShopDrawTest, FiftyFiveSkinsAreGrantedLikeSingleOnesAndShownAsSkins) {
   }
 }
 
-TEST_F(ShopDrawTest, SkinBadgesGoByStarAndASevenStarSkinRaisesNone) {
+// The badge list keeps its seven stored entries, one per rarity 1 to 7: a new skin of any
+// rarity, the seventh too, lights the entry of its rarity.
+TEST_F(ShopDrawTest, ANewSkinLightsTheBadgeEntryOfItsRarityUpToTheSeventh) {
   Shop_Draw& shop = Shop();
   for (int i = 0; i < 7; ++i) Record().Red_On_Skins[i] = false;
   shop.Get_Skin_Drawed(2);  // the first rare skin, 21
   ASSERT_EQ(SkinStar(21), 6);
-  EXPECT_TRUE(Record().Red_On_Skins[6]);
-  Record().Red_On_Skins[6] = false;
-  // Mileage offer 4 is skin 49, of seven stars: the badge list has no entry for it.
+  EXPECT_TRUE(Record().Red_On_Skins[5]);
+  Record().Red_On_Skins[5] = false;
+  // Mileage offer 4 is skin 49, of seven stars.
   ASSERT_EQ(SkinStar(49), 7);
   Wallet().Plus_Mileage(20000);
   const double mileage = Wallet().Now_Mileage();
@@ -77,7 +79,7 @@ TEST_F(ShopDrawTest, SkinBadgesGoByStarAndASevenStarSkinRaisesNone) {
   const std::size_t from = Events().size();
   shop.tobuy_mileage(4);
   EXPECT_TRUE(Record().Skin_Bool[49]);
-  for (int i = 0; i < 7; ++i) EXPECT_FALSE(Record().Red_On_Skins[i]) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Record().Red_On_Skins[i], i == 6) << i;
   EXPECT_EQ(Wallet().Now_Mileage(), mileage - 20000);
   EXPECT_EQ(Saves(), saves + 1);
   EXPECT_EQ(SoundsSince(from), std::vector<std::string>{"sfx_success"});

@@ -93,10 +93,13 @@ TEST_F(SelectMapTest, ChaptersOpenOnePerTenStagesClearedWithinTheRulesRange) {
   }
 }
 
-TEST_F(SelectMapTest, TheLobbysModeEightRequestOpensTheSpecialPageAndIsCleared) {
+// The lobby's Dungeons button asks for mode 8, each row of its dungeon board for its own mode: the
+// map opens the page holding the mode and, from the mode's level on, its panel.
+TEST_F(SelectMapTest, TheLobbysModeRequestOpensItsPageAndPanelAndIsCleared) {
   struct Case {
     int request, level, world, view, mode;
-  } cases[] = {{8, 1, 2, 0, 0}, {8, 99, 2, 1, 8}, {3, 99, 0, 0, 0}};
+  } cases[] = {{8, 1, 2, 0, 0},    {8, 99, 2, 1, 8}, {3, 99, 2, 1, 3}, {3, 1, 2, 0, 0},
+               {10, 99, 1, 1, 10}, {0, 99, 0, 0, 0}, {12, 99, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.request << " at level " << c.level);
     LoadScene("0_Logo");

@@ -1,0 +1,47 @@
+#include "content/ItemNames.h"
+
+#include <array>
+#include <exception>
+
+#include "core/DataTableManager.h"
+#include "rules/DB_Equipment_Manager.h"
+
+namespace item_names {
+
+namespace {
+// The name-table ids of the materials: 9000 + index (scripts/make_tables.py).
+constexpr std::int32_t kMaterialNames = 9000;
+}  // namespace
+
+std::string Material(std::int32_t index) {
+  if (!DataTableManager::Instance || index < 1 || index > 99) return {};
+  try {
+    return DataTableManager::Instance->Get_Name_Data(kMaterialNames + index);
+  } catch (const std::exception&) {
+    return {};  // no row of that number
+  }
+}
+
+std::string Item(std::int32_t kind, std::int32_t index) {
+  if (!DB_Equipment_Manager::instance || index < 1) return {};
+  try {
+    return DB_Equipment_Manager::instance->Get_String_Name_Equipment(kind, index, false);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::string Box(std::int32_t kind) {
+  static const std::array<const char*, 10> kBoxes = {"",           "Skin box",   "Rare skin box", "",
+                                                     "Weapon box", "Shield box", "Armour box",    "Ring box",
+                                                     "Pet box",    "Stone box"};
+  const char* name =
+      kind >= 0 && static_cast<std::size_t>(kind) < kBoxes.size() ? kBoxes[static_cast<std::size_t>(kind)] : "";
+  return *name ? name : "box " + std::to_string(kind);
+}
+
+std::string Or(const std::string& name, const std::string& fallback) { return name.empty() ? fallback : name; }
+
+std::string Counted(const std::string& name, std::int32_t count) { return name + " x" + std::to_string(count); }
+
+}  // namespace item_names
