@@ -21,7 +21,7 @@
 #include "rules/RulesRecord.h"
 #include "core/AdService.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {
 

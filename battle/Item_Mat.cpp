@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Gold_Text(double count) {
+std::string Count_Text(double count) {
   return DataBaseScript::instance ? DataBaseScript::instance->Get_String_Number_Gold(count) : std::to_string(count);
 }
 
@@ -37,7 +37,7 @@ void Item_Mat::SetUI_Mat(engine::IntPair mat) {
   }
   if (Label_Numb) {
     Label_Numb->SetColor(engine::Color{1, 1, 1, 1});
-    Label_Numb->SetText("x" + Gold_Text(mat.b));
+    Label_Numb->SetText("x" + Count_Text(mat.b));
   }
 }
 
@@ -51,7 +51,7 @@ void Item_Mat::SetUI_Item(engine::IntTriple item) {
   }
   if (Label_Numb) {
     Label_Numb->SetColor(engine::Color{1, 1, 1, 1});
-    Label_Numb->SetText("+" + Gold_Text(item.c));
+    Label_Numb->SetText("+" + Count_Text(item.c));
   }
   if (Label_No) Label_No->SetText("");
 }
@@ -96,5 +96,5 @@ void Item_Mat::SetUI_Artipact(std::int32_t key) {
 }
 
 void Item_Mat::SetUI_Numb(std::int32_t count) {
-  if (Label_Numb) Label_Numb->SetText("+" + Gold_Text(count));
+  if (Label_Numb) Label_Numb->SetText("+" + Count_Text(count));
 }
