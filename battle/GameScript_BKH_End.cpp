@@ -18,7 +18,8 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 

@@ -37,7 +37,8 @@
 
 GameScript_UI_Battle* GameScript_UI_Battle::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 

@@ -31,7 +31,8 @@
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 

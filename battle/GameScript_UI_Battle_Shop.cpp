@@ -22,7 +22,7 @@
 #include "rules/RulesRecord.h"
 #include "core/AdService.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {
 

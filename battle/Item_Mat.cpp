@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Gold_Text(double count) {
+std::string Count_Text(double count) {
   return DataBaseScript::instance ? DataBaseScript::instance->Get_String_Number_Gold(count) : std::to_string(count);
 }
 
@@ -38,7 +38,7 @@ void Item_Mat::SetUI_Mat(engine::IntPair mat) {
   }
   if (Label_Numb) {
     Label_Numb->SetColor(engine::Color{1, 1, 1, 1});
-    Label_Numb->SetText("x" + Gold_Text(mat.b));
+    Label_Numb->SetText("x" + Count_Text(mat.b));
   }
 }
 
@@ -52,7 +52,7 @@ void Item_Mat::SetUI_Item(engine::IntTriple item) {
   }
   if (Label_Numb) {
     Label_Numb->SetColor(engine::Color{1, 1, 1, 1});
-    Label_Numb->SetText("+" + Gold_Text(item.c));
+    Label_Numb->SetText("+" + Count_Text(item.c));
   }
   if (Label_No) Label_No->SetText("");
 }
@@ -97,5 +97,5 @@ void Item_Mat::SetUI_Artipact(std::int32_t key) {
 }
 
 void Item_Mat::SetUI_Numb(std::int32_t count) {
-  if (Label_Numb) Label_Numb->SetText("+" + Gold_Text(count));
+  if (Label_Numb) Label_Numb->SetText("+" + Count_Text(count));
 }

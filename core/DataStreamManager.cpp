@@ -31,7 +31,7 @@ constexpr const char* TimeSaveKey = "TIME_SAVE";
 // The period every ticket kind has in the stage rules.
 constexpr float Default_Ticket_Period = 600.0f;
 
-GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
+GameData& Save_Record() { return Singleton<DataManager>::Instance()->gameData; }
 
 bool In_Scene(const char* name) { return engine::Scenes::Current() == name; }
 
@@ -42,7 +42,7 @@ bool In_Ticket_Scene() { return In_Scene(BattleScene) || In_Scene(LobbyScene) ||
 // one normal-chapter ticket; boss raid, beast forest and treasure chest from their abilities,
 // two more each with the ticket pack.
 std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
-  const GameData& record = Record();
+  const GameData& record = Save_Record();
   const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
   // Summed wide and clamped, as the rules do: a stored level is outside input.
   const auto cap = amounts::Saturate;
@@ -114,7 +114,7 @@ void DataStreamManager::SetTimeData_Chanage_data() {
 }
 
 void DataStreamManager::GetData_First() {
-  const GameData& record = Record();
+  const GameData& record = Save_Record();
   const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
   for (int i = 0; i < buffs; ++i) {
     TimeBuff[i] = record.LastTime_Buff[i];
@@ -140,7 +140,7 @@ void DataStreamManager::Check_Data_Season_Version() {
 
 void DataStreamManager::Save_Time_Data_no_Save() {
   Credit_Held_Tickets();  // every save renews "TIME_SAVE", so it must carry them
-  GameData& record = Record();
+  GameData& record = Save_Record();
   const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
   for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = static_cast<float>(TimeBuff[i]);
   const int kinds = Ticket_Kinds(record);
@@ -180,11 +180,11 @@ void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
 void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
   if (Added_Time <= 0) return;
   const std::int64_t away = Added_Time;
-  const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
+  const int kinds = std::min(Ticket_Count, Save_Record().Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
     const std::int64_t period = engine::TruncToInt(Ticket_Period(k));
     const std::int64_t most = max_ticket_ins[k];
-    std::int64_t held = std::int64_t{Record().Now_Ticket[k]} + Held_Ticket[k];
+    std::int64_t held = std::int64_t{Save_Record().Now_Ticket[k]} + Held_Ticket[k];
     if (period <= 0) {
       Time_Ticket_T[k] = 0;
       continue;
@@ -213,13 +213,13 @@ void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
     Held_Ticket[mode] = amounts::Grow(Held_Ticket[mode], plus_numb);
     return;
   }
-  Record().Now_Ticket[mode] = amounts::Grow(Record().Now_Ticket[mode], plus_numb);
+  Save_Record().Now_Ticket[mode] = amounts::Grow(Save_Record().Now_Ticket[mode], plus_numb);
   Save_Time_Data();
   if (lobby) CoreUpHooks::DATA_CHANGED();
 }
 
 bool DataStreamManager::Credit_Held_Tickets() {
-  GameData& record = Record();
+  GameData& record = Save_Record();
   bool any = false;
   const int kinds = std::min(Ticket_Count, record.Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
@@ -244,9 +244,9 @@ void DataStreamManager::StreamTime() {
     else
       End_Buff_Timer(i);
   }
-  const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
+  const int kinds = std::min(Ticket_Count, Save_Record().Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
-    if (std::int64_t{Record().Now_Ticket[k]} + Held_Ticket[k] >= max_ticket_ins[k]) continue;
+    if (std::int64_t{Save_Record().Now_Ticket[k]} + Held_Ticket[k] >= max_ticket_ins[k]) continue;
     if (Time_Ticket_T[k] > 0)
       Time_Ticket_T[k] -= dt;
     else
@@ -271,7 +271,7 @@ void DataStreamManager::Ticket_Period_Over(int kind) {
   const bool lobby = In_Scene(LobbyScene);
   // Outside these three scenes the period restarts without a ticket.
   if (!In_Ticket_Scene()) return;
-  Record().Now_Ticket[kind] += 1;
+  Save_Record().Now_Ticket[kind] += 1;
   Time_Ticket_T[kind] = Ticket_Period(kind);
   Save_Time_Data();
   if (lobby) CoreUpHooks::DATA_CHANGED();

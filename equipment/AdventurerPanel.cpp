@@ -21,7 +21,8 @@
 
 INVEN_UI_EQ_19* INVEN_UI_EQ_19::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {}  // namespace
 

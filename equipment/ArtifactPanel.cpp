@@ -20,7 +20,10 @@
 
 INVEN_UI_EQ_ARTIFACT* INVEN_UI_EQ_ARTIFACT::instance = nullptr;
 
-using namespace panel_kit;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using panel_kit::Entry;
 
 namespace {
 

@@ -18,7 +18,9 @@
 
 INVEN_UI_EQ_13* INVEN_UI_EQ_13::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
 
 namespace {
 

@@ -57,7 +57,9 @@ const T kCell19 {19, false, false, T::Count::Have,     T::Plus::Empty,     0.7f,
 const T kCellEq {9,  true,  true,  T::Count::Copies,   T::Plus::Plus,      0.3f, false, false, T::Colour::Equipment};
 // clang-format on
 
-using namespace engine::widgets;
+using engine::widgets::kGreen;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 

@@ -20,11 +20,14 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
-using namespace panel_kit;
+using engine::widgets::kGreen;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using panel_kit::Entry;
 
 namespace {
 
-constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kOverRed{1, 0, 0, 1};
 
 std::string Int(std::int64_t n) { return std::to_string(n); }
 // A float as the sheet writes it: up to seven significant digits, no trailing zeros.
@@ -187,7 +190,7 @@ void UI_INFOR_EQUIPMENT::SetUI_Data_2() {
   Text(LABEL_ACCURACY.Get(), Real(rules->Get_Total_Hit_Success(0)) + "%");
   const float miss = rules->Get_Total_Miss();
   Text(LABEL_EVADE.Get(), Real(miss) + "%",
-       miss >= static_cast<float>(rules->Get_Max_Miss()) ? kRed : rules->Get_Color_Gray_Text());
+       miss >= static_cast<float>(rules->Get_Max_Miss()) ? kOverRed : rules->Get_Color_Gray_Text());
   Text(LABEL_POTION_UP.Get(),
        Int(rules->Get_Red_Potion_Recovery()) + "([99FF66]+" + Real(rules->Get_Total_Potion_Ability()) + "[-]%)");
   Text(LABEL_GET_ITEM.Get(), "+" + Real(rules->Get_Total_Get_Item()) + "%");

@@ -41,7 +41,13 @@ INVEN_UI_EQ_7* INVEN_UI_EQ_7::instance = nullptr;
 INVEN_UI_EQ_8* INVEN_UI_EQ_8::instance = nullptr;
 INVEN_UI_EQ_11* INVEN_UI_EQ_11::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Alpha;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
 
 namespace {}  // namespace
 

@@ -85,7 +85,7 @@ bool ValidItem(std::int32_t type, std::int32_t index) {
 }
 
 // The selected index of a slot type, checked; -1 when it is not a usable item.
-std::int32_t Selected(const Lobby_Equipment& lobby, std::int32_t type) {
+std::int32_t Selected_Index(const Lobby_Equipment& lobby, std::int32_t type) {
   if (type < 0 || type >= static_cast<std::int32_t>(lobby.Selected_Eq_Index.size())) {
     engine::Log::Error("Lobby: no selection for eq_type " + std::to_string(type));
     return -1;
@@ -130,7 +130,7 @@ struct EquipmentActions {
     const SlotRow& row = Row(type);
     if (row.lockOnEquip && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected(lobby, type);
+    const std::int32_t index = Selected_Index(lobby, type);
     if (!db || index < 0) return;
     if (type == 13) {
       // Charms: a flag per charm, any number worn at once.
@@ -162,7 +162,7 @@ struct EquipmentActions {
       return;
     }
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected(lobby, type);
+    const std::int32_t index = Selected_Index(lobby, type);
     if (!db || index < 0) return;
     if (type == 13)
       RulesRecord::Get().Eq_13_Charm_Equiped[index] = on;
@@ -179,7 +179,7 @@ struct EquipmentActions {
   static void Upgrade(Lobby_Equipment& lobby, std::int32_t type, Family family, bool pages) {
     if (family == Family::ByType && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected(lobby, type);
+    const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !DataBaseScript::instance || index <= 0) return;
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
@@ -196,7 +196,7 @@ struct EquipmentActions {
   static void Break(Lobby_Equipment& lobby, std::int32_t type, Family family, bool all) {
     if (family == Family::ByType && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected(lobby, type);
+    const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !DataBaseScript::instance || index <= 0) return;
     const std::int32_t rare = db->Get_Rare_Equipments(type, index);
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
@@ -326,7 +326,7 @@ EQ_UPGRADE(15)
 // Buys the selected sword soul with what the wallet holds of its price (the record lags the
 // wallet between saves, so the wallet is what is tested and paid from).
 void Lobby_Equipment::tobuy_eq_17() {
-  const std::int32_t index = Selected(*this, 17);
+  const std::int32_t index = Selected_Index(*this, 17);
   if (index < 0) return;
   const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
   if (!row) {

@@ -15,7 +15,16 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-using namespace panel_kit;
+using engine::widgets::Alpha;
+using engine::widgets::Enable;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using panel_kit::N;
+using panel_kit::Place;
 
 struct PetSoulPanelTraits {
   std::int32_t type;

@@ -15,7 +15,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
-using namespace panel_kit;
+using engine::widgets::Text;
 
 namespace {
 

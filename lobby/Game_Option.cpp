@@ -49,8 +49,10 @@
 
 Game_Option* Game_Option::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using rules_access::Rules;
 
 namespace {
 

@@ -20,7 +20,11 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
-using namespace engine::widgets;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
 
 namespace {
 

@@ -20,7 +20,7 @@ namespace {
 
 std::string Grouped(float v) { return DataBaseScript::instance->Get_String_Number_Gold(v); }
 
-double Held(std::int32_t pay_code) {
+double Held_Currency(std::int32_t pay_code) {
   const Lobby_Hero* lobby = Lobby_Hero::Live();
   if (!lobby) return 0;
   switch (pay_code) {
@@ -81,7 +81,7 @@ void Check(Row& row) {
 
 void Btn_1_Ability::SetUI() {
   if (!Read(*this)) return;
-  Value_Now = Held(DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb));
+  Value_Now = Held_Currency(DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb));
   if (Label_Value)
     Label_Value->SetText(f_string + NumberFormat::General(Now_Data) + b_string + " -> [99ff00]" + f_string +
                          NumberFormat::General(Next_Data) + b_string);

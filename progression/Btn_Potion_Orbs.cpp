@@ -17,7 +17,8 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 
-using namespace engine::widgets;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 

@@ -15,7 +15,8 @@
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 
-using namespace engine::widgets;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 

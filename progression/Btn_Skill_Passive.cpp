@@ -17,7 +17,8 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 

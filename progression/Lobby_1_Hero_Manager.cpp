@@ -19,7 +19,8 @@
 
 Lobby_1_Hero_Manager* Lobby_1_Hero_Manager::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {}  // namespace
 

@@ -21,7 +21,8 @@
 Lobby_Book_Manager* Lobby_Book_Manager::instance = nullptr;
 UI_SetUI_Div* UI_SetUI_Div::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 

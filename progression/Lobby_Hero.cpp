@@ -14,7 +14,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
 
-using namespace rules_access;
+using rules_access::Record;
 
 namespace {
 

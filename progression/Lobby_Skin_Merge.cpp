@@ -31,8 +31,11 @@
 
 Lobby_Skin_Merge* Lobby_Skin_Merge::instance = nullptr;
 
-using namespace engine::widgets;
-using namespace rules_access;
+using engine::widgets::Fill;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using rules_access::Record;
+using rules_access::Rules;
 
 namespace {
 

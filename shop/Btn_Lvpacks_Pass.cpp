@@ -18,7 +18,7 @@
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 

@@ -11,7 +11,7 @@
 #include "rules/Database_Etc.h"
 #include "shop/Shop_Script.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 

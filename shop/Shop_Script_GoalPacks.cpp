@@ -21,8 +21,8 @@
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Show;
+using rules_access::Record;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
-using namespace rules_access;
+using rules_access::Record;
 
 namespace {
 constexpr std::int32_t kVideoSlot = 5;

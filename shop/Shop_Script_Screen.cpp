@@ -25,8 +25,10 @@
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Alpha;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using rules_access::Record;
 
 namespace {
 

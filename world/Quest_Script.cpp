@@ -27,8 +27,8 @@
 
 Quest_Script* Quest_Script::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Show;
+using rules_access::Record;
 
 namespace {
 

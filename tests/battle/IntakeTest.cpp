@@ -15,9 +15,8 @@
 #include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
+namespace battletest {
 namespace {
-
-using namespace battletest;
 
 class Intake : public CombatFixture {};
 
@@ -277,3 +276,4 @@ TEST_F(Intake, NumbersAndEffectsGoToTheScenesItemManagerOrElseToTheEventLog) {
 }
 
 }  // namespace
+}  // namespace battletest

@@ -16,10 +16,13 @@
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Application.h"
+#include "engine/Config.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/platform/Completions.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -177,6 +180,35 @@ TEST_F(OptionsTest, ACloudSaveLocksTheLobbyUntilTheServiceAnswers) {
   EXPECT_EQ(lobby.UI_STATE_ALL, 1);
   EXPECT_TRUE(InputOpen());
   EXPECT_TRUE(TextShown("Data Save(Complete)"));
+}
+
+// A cloud that never answers: the save ends as its error after the configured real seconds,
+// with the lobby locked until then, however the game clock ran before. A battle at a raised
+// speed leaves the game clock ahead of the real one, a pause behind it.
+TEST_F(OptionsTest, ACloudSaveThatIsNeverAnsweredGivesUpAfterItsRealSeconds) {
+  auto& lobby = EnterAs<Lobby_Pages>();
+  SignInAndOpen();
+  engine::Config::Set(Game_Option::CloudTimeoutKey, 10.0);
+  struct Case {
+    const char* before;
+    float scale;
+  };
+  for (Case c : {Case{"after a battle at the fastest speed", 2.5f}, Case{"after a pause", 0.0f}}) {
+    SCOPED_TRACE(c.before);
+    engine::Time::SetTimeScale(c.scale);
+    Seconds(20);
+    engine::Time::SetTimeScale(1);
+    Options().tosave();
+    engine::Completions::Clear();  // the cloud never answers
+    ASSERT_FALSE(InputOpen());
+    Seconds(9.5);
+    EXPECT_FALSE(InputOpen()) << "still waiting for the cloud";
+    EXPECT_EQ(lobby.UI_STATE_ALL, 3);
+    Seconds(1);
+    EXPECT_TRUE(InputOpen()) << "given up after ten real seconds";
+    EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+    EXPECT_TRUE(TextShown("Error"));
+  }
 }
 
 TEST_F(OptionsTest, ACloudLoadReplacesTheRecordAndReloadsTheLobby) {
