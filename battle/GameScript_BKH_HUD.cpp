@@ -12,6 +12,7 @@
 #include "battle/HeroActor.h"
 #include "battle/ItemManager.h"
 #include "core/DataTableManager.h"
+#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -213,7 +214,7 @@ void GameScript_BKH::SetUI_Start() {
 }
 
 void GameScript_BKH::Set_Start_Unlock() {
-  const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
+  const Unlock_Lv_Manager* unlock = SceneService(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager", "GameScript_BKH");
   if (!unlock) return;
   const std::int32_t lv = RulesRecord::Get().playerLevel;
   const bool potions = lv >= unlock->LV_Potion_On;

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/BattleHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
-#include "core/LobbyHooks.h"
-#include "core/RulesHooks.h"
 #include "core/State_Manager.h"
 #include "core/TimeSaveText.h"
 #include "engine/Clock.h"
@@ -102,17 +100,17 @@ void DataStreamManager::OnAppPause(bool paused) {
   // The pause time replaces the one the held tickets were earned against: store them with it.
   if (Credit_Held_Tickets()) Singleton<DataManager>::Instance()->SaveData();
   if (State_Manager::instance && State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
-    BattleHooks::topause_ingame();
+    CoreUpHooks::topause_ingame();
 }
 
 float DataStreamManager::Ticket_Period(std::int32_t kind) const {
-  return RulesHooks::Max_Ticket_Time.Or([](std::int32_t) { return Default_Ticket_Period; }, kind);
+  return CoreUpHooks::Max_Ticket_Time.Or([](std::int32_t) { return Default_Ticket_Period; }, kind);
 }
 
 void DataStreamManager::SetTimeData_Chanage_data() {
   max_ticket_ins.Fill(1);
   for (std::int32_t kind = 0; kind <= 3; ++kind)
-    max_ticket_ins[kind] = RulesHooks::Max_Dungeon_Ticekt.Or(Default_Max_Dungeon_Ticekt, kind);
+    max_ticket_ins[kind] = CoreUpHooks::Max_Dungeon_Ticekt.Or(Default_Max_Dungeon_Ticekt, kind);
 }
 
 void DataStreamManager::GetData_First() {
@@ -217,7 +215,7 @@ void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
   }
   Save_Record().Now_Ticket[mode] = amounts::Grow(Save_Record().Now_Ticket[mode], plus_numb);
   Save_Time_Data();
-  if (lobby) LobbyHooks::DATA_CHANGED();
+  if (lobby) CoreUpHooks::DATA_CHANGED();
 }
 
 bool DataStreamManager::Credit_Held_Tickets() {
@@ -236,7 +234,7 @@ bool DataStreamManager::Credit_Held_Tickets() {
 void DataStreamManager::StreamTime() {
   if (In_Ticket_Scene() && Credit_Held_Tickets()) {
     Save_Time_Data();
-    if (In_Scene(LobbyScene)) LobbyHooks::DATA_CHANGED();
+    if (In_Scene(LobbyScene)) CoreUpHooks::DATA_CHANGED();
   }
   const float dt = engine::Time::DeltaTime();
   for (int i = 0; i < Buff_Count; ++i) {
@@ -263,7 +261,7 @@ void DataStreamManager::End_Buff_Timer(int index) {
     Save_Time_Data();
   } else if (In_Scene(LobbyScene)) {
     Save_Time_Data_no_Save();
-    LobbyHooks::SAVE_DATA(false);
+    CoreUpHooks::SAVE_DATA(false);
   }
   // Elsewhere (loading scenes, start-up) the next save stores it.
 }
@@ -276,5 +274,5 @@ void DataStreamManager::Ticket_Period_Over(int kind) {
   Save_Record().Now_Ticket[kind] += 1;
   Time_Ticket_T[kind] = Ticket_Period(kind);
   Save_Time_Data();
-  if (lobby) LobbyHooks::DATA_CHANGED();
+  if (lobby) CoreUpHooks::DATA_CHANGED();
 }

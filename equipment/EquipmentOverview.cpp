@@ -5,6 +5,7 @@
 #include "core/DataTables.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -94,8 +95,8 @@ void UI_INFOR_EQUIPMENT::Draw_Companion(std::int32_t type, std::int32_t e, std::
 }
 
 void UI_INFOR_EQUIPMENT::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
+  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "UI_INFOR_EQUIPMENT");
   if (!rules || !db) return;
   const GameData& record = RulesRecord::Get();
 
@@ -164,7 +165,7 @@ void UI_INFOR_EQUIPMENT::SetUI() {
 }
 
 void UI_INFOR_EQUIPMENT::SetUI_Data_1() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
   if (!rules) return;
   Text(LABEL_POWER.Get(), rules->Get_String_Number_Gold(rules->Get_Total_Power()));
   std::string damage = rules->Get_String_Number_Gold(rules->Get_Total_Damage(1, 0));
@@ -182,7 +183,7 @@ void UI_INFOR_EQUIPMENT::SetUI_Data_1() {
 }
 
 void UI_INFOR_EQUIPMENT::SetUI_Data_2() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
   if (!rules) return;
   Text(LABEL_WEIGHT.Get(), Int(rules->Get_Total_Weight()));
   Text(LABEL_REDUCTION.Get(), Int(rules->Get_Total_Reduction()));

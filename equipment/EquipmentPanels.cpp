@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -52,14 +53,7 @@ namespace {}  // namespace
 
 EquipmentPanel::EquipmentPanel(const EquipmentPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
-void EquipmentPanel::OnCreate() {
-  if (EQ_TYPE < 0 || EQ_TYPE >= static_cast<std::int32_t>(SlotPanels::SetUI_This_Eq.size())) {
-    engine::Log::Error("Equipment panel " + Object().Path() + ": eq_type " + std::to_string(EQ_TYPE) +
-                       " has no redraw slot");
-    return;
-  }
-  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(EQ_TYPE)].Hold(this, [this] { SetUI_This(); });
-}
+void EquipmentPanel::OnCreate() { ClaimSlot(EQ_TYPE, Object().Path()); }
 
 void EquipmentPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
@@ -109,8 +103,8 @@ void EquipmentPanel::Draw_Empty() {
 }
 
 void EquipmentPanel::SetUI_This() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "EquipmentPanel");
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "EquipmentPanel");
   const Lobby_Equipment* lobby = Lobby_Equipment::Live();
   if (!db || !rules) return;
   const std::int32_t t = EQ_TYPE;

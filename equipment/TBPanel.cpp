@@ -56,9 +56,7 @@ Selected Selection() {
 
 }  // namespace
 
-void INVEN_UI_EQ_18::OnCreate() {
-  redrawLease_ = SlotPanels::SetUI_This_Eq[18].Hold(this, [this] { SetUI_This(); });
-}
+void INVEN_UI_EQ_18::OnCreate() { ClaimSlot(18, Object().Path()); }
 
 void INVEN_UI_EQ_18::SetUI_This() {
   const DataBaseScript* rules = DataBaseScript::instance;

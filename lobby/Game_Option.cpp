@@ -8,12 +8,12 @@
 #include "core/AdService.h"
 #include "core/Amounts.h"
 #include "core/BGM_MANAGER.h"
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/GPC_SaveLoad.h"
 #include "core/Global_GameData.h"
-#include "core/OptionsHooks.h"
 #include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
@@ -169,10 +169,10 @@ void Game_Option::OnCreate() {
   StartRoutine(Wait_View_LoadedTime(), "Wait_View_LoadedTime");
   hooks_ += LobbyScreens::SetUI_Score_Rank.Hold(this, [this] { SetUI_Score_Rank(); });
   hooks_ += LobbyScreens::SetUI_Social_Saved_Time.Hold(this, [this] { SetUI_Social_Saved_Time(); });
-  hooks_ += OptionsHooks::saveend.Hold(this, [this] { saveend(); });
-  hooks_ += OptionsHooks::saveend_error.Hold(this, [this] { saveend_error(); });
-  hooks_ += OptionsHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
-  hooks_ += OptionsHooks::loadend_error.Hold(this, [this] { loadend_error(); });
+  hooks_ += CoreUpHooks::saveend.Hold(this, [this] { saveend(); });
+  hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { saveend_error(); });
+  hooks_ += CoreUpHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
+  hooks_ += CoreUpHooks::loadend_error.Hold(this, [this] { loadend_error(); });
 }
 
 void Game_Option::OnFirstFrame() {

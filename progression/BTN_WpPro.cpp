@@ -149,7 +149,6 @@ const engine::MethodTable* BTN_WpPro::Methods() const {
   static const auto table = engine::MethodTable::Of<BTN_WpPro>({
       {"SETUI", &BTN_WpPro::SETUI},
       {"toupgrade_eq", &BTN_WpPro::toupgrade_eq},
-      {"Change_Wp_Index", &BTN_WpPro::Change_Wp_Index},
       {"UIEF_ON", &BTN_WpPro::UIEF_ON},
   });
   return &table;

@@ -6,6 +6,7 @@
 #include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/NumberFormat.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -40,7 +41,7 @@ double Held_Currency(std::int32_t pay_code) {
 // The parts both row kinds share: level, price, texts and values from the rules.
 template <class Row>
 bool Read(Row& row) {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_1_Ability");
   if (!db) return false;
   row.This_Lv = DataManager::Instance()->gameData.Ability_Lv[row.Numb];
   row.Value_Need = db->GetData_Ability_UpgradePrice(row.Numb);

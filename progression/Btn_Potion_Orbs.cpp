@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -22,7 +23,7 @@ using engine::widgets::Show;
 namespace {}  // namespace
 
 void Btn_Potion_Orbs::SetUI() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Potion_Orbs");
   if (!db) return;
   GameData& record = DataManager::Instance()->gameData;
   Show(Btn_Upgrade, true);

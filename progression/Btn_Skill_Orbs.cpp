@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -20,7 +21,7 @@ using engine::widgets::Show;
 namespace {}  // namespace
 
 void Btn_Skill_Orbs::SetUI() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Orbs");
   if (!db) return;
   GameData& record = DataManager::Instance()->gameData;
   for (const auto& back : Sprite_Frame_Bg)

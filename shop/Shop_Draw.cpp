@@ -21,7 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyScreens.h"
-#include "equipment/SlotPanels.h"
+#include "equipment/TBPanel.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/InventoryRoom.h"
 #include "shop/FullAD_Ingame.h"
@@ -373,7 +373,7 @@ void Shop_Draw::SetUI_Draw_UI() {
 }
 
 void Shop_Draw::SetUI_Stream() {
-  if (!DataBaseScript::instance) return;
+  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Draw")) return;
   const DataBaseScript& rules = Rules();
   for (std::int32_t i = 1; i <= 3; ++i) {
     if (!Label_LastTime_Skin_Ads.Has(i)) continue;
@@ -443,7 +443,7 @@ void Shop_Draw::Buy(const Purchase& p) {
   SetUI_Draw_UI();
   if (p.tb_redraw) {
     if (UI_TB_VIEW* panel = UI_TB_INVEN.Get()) panel->SetUI();
-    SlotPanels::SetUI_This_Eq[18]();
+    if (INVEN_UI_EQ_18* tb = INVEN_UI_EQ_18::instance) tb->SetUI_This();
   }
   if (p.click_after) Play_Click();
   if (p.cloud == Cloud::Draw) Data().SaveData_Cloud_Draw();

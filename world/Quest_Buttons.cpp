@@ -78,7 +78,7 @@ const engine::MethodTable* Btn_Quest::Methods() const {
 }
 
 void Btn_Quest::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest");
   if (!rules) return;
   const QuestRecord rec = rules->Quest_Data(Numb);
   Value_Need = rec[0];
@@ -131,7 +131,7 @@ const engine::MethodTable* Btn_Quest_Daily::Methods() const {
 }
 
 void Btn_Quest_Daily::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Daily");
   if (!rules) return;
   const QuestRecord rec = rules->Quest_Data_Daily(Numb);
   Value_Need = rec[0];
@@ -175,7 +175,7 @@ const engine::MethodTable* Btn_Quest_Gift::Methods() const {
 }
 
 void Btn_Quest_Gift::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Gift");
   if (!rules) return;
   getdata_quest = rules->Quest_Data_Gift(Numb);
   need_value = getdata_quest[0];
@@ -212,7 +212,7 @@ const engine::MethodTable* Btn_Quest_Level::Methods() const {
 }
 
 void Btn_Quest_Level::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Level");
   if (!rules) return;
   Now_Lv = Record().playerLevel;
   UNLOCK_Item = Now_Lv >= Level_This;
@@ -259,7 +259,7 @@ const engine::MethodTable* Btn_Quest_Normal::Methods() const {
 }
 
 void Btn_Quest_Normal::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Normal");
   if (!rules) return;
   Quest_Lv = Record().QuestLv_Normal[Numb];
   Max_Quest_Lv = rules->Quest_Normal_Max_Level(Numb);

@@ -255,7 +255,7 @@ TEST_F(Intake, HealsCapAtMaximumAndShowWhatWasAsked) {
 }
 
 TEST_F(Intake, NumbersAndEffectsGoToTheScenesItemManagerOrElseToTheEventLog) {
-  cuesLease.Release();
+  StopRecordingCues();
   TestMonster& monster = MakeMonster(0, 1000);
   ScriptedRandom draws;
   draws.Float(0, 100, 50);
