@@ -1,5 +1,5 @@
 # make run | make test | make journey-digests | make bench | make sanitize | make clang | make fuzz
-# make format-check
+# make file-by-file | make format-check
 JOBS ?= $(shell nproc)
 ARGS ?=
 # UNITY=OFF compiles file by file (quick one-file rebuilds); ON compiles the game folders and the
@@ -11,7 +11,7 @@ CLANG_FORMAT ?= clang-format-14
 # Seconds each fuzz target runs.
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build run test journey-digests bench bench-smoke sanitize clang fuzz format-check clean
+.PHONY: all deps build run test journey-digests bench bench-smoke sanitize clang file-by-file fuzz format-check clean
 
 all: build
 
@@ -58,6 +58,14 @@ clang: deps
 	@cmake --preset clang $(CONFIGURE) >/dev/null
 	@cmake --build --preset clang -j $(JOBS) --target swordsman
 
+# The game's libraries compiled file by file, without optimising (CI): a source that compiles
+# only inside its unity batch, through an include or a name another file of the batch brings,
+# fails here.
+GAME_LIBRARIES = sw_engine sw_data sw_core sw_rules sw_battle sw_lobby sw_world sw_equipment sw_progression sw_shop sw_hub
+file-by-file: deps
+	@cmake --preset files >/dev/null
+	@cmake --build --preset files -j $(JOBS) --target $(GAME_LIBRARIES)
+
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run
 
@@ -66,4 +74,4 @@ format-check: deps
 	@echo "format: clean"
 
 clean:
-	rm -rf build build-sanitize build-release build-clang build-fuzz
+	rm -rf build build-sanitize build-release build-clang build-fuzz build-files

@@ -11,6 +11,9 @@ struct BattleUpHooks {
   // Lobby_Main::UI_STATE_ALL: what lies over the lobby view (0 nothing), as the companions read it
   // to know whether the idle fight shows.
   static inline HookSlot<std::int32_t()> Lobby_UI_STATE_ALL;
+  // Lobby_Main::Plus_Gold_Lobby(gold): the idle fight's coins paid into the wallet cache, with the
+  // deferred save armed. The item manager and the coins pay through it as they are made.
+  static inline HookSlot<void(double)> Plus_Gold_Lobby;
   // UI_Manager_Get_Item::Get_Item(type, index, count): a line of the battle's pick-up ticker.
   static inline HookSlot<void(std::int32_t, std::int32_t, std::int32_t)> Get_Item;
 };

@@ -45,7 +45,7 @@ class RecordedCues final : public CombatCues {
 }  // namespace
 
 CombatCues& CombatCues::Get() {
-  if (CombatCues* provided = Provider()) return *provided;
+  if (instance) return *instance;
   static RecordedCues recorded;
   return recorded;
 }

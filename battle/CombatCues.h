@@ -1,14 +1,13 @@
 #pragma once
 // What the damage model and the hit areas show over the fighters: numbers, markers, contact effects and floating
 // condition names. The shown things are the item manager's and the floating-text manager's; this thin seam keeps
-// the damage model apart from them. The battle scene's item manager fills `Provider`; while nothing fills it (a
-// test, a scene without numbers) the calls go to the event log as kind "combat", and the two switches read the
-// stored settings they stand for.
+// the damage model apart from them. The battle scene's item manager makes the cues that claim `instance`; while
+// none does (a test, a scene without numbers) the calls go to the event log as kind "combat", and the two switches
+// read the stored settings they stand for.
 
 #include <cstdint>
 #include <string>
 
-#include "core/HookSlot.h"
 #include "engine/Vector3.h"
 
 class CombatCues {
@@ -34,9 +33,10 @@ class CombatCues {
   // `EffectManager_GamePlay::Make_HUD_TEXT`.
   virtual void Make_HUD_TEXT(std::int32_t kind, const std::string& text, engine::Vector3 at) = 0;
 
-  // The cues in use: the provider's, or the recording default.
+  // The scene's cues, claimed when made (engine::InstanceClaim).
+  static inline CombatCues* instance = nullptr;
+  // The cues in use: the scene's, or the recording default.
   static CombatCues& Get();
-  static inline HookSlot<CombatCues*()> Provider;
 
   static const char* MarkerName(Marker marker);
   static const char* EffectName(Effect effect);

@@ -26,7 +26,7 @@
 Pet_Script* Pet_Script::instance = nullptr;
 Soul_Script* Soul_Script::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "battle/TimeScale.h"
 #include "core/DataTableManager.h"
 #include "core/EffectManager_Sfx.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -272,7 +273,7 @@ void Enemy_InGame::Drop_Items_This() {
   const engine::Vector3 here = Object().Position();
   if (ItemManager::instance && !ItemManager::instance->Item.empty())
     ItemManager::Make_Gold_Coins(ItemManager::instance->Item[0], Gold, here);
-  GameScript_BKH* director = GameScript_BKH::instance;
+  GameScript_BKH* director = SceneService(GameScript_BKH::instance, "GameScript_BKH", "Enemy_InGame");
   if (!director) return;
   director->Get_Exp(Exp);
   director->Drop_Items(here.x, here.y, here.z);

@@ -42,7 +42,7 @@
 
 GameScript_BKH* GameScript_BKH::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -17,7 +18,8 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
@@ -65,7 +67,9 @@ bool Draw(const Companion& c, const DataBaseScript& db, const DB_Equipment_Manag
 }  // namespace
 
 void GameScript_BKH::SetUI_End_Level() {
-  if (!DataBaseScript::instance || !DB_Equipment_Manager::instance) return;
+  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_BKH") ||
+      !SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "GameScript_BKH"))
+    return;
   const DataBaseScript& db = *DataBaseScript::instance;
   const DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
   const GameData& r = RulesRecord::Get();

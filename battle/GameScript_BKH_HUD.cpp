@@ -12,6 +12,7 @@
 #include "battle/HeroActor.h"
 #include "battle/ItemManager.h"
 #include "core/DataTableManager.h"
+#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -32,13 +33,16 @@
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-using namespace engine::widgets;
+using engine::widgets::Bar;
+using engine::widgets::Fill;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
 // Skill slot 17 seals active skills; its name text floats instead.
 constexpr engine::Color kRed{1, 0, 0, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
 
 DataBaseScript* RulesIfSet() { return DataBaseScript::instance; }
 
@@ -210,7 +214,7 @@ void GameScript_BKH::SetUI_Start() {
 }
 
 void GameScript_BKH::Set_Start_Unlock() {
-  const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
+  const Unlock_Lv_Manager* unlock = SceneService(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager", "GameScript_BKH");
   if (!unlock) return;
   const std::int32_t lv = RulesRecord::Get().playerLevel;
   const bool potions = lv >= unlock->LV_Potion_On;
@@ -261,7 +265,7 @@ void GameScript_BKH::SetHpBar() {
       Bar(Bar_Player_Hp, r);
       Bar(Bar_Player_Hp_Slow, f_bar_player_slow);
       Hp_Text(Label_Player_Hp, shown_player_hp_, 0, hero->HP, hero->HP_MAX);
-      if (Label_Player_Hp) Label_Player_Hp->SetColor(kWhite);
+      if (Label_Player_Hp) Label_Player_Hp->SetColor(engine::Color::White());
     } else {
       Bar(Bar_Player_Hp, 0);
       Bar(Bar_Player_Hp_Slow, 0);

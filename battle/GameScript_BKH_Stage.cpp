@@ -23,7 +23,7 @@
 #include "rules/RulesInstance.h"
 #include "rules/Vocabulary.h"
 
-using namespace rules_access;
+using rules_access::Rules;
 
 namespace {
 

@@ -24,7 +24,8 @@
 
 GameScript_Option_Game* GameScript_Option_Game::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Tint;
 
 namespace {
 

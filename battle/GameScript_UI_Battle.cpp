@@ -12,6 +12,7 @@
 #include "battle/TimeScale.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "core/AdService.h"
+#include "core/CoreUpHooks.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/SceneService.h"
@@ -36,7 +37,8 @@
 
 GameScript_UI_Battle* GameScript_UI_Battle::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
@@ -80,9 +82,10 @@ const engine::MethodTable* GameScript_UI_Battle::Methods() const {
 // ---- Creation and the first frame
 
 void GameScript_UI_Battle::OnCreate() {
-  // The potions that a watched video pays.
-  rewardLeases_ +=
+  // The potions that a watched video pays, and the pause screen of a game sent to the background.
+  leases_ +=
       AdRewards::toend_buy_all_potion_battle.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
+  leases_ += CoreUpHooks::topause_ingame.Hold(this, [this] { topause_ingame(); });
   Now_Star = 0;
   Potion_State = engine::Settings::GetInt("Potion_Shop_ingame");
   Stream_Time_Play = 0;
@@ -177,7 +180,7 @@ void GameScript_UI_Battle::OnFrame() {
 }
 
 void GameScript_UI_Battle::SetUI() {
-  GameScript_BKH* d = GameScript_BKH::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
   if (!d) return;
   Show(UI_ALWAYS_ON, true);
   ObjectRef* panels[] = {&UI_START,     &UI_GAME,       &UI_GAME_ALWAYS, &UI_PAUSE,
@@ -309,7 +312,7 @@ void GameScript_UI_Battle::Set_End_Buttons(ObjectRef& panel) {
 }
 
 bool GameScript_UI_Battle::Next_Stage_Open() const {
-  GameScript_BKH* d = GameScript_BKH::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
   if (!d || !Bool_Next_Btn_On || d->MODE < 0 || d->MODE > 11) return false;
   // The world map lets the player into the stages he has cleared and the one after his best.
   if (d->STAGE > RulesRecord::Get().Max_stageclear[d->MODE]) return false;
@@ -454,7 +457,7 @@ void GameScript_UI_Battle::toclose_infor() {
 // ---- The prize preview of the normal chapters
 
 void GameScript_UI_Battle::SetUI_Start_Bot_Drop_Item_MODE_0() {
-  GameScript_BKH* d = GameScript_BKH::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
   if (!d) return;
   Show(OB_BOT_ITEM_DROP, true);
   Show(OB_PAUSE_ITEM_DROP, true);

@@ -183,6 +183,6 @@ class GameScript_UI_Battle : public engine::Component {
   std::array<std::int32_t, 4> wornCards_{};
   bool wornKnown_ = false;
 
-  HookLeases rewardLeases_;
+  HookLeases leases_;
   engine::InstanceClaim<GameScript_UI_Battle> claim_{instance, this, "GameScript_UI_Battle"};
 };

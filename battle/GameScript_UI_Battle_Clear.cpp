@@ -5,6 +5,7 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
+#include "battle/IMasteryCard.h"
 #include "battle/Item_Mat.h"
 #include "core/Amounts.h"
 #include "core/DataManager.h"
@@ -30,7 +31,8 @@
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
@@ -60,7 +62,7 @@ void Rank(std::int32_t board, std::int64_t score) {
 // ---- The result list
 
 void GameScript_UI_Battle::SetUI_GetItems() {
-  GameScript_BKH* d = GameScript_BKH::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
   if (!d) return;
   for (std::int32_t i = 0; i < UI_GET_ITEMS.Length(); ++i) Show(UI_GET_ITEMS[i], false);
   Show(UI_GET_ITEMS_1_Equipment, false);
@@ -103,15 +105,20 @@ void GameScript_UI_Battle::SetUI_GetItems() {
 // it is shown (a hidden object takes no call by name).
 void GameScript_UI_Battle::HandWornToCards() {
   if (!wornKnown_) return;
-  for (std::int32_t i = 0; i < UI_PRO_CARDS.Length(); ++i)
-    if (UI_PRO_CARDS[i] && UI_PRO_CARDS[i]->ActiveInHierarchy())
-      UI_PRO_CARDS[i]->SendMessage("Change_Wp_Index", wornCards_[static_cast<std::size_t>(i)]);
+  for (std::int32_t i = 0; i < UI_PRO_CARDS.Length(); ++i) {
+    engine::SceneObject* card = UI_PRO_CARDS[i].Get();
+    if (!card || !card->ActiveInHierarchy()) continue;
+    if (IMasteryCard* mastery = card->GetComponent<IMasteryCard>())
+      mastery->Change_Wp_Index(wornCards_[static_cast<std::size_t>(i)]);
+    else
+      engine::Log::Error("GameScript_UI_Battle: " + card->Path() + " is no mastery card");
+  }
 }
 
 // The information panel: what the clear was and what it brought, after the rewards are written.
 void GameScript_UI_Battle::SetUI_Infor_Clear() {
-  GameScript_BKH* d = GameScript_BKH::instance;
-  DataBaseScript* db = DataBaseScript::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
   if (!d || !db) return;
   Text(Infor_Clear.Stage, Label_Now_Stage ? "Stage: " + Label_Now_Stage->Text() : std::string());
   Text(Infor_Clear.Time,
@@ -131,7 +138,7 @@ void GameScript_UI_Battle::SetUI_Infor_Clear() {
 // ---- The clear routine
 
 void GameScript_UI_Battle::Set_Save_Data_Clear() {
-  GameScript_BKH* d = GameScript_BKH::instance;
+  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
   if (!d || Clear_Saved) return;
   Clear_Saved = true;
   const std::int32_t mode = d->MODE;

@@ -1,5 +1,6 @@
 #include "battle/ItemManager.h"
 
+#include "battle/BattleUpHooks.h"
 #include "battle/Item_Chest.h"
 #include "battle/Item_Gold.h"
 #include "battle/SceneList.h"
@@ -10,6 +11,9 @@
 #include "engine/Templates.h"
 
 ItemManager* ItemManager::instance = nullptr;
+
+// The lobby controller's older name for the battle's slot (core/LobbyHooks.h).
+HookSlot<void(double)>& LobbyHooks::Plus_Gold_Lobby = BattleUpHooks::Plus_Gold_Lobby;
 
 engine::SceneObject* ItemManager::Make_At(const TemplateRef& name, engine::Vector3 position) const {
   if (name.empty()) return nullptr;
@@ -58,13 +62,13 @@ void ItemManager::Make_Gold_Coins(const TemplateRef& coin, std::int32_t gold, en
 
 void ItemManager::Make_Gold_Coins_Lobby(std::int32_t gold, engine::Vector3 position) {
   const TemplateRef coin = instance ? instance->OB_GOLD_LOBBY : TemplateRef();
-  if (!LobbyHooks::Plus_Gold_Lobby.Filled()) {
+  if (!BattleUpHooks::Plus_Gold_Lobby.Filled()) {
     Make_Gold_Coins(coin, gold, position);
     return;
   }
   // What the coins carry in all: the remainder of the split is lost, as it is when they land.
   const CoinSplit split = Coin_Split(gold);
-  LobbyHooks::Plus_Gold_Lobby(static_cast<double>(split.count) * split.value);
+  BattleUpHooks::Plus_Gold_Lobby(static_cast<double>(split.count) * split.value);
   Make_Gold_Coins(coin, gold, position, CoinPay::Ahead);
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -105,6 +104,5 @@ class ItemManager : public engine::Component {
                                                 std::int32_t value, engine::Vector3 position);
 
   std::unique_ptr<CombatCues> cues_;
-  HookLease cuesLease_;
   engine::InstanceClaim<ItemManager> claim_{instance, this, "ItemManager"};
 };

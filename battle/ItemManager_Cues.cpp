@@ -4,6 +4,7 @@
 #include "battle/CombatCues.h"
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/ItemManager.h"
+#include "engine/InstanceClaim.h"
 #include "engine/SceneObject.h"
 
 namespace {
@@ -70,6 +71,7 @@ class ItemManagerCues final : public CombatCues {
 
  private:
   ItemManager& items_;
+  engine::InstanceClaim<CombatCues> claim_{instance, this, "CombatCues"};
 };
 
 }  // namespace
@@ -77,7 +79,4 @@ class ItemManagerCues final : public CombatCues {
 ItemManager::ItemManager() = default;
 ItemManager::~ItemManager() = default;
 
-void ItemManager::OnCreate() {
-  cues_ = std::make_unique<ItemManagerCues>(*this);
-  cuesLease_ = CombatCues::Provider.Hold(this, [this] { return cues_.get(); });
-}
+void ItemManager::OnCreate() { cues_ = std::make_unique<ItemManagerCues>(*this); }

@@ -1,11 +1,11 @@
 #include "battle/Item_Gold.h"
 
+#include "battle/BattleUpHooks.h"
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "battle/SceneList.h"
 #include "core/EffectManager_Sfx.h"
-#include "core/LobbyHooks.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -46,8 +46,8 @@ engine::Routine Item_Gold::WaitGetGold() {
 void Item_Gold::Collect() {
   if (Bool_Gold && !paid_) {
     if (IN_LOBBY) {
-      if (LobbyHooks::Plus_Gold_Lobby.Filled())
-        LobbyHooks::Plus_Gold_Lobby(static_cast<double>(GETGOLD));
+      if (BattleUpHooks::Plus_Gold_Lobby.Filled())
+        BattleUpHooks::Plus_Gold_Lobby(static_cast<double>(GETGOLD));
       else
         engine::Log::Dev("Item_Gold: a lobby coin was collected with no lobby wallet to pay into");
     } else if (GameScript_BKH::instance) {

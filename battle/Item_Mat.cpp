@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-std::string Gold_Text(double count) {
+std::string Count_Text(double count) {
   return DataBaseScript::instance ? DataBaseScript::instance->Get_String_Number_Gold(count) : std::to_string(count);
 }
 
@@ -37,7 +38,7 @@ void Item_Mat::SetUI_Mat(engine::IntPair mat) {
   }
   if (Label_Numb) {
     Label_Numb->SetColor(engine::Color{1, 1, 1, 1});
-    Label_Numb->SetText("x" + Gold_Text(mat.b));
+    Label_Numb->SetText("x" + Count_Text(mat.b));
   }
 }
 
@@ -51,7 +52,7 @@ void Item_Mat::SetUI_Item(engine::IntTriple item) {
   }
   if (Label_Numb) {
     Label_Numb->SetColor(engine::Color{1, 1, 1, 1});
-    Label_Numb->SetText("+" + Gold_Text(item.c));
+    Label_Numb->SetText("+" + Count_Text(item.c));
   }
   if (Label_No) Label_No->SetText("");
 }
@@ -59,7 +60,7 @@ void Item_Mat::SetUI_Item(engine::IntTriple item) {
 namespace {
 
 void Paint_Equipment(Item_Mat& cell, std::int32_t type, std::int32_t index) {
-  if (!DB_Equipment_Manager::instance) return;
+  if (!SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "Item_Mat")) return;
   const DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
   if (cell.Sprite_Icon_Material) cell.Sprite_Icon_Material->SetSpriteName(eq.Get_Sprite_Name_Equipment(type, index));
   const engine::Color color = eq.Get_Color_Equipment(type, index);
@@ -96,5 +97,5 @@ void Item_Mat::SetUI_Artipact(std::int32_t key) {
 }
 
 void Item_Mat::SetUI_Numb(std::int32_t count) {
-  if (Label_Numb) Label_Numb->SetText("+" + Gold_Text(count));
+  if (Label_Numb) Label_Numb->SetText("+" + Count_Text(count));
 }

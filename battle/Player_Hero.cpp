@@ -35,7 +35,7 @@
 
 Player_Hero* Player_Hero::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {
 

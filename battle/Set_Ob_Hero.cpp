@@ -13,7 +13,7 @@
 #include "engine/ui/Widgets.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {
 

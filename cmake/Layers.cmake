@@ -26,7 +26,36 @@ function(sw_layer name)
   endforeach()
   list(REMOVE_DUPLICATES reach)
   set_property(GLOBAL PROPERTY sw_reach_${name} ${reach})
+  set_property(GLOBAL APPEND PROPERTY sw_layers ${name})
   sw_include_root(${target} ${reach})
+  # The folders declared after this one are known once every row is read.
+  # (A deferred call reads its arguments when it runs: the name goes in as text.)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL sw_stage_refusals [[${name}]])")
+endfunction()
+
+# A refused include names the rule: the staged tree of a layer holds, for each header of a folder
+# its row does not reach, a stand-in that stops the compile with "LAYER may not include FOLDER".
+# (A header added later makes the configuration run again, through the glob.)
+function(sw_stage_refusals name)
+  get_property(layers GLOBAL PROPERTY sw_layers)
+  get_property(reach GLOBAL PROPERTY sw_reach_${name})
+  set(root ${CMAKE_BINARY_DIR}/layers/sw_${name})
+  foreach(folder IN LISTS layers)
+    if(folder IN_LIST reach)
+      continue()
+    endif()
+    get_property(globbed GLOBAL PROPERTY sw_headers_${folder} SET)
+    if(NOT globbed)
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+      set_property(GLOBAL PROPERTY sw_headers_${folder} "${found}")
+    endif()
+    get_property(headers GLOBAL PROPERTY sw_headers_${folder})
+    foreach(header IN LISTS headers)
+      file(WRITE ${root}/${folder}/${header}
+           "// Staged by cmake/Layers.cmake: the row of ${name} does not reach ${folder}.\n"
+           "#error \"${name} may not include ${folder}: see the table of directions (the sw_layer rows of CMakeLists.txt)\"\n")
+    endforeach()
+  endforeach()
 endfunction()
 
 # Gives a target a staged include tree holding only the named folders of the repository.
@@ -46,29 +75,56 @@ function(sw_layer_reach out name)
   set(${out} ${reach} PARENT_SCOPE)
 endfunction()
 
-# Shared fixtures for the test folders (tests/support). The engine's tests link only the engine:
-# their harness (sw_testsupport_engine) is the same code built without the content pack.
+# Shared fixtures for the test folders (tests/support), one library per layer as the layers
+# themselves: a test program links the fixtures, and so the game folders, its own folder may reach.
+#   sw_testsupport_base   the harness and the plain helpers (engine only)
+#   sw_testsupport_core   core's fixtures and the content core's tests register (tests/support/core)
+#   sw_testsupport_rules  the rules' fixtures (tests/support/rules), over the shipped rules values
+#   sw_testsupport        the content pack's (tests/support/lobby)
+# and the mains that name a program's harness content: sw_testmain_core, sw_testmain_content.
 function(sw_test_support)
-  file(GLOB plain CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
-  file(GLOB_RECURSE game CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*/*.cpp)
-  set(harness ${CMAKE_SOURCE_DIR}/tests/support/EngineHarness.cpp)
-  list(REMOVE_ITEM plain ${harness})
-
+  set(support ${CMAKE_SOURCE_DIR}/tests/support)
+  file(GLOB plain CONFIGURE_DEPENDS ${support}/*.cpp)
+  list(REMOVE_ITEM plain ${support}/ContentMain.cpp ${support}/WriteRulesConfig.cpp)
   add_library(sw_testsupport_base STATIC ${plain})
   # Tests reach every folder from the repository root; scripts/check-includes keeps them in line.
   target_include_directories(sw_testsupport_base PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(sw_testsupport_base PUBLIC sw_engine GTest::gtest GTest::gmock)
   target_compile_definitions(sw_testsupport_base PUBLIC SWORDSMAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
-  add_library(sw_testsupport_engine STATIC ${harness})
-  target_link_libraries(sw_testsupport_engine PUBLIC sw_testsupport_base)
-  target_compile_definitions(sw_testsupport_engine PRIVATE SWORDSMAN_HARNESS_ENGINE_ONLY)
+  file(GLOB core CONFIGURE_DEPENDS ${support}/core/*.cpp)
+  list(REMOVE_ITEM core ${support}/core/CoreMain.cpp)
+  add_library(sw_testsupport_core STATIC ${core})
+  target_link_libraries(sw_testsupport_core PUBLIC sw_testsupport_base sw_core)
+  add_library(sw_testmain_core OBJECT ${support}/core/CoreMain.cpp)
+  target_link_libraries(sw_testmain_core PUBLIC sw_testsupport_core)
 
-  add_library(sw_testsupport STATIC ${harness} ${game})
-  target_link_libraries(sw_testsupport PUBLIC sw_testsupport_base sw_content)
+  # The rules' tests start from the shipped rules values, written by the build from the content
+  # pack's one file of them (the program compiles that file alone, so no game folder above the
+  # rules is linked into the tests, nor rebuilt for them).
+  add_executable(sw_write_rules_config ${support}/WriteRulesConfig.cpp ${CMAKE_SOURCE_DIR}/content/rules/RulesContent.cpp)
+  target_include_directories(sw_write_rules_config PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(sw_write_rules_config PRIVATE sw_rules)
+  set(config ${CMAKE_BINARY_DIR}/tests/rules-config.json)
+  add_custom_command(OUTPUT ${config} COMMAND sw_write_rules_config ${config} DEPENDS sw_write_rules_config
+                     COMMENT "Writing the shipped rules configuration for the tests" VERBATIM)
+  add_custom_target(sw_rules_config DEPENDS ${config})
+  file(GLOB rules CONFIGURE_DEPENDS ${support}/rules/*.cpp)
+  add_library(sw_testsupport_rules STATIC ${rules})
+  target_link_libraries(sw_testsupport_rules PUBLIC sw_testsupport_core sw_rules)
+  target_compile_definitions(sw_testsupport_rules PRIVATE SWORDSMAN_RULES_CONFIG="${config}")
+  add_dependencies(sw_testsupport_rules sw_rules_config)
+
+  file(GLOB_RECURSE game CONFIGURE_DEPENDS ${support}/lobby/*.cpp)
+  add_library(sw_testsupport STATIC ${game})
+  target_link_libraries(sw_testsupport PUBLIC sw_testsupport_rules sw_content)
+  add_library(sw_testmain_content OBJECT ${support}/ContentMain.cpp)
+  target_link_libraries(sw_testmain_content PUBLIC sw_testsupport)
 endfunction()
 
-# One test program per folder of tests/, registered test by test with CTest.
+# One test program per folder of tests/, registered test by test with CTest, linking the fixtures
+# of its own layer: the engine's and data's their own folder's, core's and the rules' theirs, and
+# the game folders', which play the sample content, the content pack's.
 function(sw_tests layer)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp)
   if(NOT sources)
@@ -77,9 +133,15 @@ function(sw_tests layer)
   set(target tests_${layer})
   add_executable(${target} ${sources})
   if(layer STREQUAL "engine")
-    target_link_libraries(${target} PRIVATE sw_testsupport_engine GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE sw_testsupport_base GTest::gtest_main)
+  elseif(layer STREQUAL "data")
+    target_link_libraries(${target} PRIVATE sw_testsupport_base sw_data GTest::gtest_main)
+  elseif(layer STREQUAL "core")
+    target_link_libraries(${target} PRIVATE sw_testmain_core)
+  elseif(layer STREQUAL "rules")
+    target_link_libraries(${target} PRIVATE sw_testmain_core sw_testsupport_rules)
   else()
-    target_link_libraries(${target} PRIVATE sw_testsupport GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE sw_testmain_content)
   endif()
   if(layer STREQUAL "app")
     add_dependencies(${target} swordsman)

@@ -6,13 +6,14 @@
 #include <exception>
 
 #include "core/Amounts.h"
-#include "core/CloudHooks.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
 #include "core/EventService.h"
+#include "core/GPC_SaveLoad.h"
 #include "core/Global_GameData.h"
 #include "core/PlayerNotices.h"
 #include "core/PlayerPrefsPro2.h"
+#include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
@@ -186,17 +187,21 @@ void DataManager::LoadData() {
 void DataManager::SaveData_Cloud(std::int32_t index) {
   engine::Settings::SetInt("SAVE_INDEX", index);
   // The empty record, or the stand-in for an unreadable one, must not reach the cloud copy either.
-  // Every stop answers: the options panel waits with input locked for its save.
+  // Every stop answers through the cloud client: the options panel waits with input locked for
+  // its save. A scene without the client has no sign-in, so nothing to answer.
+  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
+  const auto fail = [cloud](const std::string& why) {
+    if (cloud) cloud->SAVE_FAIL(why);
+  };
   if (Refuse_Save("SaveData_Cloud"))
-    return CloudHooks::SAVE_FAIL(storedUnreadable_ ? "the stored record could not be read"
-                                                   : "the stored record is not loaded yet");
-  if (!CloudHooks::IsLogined()) return CloudHooks::SAVE_FAIL("not signed in");
-  if (!CloudHooks::Check_Bool_Opend()) {
-    CloudHooks::Check_Data_Opened();
-    return CloudHooks::SAVE_FAIL("saved game is not open");
+    return fail(storedUnreadable_ ? "the stored record could not be read" : "the stored record is not loaded yet");
+  if (!cloud || !cloud->IsLogined()) return fail("not signed in");
+  if (!cloud->Check_Bool_Opend()) {
+    cloud->Check_Data_Opened();
+    return fail("saved game is not open");
   }
   const std::string text = PlayerPrefsPro2::GetStringData(SaveKey, gameData);
-  CloudHooks::Save_Cloud(engine::Bytes(text.begin(), text.end()));
+  cloud->Save_Cloud(engine::Bytes(text.begin(), text.end()));
 }
 
 void DataManager::SaveData_Cloud_Draw() {
@@ -270,7 +275,7 @@ void DataManager::CheckLanguage() {
 
 void DataManager::Check_Social_ID() {
   if (gameData.UserName && !gameData.UserName->empty()) return;
-  const std::string name = CloudHooks::CheckGPC_Name();
+  const std::string name = SocialManager::instance ? SocialManager::instance->CheckGPC_Name() : std::string();
   if (name.empty()) return;
   gameData.UserName = name;
   gameData.Logined_Once = true;

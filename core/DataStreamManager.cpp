@@ -6,10 +6,8 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/BattleHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
-#include "core/LobbyHooks.h"
-#include "core/RulesHooks.h"
 #include "core/State_Manager.h"
 #include "core/TimeSaveText.h"
 #include "engine/Clock.h"
@@ -33,7 +31,7 @@ constexpr const char* TimeSaveKey = "TIME_SAVE";
 // The period every ticket kind has in the stage rules.
 constexpr float Default_Ticket_Period = 600.0f;
 
-GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
+GameData& Save_Record() { return Singleton<DataManager>::Instance()->gameData; }
 
 bool In_Scene(const char* name) { return engine::Scenes::Current() == name; }
 
@@ -44,7 +42,7 @@ bool In_Ticket_Scene() { return In_Scene(BattleScene) || In_Scene(LobbyScene) ||
 // one normal-chapter ticket; boss raid, beast forest and treasure chest from their abilities,
 // two more each with the ticket pack.
 std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
-  const GameData& record = Record();
+  const GameData& record = Save_Record();
   const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
   // Summed wide and clamped, as the rules do: a stored level is outside input.
   const auto cap = amounts::Saturate;
@@ -102,21 +100,21 @@ void DataStreamManager::OnAppPause(bool paused) {
   // The pause time replaces the one the held tickets were earned against: store them with it.
   if (Credit_Held_Tickets()) Singleton<DataManager>::Instance()->SaveData();
   if (State_Manager::instance && State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
-    BattleHooks::topause_ingame();
+    CoreUpHooks::topause_ingame();
 }
 
 float DataStreamManager::Ticket_Period(std::int32_t kind) const {
-  return RulesHooks::Max_Ticket_Time.Or([](std::int32_t) { return Default_Ticket_Period; }, kind);
+  return CoreUpHooks::Max_Ticket_Time.Or([](std::int32_t) { return Default_Ticket_Period; }, kind);
 }
 
 void DataStreamManager::SetTimeData_Chanage_data() {
   max_ticket_ins.Fill(1);
   for (std::int32_t kind = 0; kind <= 3; ++kind)
-    max_ticket_ins[kind] = RulesHooks::Max_Dungeon_Ticekt.Or(Default_Max_Dungeon_Ticekt, kind);
+    max_ticket_ins[kind] = CoreUpHooks::Max_Dungeon_Ticekt.Or(Default_Max_Dungeon_Ticekt, kind);
 }
 
 void DataStreamManager::GetData_First() {
-  const GameData& record = Record();
+  const GameData& record = Save_Record();
   const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
   for (int i = 0; i < buffs; ++i) {
     TimeBuff[i] = record.LastTime_Buff[i];
@@ -142,7 +140,7 @@ void DataStreamManager::Check_Data_Season_Version() {
 
 void DataStreamManager::Save_Time_Data_no_Save() {
   Credit_Held_Tickets();  // every save renews "TIME_SAVE", so it must carry them
-  GameData& record = Record();
+  GameData& record = Save_Record();
   const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
   for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = static_cast<float>(TimeBuff[i]);
   const int kinds = Ticket_Kinds(record);
@@ -182,11 +180,11 @@ void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
 void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
   if (Added_Time <= 0) return;
   const std::int64_t away = Added_Time;
-  const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
+  const int kinds = std::min(Ticket_Count, Save_Record().Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
     const std::int64_t period = engine::TruncToInt(Ticket_Period(k));
     const std::int64_t most = max_ticket_ins[k];
-    std::int64_t held = std::int64_t{Record().Now_Ticket[k]} + Held_Ticket[k];
+    std::int64_t held = std::int64_t{Save_Record().Now_Ticket[k]} + Held_Ticket[k];
     if (period <= 0) {
       Time_Ticket_T[k] = 0;
       continue;
@@ -215,13 +213,13 @@ void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
     Held_Ticket[mode] = amounts::Grow(Held_Ticket[mode], plus_numb);
     return;
   }
-  Record().Now_Ticket[mode] = amounts::Grow(Record().Now_Ticket[mode], plus_numb);
+  Save_Record().Now_Ticket[mode] = amounts::Grow(Save_Record().Now_Ticket[mode], plus_numb);
   Save_Time_Data();
-  if (lobby) LobbyHooks::DATA_CHANGED();
+  if (lobby) CoreUpHooks::DATA_CHANGED();
 }
 
 bool DataStreamManager::Credit_Held_Tickets() {
-  GameData& record = Record();
+  GameData& record = Save_Record();
   bool any = false;
   const int kinds = std::min(Ticket_Count, record.Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
@@ -236,7 +234,7 @@ bool DataStreamManager::Credit_Held_Tickets() {
 void DataStreamManager::StreamTime() {
   if (In_Ticket_Scene() && Credit_Held_Tickets()) {
     Save_Time_Data();
-    if (In_Scene(LobbyScene)) LobbyHooks::DATA_CHANGED();
+    if (In_Scene(LobbyScene)) CoreUpHooks::DATA_CHANGED();
   }
   const float dt = engine::Time::DeltaTime();
   for (int i = 0; i < Buff_Count; ++i) {
@@ -246,9 +244,9 @@ void DataStreamManager::StreamTime() {
     else
       End_Buff_Timer(i);
   }
-  const int kinds = std::min(Ticket_Count, Record().Now_Ticket.Length());
+  const int kinds = std::min(Ticket_Count, Save_Record().Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
-    if (std::int64_t{Record().Now_Ticket[k]} + Held_Ticket[k] >= max_ticket_ins[k]) continue;
+    if (std::int64_t{Save_Record().Now_Ticket[k]} + Held_Ticket[k] >= max_ticket_ins[k]) continue;
     if (Time_Ticket_T[k] > 0)
       Time_Ticket_T[k] -= dt;
     else
@@ -263,7 +261,7 @@ void DataStreamManager::End_Buff_Timer(int index) {
     Save_Time_Data();
   } else if (In_Scene(LobbyScene)) {
     Save_Time_Data_no_Save();
-    LobbyHooks::SAVE_DATA(false);
+    CoreUpHooks::SAVE_DATA(false);
   }
   // Elsewhere (loading scenes, start-up) the next save stores it.
 }
@@ -273,8 +271,8 @@ void DataStreamManager::Ticket_Period_Over(int kind) {
   const bool lobby = In_Scene(LobbyScene);
   // Outside these three scenes the period restarts without a ticket.
   if (!In_Ticket_Scene()) return;
-  Record().Now_Ticket[kind] += 1;
+  Save_Record().Now_Ticket[kind] += 1;
   Time_Ticket_T[kind] = Ticket_Period(kind);
   Save_Time_Data();
-  if (lobby) LobbyHooks::DATA_CHANGED();
+  if (lobby) CoreUpHooks::DATA_CHANGED();
 }

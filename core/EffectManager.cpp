@@ -1,8 +1,6 @@
 #include "core/EffectManager.h"
 #include "core/EventService.h"
 
-#include "core/SocialHooks.h"
-
 #include <utility>
 
 #include "core/DisplayNumber.h"
@@ -43,7 +41,6 @@ void EffectManager::OnCreate() {
   Audio_This = SoundSwitches::SourceOf(Audio_This, *this);
   // Claimed when made, so the screens' first frames (the lobby's entry check among them) find it.
   claim_.emplace(instance, this, "EffectManager");
-  hooks_ += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [this] { SYS_MSG_NEED_LOGIN(); });
 }
 
 void EffectManager::OnFirstFrame() {
@@ -54,7 +51,6 @@ void EffectManager::OnFirstFrame() {
 
 void EffectManager::OnDestroy() {
   PlayerNotices::ClearPresenter(this);
-  hooks_.Release();
   // The scene goes with a notice still up: it waits for the next one (not when the game ends).
   if (quitting_) return;
   for (const Shown_Notice& shown : notices_)

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/HookSlot.h"
 #include "core/PlayerNotices.h"
 #include "core/PopupReceivers.h"
 #include "engine/Component.h"
@@ -154,5 +153,4 @@ class EffectManager : public engine::Component {
   };
   std::vector<Shown_Notice> notices_;
   bool quitting_ = false;
-  HookLeases hooks_;
 };

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <exception>
 
+#include "core/CoreUpHooks.h"
 #include "core/DateTimeText.h"
 #include "core/DebugManager.h"
 #include "core/GameData.h"
-#include "core/CloudHooks.h"
-#include "core/OptionsHooks.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/SocialManager.h"
 #include "engine/Clock.h"
@@ -23,17 +22,7 @@ GPC_SaveLoad* GPC_SaveLoad::instance = nullptr;
 using engine::GameServices;
 using engine::SavedGameHandle;
 
-void GPC_SaveLoad::OnCreate() {
-  Bool_Loaded_Time = false;
-  // The save service reaches the client through these.
-  hooks_ += CloudHooks::IsLogined.Hold(this, [this] { return IsLogined(); });
-  hooks_ += CloudHooks::Check_Bool_Opend.Hold(this, [this] { return Check_Bool_Opend(); });
-  hooks_ += CloudHooks::Check_Data_Opened.Hold(this, [this] { Check_Data_Opened(); });
-  hooks_ += CloudHooks::Save_Cloud.Hold(this, [this](const engine::Bytes& data) { Save_Cloud(data); });
-  hooks_ += CloudHooks::SAVE_FAIL.Hold(this, [this](const std::string& why) { SAVE_FAIL(why); });
-}
-
-void GPC_SaveLoad::OnDestroy() { hooks_.Release(); }
+void GPC_SaveLoad::OnCreate() { Bool_Loaded_Time = false; }
 
 const engine::MethodTable* GPC_SaveLoad::Methods() const {
   static const auto table = engine::MethodTable::Of<GPC_SaveLoad>({
@@ -140,12 +129,12 @@ void GPC_SaveLoad::Saved_Game_Updated(const SavedGameHandle& game, const std::st
 
 void GPC_SaveLoad::Answer_Save(int saveIndex, bool success, const std::string& fail_string) {
   if (saveIndex != 1) return;
-  if (!OptionsHooks::saveend.Filled()) engine::Log::Dev("cloud save: no options panel to answer");
+  if (!CoreUpHooks::saveend.Filled()) engine::Log::Dev("cloud save: no options panel to answer");
   if (success) {
-    OptionsHooks::saveend();
+    CoreUpHooks::saveend();
   } else {
     engine::Log::Dev("cloud save failed: " + fail_string);
-    OptionsHooks::saveend_error();
+    CoreUpHooks::saveend_error();
   }
 }
 
@@ -203,14 +192,14 @@ std::string GPC_SaveLoad::Refusal_Of(const std::string& text) {
 }
 
 void GPC_SaveLoad::LOAD_SUCCESS(std::string data_string) {
-  if (!OptionsHooks::loadend.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
-  OptionsHooks::loadend(data_string);
+  if (!CoreUpHooks::loadend.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
+  CoreUpHooks::loadend(data_string);
 }
 
 void GPC_SaveLoad::LOAD_FAIL(std::string fail_string) {
   engine::Log::Dev("cloud load failed: " + fail_string);
-  if (!OptionsHooks::loadend_error.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
-  OptionsHooks::loadend_error();
+  if (!CoreUpHooks::loadend_error.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
+  CoreUpHooks::loadend_error();
 }
 
 // ---- leaderboards and achievements ----

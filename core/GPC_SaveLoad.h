@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/InstanceClaim.h"
@@ -13,7 +12,7 @@
 
 // The game-services client put to the game's use: sign-in state, the one cloud saved game,
 // leaderboards and achievements. Answers of the client arrive on later frames; the results of
-// a save or load the options panel asked for go back to it (OptionsHooks).
+// a save or load the options panel asked for go back to it (CoreUpHooks).
 //
 // The cloud slot holds exactly the text of the settings entry "gameData": the enciphered
 // record in Base64, as UTF-8 bytes.
@@ -29,7 +28,6 @@ class GPC_SaveLoad : public engine::Component {
   engine::DateTime Loaded_Time;
 
   void OnCreate() override;
-  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
   bool IsLogined();
@@ -77,5 +75,4 @@ class GPC_SaveLoad : public engine::Component {
   static std::string Refusal_Of(const std::string& text);
 
   engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};
-  HookLeases hooks_;
 };

@@ -5,8 +5,8 @@
 namespace {
 
 // Without the game's facts object a label shows the empty text.
-void Show(const engine::Handle<engine::Label>& label, const std::string Global_GameData::*fact,
-          const std::string& prefix = {}) {
+void Show_Fact(const engine::Handle<engine::Label>& label, const std::string Global_GameData::*fact,
+               const std::string& prefix = {}) {
   if (!label) return;
   const Global_GameData* facts = Global_GameData::instance;
   label->SetText(prefix + (facts ? facts->*fact : std::string()));
@@ -15,9 +15,9 @@ void Show(const engine::Handle<engine::Label>& label, const std::string Global_G
 }  // namespace
 
 void Label_Version::OnFirstFrame() {
-  Show(Label_This_Version, &Global_GameData::Version_by_Device, "v");
-  Show(Label_Bundle_Version, &Global_GameData::Bundle_Version_by_Device);
-  Show(Label_Engine_Version, &Global_GameData::Engine_Version_by_Device);
-  Show(Label_Platform_Name, &Global_GameData::PlatForm_by_Device);
-  Show(Label_Package_Name, &Global_GameData::PackageName_by_Device);
+  Show_Fact(Label_This_Version, &Global_GameData::Version_by_Device, "v");
+  Show_Fact(Label_Bundle_Version, &Global_GameData::Bundle_Version_by_Device);
+  Show_Fact(Label_Engine_Version, &Global_GameData::Engine_Version_by_Device);
+  Show_Fact(Label_Platform_Name, &Global_GameData::PlatForm_by_Device);
+  Show_Fact(Label_Package_Name, &Global_GameData::PackageName_by_Device);
 }

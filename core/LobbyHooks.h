@@ -1,14 +1,12 @@
 #pragma once
+// The lobby controller's slots under their older name, kept only while the controller (hub/)
+// still fills them so; nothing new includes this. What core asks of it is in CoreUpHooks, and the
+// idle fight's coins are the battle's to ask (BattleUpHooks::Plus_Gold_Lobby, bound in battle/).
 
-#include "core/HookSlot.h"
+#include "core/CoreUpHooks.h"
 
-// What core asks of the lobby scene's `Lobby_Main`: it fills these when its instance is set.
 struct LobbyHooks {
-  // Lobby_Main::SAVE_DATA(bool_with_power_change): writes the wallet cache back, saves, redraws.
-  static inline HookSlot<void(bool)> SAVE_DATA;
-  // Lobby_Main::DATA_CHANGED(): redraws the open screens and renews the ticket maxima.
-  static inline HookSlot<void()> DATA_CHANGED;
-  // Lobby_Main::Plus_Gold_Lobby(gold): the idle fight's coins paid into the wallet cache, with the
-  // deferred save armed. battle/ItemManager pays them through it as it makes them.
-  static inline HookSlot<void(double)> Plus_Gold_Lobby;
+  static inline HookSlot<void(bool)>& SAVE_DATA = CoreUpHooks::SAVE_DATA;
+  static inline HookSlot<void()>& DATA_CHANGED = CoreUpHooks::DATA_CHANGED;
+  static HookSlot<void(double)>& Plus_Gold_Lobby;
 };

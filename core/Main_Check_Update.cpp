@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
-#include "core/RulesHooks.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 
@@ -29,9 +29,9 @@ void Main_Check_Update::Check_Update() {
 
 void Main_Check_Update::Data_Change_Icestone() {
   // The rules answer these; without a rules object in the scene there is nothing to compare.
-  if (!RulesHooks::Now_Player_Total_Icestone.Filled() || !RulesHooks::Get_Total_Icestone_This.Filled()) return;
-  if (RulesHooks::Now_Player_Total_Icestone() <= RulesHooks::Get_Total_Icestone_This()) return;
-  RulesHooks::Reset_Icestone_Upgrade();
+  if (!CoreUpHooks::Now_Player_Total_Icestone.Filled() || !CoreUpHooks::Get_Total_Icestone_This.Filled()) return;
+  if (CoreUpHooks::Now_Player_Total_Icestone() <= CoreUpHooks::Get_Total_Icestone_This()) return;
+  CoreUpHooks::Reset_Icestone_Upgrade();
   Singleton<DataManager>::Instance()->Save_AutoPass();
 }
 

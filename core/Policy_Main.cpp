@@ -17,7 +17,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Widgets.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {
 

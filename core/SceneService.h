@@ -1,17 +1,25 @@
 #pragma once
-// A per-scene service that the caller's scene is built with (the lobby's popups, its quest
-// panel, the map's controller). A call that finds it missing is a fault of the scene: it says so
-// in the developer log and the caller leaves its step out. A service that a scene may simply
-// lack is tested by the caller itself, without a line.
+// The one way to reach a service the caller's scene is built with: the rules objects and core
+// managers of the start scene's persistent object, the scene's popups, the lobby's quest panel,
+// the map's controller. A call that finds one missing is a fault of the scene: it says so in the
+// developer log, once per service, caller and scene, and leaves its step out. A screen that a scene may
+// simply not have is tested by the caller itself, without a line.
+//
+//   if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Check_7"))
+//     popups->SYS_MSG_FULL_INVEN();
+//
+// Code that cannot leave a step out halfway (a formula of the rule book that needs another rules
+// object) takes the reference form, RulesInstance (rules/RulesInstance.h): the same line once,
+// and the callback ends there.
 
-#include <string>
 #include <string_view>
 
-#include "engine/Log.h"
+// The missing service's line, unless this caller has said it already in this scene.
+void ReportMissingService(std::string_view service, std::string_view caller);
 
 template <class T>
 T* SceneService(T* instance, std::string_view service, std::string_view caller) {
-  if (!instance)
-    engine::Log::Error(std::string(caller) + ": no " + std::string(service) + " in this scene; the step is left out");
+  if (!instance) [[unlikely]]
+    ReportMissingService(service, caller);
   return instance;
 }

@@ -1,22 +1,16 @@
 #include "core/SocialManager.h"
 
-#include "core/CloudHooks.h"
 #include "core/LanguageLabel.h"
 #include "core/DisplayNumber.h"
+#include "core/EffectManager.h"
 #include "core/GPC_SaveLoad.h"
-#include "core/SocialHooks.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 
 SocialManager* SocialManager::instance = nullptr;
 
-void SocialManager::OnCreate() {
-  claim_.emplace(instance, this, "SocialManager");
-  hooks_ += CloudHooks::CheckGPC_Name.Hold(this, [this] { return CheckGPC_Name(); });
-}
-
-void SocialManager::OnDestroy() { hooks_.Release(); }
+void SocialManager::OnCreate() { claim_.emplace(instance, this, "SocialManager"); }
 
 const engine::MethodTable* SocialManager::Methods() const {
   static const auto table = engine::MethodTable::Of<SocialManager>({
@@ -45,7 +39,11 @@ void SocialManager::Login_Go() {
 
 bool SocialManager::IsLogin_Server_Check() {
   if (Logined()) return true;
-  SocialHooks::NeedLoginMessage();
+  // The sign-in-needed popup where this scene has popups; a line in the log where it has none.
+  if (EffectManager::instance)
+    EffectManager::instance->SYS_MSG_NEED_LOGIN();
+  else
+    engine::Log::Dev("sign-in needed");
   Login_Go();
   return false;
 }

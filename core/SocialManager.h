@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 
@@ -25,7 +24,6 @@ class SocialManager : public engine::Component {
   int32_t Get_Score_Rank_numb = 0;
 
   void OnCreate() override;
-  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
   bool Logined();
@@ -52,5 +50,4 @@ class SocialManager : public engine::Component {
 
   // Claimed when the object is made.
   std::optional<engine::InstanceClaim<SocialManager>> claim_;
-  HookLeases hooks_;
 };

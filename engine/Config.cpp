@@ -22,7 +22,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Entry {
+struct ConfigEntry {
   Config::Value fallback;
   Config::Secrecy secrecy = Config::Secrecy::Plain;
   std::optional<Config::Value> override;
@@ -33,7 +33,7 @@ struct Entry {
 
 struct State {
   std::mutex mutex;
-  std::map<std::string, Entry, std::less<>> entries;
+  std::map<std::string, ConfigEntry, std::less<>> entries;
   Json file = Json::object();
   std::filesystem::path filePath;
 };
@@ -70,13 +70,13 @@ const Json* FindInFile(const Json& file, std::string_view key) {
   return node;
 }
 
-bool FullRange(const Entry& entry) {
+bool FullRange(const ConfigEntry& entry) {
   return entry.min == std::numeric_limits<int64_t>::min() && entry.max == std::numeric_limits<int64_t>::max();
 }
 
 // What a key takes, for the messages: "an integer from 1 to 65535", "one of "a", "b"".
 // An out-of-range value is told the range even when it is the integers' own.
-std::string WhatItTakes(const Entry& entry, bool withRange = false) {
+std::string WhatItTakes(const ConfigEntry& entry, bool withRange = false) {
   std::string what = TypeName(entry.fallback);
   if (entry.fallback.index() == 1 && (withRange || !FullRange(entry)))
     what += " from " + std::to_string(entry.min) + " to " + std::to_string(entry.max);
@@ -88,7 +88,7 @@ std::string WhatItTakes(const Entry& entry, bool withRange = false) {
 }
 
 // Why a value of the key's type is refused (out of range, not a choice), or "".
-std::string Refusal(std::string_view key, const Entry& entry, const Config::Value& value) {
+std::string Refusal(std::string_view key, const ConfigEntry& entry, const Config::Value& value) {
   if (const auto* n = std::get_if<int64_t>(&value); n && (*n < entry.min || *n > entry.max))
     return "\"" + std::string(key) + "\" is " + std::to_string(*n) + ", out of range: it must be " +
            WhatItTakes(entry, true);
@@ -104,7 +104,7 @@ std::string Refusal(std::string_view key, const Entry& entry, const Config::Valu
 // one of its choices is the operator's mistake and must stop the start rather
 // than be silently replaced; the message names the key, the cause and what the
 // key takes (never the text of a string value that may be a secret).
-std::optional<Config::Value> FromFile(const State& state, std::string_view key, const Entry& entry) {
+std::optional<Config::Value> FromFile(const State& state, std::string_view key, const ConfigEntry& entry) {
   const Json* node = FindInFile(state.file, key);
   if (!node) return std::nullopt;
   const std::string where = "configuration file " + state.filePath.string() + ": ";
@@ -207,7 +207,7 @@ void CheckKeyShape(const State& state, std::string_view key) {
   }
 }
 
-void Register(std::string_view key, Config::Value fallback, Config::Secrecy secrecy, Entry limits = {}) {
+void Register(std::string_view key, Config::Value fallback, Config::Secrecy secrecy, ConfigEntry limits = {}) {
   State& state = Shared();
   std::lock_guard lock(state.mutex);
   CheckKeyShape(state, key);
@@ -218,7 +218,7 @@ void Register(std::string_view key, Config::Value fallback, Config::Secrecy secr
   limits.fallback = std::move(fallback);
   if (const std::string why = Refusal(key, limits, limits.fallback); !why.empty())
     throw ConfigError("configuration key " + why + " (its default)");
-  Entry& entry = state.entries[std::string(key)];
+  ConfigEntry& entry = state.entries[std::string(key)];
   entry.fallback = std::move(limits.fallback);
   entry.secrecy = secrecy;
   entry.min = limits.min;
@@ -231,7 +231,7 @@ Config::Value Resolve(std::string_view key, size_t type) {
   std::lock_guard lock(state.mutex);
   auto it = state.entries.find(key);
   if (it == state.entries.end()) throw ConfigError("configuration key \"" + std::string(key) + "\" is not registered");
-  const Entry& entry = it->second;
+  const ConfigEntry& entry = it->second;
   if (entry.fallback.index() != type) {
     throw ConfigError("configuration key \"" + std::string(key) + "\" is " + TypeName(entry.fallback));
   }
@@ -244,7 +244,7 @@ Config::Value Resolve(std::string_view key, size_t type) {
 
 void Config::RegisterBool(std::string_view key, bool fallback) { Register(key, fallback, Secrecy::Plain); }
 void Config::RegisterInt(std::string_view key, int64_t fallback, int64_t min, int64_t max) {
-  Entry limits;
+  ConfigEntry limits;
   limits.min = min;
   limits.max = max;
   Register(key, fallback, Secrecy::Plain, std::move(limits));
@@ -254,7 +254,7 @@ void Config::RegisterString(std::string_view key, std::string_view fallback, Sec
   Register(key, std::string(fallback), secrecy);
 }
 void Config::RegisterChoice(std::string_view key, std::string_view fallback, std::vector<std::string> choices) {
-  Entry limits;
+  ConfigEntry limits;
   limits.choices = std::move(choices);
   Register(key, std::string(fallback), Secrecy::Plain, std::move(limits));
 }

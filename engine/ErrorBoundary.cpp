@@ -12,6 +12,8 @@ void ReportException(const Component* component, std::string_view callback, std:
   std::string what;
   try {
     std::rethrow_exception(error);
+  } catch (const ReportedError&) {
+    return;
   } catch (const std::exception& e) {
     what = e.what();
   } catch (...) {

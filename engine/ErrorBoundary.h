@@ -9,6 +9,13 @@ namespace engine {
 
 class Component;
 
+// The mark of an exception whose thrower has written the error to the log already (a second base
+// beside its standard one): the boundary ends the callback without a second line.
+class ReportedError {
+ public:
+  virtual ~ReportedError() = default;
+};
+
 namespace detail {
 
 void ReportException(const Component* component, std::string_view callback, std::exception_ptr error);

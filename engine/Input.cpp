@@ -16,7 +16,7 @@ struct InputState {
   bool pointer = false;
   Vector3 pointerPos{};
 };
-InputState& S() {
+InputState& InputNow() {
   static InputState s;
   return s;
 }
@@ -61,22 +61,22 @@ std::string Input::CheckTap(std::string_view path) {
 
 std::string Input::Tap(std::string_view path) {
   std::string why = CheckTap(path);
-  if (why.empty()) S().taps.emplace_back(path);
+  if (why.empty()) InputNow().taps.emplace_back(path);
   return why;
 }
 
-void Input::PressBack() { S().backQueued = true; }
-bool Input::BackPressed() { return S().back; }
-void Input::SetPointer(Vector3 screen) { S().pointerPos = screen; }
+void Input::PressBack() { InputNow().backQueued = true; }
+bool Input::BackPressed() { return InputNow().back; }
+void Input::SetPointer(Vector3 screen) { InputNow().pointerPos = screen; }
 void Input::PressPointer(Vector3 screen) {
-  S().pointerPos = screen;
-  S().pointerQueued = true;
+  InputNow().pointerPos = screen;
+  InputNow().pointerQueued = true;
 }
-Vector3 Input::PointerPosition() { return S().pointerPos; }
-bool Input::PointerPressed() { return S().pointer; }
+Vector3 Input::PointerPosition() { return InputNow().pointerPos; }
+bool Input::PointerPressed() { return InputNow().pointer; }
 
 void Input::BeginFrame() {
-  auto& s = S();
+  auto& s = InputNow();
   s.back = s.backQueued;
   s.backQueued = false;
   s.pointer = s.pointerQueued;
@@ -97,6 +97,6 @@ void Input::BeginFrame() {
   }
 }
 
-void Input::Reset() { S() = InputState{}; }
+void Input::Reset() { InputNow() = InputState{}; }
 
 }  // namespace engine

@@ -14,14 +14,14 @@ struct LogState {
   std::deque<std::string> recent;
   size_t errors = 0;
 };
-LogState& State() {
+LogState& LogNow() {
   static LogState s;
   return s;
 }
 constexpr size_t kRecent = 1000;
 
 void Write(std::string_view line) {
-  auto& s = State();
+  auto& s = LogNow();
   if (s.file.is_open()) {
     s.file << line << '\n';
     s.file.flush();
@@ -39,29 +39,29 @@ void Write(std::string_view line) {
 void Log::Dev(std::string_view line) { Write(line); }
 
 void Log::Error(std::string_view line) {
-  State().errors++;
+  LogNow().errors++;
   Write("Error: " + std::string(line));
 }
 
 void Log::Open(const std::string& file) {
-  auto& s = State();
+  auto& s = LogNow();
   s.file.close();
   if (!file.empty()) s.file.open(file, std::ios::app | std::ios::binary);
 }
 
-void Log::Close() { State().file.close(); }
-void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
+void Log::Close() { LogNow().file.close(); }
+void Log::SetEcho(bool toStderr) { LogNow().echo = toStderr; }
 
 std::vector<std::string> Log::Recent(size_t count) {
-  auto& r = State().recent;
+  auto& r = LogNow().recent;
   size_t n = count < r.size() ? count : r.size();
   return std::vector<std::string>(r.end() - static_cast<std::ptrdiff_t>(n), r.end());
 }
 
-size_t Log::ErrorCount() { return State().errors; }
+size_t Log::ErrorCount() { return LogNow().errors; }
 void Log::ResetCounts() {
-  State().errors = 0;
-  State().recent.clear();
+  LogNow().errors = 0;
+  LogNow().recent.clear();
 }
 
 }  // namespace engine

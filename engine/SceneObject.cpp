@@ -82,8 +82,8 @@ inline bool SameName(const std::string& a, std::string_view b) {
 }
 
 // Calls one receiver, checking the argument kind.
-[[gnu::always_inline]] inline void Dispatch(SceneObject& o, Component& c, const MethodEntry& entry,
-                                            std::string_view method, const Arg& arg) {
+[[gnu::always_inline]] inline void CallReceiver(SceneObject& o, Component& c, const MethodEntry& entry,
+                                                std::string_view method, const Arg& arg) {
   if (entry.kind != ArgKind::None && entry.kind != arg.Kind()) [[unlikely]] {
     ReportWrongKind(o, c, method, entry.kind, arg);
     return;
@@ -230,7 +230,7 @@ bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver 
     if (cache->count == 1) {
       // The usual case: one receiver, taken by value before the call can refill the cache.
       MessageCache::Hit hit = cache->hits[0];
-      Dispatch(*this, *components_[hit.index], *hit.entry, method, arg);
+      CallReceiver(*this, *components_[hit.index], *hit.entry, method, arg);
       return true;
     }
     count = cache->count;
@@ -243,7 +243,7 @@ bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver 
     }
     if (found.size() > MessageCache::kMaxHits) {
       // Rare: many receivers on one object. Not cached.
-      for (auto& h : found) Dispatch(*this, *components_[h.index], *h.entry, method, arg);
+      for (auto& h : found) CallReceiver(*this, *components_[h.index], *h.entry, method, arg);
       return true;
     }
     if (!messageCache_) messageCache_ = std::make_unique<MessageCache>();
@@ -255,7 +255,7 @@ bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver 
     count = found.size();
     std::copy(found.begin(), found.end(), hits);
   }
-  for (size_t k = 0; k < count; k++) Dispatch(*this, *components_[hits[k].index], *hits[k].entry, method, arg);
+  for (size_t k = 0; k < count; k++) CallReceiver(*this, *components_[hits[k].index], *hits[k].entry, method, arg);
   if (count == 0 && receiver == Receiver::Required) [[unlikely]]
     ReportNoReceiver("SendMessage", method, "on " + Path());
   return count > 0;

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-struct Store {
+struct SettingsStore {
   std::unordered_map<std::string, SettingValue> values;
   std::unordered_set<std::string> changed;
   bool clearAll = false;
@@ -23,8 +23,8 @@ struct Store {
   uint64_t failedSpells = 0;
 };
 
-Store& Stored() {
-  static Store s;
+SettingsStore& Stored() {
+  static SettingsStore s;
   return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/DataTables.h"
 #include "core/GameData.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -20,17 +21,17 @@
 
 INVEN_UI_EQ_19* INVEN_UI_EQ_19::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {}  // namespace
 
-void INVEN_UI_EQ_19::OnCreate() {
-  redrawLease_ = SlotPanels::SetUI_This_Eq[19].Hold(this, [this] { SetUI_This(); });
-}
+void INVEN_UI_EQ_19::OnCreate() { ClaimSlot(19, Object().Path()); }
 
 void INVEN_UI_EQ_19::SetUI_This() {
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DB_Equipment_Manager* db =
+      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_19");
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_19");
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!db || !rules || !lobby) return;
   const std::int32_t i = lobby->Selected_Eq_Index[19];

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "equipment/SlotPanels.h"
 #include "lobby/SceneList.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class Sprite;
 class Label;
 }  // namespace engine
 
-class INVEN_UI_EQ_19 : public engine::Component {
+class INVEN_UI_EQ_19 : public engine::Component, public SlotPanel {
  public:
   static INVEN_UI_EQ_19* instance;
 
@@ -34,12 +34,12 @@ class INVEN_UI_EQ_19 : public engine::Component {
   std::int32_t Index_This = 1;
 
   void SetUI_This();
+  void RedrawSlot() override { SetUI_This(); }
   void SetUI_OnOff_Inven();
 
   void OnCreate() override;
   const engine::MethodTable* Methods() const override;
 
  private:
-  HookSlot<void()>::Lease redrawLease_;
   engine::InstanceClaim<INVEN_UI_EQ_19> claim_{instance, this, "INVEN_UI_EQ_19"};
 };

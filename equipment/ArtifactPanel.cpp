@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -19,7 +20,10 @@
 
 INVEN_UI_EQ_ARTIFACT* INVEN_UI_EQ_ARTIFACT::instance = nullptr;
 
-using namespace panel_kit;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using panel_kit::Entry;
 
 namespace {
 
@@ -41,7 +45,7 @@ INVEN_UI_EQ_ARTIFACT::INVEN_UI_EQ_ARTIFACT() : EquipmentPanel(kPanelEq) {
 
 void INVEN_UI_EQ_ARTIFACT::OnCreate() {
   State_Selected_Tap = 0;
-  lease_ = SlotPanels::SetUI_This_Eq[kArtifact].Hold(this, [this] { SetUI_This(); });
+  ClaimSlot(kArtifact, Object().Path());
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
@@ -71,8 +75,9 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
 }
 
 void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  DB_Equipment_Manager* db =
+      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_ARTIFACT");
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_ARTIFACT");
   if (!db || !rules) return;
   Show(UI_ACTIVE_THIS.Get(), true);
   Show(BTN_ACTIVE.Get(), false);
@@ -159,7 +164,8 @@ void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_Tap() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db =
+      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_ARTIFACT");
   if (!db) return;
   const GameData& record = RulesRecord::Get();
   for (std::int32_t s = 0; s < kSlots; s++) {

@@ -30,6 +30,7 @@ class INVEN_UI_EQ_ARTIFACT : public EquipmentPanel {
   INVEN_UI_EQ_ARTIFACT();
 
   void SetUI_This();
+  void RedrawSlot() override { SetUI_This(); }
   void SetUI_Tap();
   void toselect_eq_tap(std::int32_t numb);
   void toequip_eq();
@@ -44,6 +45,5 @@ class INVEN_UI_EQ_ARTIFACT : public EquipmentPanel {
  private:
   void Draw_Item(std::int32_t i);
 
-  HookSlot<void()>::Lease lease_;
   engine::InstanceClaim<INVEN_UI_EQ_ARTIFACT> claim_{instance, this, "INVEN_UI_EQ_ARTIFACT"};
 };

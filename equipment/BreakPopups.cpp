@@ -15,7 +15,8 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesInstance.h"
 
-using namespace engine::widgets;
+using engine::widgets::Picture;
+using engine::widgets::Text;
 
 namespace {
 

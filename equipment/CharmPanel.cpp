@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -17,7 +18,9 @@
 
 INVEN_UI_EQ_13* INVEN_UI_EQ_13::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
 
 namespace {
 
@@ -27,7 +30,7 @@ constexpr std::int32_t kTabs = 3;
 
 void INVEN_UI_EQ_13::OnCreate() {
   State_Tap = 0;
-  redrawLease_ = SlotPanels::SetUI_This_Eq[13].Hold(this, [this] { SetUI_This(); });
+  ClaimSlot(13, Object().Path());
 }
 
 const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab) const {
@@ -44,7 +47,7 @@ const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab
 }
 
 void INVEN_UI_EQ_13::SetUI_This() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_13");
   if (!db) return;
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   Index_This = lobby ? lobby->Selected_Eq_Index[13] : 0;
@@ -76,8 +79,8 @@ void INVEN_UI_EQ_13::SetUI_This() {
 }
 
 void INVEN_UI_EQ_13::Draw_Detail(std::int32_t i) {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_13");
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_13");
   if (!db || !rules) return;
   const EqSummary row = db->Get_Eq_Csv_Data(13, i);
   const auto rare = static_cast<std::int32_t>(row[0]);

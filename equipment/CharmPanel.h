@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "equipment/SlotPanels.h"
 #include "lobby/SceneList.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class Sprite;
 class Label;
 }  // namespace engine
 
-class INVEN_UI_EQ_13 : public engine::Component {
+class INVEN_UI_EQ_13 : public engine::Component, public SlotPanel {
  public:
   static INVEN_UI_EQ_13* instance;
 
@@ -52,6 +52,7 @@ class INVEN_UI_EQ_13 : public engine::Component {
   std::int32_t Index_This = 0, Max_Index_This = 0, Now_Owned_This = 0;
 
   void SetUI_This();
+  void RedrawSlot() override { SetUI_This(); }
   void SetUI_OnOff_Inven();
   void totap(std::int32_t numb);
   void toview();
@@ -63,6 +64,5 @@ class INVEN_UI_EQ_13 : public engine::Component {
   void Draw_Detail(std::int32_t index);
   const SceneList<engine::SceneObject>* Tab_Cells(std::int32_t tab) const;
 
-  HookSlot<void()>::Lease redrawLease_;
   engine::InstanceClaim<INVEN_UI_EQ_13> claim_{instance, this, "INVEN_UI_EQ_13"};
 };

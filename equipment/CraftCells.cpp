@@ -21,8 +21,10 @@
 
 Lobby_Craft_Manager* Lobby_Craft_Manager::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Picture;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using rules_access::Rules;
 
 namespace {
 
@@ -31,16 +33,16 @@ constexpr engine::Color kEnough{0.6f, 1.0f, 0.4f, 1.0f};
 constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
 
 const Database_Etc& Etc() { return RulesInstance(Database_Etc::instance, "Database_Etc"); }
-const GameData& Rec() { return DataManager::Instance()->gameData; }
+const GameData& Shown_Record() { return DataManager::Instance()->gameData; }
 double Gold_Held() { return Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Gold() : 0.0; }
 
 std::int32_t Material_Held(std::int32_t index) {
-  const GameData& r = Rec();
+  const GameData& r = Shown_Record();
   if (index < 0 || index >= r.Material_Have.Length()) return 0;
   return static_cast<std::int32_t>(r.Material_Have[index]);
 }
 
-void Alpha(const engine::Handle<engine::Sprite>& sprite, bool armed) {
+void Arm(const engine::Handle<engine::Sprite>& sprite, bool armed) {
   if (engine::Sprite* s = sprite.Get()) s->SetAlpha(armed ? 1.0f : kDimmed);
 }
 void SetNum(const engine::Handle<engine::SceneObject>& button, std::int32_t n) {
@@ -110,8 +112,8 @@ void Btn_Equipment_Craft::CheckBtn() {
   can1_ = Value_Now[0] >= Value_Need[0] && Value_Now[1] >= Value_Need[1] && Value_Need_Gold <= Value_Now_Gold;
   can11_ = Value_Now[0] >= 11 * Value_Need[0] && Value_Now[1] >= 11 * Value_Need[1] &&
            Value_Now_Gold >= 11 * Value_Need_Gold;
-  Alpha(Sprite_Btn_Craft, can1_);
-  Alpha(Sprite_Btn_Craft_11x, can11_);
+  Arm(Sprite_Btn_Craft, can1_);
+  Arm(Sprite_Btn_Craft_11x, can11_);
 }
 
 // ---- Any kind by slot type ----
@@ -198,8 +200,8 @@ void Btn_Material_Craft::SetUI() {
 }
 
 void Btn_Material_Craft::CheckBtn() {
-  Alpha(Sprite_Btn_Craft, Value_Now >= Value_Need && Value_Need_Gold <= Value_Now_Gold);
-  Alpha(Sprite_Btn_Craft_10x, Value_Now >= 10 * Value_Need && Value_Now_Gold >= 10 * Value_Need_Gold);
+  Arm(Sprite_Btn_Craft, Value_Now >= Value_Need && Value_Need_Gold <= Value_Now_Gold);
+  Arm(Sprite_Btn_Craft_10x, Value_Now >= 10 * Value_Need && Value_Now_Gold >= 10 * Value_Need_Gold);
 }
 
 // ---- Boxes ----
@@ -219,7 +221,7 @@ void Btn_Card_Craft::SetUI() {
   Need_Mat_Numb = recipe[1];
   End_Mat_Index = recipe[2];
   End_Mat_Numb = recipe[3];
-  const GameData& r = Rec();
+  const GameData& r = Shown_Record();
   Value_Now = Need_Mat_Index >= 0 && Need_Mat_Index < r.Box_Have.Length() ? r.Box_Have[Need_Mat_Index] : 0;
   Picture(Sprite_Need_Mat, "box_" + std::to_string(Need_Mat_Index));
   Picture(Sprite_End_Mat, "box_" + std::to_string(End_Mat_Index));
@@ -228,7 +230,7 @@ void Btn_Card_Craft::SetUI() {
   CheckBtn();
 }
 
-void Btn_Card_Craft::CheckBtn() { Alpha(Sprite_Btn_Craft, Value_Now >= Need_Mat_Numb); }
+void Btn_Card_Craft::CheckBtn() { Arm(Sprite_Btn_Craft, Value_Now >= Need_Mat_Numb); }
 
 void Btn_Card_Craft::tocraft_card() {
   if (Lobby_Craft* lobby = Lobby_Craft::instance) lobby->tocraft_card(Numb);
@@ -284,7 +286,7 @@ void Btn_Material::OnEnable() {
 
 void Btn_Material::SetUI() {
   Final_Index = Numb + Plus_Numb;
-  const GameData& r = Rec();
+  const GameData& r = Shown_Record();
   const DB_Equipment_Manager& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
   auto frames = [&](engine::Color c) {
     for (const auto& f : Sprite_Frame) Tint(f, c);

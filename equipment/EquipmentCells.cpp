@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -56,7 +57,9 @@ const T kCell19 {19, false, false, T::Count::Have,     T::Plus::Empty,     0.7f,
 const T kCellEq {9,  true,  true,  T::Count::Copies,   T::Plus::Plus,      0.3f, false, false, T::Colour::Equipment};
 // clang-format on
 
-using namespace engine::widgets;
+using engine::widgets::kGreen;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
@@ -79,8 +82,8 @@ std::int32_t EquipmentCell::Item_Index() const { return traits_.offsetIndex ? In
 
 void EquipmentCell::SETUI() {
   ACTIVE_BUTTON = true;
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "EquipmentCell");
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "EquipmentCell");
   if (!db || !rules) return;
   const std::int32_t t = traits_.generic ? EQ_TYPE : traits_.type;
   const std::int32_t i = Item_Index();

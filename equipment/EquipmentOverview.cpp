@@ -5,6 +5,7 @@
 #include "core/DataTables.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -19,11 +20,14 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
-using namespace panel_kit;
+using engine::widgets::kGreen;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using panel_kit::Entry;
 
 namespace {
 
-constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kOverRed{1, 0, 0, 1};
 
 std::string Int(std::int64_t n) { return std::to_string(n); }
 // A float as the sheet writes it: up to seven significant digits, no trailing zeros.
@@ -91,8 +95,8 @@ void UI_INFOR_EQUIPMENT::Draw_Companion(std::int32_t type, std::int32_t e, std::
 }
 
 void UI_INFOR_EQUIPMENT::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
+  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "UI_INFOR_EQUIPMENT");
   if (!rules || !db) return;
   const GameData& record = RulesRecord::Get();
 
@@ -161,7 +165,7 @@ void UI_INFOR_EQUIPMENT::SetUI() {
 }
 
 void UI_INFOR_EQUIPMENT::SetUI_Data_1() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
   if (!rules) return;
   Text(LABEL_POWER.Get(), rules->Get_String_Number_Gold(rules->Get_Total_Power()));
   std::string damage = rules->Get_String_Number_Gold(rules->Get_Total_Damage(1, 0));
@@ -179,14 +183,14 @@ void UI_INFOR_EQUIPMENT::SetUI_Data_1() {
 }
 
 void UI_INFOR_EQUIPMENT::SetUI_Data_2() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
   if (!rules) return;
   Text(LABEL_WEIGHT.Get(), Int(rules->Get_Total_Weight()));
   Text(LABEL_REDUCTION.Get(), Int(rules->Get_Total_Reduction()));
   Text(LABEL_ACCURACY.Get(), Real(rules->Get_Total_Hit_Success(0)) + "%");
   const float miss = rules->Get_Total_Miss();
   Text(LABEL_EVADE.Get(), Real(miss) + "%",
-       miss >= static_cast<float>(rules->Get_Max_Miss()) ? kRed : rules->Get_Color_Gray_Text());
+       miss >= static_cast<float>(rules->Get_Max_Miss()) ? kOverRed : rules->Get_Color_Gray_Text());
   Text(LABEL_POTION_UP.Get(),
        Int(rules->Get_Red_Potion_Recovery()) + "([99FF66]+" + Real(rules->Get_Total_Potion_Ability()) + "[-]%)");
   Text(LABEL_GET_ITEM.Get(), "+" + Real(rules->Get_Total_Get_Item()) + "%");

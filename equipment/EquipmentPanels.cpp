@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -40,20 +41,19 @@ INVEN_UI_EQ_7* INVEN_UI_EQ_7::instance = nullptr;
 INVEN_UI_EQ_8* INVEN_UI_EQ_8::instance = nullptr;
 INVEN_UI_EQ_11* INVEN_UI_EQ_11::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Alpha;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
 
 namespace {}  // namespace
 
 EquipmentPanel::EquipmentPanel(const EquipmentPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
-void EquipmentPanel::OnCreate() {
-  if (EQ_TYPE < 0 || EQ_TYPE >= static_cast<std::int32_t>(SlotPanels::SetUI_This_Eq.size())) {
-    engine::Log::Error("Equipment panel " + Object().Path() + ": eq_type " + std::to_string(EQ_TYPE) +
-                       " has no redraw slot");
-    return;
-  }
-  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(EQ_TYPE)].Hold(this, [this] { SetUI_This(); });
-}
+void EquipmentPanel::OnCreate() { ClaimSlot(EQ_TYPE, Object().Path()); }
 
 void EquipmentPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
@@ -103,8 +103,8 @@ void EquipmentPanel::Draw_Empty() {
 }
 
 void EquipmentPanel::SetUI_This() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "EquipmentPanel");
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "EquipmentPanel");
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!db || !rules) return;
   const std::int32_t t = EQ_TYPE;

@@ -12,10 +12,10 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "equipment/SlotPanels.h"
 #include "lobby/SceneList.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ class Label;
 
 struct EquipmentPanelTraits;
 
-class EquipmentPanel : public engine::Component {
+class EquipmentPanel : public engine::Component, public SlotPanel {
  public:
   // Scene data.
   std::int32_t EQ_TYPE = 0;
@@ -63,6 +63,7 @@ class EquipmentPanel : public engine::Component {
 
   // Full redraw: the detail of the selected item, then the grid.
   void SetUI_This();
+  void RedrawSlot() override { SetUI_This(); }
   // Grid redraw only.
   void SetUI_OnOff_Inven();
 
@@ -78,7 +79,6 @@ class EquipmentPanel : public engine::Component {
   bool Shown_In_Grid(std::int32_t index) const;
 
   const EquipmentPanelTraits& traits_;
-  HookSlot<void()>::Lease redrawLease_;
 };
 
 // The generic panel. The scene has one per kind it serves, so `instance` is the last one made

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -17,16 +18,21 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-using namespace panel_kit;
+using engine::widgets::Alpha;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using panel_kit::N;
 
 INVEN_UI_EQ_16* INVEN_UI_EQ_16::instance = nullptr;
 
-void INVEN_UI_EQ_16::OnCreate() {
-  redrawLease_ = SlotPanels::SetUI_This_Eq[16].Hold(this, [this] { SetUI_This(); });
-}
+void INVEN_UI_EQ_16::OnCreate() { ClaimSlot(16, Object().Path()); }
 
 bool INVEN_UI_EQ_16::Read() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_16");
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!rules || !lobby) return false;
   const GameData& g = RulesRecord::Get();
@@ -59,8 +65,9 @@ bool INVEN_UI_EQ_16::Read() {
 }
 
 void INVEN_UI_EQ_16::SetUI_This() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_16");
+  const DB_Equipment_Manager* db =
+      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_16");
   if (!rules || !db) return;
   Plus_Passive_ATK = rules->Get_Total_Data_Avator_Dam_Plus_Passive_Data();
   Plus_Passive_HP = rules->Get_Total_Data_Avator_Hp_Plus_Passive_Data();

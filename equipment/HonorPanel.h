@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "equipment/SlotPanels.h"
 #include "lobby/SceneList.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-class INVEN_UI_EQ_16 : public engine::Component {
+class INVEN_UI_EQ_16 : public engine::Component, public SlotPanel {
  public:
   static INVEN_UI_EQ_16* instance;
 
@@ -52,6 +52,7 @@ class INVEN_UI_EQ_16 : public engine::Component {
   std::int32_t Plus_Passive_ATK = 0, Plus_Passive_HP = 0;
 
   void SetUI_This();
+  void RedrawSlot() override { SetUI_This(); }
   void tobuy_eq_16();
   void toupgrade_eq_16();
 
@@ -63,6 +64,5 @@ class INVEN_UI_EQ_16 : public engine::Component {
   // selection is no honor item.
   bool Read();
 
-  HookSlot<void()>::Lease redrawLease_;
   engine::InstanceClaim<INVEN_UI_EQ_16> claim_{instance, this, "INVEN_UI_EQ_16"};
 };

@@ -19,7 +19,8 @@
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
@@ -35,7 +36,7 @@ struct ListEntry {
 };
 
 template <class Row>
-std::int32_t Rarity(const TableDictionary<Row>& table, std::int32_t index, const char* what) {
+std::int32_t Table_Rarity(const TableDictionary<Row>& table, std::int32_t index, const char* what) {
   if (const Row* row = table.Find(index)) return row->ITEM_RARE;
   engine::Log::Error(std::string("List cell: no ") + what + " " + std::to_string(index) + " in " + table.Name() +
                      "; drawn at rarity 1");
@@ -131,7 +132,7 @@ void BTN_Wp_Inven::SETUI() {
   Wp_Plus_ = record.Inven_Weapon_Plus[Wp_Inven];
   Wp_Lock_ = record.Inven_Weapon_Lock[Wp_Inven];
   Wp_Rare = 1;
-  if (Wp_Index_Real != 0) Wp_Rare = Rarity(RulesTables::Get().refWeapon, Wp_Index_Real, "weapon");
+  if (Wp_Index_Real != 0) Wp_Rare = Table_Rarity(RulesTables::Get().refWeapon, Wp_Index_Real, "weapon");
   Draw_Entry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "wp_");
 
   const Lobby_Weapons* lobby = Lobby_Weapons::instance;
@@ -154,7 +155,7 @@ void BTN_Sd_Inven::SETUI() {
   Wp_Plus_ = record.Inven_Shield_Plus[Final_Numb];
   Wp_Lock_ = record.Inven_Shield_Lock[Final_Numb];
   Wp_Rare = 1;
-  if (Wp_Index_Real != 0) Wp_Rare = Rarity(RulesTables::Get().refShield, Wp_Index_Real, "shield");
+  if (Wp_Index_Real != 0) Wp_Rare = Table_Rarity(RulesTables::Get().refShield, Wp_Index_Real, "shield");
   Draw_Entry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "sd_");
 
   const Lobby_Weapons* lobby = Lobby_Weapons::instance;

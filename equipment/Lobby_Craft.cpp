@@ -31,9 +31,9 @@
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 
-using namespace rules_access;
+using rules_access::Rules;
 
-using namespace panel_kit;
+using panel_kit::Sound;
 
 namespace {
 

@@ -89,7 +89,7 @@ bool ValidItem(std::int32_t type, std::int32_t index) {
 }
 
 // The selected index of a slot type, checked; -1 when it is not a usable item.
-std::int32_t Selected(const Lobby_Equipment& lobby, std::int32_t type) {
+std::int32_t Selected_Index(const Lobby_Equipment& lobby, std::int32_t type) {
   if (type < 0 || type >= static_cast<std::int32_t>(lobby.Selected_Eq_Index.size())) {
     engine::Log::Error("Lobby: no selection for eq_type " + std::to_string(type));
     return -1;
@@ -143,7 +143,7 @@ struct EquipmentActions {
     const SlotRow& row = Row(type);
     if (row.lockOnEquip && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected(lobby, type);
+    const std::int32_t index = Selected_Index(lobby, type);
     if (!db || index < 0) return;
     if (type == 13) {
       // Charms: a flag per charm, any number worn at once.
@@ -176,7 +176,7 @@ struct EquipmentActions {
       return;
     }
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected(lobby, type);
+    const std::int32_t index = Selected_Index(lobby, type);
     if (!db || index < 0) return;
     if (type == 13)
       RulesRecord::Get().Eq_13_Charm_Equiped[index] = on;
@@ -194,7 +194,7 @@ struct EquipmentActions {
     Lobby_Wallet* wallet = Equipment_Wallet();
     if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected(lobby, type);
+    const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !DataBaseScript::instance || index <= 0) return;
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
@@ -212,7 +212,7 @@ struct EquipmentActions {
     Lobby_Wallet* wallet = Equipment_Wallet();
     if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected(lobby, type);
+    const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !DataBaseScript::instance || index <= 0) return;
     const std::int32_t rare = db->Get_Rare_Equipments(type, index);
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
@@ -347,7 +347,7 @@ EQ_UPGRADE(15)
 // wallet between saves, so the wallet is what is tested and paid from).
 void Lobby_Equipment::tobuy_eq_17() {
   Lobby_Wallet* wallet = Equipment_Wallet();
-  const std::int32_t index = Selected(*this, 17);
+  const std::int32_t index = Selected_Index(*this, 17);
   if (!wallet || index < 0) return;
   const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
   if (!row) {

@@ -25,7 +25,7 @@
 #include "rules/RulesInstance.h"
 #include "core/AdService.h"
 
-using namespace rules_access;
+using rules_access::Rules;
 
 namespace {
 
@@ -56,7 +56,7 @@ void Request_Potion_Video() {
 Lobby_Wallet* Potion_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Potions"); }
 
 template <class List, class T>
-T* Entry(const List& list, std::int32_t i) {
+T* List_Entry(const List& list, std::int32_t i) {
   return list.Has(i) ? list.At(i) : nullptr;
 }
 
@@ -204,10 +204,10 @@ void Lobby_Potions::SetUI_Potion() {
   if (engine::FillBar* bar = Bar_Weight.Get())
     bar->SetValue(capacity > 0 ? static_cast<float>(load) / static_cast<float>(capacity) : 1.0f);
   auto alpha = [](const Sprites& list, std::int32_t k, float a) {
-    if (engine::Sprite* s = Entry<Sprites, engine::Sprite>(list, k)) s->SetAlpha(a);
+    if (engine::Sprite* s = List_Entry<Sprites, engine::Sprite>(list, k)) s->SetAlpha(a);
   };
   auto text = [](const Labels& list, std::int32_t k, std::string t) {
-    if (engine::Label* l = Entry<Labels, engine::Label>(list, k)) l->SetText(std::move(t));
+    if (engine::Label* l = List_Entry<Labels, engine::Label>(list, k)) l->SetText(std::move(t));
   };
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
     text(Label_Potion_Bag, k, "x" + std::to_string(wallet->Now_Potion(k)));
@@ -226,8 +226,9 @@ void Lobby_Potions::SetUI_Potion() {
                                   : std::to_string(have) + " / " + std::to_string(most);
     text(Label_Potion_Weight_Parts, k, count);
     text(Label_Potion_Weight_Parts_Lobby, k, count);
-    if (engine::SceneObject* o = Entry<Objects, engine::SceneObject>(BTN_POTION_BUY, k)) o->SetActive(have < most);
-    if (engine::SceneObject* o = Entry<Objects, engine::SceneObject>(BTN_MAX_POTION_BUY, k)) o->SetActive(have >= most);
+    if (engine::SceneObject* o = List_Entry<Objects, engine::SceneObject>(BTN_POTION_BUY, k)) o->SetActive(have < most);
+    if (engine::SceneObject* o = List_Entry<Objects, engine::SceneObject>(BTN_MAX_POTION_BUY, k))
+      o->SetActive(have >= most);
     text(Label_Potion_Duration_Parts, k,
          std::to_string(rules.Get_Potion_Coldtime(k)) + " " + rules.Get_String_Text_Sec());
     if (Label_Potion_Value_Parts.Has(k) && Label_Potion_Value_Parts.At(k)) {
@@ -250,8 +251,9 @@ void Lobby_Potions::SetUI_Potion() {
       alpha(Sprite_Potion_toWarehouse_All, k, 0.3f);
     }
     const std::string icon = rules.Get_Sprite_Potion_Player(k);
-    if (engine::Sprite* s = Entry<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts, k)) s->SetSpriteName(icon);
-    if (engine::Sprite* s = Entry<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts_Lobby, k)) s->SetSpriteName(icon);
+    if (engine::Sprite* s = List_Entry<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts, k)) s->SetSpriteName(icon);
+    if (engine::Sprite* s = List_Entry<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts_Lobby, k))
+      s->SetSpriteName(icon);
   }
   const std::int32_t full_price = rules.Get_Price_Potion_Full_Gem();
   if (engine::Sprite* s = Sprite_Alpha_Potion_Full_Charge.Get())

@@ -27,7 +27,10 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-using namespace engine::widgets;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
 
 namespace {
 

@@ -36,7 +36,13 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-using namespace panel_kit;
+using engine::widgets::Alpha;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using panel_kit::N;
+using panel_kit::Sound;
 
 namespace {
 
@@ -103,7 +109,7 @@ std::int32_t Rarity(std::int32_t type, std::int32_t index) {
 }
 
 // The selected entry of a list, checked; -1 (logged) when it is outside the list.
-std::int32_t Entry(Lobby_Weapons& lobby, const ListRow& row, const PackedList& list) {
+std::int32_t Entry_Index(Lobby_Weapons& lobby, const ListRow& row, const PackedList& list) {
   const std::int32_t e = row.selected(lobby);
   if (list.Has(e)) return e;
   engine::Log::Error(std::string("Lobby: selected ") + row.name + " entry " + N(e) + " is outside the list");
@@ -158,7 +164,7 @@ struct WeaponListActions {
     if (!wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
-    const std::int32_t e = Entry(lobby, row, list);
+    const std::int32_t e = Entry_Index(lobby, row, list);
     // Worn pieces, locked pieces and empty entries are never sold.
     if (e < row.firstSpare || list.Empty(e) || list.lock[e]) return;
     const ListPiece piece = list.Get(e);
@@ -217,7 +223,7 @@ struct WeaponListActions {
     Lobby_Wallet* wallet = List_Wallet();
     if (!wallet) return;
     PackedList list = row.list(RulesRecord::Get());
-    const std::int32_t e = Entry(lobby, row, list);
+    const std::int32_t e = Entry_Index(lobby, row, list);
     if (e < 0) return;
     list.lock[e] = on;
     wallet->SAVE_DATA(false);
@@ -234,7 +240,7 @@ struct WeaponListActions {
     if (!rules || !wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
-    const std::int32_t e = Entry(lobby, row, list);
+    const std::int32_t e = Entry_Index(lobby, row, list);
     if (e < 0 || list.Empty(e)) return;
     const bool weapon = row.type == 1;
     const std::int32_t item = list.index[e];
@@ -297,7 +303,7 @@ void Lobby_Weapons::SetUI_Weapon() {
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   if (!rules || !db) return;
   PackedList list = PackedList::Weapons(RulesRecord::Get());
-  std::int32_t e = Entry(*this, kWeapons, list);
+  std::int32_t e = Entry_Index(*this, kWeapons, list);
   if (e < 0) e = Selected_Weapon = 0;
   const std::int32_t w = list.index[e];
   Selected_Weapon_Index = w;
@@ -383,7 +389,7 @@ void Lobby_Weapons::SetUI_Shield() {
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   if (!rules || !db) return;
   PackedList list = PackedList::Shields(RulesRecord::Get());
-  std::int32_t e = Entry(*this, kShields, list);
+  std::int32_t e = Entry_Index(*this, kShields, list);
   if (e < 0) e = Selected_Shield = 0;
   const std::int32_t s = list.index[e];
   Selected_Shield_Index = s;
@@ -488,7 +494,7 @@ void Lobby_Weapons::toequip_wp() {
   if (!wallet) return;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Weapons(record);
-  const std::int32_t e = Entry(*this, kWeapons, list);
+  const std::int32_t e = Entry_Index(*this, kWeapons, list);
   const std::int32_t t = Weapon_Primary == 0 ? 0 : 1;
   // The slot's own entry is already worn there.
   if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Weapon(list, e, t)) return;
@@ -510,7 +516,7 @@ void Lobby_Weapons::toequip_sd() {
   if (!wallet) return;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Shields(record);
-  const std::int32_t e = Entry(*this, kShields, list);
+  const std::int32_t e = Entry_Index(*this, kShields, list);
   if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Shield(list, e)) return;
   wallet->SAVE_DATA(true);
   Selected_Shield = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -14,7 +15,16 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-using namespace panel_kit;
+using engine::widgets::Alpha;
+using engine::widgets::Enable;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using panel_kit::N;
+using panel_kit::Place;
 
 struct PetSoulPanelTraits {
   std::int32_t type;
@@ -83,9 +93,7 @@ bool Read(bool pet, std::int32_t i, Item& out) {
 
 PetSoulPanel::PetSoulPanel(const PetSoulPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
-void PetSoulPanel::OnCreate() {
-  redrawLease_ = SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(traits_.type)].Hold(this, [this] { SetUI_This(); });
-}
+void PetSoulPanel::OnCreate() { ClaimSlot(traits_.type, Object().Path()); }
 
 void PetSoulPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
@@ -105,8 +113,8 @@ void PetSoulPanel::Draw_Empty() {
 }
 
 void PetSoulPanel::SetUI_This() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "PetSoulPanel");
+  const DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "PetSoulPanel");
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!rules || !db || !lobby) return;
   const bool pet = traits_.pet;

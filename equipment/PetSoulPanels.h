@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "equipment/SlotPanels.h"
 #include "lobby/SceneList.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class Slider;
 
 struct PetSoulPanelTraits;
 
-class PetSoulPanel : public engine::Component {
+class PetSoulPanel : public engine::Component, public SlotPanel {
  public:
   // Scene data (a field only one of the two panels uses is left empty by the other's scene).
   std::int32_t EQ_TYPE = 0;
@@ -62,6 +62,7 @@ class PetSoulPanel : public engine::Component {
   std::string String_Back_Pet_Damage;
 
   void SetUI_This();
+  void RedrawSlot() override { SetUI_This(); }
   void SetUI_OnOff_Inven();
 
   void OnCreate() override;
@@ -74,7 +75,6 @@ class PetSoulPanel : public engine::Component {
  private:
   void Draw_Empty();
   const PetSoulPanelTraits& traits_;
-  HookSlot<void()>::Lease redrawLease_;
 };
 
 extern const PetSoulPanelTraits kPetPanel, kSoulPanel;

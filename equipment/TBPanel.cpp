@@ -17,7 +17,14 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-using namespace panel_kit;
+using engine::widgets::Alpha;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using panel_kit::N;
 
 INVEN_UI_EQ_18* INVEN_UI_EQ_18::instance = nullptr;
 
@@ -50,9 +57,7 @@ Selected Selection() {
 
 }  // namespace
 
-void INVEN_UI_EQ_18::OnCreate() {
-  redrawLease_ = SlotPanels::SetUI_This_Eq[18].Hold(this, [this] { SetUI_This(); });
-}
+void INVEN_UI_EQ_18::OnCreate() { ClaimSlot(18, Object().Path()); }
 
 void INVEN_UI_EQ_18::SetUI_This() {
   const DataBaseScript* rules = DataBaseScript::instance;

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "equipment/SlotPanels.h"
 #include "lobby/SceneList.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class Label;
 class Sprite;
 }  // namespace engine
 
-class INVEN_UI_EQ_18 : public engine::Component {
+class INVEN_UI_EQ_18 : public engine::Component, public SlotPanel {
  public:
   static INVEN_UI_EQ_18* instance;
 
@@ -36,6 +36,7 @@ class INVEN_UI_EQ_18 : public engine::Component {
   engine::Handle<engine::Sprite> Sprite_Alpha_Upgrade, Sprite_Alpha_Merge, Sprite_Alpha_Break, Sprite_Alpha_Break_All;
 
   void SetUI_This();
+  void RedrawSlot() override { SetUI_This(); }
   void SetUI_Invens();
   void toselect_18(std::int32_t numb);
   void toequip_18();
@@ -48,6 +49,5 @@ class INVEN_UI_EQ_18 : public engine::Component {
   const engine::MethodTable* Methods() const override;
 
  private:
-  HookSlot<void()>::Lease redrawLease_;
   engine::InstanceClaim<INVEN_UI_EQ_18> claim_{instance, this, "INVEN_UI_EQ_18"};
 };

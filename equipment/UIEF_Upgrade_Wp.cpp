@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -14,7 +15,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
-using namespace panel_kit;
+using engine::widgets::Text;
 
 namespace {
 
@@ -40,7 +41,7 @@ void UIEF_Upgrade_Wp::tosuccess(bool success) {
 }
 
 void UIEF_Upgrade_Wp::Frames(std::int32_t rare) {
-  if (!DataBaseScript::instance) return;
+  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "UIEF_Upgrade_Wp")) return;
   const engine::Color colour = DataBaseScript::instance->Get_Color_Star(rare);
   for (auto& frame : Sprite_Frame)
     if (engine::Sprite* s = frame.Get()) s->SetColor(colour);

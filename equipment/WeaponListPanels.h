@@ -52,7 +52,7 @@ class WeaponListPanel : public engine::Component {
 
  private:
   const WeaponListPanelTraits& traits_;
-  HookSlot<void()>::Lease resetLease_;
+  HookLease resetLease_;
 };
 
 extern const WeaponListPanelTraits kWeaponListPanel, kShieldListPanel;

@@ -8,12 +8,12 @@
 #include "core/AdService.h"
 #include "core/Amounts.h"
 #include "core/BGM_MANAGER.h"
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/GPC_SaveLoad.h"
 #include "core/Global_GameData.h"
-#include "core/OptionsHooks.h"
 #include "core/SceneService.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
@@ -48,8 +48,10 @@
 
 Game_Option* Game_Option::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using rules_access::Rules;
 
 namespace {
 
@@ -164,10 +166,10 @@ void Game_Option::OnCreate() {
   SetUI();
   Rules().Set_Quality_Setting(engine::Settings::GetInt("Performance", 0));
   StartRoutine(Wait_View_LoadedTime(), "Wait_View_LoadedTime");
-  hooks_ += OptionsHooks::saveend.Hold(this, [this] { saveend(); });
-  hooks_ += OptionsHooks::saveend_error.Hold(this, [this] { saveend_error(); });
-  hooks_ += OptionsHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
-  hooks_ += OptionsHooks::loadend_error.Hold(this, [this] { loadend_error(); });
+  hooks_ += CoreUpHooks::saveend.Hold(this, [this] { saveend(); });
+  hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { saveend_error(); });
+  hooks_ += CoreUpHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
+  hooks_ += CoreUpHooks::loadend_error.Hold(this, [this] { loadend_error(); });
 }
 
 void Game_Option::OnFirstFrame() {

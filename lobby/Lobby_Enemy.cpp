@@ -19,8 +19,8 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Show;
+using rules_access::Rules;
 
 namespace {
 

@@ -18,8 +18,10 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Picture;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using rules_access::Rules;
 
 namespace {
 

@@ -28,7 +28,8 @@
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-using namespace rules_access;
+using rules_access::Rules;
+using rules_access::Unlock;
 
 namespace {}  // namespace
 

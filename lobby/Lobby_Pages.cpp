@@ -28,7 +28,7 @@
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-using namespace rules_access;
+using rules_access::Rules;
 
 void lobby_detail::ReportIndex(const char* list, std::int64_t index, std::size_t length) {
   engine::Log::Error(std::string("Lobby: ") + list + "[" + std::to_string(index) + "] is out of range (length " +

@@ -22,7 +22,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-using namespace rules_access;
+using rules_access::Unlock;
 
 namespace {
 

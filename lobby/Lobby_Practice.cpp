@@ -24,7 +24,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
-using namespace rules_access;
+using rules_access::Rules;
 
 namespace {
 

@@ -25,7 +25,7 @@ namespace {
 void Sound() {
   if (EffectManager* effects = EffectManager::instance) effects->AudioPlay(0);
 }
-void Message(const std::string& text, std::int32_t style) {
+void Show_Message(const std::string& text, std::int32_t style) {
   if (EffectManager* effects = EffectManager::instance) effects->SystemMessage(text, style);
 }
 void Flip(const char* key) { engine::Settings::SetInt(key, engine::Settings::GetInt(key, 0) == 0 ? 1 : 0); }
@@ -204,12 +204,12 @@ void Lobby_Script::toload() {
 }
 
 void Lobby_Script::saveend() {
-  Message("Data Save(Complete)", 1);
+  Show_Message("Data Save(Complete)", 1);
   Lobby_State = 0;
 }
 
 void Lobby_Script::loadend(std::string getdata_) {
-  Message("Data Load(Complete)", 1);
+  Show_Message("Data Load(Complete)", 1);
   if (DataManager* data = DataManager::Instance()) data->LoadData_Cloud(getdata_);
   StartRoutine(LoadWaitScene(), "LoadWaitScene");
 }
@@ -220,6 +220,6 @@ engine::Routine Lobby_Script::LoadWaitScene() {
 }
 
 void Lobby_Script::loadend_error() {
-  Message("hasDataAvailable", 2);
+  Show_Message("hasDataAvailable", 2);
   Lobby_State = 0;
 }

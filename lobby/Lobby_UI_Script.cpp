@@ -27,8 +27,9 @@
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Show;
+using rules_access::Rules;
+using rules_access::Unlock;
 
 namespace {
 
@@ -39,9 +40,9 @@ using Flags = Lobby_UI_Script::Flags;
 DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
 
 // An entry of a scene list; a list the scene left empty has no such badge at all.
-engine::SceneObject* Entry(const Objects& list, std::int32_t i) { return list.Length() ? list.At(i) : nullptr; }
+engine::SceneObject* Object_At(const Objects& list, std::int32_t i) { return list.Length() ? list.At(i) : nullptr; }
 void ShowAt(const Objects& list, std::int32_t i, bool shown) {
-  if (engine::SceneObject* object = Entry(list, i)) object->SetActive(shown);
+  if (engine::SceneObject* object = Object_At(list, i)) object->SetActive(shown);
 }
 void HideAll(const Objects& list) {
   list.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
@@ -551,7 +552,7 @@ void Lobby_UI_Script::Check_Btn_Unlock() {
 
   // Then row by row.
   auto main = [this](std::int32_t page) {
-    if (engine::SceneObject* tap = Entry(Collideer_Btn, page)) TapArea(Object(tap), true);
+    if (engine::SceneObject* tap = Object_At(Collideer_Btn, page)) TapArea(Object(tap), true);
     ShowAt(OB_LOCk_BTN, page, false);
   };
   if (level >= u.LV_Equipment_BTN) {
@@ -613,7 +614,7 @@ void Lobby_UI_Script::Check_Tap_Skill() {
     for (std::int32_t s = 0; s < 5; s++) {
       const std::int32_t n = unlockLevel(s);
       const bool open = level >= n;
-      if (engine::SceneObject* tap = Entry(taps, s)) TapArea(Object(tap), open);
+      if (engine::SceneObject* tap = Object_At(taps, s)) TapArea(Object(tap), open);
       ShowAt(overlays, s, !open);
       if (!open && labels.Length())
         if (engine::Label* label = labels.At(s)) label->SetText("LV." + std::to_string(n));

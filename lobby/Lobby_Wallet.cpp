@@ -26,7 +26,7 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
-using namespace rules_access;
+using rules_access::Rules;
 
 namespace {
 

@@ -29,7 +29,7 @@
 
 Time_Lobby* Time_Lobby::instance = nullptr;
 
-using namespace rules_access;
+using rules_access::Rules;
 
 const engine::MethodTable* Time_Lobby::Methods() const {
   static const auto table = engine::MethodTable::Of<Time_Lobby>({

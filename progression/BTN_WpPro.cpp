@@ -20,7 +20,11 @@
 #include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
-using namespace engine::widgets;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
 
 namespace {
 
@@ -145,7 +149,6 @@ const engine::MethodTable* BTN_WpPro::Methods() const {
   static const auto table = engine::MethodTable::Of<BTN_WpPro>({
       {"SETUI", &BTN_WpPro::SETUI},
       {"toupgrade_eq", &BTN_WpPro::toupgrade_eq},
-      {"Change_Wp_Index", &BTN_WpPro::Change_Wp_Index},
       {"UIEF_ON", &BTN_WpPro::UIEF_ON},
   });
   return &table;

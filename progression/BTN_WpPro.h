@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/IMasteryCard.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 
@@ -17,7 +18,7 @@ class FillBar;
 class SceneObject;
 }  // namespace engine
 
-class BTN_WpPro : public engine::Component {
+class BTN_WpPro : public engine::Component, public IMasteryCard {
  public:
   std::int32_t Eq_Type = 1;  // 0 skin, 1 weapon, 2 shield
   std::int32_t Numb = 1, Plus_Numb = 0;
@@ -46,7 +47,7 @@ class BTN_WpPro : public engine::Component {
 
   void SETUI();
   void toupgrade_eq();
-  void Change_Wp_Index(std::int32_t index);
+  void Change_Wp_Index(std::int32_t index) override;
   void UIEF_ON(std::int32_t n);
 
   void OnFirstFrame() override;

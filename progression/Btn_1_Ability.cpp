@@ -6,6 +6,7 @@
 #include "core/Amounts.h"
 #include "core/DataManager.h"
 #include "core/NumberFormat.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -20,7 +21,7 @@ namespace {
 
 std::string Grouped(float v) { return DataBaseScript::instance->Get_String_Number_Gold(v); }
 
-double Held(std::int32_t pay_code) {
+double Held_Currency(std::int32_t pay_code) {
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return 0;
   switch (pay_code) {
@@ -41,7 +42,7 @@ double Held(std::int32_t pay_code) {
 // The parts both row kinds share: level, price, texts and values from the rules.
 template <class Row>
 bool Read(Row& row) {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_1_Ability");
   if (!db) return false;
   row.This_Lv = DataManager::Instance()->gameData.Ability_Lv[row.Numb];
   row.Value_Need = db->GetData_Ability_UpgradePrice(row.Numb);
@@ -81,7 +82,7 @@ void Check(Row& row) {
 
 void Btn_1_Ability::SetUI() {
   if (!Read(*this)) return;
-  Value_Now = Held(DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb));
+  Value_Now = Held_Currency(DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb));
   if (Label_Value)
     Label_Value->SetText(f_string + NumberFormat::General(Now_Data) + b_string + " -> [99ff00]" + f_string +
                          NumberFormat::General(Next_Data) + b_string);

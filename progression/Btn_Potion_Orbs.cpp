@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -16,12 +17,13 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 
-using namespace engine::widgets;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 
 void Btn_Potion_Orbs::SetUI() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Potion_Orbs");
   if (!db) return;
   GameData& record = DataManager::Instance()->gameData;
   Show(Btn_Upgrade, true);

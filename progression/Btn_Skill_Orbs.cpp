@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -14,12 +15,13 @@
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 
-using namespace engine::widgets;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 
 void Btn_Skill_Orbs::SetUI() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Orbs");
   if (!db) return;
   GameData& record = DataManager::Instance()->gameData;
   for (const auto& back : Sprite_Frame_Bg)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,8 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
@@ -35,7 +37,7 @@ bool Price(const DataBaseScript& db, engine::Sprite* icon, engine::Sprite* face,
 // ---- First list ----
 
 void Btn_Skill_Passive::SetUI() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Passive");
   if (!db) return;
   const GameData& record = DataManager::Instance()->gameData;
   Bool_MaxLv = Bool_Can_Buy = Bool_Can_Upgrade = false;
@@ -95,7 +97,7 @@ void Btn_Skill_Passive::SetUI() {
 }
 
 void Btn_Skill_Passive::CheckBtn() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Passive");
   if (!db) return;
   Bool_Can_Buy = Price(*db, Sprite_Icon_Buy.Get(), Sprite_Buy.Get(), Label_BuyPrice.Get(), Buy_Type, 0,
                        db->Get_String_Number_Gold(Buy_Price), Buy_Price, Value_Now_Have);
@@ -136,7 +138,7 @@ const engine::MethodTable* Btn_Skill_Passive::Methods() const {
 // ---- Second list ----
 
 void Btn_Skill_Passive2::SetUI() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Passive2");
   if (!db) return;
   Bool_Can_Buy = false;
   Bool_Owened = DataManager::Instance()->gameData.Skill_Passive_2[Numb];
@@ -160,7 +162,7 @@ void Btn_Skill_Passive2::SetUI() {
 }
 
 void Btn_Skill_Passive2::CheckBtn() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Passive2");
   if (!db) return;
   Bool_Can_Buy = Price(*db, Sprite_Icon_Buy.Get(), Sprite_Buy.Get(), Label_BuyPrice.Get(), Buy_Type, Buy_Type_Etc_Index,
                        db->Get_String_Number_Gold(Buy_Price), Buy_Price, Value_Now_Have);

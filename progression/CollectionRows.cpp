@@ -26,8 +26,15 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Alpha;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using engine::widgets::Picture;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using engine::widgets::Tint;
+using rules_access::Record;
+using rules_access::Rules;
 
 namespace {
 

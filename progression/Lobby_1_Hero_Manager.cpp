@@ -7,6 +7,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/NumberFormat.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -18,7 +19,8 @@
 
 Lobby_1_Hero_Manager* Lobby_1_Hero_Manager::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {}  // namespace
 
@@ -32,7 +34,7 @@ void Lobby_1_Hero_Manager::OnFirstFrame() {
 }
 
 void Lobby_1_Hero_Manager::SetUI_Hero() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_1_Hero_Manager");
   if (!db) return;
   const GameData& g = DataManager::Instance()->gameData;
   // The blank record the debug reset leaves has no weapon in hand and so no power to show.

@@ -62,7 +62,7 @@ class Lobby_1_Hero_Manager : public engine::Component {
   void Draw_Stat(std::int32_t i, std::int32_t sp);
   void Draw_Derived();
 
-  HookSlot<void()>::Lease heroLease_;
+  HookLease heroLease_;
   engine::InstanceClaim<Lobby_1_Hero_Manager> claim_{instance, this, "Lobby_1_Hero_Manager"};
 };
 

@@ -32,8 +32,10 @@
 
 Lobby_2_Skill_Manager* Lobby_2_Skill_Manager::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using rules_access::Record;
+using rules_access::Rules;
 
 namespace {}  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -20,7 +21,8 @@
 Lobby_Book_Manager* Lobby_Book_Manager::instance = nullptr;
 UI_SetUI_Div* UI_SetUI_Div::instance = nullptr;
 
-using namespace engine::widgets;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 
@@ -88,7 +90,8 @@ void Lobby_Book_Manager::OnCreate() {
 void Lobby_Book_Manager::OnFirstFrame() { SetUI_Book(); }
 
 void Lobby_Book_Manager::SetUI_Book() {
-  DB_Equipment_Manager* items = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* items =
+      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "Lobby_Book_Manager");
   if (!items) return;
   for (std::int32_t t = 0; t < 20; t++) {
     engine::Label* label = Label_Now_On.Has(t) ? Label_Now_On.At(t) : nullptr;

@@ -18,7 +18,8 @@
 
 Lobby_Collection* Lobby_Collection::instance = nullptr;
 
-using namespace rules_access;
+using rules_access::Record;
+using rules_access::Rules;
 
 namespace {
 

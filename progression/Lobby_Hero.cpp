@@ -24,7 +24,7 @@
 #include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 
-using namespace rules_access;
+using rules_access::Record;
 
 namespace {
 

@@ -34,8 +34,11 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::kGrey;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using rules_access::Record;
+using rules_access::Rules;
 
 namespace {
 

@@ -31,8 +31,11 @@
 
 Lobby_Skin_Merge* Lobby_Skin_Merge::instance = nullptr;
 
-using namespace engine::widgets;
-using namespace rules_access;
+using engine::widgets::Fill;
+using engine::widgets::kGreen;
+using engine::widgets::kGrey;
+using rules_access::Record;
+using rules_access::Rules;
 
 namespace {
 
@@ -201,7 +204,7 @@ void Lobby_Skin_Merge::tomix_skin_20x() {
 }
 
 void Lobby_Skin_Merge::SetUI_Skin_Mix() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_Skin_Merge");
   if (!db) return;
   // Four-copy panel, slot by slot.
   for (std::int32_t i = 0; i < 4; i++) {
@@ -246,8 +249,8 @@ void Lobby_Skin_Merge::SetUI_Skin_Mix() {
 }
 
 void Lobby_Skin_Merge::SetUI_Tap() {
-  const DataBaseScript* db = DataBaseScript::instance;
-  if (!db || !Database_Etc::instance) return;
+  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_Skin_Merge");
+  if (!db || !SceneService(Database_Etc::instance, "Database_Etc", "Lobby_Skin_Merge")) return;
   const std::int32_t star = State_UI_SKIN_2_star + 1;
   Sprite_Rare_Tap.Each([&](std::int32_t t, engine::Sprite& s) {
     s.SetSpriteName(Database_Etc::instance->Get_String_Sprite_Btn_ONOFF_Green(t == State_UI_SKIN_2_star));

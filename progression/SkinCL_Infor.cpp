@@ -15,13 +15,13 @@
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 
-using namespace engine::widgets;
-using namespace rules_access;
+using engine::widgets::kGreen;
+using rules_access::Rules;
 
 namespace {
 
 template <class Check>
-std::int32_t Count(std::int32_t max, Check have) {
+std::int32_t Owned_Count(std::int32_t max, Check have) {
   std::int32_t n = 0;
   for (std::int32_t k = 1; k <= max; k++)
     if (have(k)) n++;
@@ -48,15 +48,16 @@ Tab Kind_Tab(const DataBaseScript& db, std::int32_t type) {
       return {db.Get_Data_Skin_Collection_Data_All(), db.Check_Skin_Collection_Now_On(), db.MAX_SKINCL_INDEX};
     case 6:
       return {db.Get_Data_Wp_Collection_Data_All(),
-              Count(db.MAX_WP_CL_INDEX, [&](std::int32_t k) { return db.Check_Wp_Collection_Have(k); }),
+              Owned_Count(db.MAX_WP_CL_INDEX, [&](std::int32_t k) { return db.Check_Wp_Collection_Have(k); }),
               db.MAX_WP_CL_INDEX};
     case 7:
       return {db.Get_Data_Sd_Collection_Data_All(),
-              Count(db.MAX_SD_CL_INDEX, [&](std::int32_t k) { return db.Check_Sd_Collection_Have(k); }),
+              Owned_Count(db.MAX_SD_CL_INDEX, [&](std::int32_t k) { return db.Check_Sd_Collection_Have(k); }),
               db.MAX_SD_CL_INDEX};
     case 8:
       return {db.Get_Data_Skin_P_Collection_Data_All(),
-              Count(db.MAX_SKIN_PIECE_CL_INDEX, [&](std::int32_t k) { return db.Check_Skin_Piece_Collection_Have(k); }),
+              Owned_Count(db.MAX_SKIN_PIECE_CL_INDEX,
+                          [&](std::int32_t k) { return db.Check_Skin_Piece_Collection_Have(k); }),
               db.MAX_SKIN_PIECE_CL_INDEX};
     default:
       return {};

@@ -1,6 +1,6 @@
 #include "rules/DB_Dungeon_Manager.h"
 
-#include "core/RulesHooks.h"
+#include "core/CoreUpHooks.h"
 #include "engine/SceneObject.h"
 
 DB_Dungeon_Manager* DB_Dungeon_Manager::instance = nullptr;
@@ -11,6 +11,6 @@ void DB_Dungeon_Manager::OnDestroy() { hooks_.Release(); }
 
 // The timer keeper sizes and paces its ticket timers with these rules.
 void DB_Dungeon_Manager::FillHooks() {
-  hooks_ += RulesHooks::Max_Dungeon_Ticekt.Hold(this, [this](int32_t mode) { return Max_Dungeon_Ticekt(mode); });
-  hooks_ += RulesHooks::Max_Ticket_Time.Hold(this, [this](int32_t mode) { return Max_Ticket_Time(mode); });
+  hooks_ += CoreUpHooks::Max_Dungeon_Ticekt.Hold(this, [this](int32_t mode) { return Max_Dungeon_Ticekt(mode); });
+  hooks_ += CoreUpHooks::Max_Ticket_Time.Hold(this, [this](int32_t mode) { return Max_Ticket_Time(mode); });
 }

@@ -4,9 +4,9 @@
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
+#include "rules/HeroRulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
-#include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
 
@@ -15,7 +15,7 @@ DB_Equipment_Manager* DB_Equipment_Manager::instance = nullptr;
 namespace {
 
 using V = Vocabulary;
-const DataTables& Tables() { return RulesTables::Get(); }
+using hero_rules::Tables;
 const DataBaseScript& RuleBook() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
 
 // The save-record arrays of one kind; null where the kind has none.

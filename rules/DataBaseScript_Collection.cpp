@@ -12,16 +12,15 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesArithmetic.h"
 
-namespace {
+using rules_access::Catalogue;
 
-const DB_Equipment_Manager& Catalogue() {
-  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-}
+namespace {
 
 constexpr int32_t kSlots = 25;  // sp_index 0..24; abilities 25 and 26 have no slot
 

@@ -9,7 +9,14 @@
 #include "rules/HeroRulesAccess.h"
 #include "rules/RulesText.h"
 
-using namespace hero_rules;
+using hero_rules::At;
+using hero_rules::Equipment;
+using hero_rules::MaxIndex;
+using hero_rules::PairShare;
+using hero_rules::Rec;
+using hero_rules::Single;
+using hero_rules::Tables;
+using hero_rules::Trunc;
 
 namespace {
 
@@ -25,7 +32,7 @@ int32_t PerLevel(int64_t per_level, int64_t levels) { return amounts::Saturate(a
 
 // Main-stat bonus of a plus level: one point per level, or a tenth of the value once
 // it reaches 10 (taken in single precision, as the equipment panels show it).
-int32_t TenthPlus(int value, int plus) { return PerLevel(std::max(1, Trunc(F(value) * 0.1f)), plus); }
+int32_t TenthPlus(int value, int plus) { return PerLevel(std::max(1, Trunc(Single(value) * 0.1f)), plus); }
 
 }  // namespace
 
@@ -207,11 +214,13 @@ int32_t DataBaseScript::GetData_Passive_Firestone_Added_Def() const { return At(
 int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() const { return PerLevel(30, At(Rec().Ability_Lv, 13)); }
 int32_t DataBaseScript::GetData_Passive_Firestone_Added_PotionAbility() const { return At(Rec().Ability_Lv, 14); }
 int32_t DataBaseScript::GetData_Passive_Icestone_Added_Dam() const { return At(Rec().Ability_Lv, 15); }
-float DataBaseScript::GetData_Passive_Icestone_Added_Hit_Success() const { return 0.5f * F(At(Rec().Ability_Lv, 16)); }
-float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() const {
-  return 0.5f * F(At(Rec().Ability_Lv, 17));
+float DataBaseScript::GetData_Passive_Icestone_Added_Hit_Success() const {
+  return 0.5f * Single(At(Rec().Ability_Lv, 16));
 }
-float DataBaseScript::GetData_Passive_Icestone_Added_Regist() const { return 0.5f * F(At(Rec().Ability_Lv, 18)); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() const {
+  return 0.5f * Single(At(Rec().Ability_Lv, 17));
+}
+float DataBaseScript::GetData_Passive_Icestone_Added_Regist() const { return 0.5f * Single(At(Rec().Ability_Lv, 18)); }
 int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() const { return PerLevel(30, At(Rec().Ability_Lv, 19)); }
 
 int32_t DataBaseScript::GetData_Ability_Added_Dam_Gold_Now() const { return At(Rec().Ability_Lv, 3); }
@@ -241,7 +250,7 @@ int32_t DataBaseScript::Get_Total_Hp_Plus_by_eq_upgrade() const {
 }
 
 int32_t DataBaseScript::Get_Gold_By_All_Passive(int32_t Default_gold_) const {
-  return Default_gold_ + std::max(0, Trunc(Get_Total_Get_Gold() * 0.01f * F(Default_gold_)));
+  return Default_gold_ + std::max(0, Trunc(Get_Total_Get_Gold() * 0.01f * Single(Default_gold_)));
 }
 
 // ---- Potions ----
@@ -259,8 +268,8 @@ std::array<float, 2> DataBaseScript::Get_Potion_Final_Value_Data(int32_t potion_
   const auto d = Get_Potion_Default_Value_Data(potion_index_);
   const int level = At(Rec().Potion_Lv, potion_index_);
   const int rare = At(Rec().Potion_Rare, potion_index_);
-  const float second = rare < 1 ? 0.0f : d[3] * F(rare) + d[2];
-  return {d[1] * F(level) + d[0], second};
+  const float second = rare < 1 ? 0.0f : d[3] * Single(rare) + d[2];
+  return {d[1] * Single(level) + d[0], second};
 }
 
 int32_t DataBaseScript::Default_Heal_Red_Potion() const { return Trunc(Get_Potion_Final_Value_Data(0)[0]); }
@@ -272,7 +281,7 @@ int32_t DataBaseScript::Get_Red_Potion_Recovery() const {
 }
 
 int32_t DataBaseScript::Get_Value_by_Plus_Persent(int32_t default_data_, float plus_persent_) const {
-  return default_data_ + Trunc(plus_persent_ * 0.01f * F(default_data_));
+  return default_data_ + Trunc(plus_persent_ * 0.01f * Single(default_data_));
 }
 
 double DataBaseScript::Get_Value_Data_by_MaxHp_Persent(double max_hp_, float persent_) const {

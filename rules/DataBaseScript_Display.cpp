@@ -9,18 +9,16 @@
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
 
+using rules_access::Catalogue;
+
 namespace {
 
 using V = Vocabulary;
-
-const DB_Equipment_Manager& Catalogue() {
-  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-}
 
 std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + engine::IntToText(n); }
 

@@ -8,7 +8,14 @@
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 
-using namespace hero_rules;
+using hero_rules::At;
+using hero_rules::Equipment;
+using hero_rules::Levels;
+using hero_rules::MaxIndex;
+using hero_rules::Rec;
+using hero_rules::Single;
+using hero_rules::Tables;
+using hero_rules::Trunc;
 
 // ---- The four stats ----
 
@@ -48,17 +55,17 @@ float DataBaseScript::Get_Data_Hero_by_Stats(int32_t numb_) const {
     case 1:
       return static_cast<float>(5 * int64_t{Get_Hero_Str()} + 30);
     case 2:
-      return 0.5f * F(Get_Hero_Dex());
+      return 0.5f * Single(Get_Hero_Dex());
     case 3:
-      return 0.5f * F(Get_Hero_Dex());
+      return 0.5f * Single(Get_Hero_Dex());
     case 4:
-      return 0.5f * F(Get_Hero_Int());
+      return 0.5f * Single(Get_Hero_Int());
     case 5:
-      return 0.5f * F(Get_Hero_Int());
+      return 0.5f * Single(Get_Hero_Int());
     case 6:
       return static_cast<float>(25 * int64_t{Get_Hero_Vit()});
     case 7:
-      return F(Get_Hero_Vit());
+      return Single(Get_Hero_Vit());
     default:
       return 0.0f;
   }
@@ -81,14 +88,14 @@ int32_t DataBaseScript::Get_Skill_Dam_Lv(int32_t default_dam_, int32_t lv_) cons
 }
 
 int32_t DataBaseScript::Get_Plus_Passive_Skill_Sp_By_Lv(int32_t sp_index_, int32_t sp_value_, int32_t lv_) const {
-  if (sp_index_ == 5) return Trunc(F(amounts::Saturate(amounts::Mul(sp_value_, lv_))) * 0.1f);
+  if (sp_index_ == 5) return Trunc(Single(amounts::Saturate(amounts::Mul(sp_value_, lv_))) * 0.1f);
   return lv_;
 }
 
 float DataBaseScript::Get_Skill_Dam_by_index(int32_t index_) const {
   if (index_ == 0) return 0.0f;
   const int v = Tables().refSkill.at(index_).DAMAGE_VALUE;
-  return F(v + v / 10) * 0.01f;
+  return Single(v + v / 10) * 0.01f;
 }
 
 int32_t DataBaseScript::Get_Skill_Coldtime_By_Index(int32_t index_sk_) const {
@@ -208,7 +215,7 @@ int32_t DataBaseScript::Get_Total_Data_Avator_Dam_Plus_Passive_Data() const {
 }
 
 int32_t DataBaseScript::Plus_Damup_by_Avator_Up(int32_t item_plus_, int32_t default_dam) const {
-  return Trunc(std::max(F(default_dam) * 0.25f, 1.0f) * F(item_plus_));
+  return Trunc(std::max(Single(default_dam) * 0.25f, 1.0f) * Single(item_plus_));
 }
 
 int32_t DataBaseScript::Get_Total_Data_Avator_Hp_Plus_Passive_Data() const {
@@ -310,11 +317,11 @@ float DataBaseScript::GetData_Ability(int32_t ab_numb_, int32_t ab_lv) const {
     case 16:
     case 17:
     case 18:
-      return 0.5f * F(ab_lv);
+      return 0.5f * Single(ab_lv);
     case 20:
       return 0.0f;
     default:
-      return (ab_numb_ >= 0 && ab_numb_ <= 23) ? F(ab_lv) : 0.0f;
+      return (ab_numb_ >= 0 && ab_numb_ <= 23) ? Single(ab_lv) : 0.0f;
   }
 }
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/Amounts.h"
-#include "core/RulesHooks.h"
+#include "core/CoreUpHooks.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -97,9 +97,9 @@ void DataBaseScript::Reset_Icestone_Upgrade() {
 // The save repairs compare the ice stones held and spent with those earned, and reset when more
 // are found than the cleared stages can have given.
 void DataBaseScript::Fill_Stone_Hooks() {
-  hooks_ += RulesHooks::Now_Player_Total_Icestone.Hold(this, [this] { return Now_Player_Total_Icestone(); });
-  hooks_ += RulesHooks::Get_Total_Icestone_This.Hold(this, [this] { return Get_Total_Icestone_This(); });
-  hooks_ += RulesHooks::Reset_Icestone_Upgrade.Hold(this, [this] { Reset_Icestone_Upgrade(); });
+  hooks_ += CoreUpHooks::Now_Player_Total_Icestone.Hold(this, [this] { return Now_Player_Total_Icestone(); });
+  hooks_ += CoreUpHooks::Get_Total_Icestone_This.Hold(this, [this] { return Get_Total_Icestone_This(); });
+  hooks_ += CoreUpHooks::Reset_Icestone_Upgrade.Hold(this, [this] { Reset_Icestone_Upgrade(); });
 }
 
 // ---- Best items and inventory counts ----

@@ -8,7 +8,13 @@
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 
-using namespace hero_rules;
+using hero_rules::At;
+using hero_rules::Equipment;
+using hero_rules::MaxIndex;
+using hero_rules::Rec;
+using hero_rules::Single;
+using hero_rules::Tables;
+using hero_rules::Trunc;
 
 namespace {
 
@@ -31,12 +37,12 @@ int32_t DataBaseScript::Collection_Sum(int32_t k) const {
 
 float DataBaseScript::Get_Data_Hero_by_Stats_Sp(int32_t numb_) const {
   const int points = At(Rec().Staus_Abiliy, numb_);
-  if (numb_ >= 4 && numb_ <= 6) return F(2.0 * points);
-  if (numb_ == 7) return 0.5f * F(points);
+  if (numb_ >= 4 && numb_ <= 6) return Single(2.0 * points);
+  if (numb_ == 7) return 0.5f * Single(points);
   return 0.0f;
 }
 
-float DataBaseScript::Get_Persent_Int_To_Float(int32_t value_) const { return F(value_) * 0.01f; }
+float DataBaseScript::Get_Persent_Int_To_Float(int32_t value_) const { return Single(value_) * 0.01f; }
 
 // ---- Damage ----
 
@@ -92,12 +98,12 @@ int32_t DataBaseScript::Get_Total_Damage_Persent() const {
   return Sum(Get_Total_Passive_Eq_Dam_Persent(), Trunc(Get_Data_Hero_by_Stats_Sp(4)));
 }
 
-float DataBaseScript::Get_Total_Damage_Persent_float() const { return F(Get_Total_Damage_Persent()) * 0.01f; }
+float DataBaseScript::Get_Total_Damage_Persent_float() const { return Single(Get_Total_Damage_Persent()) * 0.01f; }
 
 int32_t DataBaseScript::Get_Total_Damage_End(int32_t minium_, int32_t Primary_) const {
   const int a = Get_Total_Damage(minium_, Primary_);
   const int q = Sum(Get_Total_Passive_Eq_Dam_Persent(), Trunc(Get_Data_Hero_by_Stats_Sp(4)));
-  const float bonus = F(q) * 0.01f * F(a);  // (q × 0.01) × a, all in single precision
+  const float bonus = Single(q) * 0.01f * Single(a);  // (q × 0.01) × a, all in single precision
   return Sum(a, Trunc(bonus));
 }
 
@@ -107,18 +113,18 @@ float DataBaseScript::Get_Total_Attack_Speed_Up() const {
   const int sum =
       Sum(Get_Data_Skin_ab_by_index(0), GetData_SkinCL_Added_Attack_Speed(), GetData_P_SKILL_Added_Attack_Speed(),
           Get_Data_Total_Equipments_ab_by_index(17), Collection_Sum(17), Trunc(Get_Data_Hero_by_Stats_Sp(5)));
-  return F(sum) * 0.01f;
+  return Single(sum) * 0.01f;
 }
 
 // Weapon column + base + skin collection + equipment + passive skills + collections,
 // each as a float and added left to right.
 float DataBaseScript::Weapon_Chance_Total(int32_t weapon_value, float base, int32_t slot, int32_t skin_cl,
                                           int32_t passive) const {
-  float total = F(weapon_value) + base;
-  total += F(skin_cl);
-  total += F(Get_Data_Total_Equipments_ab_by_index(slot));
-  total += F(passive);
-  total += F(Collection_Sum(slot));
+  float total = Single(weapon_value) + base;
+  total += Single(skin_cl);
+  total += Single(Get_Data_Total_Equipments_ab_by_index(slot));
+  total += Single(passive);
+  total += Single(Collection_Sum(slot));
   return total;
 }
 
@@ -144,21 +150,21 @@ float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) const {
   const auto& r = Rec();
   const auto& weapon = Tables().refWeapon.at(At(r.Inven_Weapon_Index, PRIMARY_));
   float total = Get_Data_Hero_by_Stats(2);
-  total += F(static_cast<double>(weapon.ITME_DEX) + At(r.Inven_Weapon_Plus, PRIMARY_));  // a point per plus level
-  total += F(Get_Data_Skin_ab_by_index(1));
-  total += F(GetData_SkinCL_Added_Hit_Success());
-  total += F(Get_Data_Total_Equipments_ab_by_index(8));
-  total += F(GetData_P_SKILL_Added_Hit_Success());
-  total += F(Collection_Sum(8));
+  total += Single(static_cast<double>(weapon.ITME_DEX) + At(r.Inven_Weapon_Plus, PRIMARY_));  // a point per plus level
+  total += Single(Get_Data_Skin_ab_by_index(1));
+  total += Single(GetData_SkinCL_Added_Hit_Success());
+  total += Single(Get_Data_Total_Equipments_ab_by_index(8));
+  total += Single(GetData_P_SKILL_Added_Hit_Success());
+  total += Single(Collection_Sum(8));
   return total + GetData_Passive_Icestone_Added_Hit_Success();
 }
 
 float DataBaseScript::Get_Total_Magic_Hit_Success() const {
   float total = Get_Data_Hero_by_Stats(5) + 20.0f;
-  total += F(GetData_SkinCL_Added_Magic_Hit_Success());
-  total += F(Get_Data_Total_Equipments_ab_by_index(15));
-  total += F(GetData_P_SKILL_Added_Magic_Hit_Success());
-  total += F(Collection_Sum(15));
+  total += Single(GetData_SkinCL_Added_Magic_Hit_Success());
+  total += Single(Get_Data_Total_Equipments_ab_by_index(15));
+  total += Single(GetData_P_SKILL_Added_Magic_Hit_Success());
+  total += Single(Collection_Sum(15));
   return total + GetData_Passive_Icestone_Added_Magic_Hit_Success();
 }
 
@@ -203,47 +209,48 @@ int32_t DataBaseScript::Get_Total_Reduction() const {
 
 float DataBaseScript::Get_Total_Block() const {
   const float block = Tables().refShield.at(At(Rec().Inven_Shield_Index, 0)).ITEM_BLOCKING;
-  return std::min(block, F(Get_Max_Block()));
+  return std::min(block, Single(Get_Max_Block()));
 }
 
 float DataBaseScript::Get_Total_Miss() const {
   const auto& r = Rec();
   float total = Get_Data_Hero_by_Stats(3);
-  total += F(Get_Miss_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)));
-  total += F(Get_Data_Skin_ab_by_index(2));
-  total += F(GetData_SkinCL_Added_Miss());
-  total += F(Get_Data_Total_Equipments_ab_by_index(7));
-  total += F(GetData_P_SKILL_Added_Miss());
-  total += F(Collection_Sum(7));
-  return std::min(total, F(Get_Max_Miss()));
+  total += Single(Get_Miss_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)));
+  total += Single(Get_Data_Skin_ab_by_index(2));
+  total += Single(GetData_SkinCL_Added_Miss());
+  total += Single(Get_Data_Total_Equipments_ab_by_index(7));
+  total += Single(GetData_P_SKILL_Added_Miss());
+  total += Single(Collection_Sum(7));
+  return std::min(total, Single(Get_Max_Miss()));
 }
 
 float DataBaseScript::Get_Total_Regist() const {
   const int flat = GetData_SkinCL_Added_Magic_Regist() + GetData_P_SKILL_Added_Magic_Regist() +
                    Get_Data_Total_Equipments_ab_by_index(14) + Collection_Sum(14) + 5;
-  return Get_Data_Hero_by_Stats_Sp(7) + (GetData_Passive_Icestone_Added_Regist() + F(flat));
+  return Get_Data_Hero_by_Stats_Sp(7) + (GetData_Passive_Icestone_Added_Regist() + Single(flat));
 }
 
 // ---- Potions, cooldown, weight, gains ----
 
 float DataBaseScript::Get_Total_Potion_Ability() const {
-  return F(Get_Data_Skin_ab_by_index(6) + GetData_SkinCL_Added_Potion_Ability() +
-           GetData_P_SKILL_Added_Potion_Ability() + Get_Data_Total_Equipments_ab_by_index(12) + Collection_Sum(12) +
-           GetData_Passive_Firestone_Added_PotionAbility() + Get_Total_Advanturer_Potion_Plus_up());
+  return Single(Get_Data_Skin_ab_by_index(6) + GetData_SkinCL_Added_Potion_Ability() +
+                GetData_P_SKILL_Added_Potion_Ability() + Get_Data_Total_Equipments_ab_by_index(12) +
+                Collection_Sum(12) + GetData_Passive_Firestone_Added_PotionAbility() +
+                Get_Total_Advanturer_Potion_Plus_up());
 }
 
 int32_t DataBaseScript::Get_Total_Red_Potion_Heal() const {
   const int r = Get_Red_Potion_Recovery();
-  return r + Trunc(Get_Total_Potion_Ability() * 0.01f * F(r));
+  return r + Trunc(Get_Total_Potion_Ability() * 0.01f * Single(r));
 }
 
 float DataBaseScript::Get_Total_Reduce_Coldtime() const {
   float total = Get_Data_Hero_by_Stats(4);
-  total += F(Get_Data_Skin_ab_by_index(7));
-  total += F(GetData_SkinCL_Added_Skill_Coldtime_Down());
-  total += F(Get_Data_Total_Equipments_ab_by_index(16));
-  total += F(GetData_P_SKILL_Added_Skill_Coldtime_Down());
-  total += F(Collection_Sum(16));
+  total += Single(Get_Data_Skin_ab_by_index(7));
+  total += Single(GetData_SkinCL_Added_Skill_Coldtime_Down());
+  total += Single(Get_Data_Total_Equipments_ab_by_index(16));
+  total += Single(GetData_P_SKILL_Added_Skill_Coldtime_Down());
+  total += Single(Collection_Sum(16));
   return total * 0.01f;
 }
 
@@ -254,10 +261,10 @@ int32_t DataBaseScript::Get_Total_Weight() const {
 }
 
 float DataBaseScript::Gain_Total(int32_t skin_cl, int32_t slot, int32_t passive) const {
-  float total = F(skin_cl);
-  total += F(Get_Data_Total_Equipments_ab_by_index(slot));
-  total += F(passive);
-  total += F(Collection_Sum(slot));
+  float total = Single(skin_cl);
+  total += Single(Get_Data_Total_Equipments_ab_by_index(slot));
+  total += Single(passive);
+  total += Single(Collection_Sum(slot));
   return total;
 }
 
@@ -278,7 +285,7 @@ int32_t DataBaseScript::Get_Total_AntiMagic() const { return Get_Data_17_EQ_ab_b
 int32_t DataBaseScript::Get_Total_Power() const {
   const auto& r = Rec();
   const int D = Get_Total_Damage_End(1, 0);
-  const float d = D < 1 ? 1.0f : F(D);
+  const float d = D < 1 ? 1.0f : Single(D);
   const float s = Tables().refWeapon.at(At(r.Inven_Weapon_Index, 0)).ITME_ATTACK_SPEED;
   const float speed = Get_Total_Attack_Speed_Up() + 1.0f + std::max(1.0f - s, 0.0f);
 

@@ -12,11 +12,14 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Random_Manager.h"
+#include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/RulesArithmetic.h"
+
+using rules_access::Catalogue;
 
 namespace {
 
@@ -28,10 +31,6 @@ constexpr int32_t kSwordSoulType = 17;
 using rules_arithmetic::Wrap;
 
 using rules_arithmetic::F;
-
-const DB_Equipment_Manager& Catalogue() {
-  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-}
 
 int32_t ItemCount(int32_t eq_type) { return Catalogue().MAX_EQ_INDEX[eq_type]; }
 

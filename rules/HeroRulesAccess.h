@@ -53,7 +53,7 @@ int PairShare(const Row& row, int k) {
 }
 
 // Single precision as the rules use it: f(x), and trunc of a float or double.
-inline float F(double x) { return static_cast<float>(x); }
+inline float Single(double x) { return static_cast<float>(x); }
 template <typename Real>
 int Trunc(Real x) {
   return engine::TruncToInt<int>(x);

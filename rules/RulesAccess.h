@@ -5,6 +5,7 @@
 
 #include "core/DataManager.h"
 #include "rules/DB_Dungeon_Manager.h"
+#include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 #include "rules/Unlock_Lv_Manager.h"
@@ -15,5 +16,8 @@ inline DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, 
 inline GameData& Record() { return DataManager::Instance()->gameData; }
 inline Unlock_Lv_Manager& Unlock() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
 inline DB_Dungeon_Manager& Dungeons() { return RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager"); }
+inline const DB_Equipment_Manager& Catalogue() {
+  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+}
 
 }  // namespace rules_access

@@ -1,17 +1,27 @@
 #pragma once
-// The one rule for a rules object (or the tables) that is not there. Inside the rule book, one
-// rules object reaches another through its per-scene pointer with RulesInstance: a scene without
-// that object is a scene-data fault (the start scene's persistent object carries them all), so it
-// raises an error naming the object, which the engine logs at the callback, never a null
-// dereference and never a silent default. Code above the rules (the game folders, the popups)
-// treats a rules object as any per-scene singleton: it tests the pointer first and leaves out what
-// the missing object would add.
+// The reference form of SceneService (core/SceneService.h), for code that cannot leave a step out
+// halfway: a formula of the rule book that needs another rules object, or a screen's helper that
+// hands one out. The rules objects all sit on the start scene's persistent object, so one missing
+// is a fault of the scene: the same line as SceneService's, once per object and scene, and the
+// callback ends there (an error the engine does not log twice), never a null dereference and never
+// a silent default.
 
 #include <stdexcept>
 #include <string>
 
+#include "core/SceneService.h"
+#include "engine/ErrorBoundary.h"
+
+class MissingRulesObject : public std::logic_error, public engine::ReportedError {
+ public:
+  using std::logic_error::logic_error;
+};
+
 template <class T>
 T& RulesInstance(T* instance, const char* name) {
-  if (!instance) throw std::logic_error(std::string(name) + " is not in this scene");
+  if (!instance) [[unlikely]] {
+    ReportMissingService(name, "the rules");
+    throw MissingRulesObject(std::string(name) + " is not in this scene");
+  }
   return *instance;
 }

@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/DataTableManager.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "data/TableKeyError.h"
 #include "engine/Log.h"
@@ -17,7 +18,7 @@
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 
@@ -41,7 +42,7 @@ void Btn_Lvpacks_Pass::OnEnable() {
 }
 
 void Btn_Lvpacks_Pass::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Lvpacks_Pass");
   if (!rules) return;
   GameData& record = DataManager::Instance()->gameData;
   Now_Lv = record.playerLevel;

@@ -15,7 +15,7 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 

@@ -1,6 +1,7 @@
 #include "shop/Btn_Shop_MagicShop2.h"
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -10,7 +11,7 @@
 #include "rules/Database_Etc.h"
 #include "shop/Shop_Script.h"
 
-using namespace engine::widgets;
+using engine::widgets::Show;
 
 namespace {}  // namespace
 
@@ -34,7 +35,7 @@ void Btn_Shop_MagicShop2::OnEnable() {
 
 void Btn_Shop_MagicShop2::SetUI() {
   Bool_Can_Buy = false;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Shop_MagicShop2");
   if (!rules) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(Numb);
   item_type = row[0];

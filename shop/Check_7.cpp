@@ -23,8 +23,8 @@
 
 Check_7* Check_7::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Show;
+using rules_access::Record;
 
 namespace {}  // namespace
 

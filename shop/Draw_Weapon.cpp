@@ -12,9 +12,12 @@
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using namespace shop_draw;
+using rules_access::Rules;
+using shop_draw::Equipment;
+using shop_draw::Play_Click;
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 

@@ -16,13 +16,13 @@ FullAD_Ingame* FullAD_Ingame::instance = nullptr;
 
 namespace {
 
-GameData* Record() {
+GameData* Stored_Record() {
   DataManager* data = DataManager::Instance();
   return data ? &data->gameData : nullptr;
 }
 
 bool Ad_Free_Owned() {
-  const GameData* record = Record();
+  const GameData* record = Stored_Record();
   return record && record->INAPP.size() > 4 && record->INAPP[4] >= 1;
 }
 
@@ -94,7 +94,7 @@ bool FullAD_Ingame::Dispatch(std::int32_t code, std::int32_t key) {
   AdRewards::Slot* owner = AdRewards::Of(code);
   // An owner this scene lacks: nothing is paid or counted.
   if (owner && !*owner) return false;
-  if (GameData* record = Record()) record->Reward_Ads_View += 1;
+  if (GameData* record = Stored_Record()) record->Reward_Ads_View += 1;
   if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_ADS_VIEW();
   if (owner) (*owner)(code, key);
   return true;

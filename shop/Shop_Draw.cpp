@@ -21,14 +21,19 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyUpHooks.h"
-#include "equipment/SlotPanels.h"
+#include "equipment/TBPanel.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/InventoryRoom.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
 
-using namespace shop_draw;
+using rules_access::Rules;
+using shop_draw::Data;
+using shop_draw::Play_Click;
+using shop_draw::Play_Error;
+using shop_draw::Rec;
+using shop_draw::Wallet;
 
 Shop_Draw* Shop_Draw::instance = nullptr;
 
@@ -55,14 +60,15 @@ struct Shop_Draw::Purchase {
   bool tb_redraw = false;
 };
 
-using namespace engine::widgets;
+using engine::widgets::Show;
+using engine::widgets::Text;
 
 namespace {
 
-void Show(const Shop_Draw::Objects& list, std::int32_t i, bool on) {
+void Show_Entry(const Shop_Draw::Objects& list, std::int32_t i, bool on) {
   if (engine::SceneObject* o = list.At(i)) o->SetActive(on);
 }
-void Text(const Shop_Draw::Labels& list, std::int32_t i, std::string text) {
+void Text_Entry(const Shop_Draw::Labels& list, std::int32_t i, std::string text) {
   if (engine::Label* l = list.At(i)) l->SetText(std::move(text));
 }
 // Price art: full, or dimmed when the wallet holds less than the price.
@@ -266,7 +272,7 @@ void Shop_Draw::SetUI_Draw_UI() {
   // Price art and prices.
   for (std::int32_t i = 1; i <= 3; ++i) {
     Art(Sprite_Buy_Skins.At(i), gem, Price_Skin_Draw[i], 0.3f);
-    Text(Label_Price_Buy_Skins, i, Gold(Price_Skin_Draw[i]));
+    Text_Entry(Label_Price_Buy_Skins, i, Gold(Price_Skin_Draw[i]));
   }
   Art(Sprite_Buy_Skins_55x.Get(), gem, Price_Skin_Draw[4], 0.3f);
   Text(Label_Price_Buy_Skins_55x, Gold(Price_Skin_Draw[4]));
@@ -290,18 +296,18 @@ void Shop_Draw::SetUI_Draw_UI() {
     for (std::int32_t slot = 1; slot <= 3; ++slot) {
       const std::int32_t e = gem_entries[slot - 1];
       Art(row.sprite.At(e), gem, row.price[slot], 0.3f);
-      Text(row.label, e, Gold(row.price[slot]));
+      Text_Entry(row.label, e, Gold(row.price[slot]));
     }
     const std::int32_t held = w.Now_Box(row.box);
-    Text(row.label, 0, Held(held, 1));
-    Text(row.label, 3, Held(held, 11));
-    Text(row.label, 4, Held(held, Price_Draw_Box[4]));
-    Show(row.buttons, 0, held >= 1);
-    Show(row.buttons, 1, held < 1);
-    Show(row.buttons, 3, held >= 11);
-    Show(row.buttons, 2, held < 11);
-    Show(row.buttons, 4, held >= Price_Draw_Box[4]);
-    Show(row.buttons, 5, held < Price_Draw_Box[4]);
+    Text_Entry(row.label, 0, Held(held, 1));
+    Text_Entry(row.label, 3, Held(held, 11));
+    Text_Entry(row.label, 4, Held(held, Price_Draw_Box[4]));
+    Show_Entry(row.buttons, 0, held >= 1);
+    Show_Entry(row.buttons, 1, held < 1);
+    Show_Entry(row.buttons, 3, held >= 11);
+    Show_Entry(row.buttons, 2, held < 11);
+    Show_Entry(row.buttons, 4, held >= Price_Draw_Box[4]);
+    Show_Entry(row.buttons, 5, held < Price_Draw_Box[4]);
   }
   const std::pair<const Labels*, const Sprites*> gem_only[] = {
       {&Label_Price_9_Necklass, &Sprite_Buy_9_Necklass},
@@ -312,76 +318,76 @@ void Shop_Draw::SetUI_Draw_UI() {
   for (std::size_t k = 0; k < 3; ++k)
     for (std::int32_t i = 1; i <= 3; ++i) {
       Art(gem_only[k].second->At(i), gem, (*gem_only_prices[k])[i], 0.3f);
-      Text(*gem_only[k].first, i, Gold((*gem_only_prices[k])[i]));
+      Text_Entry(*gem_only[k].first, i, Gold((*gem_only_prices[k])[i]));
     }
   for (std::int32_t i = 1; i <= 3; ++i) {
     Art(Sprite_Buy_Eq.At(i), w.Now_Ruby(), Price_Eq_Draw[i], 0.3f);
-    Text(Label_Price_Eq, i, Gold(Price_Eq_Draw[i]));
+    Text_Entry(Label_Price_Eq, i, Gold(Price_Eq_Draw[i]));
   }
   for (std::int32_t i = 1; i <= 2; ++i) {
     Art(Sprite_Buy_Estone.At(i), gem, Price_Estone_Draw[i], 0.3f);
-    Text(Label_Price_Estone, i, std::to_string(Price_Estone_Draw[i]));
+    Text_Entry(Label_Price_Estone, i, std::to_string(Price_Estone_Draw[i]));
   }
   for (std::int32_t i = 1; i <= 3; ++i) {
     Art(Sprite_Buy_TB.At(i), gem, Price_TB_Draw[i], 0.5f);
-    Text(Label_Price_TB, i, Gold(Price_TB_Draw[i]));
+    Text_Entry(Label_Price_TB, i, Gold(Price_TB_Draw[i]));
     Art(Sprite_Buy_TB_MAT.At(i), w.Now_Material(49), Price_TB_Draw_Mat[i], 0.5f);
-    Text(Label_Price_TB_MAT, i, Gold(Price_TB_Draw_Mat[i]));
+    Text_Entry(Label_Price_TB_MAT, i, Gold(Price_TB_Draw_Mat[i]));
   }
   for (std::int32_t i = 1; i <= 5; ++i) Art(Sprite_Buy_Mileage.At(i), w.Now_Mileage(), Price_Mileage_Buy[i], 0.3f);
 
   // Skin single rows: box first, else the advertisement while its timer is idle, else gems.
   for (std::int32_t slot = 1; slot <= 2; ++slot) {
     const std::int32_t held = w.Now_Box(slot);
-    Text(Label_Skin_Box_Have, slot, Held(held, Price_Draw_Box[slot]));
+    Text_Entry(Label_Skin_Box_Have, slot, Held(held, Price_Draw_Box[slot]));
     const bool box = held >= 1;
     const bool waiting = Timer_Running(slot);
-    Show(BTN_BUY_SKIN_BOX, slot, box);
-    Show(BTN_BUY_SKIN_ADS, slot, !box && !waiting);
-    Show(BTN_BUY_SKIN_GEM, slot, !box && waiting);
+    Show_Entry(BTN_BUY_SKIN_BOX, slot, box);
+    Show_Entry(BTN_BUY_SKIN_ADS, slot, !box && !waiting);
+    Show_Entry(BTN_BUY_SKIN_GEM, slot, !box && waiting);
   }
   const std::int32_t rare_boxes = w.Now_Box(2);
-  Text(Label_Skin_Box_Have, 3, Held(rare_boxes, 11));
-  Show(BTN_BUY_SKIN_ADS, 3, false);
-  Show(BTN_BUY_SKIN_BOX, 3, rare_boxes >= 11);
-  Show(BTN_BUY_SKIN_GEM, 3, rare_boxes < 11);
+  Text_Entry(Label_Skin_Box_Have, 3, Held(rare_boxes, 11));
+  Show_Entry(BTN_BUY_SKIN_ADS, 3, false);
+  Show_Entry(BTN_BUY_SKIN_BOX, 3, rare_boxes >= 11);
+  Show_Entry(BTN_BUY_SKIN_GEM, 3, rare_boxes < 11);
   Text(Label_Skin_55x_Box_Have, std::to_string(rare_boxes));
   Show(BTN_BUY_SKIN_BOX_55x, rare_boxes >= 55);
   Show(BTN_BUY_SKIN_GEM_55x, rare_boxes < 55);
 
-  Show(BTN_BUY_MAT_ADS, 0, !Timer_Running(12));
-  Show(BTN_BUY_MAT_ADS, 1, Timer_Running(12));
+  Show_Entry(BTN_BUY_MAT_ADS, 0, !Timer_Running(12));
+  Show_Entry(BTN_BUY_MAT_ADS, 1, Timer_Running(12));
 
   const std::pair<const Objects*, std::int32_t> free_rows[] = {
       {&BTN_SKIN_DRAW_1X_FREE, 51}, {&BTN_SKIN_DRAW_11X_FREE, 52}, {&BTN_SKIN_DRAW_55X_FREE, 53}};
   for (const auto& [buttons, flag] : free_rows) {
-    Show(*buttons, 0, !r.Oneday_Shop_Buyed[flag]);
-    Show(*buttons, 1, r.Oneday_Shop_Buyed[flag]);
+    Show_Entry(*buttons, 0, !r.Oneday_Shop_Buyed[flag]);
+    Show_Entry(*buttons, 1, r.Oneday_Shop_Buyed[flag]);
   }
 
   for (std::int32_t i = 0; i < DataStreamManager::Buff_Count; ++i) {
     if (!Btn_Ads_On.Has(i) || !Btn_Ads_On.At(i)) continue;
-    Show(Btn_Ads_On, i, !Timer_Running(i));
-    if (Btn_Ads_Locked.Has(i)) Show(Btn_Ads_Locked, i, Timer_Running(i));
+    Show_Entry(Btn_Ads_On, i, !Timer_Running(i));
+    if (Btn_Ads_Locked.Has(i)) Show_Entry(Btn_Ads_Locked, i, Timer_Running(i));
   }
 }
 
 void Shop_Draw::SetUI_Stream() {
-  if (!DataBaseScript::instance) return;
+  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Draw")) return;
   const DataBaseScript& rules = Rules();
   for (std::int32_t i = 1; i <= 3; ++i) {
     if (!Label_LastTime_Skin_Ads.Has(i)) continue;
     std::string text;
     if (Timer_Running(i))
       text = str_data_free + " : " + rules.SecondToTime_Min(engine::TruncToInt<std::int32_t>(Timer_Left(i)));
-    Text(Label_LastTime_Skin_Ads, i, std::move(text));
+    Text_Entry(Label_LastTime_Skin_Ads, i, std::move(text));
   }
   std::string stone;
   if (Timer_Running(12)) stone = rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(Timer_Left(12)));
   Text(Label_LastTime_Mat_Ads, std::move(stone));
   for (std::int32_t i = 0; i < DataStreamManager::Buff_Count && Label_Ads_Time.Has(i); ++i)
     if (Timer_Running(i) && Label_Ads_Time.At(i))
-      Text(Label_Ads_Time, i, rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(Timer_Left(i))));
+      Text_Entry(Label_Ads_Time, i, rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(Timer_Left(i))));
 }
 
 // ---- A purchase ----
@@ -437,7 +443,7 @@ void Shop_Draw::Buy(const Purchase& p) {
   SetUI_Draw_UI();
   if (p.tb_redraw) {
     if (UI_TB_VIEW* panel = UI_TB_INVEN.Get()) panel->SetUI();
-    SlotPanels::SetUI_This_Eq[18]();
+    if (INVEN_UI_EQ_18* tb = INVEN_UI_EQ_18::instance) tb->SetUI_This();
   }
   if (p.click_after) Play_Click();
   if (p.cloud == Cloud::Draw) Data().SaveData_Cloud_Draw();

@@ -266,7 +266,7 @@ class Shop_Draw : public engine::Component {
   // Asks the advertisement service for a rewarded video; without one, logs and pays nothing.
   void Request_Video(std::int32_t code);
 
-  HookSlot<void()>::Lease redrawLease_;
+  HookLease redrawLease_;
   HookLeases rewardLeases_;
   engine::InstanceClaim<Shop_Draw> claim_{instance, this, "Shop_Draw"};
 };

@@ -19,7 +19,12 @@
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using namespace shop_draw;
+using rules_access::Rules;
+using shop_draw::Data;
+using shop_draw::Equipment;
+using shop_draw::Play_Error;
+using shop_draw::Play_Upgrade;
+using shop_draw::Rec;
 
 namespace {
 

@@ -17,7 +17,13 @@
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using namespace shop_draw;
+using rules_access::Rules;
+using shop_draw::Data;
+using shop_draw::Play_Click;
+using shop_draw::Play_Success;
+using shop_draw::Play_Upgrade;
+using shop_draw::Rec;
+using shop_draw::Wallet;
 
 namespace {
 

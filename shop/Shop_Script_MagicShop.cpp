@@ -24,7 +24,7 @@
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
-using namespace rules_access;
+using rules_access::Record;
 
 namespace {
 constexpr std::int32_t kVideoSlot = 5;
@@ -117,7 +117,7 @@ void Shop_Script::Get_Item_By_MagicShop(std::int32_t index) {
 
 void Shop_Script::reset_Magicshop_Data() {
   GameData& record = Record();
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
   if (!rules) return;
   for (std::int32_t slot = 0; slot < Btn_Shop_MagicShop::kSlots; slot++) {
     record.Magic_Shop_Buyed[slot] = false;
@@ -149,7 +149,7 @@ void Shop_Script::tobuy_ms2(std::int32_t numb) {
     engine::Log::Error("Exchange row " + std::to_string(numb) + " has no flag in the record; nothing traded");
     return;
   }
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules || !lobby) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(numb);

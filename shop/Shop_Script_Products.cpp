@@ -21,11 +21,11 @@
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 
-using namespace rules_access;
+using rules_access::Record;
 
 namespace {
 
-std::string Text(std::int32_t id) {
+std::string Ui_Text(std::int32_t id) {
   DataTableManager* tables = DataTableManager::Instance;
   return tables ? tables->GetLanguageData(id) : std::string();
 }
@@ -111,10 +111,10 @@ void Grant_Goods(Lobby_Wallet& lobby, std::int32_t n) {
       break;
     case 4:
       Record().SYS_AUTOSKILL = true;
-      Message(Text(269) + " " + Text(268), 9);
+      Message(Ui_Text(269) + " " + Ui_Text(268), 9);
       break;
     case 7:
-      Message(Text(285), 0);
+      Message(Ui_Text(285), 0);
       Grant_Soul(17, true);
       break;
     case 8:
@@ -153,12 +153,12 @@ void Grant_Goods(Lobby_Wallet& lobby, std::int32_t n) {
       Product_Popup(13);
       break;
     case 15:
-      Message(Text(285), 0);
+      Message(Ui_Text(285), 0);
       Grant_Soul(18, true);
       break;
     case 16:
     case 17:
-      Message(Text(285), 0);
+      Message(Ui_Text(285), 0);
       break;
     default:  // 18 and 19 carry nothing of their own
       break;

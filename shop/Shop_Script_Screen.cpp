@@ -25,8 +25,10 @@
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Alpha;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using rules_access::Record;
 
 namespace {
 
@@ -117,7 +119,7 @@ void Shop_Script::Check_Time_Btn() {
 }
 
 void Shop_Script::SetUI_Time_Labels() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
   if (!rules) return;
   Text(LABEL_TIME_MAGICSHOP_RESET, rules->SecondToTime_Min(Seconds_Left(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET)));
   Text(LABEL_TIME_FREE_15, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::SHOP_TIMER_FREE_GIFT)));
@@ -174,7 +176,7 @@ void Shop_Script::tofree_end(std::int32_t index) {
 // ---- Gold packs ----
 
 void Shop_Script::SetUI_GoldShop() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules) return;
   for (std::int32_t i = 0; i < kGoldPacks; i++) {
@@ -191,7 +193,7 @@ void Shop_Script::SetUI_GoldShop() {
 void Shop_Script::tobuy_goldpack(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
   if (!lobby || !rules) return;
   const GoldPack pack = rules->Get_Data_GoldPack(numb);
   if (lobby->Now_Gem() < pack[0]) return;
@@ -206,7 +208,7 @@ void Shop_Script::tobuy_goldpack(std::int32_t numb) {
 // ---- Resets ----
 
 void Shop_Script::Setui_Reset_Stat() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules) return;
   const GameData& record = Record();
@@ -291,7 +293,7 @@ void Shop_Script::toreset_icestone() {
 void Shop_Script::SetUI_Shop_Event() {
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(false); });
   const EventService* events = EventService::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
   if (!events || !events->ON_Event_Drop_Event_Material || !rules) return;
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(true); });
   const std::string icon = rules->Get_Sprite_Name_Material(events->Drop_Event_Material_Index);

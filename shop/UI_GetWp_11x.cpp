@@ -13,9 +13,10 @@
 #include "shop/Draw_Weapon.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using namespace shop_draw;
+using shop_draw::Play_Click;
 
-using namespace engine::widgets;
+using engine::widgets::Fill;
+using engine::widgets::Show;
 
 namespace {
 

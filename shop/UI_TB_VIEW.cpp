@@ -13,9 +13,11 @@
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using namespace shop_draw;
+using rules_access::Rules;
+using shop_draw::Equipment;
+using shop_draw::Rec;
 
-using namespace engine::widgets;
+using engine::widgets::Text;
 
 namespace {
 

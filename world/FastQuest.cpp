@@ -19,11 +19,13 @@
 
 FastQuest* FastQuest::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Show;
+using rules_access::Record;
 
 namespace {
-std::string Text(int id) { return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : ""; }
+std::string Guide_Text(int id) {
+  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : "";
+}
 }  // namespace
 
 void FastQuest::OnCreate() {
@@ -79,24 +81,24 @@ std::int32_t FastQuest::Get_Data_Quest_Now_Value(std::int32_t q_type_1, std::int
 std::string FastQuest::Get_String_Quest_Name(std::int32_t q_type_1, std::int32_t q_type_2) const {
   switch (q_type_1) {
     case 1:
-      return Text(492);
+      return Guide_Text(492);
     case 2:
-      return Text(492) + " [" + Text(227) + "]";
+      return Guide_Text(492) + " [" + Guide_Text(227) + "]";
     case 3:
-      return Text(949) + " [" + Text(80) + "]";
+      return Guide_Text(949) + " [" + Guide_Text(80) + "]";
     case 4:
-      return Text(806);
+      return Guide_Text(806);
     case 5: {
       static constexpr int kModes[] = {995, 863, 862};
       if (q_type_2 < 0 || q_type_2 > 2) return "";
-      return Text(493) + " [" + Text(kModes[q_type_2]) + "]";
+      return Guide_Text(493) + " [" + Guide_Text(kModes[q_type_2]) + "]";
     }
     case 6:
-      return Text(382) + " Lv.";
+      return Guide_Text(382) + " Lv.";
     case 7: {
       static constexpr const char* kStats[] = {" [STR]", " [DEX]", " [INT]", " [VIT]"};
       if (q_type_2 < 0 || q_type_2 > 3) return "";
-      return Text(347) + kStats[q_type_2];
+      return Guide_Text(347) + kStats[q_type_2];
     }
     default:
       return "";

@@ -22,12 +22,17 @@
 #include "rules/RulesAccess.h"
 #include "world/Quest_Script.h"
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Alpha;
+using engine::widgets::Bar;
+using engine::widgets::Show;
+using engine::widgets::Text;
+using rules_access::Record;
 
 namespace {
 
-std::string Text(int id) { return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : ""; }
+std::string Language_Text(int id) {
+  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : "";
+}
 // Progress toward a goal, full at the goal (and for a goal of 0, which is reached at once).
 float Progress(double now, double need) {
   if (need <= 0) return 1.0f;
@@ -73,7 +78,7 @@ const engine::MethodTable* Btn_Quest::Methods() const {
 }
 
 void Btn_Quest::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest");
   if (!rules) return;
   const QuestRecord rec = rules->Quest_Data(Numb);
   Value_Need = rec[0];
@@ -87,7 +92,7 @@ void Btn_Quest::SetUI() {
   Bar(Bar_Value, Float_Value);
   if (Numb == 1) {
     // Play time: seconds with their unit, plain.
-    const std::string unit = " " + Text(250);
+    const std::string unit = " " + Language_Text(250);
     Text(Label_Value,
          rules->Get_String_Number_Gold(Value_Now) + unit + " / " + rules->Get_String_Number_Gold(Value_Need) + unit);
   } else {
@@ -126,7 +131,7 @@ const engine::MethodTable* Btn_Quest_Daily::Methods() const {
 }
 
 void Btn_Quest_Daily::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Daily");
   if (!rules) return;
   const QuestRecord rec = rules->Quest_Data_Daily(Numb);
   Value_Need = rec[0];
@@ -146,7 +151,7 @@ void Btn_Quest_Daily::SetUI() {
     Show(Btn_Reward, false);
     Show(Btn_AllClear, true);
     Bar(Bar_Value, 1);
-    Text(Label_Value, Text(383));
+    Text(Label_Value, Language_Text(383));
   } else {
     Show(Btn_AllClear, false);
   }
@@ -170,7 +175,7 @@ const engine::MethodTable* Btn_Quest_Gift::Methods() const {
 }
 
 void Btn_Quest_Gift::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Gift");
   if (!rules) return;
   getdata_quest = rules->Quest_Data_Gift(Numb);
   need_value = getdata_quest[0];
@@ -186,7 +191,7 @@ void Btn_Quest_Gift::SetUI() {
   Show(Btn_Rewarded, reached && claimed);
   Show(Btn_Locked, !reached);
   Show(UI_GETTED_REWARD, reached && claimed);
-  if (reached && claimed) Text(Label_Value, Text(383));
+  if (reached && claimed) Text(Label_Value, Language_Text(383));
 }
 
 void Btn_Quest_Gift::QuestEnd() {
@@ -207,7 +212,7 @@ const engine::MethodTable* Btn_Quest_Level::Methods() const {
 }
 
 void Btn_Quest_Level::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Level");
   if (!rules) return;
   Now_Lv = Record().playerLevel;
   UNLOCK_Item = Now_Lv >= Level_This;
@@ -219,12 +224,12 @@ void Btn_Quest_Level::SetUI() {
   Show_Reward(Item_Reward, Get_Item_Type, Get_item_index, Get_item_numb, reportedMissing_);
   Show(Reward_Getted, false);
   Text(Label_Lv, "Lv." + std::to_string(Level_This));
-  Text(Label_Name, Text(382) + " (Lv." + std::to_string(Level_This) + ")");
+  Text(Label_Name, Language_Text(382) + " (Lv." + std::to_string(Level_This) + ")");
   const bool claimable = UNLOCK_Item && !End_Get_Item;
   Float_Value = UNLOCK_Item ? 1.0f : Progress(Now_Lv, Level_This);
   Bar(Bar_Value, Float_Value);
   if (UNLOCK_Item) {
-    Text(Label_Value, Text(383));
+    Text(Label_Value, Language_Text(383));
   } else {
     Text(Label_Value, NowNeed(Now_Lv, Level_This));
     if (engine::Label* value = Label_Value.Get()) value->SetColor({1, 1, 1, 1});
@@ -254,7 +259,7 @@ const engine::MethodTable* Btn_Quest_Normal::Methods() const {
 }
 
 void Btn_Quest_Normal::SetUI() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Normal");
   if (!rules) return;
   Quest_Lv = Record().QuestLv_Normal[Numb];
   Max_Quest_Lv = rules->Quest_Normal_Max_Level(Numb);
@@ -272,7 +277,7 @@ void Btn_Quest_Normal::SetUI() {
   Show(Btn_AllClear, finished);
   if (finished) {
     Bar(Bar_Value, 1);
-    Text(Label_Value, Text(383));
+    Text(Label_Value, Language_Text(383));
   }
   CheckBtn();
 }

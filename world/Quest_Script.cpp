@@ -27,8 +27,8 @@
 
 Quest_Script* Quest_Script::instance = nullptr;
 
-using namespace rules_access;
-using namespace engine::widgets;
+using engine::widgets::Show;
+using rules_access::Record;
 
 namespace {
 
@@ -86,13 +86,13 @@ bool Quest_Script::Can_Claim_Level(std::int32_t lv) const {
 }
 
 bool Quest_Script::Can_Claim_Daily(std::int32_t q_n) const {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Quest_Script");
   if (!rules || q_n < 0 || q_n >= Record().Quest_Daily_End.Length()) return false;
   return rules->Quest_Bool_Daily(q_n) && !Record().Quest_Daily_End[q_n];
 }
 
 bool Quest_Script::Can_Claim_Normal(std::int32_t q_n) const {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Quest_Script");
   if (!rules || q_n < 1 || q_n > kNormalQuests) return false;
   return Record().QuestLv_Normal[q_n] < rules->Quest_Normal_Max_Level(q_n) && rules->Quest_Bool_Normal(q_n);
 }

@@ -34,12 +34,14 @@
 
 Select_Map* Select_Map::instance = nullptr;
 
-using namespace rules_access;
+using rules_access::Dungeons;
+using rules_access::Record;
+using rules_access::Rules;
 
 namespace {
 
 Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
-std::string Text(int id) { return LanguageLabel::Ui(id); }
+std::string Ui_Text(int id) { return LanguageLabel::Ui(id); }
 const engine::Color kWhite = engine::Color::White();
 
 }  // namespace
@@ -239,7 +241,7 @@ void Select_Map::SetUI() {
   mapui::Show(UI_CHAPTER[State_UI_Chapter], true);
 
   // Mode 3, the treasure chest: the best score, dimmed without an entry today.
-  mapui::Text(Label_Mode_3_Score.Get(), Text(997) + " : " + rules.Get_String_Number_Gold(r.Max_stageclear[3]));
+  mapui::Text(Label_Mode_3_Score.Get(), Ui_Text(997) + " : " + rules.Get_String_Number_Gold(r.Max_stageclear[3]));
   mapui::Show(BTN_MODE_3_GO.Get(), true);
   mapui::Show(BTN_MODE_3_LOCK.Get(), false);
   const float alpha3 = dungeons.Check_Mode_On(3) ? 1.0f : 0.5f;
@@ -247,14 +249,14 @@ void Select_Map::SetUI() {
 
   // Mode 4, the tower: its next floor until the last is cleared.
   const int32_t c4 = r.Max_stageclear[4] + 1;
-  mapui::Text(Label_Mode_4_Stage.Get(), Text(535) + " - " + std::to_string(c4) + "F");
+  mapui::Text(Label_Mode_4_Stage.Get(), Ui_Text(535) + " - " + std::to_string(c4) + "F");
   mapui::Text(Label_Mode_4_Now_Stage_Max.Get(), std::to_string(c4) + " / " + std::to_string(rules.MAX_MODE_4_NAZARIC));
   mapui::Show(BTN_MODE_4_GO.Get(), c4 <= rules.MAX_MODE_4_NAZARIC);
   mapui::Show(BTN_MODE_4_LOCK.Get(), c4 > rules.MAX_MODE_4_NAZARIC);
 
   // Mode 5: its next stage while stages and today's entries are left.
   const int32_t c5 = r.Max_stageclear[5] + 1;
-  mapui::Text(Label_Mode_5_Stage.Get(), Text(998) + " - " + std::to_string(c5));
+  mapui::Text(Label_Mode_5_Stage.Get(), Ui_Text(998) + " - " + std::to_string(c5));
   mapui::Text(Label_Mode_5_Now_Stage_Max.Get(), std::to_string(c5) + " / " + std::to_string(rules.MAX_MODE_5));
   const bool go5 = c5 <= rules.MAX_MODE_5 && dungeons.Check_Mode_On(5);
   mapui::Show(BTN_MODE_5_GO.Get(), go5);
@@ -394,7 +396,7 @@ void Select_Map::tobuy_ticket(int32_t index_) {
   SaveData_SelectMap();
   mapui::SuccessSound();
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
-    effects->SystemMessage(Text(595), 1);
+    effects->SystemMessage(Ui_Text(595), 1);
 }
 
 void Select_Map::RewardStar(int32_t chapter, int32_t k) {

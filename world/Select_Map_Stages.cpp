@@ -19,7 +19,9 @@
 #include "rules/RulesInstance.h"
 #include "world/Select_Map.h"
 
-using namespace rules_access;
+using rules_access::Dungeons;
+using rules_access::Record;
+using rules_access::Rules;
 
 namespace {}  // namespace
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "rules/DataBaseScript.h"
 
 void Top_Infor_Data::SetUI_Enable() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Top_Infor_Data");
   if (!rules) return;
   const GameData& record = Singleton<DataManager>::Instance()->gameData;
   mapui::Text(Label_Gold.Get(), rules->Get_String_Number_Gold(record.gold));

@@ -12,7 +12,7 @@ struct PointerState {
   Handle<SceneObject> hovered;
   ControlScheme scheme = ControlScheme::Touch;
 };
-PointerState& S() {
+PointerState& PointerNow() {
   static PointerState s;
   return s;
 }
@@ -61,18 +61,18 @@ std::optional<RaycastHit> Pointer::WorldHit(std::string_view camera, Vector3 scr
 void Pointer::MoveTo(Vector3 screen) {
   Input::SetPointer(screen);
   SceneObject* now = InterfaceButtonAt(screen);
-  SceneObject* before = S().hovered.Get();
+  SceneObject* before = PointerNow().hovered.Get();
   if (now == before) return;
-  S().hovered = now;
+  PointerNow().hovered = now;
   if (before)
     if (Button* b = before->GetComponent<Button>()) b->Hover(false);
   if (now)
     if (Button* b = now->GetComponent<Button>()) b->Hover(true);
 }
 
-SceneObject* Pointer::Hovered() { return S().hovered.Get(); }
-ControlScheme Pointer::Scheme() { return S().scheme; }
-void Pointer::SetScheme(ControlScheme scheme) { S().scheme = scheme; }
-void Pointer::Reset() { S() = PointerState{}; }
+SceneObject* Pointer::Hovered() { return PointerNow().hovered.Get(); }
+ControlScheme Pointer::Scheme() { return PointerNow().scheme; }
+void Pointer::SetScheme(ControlScheme scheme) { PointerNow().scheme = scheme; }
+void Pointer::Reset() { PointerNow() = PointerState{}; }
 
 }  // namespace engine

@@ -41,7 +41,7 @@ PhysicsState& S() {
   return s;
 }
 
-void Hook() {
+void HookFixedStep() {
   if (S().hooked) return;
   S().hooked = true;
   FrameHooks::SetFixedStep([](float step) { Physics::Step(step); });
@@ -283,7 +283,7 @@ void Physics::Reset() {
 }
 
 void Physics::Register(Collider& collider) {
-  Hook();
+  HookFixedStep();
   auto& list = S().colliders;
   // Serials grow with creation, so appending keeps the list sorted; OnCreate may come late
   // (scene building), so insert in place.
@@ -299,7 +299,7 @@ void Physics::Unregister(Collider& collider) {
 }
 
 void Physics::Register(RigidBody& body) {
-  Hook();
+  HookFixedStep();
   auto& list = S().bodies;
   auto it = std::lower_bound(list.begin(), list.end(), body.Serial(),
                              [](RigidBody* b, uint64_t s) { return b->Serial() < s; });

@@ -36,7 +36,7 @@ struct LocalState {
   std::vector<std::weak_ptr<SavedGame>> handles;
 };
 
-LocalState& State() {
+LocalState& ServicesNow() {
   static LocalState state;
   return state;
 }
@@ -141,7 +141,7 @@ bool ShapeIsSound(const Json& store) {
 // A damaged store is set aside (never overwritten) and the run starts afresh. Reads go through
 // Kept(), which never adds a member: only a write changes what is saved.
 Json& Store() {
-  LocalState& state = State();
+  LocalState& state = ServicesNow();
   if (state.loaded) return state.store;
   state.loaded = true;
   state.store = Json::object();
@@ -187,7 +187,7 @@ void Answer(Callback done, Args... args) {
 
 // Why a slot operation cannot go ahead, or empty when it can.
 std::string SlotProblem(const SavedGameHandle* game) {
-  if (!State().signedIn) return "not signed in";
+  if (!ServicesNow().signedIn) return "not signed in";
   if (game && (!*game || !(*game)->IsOpen())) return "saved game is not open";
   return Config::GetString(kCloudErrorKey);
 }
@@ -200,23 +200,23 @@ void GameServices::RegisterConfig() {
   Config::RegisterString(kCloudErrorKey, "");  // non-empty: every slot answer fails with it
 }
 
-bool GameServices::IsSignedIn() { return State().signedIn; }
+bool GameServices::IsSignedIn() { return ServicesNow().signedIn; }
 
 void GameServices::SignIn(std::function<void(SignInResult)> done) {
   const std::string behaviour = Config::GetString(kSignInKey);
   RecordServiceCall("gameServices", "sign in (" + behaviour + ")");
   SignInResult result = SignInResult::Failed;
-  if (State().signedIn || behaviour == "success") result = SignInResult::Success;
-  if (behaviour == "cancelled" && !State().signedIn) result = SignInResult::Cancelled;
+  if (ServicesNow().signedIn || behaviour == "success") result = SignInResult::Success;
+  if (behaviour == "cancelled" && !ServicesNow().signedIn) result = SignInResult::Cancelled;
   Completions::Post([result, done = std::move(done)] {
-    if (result == SignInResult::Success) State().signedIn = true;
+    if (result == SignInResult::Success) ServicesNow().signedIn = true;
     if (done) done(result);
   });
 }
 
 void GameServices::SignOut() {
   RecordServiceCall("gameServices", "sign out");
-  LocalState& state = State();
+  LocalState& state = ServicesNow();
   state.signedIn = false;
   for (auto& weak : state.handles) {
     if (auto handle = weak.lock()) handle->Close();
@@ -224,7 +224,9 @@ void GameServices::SignOut() {
   state.handles.clear();
 }
 
-std::string GameServices::UserName() { return State().signedIn ? Config::GetString(kUserNameKey) : std::string(); }
+std::string GameServices::UserName() {
+  return ServicesNow().signedIn ? Config::GetString(kUserNameKey) : std::string();
+}
 
 // The client's screens, as the stand-in can draw them: what this device keeps. The player is
 // the only one on its boards, so each kept score ranks first.
@@ -236,7 +238,7 @@ std::string BoardLine(const std::string& id, const Json& score) {
 
 void ShowBoards(const std::string* only) {
   std::string text = "game services: leaderboards (scores kept on this device)";
-  if (!State().signedIn) {
+  if (!ServicesNow().signedIn) {
     PlatformScreen::Show(text + "\n  not signed in");
     return;
   }
@@ -267,7 +269,7 @@ void GameServices::ShowAchievements() {
   std::string text = "game services: achievements (unlocked on this device)";
   const Json& unlocked = Kept("achievements");
   size_t shown = 0;
-  if (!State().signedIn) {
+  if (!ServicesNow().signedIn) {
     text += "\n  not signed in";
   } else if (unlocked.is_array()) {
     for (const Json& id : unlocked)
@@ -276,13 +278,13 @@ void GameServices::ShowAchievements() {
         shown++;
       }
   }
-  if (State().signedIn && shown == 0) text += "\n  none unlocked yet";
+  if (ServicesNow().signedIn && shown == 0) text += "\n  none unlocked yet";
   PlatformScreen::Show(text);
 }
 
 void GameServices::ReportScore(const std::string& leaderboardId, int64_t score) {
   RecordServiceCall("gameServices", "report score " + leaderboardId + " " + std::to_string(score));
-  if (!State().signedIn) return;
+  if (!ServicesNow().signedIn) return;
   Json& scores = Writable("scores", Json::object());
   const auto kept = scores.find(leaderboardId);
   if (kept != scores.end() && kept->is_number_integer() && kept->get<int64_t>() >= score) return;
@@ -292,7 +294,7 @@ void GameServices::ReportScore(const std::string& leaderboardId, int64_t score) 
 
 void GameServices::UnlockAchievement(const std::string& achievementId) {
   RecordServiceCall("gameServices", "unlock achievement " + achievementId);
-  if (!State().signedIn || IsUnlocked(achievementId)) return;
+  if (!ServicesNow().signedIn || IsUnlocked(achievementId)) return;
   Writable("achievements", Json::array()).push_back(achievementId);
   SaveStore();
 }
@@ -301,7 +303,7 @@ void GameServices::LoadPlayerScore(const std::string& leaderboardId,
                                    std::function<void(std::optional<PlayerScore>)> done) {
   RecordServiceCall("gameServices", "load player score " + leaderboardId);
   std::optional<PlayerScore> answer;
-  if (State().signedIn) {
+  if (ServicesNow().signedIn) {
     if (auto kept = KeptScore(leaderboardId)) answer = PlayerScore{*kept, 1};  // the only player here
   }
   Answer(std::move(done), answer);
@@ -318,7 +320,7 @@ void GameServices::OpenSavedGame(const std::string& name, SlotCallback done) {
     SaveStore();
   }
   auto handle = std::make_shared<SavedGame>(name, slots[name].get<int64_t>());
-  State().handles.push_back(handle);
+  ServicesNow().handles.push_back(handle);
   Answer(std::move(done), handle, std::string());
 }
 
@@ -366,7 +368,7 @@ bool GameServices::IsUnlocked(const std::string& achievementId) {
 
 void GameServices::Reset() {
   SignOut();
-  State() = LocalState();
+  ServicesNow() = LocalState();
 }
 
 void GameServices::EraseMemoryStore() {

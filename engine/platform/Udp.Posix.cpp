@@ -16,7 +16,7 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw UdpError(what + ": " + std::strerror(errno)); }
 
-sockaddr_in Resolve(const std::string& host, int port) {
+sockaddr_in ResolveHost(const std::string& host, int port) {
   if (port < 1 || port > 65535) throw UdpError("port " + std::to_string(port) + " is out of range");
   addrinfo hints{};
   hints.ai_family = AF_INET;
@@ -34,7 +34,7 @@ sockaddr_in Resolve(const std::string& host, int port) {
 }  // namespace
 
 std::string UdpSocket::LookupIPv4(const std::string& host) {
-  const sockaddr_in address = Resolve(host, 1);
+  const sockaddr_in address = ResolveHost(host, 1);
   char text[INET_ADDRSTRLEN] = {};
   ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
   return text;
@@ -66,7 +66,7 @@ void UdpSocket::SetReceiveTimeout(std::chrono::milliseconds timeout) {
 }
 
 void UdpSocket::Connect(const std::string& host, int port) {
-  const sockaddr_in address = Resolve(host, port);
+  const sockaddr_in address = ResolveHost(host, port);
   if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     Fail("cannot connect to " + host + ":" + std::to_string(port));
   }

@@ -82,6 +82,9 @@ TEST_F(ScriptRunTest, ScriptPlaysTheStartSceneAndKeepsTheSettings) {
                                         "get GDPR_AGREE_KOREA\n"
                                         "wait 0.5\n"
                                         "tap 7\n"
+                                        "tap 5\n"
+                                        "tap 4\n"
+                                        "tap 2\n"
                                         "dance\n"
                                         "tap Canvas/Nowhere\n"
                                         "tap Canvas/All/Korea/Privacy\n"
@@ -98,6 +101,11 @@ TEST_F(ScriptRunTest, ScriptPlaysTheStartSceneAndKeepsTheSettings) {
       << r.out;
   EXPECT_NE(r.out.find("GDPR_AGREE_KOREA = (not set)"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("error: no button [7] (there are 4)"), std::string::npos) << r.out;
+  // The last number is a button (the exit's question, left by its "Back"); the one after it is not.
+  EXPECT_NE(r.out.find("error: no button [5] (there are 4)"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("> tap 4\n== GDPR_QUARNWELL ==\n    Canvas/ExitQuestion/Text  \"Quit the game?\"\n"),
+            std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("error: unknown command 'dance'"), std::string::npos);
   EXPECT_NE(r.out.find("error: no object at Canvas/Nowhere"), std::string::npos);
   EXPECT_NE(r.out.find("GDPR_AGREE_KOREA = 1 (int)"), std::string::npos) << r.out;
@@ -176,9 +184,22 @@ TEST_F(ScriptRunTest, CommandLine) {
   Outcome help = Swordsman("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
-  Outcome bad = Swordsman("--seed banana");
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_NE(bad.out.find("--seed takes a whole number"), std::string::npos);
+  // A value the option cannot take stops the program before it starts, naming the option. A
+  // frame of no time (or less) would never move the game on.
+  struct Refused {
+    const char* args;
+    const char* named;
+  };
+  for (Refused r : {Refused{"--seed banana", "--seed takes a whole number"}, Refused{"--frame-time 0", "--frame-time"},
+                    Refused{"--frame-time -0.5", "--frame-time"}, Refused{"--frame-time 2", "--frame-time"},
+                    Refused{"--frame-time soon", "--frame-time"}}) {
+    const Outcome bad = Swordsman(DataDir() + " " + r.args, "quit\n");
+    EXPECT_EQ(bad.status, 2) << r.args << ": " << bad.out;
+    EXPECT_NE(bad.out.find(r.named), std::string::npos) << r.args << ": " << bad.out;
+    EXPECT_EQ(bad.out.find("> quit"), std::string::npos) << r.args << ": nothing runs";
+  }
+  const Outcome slower = Swordsman(DataDir() + " --frame-time 0.05", "wait-scene 4_Lobby 30\nquit\n");
+  EXPECT_EQ(slower.status, 0) << slower.out;
   EXPECT_EQ(Swordsman("--frobnicate").status, 2);
   // A frame time the game could not play an hour of in a day is refused like the other bad ones.
   for (const char* refused : {"1e-9", "0.00009", "0", "-0.01", "nan", "inf", "1.5", "soon"}) {

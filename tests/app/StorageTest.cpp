@@ -74,46 +74,46 @@ TEST_F(StorageTest, ASecondCopyOnTheSameDirectoryIsRefusedAndALockOfADeadGameNev
   EXPECT_EQ(StoredRecord(dir).User_ID, user) << "one game all along";
 }
 
-// The first stage of the main road, won, and back in the lobby: the clear saves the record.
-// Where the disk is full, the notice comes up as the battle opens; the player closes it first.
-const char* const kToTheFirstStage = apptest::kToTheFirstBattle;
+// A hero back with the first level's experience: the lobby raises him as it opens and saves.
+// (Progress without a battle: how long the first stage takes is the stage table's business.)
+void BackWithTheFirstLevel(const fs::path& dir) {
+  GameData record = StoredRecord(dir);
+  ASSERT_EQ(record.playerLevel, 0);
+  record.playerExp = 200;
+  apptest::StoreRecord(dir, record);
+}
+// The lobby, where the level-up's popup and its tutorial come up over the notice of a full disk;
+// the player closes all three.
+const char* const kToTheLobby = "wait-scene 4_Lobby 30\nwait 3\n";
+const char* const kCloseThePopups = "tap Canvas/Popups/SMSG_LVUP/Close\ntap Canvas/Popups/SMSG_TUTO_1/Close\n";
 const char* const kCloseTheNotice = "tap Canvas/Popups/SMSG_NOTICE/Close\n";
-const char* const kFirstStage =
-    "tap Canvas/Screen/UI_TUTORIAL/Close\n"
-    "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
-    "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
-    "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
-    "wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n"
-    "wait 45\n"
-    "tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\n"
-    "tap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
-    "wait-scene 4_Lobby 30\n";
 
 TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhenItCan) {
   PlayToTheLobby();
-  ASSERT_EQ(StoredRecord(dir).playerLevel, 0);
+  BackWithTheFirstLevel(dir);
   fs::remove(dir / "dev.log");
 
   // Files may not grow past 32 KiB (ulimit -f 32): the store's journal cannot take the record.
   constexpr rlim_t kSmall = 32 * 1024;
   GameProcess game({Args(), {}, kSmall});
-  game.Send(std::string(kToTheFirstStage) + "look\n" + kCloseTheNotice + kFirstStage + "wait 20\nlook\nget USERID\n");
+  game.Send(std::string(kToTheLobby) + "look\n" + kCloseThePopups + kCloseTheNotice + "wait 20\nlook\nget USERID\n");
   ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
   const std::string& played = game.Output();
   const size_t told = played.find("> look\n");
   const size_t closed = played.find(std::string("> ") + kCloseTheNotice);
   ASSERT_NE(told, std::string::npos) << played;
   ASSERT_NE(closed, std::string::npos) << played;
-  const std::string battle = played.substr(told, closed - told);
-  EXPECT_EQ(Count(battle, "SMSG_NOTICE/Close  \"OK\""), 1u) << "one notice, up until closed:\n" << battle;
-  EXPECT_NE(battle.find("The game could not be saved: settings file " + (dir / "settings.db").string() +
-                        " cannot be written ("),
+  const std::string lobby = played.substr(told, played.find("\n> ", told + 1) - told);
+  EXPECT_EQ(Count(lobby, "SMSG_NOTICE/Close  \"OK\""), 1u) << "one notice:\n" << lobby;
+  EXPECT_NE(lobby.find("The game could not be saved: settings file " + (dir / "settings.db").string() +
+                       " cannot be written ("),
             std::string::npos)
-      << battle;
+      << lobby;
+  EXPECT_NE(played.substr(told, closed - told).find("SMSG_NOTICE/Close"), std::string::npos) << "up until closed";
   const std::string screen = played.substr(played.rfind("> look\n"));
-  ASSERT_NE(screen.find("Canvas/Header/Level  \"LV.1\""), std::string::npos) << "the stage was won:\n" << screen;
+  ASSERT_NE(screen.find("Canvas/Header/Level  \"LV.1\""), std::string::npos) << "the hero rose:\n" << screen;
   EXPECT_EQ(played.substr(closed).find("could not be saved"), std::string::npos) << "told once:\n" << screen;
-  EXPECT_EQ(StoredRecord(dir).playerLevel, 0) << "nothing of the stage reached the disk yet";
+  EXPECT_EQ(StoredRecord(dir).playerLevel, 0) << "nothing of the level reached the disk yet";
 
   // Room again: the next try writes everything the game kept.
   rlimit limit{};
@@ -126,12 +126,16 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhen
   EXPECT_EQ(Count(log, "Settings not written"), 1u) << log;
   EXPECT_EQ(Count(log, "Settings written again"), 1u) << log;
   const GameData kept = StoredRecord(dir);
-  EXPECT_EQ(kept.playerLevel, 1) << "the stage's progress was kept";
-  EXPECT_GE(kept.gold, 90.0);
+  EXPECT_EQ(kept.playerLevel, 1) << "the level was kept";
+  EXPECT_EQ(kept.Sp, 1) << "and its stat point";
 
   // Still no room at the end: the game says that what it kept is lost.
+  PlayToTheLobby();
+  GameData again = StoredRecord(dir);
+  again.playerExp = 400;  // the second level's
+  apptest::StoreRecord(dir, again);
   GameProcess full({Args(), {}, kSmall});
-  full.Send(std::string(kToTheFirstStage) + kCloseTheNotice + kFirstStage + "quit\n");
+  full.Send(std::string(kToTheLobby) + "quit\n");
   EXPECT_EQ(full.Wait(), 1) << full.Output();
   EXPECT_NE(full.Output().find("\nswordsman: the progress since the last save that reached the disk is lost.\n"),
             std::string::npos)

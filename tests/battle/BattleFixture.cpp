@@ -5,6 +5,7 @@
 
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/EnemyManager.h"
+#include "content/rules/RulesContent.h"
 #include "content/templates/BattleTemplates.h"
 #include "core/ContentDirectory.h"
 #include "core/Culture.h"
@@ -102,6 +103,18 @@ void BuildMonster(engine::SceneObject& root, std::string name) {
 DataTables& BattleTest::Tables() {
   static ShippedSet tables;
   return tables;
+}
+
+void BattleTest::StartShippedRules(engine::SceneObject& object) {
+  RulesContent::AddTo(object);
+  db = object.GetComponent<DataBaseScript>();
+  eq = object.GetComponent<DB_Equipment_Manager>();
+  unlock = object.GetComponent<Unlock_Lv_Manager>();
+  sp = object.GetComponent<Database_Sp>();
+  dungeon = object.GetComponent<DB_Dungeon_Manager>();
+  etc = object.GetComponent<Database_Etc>();
+  pool = object.GetComponent<Random_Manager>();
+  record.Start();
 }
 
 void BattleTest::SetUp() {

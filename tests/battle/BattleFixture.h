@@ -77,6 +77,10 @@ class BattleTest : public BattleFixture {
  protected:
   void SetUp() override;
 
+  // The seven rules objects on the object, each set by the shipped content's builder, and a fresh
+  // record whose saves are counted. The tables are the caller's (RulesTables::Use).
+  void StartShippedRules(engine::SceneObject& object);
+
   // The shipped tables, read once for the whole test program, with the tests' own stage rows.
   static DataTables& Tables();
 

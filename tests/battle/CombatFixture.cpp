@@ -63,11 +63,17 @@ void CombatFixture::SetUp() {
   stage.SetActive(false);
   AddDirector(stage);
   SetState(BattleState::Fight);
-  cuesLease = CombatCues::Provider.Hold(this, [this] { return static_cast<CombatCues*>(&cues); });
+  RecordCues();
+}
+
+void CombatFixture::RecordCues() {
+  cuesClaim.reset();
+  CombatCues::instance = nullptr;  // a stand-in, not a second scene's cues
+  cuesClaim.emplace(CombatCues::instance, &cues, "CombatCues");
 }
 
 void CombatFixture::TearDown() {
-  cuesLease.Release();
+  StopRecordingCues();
   BattleFixture::TearDown();
 }
 

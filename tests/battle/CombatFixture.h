@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/HeroActor.h"
 #include "battle/IAttack.h"
 #include "battle/MonsterActor.h"
+#include "engine/InstanceClaim.h"
 #include "engine/Routine.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -99,8 +101,12 @@ class CombatFixture : public BattleFixture {
   // Shown lines starting with a prefix.
   std::vector<std::string> Shown(const std::string& prefix) const;
 
+  // The test's cues take the place of the scene's (the item manager's, when it makes its own).
+  void RecordCues();
+  void StopRecordingCues() { cuesClaim.reset(); }
+
   RecordingCues cues;
-  HookSlot<CombatCues*()>::Lease cuesLease;
+  std::optional<engine::InstanceClaim<CombatCues>> cuesClaim;
 };
 
 }  // namespace battletest

@@ -11,9 +11,8 @@
 #include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
+namespace battletest {
 namespace {
-
-using namespace battletest;
 
 class Conditions : public CombatFixture {};
 
@@ -227,3 +226,4 @@ TEST_F(Conditions, DamageOverTimeNeverKillsButTheNextBlowThatLandsDoes) {
 }
 
 }  // namespace
+}  // namespace battletest

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "battle/BattleUpHooks.h"
 #include "battle/Item_Chest.h"
 #include "battle/Item_Gold.h"
 #include "content/templates/BattleTemplates.h"
-#include "core/LobbyHooks.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "tests/battle/BattleFixture.h"
@@ -60,7 +60,7 @@ TEST_F(Drops, GoldEventDoublesAndRubiesPayNothing) {
 TEST_F(Drops, LobbyCoinsPayIntoTheWallet) {
   Stage(false);
   std::vector<double> paid;
-  auto lease = LobbyHooks::Plus_Gold_Lobby.Hold(this, [&](double gold) { paid.push_back(gold); });
+  auto lease = BattleUpHooks::Plus_Gold_Lobby.Hold(this, [&](double gold) { paid.push_back(gold); });
   ItemManager::Make_Gold_Coins(items->OB_GOLD_LOBBY, 30, {0, 0, 0});
   Seconds(2.5);
   EXPECT_EQ(paid, std::vector<double>(6, 5.0)) << "each coin re-arms the wallet's save";

@@ -55,10 +55,10 @@ class HeroFight : public CombatFixture {
     CombatFixture::SetUp();
     RegisterBattleTemplates();
     RegisterHeroTemplates();
+    StopRecordingCues();
     items = &AddItemManager(engine::SceneObject::Create("ItemManager"));
     // The item manager shows its own numbers; the test records them instead.
-    cuesLease.Release();
-    cuesLease = CombatCues::Provider.Hold(this, [this] { return static_cast<CombatCues*>(&cues); });
+    RecordCues();
     DataTables& t = tables.Tables();
     // Weapon 1: a plain blade, 1 s between attacks; weapon 2 carries passive skill 1 (fire) at 40 percent.
     t.refWeapon.Add(1, Weapon({}));

@@ -18,11 +18,18 @@
 #include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
+namespace battletest {
 namespace {
 
-using namespace battletest;
-
-using namespace HitAreaTemplates;
+using HitAreaTemplates::kEnemyBuff;
+using HitAreaTemplates::kEnemyHeal;
+using HitAreaTemplates::kEnemyMelee;
+using HitAreaTemplates::kFxBuff;
+using HitAreaTemplates::kFxHeal;
+using HitAreaTemplates::kFxHit;
+using HitAreaTemplates::kHeroMelee;
+using HitAreaTemplates::kHeroSkill;
+using HitAreaTemplates::kPet;
 using Lines = std::vector<std::string>;
 
 class HitAreas : public CombatFixture {};
@@ -287,3 +294,4 @@ TEST_F(HitAreas, HealAreasHealTheirOwnSideByTheirKind) {
 }
 
 }  // namespace
+}  // namespace battletest

@@ -15,9 +15,8 @@
 #include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
+namespace battletest {
 namespace {
-
-using namespace battletest;
 
 class Intake : public CombatFixture {};
 
@@ -256,7 +255,7 @@ TEST_F(Intake, HealsCapAtMaximumAndShowWhatWasAsked) {
 }
 
 TEST_F(Intake, NumbersAndEffectsGoToTheScenesItemManagerOrElseToTheEventLog) {
-  cuesLease.Release();
+  StopRecordingCues();
   TestMonster& monster = MakeMonster(0, 1000);
   ScriptedRandom draws;
   draws.Float(0, 100, 50);
@@ -277,3 +276,4 @@ TEST_F(Intake, NumbersAndEffectsGoToTheScenesItemManagerOrElseToTheEventLog) {
 }
 
 }  // namespace
+}  // namespace battletest

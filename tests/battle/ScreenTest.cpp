@@ -7,6 +7,7 @@
 #include "battle/GameScript_Option_Game.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "core/AdService.h"
+#include "core/CoreUpHooks.h"
 #include "core/EffectManager.h"
 #include "engine/Config.h"
 #include "engine/Scenes.h"
@@ -231,6 +232,38 @@ TEST_F(ScreenTest, DefeatWritesNothingAndKeepsTheRepeats) {
   EXPECT_TRUE(Tap("Canvas/Screen/UI_OVER_END/NextRestart/Bottom_Ticket/Restart"));
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 0);
   EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame");
+}
+
+TEST_F(ScreenTest, TheProficiencyPanelShowsTheCardsOfWhatTheHeroWore) {
+  engine::Settings::SetInt("auto_move", 1);
+  Record().Inven_Weapon_Index[0] = 2;
+  Record().Inven_Weapon_Index[1] = 3;
+  Record().Inven_Shield_Index[0] = 1;
+  Record().Equiped_Skin = 1;
+  LoadBattle(0, kStage4WavesBoss);
+  ASSERT_EQ(Play(), BattleState::ClearEnd);
+  Seconds(5);
+  ASSERT_TRUE(Tap("Canvas/Screen/UI_CLEAR_END/Infor/Closed/Proficiency"));
+  const std::string cards = "Canvas/Screen/UI_CLEAR_END/Infor/Proficiency/Mastery/";
+  const auto number = [&](const std::string& card) {
+    engine::SceneObject* label = Find(cards + card + "/No");
+    return label && label->GetComponent<engine::Label>() ? label->GetComponent<engine::Label>()->Text() : "";
+  };
+  EXPECT_EQ(number("Weapon_0"), "no.2");
+  EXPECT_EQ(number("Weapon_1"), "no.3");
+  EXPECT_EQ(number("Shield"), "no.1");
+  EXPECT_EQ(number("Skin"), "no.1");
+}
+
+// The timer keeper asks for the pause screen when the game goes to the background in a battle
+// (DataStreamManagerTest); the battle's screen answers it.
+TEST_F(ScreenTest, AGameSentToTheBackgroundInAFightComesBackPaused) {
+  LoadBattle(0, kStage4WavesBoss);
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  ASSERT_TRUE(CoreUpHooks::topause_ingame.Filled());
+  CoreUpHooks::topause_ingame();
+  EXPECT_EQ(Director().State(), BattleState::Pause);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
 }
 
 TEST_F(ScreenTest, BackKeyPausesTheFightAndResumesIt) {

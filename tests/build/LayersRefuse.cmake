@@ -1,7 +1,7 @@
 # The build's own guard on the directions of calls: tiny trees laid out with the house's layer
 # rules (cmake/Layers.cmake), two folders `low` and `high` where `high` calls `low`.
 #   - `high` including `low`: builds;
-#   - `low` including `high` (a backward include): the build fails;
+#   - `low` including `high` (a backward include): the build fails, naming the rule;
 #   - a folder declared before the folder it calls (a cycle in the making): configuration stops.
 # Run as: cmake -DSOURCE=<repository> -DWORK=<scratch dir> -DGENERATOR=<generator>
 #               -DCXX=<compiler> -P LayersRefuse.cmake
@@ -59,9 +59,9 @@ endif()
 
 write_tree(${WORK}/backward "${rows}" TRUE)
 try_tree(${WORK}/backward)
-if(NOT step STREQUAL "build" OR NOT said MATCHES "high/High.h")
+if(NOT step STREQUAL "build" OR NOT said MATCHES "low may not include high: see the table of directions")
   message(FATAL_ERROR "LayersRefuse: a backward include of high/High.h from low/ was not refused by the build "
-                      "(step '${step}'):\n${said}")
+                      "with the rule named (step '${step}'):\n${said}")
 endif()
 
 write_tree(${WORK}/cycle "sw_layer(low high)\nsw_layer(high low)" FALSE)

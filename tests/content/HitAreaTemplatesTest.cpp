@@ -21,16 +21,16 @@
 
 namespace {
 
-using namespace HitAreaTemplates;
-
 class HitAreaContent : public EngineTest {};
 
 std::vector<std::string> AllAreas() {
   std::vector<std::string> names = {
-      kHeroMelee,      kHeroParry,        kPet,       kSwordSoul, kSoulKing, kEnemyMelee, kEnemySkillShot,
-      kEnemySkillStun, kEnemySkillPoison, kEnemyBuff, kEnemyHeal};
-  for (const char* n : kHeroSkill) names.push_back(n);
-  for (int i = 1; i < 6; ++i) names.push_back(kPassiveSkill[i]);
+      HitAreaTemplates::kHeroMelee,      HitAreaTemplates::kHeroParry,      HitAreaTemplates::kPet,
+      HitAreaTemplates::kSwordSoul,      HitAreaTemplates::kSoulKing,       HitAreaTemplates::kEnemyMelee,
+      HitAreaTemplates::kEnemySkillShot, HitAreaTemplates::kEnemySkillStun, HitAreaTemplates::kEnemySkillPoison,
+      HitAreaTemplates::kEnemyBuff,      HitAreaTemplates::kEnemyHeal};
+  for (const char* n : HitAreaTemplates::kHeroSkill) names.push_back(n);
+  for (int i = 1; i < 6; ++i) names.push_back(HitAreaTemplates::kPassiveSkill[i]);
   return names;
 }
 
@@ -61,7 +61,7 @@ TEST_F(HitAreaContent, EveryAreaIsWhole) {
       EXPECT_GE(attack->Repeat_Numb, 0);
     }
     // Only the monsters' ordinary attack starts on the monsters' side; their skills are turned by the caster.
-    EXPECT_EQ(area->Player_Bim, name != kEnemyMelee);
+    EXPECT_EQ(area->Player_Bim, name != HitAreaTemplates::kEnemyMelee);
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(HitAreaContent, TheBattleSceneListsTheAreas) {
   LoadScene("Gameplay_BKH");
   ASSERT_NE(ItemManager::instance, nullptr);
   EXPECT_EQ(ItemManager::instance->MELEE_OB.size(), ShippedTableCounts::MAX_EQ_INDEX[1] + 1u);
-  EXPECT_EQ(ItemManager::instance->Skill_Hero_2.at(1), kHeroSkill[1]);
+  EXPECT_EQ(ItemManager::instance->Skill_Hero_2.at(1), HitAreaTemplates::kHeroSkill[1]);
 }
 
 }  // namespace

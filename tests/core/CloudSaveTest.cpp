@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CloudHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
-#include "core/OptionsHooks.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/SocialManager.h"
 #include "engine/Config.h"
@@ -32,13 +31,13 @@ class CloudSaveTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    panelHooks += OptionsHooks::saveend.Hold(&panel, [this] { ++panel.saveend; });
-    panelHooks += OptionsHooks::saveend_error.Hold(&panel, [this] { ++panel.saveend_error; });
-    panelHooks += OptionsHooks::loadend.Hold(&panel, [this](const std::string& text) {
+    panelHooks += CoreUpHooks::saveend.Hold(&panel, [this] { ++panel.saveend; });
+    panelHooks += CoreUpHooks::saveend_error.Hold(&panel, [this] { ++panel.saveend_error; });
+    panelHooks += CoreUpHooks::loadend.Hold(&panel, [this](const std::string& text) {
       panel.loadend.push_back(text);
       if (!text.empty()) Singleton<DataManager>::Instance()->LoadData_Cloud(text);
     });
-    panelHooks += OptionsHooks::loadend_error.Hold(&panel, [this] { ++panel.loadend_error; });
+    panelHooks += CoreUpHooks::loadend_error.Hold(&panel, [this] { ++panel.loadend_error; });
     MakeServices();
   }
   void TearDown() override {

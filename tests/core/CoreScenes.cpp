@@ -1,23 +1,23 @@
 #include "tests/core/CoreScenes.h"
 
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
-#include "core/LobbyHooks.h"
 #include "core/PlayerNotices.h"
 #include "core/PlayerPrefsPro2.h"
 #include "engine/EventLog.h"
-#include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 
 namespace coretest {
 
 void LobbyDouble::OnCreate() {
-  hooks_ += LobbyHooks::SAVE_DATA.Hold(this, [](bool) {
+  hooks_ += CoreUpHooks::SAVE_DATA.Hold(this, [](bool) {
     ++saves;
     Singleton<DataManager>::Instance()->SaveData();
   });
-  hooks_ += LobbyHooks::DATA_CHANGED.Hold(this, [] { ++refreshes; });
+  hooks_ += CoreUpHooks::DATA_CHANGED.Hold(this, [] { ++refreshes; });
 }
 
 void LobbyDouble::OnDestroy() { hooks_.Release(); }

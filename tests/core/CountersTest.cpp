@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
 #include "core/Main_Check_Update.h"
-#include "core/RulesHooks.h"
 #include "core/TrackingManager.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/core/SaveService.h"
@@ -128,9 +128,9 @@ TEST_F(CountersTest, IceStoneRepairResetsOnlyWhenMoreWereUsedThanTheStagesGave) 
   EXPECT_EQ(SaveCount(), saves);
 
   HookLeases hooks;
-  hooks += RulesHooks::Now_Player_Total_Icestone.Hold(&owner, [&] { return held; });
-  hooks += RulesHooks::Get_Total_Icestone_This.Hold(&owner, [&] { return given; });
-  hooks += RulesHooks::Reset_Icestone_Upgrade.Hold(&owner, [&] { ++resets; });
+  hooks += CoreUpHooks::Now_Player_Total_Icestone.Hold(&owner, [&] { return held; });
+  hooks += CoreUpHooks::Get_Total_Icestone_This.Hold(&owner, [&] { return given; });
+  hooks += CoreUpHooks::Reset_Icestone_Upgrade.Hold(&owner, [&] { ++resets; });
   repair.Check_Update();
   EXPECT_EQ(resets, 1);
   EXPECT_EQ(SaveCount(), saves + 1);

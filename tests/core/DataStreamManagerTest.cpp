@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/BattleHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/DataManager.h"
-#include "core/RulesHooks.h"
 #include "core/State_Manager.h"
 #include "core/TimeSaveText.h"
 #include "engine/Application.h"
@@ -81,7 +80,7 @@ TEST_F(DataStreamManagerTest, AKindWithoutAPeriodIsHeldAtZero) {
   StartIn("7_Select");
   int owner = 0;
   HookLeases hooks;
-  hooks += RulesHooks::Max_Ticket_Time.Hold(&owner, [](int kind) { return kind == 2 ? 0.0f : 600.0f; });
+  hooks += CoreUpHooks::Max_Ticket_Time.Hold(&owner, [](int kind) { return kind == 2 ? 0.0f : 600.0f; });
   Keeper().Time_Ticket_T[2] = 30;
   Keeper().Plus_Ticket_Time_Added(10);
   EXPECT_EQ(Keeper().Time_Ticket_T[2], 0);
@@ -101,7 +100,7 @@ TEST_F(DataStreamManagerTest, TicketMaximaComeFromTheStageRules) {
 
   int owner = 0;
   HookLeases hooks;
-  hooks += RulesHooks::Max_Dungeon_Ticekt.Hold(&owner, [](int mode) { return 10 + mode; });
+  hooks += CoreUpHooks::Max_Dungeon_Ticekt.Hold(&owner, [](int mode) { return 10 + mode; });
   Keeper().SetTimeData_Chanage_data();
   EXPECT_EQ(Keeper().max_ticket_ins[0], 10);
   EXPECT_EQ(Keeper().max_ticket_ins[3], 13);
@@ -235,7 +234,7 @@ TEST_F(DataStreamManagerTest, PausingInTheBattleOpensItsPauseScreen) {
   StartIn("Gameplay_BKH");
   int pauses = 0;
   HookLeases hooks;
-  hooks += BattleHooks::topause_ingame.Hold(this, [&] { ++pauses; });
+  hooks += CoreUpHooks::topause_ingame.Hold(this, [&] { ++pauses; });
   State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
   engine::Application::SetPaused(true);
   engine::Application::SetPaused(false);

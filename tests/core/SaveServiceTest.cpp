@@ -5,21 +5,24 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/CloudHooks.h"
 #include "core/DataManager.h"
 #include "core/DataStreamManager.h"
+#include "core/GPC_SaveLoad.h"
 #include "core/GameDataWriter.h"
 #include "core/Main_DontDes.h"
 #include "core/PlayerNotices.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/SaveFormatError.h"
+#include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Config.h"
+#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/platform/GameServices.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/core/SaveService.h"
 #include "tests/support/core/TestEventService.h"
@@ -47,7 +50,43 @@ GameData StartingRecord(const std::string& userId) {
   return record;
 }
 
-class SaveServiceTest : public CoreTest {};
+class SaveServiceTest : public CoreTest {
+ protected:
+  // The scene's cloud client, or one kept across scene loads, signed in through the game-services
+  // stand-in and, when asked, with its slot open.
+  GPC_SaveLoad& Cloud(bool open) {
+    if (!GPC_SaveLoad::instance) {
+      engine::SceneObject& object = engine::SceneObject::Create("Cloud");
+      engine::DontDestroyOnLoad(object);
+      object.AddComponent<GPC_SaveLoad>();
+    }
+    GPC_SaveLoad& cloud = *GPC_SaveLoad::instance;
+    cloud.Init();
+    Frames(1);
+    if (open) {
+      cloud.Check_Opened_And_OpenSave();
+      Frames(1);
+    }
+    return cloud;
+  }
+  // The writes the client asked of the slot, one event each.
+  static std::vector<std::string> Uploads() {
+    std::vector<std::string> texts;
+    for (const engine::Event& e : engine::EventLog::OfKind("platform"))
+      if (e.text.find("write saved game") != std::string::npos) texts.push_back(e.text);
+    return texts;
+  }
+  static std::string SlotText() {
+    std::string text;
+    engine::GameServices::OpenSavedGame("My_Saved_Game", [&](engine::SavedGameHandle game, const std::string&) {
+      if (game)
+        engine::GameServices::ReadSavedGame(
+            game, [&](auto, const engine::Bytes& data, auto) { text.assign(data.begin(), data.end()); });
+    });
+    engine::Engine::RunFrames(2);
+    return text;
+  }
+};
 
 TEST_F(SaveServiceTest, FirstRunInTheStartSceneCreatesAndStoresTheStartingRecord) {
   struct Case {
@@ -136,11 +175,7 @@ TEST_F(SaveServiceTest, NoSaveRunsBeforeTheStoredRecordIsLoaded) {
   record.gold = 500;
   record.Magic_Shop_Index[0] = 1;
   StoreRecord(record);
-  int uploads = 0;
-  HookLeases hooks;
-  hooks += CloudHooks::IsLogined.Hold(this, [] { return true; });
-  hooks += CloudHooks::Check_Bool_Opend.Hold(this, [] { return true; });
-  hooks += CloudHooks::Save_Cloud.Hold(this, [&](const engine::Bytes&) { ++uploads; });
+  ASSERT_TRUE(Cloud(true).Check_Bool_Opend());
   engine::Scenes::Register("Early", [] {
     engine::SceneObject::Create("Early").AddComponent<EarlySaver>();
     engine::SceneObject::Create("Service").AddComponent<DataManager>([](DataManager& m) { m.ThisScene = "Early"; });
@@ -148,7 +183,7 @@ TEST_F(SaveServiceTest, NoSaveRunsBeforeTheStoredRecordIsLoaded) {
   LoadScene("Early");
 
   EXPECT_EQ(SaveCount(), 0);
-  EXPECT_EQ(uploads, 0);
+  EXPECT_TRUE(Uploads().empty());
   EXPECT_TRUE(Logged(*this, "SaveData refused"));
   EXPECT_TRUE(Logged(*this, "Save_AutoPass refused"));
   EXPECT_EQ(StoredRecord().gold, 500);
@@ -216,27 +251,23 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsNeverSavedOverAndLoadsOnceTheC
   // The pass phrase changed in config.json: the stored record no longer deciphers.
   Restart();
   engine::Config::Set(PlayerPrefsPro2::PassPhraseKey, std::string("another phrase"));
-  int uploads = 0;
-  CloudHooks::IsLogined.Fill(this, [] { return true; });
-  CloudHooks::Check_Bool_Opend.Fill(this, [] { return true; });
-  CloudHooks::Save_Cloud.Fill(this, [&](const engine::Bytes&) { ++uploads; });
   LoadScene("0_Logo");
   EXPECT_EQ(Service().gameData.gold, 0);  // a new game, in memory only
   EXPECT_EQ(Service().gameData.Now_Ticket[0], 1);
   EXPECT_TRUE(Service().Stored_Record_Unreadable());
+  GPC_SaveLoad& cloud = Cloud(true);
+  ASSERT_TRUE(cloud.Check_Bool_Opend());
   Service().gameData.gold = 5;
   Service().SaveData();
   Service().Save_AutoPass();
   Service().SaveData_Cloud(1);
   Seconds(3);  // the timer keeper's catch-up and the repairs run too
   EXPECT_EQ(SaveCount(), 0);
-  EXPECT_EQ(uploads, 0);
+  EXPECT_TRUE(Uploads().empty());
   EXPECT_EQ(coretest::FlushedEntry(*this), played);
   EXPECT_TRUE(Logged(*this, "SaveData refused: the stored record could not be read"));
   EXPECT_TRUE(Logged(*this, "Save_AutoPass refused: the stored record could not be read"));
   EXPECT_FALSE(Logged(*this, "Data Create"));
-  for (auto* slot : {&CloudHooks::IsLogined, &CloudHooks::Check_Bool_Opend}) slot->Clear(this);
-  CloudHooks::Save_Cloud.Clear(this);
 
   // Set back: the next start loads the old game.
   Restart();
@@ -247,38 +278,38 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsNeverSavedOverAndLoadsOnceTheC
 
 TEST_F(SaveServiceTest, CloudSaveNeedsSignInAndAnOpenSlotAndNeverWritesLocally) {
   LoadScene("0_Logo");
-  bool signedIn = false, open = false;
-  int openRequests = 0;
-  std::vector<engine::Bytes> uploads;
-  HookLeases hooks;
-  hooks += CloudHooks::IsLogined.Hold(this, [&] { return signedIn; });
-  hooks += CloudHooks::Check_Bool_Opend.Hold(this, [&] { return open; });
-  hooks += CloudHooks::Check_Data_Opened.Hold(this, [&] { ++openRequests; });
-  hooks += CloudHooks::Save_Cloud.Hold(this, [&](const engine::Bytes& b) { uploads.push_back(b); });
+  GPC_SaveLoad& cloud = engine::SceneObject::Create("Cloud").AddComponent<GPC_SaveLoad>();
+  const auto openRequests = [] {
+    int n = 0;
+    for (const engine::Event& e : engine::EventLog::OfKind("platform"))
+      n += e.text.find("open saved game") != std::string::npos ? 1 : 0;
+    return n;
+  };
   const int saves = SaveCount();
 
   Service().SaveData_Cloud(1);
   EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX"), 1);
-  EXPECT_EQ(openRequests, 0);
-  EXPECT_TRUE(uploads.empty());
+  EXPECT_EQ(openRequests(), 0);
+  EXPECT_TRUE(Uploads().empty());
 
-  signedIn = true;
+  cloud.Init();
+  Frames(1);  // signed in
   Service().SaveData_Cloud(0);
   EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX", -1), 0);
-  EXPECT_EQ(openRequests, 1);
-  EXPECT_TRUE(uploads.empty());
+  EXPECT_EQ(openRequests(), 1);
+  EXPECT_TRUE(Uploads().empty());
 
-  open = true;
+  Frames(1);  // the slot it asked for is open
+  ASSERT_TRUE(cloud.Check_Bool_Opend());
   Service().gameData.playerLevel = 7;
   engine::Settings::SetInt("SAVE_INDEX", 5);
   Service().SaveData_Cloud_Draw();
   EXPECT_EQ(engine::Settings::GetInt("SAVE_INDEX"), 5);
-  EXPECT_TRUE(uploads.empty());
+  EXPECT_TRUE(Uploads().empty());
   Service().gameData.playerLevel = 8;
   Service().SaveData_Cloud_Draw();
-  ASSERT_EQ(uploads.size(), 1u);
-  const std::string text(uploads[0].begin(), uploads[0].end());
-  EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>("gameData", text).playerLevel, 8);
+  EXPECT_EQ(Uploads().size(), 1u);
+  EXPECT_EQ(PlayerPrefsPro2::GetClass_String<GameData>("gameData", SlotText()).playerLevel, 8);
   EXPECT_EQ(SaveCount(), saves);
 }
 
@@ -441,16 +472,18 @@ TEST_F(SaveServiceTest, EventsEndAfterTwoDaysOfPlayInOneRun) {
 
 TEST_F(SaveServiceTest, SaveTakesTheSignedInNameOnlyWhenTheRecordHasNone) {
   LoadScene("0_Logo");
-  std::string name;
-  HookLeases hooks;
-  hooks += CloudHooks::CheckGPC_Name.Hold(this, [&] { return name; });
-  Service().SaveData();
+  engine::SceneObject& social = engine::SceneObject::Create("Social");
+  GPC_SaveLoad& cloud = social.AddComponent<GPC_SaveLoad>();
+  social.AddComponent<SocialManager>();
+  Service().SaveData();  // not signed in: no name
   EXPECT_FALSE(Service().gameData.UserName.has_value());
-  name = "Aria";
+  engine::Config::Set("gameServices.userName", std::string("Aria"));
+  cloud.Init();
+  Frames(1);
   Service().SaveData();
   EXPECT_EQ(StoredRecord().UserName, "Aria");
   EXPECT_TRUE(StoredRecord().Logined_Once);
-  name = "Other";
+  engine::Config::Set("gameServices.userName", std::string("Other"));
   Service().SaveData();
   EXPECT_EQ(StoredRecord().UserName, "Aria");
 }

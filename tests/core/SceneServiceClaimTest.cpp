@@ -12,6 +12,7 @@
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -47,6 +48,19 @@ TEST_F(SceneServiceClaimTest, AServiceMissingFromItsSceneIsLogged) {
   EffectManager& popups = engine::SceneObject::Create("Popups").AddComponent<EffectManager>();
   EXPECT_EQ(SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Check_Review"), &popups);
   EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
+}
+
+// A scene that lacks a service says so once for each caller, and again when it is made anew.
+TEST_F(SceneServiceClaimTest, AMissingServiceIsLoggedOncePerCallerAndScene) {
+  engine::Scenes::Register("Shop", [] { engine::SceneObject::Create("Screen"); });
+  LoadScene("Shop");
+  const size_t errors = engine::Log::ErrorCount();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(SceneService(EffectManager::instance, "EffectManager", "Check_7"), nullptr);
+  SceneService(EffectManager::instance, "EffectManager", "Shop_Draw");
+  EXPECT_EQ(engine::Log::ErrorCount(), errors + 2);
+  LoadScene("Shop");
+  SceneService(EffectManager::instance, "EffectManager", "Check_7");
+  EXPECT_EQ(engine::Log::ErrorCount(), errors + 3);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CloudHooks.h"
+#include <algorithm>
+
 #include "core/GPC_SaveLoad.h"
 #include "core/Google_Login_Auto.h"
-#include "core/SocialHooks.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
@@ -60,18 +60,18 @@ TEST_F(SocialManagerTest, ScoresAndAchievementsAreRecordedOnlyWhenSignedIn) {
 }
 
 TEST_F(SocialManagerTest, SignInChecksAndListViews) {
-  int needLogin = 0;
-  HookLeases hooks;
-  hooks += SocialHooks::SYS_MSG_NEED_LOGIN.Hold(this, [&] { ++needLogin; });
+  // This scene has no popups: the sign-in-needed message is a line in the log.
+  const auto needLogin = [this] {
+    const auto lines = LogLines();
+    return std::count(lines.begin(), lines.end(), "sign-in needed");
+  };
   EXPECT_FALSE(social->IsLogin_Server_Check());
-  EXPECT_EQ(needLogin, 1);
+  EXPECT_EQ(needLogin(), 1);
   EXPECT_EQ(social->CheckGPC_Name(), "");
-  EXPECT_EQ(CloudHooks::CheckGPC_Name(), "");
   Frames(1);  // the check started the sign-in
   EXPECT_TRUE(social->IsLogin_Server_Check());
-  EXPECT_EQ(needLogin, 1);
-  EXPECT_EQ(CloudHooks::CheckGPC_Name(), "Player");
-  hooks.Release();
+  EXPECT_EQ(needLogin(), 1);
+  EXPECT_EQ(social->CheckGPC_Name(), "Player");
 
   social->Show_Leaderboard_Select(4);
   social->Show_Achievement();

@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
-
 class BrowserTest : public ::testing::Test {
  protected:
   void SetUp() override { Browser::Clear(); }
@@ -83,8 +81,9 @@ TEST_F(BrowserTest, LaunchPassesTheAddressAsOneArgumentWithoutAShell) {
   ::setenv("PATH", oldPath.c_str(), 1);
   ASSERT_TRUE(started);
 
-  const auto giveUp = std::chrono::steady_clock::now() + 10s;
-  while (!std::filesystem::exists(out) && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(5ms);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!std::filesystem::exists(out) && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::ifstream in(out);
   std::stringstream text;
   text << in.rdbuf();

@@ -10,14 +10,12 @@
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
-
 // Runs frame starts until the request is done; the bound only keeps a broken
 // build from hanging the suite.
 void FinishFrames(const HttpHandle& request) {
-  const auto giveUp = std::chrono::steady_clock::now() + 20s;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!request->Done() && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(2ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Completions::Deliver();
   }
   ASSERT_TRUE(request->Done()) << request->Url();
@@ -85,7 +83,8 @@ TEST_F(HttpTest, PostSendsBodyAndHeadersAndReportsErrorStatusAsAReply) {
 }
 
 TEST_F(HttpTest, FailuresComeBackAsErrors) {
-  test::LoopbackHttpServer slow([](const test::HttpExchange&) { return test::HttpReply{.body = "late", .delay = 5s}; });
+  test::LoopbackHttpServer slow(
+      [](const test::HttpExchange&) { return test::HttpReply{.body = "late", .delay = std::chrono::seconds(5)}; });
   test::LoopbackHttpServer big(
       [](const test::HttpExchange&) { return test::HttpReply{.body = std::string(5000, 'x')}; });
   struct Case {
@@ -93,7 +92,7 @@ TEST_F(HttpTest, FailuresComeBackAsErrors) {
     HttpHandle request;
     std::string error;
   } cases[] = {
-      {"slow server", Http::GetText(slow.Url(), {.timeout = 300ms}), "timed out"},
+      {"slow server", Http::GetText(slow.Url(), {.timeout = std::chrono::milliseconds(300)}), "timed out"},
       {"refused port", Http::GetText("http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/"), ""},
       {"oversized body", Http::GetBytes(big.Url(), {.maxBodyBytes = 4096}), "longer than 4096 bytes"},
       {"other scheme", Http::GetText("file:///etc/passwd"), "only http and https"},
@@ -111,9 +110,10 @@ TEST_F(HttpTest, FailuresComeBackAsErrors) {
 }
 
 TEST_F(HttpTest, ShutdownAbortsWhatIsRunning) {
-  test::LoopbackHttpServer slow([](const test::HttpExchange&) { return test::HttpReply{.body = "", .delay = 10s}; });
+  test::LoopbackHttpServer slow(
+      [](const test::HttpExchange&) { return test::HttpReply{.body = "", .delay = std::chrono::seconds(10)}; });
   auto request = Http::GetText(slow.Url());
-  while (slow.Received().empty()) std::this_thread::sleep_for(2ms);
+  while (slow.Received().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   Http::Shutdown();
   FinishFrames(request);
   EXPECT_EQ(request->Response().error, "shut down");

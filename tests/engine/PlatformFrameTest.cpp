@@ -19,8 +19,6 @@
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
-
 class Fetcher : public Component {
  public:
   std::string url;
@@ -59,7 +57,7 @@ TEST_F(PlatformFrameTest, RoutineWaitingOnAWebRequestResumesWhenTheReplyIsDelive
   fetcher.StartRoutine(fetcher.Fetch());
   EXPECT_EQ(fetcher.resumedFrame, -1);
   for (int i = 0; i < 5000 && fetcher.resumedFrame < 0; ++i) {
-    std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Engine::Frame();
   }
   EXPECT_EQ(fetcher.body, "sheet");

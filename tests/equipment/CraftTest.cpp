@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/DataTableManager.h"
 #include "core/DataTables.h"
@@ -136,23 +138,65 @@ TEST_F(CraftTest, ElevenCraftedWeaponsFillElevenEntriesAndTheFirstPlainCraftIsWe
   EXPECT_EQ(DataTableManager::Instance->Tables().refWeapon.at(10).ITEM_RARE, 1);
 }
 
-TEST_F(CraftTest, ACraftShortOfMaterialsChangesNothing) {
+// A craft short of any one of its costs changes nothing: nothing is paid, nothing made, nothing
+// saved, no popup or sound. Each case holds all but one of the costs.
+TEST_F(CraftTest, ACraftShortOfAnyOfItsCostsChangesNothing) {
   auto& m = EnterAs<Lobby_Craft>();
-  const EquipmentRecipe recipe = DataBaseScript::instance->GetData_Craft_Pet(2);
-  Wallet().Plus_Material(recipe[0], recipe[1]);
-  Wallet().Plus_Material(recipe[2], recipe[3] - 1);
-  Wallet().Plus_Gold(1e9);
-  const double gold = Wallet().Now_Gold();
-  const double m1 = Wallet().Now_Material(recipe[0]);
-  const int saves = Saves();
-  const std::size_t from = Events().size();
-  m.tocraft_pet(2);
-  m.tocraft_pet_11x(2);
-  EXPECT_EQ(Wallet().Now_Gold(), gold);
-  EXPECT_EQ(Wallet().Now_Material(recipe[0]), m1);
-  EXPECT_EQ(Saves(), saves);
-  EXPECT_EQ(CountSince(from, "template", ""), 0);
-  EXPECT_EQ(CountSince(from, "sound", ""), 0);
+  DataBaseScript& rules = *DataBaseScript::instance;
+  const EquipmentRecipe pet = rules.GetData_Craft_Pet(2);
+  const EquipmentRecipe weapon = rules.GetData_Craft_Weapon(1);
+  const MaterialRecipe stone = rules.GetData_Craft_Material(13);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, double>> materials;  // (index, held)
+    double gold;
+    std::function<void()> craft;
+    int product;  // the material a material craft makes, else -1
+  };
+  const Case cases[] = {
+      {"a pet short of its second material",
+       {{pet[0], pet[1]}, {pet[2], pet[3] - 1}},
+       1e9,
+       [&] {
+         m.tocraft_pet(2);
+         m.tocraft_pet_11x(2);
+       },
+       -1},
+      {"a weapon short of its second material",
+       {{weapon[0], weapon[1] * 11}, {weapon[2], weapon[3] - 1}},
+       1e9,
+       [&] {
+         m.tocraft_wp(1);
+         m.tocraft_wp_11x(1);
+       },
+       -1},
+      {"a material short of its source", {{stone[0], stone[1] - 1}}, 1e9, [&] { m.tocraft_material(13); }, 13},
+      {"a material short of gold", {{stone[0], stone[1] * 10}}, stone[2] - 1.0, [&] { m.tocraft_material(13); }, 13},
+      {"ten materials short of gold",
+       {{stone[0], stone[1] * 10}},
+       stone[2] * 10 - 1.0,
+       [&] { m.tocraft_material_10x(13); },
+       13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [index, held] : c.materials) Wallet().Plus_Material(index, held - Wallet().Now_Material(index));
+    Wallet().Minus_Gold(Wallet().Now_Gold());
+    Wallet().Plus_Gold(c.gold);
+    const auto made = [&] { return c.product < 0 ? 0.0 : Wallet().Now_Material(c.product); };
+    const double product = made();
+    const int weapons = Weapons();
+    const int saves = Saves();
+    const std::size_t from = Events().size();
+    c.craft();
+    EXPECT_EQ(Wallet().Now_Gold(), c.gold);
+    for (const auto& [index, held] : c.materials) EXPECT_EQ(Wallet().Now_Material(index), held) << "material " << index;
+    EXPECT_EQ(made(), product);
+    EXPECT_EQ(Weapons(), weapons);
+    EXPECT_EQ(Saves(), saves);
+    EXPECT_EQ(CountSince(from, "template", ""), 0);
+    EXPECT_EQ(CountSince(from, "sound", ""), 0);
+  }
 }
 
 TEST_F(CraftTest, AnUnpackedListWithTooFewFreeEntriesRefusesElevenAndKeepsEntryZero) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "core/EffectManager.h"
+#include "core/LanguageLabel.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Settings.h"
@@ -239,6 +242,33 @@ TEST_F(LevelUpTest, ThePopupShowsBothLevelsTheRewardAndTheUnlockLines) {
   // A level with nothing to teach leaves no tutorial behind its popup.
   EXPECT_EQ(Find("Canvas/Popups/SMSG_TUTO_4"), nullptr);
   EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+}
+
+// Each level that opens a feature names it on the popup, under the unlock heading: the feature
+// the level opens, the first of the list where two open at one level.
+TEST_F(LevelUpTest, ThePopupNamesTheFeatureItsLevelOpens) {
+  EnterAs<Lobby_LevelUp>();
+  const Unlock_Lv_Manager& u = Unlock();
+  const std::pair<int, const char*> features[] = {
+      {u.LV_Hero_BTN, "Hero"},           {u.LV_Equipment_BTN, "Equipment"},
+      {u.LV_Skill_BTN, "Skill"},         {u.LV_CRAFT_BTN, "Craft"},
+      {u.LV_Shop_BTN, "Shop"},           {u.LV_Mine_BTN, "Mine"},
+      {u.LV_Potion_On, "Potion"},        {u.LV_Weapon_On, "Weapon"},
+      {u.LV_BTN_BREAK, "Break"},         {u.LV_MODE_1_DARKTOWN, "Dark Castle"},
+      {u.LV_MODE_2_PET, "Beast Forest"}, {u.Tap_MagicShop, "Magic Shop"},
+  };
+  std::set<int> named;
+  for (const auto& [level, feature] : features) {
+    if (!named.insert(level).second) continue;  // a feature before it in the list opens there
+    SCOPED_TRACE(feature);
+    EffectManager::instance->SystemMessage_LVUP(level - 1);
+    ASSERT_NE(Find(kLevelUp), nullptr);
+    EXPECT_EQ(Text(std::string(kLevelUp) + "/Unlocked/Line0"), "[" + LanguageLabel::Ui(542) + "]");
+    EXPECT_EQ(Text(std::string(kLevelUp) + "/Unlocked/Line1"), feature) << "at level " << level;
+    Frames(1);
+    Find(kLevelUp)->GetComponent<UI_LV_Up>()->DesThis();
+    Frames(1);
+  }
 }
 
 TEST_F(LevelUpTest, TutorialsOpenTheirPageOrPointToTheWorldMap) {

@@ -8,18 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleUpHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/DataStreamManager.h"
 #include "core/GPC_SaveLoad.h"
-#include "core/LobbyHooks.h"
-#include "core/OptionsHooks.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Application.h"
+#include "engine/Config.h"
 #include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/platform/Completions.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -179,6 +182,35 @@ TEST_F(OptionsTest, ACloudSaveLocksTheLobbyUntilTheServiceAnswers) {
   EXPECT_TRUE(TextShown("Data Save(Complete)"));
 }
 
+// A cloud that never answers: the save ends as its error after the configured real seconds,
+// with the lobby locked until then, however the game clock ran before. A battle at a raised
+// speed leaves the game clock ahead of the real one, a pause behind it.
+TEST_F(OptionsTest, ACloudSaveThatIsNeverAnsweredGivesUpAfterItsRealSeconds) {
+  auto& lobby = EnterAs<Lobby_Pages>();
+  SignInAndOpen();
+  engine::Config::Set(Game_Option::CloudTimeoutKey, 10.0);
+  struct Case {
+    const char* before;
+    float scale;
+  };
+  for (Case c : {Case{"after a battle at the fastest speed", 2.5f}, Case{"after a pause", 0.0f}}) {
+    SCOPED_TRACE(c.before);
+    engine::Time::SetTimeScale(c.scale);
+    Seconds(20);
+    engine::Time::SetTimeScale(1);
+    Options().tosave();
+    engine::Completions::Clear();  // the cloud never answers
+    ASSERT_FALSE(InputOpen());
+    Seconds(9.5);
+    EXPECT_FALSE(InputOpen()) << "still waiting for the cloud";
+    EXPECT_EQ(lobby.UI_STATE_ALL, 3);
+    Seconds(1);
+    EXPECT_TRUE(InputOpen()) << "given up after ten real seconds";
+    EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+    EXPECT_TRUE(TextShown("Error"));
+  }
+}
+
 TEST_F(OptionsTest, ACloudLoadReplacesTheRecordAndReloadsTheLobby) {
   Record().gold = 100;
   auto& lobby = EnterAs<Lobby_Pages>();
@@ -243,7 +275,7 @@ TEST_F(OptionsTest, GoldPickedUpJustBeforeAReloadOrTheExitIsStored) {
       way.leave(Options());
       Seconds(way.wait - 0.5);
     }
-    LobbyHooks::Plus_Gold_Lobby(40);
+    BattleUpHooks::Plus_Gold_Lobby(40);
     const double held = lobby.Now_Gold();
     if (way.wait > 0)
       Seconds(0.6);
@@ -273,8 +305,8 @@ TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
   Frames(2);
   ASSERT_EQ(Record().gold, 777);
   EXPECT_FALSE(InputOpen()) << "locked until the reload";
-  LobbyHooks::Plus_Gold_Lobby(5);  // a coin still in flight lands
-  LobbyHooks::SAVE_DATA(false);    // a timer ends and saves
+  BattleUpHooks::Plus_Gold_Lobby(5);  // a coin still in flight lands
+  CoreUpHooks::SAVE_DATA(false);      // a timer ends and saves
   EXPECT_EQ(Stored().gold, 777);
   EXPECT_EQ(Stored().gem, 55);
   Seconds(1.4);
@@ -293,10 +325,10 @@ TEST_F(OptionsTest, ATransferWithoutAnswerEndsAsItsErrorAfterTheTimeLimit) {
     // The answers go nowhere, as if the service never gave them.
     int swallowed = 0;
     HookLeases mute;
-    mute += OptionsHooks::saveend.Hold(this, [&] { ++swallowed; });
-    mute += OptionsHooks::saveend_error.Hold(this, [&] { ++swallowed; });
-    mute += OptionsHooks::loadend.Hold(this, [&](const std::string&) { ++swallowed; });
-    mute += OptionsHooks::loadend_error.Hold(this, [&] { ++swallowed; });
+    mute += CoreUpHooks::saveend.Hold(this, [&] { ++swallowed; });
+    mute += CoreUpHooks::saveend_error.Hold(this, [&] { ++swallowed; });
+    mute += CoreUpHooks::loadend.Hold(this, [&](const std::string&) { ++swallowed; });
+    mute += CoreUpHooks::loadend_error.Hold(this, [&] { ++swallowed; });
     lobby.UI_STATE_ALL = saving ? 4 : 5;
     saving ? Options().tosave() : Options().toload();
     Seconds(29);

@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleUpHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/EffectManager.h"
-#include "core/LobbyHooks.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "lobby/Game_Option.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Pot_Script.h"
-#include "rules/DataBaseScript.h"
 #include "lobby/Lobby_Wallet.h"
+#include "rules/DataBaseScript.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -136,9 +137,9 @@ TEST_F(LobbyTest, ABurstOfCoinsMakesOneSaveTwoSecondsAfterTheLast) {
   // Past the options page's own save of the signed-in player's name.
   Seconds(2.5);
   const int saves = Saves();
-  LobbyHooks::Plus_Gold_Lobby(10);
+  BattleUpHooks::Plus_Gold_Lobby(10);
   Seconds(1.5);
-  LobbyHooks::Plus_Gold_Lobby(5);
+  BattleUpHooks::Plus_Gold_Lobby(5);
   Seconds(1.9);
   EXPECT_EQ(Saves(), saves);
   // Another action's save does not cancel the pending one.
@@ -153,15 +154,15 @@ TEST_F(LobbyTest, ABurstOfCoinsMakesOneSaveTwoSecondsAfterTheLast) {
 
 TEST_F(LobbyTest, GoldPickedUpJustBeforeTheWorldMapIsStored) {
   Enter();
-  LobbyHooks::Plus_Gold_Lobby(40);
+  BattleUpHooks::Plus_Gold_Lobby(40);
   Seconds(1);
   ASSERT_TRUE(Tap("Canvas/All/LobbyView/WorldMap"));
   EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
   EXPECT_EQ(Stored().gold, 40);
   EXPECT_EQ(Flushed().count(PlayerPrefsPro2::EntryName(DataManager::SaveKey)), 1u);
   // The lobby's hooks went with it.
-  EXPECT_FALSE(LobbyHooks::Plus_Gold_Lobby.Filled());
-  EXPECT_FALSE(LobbyHooks::SAVE_DATA.Filled());
+  EXPECT_FALSE(BattleUpHooks::Plus_Gold_Lobby.Filled());
+  EXPECT_FALSE(CoreUpHooks::SAVE_DATA.Filled());
 }
 
 TEST_F(LobbyTest, PowerIsRecountedOnlyWhenAskedAndThePopupOnlyOnAChange) {
@@ -237,7 +238,7 @@ TEST_F(LobbyTest, SaveRefreshesTheScreensInTheirOrderAndTheTicketRefreshTouchesN
   staleOwnScreens();
   const int saves = Saves();
   lobby.Plus_Gold(7);
-  LobbyHooks::DATA_CHANGED();
+  CoreUpHooks::DATA_CHANGED();
   step(nullptr);
   EXPECT_EQ(calls,
             (std::vector<std::string>{"draw", "timers", "goalpacks", "hero", "resets", "badges", "pot", "rank"}));

@@ -120,6 +120,7 @@ TEST_F(HeroStatsTest, SpendingAPointPaysSavesWithThePowerPopupAndTurnsThePage) {
   const int before = Saves();
   lobby.sp_up(0);
   EXPECT_EQ(Record().Staus_Abiliy[0], 1);
+  EXPECT_EQ(Record().Sp, 0);
   EXPECT_EQ(Saves(), before);
 }
 

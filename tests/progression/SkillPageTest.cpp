@@ -154,6 +154,8 @@ TEST_F(SkillPageTest, RefusalsAndTheLastRaritiesChangeNothing) {
   Record().Skill_Rare[1] = 5;
   Record().Skill_Rare[5] = 7;
   for (int o = 1; o <= 5; o++) Record().Skill_Jewel_5[o] = true;
+  for (int o = 1; o <= 4; o++) Record().Skill_Jewel_3[o] = true;  // the fifth orb missing
+  for (int o = 2; o <= 5; o++) Record().Skill_Jewel_4[o] = true;  // the first orb missing
   auto& lobby = EnterAs<Lobby_Skills>();
   Open(0);
   Choose(2);
@@ -170,6 +172,16 @@ TEST_F(SkillPageTest, RefusalsAndTheLastRaritiesChangeNothing) {
   EXPECT_EQ(Stored().Skill_Rare[1], 6);
   EXPECT_EQ(Wallet().Now_Gold(), 90000000);
   EXPECT_NE(Message(), "A new ability line opened!");
+
+  // Four orbs of five, whichever is missing: the advance stays locked and pays nothing.
+  for (int skill : {3, 4}) {
+    Choose(skill);
+    EXPECT_TRUE(Visible(kActive + "Detail/AdvanceLocked")) << skill;
+    EXPECT_FALSE(Visible(kActive + "Detail/Advance")) << skill;
+    lobby.toadvance_skill();
+    EXPECT_EQ(Record().Skill_Rare[skill], 1) << skill;
+    EXPECT_EQ(Wallet().Now_Gold(), 90000000) << skill;
+  }
 
   // At rarity 7 neither advance button shows, whatever the orbs.
   Choose(5);

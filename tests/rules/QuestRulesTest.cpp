@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/RulesHooks.h"
+#include "core/CoreUpHooks.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tests/support/rules/RulesFixture.h"
@@ -190,17 +190,17 @@ TEST_F(QuestRulesTest, SaveRepairHooksReachTheStoneRules) {
   GameData& g = Record();
   g.Max_stageclear[5] = 2;
   g.Ability_Lv[16] = 3;
-  ASSERT_TRUE(RulesHooks::Now_Player_Total_Icestone.Filled());
-  EXPECT_EQ(RulesHooks::Now_Player_Total_Icestone(), 6);
-  EXPECT_EQ(RulesHooks::Get_Total_Icestone_This(), 3);
-  RulesHooks::Reset_Icestone_Upgrade();
+  ASSERT_TRUE(CoreUpHooks::Now_Player_Total_Icestone.Filled());
+  EXPECT_EQ(CoreUpHooks::Now_Player_Total_Icestone(), 6);
+  EXPECT_EQ(CoreUpHooks::Get_Total_Icestone_This(), 3);
+  CoreUpHooks::Reset_Icestone_Upgrade();
   EXPECT_EQ(g.Ability_Lv[16], 0);
   EXPECT_EQ(g.Material_Have[48], 3.0);
   engine::Destroy(db->Object());
   engine::Engine::Frame();
-  EXPECT_FALSE(RulesHooks::Now_Player_Total_Icestone.Filled());
-  EXPECT_FALSE(RulesHooks::Get_Total_Icestone_This.Filled());
-  EXPECT_FALSE(RulesHooks::Reset_Icestone_Upgrade.Filled());
+  EXPECT_FALSE(CoreUpHooks::Now_Player_Total_Icestone.Filled());
+  EXPECT_FALSE(CoreUpHooks::Get_Total_Icestone_This.Filled());
+  EXPECT_FALSE(CoreUpHooks::Reset_Icestone_Upgrade.Filled());
 }
 
 TEST_F(QuestRulesTest, BetterTbAndAdventurerGrade) {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/RulesHooks.h"
+#include "core/CoreUpHooks.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tests/rules/HeroRulesFixture.h"
@@ -500,13 +500,13 @@ TEST_F(StageRulesTest, SpendingATicketWritesItsCounterOnly) {
 
 TEST_F(StageRulesTest, TimerKeeperHooksFollowTheManager) {
   Record().INAPP[14] = 1;
-  ASSERT_TRUE(RulesHooks::Max_Dungeon_Ticekt.Filled());
-  EXPECT_EQ(RulesHooks::Max_Dungeon_Ticekt(5), 12);
-  EXPECT_EQ(RulesHooks::Max_Ticket_Time(1), 600.0f);
+  ASSERT_TRUE(CoreUpHooks::Max_Dungeon_Ticekt.Filled());
+  EXPECT_EQ(CoreUpHooks::Max_Dungeon_Ticekt(5), 12);
+  EXPECT_EQ(CoreUpHooks::Max_Ticket_Time(1), 600.0f);
   engine::Destroy(dungeon->Object());
   engine::Engine::Frame();
-  EXPECT_FALSE(RulesHooks::Max_Dungeon_Ticekt.Filled());
-  EXPECT_FALSE(RulesHooks::Max_Ticket_Time.Filled());
+  EXPECT_FALSE(CoreUpHooks::Max_Dungeon_Ticekt.Filled());
+  EXPECT_FALSE(CoreUpHooks::Max_Ticket_Time.Filled());
 }
 
 TEST_F(StageRulesTest, ModeNames) {

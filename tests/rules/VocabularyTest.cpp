@@ -4,7 +4,9 @@
 #include "core/LanguageLabel.h"
 #include "data/TableKeyError.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 #include "tests/support/rules/RulesFixture.h"
 
@@ -61,6 +63,31 @@ TEST_F(VocabularyTest, ARulesObjectMissingFromTheSceneIsAnErrorNotACrash) {
   DataBaseScript::instance = nullptr;
   EXPECT_THROW(etc->Get_String_Craft_Numbers(1, 2), std::logic_error);
   DataBaseScript::instance = db;
+}
+
+// A screen's frame that reads a rules object.
+class ColourReader : public engine::Component {
+ public:
+  void OnFrame() override {
+    (void)RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+    ++read;
+  }
+  int read = 0;
+};
+
+TEST_F(VocabularyTest, ARulesObjectMissingFromTheSceneIsLoggedOnceAndEndsEachCall) {
+  DB_Equipment_Manager::instance = nullptr;
+  const size_t errors = engine::Log::ErrorCount();
+  ColourReader& reader = engine::SceneObject::Create("Screen").AddComponent<ColourReader>();
+  engine::Engine::RunFrames(3);
+  EXPECT_EQ(reader.read, 0);
+  EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
+  const auto last = engine::Log::Recent(1);
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_NE(last[0].find("the rules: no DB_Equipment_Manager in this scene"), std::string::npos) << last[0];
+  DB_Equipment_Manager::instance = eq;
+  engine::Engine::RunFrames(1);
+  EXPECT_EQ(reader.read, 1);
 }
 
 // Core's lookup, the rule book's and the table manager's answer alike: the text, or for an id the

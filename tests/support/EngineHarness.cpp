@@ -1,9 +1,5 @@
 #include "tests/support/EngineHarness.h"
 
-#ifndef SWORDSMAN_HARNESS_ENGINE_ONLY
-#include "content/Content.h"
-#endif
-#include "engine/Config.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -12,17 +8,24 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/UiText.h"
 
+namespace {
+
+HarnessContent& ContentOfTheProgram() {
+  static HarnessContent content;
+  return content;
+}
+
+}  // namespace
+
+void EngineHarness::UseContent(HarnessContent content) { ContentOfTheProgram() = content; }
+
 void EngineHarness::Start(HarnessSetup setup) {
   Stop();
   setup_ = setup;
   store_ = setup.store ? setup.store : std::make_shared<engine::MemorySettingsStore>();
   setup_.store = store_;
-  // The engine's own tests are built without the game: their harness registers nothing.
-#ifdef SWORDSMAN_HARNESS_ENGINE_ONLY
-  setup_.registerContent = setup.registerContent = false;
-#else
-  if (setup.registerContent) RegisterContent();
-#endif
+  const HarnessContent& content = ContentOfTheProgram();
+  if (setup.registerContent && content.registerContent) content.registerContent();
   auto clock = std::make_unique<engine::ManualClock>(setup.clockStart, setup.utcOffsetSeconds);
   clock_ = clock.get();
   engine::EngineOptions options;
@@ -34,8 +37,7 @@ void EngineHarness::Start(HarnessSetup setup) {
   // A fresh store is a fresh player: the local cloud slot starts empty too.
   if (!setup.store) engine::GameServices::EraseMemoryStore();
   engine::PlatformServices::OpenWithDefaults();
-  // Tests never ask a time server on the internet: a test that needs one runs its own.
-  if (setup.registerContent) engine::Config::Set("timeServer.host", std::string());
+  if (setup.registerContent && content.started) content.started();
   running_ = true;
 }
 

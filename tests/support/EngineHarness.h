@@ -33,15 +33,27 @@ struct HarnessSetup {
   int64_t utcOffsetSeconds = 0;
   // Settings as flushed; shared across Restart. Null: a fresh store.
   std::shared_ptr<engine::MemorySettingsStore> store;
-  // Registers the content pack's scenes, templates and settings (never in the engine's tests,
-  // which are built without the game).
+  // Registers the content of the test program's layer (HarnessContent below): for the game
+  // folders' tests the content pack's scenes, templates and settings; nothing for the engine's.
   bool registerContent = true;
+};
+
+// What the harness registers before the engine starts and sets once it runs, by the layer of the
+// test program: each test program links the content its folder may reach, and its main names it
+// (tests/support/core/CoreMain.cpp, tests/support/ContentMain.cpp); the engine's tests, built
+// without the game, name none.
+struct HarnessContent {
+  void (*registerContent)() = nullptr;  // before the configuration is read
+  void (*started)() = nullptr;          // once the engine runs
 };
 
 class EngineHarness {
  public:
   EngineHarness() = default;
   ~EngineHarness() { Stop(); }
+
+  // The content every harness of this test program registers (set by its main, before any test).
+  static void UseContent(HarnessContent content);
 
   void Start(HarnessSetup setup);
   void Start() { Start(HarnessSetup{}); }

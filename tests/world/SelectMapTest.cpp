@@ -170,8 +170,12 @@ TEST_F(SelectMapTest, BuyingATicketSpendsExactlyAHundredGemsAndMayPassTheMaximum
   EXPECT_EQ(Record().Now_Ticket[1], 3);
   EXPECT_FLOAT_EQ(SpriteAt("Canvas/TicketShop/Dark_Castle/Buy")->Alpha(), 0.5f);
   EXPECT_FLOAT_EQ(SpriteAt("Canvas/TicketShop/Beast_Forest/Buy")->Alpha(), 0.5f);
-  // Too few gems, or a kind outside the record: nothing at all.
+  // Too few gems (one short of the price), or a kind outside the record: nothing at all.
   Map().tobuy_ticket(1);
+  EXPECT_EQ(Record().Now_Ticket[1], 3);
+  Record().gem = 99;
+  Map().tobuy_ticket(1);
+  EXPECT_EQ(Record().gem, 99);
   EXPECT_EQ(Record().Now_Ticket[1], 3);
   Record().gem = 500;
   Map().tobuy_ticket(10);
@@ -302,6 +306,36 @@ TEST_F(SelectMapTest, StarRewardsNeedTheStarsAndAreClaimedOnce) {
   EXPECT_FALSE(Shown("Canvas/Modes/Mode_0/Chapter_2/Rewards/Reward_20/Claim"));
   Map().reward_star_20(2);
   EXPECT_EQ(Record().Box_Have[box], boxes + count);
+}
+
+// A chapter's stars are its ten stages', the tenth's included and the neighbours' not: chapter
+// 2 has exactly twenty with its tenth stage's two, and its reward of twenty shows and is paid;
+// chapter 3 has nineteen beside them, and its reward of twenty stays out of reach.
+TEST_F(SelectMapTest, AStarRewardAtExactlyItsThresholdCountsTheChaptersTenStagesOnly) {
+  Open([](GameData& r) {
+    for (int s = 11; s <= 16; s++) r.Star_Dungeon_0_Normal[s] = 3;  // chapter 2: 18,
+    r.Star_Dungeon_0_Normal[20] = 2;                                // and 20 with its tenth stage
+    for (int s = 21; s <= 26; s++) r.Star_Dungeon_0_Normal[s] = 3;  // chapter 3: 18,
+    r.Star_Dungeon_0_Normal[27] = 1;                                // 19
+    r.Star_Dungeon_0_Normal[10] = 3;                                // chapter 1's tenth
+    r.Star_Dungeon_0_Normal[31] = 3;                                // chapter 4's first
+  });
+  const auto [box, count] = Rules().Get_Reward_Star_Clear(2, 1);
+  const int boxes = Record().Box_Have[box];
+  Map().toselect_chapter(2);
+  EXPECT_FALSE(Shown("Canvas/Modes/Mode_0/Chapter_2/Rewards/Reward_30/Claim"));
+  ASSERT_TRUE(Tap("Canvas/Modes/Mode_0/Chapter_2/Rewards/Reward_20/Claim"));
+  EXPECT_TRUE(Record().Star_Reward_Star_20_Normal[2]);
+  EXPECT_EQ(Record().Box_Have[box], boxes + count);
+  Map().reward_star_30(2);
+  EXPECT_FALSE(Record().Star_Reward_Star_30_Normal[2]);
+
+  Map().toback();
+  Map().toselect_chapter(3);
+  EXPECT_TRUE(Shown("Canvas/Modes/Mode_0/Chapter_3/Rewards/Reward_10/Claim"));
+  EXPECT_FALSE(Shown("Canvas/Modes/Mode_0/Chapter_3/Rewards/Reward_20/Claim"));
+  Map().reward_star_20(3);
+  EXPECT_FALSE(Record().Star_Reward_Star_20_Normal[3]);
 }
 
 TEST_F(SelectMapTest, TheChapterPanelShowsItsStagesStarsAndTheCharmOfTheDifficulty) {

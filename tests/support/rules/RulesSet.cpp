@@ -1,6 +1,5 @@
 #include "tests/support/rules/RulesSet.h"
 
-#include "content/rules/RulesContent.h"
 #include "engine/SceneObject.h"
 #include "tests/support/rules/TestRulesConfig.h"
 
@@ -31,18 +30,6 @@ void RulesSet::StartTestRules() {
   dungeon = AddPlain<DB_Dungeon_Manager>(object);
   etc = AddPlain<Database_Etc>(object);
   pool = AddPlain<Random_Manager>(object);
-}
-
-void RulesSet::StartShippedRules(engine::SceneObject& object) {
-  RulesContent::AddTo(object);
-  db = object.GetComponent<DataBaseScript>();
-  eq = object.GetComponent<DB_Equipment_Manager>();
-  unlock = object.GetComponent<Unlock_Lv_Manager>();
-  sp = object.GetComponent<Database_Sp>();
-  dungeon = object.GetComponent<DB_Dungeon_Manager>();
-  etc = object.GetComponent<Database_Etc>();
-  pool = object.GetComponent<Random_Manager>();
-  record.Start();
 }
 
 void RulesSet::CutCollections() {

@@ -1,7 +1,7 @@
 #pragma once
 // The rules side of a test: the save record, the tables and the seven rules objects on one scene
-// object, set from the test configuration over small tables the test fills, or as the shipped
-// content sets them.
+// object, set from the test configuration over small tables the test fills (the battle's tests
+// set them as the shipped content does, tests/battle/BattleFixture.h).
 
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -23,9 +23,6 @@ class RulesSet {
   // on a new object, the configured classes set from the test configuration (the engine must be
   // running).
   void StartTestRules();
-  // The seven rules objects on the object, each set by the shipped content's builder, and a fresh
-  // record whose saves are counted. The tables are the caller's (RulesTables::Use).
-  void StartShippedRules(engine::SceneObject& object);
   // Every collection count cut to 0, so a total is made of the entries a test gives.
   void CutCollections();
 

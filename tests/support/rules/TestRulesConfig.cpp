@@ -1,5 +1,15 @@
 #include "tests/support/rules/TestRulesConfig.h"
 
-#include "content/rules/RulesContent.h"
+#include <fstream>
+#include <stdexcept>
 
-nlohmann::json TestRulesConfig::Json() { return nlohmann::json::parse(RulesContent::Text()); }
+// The shipped configuration as the build wrote it (tests/support/rules/WriteRulesConfig.cpp), so
+// the rules' tests start from the shipped values without linking the content pack.
+nlohmann::json TestRulesConfig::Json() {
+  static const nlohmann::json shipped = [] {
+    std::ifstream in(SWORDSMAN_RULES_CONFIG);
+    if (!in) throw std::runtime_error("no shipped rules configuration at " SWORDSMAN_RULES_CONFIG);
+    return nlohmann::json::parse(in);
+  }();
+  return shipped;
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/DataManager.h"
@@ -24,11 +25,13 @@
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/platform/Browser.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Sprite.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/core/CoreContent.h"
 
 namespace {
 
@@ -100,6 +103,24 @@ TEST_F(StartupScenesTest, TheStartSceneCarriesThePersistentManagersOnOneObject) 
   EXPECT_NE(engine::Scenes::Current(), "0_Logo");
   EXPECT_EQ(DataTableManager::Instance, managers.GetComponent<DataTableManager>());
   EXPECT_TRUE(managers.SurvivesSceneLoad());
+}
+
+// Core's tests, which cannot reach the content pack, start from a double of this object
+// (tests/support/core/CoreContent.cpp): the same managers in the same order.
+TEST_F(StartupScenesTest, CoresTestsStartFromTheShippedTemplatesManagers) {
+  const auto types = [](const engine::SceneObject& object) {
+    std::vector<std::string> names;
+    for (const engine::Component* c : object.GetComponents<engine::Component>()) names.push_back(typeid(*c).name());
+    return names;
+  };
+  engine::SceneObject* shipped = engine::Templates::Instantiate("MAIN_DONTDES");
+  ASSERT_NE(shipped, nullptr);
+  const std::vector<std::string> expected = types(*shipped);
+  engine::Destroy(*shipped);
+  Frames(1);
+  engine::SceneObject& twin = engine::SceneObject::Create("Core managers");
+  AddCoreManagers(twin);
+  EXPECT_EQ(types(twin), expected);
 }
 
 struct ConsentCase {
