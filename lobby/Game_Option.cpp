@@ -37,6 +37,7 @@
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -466,7 +467,7 @@ void Game_Option::tox_exit() {
 }
 
 void Game_Option::toexit() {
-  if (Lobby_Pages* lobby = Lobby_Pages::instance) lobby->Flush_Deferred_Save();
+  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->Flush_Deferred_Save();
   engine::Application::Quit();
 }
 
@@ -649,7 +650,7 @@ void Game_Option::loadend(std::string getdata_) {
     // The lobby's wallet holds the old game until the lobby reloads: the loaded record's values
     // go into it now and its pending save is dropped, so no save in the wait writes the old
     // gold back; the input stays locked until the reload.
-    if (Lobby_Pages* lobby = Lobby_Pages::instance) lobby->Reload_Wallet_From_Record();
+    if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->Reload_Wallet_From_Record();
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   } else {
     State_Manager::Set_Input_Open(true);

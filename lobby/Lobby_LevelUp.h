@@ -5,22 +5,20 @@
 
 #include <cstdint>
 
+#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Practice.h"
 
 namespace engine {
 class Routine;
 class SceneObject;
 }  // namespace engine
 
-class Lobby_LevelUp : public virtual Lobby_Practice {
+class Lobby_LevelUp : public engine::Component {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_LevelUp* instance = nullptr;
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_LevelUp>& Rows();
+  const engine::MethodTable* Methods() const override;
 
   void Check_Exp();
   void Level_Up();
@@ -43,9 +41,6 @@ class Lobby_LevelUp : public virtual Lobby_Practice {
   void ViewTutorial_Set(std::int32_t numb_);
   void Arrow_On_to_World();
   void toopen_soul();
-
- protected:
-  ~Lobby_LevelUp() = default;
 
  private:
   // A level-up gift of a material: raises the count to the gift, never lowers it.

@@ -16,9 +16,11 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/LobbyPart.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -36,6 +38,9 @@ void lobby_detail::ReportIndex(const char* list, std::int64_t index, std::size_t
 }
 
 namespace {
+
+// The wallet whose saves the pages run (a cleared new-item flag, the way out).
+Lobby_Wallet& Pages_Wallet() { return LobbyPart(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Pages"); }
 
 bool Locked() { return !State_Manager::Input_Open(); }
 
@@ -199,7 +204,7 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
 // refresh redraws the badges.
 void Lobby_Pages::RedrawBadges(bool flagCleared) {
   if (flagCleared)
-    SAVE_DATA(false);
+    Pages_Wallet().SAVE_DATA(false);
   else if (Lobby_UI_Script* badges = Lobby_UI_Script::instance)
     badges->Check_Red_Icon();
 }
@@ -404,7 +409,7 @@ void Lobby_Pages::to_Loading_End() { UI_TO_WHITE(); }
 
 // Gold picked up in the last two seconds is stored before the lobby goes.
 void Lobby_Pages::Load_Scene_Flushed(const char* scene) {
-  Flush_Deferred_Save();
+  Pages_Wallet().Flush_Deferred_Save();
   engine::Scenes::Load(scene);
 }
 
@@ -472,8 +477,8 @@ void Lobby_Pages::Check_Review() {
     effects->SystemMessage_IAP_ADS_View();
 }
 
-const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Pages> rows = {
+const engine::MethodTable* Lobby_Pages::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Pages>({
       {"SetUI", &Lobby_Pages::SetUI},
       {"SetUI_Infor_Char", &Lobby_Pages::SetUI_Infor_Char},
       {"SelectBot", &Lobby_Pages::SelectBot},
@@ -530,6 +535,6 @@ const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
       {"to_Loading_End", &Lobby_Pages::to_Loading_End},
       {"toworld", &Lobby_Pages::toworld},
       {"toworld_with_type", &Lobby_Pages::toworld_with_type},
-  };
-  return rows;
+  });
+  return &table;
 }

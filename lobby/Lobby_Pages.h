@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Wallet.h"
 #include "lobby/SceneList.h"
 
 namespace engine {
@@ -51,12 +50,11 @@ enum class Lobby_Overlay_State : std::int32_t {
 // `UI_STATE_MASTER`: the full-screen cover.
 enum class Lobby_Cover_State : std::int32_t { None = 0, Black = 1, ExitPanel = 2 };
 
-class Lobby_Pages : public virtual Lobby_Wallet {
+class Lobby_Pages : public engine::Component {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Pages* instance = nullptr;
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Pages>& Rows();
+  const engine::MethodTable* Methods() const override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -265,12 +263,6 @@ class Lobby_Pages : public virtual Lobby_Wallet {
   // Entry checks of the first frame.
   void Check_Start_Open_Inven();
   void Check_Review();
-
-  // The controller these parts make up, as the component that runs their routines.
-  virtual engine::Component& Lobby_Component() = 0;
-
- protected:
-  ~Lobby_Pages() = default;
 
  private:
   // The collection tab the scene does not set.

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Pages.h"
 
 namespace engine {
 class Animator;
@@ -21,12 +20,11 @@ class SceneObject;
 class Lobby_Player;
 class Lobby_Enemy;
 
-class Lobby_Practice : public virtual Lobby_Pages {
+class Lobby_Practice : public engine::Component {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Practice* instance = nullptr;
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Practice>& Rows();
+  const engine::MethodTable* Methods() const override;
 
   engine::Handle<engine::Animator> Player_Ani;
   engine::Handle<Lobby_Player> Lobby_Player_Script;
@@ -61,9 +59,6 @@ class Lobby_Practice : public virtual Lobby_Pages {
   engine::Routine WaitDouble();
   engine::Routine Wait_P_Skill();
   void Set_Send_Passive_Skill_Check_Data();
-
- protected:
-  ~Lobby_Practice() = default;
 
  private:
   engine::InstanceClaim<Lobby_Practice> claim_{instance, this, "Lobby_Practice"};

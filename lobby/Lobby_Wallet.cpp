@@ -47,15 +47,15 @@ void ToRecord(const std::vector<T>& cache, SaveArray<T>& stored) {
 
 }  // namespace
 
-const engine::MethodTable::PartRows<Lobby_Wallet>& Lobby_Wallet::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Wallet> rows = {
+const engine::MethodTable* Lobby_Wallet::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Wallet>({
       {"SAVE_DATA", &Lobby_Wallet::SAVE_DATA},
       {"SAVE_DATA_POWER_Change_With_Popup", &Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup},
       {"DATA_CHANGED", &Lobby_Wallet::DATA_CHANGED},
       {"SetUI_Material", &Lobby_Wallet::SetUI_Material},
       {"Plus_Gold_Lobby", &Lobby_Wallet::Plus_Gold_Lobby},
-  };
-  return rows;
+  });
+  return &table;
 }
 
 bool Lobby_Wallet::Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const {

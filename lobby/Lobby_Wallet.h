@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's wallet, a part of the lobby controller (Lobby_Main is composed of it): the cache
+// The lobby's wallet, a component of the lobby object: the cache
 // of money, materials, boxes and potions while the lobby is open, the grants and payments every
 // screen makes through it, the currency labels, and the save bridge that writes the cache back
 // into the save record. A screen that only pays, grants or saves includes this header, not the
@@ -9,20 +9,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "engine/MethodTable.h"
 
 namespace engine {
 class Label;
 }  // namespace engine
 
-class Lobby_Wallet {
+class Lobby_Wallet : public engine::Component {
  public:
   // The open lobby's wallet; nullptr while no lobby is open.
   inline static Lobby_Wallet* instance = nullptr;
-  // The by-name rows of the wallet, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Wallet>& Rows();
+  const engine::MethodTable* Methods() const override;
 
   double Now_Gold() const;
   void Plus_Gold(double getgold_);

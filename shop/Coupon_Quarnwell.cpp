@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/InputField.h"
 #include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Wallet.h"
 #include "shop/CouponManager.h"
 #include "shop/Shop_Script.h"
 
@@ -69,7 +70,7 @@ void Coupon_Quarnwell::CouponSucceed(std::int32_t numb_) {
 }
 
 void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
-  Lobby_Pages* lobby = Lobby_Pages::instance;
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) {
     engine::Log::Error("Coupon gems dropped: no lobby");
     return;

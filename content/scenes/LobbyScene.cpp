@@ -47,6 +47,10 @@
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
 #include "hub/Lobby_Main.h"
+#include "lobby/Lobby_LevelUp.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Books.h"
 #include "progression/Lobby_Hero.h"
 #include "progression/Lobby_Skills.h"
@@ -63,12 +67,12 @@
 
 namespace {
 
-using Objects = Lobby_Main::Objects;
-using Sprites = Lobby_Main::Sprites;
+using Objects = Lobby_Pages::Objects;
+using Sprites = Lobby_Pages::Sprites;
 
 class LobbyBuilder {
  public:
-  LobbyBuilder(engine::SceneObject& target, Lobby_Main& lobby) : target_(target), lobby_(lobby) {}
+  LobbyBuilder(engine::SceneObject& target, Lobby_Pages& lobby) : target_(target), lobby_(lobby) {}
 
   engine::SceneObject& Holder(engine::SceneObject& parent, const char* name) {
     return engine::SceneObject::Create(name, &parent);
@@ -113,7 +117,7 @@ class LobbyBuilder {
   }
 
   engine::SceneObject& target_;
-  Lobby_Main& lobby_;
+  Lobby_Pages& lobby_;
 };
 
 std::vector<std::string> Numbered(const char* word, int count, int first = 0) {
@@ -124,7 +128,7 @@ std::vector<std::string> Numbered(const char* word, int count, int first = 0) {
 
 engine::Label* LabelOf(engine::SceneObject& o) { return o.GetComponent<engine::Label>(); }
 
-void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby) {
+void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Pages& lobby, Lobby_Wallet& wallet) {
   auto& header = b.Holder(canvas, "Header");
   lobby.Sprite_Char_Icon = scenes::Picture(header, "Icon", "h1").GetComponent<engine::Sprite>();
   lobby.Sprite_Char_Glow_Color = scenes::Picture(header, "Glow", "glow_rare").GetComponent<engine::Sprite>();
@@ -134,23 +138,24 @@ void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby
   auto& bar = b.Holder(header, "ExpBar");
   auto& fill = bar.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("bar_exp"); });
   lobby.Bar_Char_Exp = &bar.AddComponent<engine::FillBar>([&](engine::FillBar& f) { f.SetForeground(&fill); });
-  lobby.Label_Char_Power = LabelOf(scenes::Text(header, "Power", ""));
-  lobby.Label_M_Gold = LabelOf(scenes::Text(header, "Gold", ""));
-  lobby.Label_M_Gem = LabelOf(scenes::Text(header, "Gems", ""));
-  lobby.Label_M_Ruby = LabelOf(scenes::Text(header, "Rubies", ""));
-  lobby.Label_M_Mileage = LabelOf(scenes::Text(header, "Mileage", ""));
-  lobby.Label_M_Sp = LabelOf(scenes::Text(header, "StatPoints", ""));
-  lobby.Label_M_Bosscoin = LabelOf(scenes::Text(header, "BossCoins", ""));
-  lobby.Label_M_Firestone = LabelOf(scenes::Text(header, "FireStones", ""));
-  lobby.Label_M_Icestone = LabelOf(scenes::Text(header, "IceStones", ""));
-  lobby.Label_M_Leafstone = LabelOf(scenes::Text(header, "LeafStones", ""));
+  wallet.Label_Char_Power = LabelOf(scenes::Text(header, "Power", ""));
+  wallet.Label_M_Gold = LabelOf(scenes::Text(header, "Gold", ""));
+  wallet.Label_M_Gem = LabelOf(scenes::Text(header, "Gems", ""));
+  wallet.Label_M_Ruby = LabelOf(scenes::Text(header, "Rubies", ""));
+  wallet.Label_M_Mileage = LabelOf(scenes::Text(header, "Mileage", ""));
+  wallet.Label_M_Sp = LabelOf(scenes::Text(header, "StatPoints", ""));
+  wallet.Label_M_Bosscoin = LabelOf(scenes::Text(header, "BossCoins", ""));
+  wallet.Label_M_Firestone = LabelOf(scenes::Text(header, "FireStones", ""));
+  wallet.Label_M_Icestone = LabelOf(scenes::Text(header, "IceStones", ""));
+  wallet.Label_M_Leafstone = LabelOf(scenes::Text(header, "LeafStones", ""));
   b.Button(header, "BuyGold", "+ Gold", "to_gold_shop");
   b.Button(header, "BuyGems", "+ Gems", "to_gem_shop");
   b.Button(header, "Packs", "Packs", "to_Shop_Iap");
 }
 
 // The equipment page: the carousel of slot-type rows, one panel per slot type.
-void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& lobby, Lobby_Weapons& weapons) {
+void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Pages& lobby, Lobby_Wallet& wallet,
+                        Lobby_Weapons& weapons) {
   static const char* kSlots[] = {"Skin",  "Weapon",     "Shield",     "Helmet",   "Gloves",  "Armour",
                                  "Belt",  "Wings",      "Shoes",      "Necklace", "Earring", "Ring",
                                  "Guard", "Charms",     "Magic book", "Pet",      "Avatar",  "Sword soul",
@@ -180,7 +185,7 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
   // Sword souls are bought with boss coins: the slot shows how many the hero holds.
-  lobby.Label_M_Bosscoin_2 = LabelOf(scenes::Text(*lobby.UI_INVEN_0_EQUIPMENT.At(17), "BossCoins", ""));
+  wallet.Label_M_Bosscoin_2 = LabelOf(scenes::Text(*lobby.UI_INVEN_0_EQUIPMENT.At(17), "BossCoins", ""));
   BuildEquipmentSlotPanels(lobby, b.target_);
   BuildWeaponListPages(lobby, weapons, b.target_);
   BuildTBHonorPetPanels(lobby, b.target_);
@@ -328,7 +333,7 @@ void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
 }
 
 void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& parts) {
-  Lobby_Main& m = *parts.main;
+  Lobby_Pages& m = *parts.pages;
   Lobby_Hero& heroPart = *parts.hero;
   Lobby_Skills& skillPart = *parts.skills;
   Lobby_Books& books = *parts.books;
@@ -343,7 +348,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
     m.UI_INVENS.Add(&o);
     page.push_back(&o);
   }
-  BuildEquipmentPage(*page[0], b, m, *parts.weapons);
+  BuildEquipmentPage(*page[0], b, m, *parts.wallet, *parts.weapons);
 
   // Hero: stats, skins, merge, abilities, pieces.
   auto hero = b.Group(*page[1], "HeroTabs", "Hero", {"Stats", "Skins", "Merge", "Abilities", "Pieces"},
@@ -467,7 +472,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
           "select_tap_11");
 
   b.Button(*page[12], "Crafting", "Potion crafting", "toselect_potion_tap_open");
-  m.Label_M_Bosscoin_Potion_Upgrade = LabelOf(scenes::Text(*page[12], "BossCoins", ""));
+  parts.wallet->Label_M_Bosscoin_Potion_Upgrade = LabelOf(scenes::Text(*page[12], "BossCoins", ""));
 
   // Collections: a tab per collection, each with its rarity groups.
   auto cl = b.Group(*page[13], "CollectionTabs", "Collections",
@@ -508,7 +513,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
 // the sword soul beside him), the practice monster he strikes, the pot, the bag the coins fly to
 // and the registry of the templates they are made from.
-void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Pages& m, Lobby_Practice& practice) {
   AddItemManager(engine::SceneObject::Create("ItemManager"));
   auto& world = engine::SceneObject::Create("PracticeFight");
   auto child = [](engine::SceneObject& parent, const char* name, engine::Vector3 at) -> engine::SceneObject& {
@@ -533,10 +538,10 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
   look.OB_PET_SCRIPT = &BuildPet(hero).Object();
   look.OB_SOUL_SCRIPT = &BuildSwordSoul(hero).Object();
   m.Player_Items_Send = &look.Object();
-  m.Player_Ani = &heroAni;
-  m.Player_Attack_Pos = &child(hero, "Pos_Attack", {1.0f, 0.5f, 0});
-  m.Player_Skill_Ping_Pos = &child(hero, "Pos_Skill_Ping", {0, 2.2f, 0});
-  m.Lobby_Player_Script = &hero.AddComponent<Lobby_Player>([&](Lobby_Player& p) {
+  practice.Player_Ani = &heroAni;
+  practice.Player_Attack_Pos = &child(hero, "Pos_Attack", {1.0f, 0.5f, 0});
+  practice.Player_Skill_Ping_Pos = &child(hero, "Pos_Skill_Ping", {0, 2.2f, 0});
+  practice.Lobby_Player_Script = &hero.AddComponent<Lobby_Player>([&](Lobby_Player& p) {
     p.AniThis = &heroAni;
     p.DE = &heroBlink;
   });
@@ -549,7 +554,7 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
   auto& ice = child(enemy, "Ice", {});
   auto& bar = child(enemy, "AttackBar", {0, 1.4f, 0});
   auto& fill = child(bar, "Fill", {});
-  m.Lobby_Enemy_Script = &enemy.AddComponent<Lobby_Enemy>([&](Lobby_Enemy& e) {
+  practice.Lobby_Enemy_Script = &enemy.AddComponent<Lobby_Enemy>([&](Lobby_Enemy& e) {
     e.OB_ICE = &ice;
     e.AniThis = &enemyAni;
     e.AniThis2 = &enemyAni;
@@ -617,7 +622,7 @@ engine::Sprite* Pic(engine::SceneObject& parent, const char* name) {
 // The effect spawner with its anchors: every slot panel, the skin, skill and potion panels, the
 // hero's stat lines (each also an ability line), the hero-ability lines and the potion items.
 void BuildEffects(engine::SceneObject& canvas, const LobbyParts& parts) {
-  Lobby_Main& m = *parts.main;
+  Lobby_Pages& m = *parts.pages;
   auto& effects = engine::SceneObject::Create("Effects", &canvas);
   auto& up = engine::SceneObject::Create("Up", &effects);
   auto& touch = engine::SceneObject::Create("Touch", &effects);
@@ -663,7 +668,7 @@ void BuildEffects(engine::SceneObject& canvas, const LobbyParts& parts) {
 
 // The information page: records and the equipped look on the first tab; the property sheet and
 // the ability list on the second.
-void BuildInformationSheets(Lobby_Main& m) {
+void BuildInformationSheets(Lobby_Pages& m) {
   if (engine::SceneObject* records = m.UI_INVENS_7_INFOR.At(0)) {
     auto& honor = engine::SceneObject::Create("Records", records);
     honor.AddComponent<Lobby_Infor_Honor>([&](Lobby_Infor_Honor& h) {
@@ -727,7 +732,7 @@ engine::SceneObject* Lock(engine::SceneObject* on, engine::SceneObject& badges, 
   return &lock;
 }
 
-void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Pages& m, Lobby_LevelUp& levelUp) {
   auto& holder = engine::SceneObject::Create("Badges", &canvas);
   auto& ui = holder.AddComponent<Lobby_UI_Script>();
   auto at = [&canvas](const std::string& path) { return canvas.Find(path); };
@@ -930,7 +935,7 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   if (engine::SceneObject* world = at("All/LobbyView/WorldMap")) {
     auto& arrow = scenes::Text(*world, "Arrow", "[ffd700]--> a new mode is open![-]");
     arrow.SetActive(false);
-    m.OB_ARROW_TO_WORLD = &arrow;
+    levelUp.OB_ARROW_TO_WORLD = &arrow;
   }
 }
 
@@ -938,7 +943,7 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
 
 // The mine page's dungeon tab: the tickets of the ticketed dungeons, and what each dungeon that
 // can be swept has cleared; a row's button opens its mode on the world map.
-void BuildDungeonBoard(Lobby_Main& m) {
+void BuildDungeonBoard(Lobby_Pages& m) {
   engine::SceneObject* tickets = m.UI_INVENS_5_DUNGEON.Has(0) ? m.UI_INVENS_5_DUNGEON.At(0) : nullptr;
   engine::SceneObject* sweeps = m.UI_INVENS_5_DUNGEON.Has(1) ? m.UI_INVENS_5_DUNGEON.At(1) : nullptr;
   if (!tickets || !sweeps) return;
@@ -960,7 +965,7 @@ void BuildDungeonBoard(Lobby_Main& m) {
   rows(*sweeps, {1, 2, 9, 10, 11}, "Sweep on the world map", board.Sweep_Rows);
 }
 
-void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildMine(engine::SceneObject& canvas, Lobby_Pages& m) {
   auto& holder = engine::SceneObject::Create("Mine", &canvas);
   engine::SceneObject* page = m.UI_INVEN_5_1.At(0);
   engine::SceneObject* bottom = canvas.Find("Bottom/Mine");
@@ -983,7 +988,7 @@ void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
 
 // ---- The options page ----
 
-void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildOptions(engine::SceneObject& canvas, Lobby_Pages& m) {
   auto& holder = engine::SceneObject::Create("Options", &canvas);
   // The zoom steps set the world camera of the practice fight.
   engine::SceneObject* world = engine::FindObject("PracticeFight/Main Camera");
@@ -1078,11 +1083,11 @@ void BuildLobby() {
   // the screens' own.
   auto& controller = engine::SceneObject::Create("Lobby", &canvas);
   const LobbyParts parts = Lobby_Main::Compose(controller);
-  Lobby_Main& m = *parts.main;
+  Lobby_Pages& m = *parts.pages;
   LobbyBuilder b(controller, m);
 
-  BuildHeader(canvas, b, m);
-  BuildPracticeFight(canvas, m);
+  BuildHeader(canvas, b, m, *parts.wallet);
+  BuildPracticeFight(canvas, m, *parts.practice);
   // The lobby music belongs here: it plays again after a battle held it muted.
   engine::SceneObject::Create("BGM_SET").AddComponent<BGM_SET>(
       [](BGM_SET& s) { s.STATE_BGM_ = BGM_SET::State_BGM::TOLOBBY; });
@@ -1153,7 +1158,7 @@ void BuildLobby() {
     BuildShopOffers(m, *shop);
   BuildDrawShop(m, canvas);
   BuildWorkshop(m, *parts.craft, *parts.potions, canvas);
-  BuildBadgesAndLocks(canvas, m);
+  BuildBadgesAndLocks(canvas, m, *parts.levelUp);
   BuildOptions(canvas, m);
   BuildMine(canvas, m);
 }

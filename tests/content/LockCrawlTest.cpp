@@ -37,6 +37,7 @@
 #include "engine/ui/UiText.h"
 #include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/EngineHarness.h"
 
@@ -277,7 +278,7 @@ class LockCrawl : public EngineTest {
         timers->BuffBool[t] = t % 2 == 0 && t != kPotTimer;
         timers->TimeBuff[t] = timers->BuffBool[t] ? 3000.0f : 0.0f;
       }
-    if (Lobby_Pages* lobby = Lobby_Pages::instance) lobby->DATA_CHANGED();  // the screens follow the timers
+    if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->DATA_CHANGED();  // the screens follow the timers
     Frames(1);
     ClosePopups();
     last = DataManager::Instance()->gameData;

@@ -146,8 +146,8 @@ TEST_F(LobbyEffectsTest, ThePropertySheetShowsTheLastSaveNotTheWallet) {
   Record().gold = 1000;
   Record().Now_Ticket[2] = 3;
   Record().Material_Have[12] = 25000;
-  auto& lobby = EnterAs<Lobby_Pages>();
-  lobby.Plus_Gold_Lobby(5);  // a coin, saved two seconds later
+  EnterAs<Lobby_Pages>();
+  Wallet().Plus_Gold_Lobby(5);  // a coin, saved two seconds later
   ASSERT_TRUE(Tap("Canvas/Bottom/Info"));
   ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page7/InformationTabs/Tabs/Tab1"));
   auto* sheet = Find("Canvas")->GetComponentInChildren<Lobby_Infor_Data_Property>();

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_Books.h"
 #include "progression/Lobby_Hero.h"
@@ -34,7 +35,7 @@
 namespace {
 
 TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
-  Lobby_Main& m = Enter();
+  Lobby_Pages& m = EnterAs<Lobby_Pages>();
   struct Need {
     const char* what;
     std::int32_t length, least;
@@ -69,20 +70,20 @@ TEST_F(LobbyTest, EveryCurrencyLabelTheRedrawWritesIsOnAScreen) {
   Record().Material_Have[47] = 7;
   Record().Material_Have[48] = 8;
   Record().Material_Have[49] = 9;
-  Lobby_Main& m = Enter();
+  Enter();
   const struct {
     const char* name;
     engine::Handle<engine::Label>& label;
     const char* text;
   } labels[] = {
-      {"Label_M_Mileage", m.Label_M_Mileage, "1,234"},
-      {"Label_M_Sp", m.Label_M_Sp, "3"},
-      {"Label_M_Bosscoin", m.Label_M_Bosscoin, "5,000"},
-      {"Label_M_Bosscoin_2", m.Label_M_Bosscoin_2, "5,000"},
-      {"Label_M_Bosscoin_Potion_Upgrade", m.Label_M_Bosscoin_Potion_Upgrade, "5,000"},
-      {"Label_M_Firestone", m.Label_M_Firestone, "7"},
-      {"Label_M_Icestone", m.Label_M_Icestone, "8"},
-      {"Label_M_Leafstone", m.Label_M_Leafstone, "9"},
+      {"Label_M_Mileage", Wallet().Label_M_Mileage, "1,234"},
+      {"Label_M_Sp", Wallet().Label_M_Sp, "3"},
+      {"Label_M_Bosscoin", Wallet().Label_M_Bosscoin, "5,000"},
+      {"Label_M_Bosscoin_2", Wallet().Label_M_Bosscoin_2, "5,000"},
+      {"Label_M_Bosscoin_Potion_Upgrade", Wallet().Label_M_Bosscoin_Potion_Upgrade, "5,000"},
+      {"Label_M_Firestone", Wallet().Label_M_Firestone, "7"},
+      {"Label_M_Icestone", Wallet().Label_M_Icestone, "8"},
+      {"Label_M_Leafstone", Wallet().Label_M_Leafstone, "9"},
   };
   for (const auto& l : labels) {
     ASSERT_NE(l.label.Get(), nullptr) << l.name;
@@ -140,7 +141,7 @@ TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
   engine::Scenes::Register("Lobby_Look", [] {
     auto& figure = engine::SceneObject::Create("Figure");
     figure.AddComponent<LookRecorder>();
-    Lobby_Main::Compose(engine::SceneObject::Create("Lobby")).main->Player_Items_Send = &figure;
+    Lobby_Main::Compose(engine::SceneObject::Create("Lobby")).pages->Player_Items_Send = &figure;
   });
   Record().Inven_Weapon_Plus[0] = 4;
   Record().Equiped_15_Pet = 2;

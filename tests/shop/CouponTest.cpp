@@ -212,7 +212,7 @@ TEST_F(CouponTest, AServiceThatHangsTimesOutAsAServerError) {
   EXPECT_FALSE(Covered());
   EXPECT_EQ(Message(), "ERROR : server");
   EXPECT_TRUE(Logged("쿠폰 서버 오류: "));
-  EXPECT_EQ(Lobby_Pages::instance->Now_Gem(), 1000);
+  EXPECT_EQ(Wallet().Now_Gem(), 1000);
 }
 
 TEST_F(CouponTest, NoServiceAddressAnswersServerAtOnceAndNoSecretIsLogged) {
