@@ -11,7 +11,7 @@
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -123,7 +123,7 @@ void INVEN_UI_EQ_16::tobuy_eq_16() {
   RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
   wallet->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  if (Lobby_Pages* pages = Lobby_Pages::instance) pages->SetUI();
+  lobby_spine::Redraw();
   SetUI_This();
   lobby->toEffect_Buy(16);
 }
@@ -136,7 +136,7 @@ void INVEN_UI_EQ_16::toupgrade_eq_16() {
   if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
   wallet->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  if (Lobby_Pages* pages = Lobby_Pages::instance) pages->SetUI();
+  lobby_spine::Redraw();
   SetUI_This();
   lobby->toEffect_Upgrade(16);
 }

@@ -19,7 +19,7 @@
 #include "equipment/Lobby_Skins.h"
 #include "equipment/SkinList.h"
 #include "lobby/LobbyUpHooks.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -57,7 +57,7 @@ void Wear_Changed(bool look) {
       equipment->Change_Skin();
   if (Lobby_Wallet* wallet = SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Skins"))
     wallet->SAVE_DATA_POWER_Change_With_Popup();
-  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Skins")) pages->SetUI_Infor_Char();
+  lobby_spine::Redraw_Header("Lobby_Skins");
 }
 
 }  // namespace

@@ -17,12 +17,15 @@
 #include "equipment/Lobby_Potions.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Books.h"
+#include "progression/Lobby_Collection_Tabs.h"
 #include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Mastery_Tabs.h"
 #include "progression/Lobby_Skills.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
@@ -43,6 +46,8 @@ LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
   parts.skills = &object.AddComponent<Lobby_Skills>();
   parts.hero = &object.AddComponent<Lobby_Hero>();
   parts.books = &object.AddComponent<Lobby_Books>();
+  parts.collectionTabs = &object.AddComponent<Lobby_Collection_Tabs>();
+  parts.masteryTabs = &object.AddComponent<Lobby_Mastery_Tabs>();
   parts.main = &object.AddComponent<Lobby_Main>();
   return parts;
 }
@@ -84,8 +89,8 @@ void Lobby_Main::OnCreate() {
 
   pages.UI_STATE = 0;
   pages.UI_STATE_ALL = 0;
-  pages.UI_STATE_4_SHOP = 0;
-  pages.UI_STATE_8_QUEST = 1;
+  // The shop opens on its first tab (the quest page's tabs begin on their second).
+  LobbyUpHooks::SetShopTabs(0, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
 
   weapons.SetUI_Weapon();
   weapons.SetUI_Shield();

@@ -9,7 +9,9 @@
 //   lobby/Lobby_Practice      the idle practice fight
 //   lobby/Lobby_LevelUp       the level-up, its popups and the tutorials
 //   equipment/Lobby_Equipment, Lobby_Weapons, Lobby_Skins, Lobby_Craft, Lobby_Potions
-//   progression/Lobby_Skills, Lobby_Hero, Lobby_Books
+//   progression/Lobby_Skills, Lobby_Hero, Lobby_Books, Lobby_Collection_Tabs, Lobby_Mastery_Tabs
+// and, added by the scene beside them (their folders lie above this one), shop/Lobby_Shop_Tabs and
+// world/Lobby_Quest_Tabs.
 // The parts of lobby/ reach the screens above them through the slots of lobby/LobbyUpHooks.h,
 // which those screens fill. This file holds what only the whole controller does: its life
 // (creation, first frame, the per-frame step, pause and quit), in hub/Lobby_Main.cpp.
@@ -19,11 +21,13 @@
 #include "engine/InstanceClaim.h"
 
 class Lobby_Books;
+class Lobby_Collection_Tabs;
 class Lobby_Craft;
 class Lobby_Equipment;
 class Lobby_Hero;
 class Lobby_LevelUp;
 class Lobby_Main;
+class Lobby_Mastery_Tabs;
 class Lobby_Pages;
 class Lobby_Potions;
 class Lobby_Practice;
@@ -46,6 +50,8 @@ struct LobbyParts {
   Lobby_Skills* skills = nullptr;
   Lobby_Hero* hero = nullptr;
   Lobby_Books* books = nullptr;
+  Lobby_Collection_Tabs* collectionTabs = nullptr;
+  Lobby_Mastery_Tabs* masteryTabs = nullptr;
   Lobby_Main* main = nullptr;
 };
 

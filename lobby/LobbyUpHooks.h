@@ -19,11 +19,17 @@ struct LobbyUpHooks {
   static inline HookSlot<void()> DrawHeroTabs;
   static inline HookSlot<void()> DrawSkillTabs;
   static inline HookSlot<void()> DrawWorkshopTabs;
+  static inline HookSlot<void()> DrawShopTabs;
+  static inline HookSlot<void()> DrawQuestTabs;
   static inline HookSlot<void()> DrawBookTabs;
+  static inline HookSlot<void()> DrawCollectionTabs;
+  static inline HookSlot<void()> DrawMasteryTabs;
   // The tabs a road of the lobby opens on a page above it (its caller redraws); kKeepTab leaves a
   // group as it is. The hero page: its tab, and the abilities tab's own.
   static constexpr std::int32_t kKeepTab = -1;
   static inline HookSlot<void(std::int32_t tab, std::int32_t abilityTab)> SetHeroTabs;
+  // The shop page: its tab, the gold shop's and the item shop's own.
+  static inline HookSlot<void(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab)> SetShopTabs;
   // The equipment page's screens: Lobby_Equipment::SetUI_Eq(eq_type_), the panel of a slot type;
   // Lobby_Skins::SetUI_Skin(), the skin detail; Lobby_Weapons::SetUI_Weapon() and SetUI_Shield(),
   // the weapon and shield details.

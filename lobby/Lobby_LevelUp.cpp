@@ -14,6 +14,7 @@
 #include "core/Usage_Analy.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -186,7 +187,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 5:
       page(Lobby_Page::Shop);
-      LevelUp_Pages().UI_STATE_4_SHOP = 1;
+      LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
       break;
     case 7:
       page(Lobby_Page::Potions);
@@ -197,7 +198,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 12:
       page(Lobby_Page::Shop);
-      LevelUp_Pages().UI_STATE_4_SHOP = 3;
+      LobbyUpHooks::SetShopTabs(3, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
       break;
     case 13:
       page(Lobby_Page::Quests);
@@ -212,8 +213,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
     case 19:
       Arrow_On_to_World();
       page(Lobby_Page::Shop);
-      LevelUp_Pages().UI_STATE_4_SHOP = 1;
-      LevelUp_Pages().UI_STATE_4_2 = 5;
+      LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 5);
       break;
     case 22:
       toopen_soul();

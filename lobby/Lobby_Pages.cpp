@@ -10,6 +10,7 @@
 #include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyPart.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -89,40 +91,20 @@ void Lobby_Pages::Draw_Page_Tabs() {
   LobbyUpHooks::DrawHeroTabs();
   LobbyUpHooks::DrawSkillTabs();
   LobbyUpHooks::DrawWorkshopTabs();
-  // Shop.
-  DrawTabGroup(UI_INVEN_4_SHOP, &Sprite_UI_INVEN_4_SHOP_Tap, UI_STATE_4_SHOP, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVEN_4_1, &Sprite_UI_INVEN_4_1_Tap, UI_STATE_4_1, TabLook::Green);
-  DrawTabGroup(UI_INVEN_4_2, &Sprite_UI_INVEN_4_2_Tap, UI_STATE_4_2, TabLook::Green);
-  DrawTabGroup(UI_INVEN_4_3, &Sprite_UI_INVEN_4_3_Tap, UI_STATE_4_3, TabLook::Green);
-  DrawTabGroup(UI_INVEN_4_4, &Sprite_UI_INVEN_4_4_Tap, UI_STATE_4_4, TabLook::Green);
+  LobbyUpHooks::DrawShopTabs();
   // Mine, options, information.
   DrawTabGroup(UI_INVEN_5_1, &Sprite_UI_INVEN_5_1_Tap, UI_STATE_5_1, TabLook::GrayOrange);
   DrawTabGroup(UI_INVENS_5_DUNGEON, &Sprite_Tap_5_DUNGEON, UI_STATE_5_DUNGEON, TabLook::GrayOrange);
   DrawTabGroup(UI_INVENS_6_OPTION, &Sprite_Tap_6_OPTION, UI_STATE_6_OPTION, TabLook::GrayOrange);
   DrawTabGroup(UI_INVENS_7_INFOR, &Sprite_Tap_7_INFOR, UI_STATE_7_INFOR, TabLook::GrayOrange);
-  // Quests.
-  DrawTabGroup(UI_INVENS_8_QUEST, &Sprite_Tap_8_QUEST, UI_STATE_8_QUEST, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVEN_8_1, &Sprite_UI_INVEN_8_1_Tap, UI_STATE_8_1, TabLook::Green);
+  LobbyUpHooks::DrawQuestTabs();
   LobbyUpHooks::DrawBookTabs();
   // Events, bag.
   DrawTabGroup(UI_INVEN_10_EVENT, &Sprite_UI_INVEN_10_EVENT_Tap, UI_STATE_10_EVENT, TabLook::GrayOrange);
   DrawTabGroup(UI_INVEN_10_1, &Sprite_UI_INVEN_10_1_Tap, UI_STATE_10_1, TabLook::Orange);
   DrawTabGroup(UI_INVEN_11_BAG, &Sprite_UI_INVEN_11_BAG_Tap, UI_STATE_11_BAG, TabLook::GrayOrange);
-  // Collections.
-  DrawTabGroup(UI_INVEN_13_CLT, &Sprite_UI_INVEN_13_CLT_Tap, UI_STATE_13_CLT, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVEN_13_2_MONCL, &Sprite_UI_INVEN_13_2_MONCL_Tap, UI_STATE_13_2_MONCL, TabLook::Green);
-  DrawTabGroup(UI_INVEN_13_3_EQCL, &Sprite_UI_INVEN_13_3_EQCL_Tap, UI_STATE_13_3_EQCL, TabLook::Green);
-  DrawTabGroup(UI_INVEN_13_4_EQCL, &Sprite_UI_INVEN_13_4_EQCL_Tap, UI_STATE_13_4_EQCL, TabLook::Green);
-  DrawTabGroup(UI_INVEN_13_5_MATCL, &Sprite_UI_INVEN_13_5_MATCL_Tap, UI_STATE_13_5_MATCL, TabLook::Green);
-  DrawTabGroup(UI_INVEN_13_SKINCL, &Sprite_UI_INVEN_13_SKINCL_Tap, UI_STATE_13_SKINCL, TabLook::Green);
-  DrawTabGroup(UI_INVEN_13_6, &Sprite_UI_INVEN_13_6_Tap, UI_STATE_13_6, TabLook::Green);
-  DrawTabGroup(UI_INVEN_13_7, &Sprite_UI_INVEN_13_7_Tap, UI_STATE_13_7, TabLook::Green);
-  DrawTabGroup(UI_INVEN_13_8, &Sprite_UI_INVEN_13_8_Tap, UI_STATE_13_8, TabLook::Green);
-  // Mastery.
-  DrawTabGroup(UI_INVEN_14_PRO, &Sprite_UI_INVEN_14_PRO_Tap, UI_STATE_14_PRO, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVEN_14_1, &Sprite_UI_INVEN_14_1_Tap, UI_STATE_14_1, TabLook::Green);
-  DrawTabGroup(UI_INVEN_14_2, &Sprite_UI_INVEN_14_2_Tap, UI_STATE_14_2, TabLook::Green);
-  DrawTabGroup(UI_INVEN_14_3, &Sprite_UI_INVEN_14_3_Tap, UI_STATE_14_3, TabLook::Green);
+  LobbyUpHooks::DrawCollectionTabs();
+  LobbyUpHooks::DrawMasteryTabs();
 }
 
 void Lobby_Pages::SetUI_Stream() {
@@ -267,43 +249,15 @@ void Lobby_Pages::Open_Potion_Craft() {
 #define LOBBY_SELECTOR(name, field) \
   void Lobby_Pages::name(std::int32_t numb_) { SelectTab(field, numb_); }
 
-LOBBY_SELECTOR(select_tap_4_1, UI_STATE_4_1)
-LOBBY_SELECTOR(select_tap_4_2, UI_STATE_4_2)
-LOBBY_SELECTOR(select_tap_4_3, UI_STATE_4_3)
-LOBBY_SELECTOR(select_tap_4_4, UI_STATE_4_4)
 LOBBY_SELECTOR(select_tap_5_1, UI_STATE_5_1)
 LOBBY_SELECTOR(select_tap_5, UI_STATE_5_DUNGEON)
 LOBBY_SELECTOR(select_tap_6, UI_STATE_6_OPTION)
 LOBBY_SELECTOR(select_tap_7, UI_STATE_7_INFOR)
-LOBBY_SELECTOR(select_tap_8, UI_STATE_8_QUEST)
-LOBBY_SELECTOR(select_tap_8_1, UI_STATE_8_1)
 LOBBY_SELECTOR(select_tap_10, UI_STATE_10_EVENT)
 LOBBY_SELECTOR(select_tap_10_1, UI_STATE_10_1)
 LOBBY_SELECTOR(select_tap_11, UI_STATE_11_BAG)
-LOBBY_SELECTOR(select_tap_13, UI_STATE_13_CLT)
-LOBBY_SELECTOR(select_tap_13_2_moncl, UI_STATE_13_2_MONCL)
-LOBBY_SELECTOR(select_tap_13_3_eqcl, UI_STATE_13_3_EQCL)
-LOBBY_SELECTOR(select_tap_13_4_eqc2, UI_STATE_13_4_EQCL)
-LOBBY_SELECTOR(select_tap_13_5_matcl, UI_STATE_13_5_MATCL)
-LOBBY_SELECTOR(select_tap_13_skincl, UI_STATE_13_SKINCL)
-LOBBY_SELECTOR(select_tap_13_6, UI_STATE_13_6)
-LOBBY_SELECTOR(select_tap_13_7, UI_STATE_13_7)
-LOBBY_SELECTOR(select_tap_13_8, UI_STATE_13_8)
-LOBBY_SELECTOR(select_tap_14, UI_STATE_14_PRO)
-LOBBY_SELECTOR(select_tap_14_1, UI_STATE_14_1)
-LOBBY_SELECTOR(select_tap_14_2, UI_STATE_14_2)
-LOBBY_SELECTOR(select_tap_14_3, UI_STATE_14_3)
 
 #undef LOBBY_SELECTOR
-
-// The shop's first tab starts on its first sub-tab.
-void Lobby_Pages::select_tap_4(std::int32_t numb_) {
-  if (Locked()) return;
-  UI_STATE_4_SHOP = numb_;
-  if (numb_ == 0) UI_STATE_4_1 = 0;
-  SetUI();
-  EffectManager_Click::Click();
-}
 
 // ---- Shortcuts ----
 
@@ -327,36 +281,31 @@ bool Lobby_Pages::Shortcut(std::int32_t page) {
 
 void Lobby_Pages::to_Shop_Iap() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 0;
-  UI_STATE_4_1 = 0;
+  LobbyUpHooks::SetShopTabs(0, 0, LobbyUpHooks::kKeepTab);
   SetUI();
 }
 
 void Lobby_Pages::to_gem_shop() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 0;
-  UI_STATE_4_1 = 2;
+  LobbyUpHooks::SetShopTabs(0, 2, LobbyUpHooks::kKeepTab);
   SetUI();
 }
 
 void Lobby_Pages::to_gold_shop() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 0;
-  UI_STATE_4_1 = 4;
+  LobbyUpHooks::SetShopTabs(0, 4, LobbyUpHooks::kKeepTab);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Equipment() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 1;
-  UI_STATE_4_2 = 1;
+  LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 1);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Tb() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 1;
-  UI_STATE_4_2 = 5;
+  LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 5);
   SetUI();
 }
 
@@ -367,7 +316,7 @@ void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
   OpenUI();
   if (numb_ == 40200) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Shop);
-    UI_STATE_4_SHOP = 2;
+    LobbyUpHooks::SetShopTabs(2, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
   } else if (numb_ == 10300) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
     LobbyUpHooks::SetHeroTabs(3, 0);
@@ -494,33 +443,13 @@ const engine::MethodTable* Lobby_Pages::Methods() const {
       {"toright_stat_infor", &Lobby_Pages::toright_stat_infor},
       {"toleft_stat_infor", &Lobby_Pages::toleft_stat_infor},
       {"Open_Potion_Craft", &Lobby_Pages::Open_Potion_Craft},
-      {"select_tap_4", &Lobby_Pages::select_tap_4},
-      {"select_tap_4_1", &Lobby_Pages::select_tap_4_1},
-      {"select_tap_4_2", &Lobby_Pages::select_tap_4_2},
-      {"select_tap_4_3", &Lobby_Pages::select_tap_4_3},
-      {"select_tap_4_4", &Lobby_Pages::select_tap_4_4},
       {"select_tap_5_1", &Lobby_Pages::select_tap_5_1},
       {"select_tap_5", &Lobby_Pages::select_tap_5},
       {"select_tap_6", &Lobby_Pages::select_tap_6},
       {"select_tap_7", &Lobby_Pages::select_tap_7},
-      {"select_tap_8", &Lobby_Pages::select_tap_8},
-      {"select_tap_8_1", &Lobby_Pages::select_tap_8_1},
       {"select_tap_10", &Lobby_Pages::select_tap_10},
       {"select_tap_10_1", &Lobby_Pages::select_tap_10_1},
       {"select_tap_11", &Lobby_Pages::select_tap_11},
-      {"select_tap_13", &Lobby_Pages::select_tap_13},
-      {"select_tap_13_2_moncl", &Lobby_Pages::select_tap_13_2_moncl},
-      {"select_tap_13_3_eqcl", &Lobby_Pages::select_tap_13_3_eqcl},
-      {"select_tap_13_4_eqc2", &Lobby_Pages::select_tap_13_4_eqc2},
-      {"select_tap_13_5_matcl", &Lobby_Pages::select_tap_13_5_matcl},
-      {"select_tap_13_skincl", &Lobby_Pages::select_tap_13_skincl},
-      {"select_tap_13_6", &Lobby_Pages::select_tap_13_6},
-      {"select_tap_13_7", &Lobby_Pages::select_tap_13_7},
-      {"select_tap_13_8", &Lobby_Pages::select_tap_13_8},
-      {"select_tap_14", &Lobby_Pages::select_tap_14},
-      {"select_tap_14_1", &Lobby_Pages::select_tap_14_1},
-      {"select_tap_14_2", &Lobby_Pages::select_tap_14_2},
-      {"select_tap_14_3", &Lobby_Pages::select_tap_14_3},
       {"to_Shop_Iap", &Lobby_Pages::to_Shop_Iap},
       {"to_gem_shop", &Lobby_Pages::to_gem_shop},
       {"to_gold_shop", &Lobby_Pages::to_gold_shop},
@@ -538,3 +467,72 @@ const engine::MethodTable* Lobby_Pages::Methods() const {
   });
   return &table;
 }
+
+namespace lobby_spine {
+namespace {
+
+Lobby_Pages* Spine(const char* caller) {
+  return caller ? SceneService(Lobby_Pages::instance, "Lobby_Pages", caller) : Lobby_Pages::instance;
+}
+
+}  // namespace
+
+bool Redraw(const char* caller) {
+  Lobby_Pages* pages = Spine(caller);
+  if (pages) pages->SetUI();
+  return pages != nullptr;
+}
+
+bool Redraw_Header(const char* caller) {
+  Lobby_Pages* pages = Spine(caller);
+  if (pages) pages->SetUI_Infor_Char();
+  return pages != nullptr;
+}
+
+bool Close_Page() {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (pages) pages->CloseUI();
+  return pages != nullptr;
+}
+
+bool Open_Recharge_Shop() {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (pages) pages->to_Shop_Iap();
+  return pages != nullptr;
+}
+
+bool Show_Loading(bool busy) {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (!pages) return false;
+  if (busy)
+    pages->to_Loading_Start();
+  else
+    pages->to_Loading_End();
+  return true;
+}
+
+bool View_Alone_Or_None() {
+  const Lobby_Pages* pages = Lobby_Pages::instance;
+  return !pages || pages->LobbyViewAlone();
+}
+
+bool Overlay_Open(const char* caller) {
+  const Lobby_Pages* pages = Spine(caller);
+  return !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
+}
+
+bool Lift_Cover() {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (!pages) return false;
+  pages->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
+  pages->SetUI();
+  return true;
+}
+
+bool Loading_Idle() {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (pages) pages->UI_STATE_LOADING = 0;
+  return pages != nullptr;
+}
+
+}  // namespace lobby_spine

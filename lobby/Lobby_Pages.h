@@ -96,21 +96,6 @@ class Lobby_Pages : public engine::Component {
 
   // Page tabs: panel array, tab sprite array, state int per group, in page order (the pages
   // whose screens live above the lobby keep their own).
-  Objects UI_INVEN_4_SHOP{"UI_INVEN_4_SHOP"};
-  Sprites Sprite_UI_INVEN_4_SHOP_Tap{"Sprite_UI_INVEN_4_SHOP_Tap"};
-  std::int32_t UI_STATE_4_SHOP = 0;
-  Objects UI_INVEN_4_1{"UI_INVEN_4_1"};
-  Sprites Sprite_UI_INVEN_4_1_Tap{"Sprite_UI_INVEN_4_1_Tap"};
-  std::int32_t UI_STATE_4_1 = 0;
-  Objects UI_INVEN_4_2{"UI_INVEN_4_2"};
-  Sprites Sprite_UI_INVEN_4_2_Tap{"Sprite_UI_INVEN_4_2_Tap"};
-  std::int32_t UI_STATE_4_2 = 0;
-  Objects UI_INVEN_4_3{"UI_INVEN_4_3"};
-  Sprites Sprite_UI_INVEN_4_3_Tap{"Sprite_UI_INVEN_4_3_Tap"};
-  std::int32_t UI_STATE_4_3 = 0;
-  Objects UI_INVEN_4_4{"UI_INVEN_4_4"};
-  Sprites Sprite_UI_INVEN_4_4_Tap{"Sprite_UI_INVEN_4_4_Tap"};
-  std::int32_t UI_STATE_4_4 = 0;
   Objects UI_INVEN_5_1{"UI_INVEN_5_1"};
   Sprites Sprite_UI_INVEN_5_1_Tap{"Sprite_UI_INVEN_5_1_Tap"};
   std::int32_t UI_STATE_5_1 = 0;
@@ -123,12 +108,6 @@ class Lobby_Pages : public engine::Component {
   Objects UI_INVENS_7_INFOR{"UI_INVENS_7_INFOR"};
   Sprites Sprite_Tap_7_INFOR{"Sprite_Tap_7_INFOR"};
   std::int32_t UI_STATE_7_INFOR = 0;
-  Objects UI_INVENS_8_QUEST{"UI_INVENS_8_QUEST"};
-  Sprites Sprite_Tap_8_QUEST{"Sprite_Tap_8_QUEST"};
-  std::int32_t UI_STATE_8_QUEST = 1;
-  Objects UI_INVEN_8_1{"UI_INVEN_8_1"};
-  Sprites Sprite_UI_INVEN_8_1_Tap{"Sprite_UI_INVEN_8_1_Tap"};
-  std::int32_t UI_STATE_8_1 = 0;
   Objects UI_INVEN_10_EVENT{"UI_INVEN_10_EVENT"};
   Sprites Sprite_UI_INVEN_10_EVENT_Tap{"Sprite_UI_INVEN_10_EVENT_Tap"};
   std::int32_t UI_STATE_10_EVENT = 0;
@@ -138,44 +117,6 @@ class Lobby_Pages : public engine::Component {
   Objects UI_INVEN_11_BAG{"UI_INVEN_11_BAG"};
   Sprites Sprite_UI_INVEN_11_BAG_Tap{"Sprite_UI_INVEN_11_BAG_Tap"};
   std::int32_t UI_STATE_11_BAG = 0;
-  Objects UI_INVEN_13_CLT{"UI_INVEN_13_CLT"};
-  Sprites Sprite_UI_INVEN_13_CLT_Tap{"Sprite_UI_INVEN_13_CLT_Tap"};
-  std::int32_t UI_STATE_13_CLT = 0;
-  Objects UI_INVEN_13_2_MONCL{"UI_INVEN_13_2_MONCL"};
-  Sprites Sprite_UI_INVEN_13_2_MONCL_Tap{"Sprite_UI_INVEN_13_2_MONCL_Tap"};
-  std::int32_t UI_STATE_13_2_MONCL = 0;
-  Objects UI_INVEN_13_3_EQCL{"UI_INVEN_13_3_EQCL"};
-  Sprites Sprite_UI_INVEN_13_3_EQCL_Tap{"Sprite_UI_INVEN_13_3_EQCL_Tap"};
-  std::int32_t UI_STATE_13_3_EQCL = 0;
-  Objects UI_INVEN_13_4_EQCL{"UI_INVEN_13_4_EQCL"};
-  Sprites Sprite_UI_INVEN_13_4_EQCL_Tap{"Sprite_UI_INVEN_13_4_EQCL_Tap"};
-  std::int32_t UI_STATE_13_4_EQCL = 0;
-  Objects UI_INVEN_13_5_MATCL{"UI_INVEN_13_5_MATCL"};
-  Sprites Sprite_UI_INVEN_13_5_MATCL_Tap{"Sprite_UI_INVEN_13_5_MATCL_Tap"};
-  Objects UI_INVEN_13_SKINCL{"UI_INVEN_13_SKINCL"};
-  Sprites Sprite_UI_INVEN_13_SKINCL_Tap{"Sprite_UI_INVEN_13_SKINCL_Tap"};
-  std::int32_t UI_STATE_13_SKINCL = 0;
-  Objects UI_INVEN_13_6{"UI_INVEN_13_6"};
-  Sprites Sprite_UI_INVEN_13_6_Tap{"Sprite_UI_INVEN_13_6_Tap"};
-  std::int32_t UI_STATE_13_6 = 0;
-  Objects UI_INVEN_13_7{"UI_INVEN_13_7"};
-  Sprites Sprite_UI_INVEN_13_7_Tap{"Sprite_UI_INVEN_13_7_Tap"};
-  std::int32_t UI_STATE_13_7 = 0;
-  Objects UI_INVEN_13_8{"UI_INVEN_13_8"};
-  Sprites Sprite_UI_INVEN_13_8_Tap{"Sprite_UI_INVEN_13_8_Tap"};
-  std::int32_t UI_STATE_13_8 = 0;
-  Objects UI_INVEN_14_PRO{"UI_INVEN_14_PRO"};
-  Sprites Sprite_UI_INVEN_14_PRO_Tap{"Sprite_UI_INVEN_14_PRO_Tap"};
-  std::int32_t UI_STATE_14_PRO = 0;
-  Objects UI_INVEN_14_1{"UI_INVEN_14_1"};
-  Sprites Sprite_UI_INVEN_14_1_Tap{"Sprite_UI_INVEN_14_1_Tap"};
-  std::int32_t UI_STATE_14_1 = 0;
-  Objects UI_INVEN_14_2{"UI_INVEN_14_2"};
-  Sprites Sprite_UI_INVEN_14_2_Tap{"Sprite_UI_INVEN_14_2_Tap"};
-  std::int32_t UI_STATE_14_2 = 0;
-  Objects UI_INVEN_14_3{"UI_INVEN_14_3"};
-  Sprites Sprite_UI_INVEN_14_3_Tap{"Sprite_UI_INVEN_14_3_Tap"};
-  std::int32_t UI_STATE_14_3 = 0;
 
   // Redraws.
   void SetUI();
@@ -197,33 +138,13 @@ class Lobby_Pages : public engine::Component {
   void toleft_stat_infor();
   void Open_Potion_Craft();
   // The tab selectors, one per tab group.
-  void select_tap_4(std::int32_t numb_);
-  void select_tap_4_1(std::int32_t numb_);
-  void select_tap_4_2(std::int32_t numb_);
-  void select_tap_4_3(std::int32_t numb_);
-  void select_tap_4_4(std::int32_t numb_);
   void select_tap_5_1(std::int32_t numb_);
   void select_tap_5(std::int32_t numb_);
   void select_tap_6(std::int32_t numb_);
   void select_tap_7(std::int32_t numb_);
-  void select_tap_8(std::int32_t numb_);
-  void select_tap_8_1(std::int32_t numb_);
   void select_tap_10(std::int32_t numb_);
   void select_tap_10_1(std::int32_t numb_);
   void select_tap_11(std::int32_t numb_);
-  void select_tap_13(std::int32_t numb_);
-  void select_tap_13_2_moncl(std::int32_t numb_);
-  void select_tap_13_3_eqcl(std::int32_t numb_);
-  void select_tap_13_4_eqc2(std::int32_t numb_);
-  void select_tap_13_5_matcl(std::int32_t numb_);
-  void select_tap_13_skincl(std::int32_t numb_);
-  void select_tap_13_6(std::int32_t numb_);
-  void select_tap_13_7(std::int32_t numb_);
-  void select_tap_13_8(std::int32_t numb_);
-  void select_tap_14(std::int32_t numb_);
-  void select_tap_14_1(std::int32_t numb_);
-  void select_tap_14_2(std::int32_t numb_);
-  void select_tap_14_3(std::int32_t numb_);
 
   // Shortcuts.
   void to_Shop_Iap();
@@ -265,9 +186,6 @@ class Lobby_Pages : public engine::Component {
   void Check_Review();
 
  private:
-  // The collection tab the scene does not set.
-  std::int32_t UI_STATE_13_5_MATCL = 5;
-
   void Draw_Page_Tabs();
   bool Shortcut(std::int32_t page);
 

@@ -17,8 +17,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "lobby/LobbyPart.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
@@ -29,9 +28,6 @@
 using rules_access::Rules;
 
 namespace {
-
-// The spine, whose overlay state says whether the practice fight shows.
-Lobby_Pages& Practice_Pages() { return LobbyPart(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Practice"); }
 
 IAttack* Attack_Of(engine::SceneObject* area) {
   if (!area) return nullptr;
@@ -99,7 +95,7 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
 
 void Lobby_Practice::Stream_Attack() {
   const State_Manager* state = State_Manager::instance;
-  if (Practice_Pages().UI_STATE_ALL != 0 || !state || !state->UI_ACTIVE ||
+  if (lobby_spine::Overlay_Open("Lobby_Practice") || !state || !state->UI_ACTIVE ||
       engine::Settings::GetInt("LOBBY_ATTACK") != 1 || !Wait_Auto_Attack || IsAttacking)
     return;
   AT_SPEED_STREAM += engine::Time::DeltaTime() * AT_SPEED_UP;

@@ -12,6 +12,7 @@
 #include "core/EffectManager.h"
 #include "core/SceneService.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"

@@ -3,11 +3,10 @@
 #include "lobby/TabGroup.h"
 
 #include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
@@ -54,6 +53,6 @@ void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<
 void SelectTab(std::int32_t& state, std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
   state = numb_;
-  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "a tab")) pages->SetUI();
+  lobby_spine::Redraw("a tab");
   EffectManager_Click::Click();
 }

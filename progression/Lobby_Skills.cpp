@@ -20,7 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyUpHooks.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
 #include "lobby/UIEF_W_Script.h"
@@ -47,9 +47,7 @@ std::string N(std::int64_t v) { return std::to_string(v); }
 // The wallet every purchase of the page pays from.
 Lobby_Wallet* Skill_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Skills"); }
 
-void Redraw_Pages() {
-  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Skills")) pages->SetUI();
-}
+void Redraw_Pages() { lobby_spine::Redraw("Lobby_Skills"); }
 
 // The detail panel's value line of skill k at level lv.
 std::string Value_Line(const RefSkill& row, std::int32_t lv) {

@@ -15,7 +15,7 @@
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
 #include "equipment/Lobby_Equipment.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/RulesAccess.h"
 #include "shop/Check_7.h"
@@ -187,7 +187,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();
   CheckInAppBtn();
-  if (Lobby_Pages* pages = Lobby_Pages::instance) pages->UI_STATE_LOADING = 0;
+  lobby_spine::Loading_Idle();
   DataManager::Instance()->SaveData_Cloud(0);
 }
 

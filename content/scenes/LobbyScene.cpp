@@ -51,6 +51,10 @@
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
+#include "shop/Lobby_Shop_Tabs.h"
+#include "world/Lobby_Quest_Tabs.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "progression/Lobby_Mastery_Tabs.h"
 #include "progression/Lobby_Books.h"
 #include "progression/Lobby_Hero.h"
 #include "progression/Lobby_Skills.h"
@@ -69,6 +73,13 @@ namespace {
 
 using Objects = Lobby_Pages::Objects;
 using Sprites = Lobby_Pages::Sprites;
+
+// The tab groups of the pages whose screens live above the controller's folders: the scene adds
+// them to the lobby object beside the parts Compose adds.
+struct LobbyTopTabs {
+  Lobby_Shop_Tabs& shop;
+  Lobby_Quest_Tabs& quests;
+};
 
 class LobbyBuilder {
  public:
@@ -332,7 +343,7 @@ void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
   }
 }
 
-void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& parts) {
+void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& parts, const LobbyTopTabs& top) {
   Lobby_Pages& m = *parts.pages;
   Lobby_Hero& heroPart = *parts.hero;
   Lobby_Skills& skillPart = *parts.skills;
@@ -385,16 +396,16 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
           &parts.craft->Sprite_UI_INVEN_3_3_Tap, "select_tap_3_3");
 
   // Shop: recharge, items, boxes, magic shop.
-  auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"}, m.UI_INVEN_4_SHOP,
-                      &m.Sprite_UI_INVEN_4_SHOP_Tap, "select_tap_4");
-  b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"}, m.UI_INVEN_4_1,
-          &m.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
-  b.Group(*shop[1], "ItemTabs", "Items", {"Skins", "Equipment", "Weapons", "Shields", "Stones", "TB"}, m.UI_INVEN_4_2,
-          &m.Sprite_UI_INVEN_4_2_Tap, "select_tap_4_2");
-  b.Group(*shop[2], "BoxTabs", "Boxes", {"Draws", "Chests"}, m.UI_INVEN_4_3, &m.Sprite_UI_INVEN_4_3_Tap,
+  auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"},
+                      top.shop.UI_INVEN_4_SHOP, &top.shop.Sprite_UI_INVEN_4_SHOP_Tap, "select_tap_4");
+  b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"}, top.shop.UI_INVEN_4_1,
+          &top.shop.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
+  b.Group(*shop[1], "ItemTabs", "Items", {"Skins", "Equipment", "Weapons", "Shields", "Stones", "TB"},
+          top.shop.UI_INVEN_4_2, &top.shop.Sprite_UI_INVEN_4_2_Tap, "select_tap_4_2");
+  b.Group(*shop[2], "BoxTabs", "Boxes", {"Draws", "Chests"}, top.shop.UI_INVEN_4_3, &top.shop.Sprite_UI_INVEN_4_3_Tap,
           "select_tap_4_3");
-  b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, m.UI_INVEN_4_4, &m.Sprite_UI_INVEN_4_4_Tap,
-          "select_tap_4_4");
+  b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, top.shop.UI_INVEN_4_4,
+          &top.shop.Sprite_UI_INVEN_4_4_Tap, "select_tap_4_4");
   auto& shopShortcuts = b.Holder(*page[4], "Shortcuts");
   b.Button(shopShortcuts, "EquipmentShop", "Equipment shop", "to_item_shop_Equipment");
   b.Button(shopShortcuts, "TbShop", "TB shop", "to_item_shop_Tb");
@@ -422,9 +433,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
   m.BTN_RIGHT_STAT_INFOR = &b.Button(sheets, "Right", ">", "toright_stat_infor");
 
   auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Rewards", "Stages", "Lifetime"},
-                        m.UI_INVENS_8_QUEST, &m.Sprite_Tap_8_QUEST, "select_tap_8");
-  b.Group(*quests[1], "RewardTabs", "Rewards", {"Gifts", "Levels"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
-          "select_tap_8_1");
+                        top.quests.UI_INVENS_8_QUEST, &top.quests.Sprite_Tap_8_QUEST, "select_tap_8");
+  b.Group(*quests[1], "RewardTabs", "Rewards", {"Gifts", "Levels"}, top.quests.UI_INVEN_8_1,
+          &top.quests.Sprite_UI_INVEN_8_1_Tap, "select_tap_8_1");
   BuildQuestPage(*page[8]->Find("QuestTabs"), *quests[1]->Find("RewardTabs"), b.target_);
 
   // Books: skins, weapons, shields; six armour kinds and four jewellery kinds in two sub-rows;
@@ -478,33 +489,39 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
   auto cl = b.Group(*page[13], "CollectionTabs", "Collections",
                     {"Skins", "Monsters", "Equipment", "Equipment 2", "Materials", "Summary", "Weapon souls",
                      "Shield souls", "Skin pieces"},
-                    m.UI_INVEN_13_CLT, &m.Sprite_UI_INVEN_13_CLT_Tap, "select_tap_13");
-  b.Group(*cl[0], "SkinTabs", "Skin collection", Numbered("Grade", 5, 1), m.UI_INVEN_13_SKINCL,
-          &m.Sprite_UI_INVEN_13_SKINCL_Tap, "select_tap_13_skincl");
-  b.Group(*cl[1], "RarityTabs", "Monster collection", Numbered("Rarity", 5, 1), m.UI_INVEN_13_2_MONCL,
-          &m.Sprite_UI_INVEN_13_2_MONCL_Tap, "select_tap_13_2_moncl");
-  b.Group(*cl[2], "RarityTabs", "Equipment collection", Numbered("Rarity", 5, 1), m.UI_INVEN_13_3_EQCL,
-          &m.Sprite_UI_INVEN_13_3_EQCL_Tap, "select_tap_13_3_eqcl");
-  b.Group(*cl[3], "RarityTabs", "Equipment collection 2", Numbered("Rarity", 5, 1), m.UI_INVEN_13_4_EQCL,
-          &m.Sprite_UI_INVEN_13_4_EQCL_Tap, "select_tap_13_4_eqc2");
-  b.Group(*cl[4], "RarityTabs", "Material collection", Numbered("Rarity", 6, 1), m.UI_INVEN_13_5_MATCL,
-          &m.Sprite_UI_INVEN_13_5_MATCL_Tap, "select_tap_13_5_matcl");
-  b.Group(*cl[6], "RarityTabs", "Weapon soul collection", Numbered("Rarity", 7, 1), m.UI_INVEN_13_6,
-          &m.Sprite_UI_INVEN_13_6_Tap, "select_tap_13_6");
-  b.Group(*cl[7], "RarityTabs", "Shield soul collection", Numbered("Rarity", 6, 1), m.UI_INVEN_13_7,
-          &m.Sprite_UI_INVEN_13_7_Tap, "select_tap_13_7");
-  b.Group(*cl[8], "RarityTabs", "Skin piece collection", Numbered("Rarity", 7, 1), m.UI_INVEN_13_8,
-          &m.Sprite_UI_INVEN_13_8_Tap, "select_tap_13_8");
+                    parts.collectionTabs->UI_INVEN_13_CLT, &parts.collectionTabs->Sprite_UI_INVEN_13_CLT_Tap,
+                    "select_tap_13");
+  b.Group(*cl[0], "SkinTabs", "Skin collection", Numbered("Grade", 5, 1), parts.collectionTabs->UI_INVEN_13_SKINCL,
+          &parts.collectionTabs->Sprite_UI_INVEN_13_SKINCL_Tap, "select_tap_13_skincl");
+  b.Group(*cl[1], "RarityTabs", "Monster collection", Numbered("Rarity", 5, 1),
+          parts.collectionTabs->UI_INVEN_13_2_MONCL, &parts.collectionTabs->Sprite_UI_INVEN_13_2_MONCL_Tap,
+          "select_tap_13_2_moncl");
+  b.Group(*cl[2], "RarityTabs", "Equipment collection", Numbered("Rarity", 5, 1),
+          parts.collectionTabs->UI_INVEN_13_3_EQCL, &parts.collectionTabs->Sprite_UI_INVEN_13_3_EQCL_Tap,
+          "select_tap_13_3_eqcl");
+  b.Group(*cl[3], "RarityTabs", "Equipment collection 2", Numbered("Rarity", 5, 1),
+          parts.collectionTabs->UI_INVEN_13_4_EQCL, &parts.collectionTabs->Sprite_UI_INVEN_13_4_EQCL_Tap,
+          "select_tap_13_4_eqc2");
+  b.Group(*cl[4], "RarityTabs", "Material collection", Numbered("Rarity", 6, 1),
+          parts.collectionTabs->UI_INVEN_13_5_MATCL, &parts.collectionTabs->Sprite_UI_INVEN_13_5_MATCL_Tap,
+          "select_tap_13_5_matcl");
+  b.Group(*cl[6], "RarityTabs", "Weapon soul collection", Numbered("Rarity", 7, 1), parts.collectionTabs->UI_INVEN_13_6,
+          &parts.collectionTabs->Sprite_UI_INVEN_13_6_Tap, "select_tap_13_6");
+  b.Group(*cl[7], "RarityTabs", "Shield soul collection", Numbered("Rarity", 6, 1), parts.collectionTabs->UI_INVEN_13_7,
+          &parts.collectionTabs->Sprite_UI_INVEN_13_7_Tap, "select_tap_13_7");
+  b.Group(*cl[8], "RarityTabs", "Skin piece collection", Numbered("Rarity", 7, 1), parts.collectionTabs->UI_INVEN_13_8,
+          &parts.collectionTabs->Sprite_UI_INVEN_13_8_Tap, "select_tap_13_8");
 
-  auto pro = b.Group(*page[14], "MasteryTabs", "Mastery", {"Skins", "Weapons", "Shields"}, m.UI_INVEN_14_PRO,
-                     &m.Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
-  b.Group(*pro[0], "CardTabs", "Skin mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_1, &m.Sprite_UI_INVEN_14_1_Tap,
-          "select_tap_14_1");
-  b.Group(*pro[1], "CardTabs", "Weapon mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_2, &m.Sprite_UI_INVEN_14_2_Tap,
-          "select_tap_14_2");
-  b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
-          "select_tap_14_3");
-  BuildCollectionPanels(m, b.target_);
+  auto pro =
+      b.Group(*page[14], "MasteryTabs", "Mastery", {"Skins", "Weapons", "Shields"}, parts.masteryTabs->UI_INVEN_14_PRO,
+              &parts.masteryTabs->Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
+  b.Group(*pro[0], "CardTabs", "Skin mastery", {"Cards 1", "Cards 2"}, parts.masteryTabs->UI_INVEN_14_1,
+          &parts.masteryTabs->Sprite_UI_INVEN_14_1_Tap, "select_tap_14_1");
+  b.Group(*pro[1], "CardTabs", "Weapon mastery", {"Cards 1", "Cards 2"}, parts.masteryTabs->UI_INVEN_14_2,
+          &parts.masteryTabs->Sprite_UI_INVEN_14_2_Tap, "select_tap_14_2");
+  b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, parts.masteryTabs->UI_INVEN_14_3,
+          &parts.masteryTabs->Sprite_UI_INVEN_14_3_Tap, "select_tap_14_3");
+  BuildCollectionPanels(*parts.collectionTabs, *parts.masteryTabs, b.target_);
   // The potions are strengthened in the workshop's potion tab, which the potion page's
   // "Potion crafting" opens.
   BuildProgressionPanels(skillPart, heroPart, books, b.target_, *shop3[3]);
@@ -732,7 +749,7 @@ engine::SceneObject* Lock(engine::SceneObject* on, engine::SceneObject& badges, 
   return &lock;
 }
 
-void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Pages& m, Lobby_LevelUp& levelUp) {
+void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_LevelUp& levelUp) {
   auto& holder = engine::SceneObject::Create("Badges", &canvas);
   auto& ui = holder.AddComponent<Lobby_UI_Script>();
   auto at = [&canvas](const std::string& path) { return canvas.Find(path); };
@@ -1083,6 +1100,7 @@ void BuildLobby() {
   // the screens' own.
   auto& controller = engine::SceneObject::Create("Lobby", &canvas);
   const LobbyParts parts = Lobby_Main::Compose(controller);
+  const LobbyTopTabs top{controller.AddComponent<Lobby_Shop_Tabs>(), controller.AddComponent<Lobby_Quest_Tabs>()};
   Lobby_Pages& m = *parts.pages;
   LobbyBuilder b(controller, m);
 
@@ -1105,7 +1123,7 @@ void BuildLobby() {
   BuildGuidedQuest(view);
   auto& open = b.Holder(all, "Page");
   b.Button(open, "Close", "Close", "CloseUI");
-  BuildPages(b.Holder(open, "Pages"), b, parts);
+  BuildPages(b.Holder(open, "Pages"), b, parts, top);
   BuildEventBoards(view);
   auto& review = b.Holder(all, "Review");
   scenes::Text(review, "Text", "Enjoying the game? A review helps us a lot.");
@@ -1153,12 +1171,12 @@ void BuildLobby() {
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
   AddAdvertisements(canvas);
-  BuildShopScreen(canvas, m);
+  BuildShopScreen(canvas, top.shop);
   if (auto* shop = canvas.Find("Shop") ? canvas.Find("Shop")->GetComponent<Shop_Script>() : nullptr)
-    BuildShopOffers(m, *shop);
-  BuildDrawShop(m, canvas);
+    BuildShopOffers(m, top.shop, *shop);
+  BuildDrawShop(top.shop, canvas);
   BuildWorkshop(m, *parts.craft, *parts.potions, canvas);
-  BuildBadgesAndLocks(canvas, m, *parts.levelUp);
+  BuildBadgesAndLocks(canvas, *parts.levelUp);
   BuildOptions(canvas, m);
   BuildMine(canvas, m);
 }

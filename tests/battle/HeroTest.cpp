@@ -351,7 +351,7 @@ TEST_F(CompanionFight, TheExperienceBarFillsWithTheBattlesKills) {
 TEST_F(CompanionFight, InTheLobbyTheyStrikeOnlyInThePracticeFight) {
   engine::SceneObject& lobbyObject = engine::SceneObject::Create("Lobby");
   lobbyObject.SetActive(false);
-  Lobby_Main& lobby = *Lobby_Main::Compose(lobbyObject).main;
+  Lobby_Main::Compose(lobbyObject);
   state->State_Scene = 0;
   state->UI_ACTIVE = true;
   director->UI_STATE = static_cast<std::int32_t>(BattleState::Pause);  // the battle's state is not read here

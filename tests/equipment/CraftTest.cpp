@@ -31,9 +31,9 @@ class CraftTest : public LobbyTest {
  protected:
   // Enough of both materials and gold for count crafts of a recipe.
   void Afford(Lobby_Wallet& m, const EquipmentRecipe& recipe, int count) {
-    Wallet().Plus_Material(recipe[0], recipe[1] * count);
-    Wallet().Plus_Material(recipe[2], recipe[3] * count);
-    Wallet().Plus_Gold(static_cast<double>(recipe[4]) * count);
+    m.Plus_Material(recipe[0], recipe[1] * count);
+    m.Plus_Material(recipe[2], recipe[3] * count);
+    m.Plus_Gold(static_cast<double>(recipe[4]) * count);
   }
   int CountSince(std::size_t from, const char* kind, const std::string& fragment) const {
     int n = 0;
@@ -313,7 +313,7 @@ TEST_F(CraftTest, AFullChargeByVideoComesWhenTheVideoEnds) {
 }
 
 TEST_F(CraftTest, TheBagCellShowsTheCountOnAFrameDimmedWhenEmpty) {
-  Lobby_Wallet& m = EnterWallet();
+  EnterWallet();
   ASSERT_TRUE(Tap("Canvas/Bottom/Bag"));
   std::vector<Btn_Material*> cells = engine::FindComponents<Btn_Material>();
   ASSERT_FALSE(cells.empty());

@@ -8,9 +8,9 @@
 #include "core/SocialManager.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Pages.h"
 #include "lobby/Time_Lobby.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
@@ -22,11 +22,16 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 class MineTest : public LobbyTest {
  protected:
   Time_Lobby& Mine() { return *Time_Lobby::instance; }
+  // The lobby's page button of the mine, as its by-name operation.
+  void OpenMinePage() {
+    Find("Canvas/Lobby")->SendMessage("SelectBot", engine::Arg(5));
+    Frames(1);
+  }
   std::int64_t Now() { return Time_Manager_Main::instance->Check_Now_Time(); }
   // A mine started `seconds` ago, on the lobby's mine page.
-  Lobby_Pages& EnterWithMineSetAgo(double seconds, bool signIn = true) {
+  void EnterWithMineSetAgo(double seconds, bool signIn = true) {
     Record().playerLevel = 30;
-    auto& lobby = EnterAs<Lobby_Pages>();
+    Enter();
     Record().Offline_Working = true;
     Record().Saved_Time_Offline = Now() - static_cast<std::int64_t>(seconds * kTicksPerSecond);
     if (signIn) {
@@ -35,9 +40,7 @@ class MineTest : public LobbyTest {
     } else {
       engine::GameServices::SignOut();
     }
-    lobby.SelectBot(5);
-    Frames(1);
-    return lobby;
+    OpenMinePage();
   }
   std::string Text(const std::string& path) {
     engine::SceneObject* o = Find(path);
@@ -154,9 +157,8 @@ TEST_F(MineTest, TheVideoDoublePaysTheCollectedGoldOnce) {
 
 TEST_F(MineTest, StartingSetsTheClockAndThePanelFollowsTimeWithoutAskingEachFrame) {
   Record().playerLevel = 30;
-  auto& lobby = EnterAs<Lobby_Pages>();
-  lobby.SelectBot(5);
-  Frames(1);
+  Enter();
+  OpenMinePage();
   EXPECT_TRUE(Shown((std::string(kPanel) + "Start").c_str()));
   ASSERT_TRUE(Tap(std::string(kPanel) + "Start"));
   EXPECT_TRUE(Record().Offline_Working);

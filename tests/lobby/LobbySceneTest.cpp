@@ -29,6 +29,9 @@
 #include "shop/Check_7.h"
 #include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Skins.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "shop/Lobby_Shop_Tabs.h"
+#include "world/Lobby_Quest_Tabs.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 
@@ -50,12 +53,12 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
       {"UI_INVENS_1_HERO (toOpen_Inven 10300)", Lobby_Hero::instance->UI_INVENS_1_HERO.Length(), 4},
       {"UI_INVENS_1_2_MERGE (2 at entry)", Lobby_Hero::instance->UI_INVENS_1_2_MERGE.Length(), 3},
       {"UI_INVEN_3_POTION (potion crafting 3)", Lobby_Craft::instance->UI_INVEN_3_POTION.Length(), 4},
-      {"UI_INVEN_4_SHOP (boxes 2)", m.UI_INVEN_4_SHOP.Length(), 3},
-      {"UI_INVEN_4_1 (gold shop 4)", m.UI_INVEN_4_1.Length(), 5},
-      {"UI_INVEN_4_2 (TB shop 5)", m.UI_INVEN_4_2.Length(), 6},
-      {"UI_INVENS_8_QUEST (1 at entry)", m.UI_INVENS_8_QUEST.Length(), 2},
+      {"UI_INVEN_4_SHOP (boxes 2)", Lobby_Shop_Tabs::instance->UI_INVEN_4_SHOP.Length(), 3},
+      {"UI_INVEN_4_1 (gold shop 4)", Lobby_Shop_Tabs::instance->UI_INVEN_4_1.Length(), 5},
+      {"UI_INVEN_4_2 (TB shop 5)", Lobby_Shop_Tabs::instance->UI_INVEN_4_2.Length(), 6},
+      {"UI_INVENS_8_QUEST (1 at entry)", Lobby_Quest_Tabs::instance->UI_INVENS_8_QUEST.Length(), 2},
       {"UI_INVEN_9_BOOK (books 0-13)", Lobby_Books::instance->UI_INVEN_9_BOOK.Length(), 14},
-      {"UI_INVEN_13_5_MATCL (5 at entry)", m.UI_INVEN_13_5_MATCL.Length(), 6},
+      {"UI_INVEN_13_5_MATCL (5 at entry)", Lobby_Collection_Tabs::instance->UI_INVEN_13_5_MATCL.Length(), 6},
       {"UI_INVEN_2_SKILL (skill tabs 0-4)", Lobby_Skills::instance->UI_INVEN_2_SKILL.Length(), 5},
   };
   for (const Need& n : needs) EXPECT_GE(n.length, n.least) << n.what;

@@ -44,7 +44,7 @@ TEST_F(ItemBookTest, ClaimAllPaysEveryOwnedItemOnce) {
   // A new game owns weapons 1 and 3, already in the book.
   for (int n : {10, 11, 12}) Record().Weapon_Bool[n] = true;
   Record().gem = 0;
-  auto& lobby = EnterAs<Lobby_Books>();
+  EnterAs<Lobby_Books>();
   Open(1);
   const std::string p = Panel(1);
   EXPECT_EQ(Text(p + "Counter"), "5 / 35");

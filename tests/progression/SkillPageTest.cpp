@@ -105,7 +105,7 @@ TEST_F(SkillPageTest, OrbRowsShowThePriceOfTheSkillsRarity) {
 TEST_F(SkillPageTest, FiveOrbsThenTheAdvanceRaiseTheSkill) {
   Materials(1000);
   Record().gold = 5000;
-  auto& lobby = EnterAs<Lobby_Skills>();
+  EnterAs<Lobby_Skills>();
   Open(0);
   Choose(2);
   EXPECT_TRUE(Visible(kActive + "Detail/AdvanceLocked"));

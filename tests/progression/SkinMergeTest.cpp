@@ -12,7 +12,6 @@
 #include "engine/Settings.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Pages.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
 #include "progression/Lobby_Hero.h"

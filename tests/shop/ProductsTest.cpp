@@ -160,7 +160,6 @@ TEST_F(ProductsTest, ProductFourJoinsItsTwoTexts) {
 
 TEST_F(ProductsTest, TheDropEventAddsItsMaterialToTwoPacks) {
   Shop_Script& shop = Shop();
-  Lobby_Pages& lobby = *Lobby_Pages::instance;
   Event_Main& events = Event_Main::Ensure();
   shop.BuySuccess(8);
   EXPECT_EQ(Wallet().Now_Material(events.Drop_Event_Material_Index), 0) << "no event, no event material";
@@ -185,7 +184,6 @@ TEST_F(ProductsTest, NumbersOutsideTheTableGrantNothing) {
 
 TEST_F(ProductsTest, CouponBundles) {
   Shop_Script& shop = Shop();
-  Lobby_Pages& lobby = *Lobby_Pages::instance;
   shop.Coupon_Tellvan();
   EXPECT_TRUE(Record().Skin_Bool[22]);
   EXPECT_EQ(Wallet().Now_Box(4), 2);
