@@ -319,7 +319,13 @@ void GameScript_BKH::Check_Chest_Destory() {
     chest->SendMessage("Destory_This", {}, engine::Receiver::Optional);
 }
 
-engine::Routine GameScript_BKH::Wait_Make_Enemy(std::int32_t index) {
+engine::Routine GameScript_BKH::Wait_Make_Enemy(std::int32_t index) { return Walk_In_Monster(index, false); }
+
+engine::Routine GameScript_BKH::Wait_Make_Enemy_Boss(std::int32_t index) { return Walk_In_Monster(index, true); }
+
+// Between waves the hero walks on through a fade, the next monster (a wave's, or the boss)
+// stands there when the screen clears, and the fight starts once the hero has stopped.
+engine::Routine GameScript_BKH::Walk_In_Monster(std::int32_t index, bool boss) {
   Walk(Player_Ani, true);
   Walk(Player_Move_Ani, true);
   co_await engine::Wait(1.0f);
@@ -327,24 +333,10 @@ engine::Routine GameScript_BKH::Wait_Make_Enemy(std::int32_t index) {
   if (Player_Hero::instance) Player_Hero::instance->Destory_PSKILL();
   MakeFade(OB_TOBLACK);
   co_await engine::Wait(1.0f);
-  Make_Normal_Monster(index);
-  MakeFade(OB_TOWHITE);
-  if (Player_Move_Ani) Player_Move_Ani->SetTrigger("start_move");
-  Walk(Player_Move_Ani, false);
-  co_await engine::Wait(2.0f);
-  Walk(Player_Ani, false);
-  Speed_Fight();
-  SetState(BattleState::Fight);
-}
-
-engine::Routine GameScript_BKH::Wait_Make_Enemy_Boss(std::int32_t index) {
-  Walk(Player_Ani, true);
-  Walk(Player_Move_Ani, true);
-  co_await engine::Wait(1.0f);
-  if (Player_Hero::instance) Player_Hero::instance->Destory_PSKILL();
-  MakeFade(OB_TOBLACK);
-  co_await engine::Wait(1.0f);
-  Make_Boss_Monster(index);
+  if (boss)
+    Make_Boss_Monster(index);
+  else
+    Make_Normal_Monster(index);
   MakeFade(OB_TOWHITE);
   if (Player_Move_Ani) Player_Move_Ani->SetTrigger("start_move");
   Walk(Player_Move_Ani, false);

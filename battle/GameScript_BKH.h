@@ -317,6 +317,7 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Make_Normal_Monster(std::int32_t index);
   void Make_Boss_Monster(std::int32_t index);
   void Make_Monster(const std::string& templateName, std::int32_t level);
+  engine::Routine Walk_In_Monster(std::int32_t index, bool boss);
   void Check_Enemy_Die();
   void Make_Enemy_Mode_0_Check();
   void Check_Chest_Destory();

@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
+#include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
+#include "equipment/EquipmentCells.h"
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
@@ -254,8 +256,8 @@ void PetSoulPanel::SetUI_This() {
 void PetSoulPanel::SetUI_OnOff_Inven() {
   const std::int32_t count = DIV_INVENS.Length();
   for (std::int32_t k = 1; k < count; k++)
-    if (engine::SceneObject* cell = DIV_INVENS.At(k))
-      cell->SendMessage("SETUI", engine::Arg(), engine::Receiver::Optional);
+    if (engine::SceneObject* cell = DIV_INVENS.At(k); cell && cell->ActiveInHierarchy())
+      if (EquipmentCell* drawn = cell->GetComponent<EquipmentCell>()) drawn->SETUI();
   // Souls stay where the scene put them, unowned ones with their lock mark.
   if (!traits_.pet) return;
   const GameData& g = RulesRecord::Get();

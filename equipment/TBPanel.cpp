@@ -8,6 +8,8 @@
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "equipment/EquipmentCells.h"
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
@@ -125,8 +127,10 @@ void INVEN_UI_EQ_18::SetUI_This() {
 }
 
 void INVEN_UI_EQ_18::SetUI_Invens() {
+  // A hidden cell draws itself when it is shown again.
   Invens_Eq.Each([](std::int32_t, engine::SceneObject& cell) {
-    cell.SendMessage("SETUI", engine::Arg(), engine::Receiver::Optional);
+    if (!cell.ActiveInHierarchy()) return;
+    if (EquipmentCell* drawn = cell.GetComponent<EquipmentCell>()) drawn->SETUI();
   });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
+#include "equipment/ListCells.h"
 #include "lobby/LobbyUpHooks.h"
 #include "equipment/Lobby_Weapons.h"
 #include "rules/DataBaseScript.h"
@@ -71,8 +72,10 @@ void WeaponListPanel::SetUI() {
 }
 
 void WeaponListPanel::SetUI_OnOff_Inven() {
+  // A hidden cell draws itself when it is shown again.
   UI_INVENS_EQ.Each([](std::int32_t, engine::SceneObject& cell) {
-    cell.SendMessage("SETUI", engine::Arg(), engine::Receiver::Optional);
+    if (!cell.ActiveInHierarchy()) return;
+    if (ListCell* drawn = cell.GetComponent<ListCell>()) drawn->SETUI();
   });
 }
 

@@ -66,6 +66,20 @@ void Message(const std::string& text, std::int32_t style) {
     effects->SystemMessage(text, style);
 }
 bool SignedIn() { return SocialManager::instance && SocialManager::instance->Logined(); }
+// The cloud slot a transfer may use now: the player signed in and the slot open. Otherwise it
+// starts the sign-in or opens the slot and answers none; the player taps again once that is done.
+GPC_SaveLoad* Ready_Cloud_Slot() {
+  if (!SignedIn()) {
+    if (SocialManager* social = SocialManager::instance) social->Login_Go();
+    return nullptr;
+  }
+  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
+  if (!cloud || !cloud->Check_Bool_Opend()) {
+    if (cloud) cloud->OpenSavedGame_Auto();
+    return nullptr;
+  }
+  return cloud;
+}
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
   if (Lobby_Pages* lobby = Lobby_Pages::instance)
@@ -558,9 +572,11 @@ void Game_Option::Check_BackBtn() {
 
 // ---- The cloud ----
 
-// A cloud save or load waits for the service; one that never answers ends, after the
-// configured time, as its error answer.
-void Game_Option::Start_Cloud_Wait(bool saving) {
+// A cloud save or load holds the input and shows the transfer until the service answers; one
+// that never answers ends, after the configured time, as its error answer.
+void Game_Option::Begin_Cloud_Transfer(bool saving) {
+  State_Manager::Set_Input_Open(false);
+  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
   End_Cloud_Wait();
   cloudWaiting_ = true;
   cloudGaveUp_ = false;
@@ -589,18 +605,8 @@ engine::Routine Game_Option::Wait_Cloud_Answer() {
 void Game_Option::tosave() {
   if (!State_Manager::Input_Open()) return;
   EffectManager_Click::Click();
-  if (!SignedIn()) {
-    if (SocialManager* social = SocialManager::instance) social->Login_Go();
-    return;
-  }
-  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
-  if (!cloud || !cloud->Check_Bool_Opend()) {
-    if (cloud) cloud->OpenSavedGame_Auto();
-    return;
-  }
-  State_Manager::Set_Input_Open(false);
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
-  Start_Cloud_Wait(true);
+  if (!Ready_Cloud_Slot()) return;
+  Begin_Cloud_Transfer(true);
   if (DataManager* data = DataManager::Instance()) data->SaveData_Cloud(1);
 }
 
@@ -623,18 +629,9 @@ void Game_Option::saveend_error() {
 
 void Game_Option::toload() {
   if (!State_Manager::Input_Open()) return;
-  if (!SignedIn()) {
-    if (SocialManager* social = SocialManager::instance) social->Login_Go();
-    return;
-  }
-  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
-  if (!cloud || !cloud->Check_Bool_Opend()) {
-    if (cloud) cloud->OpenSavedGame_Auto();
-    return;
-  }
-  State_Manager::Set_Input_Open(false);
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
-  Start_Cloud_Wait(false);
+  GPC_SaveLoad* cloud = Ready_Cloud_Slot();
+  if (!cloud) return;
+  Begin_Cloud_Transfer(false);
   cloud->Load_Cloud();
 }
 

@@ -132,7 +132,7 @@ class Game_Option : public engine::Component {
   static void Flip(const char* key);
   void Toggle(const char* key);
   void Set_Overlay(std::int32_t state);
-  void Start_Cloud_Wait(bool saving);
+  void Begin_Cloud_Transfer(bool saving);
   void End_Cloud_Wait();
 
   // A cloud save or load is waiting for its answer.

@@ -17,10 +17,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 
-using engine::widgets::kGrey;
 using engine::widgets::Show;
-
-namespace {}  // namespace
 
 void Btn_Potion_Orbs::SetUI() {
   const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Potion_Orbs");
@@ -28,47 +25,21 @@ void Btn_Potion_Orbs::SetUI() {
   GameData& record = DataManager::Instance()->gameData;
   Show(Btn_Upgrade, true);
   Show(Btn_Gedtted, false);
-  Bool_Can_Upgrade = true;
-  Bool_On = false;
-
   Now_Rare = record.Potion_Rare[Potion_Index];
   Get_Data_Need_Mat_Skill = db->GetData_Potion_Orbs_Material(Potion_Index, Orbs_Index, Now_Rare);
-  Value_Need_Gold = Get_Data_Need_Mat_Skill[6];
-  Value_Now_Gold = record.gold;
-  for (std::size_t i = 0; i < 3; i++) {
-    Need_index_Mat[i] = Get_Data_Need_Mat_Skill[i];
-    Need_Have_Mat[i] = Get_Data_Need_Mat_Skill[3 + i];
-    Now_Have_Mat[i] = engine::TruncToInt(record.Material_Have[Need_index_Mat[i]]);
-    if (engine::Sprite* s = Sprite_Mat[i].Get()) s->SetSpriteName("m" + std::to_string(Need_index_Mat[i]));
-    if (engine::Label* l = Label_Mat[i].Get(); l && Database_Etc::instance)
-      l->SetText(Database_Etc::instance->Get_String_Txt_Now_Need_Full_Craft(Now_Have_Mat[i], Need_Have_Mat[i]));
-    if (Now_Have_Mat[i] < Need_Have_Mat[i]) Bool_Can_Upgrade = false;
-  }
-  if (engine::Label* l = Label_Price_Gold.Get()) l->SetText(db->Get_String_Number_Gold(Value_Need_Gold));
-
-  if (PotionOrbs::Of(record, Potion_Index)) {
-    Bool_On = PotionOrbs::Owned(record, Potion_Index, Orbs_Index);
-    Show(Btn_Upgrade, !Bool_On);
-    Show(Btn_Gedtted, Bool_On);
-  }
-  if (Value_Need_Gold > Value_Now_Gold) Bool_Can_Upgrade = false;
-  if (engine::Sprite* s = Sprite_Btn_Upgrade.Get()) s->SetAlpha(Bool_Can_Upgrade ? 1.0f : 0.5f);
-  if (engine::Sprite* s = Sprite_Orbs.Get()) s->SetColor(Bool_On ? engine::Color::White() : kGrey);
-  Show(FX_GLOW_ORBS, Bool_On);
+  Bool_Can_Upgrade = Read_Price(*db, Get_Data_Need_Mat_Skill, record) && Value_Need_Gold <= Value_Now_Gold;
+  if (Database_Etc::instance)
+    for (std::size_t i = 0; i < 3; i++)
+      if (engine::Label* l = Label_Mat[i].Get())
+        l->SetText(Database_Etc::instance->Get_String_Txt_Now_Need_Full_Craft(Now_Have_Mat[i], Need_Have_Mat[i]));
+  // A potion outside the three colours owns no orb and shows none.
+  Bool_On = PotionOrbs::Of(record, Potion_Index) && PotionOrbs::Owned(record, Potion_Index, Orbs_Index);
+  Draw_Owned(Bool_On, Bool_Can_Upgrade);
 }
 
 void Btn_Potion_Orbs::upgrade_skill_orbs() {
   if (!Bool_Can_Upgrade) return;
   if (Lobby_2_Skill_Manager* screen = Lobby_2_Skill_Manager::instance) screen->toupgrade_orbs(Potion_Index, Orbs_Index);
-}
-
-void Btn_Potion_Orbs::OnFirstFrame() {
-  SetUI();
-  StartBool = true;
-}
-
-void Btn_Potion_Orbs::OnEnable() {
-  if (StartBool) SetUI();
 }
 
 const engine::MethodTable* Btn_Potion_Orbs::Methods() const {

@@ -1,46 +1,22 @@
 #pragma once
-// One orb row of a potion panel: the three materials and the gold the orb costs at the potion's
-// rarity against what the record holds, and its buy button, which asks the skill screen for the
-// orb only when the last redraw found it affordable.
+// One orb row of a potion panel, priced at the potion's rarity. Its buy button asks the skill
+// screen for the orb only when the last redraw found it affordable.
 
 #include <array>
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "progression/OrbRow.h"
 
-namespace engine {
-class Label;
-class Sprite;
-class SceneObject;
-}  // namespace engine
-
-class Btn_Potion_Orbs : public engine::Component {
+class Btn_Potion_Orbs : public OrbRow {
  public:
   std::int32_t Potion_Index = 0;
-  std::int32_t Orbs_Index = 1;
-  bool StartBool = false;
 
-  engine::Handle<engine::Sprite> Sprite_Orbs;
-  engine::Handle<engine::SceneObject> FX_GLOW_ORBS;
-  std::array<engine::Handle<engine::Label>, 3> Label_Mat;
-  std::array<engine::Handle<engine::Sprite>, 3> Sprite_Mat;
-  engine::Handle<engine::Label> Label_Price_Gold;
-  engine::Handle<engine::Sprite> Sprite_Btn_Upgrade;
-  engine::Handle<engine::SceneObject> Btn_Upgrade, Btn_Gedtted;
-
-  std::array<std::int32_t, 3> Need_index_Mat{}, Need_Have_Mat{}, Now_Have_Mat{};
   std::array<std::int32_t, 7> Get_Data_Need_Mat_Skill{};
-  double Value_Need_Gold = 0;
-  double Value_Now_Gold = 0;
-  std::int32_t Now_Rare = 1;
   bool Bool_Can_Upgrade = true;
   bool Bool_On = false;
 
-  void SetUI();
+  void SetUI() override;
   void upgrade_skill_orbs();
 
-  void OnFirstFrame() override;
-  void OnEnable() override;
   const engine::MethodTable* Methods() const override;
 };

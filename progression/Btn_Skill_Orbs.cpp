@@ -15,10 +15,7 @@
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 
-using engine::widgets::kGrey;
 using engine::widgets::Show;
-
-namespace {}  // namespace
 
 void Btn_Skill_Orbs::SetUI() {
   const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Orbs");
@@ -32,16 +29,9 @@ void Btn_Skill_Orbs::SetUI() {
     button->SendMessage("SetNum", engine::Arg(Skill_Index), engine::Receiver::Optional);
 
   Now_Rare = record.Skill_Rare[Skill_Index];
-  const OrbMaterial price = db->GetData_Skill_Orbs_Material(Skill_Index, Orbs_Index, Now_Rare);
-  Value_Need_Gold = price[6];
-  bool short_of = false;
+  const bool materials = Read_Price(*db, db->GetData_Skill_Orbs_Material(Skill_Index, Orbs_Index, Now_Rare), record);
   for (std::size_t i = 0; i < 3; i++) {
-    Need_index_Mat[i] = price[i];
-    Need_Have_Mat[i] = price[3 + i];
-    Now_Have_Mat[i] = engine::TruncToInt(record.Material_Have[Need_index_Mat[i]]);
     const bool enough = Now_Have_Mat[i] >= Need_Have_Mat[i];
-    short_of = short_of || !enough;
-    if (engine::Sprite* s = Sprite_Mat[i].Get()) s->SetSpriteName("m" + std::to_string(Need_index_Mat[i]));
     if (engine::Label* l = Label_Mat[i].Get())
       l->SetText(std::string(enough ? "[99ff00]" : "[FF0000]") + std::to_string(Now_Have_Mat[i]) + "/" +
                  std::to_string(Need_Have_Mat[i]) + "[-]");
@@ -49,31 +39,15 @@ void Btn_Skill_Orbs::SetUI() {
     if (engine::Sprite* s = Sprite_Frame[i].Get()) s->SetColor(colour);
     if (engine::Sprite* s = Sprite_Frame_Bg[i].Get()) s->SetColor(colour);
   }
-  Value_Now_Gold = record.gold;
-  if (engine::Label* l = Label_Price_Gold.Get()) l->SetText(db->Get_String_Number_Gold(Value_Need_Gold));
 
   const bool owned = SkillOrbs::Owned(record, Skill_Index, Orbs_Index);
-  Show(Btn_Upgrade, !owned);
-  Show(Btn_Gedtted, owned);
-  if (engine::Sprite* s = Sprite_Btn_Upgrade.Get())
-    s->SetAlpha(short_of || Value_Now_Gold < Value_Need_Gold ? 0.5f : 1.0f);
-  if (engine::Sprite* s = Sprite_Orbs.Get()) s->SetColor(owned ? engine::Color::White() : kGrey);
-  Show(FX_GLOW_ORBS, owned);
+  Draw_Owned(owned, materials && Value_Now_Gold >= Value_Need_Gold);
   if (owned) {
     for (const auto& label : Label_Mat)
       if (engine::Label* l = label.Get()) l->SetText("");
     for (const auto& back : Sprite_Frame_Bg)
       if (engine::Sprite* s = back.Get()) s->SetAlpha(0.5f);
   }
-}
-
-void Btn_Skill_Orbs::OnFirstFrame() {
-  SetUI();
-  StartBool = true;
-}
-
-void Btn_Skill_Orbs::OnEnable() {
-  if (StartBool) SetUI();
 }
 
 const engine::MethodTable* Btn_Skill_Orbs::Methods() const {

@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "equipment/UI_EQ.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -147,11 +148,9 @@ void Open_Dungeon_Mode10::DrawLevelAndPictures() {
 
 void Open_Dungeon_Mode10::DrawDrops() {
   if (Drop_Items.Length() > 0)
-    if (engine::SceneObject* cell = Drop_Items[0])
-      cell->SendMessage(
-          "Set_Eq",
-          engine::Arg(engine::IntTriple{engine::TruncToInt(Get_Map_Data[18]), engine::TruncToInt(Get_Map_Data[19]), 0}),
-          engine::Receiver::Optional);
+    if (engine::SceneObject* cell = Drop_Items[0]; cell && cell->ActiveInHierarchy())
+      if (UI_EQ* drop = cell->GetComponent<UI_EQ>())
+        drop->Set_Eq(engine::TruncToInt(Get_Map_Data[18]), engine::TruncToInt(Get_Map_Data[19]), 0);
   mapui::Text(Label_Ticket.Get(), std::to_string(Now_Ticket) + " / " + std::to_string(Max_Ticket));
 }
 

@@ -1,0 +1,45 @@
+#include "progression/OrbRow.h"
+
+#include <string>
+
+#include "core/GameData.h"
+#include "engine/Numbers.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
+#include "rules/DataBaseScript.h"
+
+using engine::widgets::kGrey;
+using engine::widgets::Show;
+
+bool OrbRow::Read_Price(const DataBaseScript& db, const OrbMaterial& price, const GameData& record) {
+  bool enough = true;
+  Value_Need_Gold = price[6];
+  Value_Now_Gold = record.gold;
+  for (std::size_t i = 0; i < 3; i++) {
+    Need_index_Mat[i] = price[i];
+    Need_Have_Mat[i] = price[3 + i];
+    Now_Have_Mat[i] = engine::TruncToInt(record.Material_Have[Need_index_Mat[i]]);
+    if (Now_Have_Mat[i] < Need_Have_Mat[i]) enough = false;
+    if (engine::Sprite* s = Sprite_Mat[i].Get()) s->SetSpriteName("m" + std::to_string(Need_index_Mat[i]));
+  }
+  if (engine::Label* l = Label_Price_Gold.Get()) l->SetText(db.Get_String_Number_Gold(Value_Need_Gold));
+  return enough;
+}
+
+void OrbRow::Draw_Owned(bool owned, bool affordable) {
+  Show(Btn_Upgrade, !owned);
+  Show(Btn_Gedtted, owned);
+  if (engine::Sprite* s = Sprite_Btn_Upgrade.Get()) s->SetAlpha(affordable ? 1.0f : 0.5f);
+  if (engine::Sprite* s = Sprite_Orbs.Get()) s->SetColor(owned ? engine::Color::White() : kGrey);
+  Show(FX_GLOW_ORBS, owned);
+}
+
+void OrbRow::OnFirstFrame() {
+  SetUI();
+  StartBool = true;
+}
+
+void OrbRow::OnEnable() {
+  if (StartBool) SetUI();
+}
