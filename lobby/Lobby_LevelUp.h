@@ -1,5 +1,5 @@
 #pragma once
-// The hero's level-up in the lobby, a part of the lobby controller: experience, the level-up and
+// The hero's level-up in the lobby, a component of the lobby object: experience, the level-up and
 // its gifts and popups, the unlock and tutorial popups, and the developer buttons. Its
 // operations and by-name rows are in lobby/Lobby_LevelUp.cpp.
 

@@ -1,8 +1,9 @@
 #pragma once
-// The lobby's spine, a part of the lobby controller: the hero header, the pages and their tabs,
-// the covers, the shortcuts, the entry checks and the ways out. Every screen redraws through it
-// (SetUI); the screens it redraws in turn are parts above it, reached through the hooks below.
-// Its operations and by-name rows are in lobby/Lobby_Pages.cpp.
+// The lobby's spine, a component of the lobby object: the hero header, the pages and the tabs of
+// the lobby's own pages, the covers, the shortcuts, the entry checks and the ways out. Every screen
+// redraws through it (SetUI); the screens it redraws in turn live above it and fill the slots of
+// lobby/LobbyUpHooks.h. A screen that only asks for a redraw includes lobby/LobbySpine.h instead.
+// Its operations and by-name table are in lobby/Lobby_Pages.cpp.
 
 #include <cstdint>
 #include <vector>

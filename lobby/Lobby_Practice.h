@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's idle practice fight, a part of the lobby controller: the hero's attack numbers from
+// The lobby's idle practice fight, a component of the lobby object: the hero's attack numbers from
 // the main weapon, the strike counter, the strike, the double strike and the weapon's passive
 // skill against the practice monster. Its operations and by-name rows are in lobby/Lobby_Practice.cpp.
 
