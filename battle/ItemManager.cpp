@@ -4,16 +4,12 @@
 #include "battle/Item_Chest.h"
 #include "battle/Item_Gold.h"
 #include "battle/SceneList.h"
-#include "core/LobbyHooks.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 
 ItemManager* ItemManager::instance = nullptr;
-
-// The lobby controller's older name for the battle's slot (core/LobbyHooks.h).
-HookSlot<void(double)>& LobbyHooks::Plus_Gold_Lobby = BattleUpHooks::Plus_Gold_Lobby;
 
 engine::SceneObject* ItemManager::Make_At(const TemplateRef& name, engine::Vector3 position) const {
   if (name.empty()) return nullptr;

@@ -2,12 +2,12 @@
 // By-name calls. Each component class that may be called by name (buttons, SendMessage,
 // routines started by name) lists those methods once, in one table next to the class:
 //
-//   const engine::MethodTable* Lobby_Main::Methods() const {
-//     static const auto table = engine::MethodTable::Of<Lobby_Main>({
-//         {"toworld", &Lobby_Main::toworld},            // no argument
-//         {"SetNum", &Lobby_Main::SetNum},              // void SetNum(int)
-//         {"Wait_Save", &Lobby_Main::Wait_Save},        // engine::Routine Wait_Save(float)
-//     }, Component::Methods());                         // optional: the base class's table
+//   const engine::MethodTable* Lobby_Pages::Methods() const {
+//     static const auto table = engine::MethodTable::Of<Lobby_Pages>({
+//         {"toworld", &Lobby_Pages::toworld},              // no argument
+//         {"select_tap_4", &Lobby_Pages::select_tap_4},    // void select_tap_4(int)
+//         {"Wait_Save", &Lobby_Pages::Wait_Save},          // engine::Routine Wait_Save(float)
+//     }, Component::Methods());                           // optional: the base class's table
 //     return &table;
 //   }
 //
@@ -17,23 +17,29 @@
 // must be string literals (the table keeps pointers to them). A table with routine methods
 // is written where engine/Routine.h is included (next to the routines themselves).
 //
-// A component composed of parts (plain classes it derives from, each with its own header and
-// file) takes in each part's rows, which the part lists next to its own operations:
+// A name is bound once. Two rows of one name in a table are an error in the developer log when
+// the table is built, naming both owners, and the second row is refused; so are two components of
+// one object whose tables bind one name with different rows (SceneObject::AddComponent), the
+// later one's. An object made of several screen parts (the lobby's) holds each as a component of
+// its own, with its own table.
 //
-//   const engine::MethodTable::PartRows<Lobby_Wallet>& Lobby_Wallet::Rows() {
-//     static const engine::MethodTable::PartRows<Lobby_Wallet> rows = {
-//         {"SAVE_DATA", &Lobby_Wallet::SAVE_DATA},
-//     };
+// A component class that derives from plain classes (not components) takes in their rows, each
+// listed next to the plain class's own operations:
+//
+//   const engine::MethodTable::PartRows<CountPart>& CountPart::Rows() {
+//     static const engine::MethodTable::PartRows<CountPart> rows = {{"Add", &CountPart::Add}};
 //     return rows;
 //   }
 //   ...
-//   auto table = engine::MethodTable::Of<Lobby_Main>({...its own rows...});
-//   table.AddPart<Lobby_Main>(Lobby_Wallet::Rows());
+//   auto table = engine::MethodTable::Of<Composed>({...its own rows...});
+//   table.AddPart<Composed>(CountPart::Rows());
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/detail/MethodCall.h"
@@ -72,12 +78,17 @@ class MethodTable {
     static_assert(std::is_base_of_v<Component, T>, "by-name calls reach components only");
     MethodTable table;
     table.base_ = base;
-    for (auto& e : entries) table.Add(e.entry);
+    for (auto& e : entries) {
+      MethodEntry row = e.entry;
+      row.owner = &typeid(T);
+      table.Add(row);
+    }
     return table;
   }
 
   // Takes in the rows of a part P of the component class T (a base of T), after the rows already
-  // listed; a name listed before keeps its first line.
+  // listed. A name listed before is an error in the developer log that names both owners, and the
+  // second row is refused.
   template <typename T, typename P>
   void AddPart(const PartRows<P>& rows) {
     static_assert(std::is_base_of_v<Component, T>, "by-name calls reach components only");
@@ -85,6 +96,7 @@ class MethodTable {
     for (auto& row : rows) {
       MethodEntry e = row.entry;
       e.part = [](Component& c) -> void* { return static_cast<P*>(&static_cast<T&>(c)); };
+      e.owner = &typeid(P);
       Add(e);
     }
   }
@@ -97,11 +109,16 @@ class MethodTable {
   // The entry for a name, in this table or its bases; nullptr when none.
   const MethodEntry* Find(std::string_view name) const;
   const std::vector<MethodEntry>& Entries() const { return entries_; }
+  // The base class's table this one falls back on; nullptr when none.
+  const MethodTable* Base() const { return base_; }
+  // The readable name of the class that listed a row.
+  static std::string OwnerName(const MethodEntry& entry);
 
  private:
   // The names of a big table, hashed (defined in MethodTable.cpp).
   struct NameIndex;
 
+  // Adds a row; a name this table lists already is refused, with both owners in the log.
   void Add(const MethodEntry& entry);
   static constexpr size_t kScanLimit = 12;
 

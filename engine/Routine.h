@@ -2,7 +2,7 @@
 // Timed routines: C++20 coroutines owned by a component, written so that waiting reads
 // like the design text:
 //
-//   engine::Routine Lobby_Main::Wait_Save(float delay) {
+//   engine::Routine Lobby_Wallet::Wait_Save(float delay) {
 //     co_await engine::Wait(delay);          // game seconds: time scale 0 holds it
 //     SAVE_DATA();
 //   }

@@ -60,6 +60,14 @@ std::string Segment(const List& siblings, const SceneObject& o) {
              ArgKindName(expected) + ", not " + ArgKindName(arg.Kind()));
 }
 
+// A name the added component binds that a component of the object binds already: said with both
+// owners (the object's by-name calls reach the first).
+[[gnu::noinline]] void ReportBoundTwice(const SceneObject& object, const Component& earlier, const Component& added,
+                                        const char* name) {
+  Log::Error("SceneObject " + object.Path() + ": \"" + name + "\" is bound by both " + earlier.TypeName() + " and " +
+             added.TypeName() + "; the second is refused");
+}
+
 [[gnu::noinline]] void ReportNoReceiver(const char* what, std::string_view method, const std::string& where) {
   Log::Error(std::string(what) + " " + std::string(method) + " has no receiver " + where);
 }
@@ -199,6 +207,24 @@ Component& SceneObject::ComponentAt(size_t index) const {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
+  // One row binding a name on one object: the added component's names against the other
+  // components' tables. Components that answer a name with the same row (two sprites of a cell, a
+  // class and one derived from it) are one binding; another row of the name is a second one.
+  if (const MethodTable* added = component->Methods(); added && !components_.empty()) {
+    for (const MethodTable* t = added; t; t = t->Base())
+      for (const MethodEntry& e : t->Entries()) {
+        const std::string_view name(e.name, e.nameLength);
+        if (added->Find(name) != &e) continue;  // a base's row the class lists again
+        for (auto& other : components_) {
+          const MethodTable* theirs = other->Methods();
+          const MethodEntry* bound = theirs ? theirs->Find(name) : nullptr;
+          if (bound && bound != &e) {
+            ReportBoundTwice(*this, *other, *component, e.name);
+            break;
+          }
+        }
+      }
+  }
   component->object_ = this;
   componentsVersion_++;
   detail::World::Get().Register(*component);
@@ -237,9 +263,15 @@ bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver 
     for (size_t k = 0; k < count; k++) hits[k] = cache->hits[k];
   } else {
     std::vector<MessageCache::Hit> found;
+    // The first row that binds the name answers, on every component that has it; another row of
+    // the name was refused when its component was added.
+    const MethodEntry* binder = nullptr;
     for (size_t i = 0; i < components_.size(); i++) {
       const MethodTable* table = components_[i]->Methods();
-      if (const MethodEntry* entry = table ? table->Find(method) : nullptr) found.push_back({i, entry});
+      const MethodEntry* entry = table ? table->Find(method) : nullptr;
+      if (!entry || (binder && entry != binder)) continue;
+      binder = entry;
+      found.push_back({i, entry});
     }
     if (found.size() > MessageCache::kMaxHits) {
       // Rare: many receivers on one object. Not cached.

@@ -32,7 +32,7 @@ void INVEN_UI_EQ_19::SetUI_This() {
   const DB_Equipment_Manager* db =
       SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_19");
   const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_19");
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!db || !rules || !lobby) return;
   const std::int32_t i = lobby->Selected_Eq_Index[19];
   const Ref19Adv* row = RulesTables::Get().ref19Adv.Find(i);

@@ -49,7 +49,7 @@ void INVEN_UI_EQ_ARTIFACT::OnCreate() {
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   std::int32_t i = lobby ? lobby->Selected_Eq_Index[kArtifact] : 0;
   Eq_Equiped_This = RulesRecord::Get().Equiped_21_Artifact[State_Selected_Tap];
   Index_This = i;
@@ -189,26 +189,26 @@ void INVEN_UI_EQ_ARTIFACT::toselect_eq_tap(std::int32_t numb) {
     return;
   }
   State_Selected_Tap = numb;
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live())
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance)
     lobby->Selected_Eq_Index[kArtifact] = RulesRecord::Get().Equiped_21_Artifact[numb];
   SetUI_This();
 }
 
 void INVEN_UI_EQ_ARTIFACT::toequip_eq() {
   if (!SlotOpen(State_Selected_Tap)) return;
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toequip_eq_slot(kArtifact, State_Selected_Tap);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toequip_eq_slot(kArtifact, State_Selected_Tap);
 }
 void INVEN_UI_EQ_ARTIFACT::tounequip_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tounequip_eq_slot(kArtifact, State_Selected_Tap);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tounequip_eq_slot(kArtifact, State_Selected_Tap);
 }
 void INVEN_UI_EQ_ARTIFACT::toupgrade_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toupgrade_eq(kArtifact);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toupgrade_eq(kArtifact);
 }
 void INVEN_UI_EQ_ARTIFACT::tobreak_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tobreak_eq(kArtifact);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tobreak_eq(kArtifact);
 }
 void INVEN_UI_EQ_ARTIFACT::tobreak_eq_all() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tobreak_eq_all(kArtifact);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tobreak_eq_all(kArtifact);
 }
 
 const engine::MethodTable* INVEN_UI_EQ_ARTIFACT::Methods() const {

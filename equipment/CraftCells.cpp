@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/Lobby_Craft.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -33,7 +34,7 @@ constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
 
 const Database_Etc& Etc() { return RulesInstance(Database_Etc::instance, "Database_Etc"); }
 const GameData& Shown_Record() { return DataManager::Instance()->gameData; }
-double Gold_Held() { return Lobby_Craft::Live() ? Lobby_Craft::Live()->Now_Gold() : 0.0; }
+double Gold_Held() { return Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Gold() : 0.0; }
 
 std::int32_t Material_Held(std::int32_t index) {
   const GameData& r = Shown_Record();
@@ -153,13 +154,13 @@ void Btn_Eq_All_Craft::SetUI() {
 
 void Btn_Eq_All_Craft::tocraft_eq() {
   if (!State_Manager::Input_Open() || !Bool_Can_Craft_1x) return;
-  if (Lobby_Craft* lobby = Lobby_Craft::Live()) lobby->tocraft_all_eq(Eq_Type, Craft_Rare);
+  if (Lobby_Craft* lobby = Lobby_Craft::instance) lobby->tocraft_all_eq(Eq_Type, Craft_Rare);
   SetUI();
 }
 
 void Btn_Eq_All_Craft::tocraft_eq_11x() {
   if (!State_Manager::Input_Open() || !Bool_Can_Craft_11x) return;
-  if (Lobby_Craft* lobby = Lobby_Craft::Live()) lobby->tocraft_eq_all_11x(Eq_Type, Craft_Rare);
+  if (Lobby_Craft* lobby = Lobby_Craft::instance) lobby->tocraft_eq_all_11x(Eq_Type, Craft_Rare);
   SetUI();
 }
 
@@ -232,7 +233,7 @@ void Btn_Card_Craft::SetUI() {
 void Btn_Card_Craft::CheckBtn() { Arm(Sprite_Btn_Craft, Value_Now >= Need_Mat_Numb); }
 
 void Btn_Card_Craft::tocraft_card() {
-  if (Lobby_Craft* lobby = Lobby_Craft::Live()) lobby->tocraft_card(Numb);
+  if (Lobby_Craft* lobby = Lobby_Craft::instance) lobby->tocraft_card(Numb);
   SetUI();
 }
 

@@ -148,7 +148,7 @@ void EquipmentCell::SETUI() {
   }
   if (traits_.lockMarker) Show(UIOB_LOCK.Get(), !EQ_Bool_);
 
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   const bool selected = lobby && EQ_TYPE >= 0 && EQ_TYPE < static_cast<std::int32_t>(lobby->Selected_Eq_Index.size()) &&
                         lobby->Selected_Eq_Index[static_cast<std::size_t>(EQ_TYPE)] == i;
   Show(UI_SELECT.Get(), selected);
@@ -166,7 +166,7 @@ void EquipmentCell::SETUI() {
 
 void EquipmentCell::Send() {
   if (traits_.generic) {
-    if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toselect_eq(EQ_TYPE, Item_Index());
+    if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toselect_eq(EQ_TYPE, Item_Index());
     return;
   }
   if (functionName.empty()) return;

@@ -105,7 +105,7 @@ void EquipmentPanel::Draw_Empty() {
 void EquipmentPanel::SetUI_This() {
   DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "EquipmentPanel");
   const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "EquipmentPanel");
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!db || !rules) return;
   const std::int32_t t = EQ_TYPE;
 
@@ -233,19 +233,19 @@ INVEN_UI_EQ::~INVEN_UI_EQ() {
 }
 
 void INVEN_UI_EQ::toequip_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toequip_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toequip_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tounequip_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tounequip_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tounequip_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::toupgrade_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->toupgrade_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toupgrade_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tobreak_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tobreak_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tobreak_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tobreak_eq_all() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->tobreak_eq_all(EQ_TYPE);
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tobreak_eq_all(EQ_TYPE);
 }
 
 const engine::MethodTable* INVEN_UI_EQ::Methods() const {

@@ -11,6 +11,8 @@
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
+#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -31,7 +33,7 @@ void INVEN_UI_EQ_16::OnCreate() { ClaimSlot(16, Object().Path()); }
 
 bool INVEN_UI_EQ_16::Read() {
   const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_16");
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!rules || !lobby) return false;
   const GameData& g = RulesRecord::Get();
   const std::int32_t i = lobby->Selected_Eq_Index[16];
@@ -56,8 +58,9 @@ bool INVEN_UI_EQ_16::Read() {
   Need_Mat_Numb_Upgrade_Default = row->ITEM_BUY_NEED_MATERIAL_NUMBER;
   Need_Mat_Numb_Upgrade = rules->GetData_Avator_UpgradePrice(Need_Mat_Numb_Upgrade_Default, Plus_Damup);
   // The stocks are read where the payment takes them from: the lobby's wallet.
-  Now_Mat_Numb_Buy = lobby->Item_Now(Buy_Type, Need_Mat_Index_Buy);
-  Now_Mat_Numb_Upgrade = lobby->Item_Now(Upgrade_Type, Need_Mat_Index_Upgrade);
+  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  Now_Mat_Numb_Buy = wallet ? wallet->Item_Now(Buy_Type, Need_Mat_Index_Buy) : 0;
+  Now_Mat_Numb_Upgrade = wallet ? wallet->Item_Now(Upgrade_Type, Need_Mat_Index_Upgrade) : 0;
   return true;
 }
 
@@ -114,24 +117,26 @@ void INVEN_UI_EQ_16::SetUI_This() {
 // Both actions read the price and the stock again at the tap: what the last redraw showed may be
 // older than the wallet.
 void INVEN_UI_EQ_16::tobuy_eq_16() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
-  if (!lobby || !Read() || Now_Mat_Numb_Buy < Need_Mat_Numb_Buy) return;
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  if (!lobby || !wallet || !Read() || Now_Mat_Numb_Buy < Need_Mat_Numb_Buy) return;
   RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
-  lobby->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
-  lobby->SAVE_DATA_POWER_Change_With_Popup();
-  lobby->SetUI();
+  wallet->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
+  wallet->SAVE_DATA_POWER_Change_With_Popup();
+  lobby_spine::Redraw();
   SetUI_This();
   lobby->toEffect_Buy(16);
 }
 
 void INVEN_UI_EQ_16::toupgrade_eq_16() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
-  if (!lobby || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  if (!lobby || !wallet || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
   RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
   if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
-  lobby->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
-  lobby->SAVE_DATA_POWER_Change_With_Popup();
-  lobby->SetUI();
+  wallet->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
+  wallet->SAVE_DATA_POWER_Change_With_Popup();
+  lobby_spine::Redraw();
   SetUI_This();
   lobby->toEffect_Upgrade(16);
 }

@@ -14,12 +14,17 @@
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/EquipmentUpHooks.h"
 #include "equipment/CraftCells.h"
 #include "equipment/PanelKit.h"
 #include "equipment/Lobby_Craft.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Wallet.h"
+#include "lobby/TabGroup.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
@@ -33,6 +38,13 @@ using panel_kit::Sound;
 namespace {
 
 GameData& Rec() { return DataManager::Instance()->gameData; }
+
+// The wallet every craft pays from and saves through.
+Lobby_Wallet* Craft_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Craft"); }
+
+void Craft_Redraw() {
+  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Craft")) pages->SetUI();
+}
 
 // Rarities above 3 need the game-services sign-in: without it the player is told and the
 // sign-in starts; nothing is tested or paid.
@@ -59,21 +71,21 @@ void Effect_On(engine::Sprite* icon) {
 
 // Tests the two materials and the gold of a recipe taken count times, in that order, and pays
 // them; false (nothing paid, nothing shown) at the first that is short.
-bool Pay_Recipe(Lobby_Craft& m, const EquipmentRecipe& recipe, std::int32_t count) {
+bool Pay_Recipe(Lobby_Wallet& wallet, const EquipmentRecipe& recipe, std::int32_t count) {
   const std::int32_t m1 = recipe[1] * count, m2 = recipe[3] * count;
   const double gold = static_cast<double>(recipe[4]) * count;
-  if (m.Now_Material(recipe[0]) < m1) return false;
-  if (m.Now_Material(recipe[2]) < m2) return false;
-  if (m.Now_Gold() < gold) return false;
-  m.Minus_Gold(gold);
-  m.Minus_Material(recipe[0], m1);
-  m.Minus_Material(recipe[2], m2);
+  if (wallet.Now_Material(recipe[0]) < m1) return false;
+  if (wallet.Now_Material(recipe[2]) < m2) return false;
+  if (wallet.Now_Gold() < gold) return false;
+  wallet.Minus_Gold(gold);
+  wallet.Minus_Material(recipe[0], m1);
+  wallet.Minus_Material(recipe[2], m2);
   return true;
 }
 
 // ---- Weapons and shields ----
 
-void Craft_List(Lobby_Craft& m, bool shield, std::int32_t rare, std::int32_t count) {
+void Craft_List(bool shield, std::int32_t rare, std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
   const DataBaseScript& rules = Rules();
@@ -90,7 +102,8 @@ void Craft_List(Lobby_Craft& m, bool shield, std::int32_t rare, std::int32_t cou
     Sound(&EffectManager_Click::AudioPlay_Error);
     return;
   }
-  if (!Pay_Recipe(m, recipe, count)) return;
+  Lobby_Wallet* wallet = Craft_Wallet();
+  if (!wallet || !Pay_Recipe(*wallet, recipe, count)) return;
 
   SaveArray<bool>& lock = shield ? r.Inven_Shield_Lock : r.Inven_Weapon_Lock;
   SaveArray<bool>& ever = shield ? r.Shield_Bool : r.Weapon_Bool;
@@ -112,8 +125,8 @@ void Craft_List(Lobby_Craft& m, bool shield, std::int32_t rare, std::int32_t cou
     made.push_back(index);
   }
   if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
-  m.SAVE_DATA(false);
-  m.SetUI();
+  wallet->SAVE_DATA(false);
+  Craft_Redraw();
   Sound(&EffectManager_Click::AudioPlay_Upgrade);
   EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main");
   if (!fx) return;
@@ -125,16 +138,16 @@ void Craft_List(Lobby_Craft& m, bool shield, std::int32_t rare, std::int32_t cou
 
 }  // namespace
 
-void Lobby_Craft::tocraft_wp(std::int32_t wp_rare_) { Craft_List(*this, false, wp_rare_, 1); }
-void Lobby_Craft::tocraft_wp_11x(std::int32_t wp_rare_) { Craft_List(*this, false, wp_rare_, 11); }
-void Lobby_Craft::tocraft_sd(std::int32_t wp_rare_) { Craft_List(*this, true, wp_rare_, 1); }
-void Lobby_Craft::tocraft_sd_11x(std::int32_t wp_rare_) { Craft_List(*this, true, wp_rare_, 11); }
+void Lobby_Craft::tocraft_wp(std::int32_t wp_rare_) { Craft_List(false, wp_rare_, 1); }
+void Lobby_Craft::tocraft_wp_11x(std::int32_t wp_rare_) { Craft_List(false, wp_rare_, 11); }
+void Lobby_Craft::tocraft_sd(std::int32_t wp_rare_) { Craft_List(true, wp_rare_, 1); }
+void Lobby_Craft::tocraft_sd_11x(std::int32_t wp_rare_) { Craft_List(true, wp_rare_, 11); }
 
 // ---- Kinds made by the draw ----
 
 namespace {
 
-void Craft_Drawn(Lobby_Craft& m, std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std::int32_t count) {
+void Craft_Drawn(std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
   if (!EquipmentUpHooks::Get_Eq_1 || !EquipmentUpHooks::Get_eq_11x) {
@@ -142,37 +155,38 @@ void Craft_Drawn(Lobby_Craft& m, std::int32_t eq_type, std::int32_t kind, std::i
     return;
   }
   const EquipmentRecipe recipe = Rules().GetData_Craft_Eq_by_Type(eq_type, rare);
-  if (!Pay_Recipe(m, recipe, count)) return;
+  Lobby_Wallet* wallet = Craft_Wallet();
+  if (!wallet || !Pay_Recipe(*wallet, recipe, count)) return;
   if (count == 1)
     EquipmentUpHooks::Get_Eq_1(false, rare, kind);
   else
     EquipmentUpHooks::Get_eq_11x(false, rare, kind);
   if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
-  m.SAVE_DATA(true);
-  m.SetUI();
+  wallet->SAVE_DATA(true);
+  Craft_Redraw();
 }
 
 // The recipe of the armour pieces is the one of slot type 3; pets and rings have their own.
 }  // namespace
 
-void Lobby_Craft::tocraft_eq(std::int32_t eq_rare_) { Craft_Drawn(*this, 3, 1, eq_rare_, 1); }
-void Lobby_Craft::tocraft_eq_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 3, 1, eq_rare_, 11); }
-void Lobby_Craft::tocraft_pet(std::int32_t eq_rare_) { Craft_Drawn(*this, 15, 3, eq_rare_, 1); }
-void Lobby_Craft::tocraft_pet_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 15, 3, eq_rare_, 11); }
-void Lobby_Craft::tocraft_ring(std::int32_t eq_rare_) { Craft_Drawn(*this, 11, 2, eq_rare_, 1); }
-void Lobby_Craft::tocraft_ring_11x(std::int32_t eq_rare_) { Craft_Drawn(*this, 11, 2, eq_rare_, 11); }
+void Lobby_Craft::tocraft_eq(std::int32_t eq_rare_) { Craft_Drawn(3, 1, eq_rare_, 1); }
+void Lobby_Craft::tocraft_eq_11x(std::int32_t eq_rare_) { Craft_Drawn(3, 1, eq_rare_, 11); }
+void Lobby_Craft::tocraft_pet(std::int32_t eq_rare_) { Craft_Drawn(15, 3, eq_rare_, 1); }
+void Lobby_Craft::tocraft_pet_11x(std::int32_t eq_rare_) { Craft_Drawn(15, 3, eq_rare_, 11); }
+void Lobby_Craft::tocraft_ring(std::int32_t eq_rare_) { Craft_Drawn(11, 2, eq_rare_, 1); }
+void Lobby_Craft::tocraft_ring_11x(std::int32_t eq_rare_) { Craft_Drawn(11, 2, eq_rare_, 11); }
 void Lobby_Craft::tocraft_all_eq(std::int32_t eq_type_, std::int32_t eq_rare_) {
-  Craft_Drawn(*this, eq_type_, eq_type_, eq_rare_, 1);
+  Craft_Drawn(eq_type_, eq_type_, eq_rare_, 1);
 }
 void Lobby_Craft::tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_) {
-  Craft_Drawn(*this, eq_type_, eq_type_, eq_rare_, 11);
+  Craft_Drawn(eq_type_, eq_type_, eq_rare_, 11);
 }
 
 // ---- Materials and boxes ----
 
 namespace {
 
-void Craft_Material(Lobby_Craft& m, std::int32_t index_, std::int32_t factor) {
+void Craft_Material(std::int32_t index_, std::int32_t factor) {
   if (index_ < 0 || index_ >= Rec().Material_Have.Length()) {
     engine::Log::Error("Lobby_Craft::tocraft_material: no material " + std::to_string(index_));
     return;
@@ -180,12 +194,13 @@ void Craft_Material(Lobby_Craft& m, std::int32_t index_, std::int32_t factor) {
   const MaterialRecipe recipe = Rules().GetData_Craft_Material(index_);
   const std::int32_t need = recipe[1] * factor;
   const double gold = static_cast<double>(recipe[2]) * factor;
-  if (m.Now_Material(recipe[0]) < need) return;
-  if (m.Now_Gold() < gold) return;
-  m.Minus_Gold(gold);
-  m.Minus_Material(recipe[0], need);
-  m.Plus_Material(index_, factor);
-  m.SAVE_DATA(false);
+  Lobby_Wallet* wallet = Craft_Wallet();
+  if (!wallet || wallet->Now_Material(recipe[0]) < need) return;
+  if (wallet->Now_Gold() < gold) return;
+  wallet->Minus_Gold(gold);
+  wallet->Minus_Material(recipe[0], need);
+  wallet->Plus_Material(index_, factor);
+  wallet->SAVE_DATA(false);
   Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance;
   if (manager) manager->SetUI_Invens();
   Sound(&EffectManager_Click::AudioPlay_Buy);
@@ -195,24 +210,57 @@ void Craft_Material(Lobby_Craft& m, std::int32_t index_, std::int32_t factor) {
 
 }  // namespace
 
-void Lobby_Craft::tocraft_material(std::int32_t index_) { Craft_Material(*this, index_, 1); }
-void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(*this, index_, 10); }
+void Lobby_Craft::tocraft_material(std::int32_t index_) { Craft_Material(index_, 1); }
+void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(index_, 10); }
 
 void Lobby_Craft::tocraft_card(std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
   const CardRecipe recipe = Rules().GetData_Craft_Card_By_Type(numb_);
-  if (Now_Box(recipe[0]) < recipe[1]) return;
-  Minus_Box(recipe[0], recipe[1]);
-  Plus_Box(recipe[2], recipe[3]);
-  SAVE_DATA(false);
-  SetUI();
+  Lobby_Wallet* wallet = Craft_Wallet();
+  if (!wallet || wallet->Now_Box(recipe[0]) < recipe[1]) return;
+  wallet->Minus_Box(recipe[0], recipe[1]);
+  wallet->Plus_Box(recipe[2], recipe[3]);
+  wallet->SAVE_DATA(false);
+  Craft_Redraw();
   Sound(&EffectManager_Click::AudioPlay_Buy);
   if (Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance)
     if (Btn_Card_Craft* cell = manager->Card_Cell(numb_)) Effect_On(cell->Sprite_End_Mat.Get());
 }
 
-const engine::MethodTable::PartRows<Lobby_Craft>& Lobby_Craft::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Craft> rows = {
+// ---- The workshop page's tabs ----
+
+Lobby_Craft::Lobby_Craft() {
+  hooks_ += LobbyUpHooks::DrawWorkshopTabs.Hold(this, [this] { DrawTabs(); });
+}
+
+void Lobby_Craft::DrawTabs() {
+  DrawTabGroup(UI_INVEN_3_POTION, &Sprite_UI_INVEN_3_Tap, UI_STATE_3_POTION, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_3_1_CRAFT, &Sprite_UI_INVEN_3_1_CRAFT_Tap, UI_STATE_3_1_CRAFT, TabLook::Green);
+  DrawTabGroup(UI_INVEN_3_2_CRAFT, &Sprite_UI_INVEN_3_2_CRAFT_Tap, UI_STATE_3_2_CRAFT, TabLook::Green);
+  DrawTabGroup(UI_INVEN_3_3, &Sprite_UI_INVEN_3_3_Tap, UI_STATE_3_3, TabLook::Green);
+}
+
+void Lobby_Craft::select_tap_3(std::int32_t numb_) { SelectTab(UI_STATE_3_POTION, numb_); }
+void Lobby_Craft::select_tap_3_1_craft(std::int32_t numb_) { SelectTab(UI_STATE_3_1_CRAFT, numb_); }
+void Lobby_Craft::select_tap_3_2_craft(std::int32_t numb_) { SelectTab(UI_STATE_3_2_CRAFT, numb_); }
+void Lobby_Craft::select_tap_3_3(std::int32_t numb_) { SelectTab(UI_STATE_3_3, numb_); }
+
+void Lobby_Craft::toselect_potion_tap_open() {
+  Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Craft");
+  if (!pages || pages->Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
+  pages->UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
+  UI_STATE_3_POTION = 3;
+  pages->SetUI();
+  EffectManager_Click::Click();
+}
+
+const engine::MethodTable* Lobby_Craft::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Craft>({
+      {"select_tap_3", &Lobby_Craft::select_tap_3},
+      {"select_tap_3_1_craft", &Lobby_Craft::select_tap_3_1_craft},
+      {"select_tap_3_2_craft", &Lobby_Craft::select_tap_3_2_craft},
+      {"select_tap_3_3", &Lobby_Craft::select_tap_3_3},
+      {"toselect_potion_tap_open", &Lobby_Craft::toselect_potion_tap_open},
       {"tocraft_material", &Lobby_Craft::tocraft_material},
       {"tocraft_material_10x", &Lobby_Craft::tocraft_material_10x},
       {"tocraft_card", &Lobby_Craft::tocraft_card},
@@ -228,6 +276,6 @@ const engine::MethodTable::PartRows<Lobby_Craft>& Lobby_Craft::Rows() {
       {"tocraft_ring_11x", &Lobby_Craft::tocraft_ring_11x},
       {"tocraft_all_eq", &Lobby_Craft::tocraft_all_eq},
       {"tocraft_eq_all_11x", &Lobby_Craft::tocraft_eq_all_11x},
-  };
-  return rows;
+  });
+  return &table;
 }

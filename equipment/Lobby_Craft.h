@@ -1,20 +1,52 @@
 #pragma once
-// The crafting workshop, a part of the lobby controller: materials, cards, weapons, shields,
-// equipment, pets and rings, one or eleven at a time. Its operations and by-name rows are in
-// equipment/Lobby_Craft.cpp.
+// The crafting workshop, a part of the lobby object: the workshop page's tabs, and crafting
+// materials, cards, weapons, shields, equipment, pets and rings, one or eleven at a time. Its
+// operations and by-name rows are in equipment/Lobby_Craft.cpp.
 
 #include <cstdint>
 
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
+#include "core/HookSlot.h"
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
+#include "lobby/SceneList.h"
 
-class Lobby_Craft : public virtual Lobby_Pages {
+namespace engine {
+class SceneObject;
+class Sprite;
+}  // namespace engine
+
+class Lobby_Craft : public engine::Component {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Craft* Live() { return live_; }
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Craft>& Rows();
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Craft* instance = nullptr;
+
+  Lobby_Craft();
+  const engine::MethodTable* Methods() const override;
+
+  using Objects = SceneList<engine::SceneObject>;
+  using Sprites = SceneList<engine::Sprite>;
+
+  // The workshop page's tabs (equipment, materials, boxes, potions) and the tabs of the first
+  // three.
+  Objects UI_INVEN_3_POTION{"UI_INVEN_3_POTION"};
+  Sprites Sprite_UI_INVEN_3_Tap{"Sprite_UI_INVEN_3_Tap"};
+  std::int32_t UI_STATE_3_POTION = 0;
+  Objects UI_INVEN_3_1_CRAFT{"UI_INVEN_3_1_CRAFT"};
+  Sprites Sprite_UI_INVEN_3_1_CRAFT_Tap{"Sprite_UI_INVEN_3_1_CRAFT_Tap"};
+  std::int32_t UI_STATE_3_1_CRAFT = 0;
+  Objects UI_INVEN_3_2_CRAFT{"UI_INVEN_3_2_CRAFT"};
+  Sprites Sprite_UI_INVEN_3_2_CRAFT_Tap{"Sprite_UI_INVEN_3_2_CRAFT_Tap"};
+  std::int32_t UI_STATE_3_2_CRAFT = 0;
+  Objects UI_INVEN_3_3{"UI_INVEN_3_3"};
+  Sprites Sprite_UI_INVEN_3_3_Tap{"Sprite_UI_INVEN_3_3_Tap"};
+  std::int32_t UI_STATE_3_3 = 0;
+
+  void select_tap_3(std::int32_t numb_);
+  void select_tap_3_1_craft(std::int32_t numb_);
+  void select_tap_3_2_craft(std::int32_t numb_);
+  void select_tap_3_3(std::int32_t numb_);
+  // The potion crafting tab, from the potion page: behind the workshop's lock.
+  void toselect_potion_tap_open();
 
   void tocraft_material(std::int32_t index_);
   void tocraft_material_10x(std::int32_t index_);
@@ -32,10 +64,10 @@ class Lobby_Craft : public virtual Lobby_Pages {
   void tocraft_all_eq(std::int32_t eq_type_, std::int32_t eq_rare_);
   void tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_);
 
- protected:
-  ~Lobby_Craft() = default;
-
  private:
-  inline static Lobby_Craft* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Craft> liveClaim_{live_, this};
+  // The workshop page's tab groups, as the lobby redraws its pages.
+  void DrawTabs();
+
+  engine::InstanceClaim<Lobby_Craft> claim_{instance, this, "Lobby_Craft"};
+  HookLeases hooks_;
 };

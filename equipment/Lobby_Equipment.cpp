@@ -16,11 +16,15 @@
 #include "core/State_Manager.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
-#include "equipment/SlotPanels.h"
-#include "lobby/UIEF_W_Script.h"
 #include "equipment/Lobby_Equipment.h"
+#include "equipment/SlotPanels.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Wallet.h"
+#include "lobby/UIEF_W_Script.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -94,8 +98,14 @@ std::int32_t Selected_Index(const Lobby_Equipment& lobby, std::int32_t type) {
   return ValidItem(type, index) ? index : -1;
 }
 
-void Send(Lobby_Equipment& lobby, const char* message, std::int32_t value) {
-  if (engine::SceneObject* figure = lobby.Player_Items_Send.Get())
+// The wallet every equipment action pays, is paid and saves through; the spine that redraws the
+// pages and holds the hero figure.
+Lobby_Wallet* Equipment_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Equipment"); }
+Lobby_Pages* Equipment_Pages() { return SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Equipment"); }
+
+void Send(const char* message, std::int32_t value) {
+  Lobby_Pages* pages = Equipment_Pages();
+  if (engine::SceneObject* figure = pages ? pages->Player_Items_Send.Get() : nullptr)
     figure->SendMessage(message, engine::Arg(value), engine::Receiver::Optional);
 }
 
@@ -114,7 +124,8 @@ struct EquipmentActions {
   enum class Family { PerSlot, ByType };
 
   static void Redraw(Lobby_Equipment& lobby, bool pages, std::int32_t type) {
-    if (pages) lobby.SetUI();
+    if (pages)
+      if (Lobby_Pages* spine = Equipment_Pages()) spine->SetUI();
     lobby.SetUI_Eq(type);
   }
 
@@ -127,6 +138,8 @@ struct EquipmentActions {
   }
 
   static void Equip(Lobby_Equipment& lobby, std::int32_t type, bool on) {
+    Lobby_Wallet* wallet = Equipment_Wallet();
+    if (!wallet) return;
     const SlotRow& row = Row(type);
     if (row.lockOnEquip && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
@@ -140,23 +153,24 @@ struct EquipmentActions {
       db->Get_Eq_Equiped_and_toEquip(type, true, on ? index : 0, 0);
     }
     if (row.saveWithPopup)
-      lobby.SAVE_DATA_POWER_Change_With_Popup();
+      wallet->SAVE_DATA_POWER_Change_With_Popup();
     else
-      lobby.SAVE_DATA(true);
+      wallet->SAVE_DATA(true);
     Redraw(lobby, row.pagesOnEquip, type);
     const std::int32_t worn = on ? index : 0;
-    if (row.look == Look::Pet) Send(lobby, "SetOB_Pet", worn);
+    if (row.look == Look::Pet) Send("SetOB_Pet", worn);
     // A charm's unequip plays the equip hook; both give the same output.
     if (on || type == 13)
       lobby.toEffect_Equip(type);
     else
       lobby.toEffect_unEquip(type);
     if (row.look == Look::Avatar) lobby.Change_Skin();
-    if (row.look == Look::SwordSoul) Send(lobby, "SetOB_Swordsoul", worn);
+    if (row.look == Look::SwordSoul) Send("SetOB_Swordsoul", worn);
   }
 
   static void EquipSlot(Lobby_Equipment& lobby, std::int32_t type, std::int32_t slot, bool on) {
-    if (!State_Manager::Input_Open()) return;
+    Lobby_Wallet* wallet = Equipment_Wallet();
+    if (!wallet || !State_Manager::Input_Open()) return;
     if (slot < 0 || slot > 4) {
       engine::Log::Error("Lobby: equipment slot " + std::to_string(slot) + " is out of range; nothing done");
       return;
@@ -168,7 +182,7 @@ struct EquipmentActions {
       RulesRecord::Get().Eq_13_Charm_Equiped[index] = on;
     else
       db->Get_Eq_Equiped_and_toEquip(type, true, on ? index : 0, slot);
-    lobby.SAVE_DATA_POWER_Change_With_Popup();
+    wallet->SAVE_DATA_POWER_Change_With_Popup();
     lobby.SetUI_Eq(type);
     if (on)
       lobby.toEffect_Equip(type);
@@ -177,7 +191,8 @@ struct EquipmentActions {
   }
 
   static void Upgrade(Lobby_Equipment& lobby, std::int32_t type, Family family, bool pages) {
-    if (family == Family::ByType && !State_Manager::Input_Open()) return;
+    Lobby_Wallet* wallet = Equipment_Wallet();
+    if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !DataBaseScript::instance || index <= 0) return;
@@ -188,13 +203,14 @@ struct EquipmentActions {
     db->Get_Eq_Have_and_toPlus(type, index, true, -price);
     db->Get_Eq_Plus_and_toPlus(type, index, true, 1);
     if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
-    lobby.SAVE_DATA_POWER_Change_With_Popup();
+    wallet->SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, pages, type);
     lobby.toEffect_Upgrade(type);
   }
 
   static void Break(Lobby_Equipment& lobby, std::int32_t type, Family family, bool all) {
-    if (family == Family::ByType && !State_Manager::Input_Open()) return;
+    Lobby_Wallet* wallet = Equipment_Wallet();
+    if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !DataBaseScript::instance || index <= 0) return;
@@ -205,9 +221,9 @@ struct EquipmentActions {
     const MaterialAmount yield = DataBaseScript::instance->Get_Mat_Break_Equipment(type, rare);
     const std::int32_t gained = count * yield[1];
     db->Get_Eq_Have_and_toPlus(type, index, true, -count);
-    lobby.Plus_Material(yield[0], gained);
+    wallet->Plus_Material(yield[0], gained);
     if (family == Family::PerSlot && TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
-    lobby.SAVE_DATA(false);
+    wallet->SAVE_DATA(false);
     lobby.SetUI_Eq(type);
     if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
       fx->SystemMessage_Material("+" + std::to_string(gained), 1, yield[0]);
@@ -218,6 +234,10 @@ struct EquipmentActions {
 using Family = EquipmentActions::Family;
 
 // ---- Selection and panels ----
+
+Lobby_Equipment::Lobby_Equipment() {
+  hooks_ += LobbyUpHooks::SetUI_Eq.Hold(this, [this](std::int32_t eq_type_) { SetUI_Eq(eq_type_); });
+}
 
 void Lobby_Equipment::Start_Data_Equipment() {
   DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
@@ -255,8 +275,8 @@ void Lobby_Equipment::toEffect_Upgrade(std::int32_t eq_type_) {
 
 // ---- Hero look ----
 
-void Lobby_Equipment::Change_Skin() { Send(*this, "SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
-void Lobby_Equipment::Set_Soul_Ob() { Send(*this, "SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
+void Lobby_Equipment::Change_Skin() { Send("SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
+void Lobby_Equipment::Set_Soul_Ob() { Send("SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
 
 // ---- Per-slot handlers ----
 
@@ -326,19 +346,20 @@ EQ_UPGRADE(15)
 // Buys the selected sword soul with what the wallet holds of its price (the record lags the
 // wallet between saves, so the wallet is what is tested and paid from).
 void Lobby_Equipment::tobuy_eq_17() {
+  Lobby_Wallet* wallet = Equipment_Wallet();
   const std::int32_t index = Selected_Index(*this, 17);
-  if (index < 0) return;
+  if (!wallet || index < 0) return;
   const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
   if (!row) {
     engine::Log::Error("Lobby: no sword soul " + std::to_string(index) + " in refSwordsoul; nothing bought");
     return;
   }
-  const std::int64_t have = engine::TruncToInt64(Item_Now(row->BUY_TYPE, 0));
+  const std::int64_t have = engine::TruncToInt64(wallet->Item_Now(row->BUY_TYPE, 0));
   if (have < row->BUY_PRICE) return;
-  Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
+  wallet->Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
   RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;
-  SAVE_DATA_POWER_Change_With_Popup();
-  SetUI();
+  wallet->SAVE_DATA_POWER_Change_With_Popup();
+  if (Lobby_Pages* pages = Equipment_Pages()) pages->SetUI();
   SetUI_Eq(17);
   toEffect_Buy(17);
 }
@@ -366,8 +387,8 @@ void Lobby_Equipment::tobreak_eq_all(std::int32_t eq_type_) {
   EquipmentActions::Break(*this, eq_type_, Family::ByType, true);
 }
 
-const engine::MethodTable::PartRows<Lobby_Equipment>& Lobby_Equipment::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Equipment> rows = {
+const engine::MethodTable* Lobby_Equipment::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Equipment>({
       {"toselect_3", &Lobby_Equipment::toselect_3},
       {"toselect_4", &Lobby_Equipment::toselect_4},
       {"toselect_5", &Lobby_Equipment::toselect_5},
@@ -437,6 +458,6 @@ const engine::MethodTable::PartRows<Lobby_Equipment>& Lobby_Equipment::Rows() {
       {"toupgrade_eq", &Lobby_Equipment::toupgrade_eq},
       {"tobreak_eq", &Lobby_Equipment::tobreak_eq},
       {"tobreak_eq_all", &Lobby_Equipment::tobreak_eq_all},
-  };
-  return rows;
+  });
+  return &table;
 }

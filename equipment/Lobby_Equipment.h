@@ -1,31 +1,28 @@
 #pragma once
-// The equipment page's slots, a part of the lobby controller: which item is selected in each
-// slot type, selecting, equipping, taking off, upgrading, breaking and buying, the effects every
+// The equipment page's slots, a part of the lobby object: which item is selected in each slot
+// type, selecting, equipping, taking off, upgrading, breaking and buying, the effects every
 // equipment action plays. Its operations and by-name rows are in equipment/Lobby_Equipment.cpp.
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
+#include "core/HookSlot.h"
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
-class Lobby_Equipment : public virtual Lobby_Pages {
+class Lobby_Equipment : public engine::Component {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Equipment* Live() { return live_; }
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Equipment>& Rows();
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Equipment* instance = nullptr;
 
-  std::int32_t Selected_Skin_Index = 1;
-  std::int32_t Selected_Weapon_Index = 0;
-  std::int32_t Selected_Shield = 0;
-  std::int32_t Selected_Shield_Index = 0;
+  Lobby_Equipment();
+  const engine::MethodTable* Methods() const override;
+
   std::int32_t Selected_Pet = 0;
   std::vector<std::int32_t> Selected_Eq_Index = std::vector<std::int32_t>(50, 0);
 
   void Start_Data_Equipment();
-  void SetUI_Eq(std::int32_t eq_type_) override;
+  void SetUI_Eq(std::int32_t eq_type_);
   void toEffect_Select(std::int32_t eq_type_);
   void toEffect_Equip(std::int32_t eq_type_);
   void toEffect_unEquip(std::int32_t eq_type_);
@@ -107,10 +104,7 @@ class Lobby_Equipment : public virtual Lobby_Pages {
   void tobreak_eq(std::int32_t eq_type_);
   void tobreak_eq_all(std::int32_t eq_type_);
 
- protected:
-  ~Lobby_Equipment() = default;
-
  private:
-  inline static Lobby_Equipment* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Equipment> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Equipment> claim_{instance, this, "Lobby_Equipment"};
+  HookLeases hooks_;
 };

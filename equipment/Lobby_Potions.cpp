@@ -14,7 +14,10 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/MethodTable.h"
 #include "equipment/Lobby_Potions.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -49,6 +52,9 @@ void Request_Potion_Video() {
   engine::Log::Dev("Lobby_Main: no advertisement service in this scene, video " + std::to_string(code) + " not shown");
 }
 
+// The wallet holds the potions carried: every change here is one of its stock, stored by its save.
+Lobby_Wallet* Potion_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Potions"); }
+
 template <class List, class T>
 T* List_Entry(const List& list, std::int32_t i) {
   return list.Has(i) ? list.At(i) : nullptr;
@@ -56,61 +62,81 @@ T* List_Entry(const List& list, std::int32_t i) {
 
 }  // namespace
 
+Lobby_Potions::Lobby_Potions() {
+  hooks_ += LobbyUpHooks::SetUI_Potion.Hold(this, [this] { SetUI_Potion(); });
+  hooks_ += LobbyUpHooks::full_charge_potion.Hold(this, [this] { full_charge_potion(); });
+  // The potions that a watched video pays.
+  hooks_ +=
+      AdRewards::toend_buy_all_potion_lobby.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
+}
+
 // ---- Moving ----
 
-void Lobby_Potions::tobag_potion(std::int32_t numb_) {
-  if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
-  if (Rules().Get_Potion_Can_Move(numb_) < 1) return;
-  POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], 1);
-  SAVE_DATA(false);
-  SetUI_Potion();
+namespace {
+
+// Moves potions of a kind between the bag and the store: the change takes the count carried and
+// gives the new one; then the save, the page and the click.
+template <class Change>
+void Move_Potions(Lobby_Potions& page, std::int32_t kind, Change change) {
+  Lobby_Wallet* wallet = Potion_Wallet();
+  std::int32_t* have = wallet ? wallet->Potion_Carried(kind) : nullptr;
+  if (!have || !change(*have)) return;
+  wallet->SAVE_DATA(false);
+  page.SetUI_Potion();
   EffectManager_Click::Click();
+}
+
+}  // namespace
+
+void Lobby_Potions::tobag_potion(std::int32_t numb_) {
+  Move_Potions(*this, numb_, [numb_](std::int32_t& have) {
+    if (Rules().Get_Potion_Can_Move(numb_) < 1) return false;
+    have = amounts::Grow(have, 1);
+    return true;
+  });
 }
 
 void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
-  if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
-  const std::int32_t room = Rules().Get_Potion_Can_Move(numb_);
-  if (room < 1) return;
-  POTION_HAVE[static_cast<std::size_t>(numb_)] = amounts::Grow(POTION_HAVE[static_cast<std::size_t>(numb_)], room);
-  SAVE_DATA(false);
-  SetUI_Potion();
-  EffectManager_Click::Click();
+  Move_Potions(*this, numb_, [numb_](std::int32_t& have) {
+    const std::int32_t room = Rules().Get_Potion_Can_Move(numb_);
+    if (room < 1) return false;
+    have = amounts::Grow(have, room);
+    return true;
+  });
 }
 
 void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
-  if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
-  std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(numb_)];
-  if (have <= 0) return;
-  have = amounts::Pay(have, 1);
-  SAVE_DATA(false);
-  SetUI_Potion();
-  EffectManager_Click::Click();
+  Move_Potions(*this, numb_, [](std::int32_t& have) {
+    if (have <= 0) return false;
+    have = amounts::Pay(have, 1);
+    return true;
+  });
 }
 
 void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
-  if (!Wallet_Index("potion", numb_, POTION_HAVE.size())) return;
-  std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(numb_)];
-  if (have <= 0) return;
-  have = 0;
-  SAVE_DATA(false);
-  SetUI_Potion();
-  EffectManager_Click::Click();
+  Move_Potions(*this, numb_, [](std::int32_t& have) {
+    if (have <= 0) return false;
+    have = 0;
+    return true;
+  });
 }
 
 // ---- Buying ----
 
 namespace {
 
-// Buys count potions of a kind for gold, bag room or not (the caller has checked the kind).
-void Buy_Potions(Lobby_Potions& m, std::vector<std::int32_t>& potions, double& gold, std::int32_t kind,
-                 std::int32_t count) {
+// Buys count potions of a kind for gold, bag room or not.
+void Buy_Potions(Lobby_Potions& page, std::int32_t kind, std::int32_t count) {
+  Lobby_Wallet* wallet = Potion_Wallet();
+  std::int32_t* have = wallet ? wallet->Potion_Carried(kind) : nullptr;
+  if (!have) return;
   const double price = static_cast<double>(Rules().Get_Price_Potion(kind)) * count;
-  if (gold < price) return;
-  gold = amounts::Pay(gold, price);
-  potions[static_cast<std::size_t>(kind)] = amounts::Grow(potions[static_cast<std::size_t>(kind)], count);
-  m.SAVE_DATA(false);
-  m.SetUI_Material();
-  m.SetUI_Potion();
+  if (wallet->Now_Gold() < price) return;
+  wallet->Minus_Gold(price);
+  *have = amounts::Grow(*have, count);
+  wallet->SAVE_DATA(false);
+  wallet->SetUI_Material();
+  page.SetUI_Potion();
   Buy_Sound();
   if (count != 1) return;
   if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main")) {
@@ -121,15 +147,9 @@ void Buy_Potions(Lobby_Potions& m, std::vector<std::int32_t>& potions, double& g
 
 }  // namespace
 
-void Lobby_Potions::tobuy_potion(std::int32_t numb_) {
-  if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 1);
-}
-void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) {
-  if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 10);
-}
-void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) {
-  if (Wallet_Index("potion", numb_, POTION_HAVE.size())) Buy_Potions(*this, POTION_HAVE, GOLD, numb_, 100);
-}
+void Lobby_Potions::tobuy_potion(std::int32_t numb_) { Buy_Potions(*this, numb_, 1); }
+void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) { Buy_Potions(*this, numb_, 10); }
+void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, numb_, 100); }
 
 // ---- Full charge ----
 
@@ -138,9 +158,10 @@ void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) {
 void Lobby_Potions::tobuy_potion_full_gem() {
   if (!State_Manager::Input_Open()) return;
   if (!Rules().Can_Buy_Full_Charge_Potion()) return;
+  Lobby_Wallet* wallet = Potion_Wallet();
   const std::int32_t price = Rules().Get_Price_Potion_Full_Gem();
-  if (GEM < price) return;
-  Minus_Gem(price);
+  if (!wallet || wallet->Now_Gem() < price) return;
+  wallet->Minus_Gem(price);
   toend_buy_all_potion();
 }
 
@@ -153,17 +174,20 @@ void Lobby_Potions::tobuy_potion_full_ads() {
 
 void Lobby_Potions::toend_buy_all_potion() {
   full_charge_potion();
-  SAVE_DATA(false);
-  SetUI_Material();
+  if (Lobby_Wallet* wallet = Potion_Wallet()) {
+    wallet->SAVE_DATA(false);
+    wallet->SetUI_Material();
+  }
   SetUI_Potion();
   Buy_Sound();
 }
 
 void Lobby_Potions::full_charge_potion() {
+  Lobby_Wallet* wallet = Potion_Wallet();
+  if (!wallet) return;
   for (std::int32_t kind = 0; kind < kChargedKinds; ++kind) {
     const std::int32_t most = Most_Of(kind);
-    std::int32_t& have = POTION_HAVE[static_cast<std::size_t>(kind)];
-    if (have < most) have = most;
+    if (std::int32_t* have = wallet->Potion_Carried(kind); have && *have < most) *have = most;
   }
 }
 
@@ -171,6 +195,8 @@ void Lobby_Potions::full_charge_potion() {
 
 void Lobby_Potions::SetUI_Potion() {
   if (!DataBaseScript::instance) return;
+  const Lobby_Wallet* wallet = Potion_Wallet();
+  if (!wallet) return;
   const DataBaseScript& rules = Rules();
   const Database_Etc* etc = Database_Etc::instance;
   const std::int32_t capacity = rules.Get_Total_Weight();
@@ -184,7 +210,7 @@ void Lobby_Potions::SetUI_Potion() {
     if (engine::Label* l = List_Entry<Labels, engine::Label>(list, k)) l->SetText(std::move(t));
   };
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
-    text(Label_Potion_Bag, k, "x" + std::to_string(POTION_HAVE[static_cast<std::size_t>(k)]));
+    text(Label_Potion_Bag, k, "x" + std::to_string(wallet->Now_Potion(k)));
     for (const Sprites* faces :
          {&Sprite_Potion_toBag, &Sprite_Potion_toWarehouse, &Sprite_Potion_toBag_All, &Sprite_Potion_toWarehouse_All})
       alpha(*faces, k, 1.0f);
@@ -193,7 +219,7 @@ void Lobby_Potions::SetUI_Potion() {
   if (engine::Label* l = Label_Potion_Red_Recovery.Get())
     l->SetText("+" + std::to_string(rules.Get_Total_Red_Potion_Heal()));
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
-    const std::int32_t have = POTION_HAVE[static_cast<std::size_t>(k)];
+    const std::int32_t have = wallet->Now_Potion(k);
     const std::int32_t most = Most_Of(k);
     const std::int32_t room = rules.Get_Potion_Can_Move(k);
     const std::string count = etc ? etc->Get_String_Txt_Now_Need_Full_Potion(have, most)
@@ -215,7 +241,7 @@ void Lobby_Potions::SetUI_Potion() {
     }
     const std::int32_t price = rules.Get_Price_Potion(k);
     text(Label_Price_Potion_Buy, k, std::to_string(price));
-    alpha(Sprite_Alpha_Potion_Buy, k, GOLD < price ? 0.5f : 1.0f);
+    alpha(Sprite_Alpha_Potion_Buy, k, wallet->Now_Gold() < price ? 0.5f : 1.0f);
     if (room <= 0) {
       alpha(Sprite_Potion_toBag, k, 0.3f);
       alpha(Sprite_Potion_toBag_All, k, 0.3f);
@@ -230,15 +256,16 @@ void Lobby_Potions::SetUI_Potion() {
       s->SetSpriteName(icon);
   }
   const std::int32_t full_price = rules.Get_Price_Potion_Full_Gem();
-  if (engine::Sprite* s = Sprite_Alpha_Potion_Full_Charge.Get()) s->SetAlpha(GEM < full_price ? 0.5f : 1.0f);
+  if (engine::Sprite* s = Sprite_Alpha_Potion_Full_Charge.Get())
+    s->SetAlpha(wallet->Now_Gem() < full_price ? 0.5f : 1.0f);
   if (engine::Label* l = Label_Price_Potion_Full_Charge.Get()) l->SetText(std::to_string(full_price));
   const bool missing = rules.Can_Buy_Full_Charge_Potion();
   if (engine::SceneObject* o = BTN_POTION_FULL_CHARGE.Get()) o->SetActive(missing);
   if (engine::SceneObject* o = BTN_POTION_FULL_CHARGED_END.Get()) o->SetActive(!missing);
 }
 
-const engine::MethodTable::PartRows<Lobby_Potions>& Lobby_Potions::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Potions> rows = {
+const engine::MethodTable* Lobby_Potions::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Potions>({
       {"tobag_potion", &Lobby_Potions::tobag_potion},
       {"tobag_potion_all", &Lobby_Potions::tobag_potion_all},
       {"towarehouse_potion", &Lobby_Potions::towarehouse_potion},
@@ -249,6 +276,6 @@ const engine::MethodTable::PartRows<Lobby_Potions>& Lobby_Potions::Rows() {
       {"tobuy_potion_full_gem", &Lobby_Potions::tobuy_potion_full_gem},
       {"tobuy_potion_full_ads", &Lobby_Potions::tobuy_potion_full_ads},
       {"toend_buy_all_potion", &Lobby_Potions::toend_buy_all_potion},
-  };
-  return rows;
+  });
+  return &table;
 }

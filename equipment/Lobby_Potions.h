@@ -1,14 +1,15 @@
 #pragma once
-// The potion stock, a part of the lobby controller: potions carried and stored, moving them,
-// buying them with gold, gems or a video, and the full charge. Its operations and by-name rows are
-// in equipment/Lobby_Potions.cpp.
+// The potion page, a part of the lobby object: the potions carried (the wallet's stock) against
+// the bag's weight, moving them, buying them with gold, gems or a video, and the full charge. Its
+// operations and by-name rows are in equipment/Lobby_Potions.cpp.
 
 #include <cstdint>
 
+#include "core/HookSlot.h"
+#include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
+#include "engine/InstanceClaim.h"
+#include "lobby/SceneList.h"
 
 namespace engine {
 class Sprite;
@@ -17,12 +18,17 @@ class FillBar;
 class SceneObject;
 }  // namespace engine
 
-class Lobby_Potions : public virtual Lobby_Pages {
+class Lobby_Potions : public engine::Component {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Potions* Live() { return live_; }
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Potions>& Rows();
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Potions* instance = nullptr;
+
+  Lobby_Potions();
+  const engine::MethodTable* Methods() const override;
+
+  using Objects = SceneList<engine::SceneObject>;
+  using Sprites = SceneList<engine::Sprite>;
+  using Labels = SceneList<engine::Label>;
 
   engine::Handle<engine::Label> Label_Potion_Weight;
   Labels Label_Potion_Weight_Parts{"Label_Potion_Weight_Parts"};
@@ -57,13 +63,10 @@ class Lobby_Potions : public virtual Lobby_Pages {
   void tobuy_potion_full_gem();
   void tobuy_potion_full_ads();
   void toend_buy_all_potion();
-  void full_charge_potion() override;
-  void SetUI_Potion() override;
-
- protected:
-  ~Lobby_Potions() = default;
+  void full_charge_potion();
+  void SetUI_Potion();
 
  private:
-  inline static Lobby_Potions* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Potions> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Potions> claim_{instance, this, "Lobby_Potions"};
+  HookLeases hooks_;
 };

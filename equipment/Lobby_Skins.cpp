@@ -10,12 +10,17 @@
 #include "core/GameData.h"
 #include "core/SceneService.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "equipment/SkinList.h"
+#include "equipment/Lobby_Equipment.h"
 #include "equipment/Lobby_Skins.h"
+#include "equipment/SkinList.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -44,7 +49,22 @@ const RefSkin* Skin(std::int32_t index, const char* what) {
   return row;
 }
 
+// A skin worn or upgraded: the hero figure's look (the equipment part's message), the save with
+// the power popup, the header's portrait.
+void Wear_Changed(bool look) {
+  if (look)
+    if (Lobby_Equipment* equipment = SceneService(Lobby_Equipment::instance, "Lobby_Equipment", "Lobby_Skins"))
+      equipment->Change_Skin();
+  if (Lobby_Wallet* wallet = SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Skins"))
+    wallet->SAVE_DATA_POWER_Change_With_Popup();
+  lobby_spine::Redraw_Header("Lobby_Skins");
+}
+
 }  // namespace
+
+Lobby_Skins::Lobby_Skins() {
+  hooks_ += LobbyUpHooks::SetUI_Skin.Hold(this, [this] { SetUI_Skin(); });
+}
 
 void Lobby_Skins::SetUI_Skin() {
   const DataBaseScript* rules = DataBaseScript::instance;
@@ -153,9 +173,7 @@ void Lobby_Skins::toselect_skin(std::int32_t numb_) {
 void Lobby_Skins::toequip_skin() {
   RulesRecord::Get().Equiped_Skin = Selected_Skin_Index;
   SetUI_Skin();
-  Change_Skin();
-  SAVE_DATA_POWER_Change_With_Popup();
-  SetUI_Infor_Char();
+  Wear_Changed(true);
   if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     fx->MAKE_HUD_EF_EQUIP_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Equip(0);
@@ -172,18 +190,17 @@ void Lobby_Skins::toupgrade_skin() {
   record.Skin_Have[i] = amounts::Pay(record.Skin_Have[i], price);
   record.Skin_Lv[i] = amounts::Grow(record.Skin_Lv[i], 1);
   SetUI_Skin();
-  SAVE_DATA_POWER_Change_With_Popup();
-  SetUI_Infor_Char();
+  Wear_Changed(false);
   if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     fx->MAKE_HUD_EF_UPGRADE_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Upgrade(0);
 }
 
-const engine::MethodTable::PartRows<Lobby_Skins>& Lobby_Skins::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Skins> rows = {
+const engine::MethodTable* Lobby_Skins::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Skins>({
       {"toselect_skin", &Lobby_Skins::toselect_skin},
       {"toequip_skin", &Lobby_Skins::toequip_skin},
       {"toupgrade_skin", &Lobby_Skins::toupgrade_skin},
-  };
-  return rows;
+  });
+  return &table;
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The skin list, a part of the lobby controller: the selected skin with its level, price and
+// The skin list, a part of the lobby object: the selected skin with its level, price and
 // abilities against the worn one, wearing and upgrading it. Its operations and by-name rows are in
 // equipment/Lobby_Skins.cpp.
 
 #include <cstdint>
 
+#include "core/HookSlot.h"
+#include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/MethodTable.h"
-#include "equipment/Lobby_Equipment.h"
-#include "lobby/Lobby_Part.h"
+#include "engine/InstanceClaim.h"
+#include "lobby/SceneList.h"
 
 namespace engine {
 class Sprite;
@@ -16,13 +17,18 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
-class Lobby_Skins : public virtual Lobby_Equipment {
+class Lobby_Skins : public engine::Component {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Skins* Live() { return live_; }
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Skins>& Rows();
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Skins* instance = nullptr;
 
+  Lobby_Skins();
+  const engine::MethodTable* Methods() const override;
+
+  using Objects = SceneList<engine::SceneObject>;
+  using Labels = SceneList<engine::Label>;
+
+  std::int32_t Selected_Skin_Index = 1;
   std::int32_t skin_now_lv = 0;
   std::int32_t skin_max_lv = 0;
   std::int32_t skin_upgrade_price = 0;
@@ -41,16 +47,13 @@ class Lobby_Skins : public virtual Lobby_Equipment {
   Objects OB_ARROW_SKIN_UP{"OB_ARROW_SKIN_UP"};
   Objects OB_ARROW_SKIN_DOWN{"OB_ARROW_SKIN_DOWN"};
 
-  void SetUI_Skin() override;
+  void SetUI_Skin();
   void SetUI_OnOff_Inven_Skin();
   void toselect_skin(std::int32_t numb_);
   void toequip_skin();
   void toupgrade_skin();
 
- protected:
-  ~Lobby_Skins() = default;
-
  private:
-  inline static Lobby_Skins* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Skins> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Skins> claim_{instance, this, "Lobby_Skins"};
+  HookLeases hooks_;
 };

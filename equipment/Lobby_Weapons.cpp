@@ -15,15 +15,21 @@
 #include "core/SocialManager.h"
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "equipment/Lobby_Equipment.h"
+#include "equipment/Lobby_Weapons.h"
 #include "equipment/PanelKit.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
-#include "equipment/Lobby_Weapons.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -65,6 +71,22 @@ const ListRow kShields{2,
                        [](Lobby_Weapons& w) -> std::int32_t& { return w.Selected_Shield_Index; },
                        &GameData::Sd_Break_Soul,
                        "shield"};
+
+// The wallet the lists pay from, are paid into and save through; the spine with the hero figure
+// and the covers; the equipment part whose effects every list action plays.
+Lobby_Wallet* List_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Weapons"); }
+Lobby_Pages* List_Pages() { return SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Weapons"); }
+void List_Effect(void (Lobby_Equipment::*effect)(std::int32_t), std::int32_t type) {
+  if (Lobby_Equipment* equipment = SceneService(Lobby_Equipment::instance, "Lobby_Equipment", "Lobby_Weapons"))
+    (equipment->*effect)(type);
+}
+
+// The hero figure: receives the hero-look messages.
+void Send_Look(const char* message, const engine::Arg& arg) {
+  Lobby_Pages* pages = List_Pages();
+  if (engine::SceneObject* figure = pages ? pages->Player_Items_Send.Get() : nullptr)
+    figure->SendMessage(message, arg, engine::Receiver::Optional);
+}
 
 // A float in its shortest decimal form (2.5, not 2.500000).
 std::string Shortest(float v) {
@@ -111,11 +133,11 @@ void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
 }
 
 // The three materials one piece breaks into go to the wallet.
-BreakYield Pay_Yield(Lobby_Weapons& lobby, const ListRow& row, std::int32_t rare, std::int32_t plus) {
+BreakYield Pay_Yield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare, std::int32_t plus) {
   const BreakYield y = DataBaseScript::instance->Get_Break_Items(row.type, rare, plus);
-  lobby.Plus_Material(26, y[0]);
-  lobby.Plus_Material(y[1], y[2]);
-  lobby.Plus_Material(y[3], y[4]);
+  wallet.Plus_Material(26, y[0]);
+  wallet.Plus_Material(y[1], y[2]);
+  wallet.Plus_Material(y[3], y[4]);
   return y;
 }
 
@@ -134,10 +156,12 @@ struct WeaponListActions {
     row.selected(lobby) = e;
     row.selectedIndex(lobby) = list.index[e];
     Redraw(lobby, row);
-    lobby.toEffect_Select(row.type);
+    List_Effect(&Lobby_Equipment::toEffect_Select, row.type);
   }
 
   static void Sell(Lobby_Weapons& lobby, const ListRow& row) {
+    Lobby_Wallet* wallet = List_Wallet();
+    if (!wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     const std::int32_t e = Entry_Index(lobby, row, list);
@@ -146,21 +170,23 @@ struct WeaponListActions {
     const ListPiece piece = list.Get(e);
     const std::int32_t rare = Rarity(row.type, piece.index);
     WeaponLists::Remove(list, e);
-    const BreakYield y = Pay_Yield(lobby, row, rare, piece.plus);
+    const BreakYield y = Pay_Yield(*wallet, row, rare, piece.plus);
     if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main")) {
       fx->SystemMessage_Break_Items(std::vector<std::int32_t>(y.begin(), y.end()));
       fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
     }
     Add_Soul(record, row, piece.index);
     if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(1);
-    lobby.SAVE_DATA(false);
+    wallet->SAVE_DATA(false);
     // Selling the first spare weapon goes back to the main weapon, not the support one.
     row.selected(lobby) = (row.type == 1 && e == 2) ? 0 : e - 1;
     Redraw(lobby, row);
-    lobby.toEffect_Break(row.type);
+    List_Effect(&Lobby_Equipment::toEffect_Break, row.type);
   }
 
   static void Break_All(Lobby_Weapons& lobby, const ListRow& row, std::int32_t under_rare) {
+    Lobby_Wallet* wallet = List_Wallet();
+    if (!wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     std::vector<std::int32_t> totals(100, 0);
@@ -176,7 +202,7 @@ struct WeaponListActions {
       const std::int32_t rare = Rarity(row.type, piece.index);
       if (rare <= 0 || rare > under_rare) continue;
       WeaponLists::Remove(list, i);
-      const BreakYield y = Pay_Yield(lobby, row, rare, piece.plus);
+      const BreakYield y = Pay_Yield(*wallet, row, rare, piece.plus);
       Add_Soul(record, row, piece.index);
       total(26, y[0]);
       total(y[1], y[2]);
@@ -185,30 +211,33 @@ struct WeaponListActions {
     }
     if (count == 0) return;
     if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
-    lobby.SAVE_DATA(false);
+    wallet->SAVE_DATA(false);
     row.selected(lobby) = 0;
     Redraw(lobby, row);
-    lobby.toEffect_Break(row.type);
+    List_Effect(&Lobby_Equipment::toEffect_Break, row.type);
     if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
       fx->Make_Popup_Materials(totals);
   }
 
   static void Lock(Lobby_Weapons& lobby, const ListRow& row, bool on) {
+    Lobby_Wallet* wallet = List_Wallet();
+    if (!wallet) return;
     PackedList list = row.list(RulesRecord::Get());
     const std::int32_t e = Entry_Index(lobby, row, list);
     if (e < 0) return;
     list.lock[e] = on;
-    lobby.SAVE_DATA(false);
+    wallet->SAVE_DATA(false);
     Redraw(lobby, row);
     if (row.type == 1)
-      lobby.toEffect_Lock(1);
+      List_Effect(&Lobby_Equipment::toEffect_Lock, 1);
     else
       Sound(&EffectManager_Click::AudioPlay_Click);
   }
 
   static void Upgrade(Lobby_Weapons& lobby, const ListRow& row) {
     DataBaseScript* rules = DataBaseScript::instance;
-    if (!rules) return;
+    Lobby_Wallet* wallet = List_Wallet();
+    if (!rules || !wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     const std::int32_t e = Entry_Index(lobby, row, list);
@@ -221,7 +250,7 @@ struct WeaponListActions {
         weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rare) : rules->Get_Index_Shield_Upgrade_by_Rare(rare);
     const std::int32_t n = weapon ? rules->Get_Upgrade_Wp_Need_Material_Number(item, p)
                                   : rules->Get_Upgrade_Sd_Need_Material_Number(item, p);
-    if (lobby.Now_Material(m) < n) return;
+    if (wallet->Now_Material(m) < n) return;
     // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
     const std::int32_t gate = weapon ? 6 : 4;
     if (rare > 2 && p > gate && !Signed_In()) {
@@ -229,7 +258,7 @@ struct WeaponListActions {
         fx->SYS_MSG_NEED_LOGIN();
       return;
     }
-    lobby.Minus_Material(m, n);
+    wallet->Minus_Material(m, n);
     // The roll decides nothing, but draws its number: above the safe level that advances the
     // saved pool.
     if (weapon)
@@ -241,22 +270,21 @@ struct WeaponListActions {
       list.plus[e] += 1;
       if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
     } else {
-      lobby.UI_TO_BLACK();
+      if (Lobby_Pages* pages = List_Pages()) pages->UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;
       if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
         fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
       list.plus[e] += 1;
     }
     if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
-    lobby.SAVE_DATA_POWER_Change_With_Popup();
+    wallet->SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, row);
     Sound(&EffectManager_Click::AudioPlay_Upgrade);
     if (weapon) {
-      if (engine::SceneObject* figure = lobby.Player_Items_Send.Get())
-        figure->SendMessage("SetOB_Sword",
-                            std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]},
-                            engine::Receiver::Optional);
-      lobby.Set_Test_Data_Weapon();
+      Send_Look("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+      // The practice fight strikes with the main weapon's numbers.
+      if (Lobby_Practice* practice = SceneService(Lobby_Practice::instance, "Lobby_Practice", "Lobby_Weapons"))
+        practice->Set_Test_Data_Weapon();
     }
     if (p > gate) DataManager::Instance()->SaveData_Cloud_Draw();
   }
@@ -264,176 +292,213 @@ struct WeaponListActions {
 
 // ---- Redraws ----
 
-void Lobby_Weapons::SetUI_Weapon() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  if (!rules || !db) return;
-  PackedList list = PackedList::Weapons(RulesRecord::Get());
-  std::int32_t e = Entry_Index(*this, kWeapons, list);
-  if (e < 0) e = Selected_Weapon = 0;
-  const std::int32_t w = list.index[e];
-  Selected_Weapon_Index = w;
-  const std::int32_t p = list.plus[e];
-  const RefWeapon* row = RulesTables::Get().refWeapon.Find(w);
-  if (!row) {
-    engine::Log::Error("Lobby: no weapon " + N(w) + " in refWeapon; the weapon panel is not drawn");
-    return;
-  }
-  const std::int32_t r = row->ITEM_RARE, d = row->ITME_DAMAGE, x = row->ITME_DEX, k = row->ITEM_SKILL_INDEX,
-                     c = row->ITEM_SKILL_PERSENT;
-  const float v = row->ITME_ATTACK_SPEED;
-
-  const engine::Color colour = rules->Get_Color_Star(r);
-  Text(Label_selected_wp_Name.Get(), db->Get_String_Name_Equipment(1, w, true));
-  Text(Label_selected_wp_Rare.Get(), rules->Get_String_Rare_Name(r));
-  Tint(Label_selected_wp_Name.Get(), colour);
-  Tint(Label_selected_wp_Rare.Get(), colour);
-  Tint(Sprite_selected_wp_frame.Get(), colour);
-  Tint(Sprite_selected_wp_frame_bg.Get(), colour);
-  Text(Label_selected_wp_Lv.Get(), "+" + N(p));
-  Picture(Sprite_selected_wp_Icon.Get(), "wp_" + N(w));
-
-  const std::string skill = rules->Get_String_Skill_Name(k);
-  Text(Label_selected_wp_Damage.Get(), N(d));
-  Text(Label_selected_wp_Dex.Get(), N(x) + "%");
-  Text(Label_selected_wp_Passive_Skill.Get(), skill + " " + N(c) + "%");
-  Text(Label_selected_wp_Attack_Speed.Get(), rules->Get_String_Attack_Speed_Name(v));
-  Show(OB_SELECTED_WP_SKILL.Get(), k != 0);
-
-  const std::int32_t g = rules->Plus_Damage_Weapon(w, p);
-  if (g > 0) Text(Label_selected_wp_Damage.Get(), N(d) + "([99FF66]+" + N(g) + ")");
-  const std::int32_t h = rules->Plus_Hit_Success_Weapon(p);
-  if (h > 0) Text(Label_selected_wp_Dex.Get(), N(x) + " [99FF66](+" + N(h) + ")[-]%");
-  const std::int32_t s = rules->Plus_Sp_Persent_Weapon(p);
-  if (s > 0) Text(Label_selected_wp_Passive_Skill.Get(), skill + " " + N(c) + "[99FF66](+" + N(s) + ")[-]%");
-
-  // Power against the piece in the slot being worked on.
-  auto power = [rules](const RefWeapon& weapon, std::int32_t index, std::int32_t plus) {
-    const float damage = static_cast<float>(weapon.ITME_DAMAGE + rules->Plus_Damage_Weapon(index, plus));
-    return engine::TruncToInt<std::int32_t>(damage / weapon.ITME_ATTACK_SPEED);
-  };
-  const std::int32_t P = power(*row, w, p);
-  Text(Label_selected_wp_Power.Get(), N(P));
-  const std::int32_t slot = Weapon_Primary == 0 ? 0 : 1;
-  std::int32_t Q = P;
-  if (const RefWeapon* worn = list.Has(slot) ? RulesTables::Get().refWeapon.Find(list.index[slot]) : nullptr)
-    Q = power(*worn, list.index[slot], list.plus[slot]);
-  Show(OB_ARROW_WP_POWER_UP.Get(), P > Q);
-  Show(OB_ARROW_WP_POWER_DOWN.Get(), P < Q);
-
-  const std::int32_t m = rules->Get_Index_Weapon_Upgrade_by_Rare(r);
-  const std::int32_t n = rules->Get_Upgrade_Wp_Need_Material_Number(w, p);
-  Picture(SPRITE_SW_UPGRADE_MATERIAL.Get(), "m" + N(m));
-  if (Database_Etc::instance)
-    Text(LABEL_SW_UPGRADE_MATERIAL_HAVE.Get(),
-         Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(Now_Material(m), n));
-  Alpha(SPRITE_ALPHA_SW_UPGRADE.Get(), n <= Now_Material(m) ? 1.0f : 0.6f);
-
-  Show(BTN_SW_EQUIP.Get(), e != slot);
-  Show(BTN_SW_EQUIPED.Get(), e == slot);
-  const bool below_cap = p < rules->MAX_UPGRADE_SWORD(r);
-  Show(BTN_SW_UPGRADE.Get(), below_cap);
-  Show(BTN_SW_UPGRADE_MAXLV.Get(), !below_cap);
-  Show(BTN_SW_UPGRADE_LOCK.Get(), false);
-
-  const bool locked = list.lock[e];
-  Show(BTN_SW_TOUNLOCK.Get(), locked);
-  Show(BTN_SW_SELL_LOCKED.Get(), locked);
-  Show(BTN_SW_TOLOCK.Get(), !locked);
-  Show(BTN_SW_SELL.Get(), !locked);
-  if (e < 2) {
-    Show(BTN_SW_SELL.Get(), false);
-    Show(BTN_SW_SELL_LOCKED.Get(), false);
-  }
-  SetUI_OnOff_Inven_Weapon_Shield();
+Lobby_Weapons::Lobby_Weapons() {
+  hooks_ += LobbyUpHooks::SetUI_Weapon.Hold(this, [this] { SetUI_Weapon(); });
+  hooks_ += LobbyUpHooks::SetUI_Shield.Hold(this, [this] { SetUI_Shield(); });
+  hooks_ += LobbyUpHooks::SetUI_OnOff_Inven_Weapon_Shield.Hold(this, [this] { SetUI_OnOff_Inven_Weapon_Shield(); });
 }
 
-void Lobby_Weapons::SetUI_Shield() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
-  if (!rules || !db) return;
-  PackedList list = PackedList::Shields(RulesRecord::Get());
-  std::int32_t e = Entry_Index(*this, kShields, list);
-  if (e < 0) e = Selected_Shield = 0;
-  const std::int32_t s = list.index[e];
-  Selected_Shield_Index = s;
-  const std::int32_t p = list.plus[e];
-  const DataTables& tables = RulesTables::Get();
-  const RefShield* row = tables.refShield.Find(s);
-  if (!row) {
-    engine::Log::Error("Lobby: no shield " + N(s) + " in refShield; the shield panel is not drawn");
-    return;
+namespace {
+
+// The widgets of one list's detail panel: the weapon's or the shield's.
+struct DetailPanel {
+  engine::Label *name, *rarity, *plus, *materialHave;
+  engine::Sprite *frame, *frameBg, *icon, *materialIcon, *upgradeFace;
+  engine::SceneObject *equip, *equipped, *upgrade, *upgradeAtCap, *upgradeLocked, *unlock, *sellLocked, *lock, *sell;
+};
+
+DetailPanel Detail_Panel(const Lobby_Weapons& m, const ListRow& row) {
+  if (row.type == 1)
+    return {m.Label_selected_wp_Name.Get(),
+            m.Label_selected_wp_Rare.Get(),
+            m.Label_selected_wp_Lv.Get(),
+            m.LABEL_SW_UPGRADE_MATERIAL_HAVE.Get(),
+            m.Sprite_selected_wp_frame.Get(),
+            m.Sprite_selected_wp_frame_bg.Get(),
+            m.Sprite_selected_wp_Icon.Get(),
+            m.SPRITE_SW_UPGRADE_MATERIAL.Get(),
+            m.SPRITE_ALPHA_SW_UPGRADE.Get(),
+            m.BTN_SW_EQUIP.Get(),
+            m.BTN_SW_EQUIPED.Get(),
+            m.BTN_SW_UPGRADE.Get(),
+            m.BTN_SW_UPGRADE_MAXLV.Get(),
+            m.BTN_SW_UPGRADE_LOCK.Get(),
+            m.BTN_SW_TOUNLOCK.Get(),
+            m.BTN_SW_SELL_LOCKED.Get(),
+            m.BTN_SW_TOLOCK.Get(),
+            m.BTN_SW_SELL.Get()};
+  return {m.Label_selected_sd_Name.Get(),
+          m.Label_selected_sd_Rare.Get(),
+          m.Label_selected_sd_Plus.Get(),
+          m.LABEL_SD_UPGRADE_MATERIAL_HAVE.Get(),
+          m.Sprite_selected_sd_frame.Get(),
+          m.Sprite_selected_sd_frame_bg.Get(),
+          m.Sprite_selected_sd_Icon.Get(),
+          m.SPRITE_SD_UPGRADE_MATERIAL.Get(),
+          m.SPRITE_ALPHA_SD_UPGRADE.Get(),
+          m.BTN_SD_EQUIP.Get(),
+          m.BTN_SD_EQUIPED.Get(),
+          m.BTN_SD_UPGRADE.Get(),
+          m.BTN_SD_UPGRADE_MAXLV.Get(),
+          m.BTN_SD_UPGRADE_LOCK.Get(),
+          m.BTN_SD_TOUNLOCK.Get(),
+          m.BTN_SD_SELL_LOCKED.Get(),
+          m.BTN_SD_TOLOCK.Get(),
+          m.BTN_SD_SELL.Get()};
+}
+
+// The weapon's figures: damage, hit, passive skill and speed with their upgrade bonuses, and its
+// power against the weapon worn in the slot being worked on.
+void Draw_Weapon_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, const PackedList& list,
+                         const RefWeapon& weapon, std::int32_t index, std::int32_t plus) {
+  const std::string skill = rules.Get_String_Skill_Name(weapon.ITEM_SKILL_INDEX);
+  const std::string damage = N(weapon.ITME_DAMAGE), hit = N(weapon.ITME_DEX),
+                    skillChance = N(weapon.ITEM_SKILL_PERSENT);
+  Text(m.Label_selected_wp_Damage.Get(), damage);
+  Text(m.Label_selected_wp_Dex.Get(), hit + "%");
+  Text(m.Label_selected_wp_Passive_Skill.Get(), skill + " " + skillChance + "%");
+  Text(m.Label_selected_wp_Attack_Speed.Get(), rules.Get_String_Attack_Speed_Name(weapon.ITME_ATTACK_SPEED));
+  Show(m.OB_SELECTED_WP_SKILL.Get(), weapon.ITEM_SKILL_INDEX != 0);
+
+  const std::int32_t damageBonus = rules.Plus_Damage_Weapon(index, plus);
+  if (damageBonus > 0) Text(m.Label_selected_wp_Damage.Get(), damage + "([99FF66]+" + N(damageBonus) + ")");
+  const std::int32_t hitBonus = rules.Plus_Hit_Success_Weapon(plus);
+  if (hitBonus > 0) Text(m.Label_selected_wp_Dex.Get(), hit + " [99FF66](+" + N(hitBonus) + ")[-]%");
+  const std::int32_t skillBonus = rules.Plus_Sp_Persent_Weapon(plus);
+  if (skillBonus > 0)
+    Text(m.Label_selected_wp_Passive_Skill.Get(), skill + " " + skillChance + "[99FF66](+" + N(skillBonus) + ")[-]%");
+
+  auto power = [&rules](const RefWeapon& piece, std::int32_t pieceIndex, std::int32_t piecePlus) {
+    const float pieceDamage = static_cast<float>(piece.ITME_DAMAGE + rules.Plus_Damage_Weapon(pieceIndex, piecePlus));
+    return engine::TruncToInt<std::int32_t>(pieceDamage / piece.ITME_ATTACK_SPEED);
+  };
+  const std::int32_t selectedPower = power(weapon, index, plus);
+  Text(m.Label_selected_wp_Power.Get(), N(selectedPower));
+  const std::int32_t slot = m.Weapon_Primary == 0 ? 0 : 1;
+  std::int32_t wornPower = selectedPower;
+  if (const RefWeapon* worn = list.Has(slot) ? RulesTables::Get().refWeapon.Find(list.index[slot]) : nullptr)
+    wornPower = power(*worn, list.index[slot], list.plus[slot]);
+  Show(m.OB_ARROW_WP_POWER_UP.Get(), selectedPower > wornPower);
+  Show(m.OB_ARROW_WP_POWER_DOWN.Get(), selectedPower < wornPower);
+}
+
+// The shield's figures: defense, evasion and block with their upgrade bonuses against the shield
+// worn, and its two abilities.
+void Draw_Shield_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, const PackedList& list,
+                         const RefShield& shield, std::int32_t index, std::int32_t plus, bool worn) {
+  const std::int32_t defense = shield.ITEM_DEFENSE, evasion = shield.ITEM_MISS;
+  const std::int32_t defenseBonus = rules.Plus_Defense_Shield(plus);
+  const std::int32_t evasionBonus = rules.Plus_Miss_Shield(plus);
+  std::int32_t wornDefense = defense + defenseBonus, wornEvasion = evasion + evasionBonus;
+  if (const RefShield* first = RulesTables::Get().refShield.Find(list.index[0])) {
+    wornDefense = first->ITEM_DEFENSE + rules.Plus_Defense_Shield(list.plus[0]);
+    wornEvasion = first->ITEM_MISS + rules.Plus_Miss_Shield(list.plus[0]);
   }
-  const std::int32_t r = row->ITEM_RARE, D = row->ITEM_DEFENSE, M = row->ITEM_MISS;
-  const float b = rules->Get_Block_With_Shield(s, p);
+  Show(m.OB_ARROW_SD_UP.At(0), !worn && defense + defenseBonus > wornDefense);
+  Show(m.OB_ARROW_SD_DOWN.At(0), !worn && defense + defenseBonus < wornDefense);
+  Show(m.OB_ARROW_SD_UP.At(1), !worn && evasion + evasionBonus > wornEvasion);
+  Show(m.OB_ARROW_SD_DOWN.At(1), !worn && evasion + evasionBonus < wornEvasion);
 
-  const engine::Color colour = rules->Get_Color_Star(r);
-  Text(Label_selected_sd_Name.Get(), db->Get_String_Name_Equipment(2, s, true));
-  Text(Label_selected_sd_Rare.Get(), rules->Get_String_Rare_Name(r));
-  Tint(Label_selected_sd_Name.Get(), colour);
-  Tint(Label_selected_sd_Rare.Get(), colour);
-  Tint(Sprite_selected_sd_frame.Get(), colour);
-  Tint(Sprite_selected_sd_frame_bg.Get(), colour);
-  Text(Label_selected_sd_Plus.Get(), "+" + N(p));
-  Picture(Sprite_selected_sd_Icon.Get(), "sd_" + N(s));
+  Text(m.Label_selected_sd_Defense.Get(),
+       defenseBonus > 0 ? N(defense) + " [99FF66](+" + N(defenseBonus) + ")" : N(defense));
+  Text(m.Label_selected_sd_Miss.Get(),
+       evasionBonus > 0 ? "+" + N(evasion) + " [99FF66](+" + N(evasionBonus) + ")[-]%" : "+" + N(evasion) + "%");
+  Text(m.Label_selected_sd_Blcking.Get(), "+" + Shortest(rules.Get_Block_With_Shield(index, plus)) + "%");
 
-  const std::int32_t a = rules->Plus_Defense_Shield(p);
-  const std::int32_t c = rules->Plus_Miss_Shield(p);
-  const bool worn = e == 0;
-  std::int32_t D0 = D + a, M0 = M + c;
-  if (const RefShield* first = tables.refShield.Find(list.index[0])) {
-    D0 = first->ITEM_DEFENSE + rules->Plus_Defense_Shield(list.plus[0]);
-    M0 = first->ITEM_MISS + rules->Plus_Miss_Shield(list.plus[0]);
-  }
-  Show(OB_ARROW_SD_UP.At(0), !worn && D + a > D0);
-  Show(OB_ARROW_SD_DOWN.At(0), !worn && D + a < D0);
-  Show(OB_ARROW_SD_UP.At(1), !worn && M + c > M0);
-  Show(OB_ARROW_SD_DOWN.At(1), !worn && M + c < M0);
-
-  Text(Label_selected_sd_Defense.Get(), a > 0 ? N(D) + " [99FF66](+" + N(a) + ")" : N(D));
-  Text(Label_selected_sd_Miss.Get(), c > 0 ? "+" + N(M) + " [99FF66](+" + N(c) + ")[-]%" : "+" + N(M) + "%");
-  Text(Label_selected_sd_Blcking.Get(), "+" + Shortest(b) + "%");
-
-  auto ability = [rules](std::int32_t index, std::int32_t value, engine::Label* name, engine::Label* shown) {
+  auto ability = [&rules](std::int32_t abilityIndex, std::int32_t value, engine::Label* name, engine::Label* shown) {
     if (!name) return;
-    if (index == 0) {
+    if (abilityIndex == 0) {
       name->Object().SetActive(false);
       return;
     }
     name->Object().SetActive(true);
-    const TextTriple t = rules->Get_String_Sp_Data(index);
-    Text(name, t[0]);
-    Text(shown, t[1] + N(value) + t[2]);
+    const TextTriple text = rules.Get_String_Sp_Data(abilityIndex);
+    Text(name, text[0]);
+    Text(shown, text[1] + N(value) + text[2]);
   };
-  ability(row->ITME_SP_1_INDEX, row->ITME_SP_1_VAL, Label_selected_sd_SP1_NAME.Get(), Label_selected_sd_SP1.Get());
-  ability(row->ITME_SP_2_INDEX, row->ITME_SP_2_VAL, Label_selected_sd_SP2_NAME.Get(), Label_selected_sd_SP2.Get());
-
-  const std::int32_t m = rules->Get_Index_Shield_Upgrade_by_Rare(r);
-  const std::int32_t n = rules->Get_Upgrade_Sd_Need_Material_Number(s, p);
-  Picture(SPRITE_SD_UPGRADE_MATERIAL.Get(), "m" + N(m));
-  if (Database_Etc::instance)
-    Text(LABEL_SD_UPGRADE_MATERIAL_HAVE.Get(),
-         Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(Now_Material(m), n));
-  Alpha(SPRITE_ALPHA_SD_UPGRADE.Get(), n <= Now_Material(m) ? 1.0f : 0.6f);
-
-  Show(BTN_SD_EQUIP.Get(), !worn);
-  Show(BTN_SD_EQUIPED.Get(), worn);
-  const bool below_cap = p < rules->MAX_UPGRADE_SHIELD();
-  Show(BTN_SD_UPGRADE.Get(), below_cap);
-  Show(BTN_SD_UPGRADE_MAXLV.Get(), !below_cap);
-  Show(BTN_SD_UPGRADE_LOCK.Get(), false);
-
-  const bool locked = list.lock[e];
-  Show(BTN_SD_TOUNLOCK.Get(), locked);
-  Show(BTN_SD_SELL_LOCKED.Get(), locked);
-  Show(BTN_SD_TOLOCK.Get(), !locked);
-  Show(BTN_SD_SELL.Get(), !locked);
-  if (worn) {
-    Show(BTN_SD_SELL.Get(), false);
-    Show(BTN_SD_SELL_LOCKED.Get(), false);
-  }
-  SetUI_OnOff_Inven_Weapon_Shield();
+  ability(shield.ITME_SP_1_INDEX, shield.ITME_SP_1_VAL, m.Label_selected_sd_SP1_NAME.Get(),
+          m.Label_selected_sd_SP1.Get());
+  ability(shield.ITME_SP_2_INDEX, shield.ITME_SP_2_VAL, m.Label_selected_sd_SP2_NAME.Get(),
+          m.Label_selected_sd_SP2.Get());
 }
+
+// The selected entry's detail panel of a list: its name, rarity, level and icon, its figures, the
+// upgrade's material against what the wallet holds, and the equip, upgrade, lock and sell
+// buttons (a worn entry is not sold); then the list's grids.
+void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row) {
+  const DataBaseScript* rules = DataBaseScript::instance;
+  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  if (!rules || !db) return;
+  const bool weapon = row.type == 1;
+  PackedList list = row.list(RulesRecord::Get());
+  std::int32_t entry = Entry_Index(lobby, row, list);
+  if (entry < 0) entry = row.selected(lobby) = 0;
+  const std::int32_t index = list.index[entry];
+  row.selectedIndex(lobby) = index;
+  const std::int32_t plus = list.plus[entry];
+  const DataTables& tables = RulesTables::Get();
+  const RefWeapon* weaponRow = weapon ? tables.refWeapon.Find(index) : nullptr;
+  const RefShield* shieldRow = weapon ? nullptr : tables.refShield.Find(index);
+  if (!weaponRow && !shieldRow) {
+    engine::Log::Error(std::string("Lobby: no ") + row.name + " " + N(index) +
+                       (weapon ? " in refWeapon" : " in refShield") + "; the " + row.name + " panel is not drawn");
+    return;
+  }
+  const std::int32_t rarity = weapon ? weaponRow->ITEM_RARE : shieldRow->ITEM_RARE;
+  // The slot the list works on: the weapon list's main or support slot, the shield's one.
+  const std::int32_t slot = weapon && lobby.Weapon_Primary != 0 ? 1 : 0;
+  const bool wornHere = entry == slot;
+  const DetailPanel panel = Detail_Panel(lobby, row);
+
+  const engine::Color colour = rules->Get_Color_Star(rarity);
+  Text(panel.name, db->Get_String_Name_Equipment(row.type, index, true));
+  Text(panel.rarity, rules->Get_String_Rare_Name(rarity));
+  Tint(panel.name, colour);
+  Tint(panel.rarity, colour);
+  Tint(panel.frame, colour);
+  Tint(panel.frameBg, colour);
+  Text(panel.plus, "+" + N(plus));
+  Picture(panel.icon, (weapon ? "wp_" : "sd_") + N(index));
+
+  if (weapon)
+    Draw_Weapon_Figures(lobby, *rules, list, *weaponRow, index, plus);
+  else
+    Draw_Shield_Figures(lobby, *rules, list, *shieldRow, index, plus, wornHere);
+
+  const std::int32_t material =
+      weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rarity) : rules->Get_Index_Shield_Upgrade_by_Rare(rarity);
+  const std::int32_t needed = weapon ? rules->Get_Upgrade_Wp_Need_Material_Number(index, plus)
+                                     : rules->Get_Upgrade_Sd_Need_Material_Number(index, plus);
+  const Lobby_Wallet* wallet = List_Wallet();
+  const double held = wallet ? wallet->Now_Material(material) : 0;
+  Picture(panel.materialIcon, "m" + N(material));
+  if (Database_Etc::instance)
+    Text(panel.materialHave, Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(held, needed));
+  Alpha(panel.upgradeFace, needed <= held ? 1.0f : 0.6f);
+
+  Show(panel.equip, !wornHere);
+  Show(panel.equipped, wornHere);
+  const bool belowCap = plus < (weapon ? rules->MAX_UPGRADE_SWORD(rarity) : rules->MAX_UPGRADE_SHIELD());
+  Show(panel.upgrade, belowCap);
+  Show(panel.upgradeAtCap, !belowCap);
+  Show(panel.upgradeLocked, false);
+
+  const bool locked = list.lock[entry];
+  Show(panel.unlock, locked);
+  Show(panel.sellLocked, locked);
+  Show(panel.lock, !locked);
+  Show(panel.sell, !locked);
+  if (entry < row.firstSpare) {
+    Show(panel.sell, false);
+    Show(panel.sellLocked, false);
+  }
+  lobby.SetUI_OnOff_Inven_Weapon_Shield();
+}
+
+}  // namespace
+
+void Lobby_Weapons::SetUI_Weapon() { Draw_Detail(*this, kWeapons); }
+void Lobby_Weapons::SetUI_Shield() { Draw_Detail(*this, kShields); }
 
 void Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield() {
   if (INVEN_UI_EQ_1_WP::instance) INVEN_UI_EQ_1_WP::instance->SetUI_OnOff_Inven();
@@ -445,40 +510,46 @@ void Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield() {
 void Lobby_Weapons::toselect_wp(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kWeapons, inven_numb_); }
 void Lobby_Weapons::toselect_sd(std::int32_t inven_numb_) { WeaponListActions::Select(*this, kShields, inven_numb_); }
 
+void Lobby_Weapons::toselect_type_0_wp(std::int32_t numb) {
+  Weapon_Primary = numb;
+  Selected_Weapon = numb != 0 ? 1 : 0;
+  if (Lobby_Pages* pages = List_Pages()) pages->toselect_type_0(1);
+}
+
 void Lobby_Weapons::toequip_wp() {
+  Lobby_Wallet* wallet = List_Wallet();
+  if (!wallet) return;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Weapons(record);
   const std::int32_t e = Entry_Index(*this, kWeapons, list);
   const std::int32_t t = Weapon_Primary == 0 ? 0 : 1;
   // The slot's own entry is already worn there.
   if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Weapon(list, e, t)) return;
-  SAVE_DATA(true);
+  wallet->SAVE_DATA(true);
   Selected_Weapon = t;
   SetUI_Weapon();
-  if (engine::SceneObject* figure = Player_Items_Send.Get()) {
-    figure->SendMessage("SetOB_Sword",
-                        std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]},
-                        engine::Receiver::Optional);
-  }
-  if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]))
-    index_slash = main->ITEM_SLASH;
-  if (engine::SceneObject* figure = Player_Items_Send.Get())
-    figure->SendMessage("SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]), engine::Receiver::Optional);
-  Set_Test_Data_Weapon();
-  toEffect_Equip(1);
+  Send_Look("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+  // The practice fight strikes with the main weapon's slash and numbers.
+  Lobby_Practice* practice = SceneService(Lobby_Practice::instance, "Lobby_Practice", "Lobby_Weapons");
+  if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]); main && practice)
+    practice->index_slash = main->ITEM_SLASH;
+  Send_Look("SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
+  if (practice) practice->Set_Test_Data_Weapon();
+  List_Effect(&Lobby_Equipment::toEffect_Equip, 1);
 }
 
 void Lobby_Weapons::toequip_sd() {
+  Lobby_Wallet* wallet = List_Wallet();
+  if (!wallet) return;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Shields(record);
   const std::int32_t e = Entry_Index(*this, kShields, list);
   if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Shield(list, e)) return;
-  SAVE_DATA(true);
+  wallet->SAVE_DATA(true);
   Selected_Shield = 0;
   SetUI_Shield();
-  if (engine::SceneObject* figure = Player_Items_Send.Get())
-    figure->SendMessage("SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]), engine::Receiver::Optional);
-  toEffect_Equip(2);
+  Send_Look("SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
+  List_Effect(&Lobby_Equipment::toEffect_Equip, 2);
 }
 
 void Lobby_Weapons::tosell_wp() { WeaponListActions::Sell(*this, kWeapons); }
@@ -496,8 +567,9 @@ void Lobby_Weapons::tounlock_sd() { WeaponListActions::Lock(*this, kShields, fal
 void Lobby_Weapons::toupgrade_wp() { WeaponListActions::Upgrade(*this, kWeapons); }
 void Lobby_Weapons::toupgrade_sd() { WeaponListActions::Upgrade(*this, kShields); }
 
-const engine::MethodTable::PartRows<Lobby_Weapons>& Lobby_Weapons::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Weapons> rows = {
+const engine::MethodTable* Lobby_Weapons::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Weapons>({
+      {"toselect_type_0_wp", &Lobby_Weapons::toselect_type_0_wp},
       {"toselect_wp", &Lobby_Weapons::toselect_wp},
       {"toselect_sd", &Lobby_Weapons::toselect_sd},
       {"toequip_wp", &Lobby_Weapons::toequip_wp},
@@ -512,6 +584,6 @@ const engine::MethodTable::PartRows<Lobby_Weapons>& Lobby_Weapons::Rows() {
       {"tounlock_sd", &Lobby_Weapons::tounlock_sd},
       {"toupgrade_wp", &Lobby_Weapons::toupgrade_wp},
       {"toupgrade_sd", &Lobby_Weapons::toupgrade_sd},
-  };
-  return rows;
+  });
+  return &table;
 }

@@ -1,15 +1,15 @@
 #pragma once
-// The weapon and shield lists, a part of the lobby controller: the selected weapon or shield with
-// its figures against the worn one, equipping, selling, breaking by rarity, locking and upgrading.
+// The weapon and shield lists, a part of the lobby object: the selected weapon or shield with its
+// figures against the worn one, equipping, selling, breaking by rarity, locking and upgrading.
 // Its operations and by-name rows are in equipment/Lobby_Weapons.cpp.
 
 #include <cstdint>
 
+#include "core/HookSlot.h"
+#include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/MethodTable.h"
-#include "equipment/Lobby_Equipment.h"
-#include "lobby/Lobby_Part.h"
-#include "lobby/Lobby_Practice.h"
+#include "engine/InstanceClaim.h"
+#include "lobby/SceneList.h"
 
 namespace engine {
 class Sprite;
@@ -17,12 +17,24 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
-class Lobby_Weapons : public virtual Lobby_Equipment, public virtual Lobby_Practice {
+class Lobby_Weapons : public engine::Component {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Weapons* Live() { return live_; }
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Weapons>& Rows();
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Weapons* instance = nullptr;
+
+  Lobby_Weapons();
+  const engine::MethodTable* Methods() const override;
+
+  using Objects = SceneList<engine::SceneObject>;
+
+  // What the lists have selected: the weapon list's entry (0 the main weapon, 1 the support) and
+  // the slot it is worked on for (Weapon_Primary: 0 the main weapon's), the shield list's entry,
+  // and the weapon and shield the entries hold.
+  std::int32_t Selected_Weapon = 0;
+  std::int32_t Weapon_Primary = 0;
+  std::int32_t Selected_Weapon_Index = 0;
+  std::int32_t Selected_Shield = 0;
+  std::int32_t Selected_Shield_Index = 0;
 
   engine::Handle<engine::Label> Label_selected_wp_Name, Label_selected_wp_Rare, Label_selected_wp_Lv,
       Label_selected_wp_Damage, Label_selected_wp_Dex, Label_selected_wp_Passive_Skill, Label_selected_wp_Attack_Speed,
@@ -43,9 +55,11 @@ class Lobby_Weapons : public virtual Lobby_Equipment, public virtual Lobby_Pract
   Objects OB_ARROW_SD_UP{"OB_ARROW_SD_UP"};
   Objects OB_ARROW_SD_DOWN{"OB_ARROW_SD_DOWN"};
 
-  void SetUI_Weapon() override;
-  void SetUI_Shield() override;
-  void SetUI_OnOff_Inven_Weapon_Shield() override;
+  void SetUI_Weapon();
+  void SetUI_Shield();
+  void SetUI_OnOff_Inven_Weapon_Shield();
+  // The equipment page's weapon list, for the main weapon (0) or the support slot.
+  void toselect_type_0_wp(std::int32_t numb);
   void toselect_wp(std::int32_t inven_numb_);
   void toselect_sd(std::int32_t inven_numb_);
   void toequip_wp();
@@ -61,10 +75,7 @@ class Lobby_Weapons : public virtual Lobby_Equipment, public virtual Lobby_Pract
   void toupgrade_wp();
   void toupgrade_sd();
 
- protected:
-  ~Lobby_Weapons() = default;
-
  private:
-  inline static Lobby_Weapons* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Weapons> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Weapons> claim_{instance, this, "Lobby_Weapons"};
+  HookLeases hooks_;
 };

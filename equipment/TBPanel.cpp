@@ -13,6 +13,7 @@
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
@@ -45,7 +46,7 @@ bool Has_Entry(const GameData& g, std::int32_t i) {
 
 Selected Selection() {
   Selected s;
-  const Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!lobby) return s;
   s.i = lobby->Selected_Eq_Index[18];
   s.row = RulesTables::Get().refTB.Find(s.i);
@@ -134,7 +135,7 @@ void INVEN_UI_EQ_18::SetUI_Invens() {
 }
 
 void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby) return;
   if (!RulesTables::Get().refTB.Find(numb) || !Has_Entry(RulesRecord::Get(), numb)) {
     engine::Log::Error("TB panel: TB " + N(numb) + " has no row or save entry; not selected");
@@ -146,33 +147,34 @@ void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
 }
 
 void INVEN_UI_EQ_18::toequip_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
   RulesRecord::Get().Equiped_18_Tb = s.i;
-  lobby->SAVE_DATA(true);
+  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->SAVE_DATA(true);
   SetUI_This();
   lobby->toEffect_Equip(18);
 }
 
 void INVEN_UI_EQ_18::toupgrade_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
-  if (!State_Manager::Input_Open() || !lobby || !DataBaseScript::instance) return;
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  if (!State_Manager::Input_Open() || !lobby || !wallet || !DataBaseScript::instance) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
   const std::int32_t price = DataBaseScript::instance->Get_Price_Upgrade_TB(g.Eq_18_Tb_Plus[s.i]);
-  if (lobby->Now_Gold() < price) return;
-  lobby->Minus_Gold(price);
+  if (wallet->Now_Gold() < price) return;
+  wallet->Minus_Gold(price);
   g.Eq_18_Tb_Plus[s.i] = amounts::Grow(g.Eq_18_Tb_Plus[s.i], 1);
-  lobby->SAVE_DATA_POWER_Change_With_Popup();
+  wallet->SAVE_DATA_POWER_Change_With_Popup();
   SetUI_This();
   lobby->toEffect_Upgrade(18);
 }
 
 void INVEN_UI_EQ_18::tomerge_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby || !DataBaseScript::instance) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -194,13 +196,13 @@ void INVEN_UI_EQ_18::tomerge_18() {
     else
       g.Eq_18_Tb_Bool[next] = true;
   }
-  lobby->SAVE_DATA_POWER_Change_With_Popup();
+  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->SAVE_DATA_POWER_Change_With_Popup();
   SetUI_This();
   lobby->toEffect_Upgrade(18);
 }
 
 void INVEN_UI_EQ_18::tobreak_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -208,8 +210,10 @@ void INVEN_UI_EQ_18::tobreak_18() {
   if (g.Eq_18_Tb_Have[s.i] < 1) return;
   const std::int32_t r = s.row->ITEM_RARE;
   g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], 1);
-  lobby->Plus_Material(49, r);
-  lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) {
+    wallet->Plus_Material(49, r);
+    wallet->SAVE_DATA(false);
+  }
   SetUI_This();
   if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "TBPanel"))
     fx->SystemMessage_Material("+" + N(r), 1, 49);
@@ -217,7 +221,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
 }
 
 void INVEN_UI_EQ_18::tobreak_18_all() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -226,8 +230,10 @@ void INVEN_UI_EQ_18::tobreak_18_all() {
   if (c <= 0) return;
   const std::int32_t gained = c * s.row->ITEM_RARE;
   g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], c);
-  lobby->Plus_Material(49, gained);
-  lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) {
+    wallet->Plus_Material(49, gained);
+    wallet->SAVE_DATA(false);
+  }
   SetUI_This();
   if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "TBPanel"))
     fx->SystemMessage_Material("+" + N(gained), 1, 49);

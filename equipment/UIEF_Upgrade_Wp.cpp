@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/PanelKit.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
@@ -97,10 +97,7 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
 
 void UIEF_Upgrade_Wp::toend() {
   if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
-  if (Lobby_Pages* lobby = Lobby_Pages::Live()) {
-    lobby->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
-    lobby->SetUI();
-  }
+  lobby_spine::Lift_Cover();
   engine::Destroy(&Object());
 }
 

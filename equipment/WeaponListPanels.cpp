@@ -10,7 +10,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "equipment/ListCells.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "equipment/Lobby_Weapons.h"
 #include "rules/DataBaseScript.h"
 
@@ -22,10 +22,10 @@ struct WeaponListPanelTraits {
   void (Lobby_Weapons::*breakAll)(std::int32_t);
 };
 
-const WeaponListPanelTraits kWeaponListPanel{1, "SELECTED_WP_BREAK_RARE", LobbyScreens::reset_open_wp,
+const WeaponListPanelTraits kWeaponListPanel{1, "SELECTED_WP_BREAK_RARE", LobbyUpHooks::reset_open_wp,
                                              &DataBaseScript::Get_Numb_Weapon_Numb,
                                              &Lobby_Weapons::tobreak_wp_all_rare};
-const WeaponListPanelTraits kShieldListPanel{2, "SELECTED_SD_BREAK_RARE", LobbyScreens::reset_open_sd,
+const WeaponListPanelTraits kShieldListPanel{2, "SELECTED_SD_BREAK_RARE", LobbyUpHooks::reset_open_sd,
                                              &DataBaseScript::Get_Numb_Shield_Numb,
                                              &Lobby_Weapons::tobreak_sd_all_rare};
 
@@ -105,7 +105,7 @@ void WeaponListPanel::toselect_rare(std::int32_t rare) {
 }
 
 void WeaponListPanel::tobreak() {
-  if (Lobby_Weapons* lobby = Lobby_Weapons::Live()) (lobby->*traits_.breakAll)(Selected_Break_Rare);
+  if (Lobby_Weapons* lobby = Lobby_Weapons::instance) (lobby->*traits_.breakAll)(Selected_Break_Rare);
   reset_open();
 }
 

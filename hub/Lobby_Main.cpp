@@ -6,24 +6,57 @@
 #include <string>
 
 #include "battle/BattleUpHooks.h"
-#include "core/AdService.h"
 #include "core/DataManager.h"
-#include "core/LobbyHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Equipment.h"
+#include "equipment/Lobby_Potions.h"
+#include "equipment/Lobby_Skins.h"
+#include "equipment/Lobby_Weapons.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_LevelUp.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_Wallet.h"
+#include "progression/Lobby_Books.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Mastery_Tabs.h"
+#include "progression/Lobby_Skills.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
 Lobby_Main* Lobby_Main::instance = nullptr;
 
+LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
+  LobbyParts parts;
+  parts.wallet = &object.AddComponent<Lobby_Wallet>();
+  parts.pages = &object.AddComponent<Lobby_Pages>();
+  parts.practice = &object.AddComponent<Lobby_Practice>();
+  parts.levelUp = &object.AddComponent<Lobby_LevelUp>();
+  parts.equipment = &object.AddComponent<Lobby_Equipment>();
+  parts.weapons = &object.AddComponent<Lobby_Weapons>();
+  parts.skins = &object.AddComponent<Lobby_Skins>();
+  parts.craft = &object.AddComponent<Lobby_Craft>();
+  parts.potions = &object.AddComponent<Lobby_Potions>();
+  parts.skills = &object.AddComponent<Lobby_Skills>();
+  parts.hero = &object.AddComponent<Lobby_Hero>();
+  parts.books = &object.AddComponent<Lobby_Books>();
+  parts.collectionTabs = &object.AddComponent<Lobby_Collection_Tabs>();
+  parts.masteryTabs = &object.AddComponent<Lobby_Mastery_Tabs>();
+  parts.main = &object.AddComponent<Lobby_Main>();
+  return parts;
+}
+
 void Lobby_Main::OnCreate() {
+  Lobby_Wallet& wallet = *Lobby_Wallet::instance;
+  Lobby_Pages& pages = *Lobby_Pages::instance;
   // The companions' idle fight shows while nothing lies over the lobby view.
-  overlayLease_ = BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [this] { return UI_STATE_ALL; });
-  // The potions that a watched video pays.
-  potionVideoLease_ =
-      AdRewards::toend_buy_all_potion_lobby.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
+  leases_ += BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
   if (State_Manager* state = State_Manager::instance) {
     state->UI_ACTIVE = true;
     state->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
@@ -33,95 +66,81 @@ void Lobby_Main::OnCreate() {
   // The record must be the player's before the cache is filled from it (a lobby opened on the
   // first frame of a run).
   DataManager::Instance()->Start_Data();
-  LOAD_DATA();
+  wallet.LOAD_DATA();
   // Core's calls into the lobby: only once the cache holds the player's values.
-  saveLease_ = LobbyHooks::SAVE_DATA.Hold(this, [this](bool power) { SAVE_DATA(power); });
-  changedLease_ = LobbyHooks::DATA_CHANGED.Hold(this, [this] { DATA_CHANGED(); });
-  goldLease_ = LobbyHooks::Plus_Gold_Lobby.Hold(this, [this](double gold) { Plus_Gold_Lobby(gold); });
+  leases_ += CoreUpHooks::SAVE_DATA.Hold(this, [&wallet](bool power) { wallet.SAVE_DATA(power); });
+  leases_ += CoreUpHooks::DATA_CHANGED.Hold(this, [&wallet] { wallet.DATA_CHANGED(); });
+  leases_ += BattleUpHooks::Plus_Gold_Lobby.Hold(this, [&wallet](double gold) { wallet.Plus_Gold_Lobby(gold); });
 
   const GameData& record = RulesRecord::Get();
-  Selected_Weapon = 0;
-  Selected_Skin_Index = record.Equiped_Skin;
-  Selected_Weapon_Index = record.Inven_Weapon_Index[0];
-  Selected_Shield = 0;
-  Selected_Shield_Index = record.Inven_Shield_Index[0];
-  Selected_Skill = 1;
-  UI_STATE_1_2_MERGE = 2;
-  Selected_Pet = record.Equiped_15_Pet;
+  Lobby_Equipment& equipment = *Lobby_Equipment::instance;
+  Lobby_Weapons& weapons = *Lobby_Weapons::instance;
+  Lobby_Skins& skins = *Lobby_Skins::instance;
+  Lobby_Skills& skills = *Lobby_Skills::instance;
+  weapons.Selected_Weapon = 0;
+  skins.Selected_Skin_Index = record.Equiped_Skin;
+  weapons.Selected_Weapon_Index = record.Inven_Weapon_Index[0];
+  weapons.Selected_Shield = 0;
+  weapons.Selected_Shield_Index = record.Inven_Shield_Index[0];
+  skills.Selected_Skill = 1;
+  Lobby_Hero::instance->UI_STATE_1_2_MERGE = 2;
+  equipment.Selected_Pet = record.Equiped_15_Pet;
   Send_Hero_Look();
 
-  UI_STATE = 0;
-  UI_STATE_ALL = 0;
-  UI_STATE_4_SHOP = 0;
-  UI_STATE_8_QUEST = 1;
+  pages.UI_STATE = 0;
+  pages.UI_STATE_ALL = 0;
+  // The shop opens on its first tab (the quest page's tabs begin on their second).
+  LobbyUpHooks::SetShopTabs(0, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
 
-  SetUI_Weapon();
-  SetUI_Shield();
-  SetUI_Skill();
-  Start_Data_Equipment();
-  SetUI();
-  SetUI_Infor_Char();
-  SetUI_Potion();
-  Set_Test_Data_Weapon();
+  weapons.SetUI_Weapon();
+  weapons.SetUI_Shield();
+  skills.SetUI_Skill();
+  equipment.Start_Data_Equipment();
+  pages.SetUI();
+  pages.SetUI_Infor_Char();
+  Lobby_Potions::instance->SetUI_Potion();
+  Lobby_Practice::instance->Set_Test_Data_Weapon();
 }
 
 // What the hero figure wears when the lobby opens; a figure without a receiver ignores it.
 void Lobby_Main::Send_Hero_Look() {
   const GameData& record = RulesRecord::Get();
-  engine::SceneObject* figure = Player_Items_Send.Get();
+  engine::SceneObject* figure = Lobby_Pages::instance->Player_Items_Send.Get();
   auto send = [figure](const char* message, const engine::Arg& arg) {
     if (figure) figure->SendMessage(message, arg, engine::Receiver::Optional);
   };
   send("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
-  if (const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(Selected_Weapon_Index))
-    index_slash = weapon->ITEM_SLASH;
+  const Lobby_Weapons& weapons = *Lobby_Weapons::instance;
+  if (const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(weapons.Selected_Weapon_Index))
+    Lobby_Practice::instance->index_slash = weapon->ITEM_SLASH;
   else
-    engine::Log::Error("Lobby: no weapon " + std::to_string(Selected_Weapon_Index) + " in refWeapon for its slash");
+    engine::Log::Error("Lobby: no weapon " + std::to_string(weapons.Selected_Weapon_Index) +
+                       " in refWeapon for its slash");
   send("SetOb_Sword_Support_Start", record.Inven_Weapon_Index[1]);
-  send("SetOB_Armor", Selected_Skin_Index);
-  send("SetOB_Shield", Selected_Shield_Index);
-  send("SetOB_Pet", Selected_Pet);
+  send("SetOB_Armor", Lobby_Skins::instance->Selected_Skin_Index);
+  send("SetOB_Shield", weapons.Selected_Shield_Index);
+  send("SetOB_Pet", Lobby_Equipment::instance->Selected_Pet);
   send("SetOB_Swordsoul", record.Equiped_17_Swordsoul);
 }
 
 void Lobby_Main::OnFirstFrame() {
-  for (std::int32_t t = 3; t <= 29; t++) SetUI_Eq(t);
+  for (std::int32_t t = 3; t <= 29; t++) Lobby_Equipment::instance->SetUI_Eq(t);
   // The level-up, or the page the battle asked for, or the review prompt.
-  Check_Exp();
+  Lobby_LevelUp::instance->Check_Exp();
   // The practice fight starts whatever the entry check did.
-  StartRoutine("Wait_Start_AutoAttack");
-  Set_Send_Normal_Check_Data();
+  Lobby_Practice& practice = *Lobby_Practice::instance;
+  practice.StartRoutine("Wait_Start_AutoAttack");
+  practice.Set_Send_Normal_Check_Data();
 }
 
 void Lobby_Main::OnFrame() {
-  SetUI_Stream();
-  Stream_Save();
-  Stream_Attack();
+  Lobby_Pages::instance->SetUI_Stream();
+  Lobby_Wallet::instance->Stream_Save();
+  Lobby_Practice::instance->Stream_Attack();
 }
 
 void Lobby_Main::OnAppPause(bool paused) {
-  if (paused) Flush_Deferred_Save();
+  if (paused) Lobby_Wallet::instance->Flush_Deferred_Save();
 }
 
-void Lobby_Main::OnAppQuit() { Flush_Deferred_Save(); }
-
-const engine::MethodTable* Lobby_Main::Methods() const {
-  // The controller has no rows of its own: every by-name operation is a part's.
-  static const auto table = [] {
-    auto t = engine::MethodTable::Of<Lobby_Main>({});
-    t.AddPart<Lobby_Main>(Lobby_Pages::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Practice::Rows());
-    t.AddPart<Lobby_Main>(Lobby_LevelUp::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Equipment::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Weapons::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Skins::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Craft::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Potions::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Skills::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Hero::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Books::Rows());
-    t.AddPart<Lobby_Main>(Lobby_Wallet::Rows());
-    return t;
-  }();
-  return &table;
-}
+void Lobby_Main::OnAppQuit() { Lobby_Wallet::instance->Flush_Deferred_Save(); }

@@ -14,13 +14,19 @@
 #include "core/Usage_Analy.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "lobby/Game_Option.h"
+#include "lobby/LobbyPart.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
@@ -30,7 +36,14 @@
 using rules_access::Rules;
 using rules_access::Unlock;
 
-namespace {}  // namespace
+namespace {
+
+// The lobby object's other parts the level-up pays into, redraws and steers.
+Lobby_Wallet& LevelUp_Wallet() { return LobbyPart(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_LevelUp"); }
+Lobby_Pages& LevelUp_Pages() { return LobbyPart(Lobby_Pages::instance, "Lobby_Pages", "Lobby_LevelUp"); }
+Lobby_Practice& LevelUp_Practice() { return LobbyPart(Lobby_Practice::instance, "Lobby_Practice", "Lobby_LevelUp"); }
+
+}  // namespace
 
 // The experience check of the lobby's entry: a hero whose saved experience reached the need of
 // his level levels up once; at the top level the experience is dropped; otherwise the entry
@@ -41,22 +54,22 @@ void Lobby_LevelUp::Check_Exp() {
   const double need = rules.Need_Exp(record.playerLevel);
   if (record.playerExp >= need && record.playerLevel < rules.MAX_HERO_LV) {
     ItemManager* items = ItemManager::instance;
-    engine::SceneObject* figure = Player_Items_Send.Get();
+    engine::SceneObject* figure = LevelUp_Pages().Player_Items_Send.Get();
     if (items && figure && !items->FX_EFFECT.empty()) items->Make_At(items->FX_EFFECT[0], figure->Position());
     Level_Up();
   } else if (record.playerExp >= need) {
     record.playerExp = 0;
-    SAVE_DATA(false);
-    SetUI_Infor_Char();
+    LevelUp_Wallet().SAVE_DATA(false);
+    LevelUp_Pages().SetUI_Infor_Char();
   } else {
-    Check_Start_Open_Inven();
+    LevelUp_Pages().Check_Start_Open_Inven();
   }
 }
 
 // A feature gift of materials: the count rises to the gift, never falls to it, so a player who
 // already holds more keeps what he has.
 void Lobby_LevelUp::Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_) {
-  if (Now_Material(index_mat_) < count_) Reset_Material(index_mat_, count_);
+  if (LevelUp_Wallet().Now_Material(index_mat_) < count_) LevelUp_Wallet().Reset_Material(index_mat_, count_);
 }
 
 void Lobby_LevelUp::Level_Up() {
@@ -69,9 +82,9 @@ void Lobby_LevelUp::Level_Up() {
   record.playerExp = 0;
   const std::int32_t level = record.playerLevel;
 
-  Plus_Sp(1);
+  LevelUp_Wallet().Plus_Sp(1);
   const MaterialAmount reward = rules.Get_Reward_Level_Up_mat(level);
-  Plus_Material(reward[0], reward[1]);
+  LevelUp_Wallet().Plus_Material(reward[0], reward[1]);
   // The first level turns the hero's strikes in the lobby on.
   if (old == 0) Game_Option::Lobby_Attack_On();
 
@@ -79,26 +92,26 @@ void Lobby_LevelUp::Level_Up() {
     Gift_Material_At_Least(1, 10);
     Gift_Material_At_Least(2, 10);
     Gift_Material_At_Least(6, 2);
-    Plus_Gold(1000);
-    SetUI_Material();
+    LevelUp_Wallet().Plus_Gold(1000);
+    LevelUp_Wallet().SetUI_Material();
   }
   if (level == unlock.LV_Skill_BTN) {
     Gift_Material_At_Least(1, 10);
     Gift_Material_At_Least(21, 5);
     Gift_Material_At_Least(26, 2);
-    Plus_Gold(500);
-    SetUI_Material();
+    LevelUp_Wallet().Plus_Gold(500);
+    LevelUp_Wallet().SetUI_Material();
   }
-  if (level == unlock.LV_Shop_BTN) Plus_Box(1, 1);
-  if (level == unlock.LV_MODE_6) Plus_Material(49, 10);
-  if (level == unlock.Tap_Soul) Plus_Bosscoin(100);
+  if (level == unlock.LV_Shop_BTN) LevelUp_Wallet().Plus_Box(1, 1);
+  if (level == unlock.LV_MODE_6) LevelUp_Wallet().Plus_Material(49, 10);
+  if (level == unlock.Tap_Soul) LevelUp_Wallet().Plus_Bosscoin(100);
 
-  full_charge_potion();
-  SetUI_Material();
-  SetUI_Potion();
-  SAVE_DATA(false);
-  SetUI_Infor_Char();
-  Lobby_Component().StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
+  LobbyUpHooks::full_charge_potion();
+  LevelUp_Wallet().SetUI_Material();
+  LobbyUpHooks::SetUI_Potion();
+  LevelUp_Wallet().SAVE_DATA(false);
+  LevelUp_Pages().SetUI_Infor_Char();
+  StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
   Social_LVUP(level);
   if (Usage_Analy* usage = Usage_Analy::instance) usage->Level_Up_Event(level);
 }
@@ -123,8 +136,8 @@ engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
 void Lobby_LevelUp::Get_Exp(std::int32_t Get_Exp_ins_) {
   double& exp = RulesRecord::Get().playerExp;
   exp = amounts::Grow(exp, Get_Exp_ins_);
-  SAVE_DATA(false);
-  SetUI_Infor_Char();
+  LevelUp_Wallet().SAVE_DATA(false);
+  LevelUp_Pages().SetUI_Infor_Char();
   Check_Exp();
 }
 
@@ -150,8 +163,8 @@ void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
 void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
   if (numb_ < 0 || numb_ > 22) return;
   auto page = [this](Lobby_Page p) {
-    UI_STATE = static_cast<std::int32_t>(p);
-    UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
+    LevelUp_Pages().UI_STATE = static_cast<std::int32_t>(p);
+    LevelUp_Pages().UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
   };
   switch (numb_) {
     case 0:
@@ -160,8 +173,8 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 1:
       page(Lobby_Page::Equipment);
-      SetUI();
-      if (Lobby_Enemy* enemy = Lobby_Enemy_Script.Get()) enemy->SetOB_Ice();
+      LevelUp_Pages().SetUI();
+      if (Lobby_Enemy* enemy = LevelUp_Practice().Lobby_Enemy_Script.Get()) enemy->SetOB_Ice();
       return;
     case 2:
       page(Lobby_Page::Hero);
@@ -174,7 +187,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 5:
       page(Lobby_Page::Shop);
-      UI_STATE_4_SHOP = 1;
+      LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
       break;
     case 7:
       page(Lobby_Page::Potions);
@@ -185,7 +198,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 12:
       page(Lobby_Page::Shop);
-      UI_STATE_4_SHOP = 3;
+      LobbyUpHooks::SetShopTabs(3, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
       break;
     case 13:
       page(Lobby_Page::Quests);
@@ -195,13 +208,12 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 15:
       page(Lobby_Page::Hero);
-      UI_STATE_1_HERO = 3;
+      LobbyUpHooks::SetHeroTabs(3, LobbyUpHooks::kKeepTab);
       break;
     case 19:
       Arrow_On_to_World();
       page(Lobby_Page::Shop);
-      UI_STATE_4_SHOP = 1;
-      UI_STATE_4_2 = 5;
+      LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 5);
       break;
     case 22:
       toopen_soul();
@@ -211,7 +223,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       Arrow_On_to_World();
       return;
   }
-  SetUI();
+  LevelUp_Pages().SetUI();
 }
 
 void Lobby_LevelUp::Arrow_On_to_World() {
@@ -219,10 +231,10 @@ void Lobby_LevelUp::Arrow_On_to_World() {
 }
 
 void Lobby_LevelUp::toopen_soul() {
-  OpenUI();
-  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Equipment);
-  SetUI();
-  toselect_type_0(17);
+  LevelUp_Pages().OpenUI();
+  LevelUp_Pages().UI_STATE = static_cast<std::int32_t>(Lobby_Page::Equipment);
+  LevelUp_Pages().SetUI();
+  LevelUp_Pages().toselect_type_0(17);
 }
 
 // ---- Developer buttons (bound in no shipped scene) ----
@@ -235,15 +247,15 @@ void Lobby_LevelUp::totest_lvup() {
 }
 
 void Lobby_LevelUp::totest_getgem() {
-  Plus_Gem(1000);
-  SAVE_DATA(false);
+  LevelUp_Wallet().Plus_Gem(1000);
+  LevelUp_Wallet().SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_getbox() {
-  for (std::int32_t i = 0; i < 10; i++) Plus_Box(i, 10);
-  Plus_Mileage(100000);
-  SetUI_Material();
-  SAVE_DATA(false);
+  for (std::int32_t i = 0; i < 10; i++) LevelUp_Wallet().Plus_Box(i, 10);
+  LevelUp_Wallet().Plus_Mileage(100000);
+  LevelUp_Wallet().SetUI_Material();
+  LevelUp_Wallet().SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_get_helmet() {
@@ -263,34 +275,34 @@ void Lobby_LevelUp::totest_get_helmet() {
     r.Inven_Shield_Index[i] = i;
   }
   for (std::int32_t i : {55, 70, 95}) r.Eq_13_Charm_Bool[i] = true;
-  SAVE_DATA(false);
+  LevelUp_Wallet().SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_getgold() {
-  Plus_Gold(100000000);
-  SetUI_Material();
-  SAVE_DATA(false);
+  LevelUp_Wallet().Plus_Gold(100000000);
+  LevelUp_Wallet().SetUI_Material();
+  LevelUp_Wallet().SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_getmaterial() {
-  for (std::int32_t i = 0; i < 100; i++) Plus_Material(i, 1000);
-  Plus_Ruby(1000);
-  SetUI_Material();
-  SAVE_DATA(false);
+  for (std::int32_t i = 0; i < 100; i++) LevelUp_Wallet().Plus_Material(i, 1000);
+  LevelUp_Wallet().Plus_Ruby(1000);
+  LevelUp_Wallet().SetUI_Material();
+  LevelUp_Wallet().SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_skin() {
   GameData& r = RulesRecord::Get();
   for (std::int32_t i = 0; i <= 66; i++) r.Skin_Bool[i] = true;
-  SAVE_DATA(true);
+  LevelUp_Wallet().SAVE_DATA(true);
 }
 
 void Lobby_LevelUp::totest_reset_all_data() {
   if (DataManager* data = DataManager::Instance()) data->DeleteAllData_Debug();
 }
 
-const engine::MethodTable::PartRows<Lobby_LevelUp>& Lobby_LevelUp::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_LevelUp> rows = {
+const engine::MethodTable* Lobby_LevelUp::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_LevelUp>({
       {"Wait_LVUP_Popup", &Lobby_LevelUp::Wait_LVUP_Popup},
       {"Get_Exp", &Lobby_LevelUp::Get_Exp},
       {"totest_exp", &Lobby_LevelUp::totest_exp},
@@ -306,6 +318,6 @@ const engine::MethodTable::PartRows<Lobby_LevelUp>& Lobby_LevelUp::Rows() {
       {"ViewTutorial_Set", &Lobby_LevelUp::ViewTutorial_Set},
       {"Arrow_On_to_World", &Lobby_LevelUp::Arrow_On_to_World},
       {"toopen_soul", &Lobby_LevelUp::toopen_soul},
-  };
-  return rows;
+  });
+  return &table;
 }

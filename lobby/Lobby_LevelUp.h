@@ -1,26 +1,24 @@
 #pragma once
-// The hero's level-up in the lobby, a part of the lobby controller: experience, the level-up and
+// The hero's level-up in the lobby, a component of the lobby object: experience, the level-up and
 // its gifts and popups, the unlock and tutorial popups, and the developer buttons. Its
 // operations and by-name rows are in lobby/Lobby_LevelUp.cpp.
 
 #include <cstdint>
 
+#include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Practice.h"
-#include "lobby/Lobby_Part.h"
+#include "engine/InstanceClaim.h"
 
 namespace engine {
 class Routine;
 class SceneObject;
 }  // namespace engine
 
-class Lobby_LevelUp : public virtual Lobby_Practice {
+class Lobby_LevelUp : public engine::Component {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_LevelUp* Live() { return live_; }
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_LevelUp>& Rows();
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_LevelUp* instance = nullptr;
+  const engine::MethodTable* Methods() const override;
 
   void Check_Exp();
   void Level_Up();
@@ -44,13 +42,9 @@ class Lobby_LevelUp : public virtual Lobby_Practice {
   void Arrow_On_to_World();
   void toopen_soul();
 
- protected:
-  ~Lobby_LevelUp() = default;
-
  private:
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
 
-  inline static Lobby_LevelUp* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_LevelUp> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_LevelUp> claim_{instance, this, "Lobby_LevelUp"};
 };

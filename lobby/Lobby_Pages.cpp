@@ -10,15 +10,20 @@
 #include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyPart.h"
+#include "lobby/LobbySpine.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "lobby/Lobby_Wallet.h"
+#include "lobby/TabGroup.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
@@ -36,6 +41,9 @@ void lobby_detail::ReportIndex(const char* list, std::int64_t index, std::size_t
 
 namespace {
 
+// The wallet whose saves the pages run (a cleared new-item flag, the way out).
+Lobby_Wallet& Pages_Wallet() { return LobbyPart(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Pages"); }
+
 bool Locked() { return !State_Manager::Input_Open(); }
 
 // Hides every entry of a list, then shows the one of the state (none when out of range).
@@ -44,113 +52,7 @@ void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
   if (engine::SceneObject* shown = list.At(state)) shown->SetActive(true);
 }
 
-constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
-
 }  // namespace
-
-// ---- The tab groups ----
-
-enum class TabLook { GrayOrange, Green, Orange, None };
-
-struct Lobby_Pages::TabGroup {
-  Objects Lobby_Pages::*panels;
-  Sprites Lobby_Pages::*sprites;  // null: panels only
-  std::int32_t Lobby_Pages::*state;
-  TabLook look;
-};
-
-const std::vector<Lobby_Pages::TabGroup>& Lobby_Pages::Tab_Groups() {
-  using L = Lobby_Pages;
-  using T = TabLook;
-  static const std::vector<TabGroup> groups = {
-      {&L::UI_INVENS_0_TYPE, &L::Sprite_Tap_Icon_0_Type, &L::UI_STATE_0_TYPE, T::GrayOrange},
-      {&L::UI_INVENS_1_HERO, &L::Sprite_Tap_1_Hero, &L::UI_STATE_1_HERO, T::GrayOrange},
-      {&L::UI_INVENS_1_1_HERO_TAP, &L::Sprite_Tap_1_1_Hero_Tap, &L::UI_STATE_1_1_HERO_TAP, T::GrayOrange},
-      {&L::UI_INVENS_1_2_MERGE, &L::Sprite_Tap_1_2_Merge, &L::UI_STATE_1_2_MERGE, T::GrayOrange},
-      {&L::UI_INVENS_1_3, &L::Sprite_Tap_1_3, &L::UI_STATE_1_3, T::Green},
-      {&L::UI_INVENS_1_4, &L::Sprite_Tap_1_4, &L::UI_STATE_1_4, T::Green},
-      {&L::UI_INVEN_2_SKILL, nullptr, &L::UI_STATE_2_SKILL_TAP, T::None},
-      {&L::UI_INVENS_2_SKILL, &L::Sprite_Tap_2_Skill, &L::UI_STATE_2_SKILL, T::GrayOrange},
-      {&L::UI_INVEN_2_1, &L::Sprite_UI_INVEN_2_1_Tap, &L::UI_STATE_2_1, T::Green},
-      {&L::UI_INVEN_2_2, &L::Sprite_UI_INVEN_2_2_Tap, &L::UI_STATE_2_2, T::Green},
-      {&L::UI_INVEN_3_POTION, &L::Sprite_UI_INVEN_3_Tap, &L::UI_STATE_3_POTION, T::GrayOrange},
-      {&L::UI_INVEN_3_1_CRAFT, &L::Sprite_UI_INVEN_3_1_CRAFT_Tap, &L::UI_STATE_3_1_CRAFT, T::Green},
-      {&L::UI_INVEN_3_2_CRAFT, &L::Sprite_UI_INVEN_3_2_CRAFT_Tap, &L::UI_STATE_3_2_CRAFT, T::Green},
-      {&L::UI_INVEN_3_3, &L::Sprite_UI_INVEN_3_3_Tap, &L::UI_STATE_3_3, T::Green},
-      {&L::UI_INVEN_4_SHOP, &L::Sprite_UI_INVEN_4_SHOP_Tap, &L::UI_STATE_4_SHOP, T::GrayOrange},
-      {&L::UI_INVEN_4_1, &L::Sprite_UI_INVEN_4_1_Tap, &L::UI_STATE_4_1, T::Green},
-      {&L::UI_INVEN_4_2, &L::Sprite_UI_INVEN_4_2_Tap, &L::UI_STATE_4_2, T::Green},
-      {&L::UI_INVEN_4_3, &L::Sprite_UI_INVEN_4_3_Tap, &L::UI_STATE_4_3, T::Green},
-      {&L::UI_INVEN_4_4, &L::Sprite_UI_INVEN_4_4_Tap, &L::UI_STATE_4_4, T::Green},
-      {&L::UI_INVEN_5_1, &L::Sprite_UI_INVEN_5_1_Tap, &L::UI_STATE_5_1, T::GrayOrange},
-      {&L::UI_INVENS_5_DUNGEON, &L::Sprite_Tap_5_DUNGEON, &L::UI_STATE_5_DUNGEON, T::GrayOrange},
-      {&L::UI_INVENS_6_OPTION, &L::Sprite_Tap_6_OPTION, &L::UI_STATE_6_OPTION, T::GrayOrange},
-      {&L::UI_INVENS_7_INFOR, &L::Sprite_Tap_7_INFOR, &L::UI_STATE_7_INFOR, T::GrayOrange},
-      {&L::UI_INVENS_8_QUEST, &L::Sprite_Tap_8_QUEST, &L::UI_STATE_8_QUEST, T::GrayOrange},
-      {&L::UI_INVEN_8_1, &L::Sprite_UI_INVEN_8_1_Tap, &L::UI_STATE_8_1, T::Green},
-      {&L::UI_INVEN_9_BOOK, &L::Sprite_UI_INVEN_9_BOOK_Tap, &L::UI_STATE_9_BOOK, T::GrayOrange},
-      {&L::UI_INVEN_9_13_CHARM, &L::Sprite_UI_INVEN_9_13_CHARM_Tap, &L::UI_STATE_9_13_CHARM, T::Orange},
-      {&L::UI_INVEN_10_EVENT, &L::Sprite_UI_INVEN_10_EVENT_Tap, &L::UI_STATE_10_EVENT, T::GrayOrange},
-      {&L::UI_INVEN_10_1, &L::Sprite_UI_INVEN_10_1_Tap, &L::UI_STATE_10_1, T::Orange},
-      {&L::UI_INVEN_11_BAG, &L::Sprite_UI_INVEN_11_BAG_Tap, &L::UI_STATE_11_BAG, T::GrayOrange},
-      {&L::UI_INVEN_13_CLT, &L::Sprite_UI_INVEN_13_CLT_Tap, &L::UI_STATE_13_CLT, T::GrayOrange},
-      {&L::UI_INVEN_13_2_MONCL, &L::Sprite_UI_INVEN_13_2_MONCL_Tap, &L::UI_STATE_13_2_MONCL, T::Green},
-      {&L::UI_INVEN_13_3_EQCL, &L::Sprite_UI_INVEN_13_3_EQCL_Tap, &L::UI_STATE_13_3_EQCL, T::Green},
-      {&L::UI_INVEN_13_4_EQCL, &L::Sprite_UI_INVEN_13_4_EQCL_Tap, &L::UI_STATE_13_4_EQCL, T::Green},
-      {&L::UI_INVEN_13_5_MATCL, &L::Sprite_UI_INVEN_13_5_MATCL_Tap, &L::UI_STATE_13_5_MATCL, T::Green},
-      {&L::UI_INVEN_13_SKINCL, &L::Sprite_UI_INVEN_13_SKINCL_Tap, &L::UI_STATE_13_SKINCL, T::Green},
-      {&L::UI_INVEN_13_6, &L::Sprite_UI_INVEN_13_6_Tap, &L::UI_STATE_13_6, T::Green},
-      {&L::UI_INVEN_13_7, &L::Sprite_UI_INVEN_13_7_Tap, &L::UI_STATE_13_7, T::Green},
-      {&L::UI_INVEN_13_8, &L::Sprite_UI_INVEN_13_8_Tap, &L::UI_STATE_13_8, T::Green},
-      {&L::UI_INVEN_14_PRO, &L::Sprite_UI_INVEN_14_PRO_Tap, &L::UI_STATE_14_PRO, T::GrayOrange},
-      {&L::UI_INVEN_14_1, &L::Sprite_UI_INVEN_14_1_Tap, &L::UI_STATE_14_1, T::Green},
-      {&L::UI_INVEN_14_2, &L::Sprite_UI_INVEN_14_2_Tap, &L::UI_STATE_14_2, T::Green},
-      {&L::UI_INVEN_14_3, &L::Sprite_UI_INVEN_14_3_Tap, &L::UI_STATE_14_3, T::Green},
-  };
-  return groups;
-}
-
-std::int32_t Lobby_Pages::Tab_Group_Count() { return static_cast<std::int32_t>(Tab_Groups().size()); }
-// Every group but the carousel (its own buttons) and the skill panels (the skill screen's).
-std::int32_t Lobby_Pages::Tab_Selector_Count() { return Tab_Group_Count() - 2; }
-
-namespace {
-
-void Look(engine::Sprite& sprite, TabLook look, bool on) {
-  switch (look) {
-    case TabLook::GrayOrange:
-      sprite.SetColor(on ? Rules().Get_Color_Orange() : kTabGray);
-      break;
-    case TabLook::Green:
-      sprite.SetSpriteName(RulesInstance(Database_Etc::instance, "Database_Etc").Get_String_Sprite_Btn_ONOFF_Green(on));
-      break;
-    case TabLook::Orange:
-      sprite.SetSpriteName(Rules().Get_String_Sprite_Btn_ONOFF_Orange(on));
-      break;
-    case TabLook::None:
-      break;
-  }
-}
-
-}  // namespace
-
-void Lobby_Pages::Draw_Tab_Group(const TabGroup& group) {
-  const Objects& panels = this->*group.panels;
-  const Sprites* sprites = group.sprites ? &(this->*group.sprites) : nullptr;
-  const std::int32_t state = this->*group.state;
-  for (std::int32_t i = 0; i < panels.Length(); i++) {
-    if (engine::SceneObject* panel = panels.At(i)) panel->SetActive(false);
-    if (sprites)
-      if (engine::Sprite* tab = sprites->At(i)) Look(*tab, group.look, false);
-  }
-  if (!panels.Has(state)) {
-    lobby_detail::ReportIndex(panels.Name(), state, static_cast<std::size_t>(panels.Length()));
-    return;
-  }
-  if (engine::SceneObject* panel = panels.At(state)) panel->SetActive(true);
-  if (sprites)
-    if (engine::Sprite* tab = sprites->At(state)) Look(*tab, group.look, true);
-}
 
 void Lobby_Pages::SetUI() {
   // Covers and overlays.
@@ -170,28 +72,39 @@ void Lobby_Pages::SetUI() {
   ShowOnly(UI_INVENS, UI_STATE);
   ShowOnly(UI_INVENS_STAT_INFOR, UI_STATE_STAT_INFOR);
 
-  for (const TabGroup& group : Tab_Groups()) {
-    Draw_Tab_Group(group);
-    if (group.panels == &Lobby_Pages::UI_INVENS_0_TYPE) {
-      // The carousel's arrows, only where a further row lies.
-      if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
-      if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
-    } else if (group.panels == &Lobby_Pages::UI_INVEN_9_BOOK) {
-      // The two sub-rows of the book tabs: slot types 3 to 8, and 9 to 12.
-      const bool first = UI_STATE_9_BOOK >= 3 && UI_STATE_9_BOOK <= 8;
-      const bool second = UI_STATE_9_BOOK >= 9 && UI_STATE_9_BOOK <= 12;
-      if (auto* row = UI_INVEN_9_BOOK_3_eqs_Tap.Get()) row->SetActive(first);
-      if (auto* row = UI_INVEN_9_BOOK_11_eqs_Tap.Get()) row->SetActive(second);
-      if (auto* s = Sprite_UI_INVEN_9_BOOK_3_Tap.Get()) s->SetColor(first ? rules.Get_Color_Orange() : kTabGray);
-      if (auto* s = Sprite_UI_INVEN_9_BOOK_11_Tap.Get()) s->SetColor(second ? rules.Get_Color_Orange() : kTabGray);
-    }
-  }
+  Draw_Page_Tabs();
   ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
 
-  SetUI_Skin();
-  SetUI_Weapon();
-  SetUI_Shield();
-  SetUI_Potion();
+  // The screens above the lobby that show what the pages hold.
+  LobbyUpHooks::SetUI_Skin();
+  LobbyUpHooks::SetUI_Weapon();
+  LobbyUpHooks::SetUI_Shield();
+  LobbyUpHooks::SetUI_Potion();
+}
+
+// Every page's tab groups, in page order.
+void Lobby_Pages::Draw_Page_Tabs() {
+  // Equipment: the carousel of slot-type rows, its arrows only where a further row lies.
+  DrawTabGroup(UI_INVENS_0_TYPE, &Sprite_Tap_Icon_0_Type, UI_STATE_0_TYPE, TabLook::GrayOrange);
+  if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
+  if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
+  LobbyUpHooks::DrawHeroTabs();
+  LobbyUpHooks::DrawSkillTabs();
+  LobbyUpHooks::DrawWorkshopTabs();
+  LobbyUpHooks::DrawShopTabs();
+  // Mine, options, information.
+  DrawTabGroup(UI_INVEN_5_1, &Sprite_UI_INVEN_5_1_Tap, UI_STATE_5_1, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_5_DUNGEON, &Sprite_Tap_5_DUNGEON, UI_STATE_5_DUNGEON, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_6_OPTION, &Sprite_Tap_6_OPTION, UI_STATE_6_OPTION, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_7_INFOR, &Sprite_Tap_7_INFOR, UI_STATE_7_INFOR, TabLook::GrayOrange);
+  LobbyUpHooks::DrawQuestTabs();
+  LobbyUpHooks::DrawBookTabs();
+  // Events, bag.
+  DrawTabGroup(UI_INVEN_10_EVENT, &Sprite_UI_INVEN_10_EVENT_Tap, UI_STATE_10_EVENT, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_10_1, &Sprite_UI_INVEN_10_1_Tap, UI_STATE_10_1, TabLook::Orange);
+  DrawTabGroup(UI_INVEN_11_BAG, &Sprite_UI_INVEN_11_BAG_Tap, UI_STATE_11_BAG, TabLook::GrayOrange);
+  LobbyUpHooks::DrawCollectionTabs();
+  LobbyUpHooks::DrawMasteryTabs();
 }
 
 void Lobby_Pages::SetUI_Stream() {
@@ -253,8 +166,8 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
   UI_STATE_0_TYPE_SELECTED = numb_;
   UI_STATE_0 = numb_;
   SetUI();
-  if (numb_ == 1) LobbyScreens::reset_open_wp();
-  if (numb_ == 2) LobbyScreens::reset_open_sd();
+  if (numb_ == 1) LobbyUpHooks::reset_open_wp();
+  if (numb_ == 2) LobbyUpHooks::reset_open_sd();
   // Slot types above 16 have no new-item flag.
   bool cleared = false;
   if (numb_ >= 0 && numb_ <= 16) {
@@ -265,7 +178,7 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
     }
   }
   RedrawBadges(cleared);
-  SetUI_Eq(numb_);
+  LobbyUpHooks::SetUI_Eq(numb_);
   EffectManager_Click::Click();
 }
 
@@ -273,15 +186,9 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
 // refresh redraws the badges.
 void Lobby_Pages::RedrawBadges(bool flagCleared) {
   if (flagCleared)
-    SAVE_DATA(false);
-  else
-    LobbyScreens::Check_Red_Icon();
-}
-
-void Lobby_Pages::toselect_type_0_wp(std::int32_t numb) {
-  Weapon_Primary = numb;
-  Selected_Weapon = numb != 0 ? 1 : 0;
-  toselect_type_0(1);
+    Pages_Wallet().SAVE_DATA(false);
+  else if (Lobby_UI_Script* badges = Lobby_UI_Script::instance)
+    badges->Check_Red_Icon();
 }
 
 void Lobby_Pages::tochange_equipment() {
@@ -331,22 +238,6 @@ void Lobby_Pages::toleft_stat_infor() {
   EffectManager_Click::Click();
 }
 
-void Lobby_Pages::toselect_potion_tap_open() {
-  if (Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
-  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
-  UI_STATE_3_POTION = 3;
-  SetUI();
-  EffectManager_Click::Click();
-}
-
-void Lobby_Pages::toselect_skin_tap_open() {
-  if (Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || Locked_Road(kLockSkins)) return;
-  UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
-  UI_STATE_1_HERO = 1;
-  SetUI();
-  EffectManager_Click::Click();
-}
-
 void Lobby_Pages::Open_Potion_Craft() {
   UI_STATE = static_cast<std::int32_t>(Lobby_Page::Potions);
   UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
@@ -355,92 +246,23 @@ void Lobby_Pages::Open_Potion_Craft() {
 
 // ---- Tab selectors ----
 
-void Lobby_Pages::Select_Tap(std::int32_t Lobby_Pages::*state, std::int32_t numb_) {
-  if (Locked()) return;
-  this->*state = numb_;
-  SetUI();
-  EffectManager_Click::Click();
-}
-
 #define LOBBY_SELECTOR(name, field) \
-  void Lobby_Pages::name(std::int32_t numb_) { Select_Tap(&Lobby_Pages::field, numb_); }
+  void Lobby_Pages::name(std::int32_t numb_) { SelectTab(field, numb_); }
 
-LOBBY_SELECTOR(select_skin_tap, UI_STATE_1_1_HERO_TAP)
-LOBBY_SELECTOR(select_tap_1_3, UI_STATE_1_3)
-LOBBY_SELECTOR(select_tap_1_4, UI_STATE_1_4)
-LOBBY_SELECTOR(select_tap_2, UI_STATE_2_SKILL)
-LOBBY_SELECTOR(select_tap_2_1, UI_STATE_2_1)
-LOBBY_SELECTOR(select_tap_2_2, UI_STATE_2_2)
-LOBBY_SELECTOR(select_tap_3, UI_STATE_3_POTION)
-LOBBY_SELECTOR(select_tap_3_1_craft, UI_STATE_3_1_CRAFT)
-LOBBY_SELECTOR(select_tap_3_2_craft, UI_STATE_3_2_CRAFT)
-LOBBY_SELECTOR(select_tap_3_3, UI_STATE_3_3)
-LOBBY_SELECTOR(select_tap_4_1, UI_STATE_4_1)
-LOBBY_SELECTOR(select_tap_4_2, UI_STATE_4_2)
-LOBBY_SELECTOR(select_tap_4_3, UI_STATE_4_3)
-LOBBY_SELECTOR(select_tap_4_4, UI_STATE_4_4)
 LOBBY_SELECTOR(select_tap_5_1, UI_STATE_5_1)
 LOBBY_SELECTOR(select_tap_5, UI_STATE_5_DUNGEON)
 LOBBY_SELECTOR(select_tap_6, UI_STATE_6_OPTION)
 LOBBY_SELECTOR(select_tap_7, UI_STATE_7_INFOR)
-LOBBY_SELECTOR(select_tap_8, UI_STATE_8_QUEST)
-LOBBY_SELECTOR(select_tap_8_1, UI_STATE_8_1)
-LOBBY_SELECTOR(select_tap_9, UI_STATE_9_BOOK)
-LOBBY_SELECTOR(select_tap_9_13, UI_STATE_9_13_CHARM)
 LOBBY_SELECTOR(select_tap_10, UI_STATE_10_EVENT)
 LOBBY_SELECTOR(select_tap_10_1, UI_STATE_10_1)
 LOBBY_SELECTOR(select_tap_11, UI_STATE_11_BAG)
-LOBBY_SELECTOR(select_tap_13, UI_STATE_13_CLT)
-LOBBY_SELECTOR(select_tap_13_2_moncl, UI_STATE_13_2_MONCL)
-LOBBY_SELECTOR(select_tap_13_3_eqcl, UI_STATE_13_3_EQCL)
-LOBBY_SELECTOR(select_tap_13_4_eqc2, UI_STATE_13_4_EQCL)
-LOBBY_SELECTOR(select_tap_13_5_matcl, UI_STATE_13_5_MATCL)
-LOBBY_SELECTOR(select_tap_13_skincl, UI_STATE_13_SKINCL)
-LOBBY_SELECTOR(select_tap_13_6, UI_STATE_13_6)
-LOBBY_SELECTOR(select_tap_13_7, UI_STATE_13_7)
-LOBBY_SELECTOR(select_tap_13_8, UI_STATE_13_8)
-LOBBY_SELECTOR(select_tap_14, UI_STATE_14_PRO)
-LOBBY_SELECTOR(select_tap_14_1, UI_STATE_14_1)
-LOBBY_SELECTOR(select_tap_14_2, UI_STATE_14_2)
-LOBBY_SELECTOR(select_tap_14_3, UI_STATE_14_3)
 
 #undef LOBBY_SELECTOR
 
-// The hero page's tabs; opening the skins (tab 1) clears the new-skin flags behind its badge.
-void Lobby_Pages::select_tap_1(std::int32_t numb_) {
-  if (Locked()) return;
-  Select_Tap(&Lobby_Pages::UI_STATE_1_HERO, numb_);
-  if (numb_ != 1) return;
-  auto& flags = RulesRecord::Get().Red_On_Skins;
-  bool cleared = false;
-  for (std::int32_t i = 0; i < flags.Length(); i++) cleared = cleared || flags[i];
-  flags.Fill(false);
-  RedrawBadges(cleared);
-}
-
-// The merge tabs empty the merge slots between the redraw and the click.
-void Lobby_Pages::select_tap_1_2(std::int32_t numb_) {
-  if (Locked()) return;
-  UI_STATE_1_2_MERGE = numb_;
-  SetUI();
-  LobbyScreens::toreset_skin_mix();
-  EffectManager_Click::Click();
-}
-
-// The shop's first tab starts on its first sub-tab.
-void Lobby_Pages::select_tap_4(std::int32_t numb_) {
-  if (Locked()) return;
-  UI_STATE_4_SHOP = numb_;
-  if (numb_ == 0) UI_STATE_4_1 = 0;
-  SetUI();
-  EffectManager_Click::Click();
-}
-
 // ---- Shortcuts ----
 
-// A road to a page or tab that a level lock guards (the lock as its popup index names it): until
-// the hero's level opens it, the road answers as the lock on the page's own button does and goes
-// nowhere.
+// Until the hero's level opens it, a locked road answers as the lock on the page's own button does
+// and goes nowhere.
 bool Lobby_Pages::Locked_Road(std::int32_t lock_) {
   const std::int32_t level = Lobby_UI_Script::Lock_Level(lock_);
   if (level < 0 || RulesRecord::Get().playerLevel >= level) return false;
@@ -459,36 +281,31 @@ bool Lobby_Pages::Shortcut(std::int32_t page) {
 
 void Lobby_Pages::to_Shop_Iap() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 0;
-  UI_STATE_4_1 = 0;
+  LobbyUpHooks::SetShopTabs(0, 0, LobbyUpHooks::kKeepTab);
   SetUI();
 }
 
 void Lobby_Pages::to_gem_shop() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 0;
-  UI_STATE_4_1 = 2;
+  LobbyUpHooks::SetShopTabs(0, 2, LobbyUpHooks::kKeepTab);
   SetUI();
 }
 
 void Lobby_Pages::to_gold_shop() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 0;
-  UI_STATE_4_1 = 4;
+  LobbyUpHooks::SetShopTabs(0, 4, LobbyUpHooks::kKeepTab);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Equipment() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 1;
-  UI_STATE_4_2 = 1;
+  LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 1);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Tb() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  UI_STATE_4_SHOP = 1;
-  UI_STATE_4_2 = 5;
+  LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 5);
   SetUI();
 }
 
@@ -499,11 +316,10 @@ void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
   OpenUI();
   if (numb_ == 40200) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Shop);
-    UI_STATE_4_SHOP = 2;
+    LobbyUpHooks::SetShopTabs(2, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
   } else if (numb_ == 10300) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
-    UI_STATE_1_HERO = 3;
-    UI_STATE_1_3 = 0;
+    LobbyUpHooks::SetHeroTabs(3, 0);
   }
   SetUI();
 }
@@ -542,7 +358,7 @@ void Lobby_Pages::to_Loading_End() { UI_TO_WHITE(); }
 
 // Gold picked up in the last two seconds is stored before the lobby goes.
 void Lobby_Pages::Load_Scene_Flushed(const char* scene) {
-  Flush_Deferred_Save();
+  Pages_Wallet().Flush_Deferred_Save();
   engine::Scenes::Load(scene);
 }
 
@@ -610,8 +426,8 @@ void Lobby_Pages::Check_Review() {
     effects->SystemMessage_IAP_ADS_View();
 }
 
-const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Pages> rows = {
+const engine::MethodTable* Lobby_Pages::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Pages>({
       {"SetUI", &Lobby_Pages::SetUI},
       {"SetUI_Infor_Char", &Lobby_Pages::SetUI_Infor_Char},
       {"SelectBot", &Lobby_Pages::SelectBot},
@@ -619,7 +435,6 @@ const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
       {"OpenUI", &Lobby_Pages::OpenUI},
       {"CloseUI", &Lobby_Pages::CloseUI},
       {"toselect_type_0", &Lobby_Pages::toselect_type_0},
-      {"toselect_type_0_wp", &Lobby_Pages::toselect_type_0_wp},
       {"tochange_equipment", &Lobby_Pages::tochange_equipment},
       {"select_tap_top_equipment", &Lobby_Pages::select_tap_top_equipment},
       {"totap_type_0", &Lobby_Pages::totap_type_0},
@@ -627,50 +442,14 @@ const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
       {"toleft_type_0", &Lobby_Pages::toleft_type_0},
       {"toright_stat_infor", &Lobby_Pages::toright_stat_infor},
       {"toleft_stat_infor", &Lobby_Pages::toleft_stat_infor},
-      {"toselect_potion_tap_open", &Lobby_Pages::toselect_potion_tap_open},
-      {"toselect_skin_tap_open", &Lobby_Pages::toselect_skin_tap_open},
       {"Open_Potion_Craft", &Lobby_Pages::Open_Potion_Craft},
-      {"select_tap_1", &Lobby_Pages::select_tap_1},
-      {"select_skin_tap", &Lobby_Pages::select_skin_tap},
-      {"select_tap_1_2", &Lobby_Pages::select_tap_1_2},
-      {"select_tap_1_3", &Lobby_Pages::select_tap_1_3},
-      {"select_tap_1_4", &Lobby_Pages::select_tap_1_4},
-      {"select_tap_2", &Lobby_Pages::select_tap_2},
-      {"select_tap_2_1", &Lobby_Pages::select_tap_2_1},
-      {"select_tap_2_2", &Lobby_Pages::select_tap_2_2},
-      {"select_tap_3", &Lobby_Pages::select_tap_3},
-      {"select_tap_3_1_craft", &Lobby_Pages::select_tap_3_1_craft},
-      {"select_tap_3_2_craft", &Lobby_Pages::select_tap_3_2_craft},
-      {"select_tap_3_3", &Lobby_Pages::select_tap_3_3},
-      {"select_tap_4", &Lobby_Pages::select_tap_4},
-      {"select_tap_4_1", &Lobby_Pages::select_tap_4_1},
-      {"select_tap_4_2", &Lobby_Pages::select_tap_4_2},
-      {"select_tap_4_3", &Lobby_Pages::select_tap_4_3},
-      {"select_tap_4_4", &Lobby_Pages::select_tap_4_4},
       {"select_tap_5_1", &Lobby_Pages::select_tap_5_1},
       {"select_tap_5", &Lobby_Pages::select_tap_5},
       {"select_tap_6", &Lobby_Pages::select_tap_6},
       {"select_tap_7", &Lobby_Pages::select_tap_7},
-      {"select_tap_8", &Lobby_Pages::select_tap_8},
-      {"select_tap_8_1", &Lobby_Pages::select_tap_8_1},
-      {"select_tap_9", &Lobby_Pages::select_tap_9},
-      {"select_tap_9_13", &Lobby_Pages::select_tap_9_13},
       {"select_tap_10", &Lobby_Pages::select_tap_10},
       {"select_tap_10_1", &Lobby_Pages::select_tap_10_1},
       {"select_tap_11", &Lobby_Pages::select_tap_11},
-      {"select_tap_13", &Lobby_Pages::select_tap_13},
-      {"select_tap_13_2_moncl", &Lobby_Pages::select_tap_13_2_moncl},
-      {"select_tap_13_3_eqcl", &Lobby_Pages::select_tap_13_3_eqcl},
-      {"select_tap_13_4_eqc2", &Lobby_Pages::select_tap_13_4_eqc2},
-      {"select_tap_13_5_matcl", &Lobby_Pages::select_tap_13_5_matcl},
-      {"select_tap_13_skincl", &Lobby_Pages::select_tap_13_skincl},
-      {"select_tap_13_6", &Lobby_Pages::select_tap_13_6},
-      {"select_tap_13_7", &Lobby_Pages::select_tap_13_7},
-      {"select_tap_13_8", &Lobby_Pages::select_tap_13_8},
-      {"select_tap_14", &Lobby_Pages::select_tap_14},
-      {"select_tap_14_1", &Lobby_Pages::select_tap_14_1},
-      {"select_tap_14_2", &Lobby_Pages::select_tap_14_2},
-      {"select_tap_14_3", &Lobby_Pages::select_tap_14_3},
       {"to_Shop_Iap", &Lobby_Pages::to_Shop_Iap},
       {"to_gem_shop", &Lobby_Pages::to_gem_shop},
       {"to_gold_shop", &Lobby_Pages::to_gold_shop},
@@ -685,6 +464,75 @@ const engine::MethodTable::PartRows<Lobby_Pages>& Lobby_Pages::Rows() {
       {"to_Loading_End", &Lobby_Pages::to_Loading_End},
       {"toworld", &Lobby_Pages::toworld},
       {"toworld_with_type", &Lobby_Pages::toworld_with_type},
-  };
-  return rows;
+  });
+  return &table;
 }
+
+namespace lobby_spine {
+namespace {
+
+Lobby_Pages* Spine(const char* caller) {
+  return caller ? SceneService(Lobby_Pages::instance, "Lobby_Pages", caller) : Lobby_Pages::instance;
+}
+
+}  // namespace
+
+bool Redraw(const char* caller) {
+  Lobby_Pages* pages = Spine(caller);
+  if (pages) pages->SetUI();
+  return pages != nullptr;
+}
+
+bool Redraw_Header(const char* caller) {
+  Lobby_Pages* pages = Spine(caller);
+  if (pages) pages->SetUI_Infor_Char();
+  return pages != nullptr;
+}
+
+bool Close_Page() {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (pages) pages->CloseUI();
+  return pages != nullptr;
+}
+
+bool Open_Recharge_Shop() {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (pages) pages->to_Shop_Iap();
+  return pages != nullptr;
+}
+
+bool Show_Loading(bool busy) {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (!pages) return false;
+  if (busy)
+    pages->to_Loading_Start();
+  else
+    pages->to_Loading_End();
+  return true;
+}
+
+bool View_Alone_Or_None() {
+  const Lobby_Pages* pages = Lobby_Pages::instance;
+  return !pages || pages->LobbyViewAlone();
+}
+
+bool Overlay_Open(const char* caller) {
+  const Lobby_Pages* pages = Spine(caller);
+  return !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
+}
+
+bool Lift_Cover() {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (!pages) return false;
+  pages->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
+  pages->SetUI();
+  return true;
+}
+
+bool Loading_Idle() {
+  Lobby_Pages* pages = Lobby_Pages::instance;
+  if (pages) pages->UI_STATE_LOADING = 0;
+  return pages != nullptr;
+}
+
+}  // namespace lobby_spine

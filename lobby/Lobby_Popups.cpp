@@ -80,7 +80,7 @@ void UI_LV_Up::DesThis() {
 }
 
 void UI_LV_Up::Check_New_Tap(std::int32_t nowlv_) {
-  if (Lobby_LevelUp* lobby = Lobby_LevelUp::Live()) lobby->Open_New_Lv(nowlv_);
+  if (Lobby_LevelUp* lobby = Lobby_LevelUp::instance) lobby->Open_New_Lv(nowlv_);
 }
 
 // ---- The tutorial popup ----
@@ -99,7 +99,7 @@ void UI_Tuto_Popup::DesThis() {
   if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby popup"))
     effects->AudioPlay(0);
   State_Manager::Set_Input_Open(true);
-  if (Lobby_LevelUp* lobby = Lobby_LevelUp::Live()) lobby->ViewTutorial_Set(Type_This);
+  if (Lobby_LevelUp* lobby = Lobby_LevelUp::instance) lobby->ViewTutorial_Set(Type_This);
   engine::Destroy(Object());
 }
 

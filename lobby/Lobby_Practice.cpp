@@ -17,6 +17,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
@@ -94,8 +95,8 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
 
 void Lobby_Practice::Stream_Attack() {
   const State_Manager* state = State_Manager::instance;
-  if (UI_STATE_ALL != 0 || !state || !state->UI_ACTIVE || engine::Settings::GetInt("LOBBY_ATTACK") != 1 ||
-      !Wait_Auto_Attack || IsAttacking)
+  if (lobby_spine::Overlay_Open("Lobby_Practice") || !state || !state->UI_ACTIVE ||
+      engine::Settings::GetInt("LOBBY_ATTACK") != 1 || !Wait_Auto_Attack || IsAttacking)
     return;
   AT_SPEED_STREAM += engine::Time::DeltaTime() * AT_SPEED_UP;
   if (AT_SPEED_STREAM >= AT_SPEED) {
@@ -107,7 +108,7 @@ void Lobby_Practice::Stream_Attack() {
 void Lobby_Practice::toattack() {
   if (!State_Manager::instance || !State_Manager::instance->UI_ACTIVE) return;
   if (engine::Animator* animator = Player_Ani.Get()) animator->SetTrigger("attack");
-  Lobby_Component().StartRoutine("WaitSlash");
+  StartRoutine("WaitSlash");
 }
 
 engine::Routine Lobby_Practice::WaitSlash() {
@@ -129,10 +130,9 @@ void Lobby_Practice::toslash() {
   Set_Send_Normal_Check_Data();
   if (SEND_DAMAGE_INS[2] == 1 && ItemManager::instance) Make(ItemManager::instance->FX_SLASH_DUST, at);
   if (IAttack* area = Attack_Of(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
-  if (engine::Random::RangeFloat(0.0f, 100.0f) <= DOUBLESHOT_PERSENT) Lobby_Component().StartRoutine("WaitDouble");
+  if (engine::Random::RangeFloat(0.0f, 100.0f) <= DOUBLESHOT_PERSENT) StartRoutine("WaitDouble");
   const float passive = engine::Random::RangeFloat(0.0f, 100.0f);
-  if (INDEX_P_SKILL != 0 && passive <= static_cast<float>(PERSENT_P_SKILL))
-    Lobby_Component().StartRoutine("Wait_P_Skill");
+  if (INDEX_P_SKILL != 0 && passive <= static_cast<float>(PERSENT_P_SKILL)) StartRoutine("Wait_P_Skill");
 }
 
 engine::Routine Lobby_Practice::WaitDouble() {
@@ -173,13 +173,13 @@ engine::Routine Lobby_Practice::Wait_Start_AutoAttack() {
   Wait_Auto_Attack = true;
 }
 
-const engine::MethodTable::PartRows<Lobby_Practice>& Lobby_Practice::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Practice> rows = {
+const engine::MethodTable* Lobby_Practice::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Practice>({
       {"Wait_Start_AutoAttack", &Lobby_Practice::Wait_Start_AutoAttack},
       {"WaitSlash", &Lobby_Practice::WaitSlash},
       {"WaitDouble", &Lobby_Practice::WaitDouble},
       {"Wait_P_Skill", &Lobby_Practice::Wait_P_Skill},
       {"toattack", &Lobby_Practice::toattack},
-  };
-  return rows;
+  });
+  return &table;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's idle practice fight, a part of the lobby controller: the hero's attack numbers from
+// The lobby's idle practice fight, a component of the lobby object: the hero's attack numbers from
 // the main weapon, the strike counter, the strike, the double strike and the weapon's passive
 // skill against the practice monster. Its operations and by-name rows are in lobby/Lobby_Practice.cpp.
 
@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
+#include "engine/InstanceClaim.h"
 
 namespace engine {
 class Animator;
@@ -21,12 +20,11 @@ class SceneObject;
 class Lobby_Player;
 class Lobby_Enemy;
 
-class Lobby_Practice : public virtual Lobby_Pages {
+class Lobby_Practice : public engine::Component {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Practice* Live() { return live_; }
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Practice>& Rows();
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Practice* instance = nullptr;
+  const engine::MethodTable* Methods() const override;
 
   engine::Handle<engine::Animator> Player_Ani;
   engine::Handle<Lobby_Player> Lobby_Player_Script;
@@ -62,10 +60,6 @@ class Lobby_Practice : public virtual Lobby_Pages {
   engine::Routine Wait_P_Skill();
   void Set_Send_Passive_Skill_Check_Data();
 
- protected:
-  ~Lobby_Practice() = default;
-
  private:
-  inline static Lobby_Practice* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Practice> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Practice> claim_{instance, this, "Lobby_Practice"};
 };

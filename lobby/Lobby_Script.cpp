@@ -8,7 +8,7 @@
 #include "core/EffectManager_Click.h"
 #include "core/FrameManager.h"
 #include "core/GPC_SaveLoad.h"
-#include "core/OptionsHooks.h"
+#include "core/CoreUpHooks.h"
 #include "core/SocialManager.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -67,11 +67,11 @@ const engine::MethodTable* Lobby_Script::Methods() const {
 
 // The cloud's answers come here in a lobby whose options page is this panel.
 void Lobby_Script::OnCreate() {
-  if (OptionsHooks::saveend.Filled()) return;
-  hooks_ += OptionsHooks::saveend.Hold(this, [this] { saveend(); });
-  hooks_ += OptionsHooks::saveend_error.Hold(this, [this] { loadend_error(); });
-  hooks_ += OptionsHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
-  hooks_ += OptionsHooks::loadend_error.Hold(this, [this] { loadend_error(); });
+  if (CoreUpHooks::saveend.Filled()) return;
+  hooks_ += CoreUpHooks::saveend.Hold(this, [this] { saveend(); });
+  hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { loadend_error(); });
+  hooks_ += CoreUpHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
+  hooks_ += CoreUpHooks::loadend_error.Hold(this, [this] { loadend_error(); });
 }
 
 void Lobby_Script::OnFirstFrame() {

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -94,10 +94,6 @@ double SaveMaterial(std::int32_t index) {
 }
 
 }  // namespace
-
-void Lobby_UI_Script::OnCreate() {
-  redLease_ = LobbyScreens::Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
-}
 
 const engine::MethodTable* Lobby_UI_Script::Methods() const {
   static const auto table = engine::MethodTable::Of<Lobby_UI_Script>({
@@ -187,7 +183,7 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
   if (level < Unlock().LV_Equipment_BTN) return;
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
-  const Lobby_Wallet* wallet = Lobby_Wallet::Live();
+  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
   auto light = [this](const Object& o) {
     Show(o, true);
     Bool_RI_Equipment = true;
@@ -242,7 +238,7 @@ void Lobby_UI_Script::Rules_Hero(std::int32_t level) {
     Bool_RI_Hero = true;
     Raise(Bool_RI_Hero_Tap, 0);
   }
-  const Lobby_Wallet* wallet = Lobby_Wallet::Live();
+  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
   if (wallet && level >= unlock.LV_Hero_BTN && level >= unlock.Tap_LV_Secretbook) {
     for (std::int32_t a : {1, 0, 3, 4, 5}) {
       const double money = a == 0 ? wallet->Now_Ruby() : wallet->Now_Gold();
@@ -267,7 +263,7 @@ void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
   if (level < unlock.LV_Skill_BTN) return;
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
-  const Lobby_Wallet* wallet = Lobby_Wallet::Live();
+  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
   auto skill = [this](std::int32_t tab) {
     Bool_RI_Skill = true;
     Raise(Bool_RI_Skill_Tap, tab);
@@ -336,7 +332,7 @@ void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
 
 void Lobby_UI_Script::Rules_Craft(std::int32_t level) {
   if (level < Unlock().LV_CRAFT_BTN) return;
-  const Lobby_Wallet* wallet = Lobby_Wallet::Live();
+  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
   if (!wallet) return;
   const DataBaseScript& rules = Rules();
   struct Family {
@@ -379,7 +375,7 @@ void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
   const bool free55 = !record.Oneday_Shop_Buyed[53] && level >= unlock.Unlock_Lv_Draw_55x;
   if (!record.Oneday_Shop_Buyed[51] || !record.Oneday_Shop_Buyed[52] || free55)
     Bool_RI_Shop = Bool_RI_Shop_Item = Bool_RI_Shop_Item_Skin = true;
-  const HookSlot<bool(std::int32_t)>& pack = LobbyScreens::Check_Goal_Pack_Exist;
+  const HookSlot<bool(std::int32_t)>& pack = LobbyUpHooks::Check_Goal_Pack_Exist;
   if (pack && pack(1)) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack = true;
   if (pack && pack(2)) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack2 = true;
   // The free gift's waiting time is over.
@@ -423,11 +419,11 @@ void Lobby_UI_Script::Rules_Book(std::int32_t level) {
 
 void Lobby_UI_Script::Rules_Event(std::int32_t level) {
   if (level < Unlock().LV_Event_BTN) return;
-  if (LobbyScreens::Check_Bool_Redon_D7 && LobbyScreens::Check_Bool_Redon_D7()) {
+  if (LobbyUpHooks::Check_Bool_Redon_D7 && LobbyUpHooks::Check_Bool_Redon_D7()) {
     Bool_RI_Event = true;
     Raise(Bool_Redon_Event, 0);
   }
-  const HookSlot<bool(std::int32_t)>& pack = LobbyScreens::Check_Goal_Pack_Exist;
+  const HookSlot<bool(std::int32_t)>& pack = LobbyUpHooks::Check_Goal_Pack_Exist;
   if (!pack) return;
   const bool packs[] = {pack(3), pack(4), pack(5)};
   for (std::int32_t k = 0; k < 3; k++)

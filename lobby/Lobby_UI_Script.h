@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -132,7 +131,6 @@ class Lobby_UI_Script : public engine::Component {
   // index the table does not hold.
   static std::int32_t Lock_Level(std::int32_t index_numb_);
 
-  void OnCreate() override;
   void OnFirstFrame() override { Check_ALL_Unlock(); }
   const engine::MethodTable* Methods() const override;
 
@@ -150,5 +148,4 @@ class Lobby_UI_Script : public engine::Component {
   void Apply_Flags();
 
   engine::InstanceClaim<Lobby_UI_Script> claim_{instance, this, "Lobby_UI_Script"};
-  HookLease redLease_;
 };

@@ -12,11 +12,15 @@
 #include "core/EffectManager.h"
 #include "core/SceneService.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/Game_Option.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
+#include "lobby/Pot_Script.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
@@ -44,15 +48,15 @@ void ToRecord(const std::vector<T>& cache, SaveArray<T>& stored) {
 
 }  // namespace
 
-const engine::MethodTable::PartRows<Lobby_Wallet>& Lobby_Wallet::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Wallet> rows = {
+const engine::MethodTable* Lobby_Wallet::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Wallet>({
       {"SAVE_DATA", &Lobby_Wallet::SAVE_DATA},
       {"SAVE_DATA_POWER_Change_With_Popup", &Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup},
       {"DATA_CHANGED", &Lobby_Wallet::DATA_CHANGED},
       {"SetUI_Material", &Lobby_Wallet::SetUI_Material},
       {"Plus_Gold_Lobby", &Lobby_Wallet::Plus_Gold_Lobby},
-  };
-  return rows;
+  });
+  return &table;
 }
 
 bool Lobby_Wallet::Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const {
@@ -192,6 +196,10 @@ void Lobby_Wallet::Plus_Vip_IAP(std::int32_t vip_num) {
 std::int32_t Lobby_Wallet::Now_Potion(std::int32_t kind) const {
   if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return 0;
   return POTION_HAVE[static_cast<std::size_t>(kind)];
+}
+std::int32_t* Lobby_Wallet::Potion_Carried(std::int32_t kind) {
+  if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return nullptr;
+  return &POTION_HAVE[static_cast<std::size_t>(kind)];
 }
 std::int32_t Lobby_Wallet::Now_Potion_Warehouse(std::int32_t kind) const {
   if (!Wallet_Index("potion", kind, POTION_HAVE_WAREHOUSE.size())) return 0;
@@ -414,10 +422,10 @@ void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
   DataManager::Instance()->SaveData();
   SetUI_Material();
   DATA_CHANGED();
-  LobbyScreens::Quest_Check_Red_Icon();
-  LobbyScreens::Check_Fast_Quest_Clear();
-  LobbyScreens::SetUI_Book();
-  LobbyScreens::SetUI_Social_Saved_Time();
+  LobbyUpHooks::Quest_Check_Red_Icon();
+  LobbyUpHooks::Check_Fast_Quest_Clear();
+  LobbyUpHooks::SetUI_Book();
+  if (Game_Option* options = Game_Option::instance) options->SetUI_Social_Saved_Time();
 }
 
 void Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup() {
@@ -429,16 +437,16 @@ void Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup() {
 }
 
 void Lobby_Wallet::DATA_CHANGED() {
-  LobbyScreens::SetUI_Draw_UI();
-  LobbyScreens::Check_Time_Btn();
-  LobbyScreens::Check_GoalPack_UI();
+  LobbyUpHooks::SetUI_Draw_UI();
+  LobbyUpHooks::Check_Time_Btn();
+  LobbyUpHooks::Check_GoalPack_UI();
   SetUI_Material();
-  LobbyScreens::SetUI_Hero();
-  LobbyScreens::Setui_Reset_Stat();
-  LobbyScreens::Check_Red_Icon();
-  LobbyScreens::Pot_Check_On();
+  LobbyUpHooks::SetUI_Hero();
+  LobbyUpHooks::Setui_Reset_Stat();
+  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_Red_Icon();
+  if (Pot_Script* pot = Pot_Script::instance) pot->Check_On();
   if (DataStreamManager::instance) DataStreamManager::instance->SetTimeData_Chanage_data();
-  LobbyScreens::SetUI_Score_Rank();
+  if (Game_Option* options = Game_Option::instance) options->SetUI_Score_Rank();
 }
 
 void Lobby_Wallet::SetUI_Material() {

@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's wallet, a part of the lobby controller (Lobby_Main is composed of it): the cache
+// The lobby's wallet, a component of the lobby object: the cache
 // of money, materials, boxes and potions while the lobby is open, the grants and payments every
 // screen makes through it, the currency labels, and the save bridge that writes the cache back
 // into the save record. A screen that only pays, grants or saves includes this header, not the
@@ -9,20 +9,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Part.h"
+#include "engine/InstanceClaim.h"
 
 namespace engine {
 class Label;
 }  // namespace engine
 
-class Lobby_Wallet {
+class Lobby_Wallet : public engine::Component {
  public:
   // The open lobby's wallet; nullptr while no lobby is open.
-  static Lobby_Wallet* Live() { return live_; }
-  // The by-name rows of the wallet, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Wallet>& Rows();
+  inline static Lobby_Wallet* instance = nullptr;
+  const engine::MethodTable* Methods() const override;
 
   double Now_Gold() const;
   void Plus_Gold(double getgold_);
@@ -57,6 +56,9 @@ class Lobby_Wallet {
   // Potions carried and stored, by kind (0 for a kind outside the stock, logged).
   std::int32_t Now_Potion(std::int32_t kind) const;
   std::int32_t Now_Potion_Warehouse(std::int32_t kind) const;
+  // The count carried of a kind, for the potion page that moves, buys and charges them; null (a
+  // kind outside the stock, logged) refuses the change.
+  std::int32_t* Potion_Carried(std::int32_t kind);
 
   void Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb);
   // What the wallet holds of a price's kind: the amount Item_Minus takes from (pieces live in the
@@ -116,6 +118,5 @@ class Lobby_Wallet {
   // A cloud copy replaced the record; the lobby reloads shortly.
   bool walletReplaced_ = false;
 
-  inline static Lobby_Wallet* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Wallet> liveClaim_{live_, this};
+  engine::InstanceClaim<Lobby_Wallet> claim_{instance, this, "Lobby_Wallet"};
 };

@@ -6,17 +6,13 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesInstance.h"
 
 Pot_Script* Pot_Script::instance = nullptr;
-
-void Pot_Script::OnCreate() {
-  checkLease_ = LobbyScreens::Pot_Check_On.Hold(this, [this] { Check_On(); });
-}
 
 const engine::MethodTable* Pot_Script::Methods() const {
   static const auto table = engine::MethodTable::Of<Pot_Script>({
@@ -53,20 +49,19 @@ void Pot_Script::SetOb(bool bool_canget) {
 
 void Pot_Script::Click_Chest() {
   // The pot is in the world, drawn under every page, panel and cover: it answers the lobby view alone.
-  const Lobby_Pages* pages = Lobby_Pages::Live();
-  if (!canget || !State_Manager::Input_Open() || (pages && !pages->LobbyViewAlone())) return;
+  if (!canget || !State_Manager::Input_Open() || !lobby_spine::View_Alone_Or_None()) return;
   canget = false;
   Drop_Gold();
   // The shop arms its pot timer (300 s), saves the wallet and redraws its timer buttons. A lobby
   // without the shop arms the timer itself, so the pot still stays shut for its five minutes.
-  if (LobbyScreens::tofree_end) {
-    LobbyScreens::tofree_end(kPotTimer);
+  if (LobbyUpHooks::tofree_end) {
+    LobbyUpHooks::tofree_end(kPotTimer);
   } else {
     if (DataStreamManager* stream = DataStreamManager::instance) {
       stream->TimeBuff[kPotTimer] = kPotSeconds;
       stream->BuffBool[kPotTimer] = true;
     }
-    if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
+    if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   }
   SetOb(false);
 }

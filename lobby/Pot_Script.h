@@ -6,7 +6,6 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "core/HookSlot.h"
 #include "engine/InstanceClaim.h"
 
 class Pot_Script : public engine::Component {
@@ -19,7 +18,6 @@ class Pot_Script : public engine::Component {
   bool canget = true;
   std::string FX_DUST;
 
-  void OnCreate() override;
   void OnFirstFrame() override { Check_On(); }
   const engine::MethodTable* Methods() const override;
 
@@ -32,5 +30,4 @@ class Pot_Script : public engine::Component {
 
  private:
   engine::InstanceClaim<Pot_Script> claim_{instance, this, "Pot_Script"};
-  HookLease checkLease_;
 };

@@ -117,7 +117,7 @@ bool Time_Lobby::Set_Mine_Clock() {
   GameData& record = RulesRecord::Get();
   record.Saved_Time_Offline = now;
   record.Offline_Working = true;
-  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   return true;
 }
 
@@ -151,7 +151,7 @@ void Time_Lobby::Get_Offline_Reward() {
   if (now == 0 || record.Saved_Time_Offline == 0) return;
   // Before the minimum time a collection pays nothing and only restarts the clock.
   const double elapsed = Seconds_At(clockUtc_);
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (elapsed >= Reward_Min_Time) {
     Get_Gold = Gold_At(clockUtc_);
     if (lobby) lobby->Plus_Gold(Get_Gold);
@@ -181,7 +181,7 @@ void Time_Lobby::Reward_2x_End() {
   const double gold = Get_Gold_Double;
   if (gold <= 0) return;
   Get_Gold_Double = 0;
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (lobby) {
     lobby->Plus_Gold(gold);
     lobby->SAVE_DATA(false);

@@ -8,6 +8,7 @@
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "lobby/LobbyUpHooks.h"
 
 UIEF_W_Script* UIEF_W_Script::instance = nullptr;
 
@@ -121,11 +122,11 @@ void UIEF_W_Script::MAKE_HUD_EF_EQUIPMENT(std::int32_t numb, std::int32_t eq_typ
 }
 
 void UIEF_W_Script::MAKE_HUD_EF_PASSIVE_SKILL(std::int32_t pskill_index, std::int32_t ef_index) {
-  MakeAt(ef_index, Passive_Skill_Anchor(1, pskill_index));
+  MakeAt(ef_index, LobbyUpHooks::Passive_Skill_Anchor(1, pskill_index));
 }
 
 void UIEF_W_Script::MAKE_HUD_EF_PASSIVE_SKILL2(std::int32_t pskill_index, std::int32_t ef_index) {
-  MakeAt(ef_index, Passive_Skill_Anchor(2, pskill_index));
+  MakeAt(ef_index, LobbyUpHooks::Passive_Skill_Anchor(2, pskill_index));
 }
 
 void UIEF_W_Script::MAKE_HUD_EF_Stat(std::int32_t ef_numb, std::int32_t index) {

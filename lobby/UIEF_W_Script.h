@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -23,10 +22,6 @@ class SceneObject;
 class UIEF_W_Script : public engine::Component {
  public:
   static UIEF_W_Script* instance;
-
-  // The passive-skill cell anchors (`Pos_Skill`) of the skill screen's two passive lists
-  // (list 1 or 2, cell index). The skill screen fills it while it exists.
-  static inline HookSlot<engine::SceneObject*(std::int32_t list, std::int32_t cell)> Passive_Skill_Anchor;
 
   // ---- Scene data. Template lists are indexed by effect number; "" is a number not used. ----
   // 1 upgrade, 3 potion made, 5 equip, 6 buy, 7 break, 9 passive skill and hero ability,

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -21,7 +22,7 @@ namespace {
 std::string Grouped(float v) { return DataBaseScript::instance->Get_String_Number_Gold(v); }
 
 double Held_Currency(std::int32_t pay_code) {
-  const Lobby_Hero* lobby = Lobby_Hero::Live();
+  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return 0;
   switch (pay_code) {
     case 0:
@@ -115,7 +116,7 @@ const engine::MethodTable* Btn_1_Ability::Methods() const {
 void Btn_1_Ability_Material::SetUI() {
   if (!Read(*this)) return;
   const std::int32_t material = DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb);
-  Value_Now = Lobby_Hero::Live() ? Lobby_Hero::Live()->Now_Material(material) : 0;
+  Value_Now = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Material(material) : 0;
   if (Label_Value)
     Label_Value->SetText(f_string + Grouped(Now_Data) + b_string + " -> [99ff00]" + f_string + Grouped(Next_Data) +
                          b_string);
@@ -131,7 +132,7 @@ void Btn_1_Ability_Material::SetUI() {
 void Btn_1_Ability_Material::CheckBtn() { Check(*this); }
 
 void Btn_1_Ability_Material::toupgrade_ability() {
-  if (Lobby_Hero::Live()) Lobby_Hero::Live()->toupgrade_ability_material(Numb);
+  if (Lobby_Hero::instance) Lobby_Hero::instance->toupgrade_ability_material(Numb);
 }
 
 void Btn_1_Ability_Material::OnFirstFrame() {

@@ -121,7 +121,7 @@ void Collection_Single_Row::SETUI() {
   SP_VALUE_Plus = (db.*kind->plus)(SP_VALUE, Now_Lv);
   Now_Need_Upgrade_Mat = (db.*kind->need_mat)(Mat_Num, Now_Lv);
   Now_Need_Upgrade_Mon = (db.*kind->need_thing)(Mon_Num, Now_Lv);
-  Now_Have_Mat = Lobby_Wallet::Live() ? Lobby_Wallet::Live()->Now_Material(Mat_Index) : 0;
+  Now_Have_Mat = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Material(Mat_Index) : 0;
 
   Tint(Label_Kill_Numb, engine::Color::White());
   Tint(Label_SP_INDEX_VALUE, engine::Color::White());

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "rules/DataBaseScript.h"
 
 Lobby_1_Hero_Manager* Lobby_1_Hero_Manager::instance = nullptr;
@@ -25,7 +25,7 @@ using engine::widgets::Text;
 namespace {}  // namespace
 
 void Lobby_1_Hero_Manager::OnCreate() {
-  heroLease_ = LobbyScreens::SetUI_Hero.Hold(this, [this] { SetUI_Hero(); });
+  heroLease_ = LobbyUpHooks::SetUI_Hero.Hold(this, [this] { SetUI_Hero(); });
 }
 
 void Lobby_1_Hero_Manager::OnFirstFrame() {

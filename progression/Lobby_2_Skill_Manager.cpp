@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Btn_1_Ability.h"
@@ -40,7 +41,7 @@ namespace {}  // namespace
 
 void Lobby_2_Skill_Manager::OnCreate() {
   // The effect spawner finds a passive row's anchor by list and passive number.
-  anchorLease_ = UIEF_W_Script::Passive_Skill_Anchor.Hold(
+  anchorLease_ = LobbyUpHooks::Passive_Skill_Anchor.Hold(
       this, [this](std::int32_t list, std::int32_t cell) -> engine::SceneObject* {
         if (list == 1) {
           const Btn_Skill_Passive* row = UI_INVENS_SKILL_PASSIVE_DIVS.At(cell);
@@ -86,7 +87,7 @@ void Lobby_2_Skill_Manager::SetUI_Potion() {
   Now_Rare_Potion = record.Potion_Rare[s];
   Max_Rare_Potion = db.Get_Max_Rare_Potion();
   Need_Price_Advance_Potion = db.Get_Price_Potion_Advance(Now_Rare_Potion);
-  Now_Have_Advance_Potion = Lobby_Wallet::Live() ? Lobby_Wallet::Live()->Now_Bosscoin() : 0;
+  Now_Have_Advance_Potion = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Bosscoin() : 0;
 
   const engine::Color colour = db.Get_Color_Star(Now_Rare_Potion);
   if (engine::Sprite* sprite = Sprite_Potion.Get())
@@ -147,7 +148,7 @@ void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
 }  // namespace
 
 void Lobby_2_Skill_Manager::toadvance_potion() {
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return;
   const DataBaseScript& db = Rules();
   const std::int32_t s = State_Select_Potion;
@@ -162,7 +163,7 @@ void Lobby_2_Skill_Manager::toadvance_potion() {
 }
 
 void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32_t orbs_index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return;
   GameData& record = Record();
   const OrbMaterial price = Rules().GetData_Potion_Orbs_Material(potion_index, orbs_index, Now_Rare_Potion);

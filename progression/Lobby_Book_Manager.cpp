@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "progression/Lobby_Books.h"
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -84,7 +84,7 @@ BOOK_CELL_METHODS(Lobby_eq_Book)
 // ---- Counters ----
 
 void Lobby_Book_Manager::OnCreate() {
-  bookLease_ = LobbyScreens::SetUI_Book.Hold(this, [this] { SetUI_Book(); });
+  bookLease_ = LobbyUpHooks::SetUI_Book.Hold(this, [this] { SetUI_Book(); });
 }
 
 void Lobby_Book_Manager::OnFirstFrame() { SetUI_Book(); }
@@ -106,7 +106,7 @@ void Lobby_Book_Manager::SetUI_Book() {
 }
 
 void Lobby_Book_Manager::toget_gem_all(std::int32_t eq_type) {
-  if (Lobby_Books::Live()) Lobby_Books::Live()->togetgem_book_all(eq_type);
+  if (Lobby_Books::instance) Lobby_Books::instance->togetgem_book_all(eq_type);
 }
 
 const engine::MethodTable* Lobby_Book_Manager::Methods() const {

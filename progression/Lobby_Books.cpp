@@ -7,6 +7,11 @@
 #include "core/EffectManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/SceneService.h"
+#include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Wallet.h"
+#include "lobby/TabGroup.h"
 #include "progression/Lobby_Books.h"
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -18,26 +23,46 @@ namespace {
 DB_Equipment_Manager& Item_Catalogue() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
 
 // What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
-void Pay(Lobby_Books& lobby, std::int32_t gems) {
-  lobby.Plus_Gem(gems);
-  lobby.SAVE_DATA(false);
-  lobby.SetUI_OnOff_Inven_Books();
+void Pay(Lobby_Books& books, std::int32_t gems) {
+  if (Lobby_Wallet* wallet = SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Books")) {
+    wallet->Plus_Gem(gems);
+    wallet->SAVE_DATA(false);
+  }
+  books.SetUI_OnOff_Inven_Books();
   if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
     fx->Make_Popup_Line_Gem(gems);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Get_Item(2);
 }
 
 // One item: paid once, whatever the button that asked.
-void Claim(Lobby_Books& lobby, std::int32_t type, std::int32_t n) {
+void Claim(Lobby_Books& books, std::int32_t type, std::int32_t n) {
   DB_Equipment_Manager& items = Item_Catalogue();
   if (items.Get_Equipment_Booked(type, n)) return;
   const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
   const std::int32_t gems = db.Get_Gem_Book_by_Rare(items.Get_Rare_Equipments(type, n));
   items.Tofill_Equipment_Booked(type, n);
-  Pay(lobby, gems);
+  Pay(books, gems);
 }
 
 }  // namespace
+
+Lobby_Books::Lobby_Books() {
+  hooks_ += LobbyUpHooks::DrawBookTabs.Hold(this, [this] { DrawTabs(); });
+}
+
+void Lobby_Books::DrawTabs() {
+  DrawTabGroup(UI_INVEN_9_BOOK, &Sprite_UI_INVEN_9_BOOK_Tap, UI_STATE_9_BOOK, TabLook::GrayOrange);
+  const bool first = UI_STATE_9_BOOK >= 3 && UI_STATE_9_BOOK <= 8;
+  const bool second = UI_STATE_9_BOOK >= 9 && UI_STATE_9_BOOK <= 12;
+  if (auto* row = UI_INVEN_9_BOOK_3_eqs_Tap.Get()) row->SetActive(first);
+  if (auto* row = UI_INVEN_9_BOOK_11_eqs_Tap.Get()) row->SetActive(second);
+  if (auto* s = Sprite_UI_INVEN_9_BOOK_3_Tap.Get()) LightTab(*s, TabLook::GrayOrange, first);
+  if (auto* s = Sprite_UI_INVEN_9_BOOK_11_Tap.Get()) LightTab(*s, TabLook::GrayOrange, second);
+  DrawTabGroup(UI_INVEN_9_13_CHARM, &Sprite_UI_INVEN_9_13_CHARM_Tap, UI_STATE_9_13_CHARM, TabLook::Orange);
+}
+
+void Lobby_Books::select_tap_9(std::int32_t numb_) { SelectTab(UI_STATE_9_BOOK, numb_); }
+void Lobby_Books::select_tap_9_13(std::int32_t numb_) { SelectTab(UI_STATE_9_13_CHARM, numb_); }
 
 void Lobby_Books::SetUI_OnOff_Inven_Books() {
   if (UI_SetUI_Div* div = Script_SetUI_Div.Get()) div->SetUI_OnOff_Inven_Books();
@@ -68,8 +93,10 @@ void Lobby_Books::togetgem_book_eq(std::vector<std::int32_t> pair) {
 // The slot-item cells' information button opens nothing.
 void Lobby_Books::toinfor_book_eq(std::vector<std::int32_t>) {}
 
-const engine::MethodTable::PartRows<Lobby_Books>& Lobby_Books::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Books> rows = {
+const engine::MethodTable* Lobby_Books::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Books>({
+      {"select_tap_9", &Lobby_Books::select_tap_9},
+      {"select_tap_9_13", &Lobby_Books::select_tap_9_13},
       {"togetgem_book_all", &Lobby_Books::togetgem_book_all},
       {"togetgem_book_eq", &Lobby_Books::togetgem_book_eq},
       {"togetgem_book_eq13", &Lobby_Books::togetgem_book_eq13},
@@ -78,6 +105,6 @@ const engine::MethodTable::PartRows<Lobby_Books>& Lobby_Books::Rows() {
       {"togetgem_book_skin", &Lobby_Books::togetgem_book_skin},
       {"togetgem_book_weapon", &Lobby_Books::togetgem_book_weapon},
       {"toinfor_book_eq", &Lobby_Books::toinfor_book_eq},
-  };
-  return rows;
+  });
+  return &table;
 }

@@ -1,5 +1,5 @@
-// The lobby controller's hero actions: spending stat points and buying hero ability levels. Both
-// pay from the lobby wallet, change the record and save; the screens redraw from the save.
+// The hero page: its tabs, spending stat points and buying hero ability levels. Both pay from the
+// lobby wallet, change the record and save; the screens redraw from the save.
 
 #include <cstdint>
 
@@ -7,12 +7,22 @@
 #include "core/DataManager.h"
 #include "core/EffectManager_Click.h"
 #include "core/SceneService.h"
-#include "progression/Lobby_Hero.h"
+#include "core/State_Manager.h"
+#include "engine/MethodTable.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_UI_Script.h"
+#include "lobby/Lobby_Wallet.h"
+#include "lobby/TabGroup.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skills.h"
+#include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 
 using rules_access::Record;
 
@@ -20,8 +30,8 @@ namespace {
 
 // How one kind of payment is tested and taken, and which abilities also hand out a stat point.
 struct AbilityPayment {
-  double (*held)(const Lobby_Hero&, std::int32_t numb);
-  void (*pay)(Lobby_Hero&, std::int32_t numb, std::int32_t price);
+  double (*held)(const Lobby_Wallet&, std::int32_t numb);
+  void (*pay)(Lobby_Wallet&, std::int32_t numb, std::int32_t price);
   bool (*gives_sp)(std::int32_t numb);
   // Gem purchases save without the power popup.
   bool popup;
@@ -33,34 +43,95 @@ bool No_Sp(std::int32_t) { return false; }
 bool Sp_0_To_2(std::int32_t n) { return n >= 0 && n <= 2; }
 bool Sp_1_To_2(std::int32_t n) { return n == 1 || n == 2; }
 
-constexpr AbilityPayment kRuby{[](const Lobby_Hero& m, std::int32_t) { return m.Now_Ruby(); },
-                               [](Lobby_Hero& m, std::int32_t, std::int32_t p) { m.Minus_Ruby(p); }, Sp_0_To_2, true};
-constexpr AbilityPayment kGold{[](const Lobby_Hero& m, std::int32_t) { return m.Now_Gold(); },
-                               [](Lobby_Hero& m, std::int32_t, std::int32_t p) { m.Minus_Gold(p); }, Sp_1_To_2, true};
-constexpr AbilityPayment kGem{[](const Lobby_Hero& m, std::int32_t) { return static_cast<double>(m.Now_Gem()); },
-                              [](Lobby_Hero& m, std::int32_t, std::int32_t p) { m.Minus_Gem(p); }, Sp_1_To_2, false};
-constexpr AbilityPayment kFire{[](const Lobby_Hero& m, std::int32_t) { return m.Now_Material(47); },
-                               [](Lobby_Hero& m, std::int32_t, std::int32_t p) { m.Minus_Material(47, p); }, No_Sp,
+constexpr AbilityPayment kRuby{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Ruby(); },
+                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Ruby(p); }, Sp_0_To_2, true};
+constexpr AbilityPayment kGold{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Gold(); },
+                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gold(p); }, Sp_1_To_2, true};
+constexpr AbilityPayment kGem{[](const Lobby_Wallet& m, std::int32_t) { return static_cast<double>(m.Now_Gem()); },
+                              [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gem(p); }, Sp_1_To_2, false};
+constexpr AbilityPayment kFire{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Material(47); },
+                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Material(47, p); }, No_Sp,
                                true};
-constexpr AbilityPayment kIce{[](const Lobby_Hero& m, std::int32_t) { return m.Now_Material(48); },
-                              [](Lobby_Hero& m, std::int32_t, std::int32_t p) { m.Minus_Material(48, p); }, No_Sp,
+constexpr AbilityPayment kIce{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Material(48); },
+                              [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Material(48, p); }, No_Sp,
                               true};
 constexpr AbilityPayment kMaterial{
-    [](const Lobby_Hero& m, std::int32_t n) { return m.Now_Material(Pay_Code(n)); },
-    [](Lobby_Hero& m, std::int32_t n, std::int32_t p) { m.Minus_Material(Pay_Code(n), p); }, No_Sp, true};
+    [](const Lobby_Wallet& m, std::int32_t n) { return m.Now_Material(Pay_Code(n)); },
+    [](Lobby_Wallet& m, std::int32_t n, std::int32_t p) { m.Minus_Material(Pay_Code(n), p); }, No_Sp, true};
+
+Lobby_Wallet* Hero_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Hero"); }
 
 }  // namespace
 
+// ---- The page's tabs ----
+
+Lobby_Hero::Lobby_Hero() {
+  hooks_ += LobbyUpHooks::DrawHeroTabs.Hold(this, [this] { DrawTabs(); });
+  hooks_ += LobbyUpHooks::SetHeroTabs.Hold(this, [this](std::int32_t tab, std::int32_t abilityTab) {
+    if (tab != LobbyUpHooks::kKeepTab) UI_STATE_1_HERO = tab;
+    if (abilityTab != LobbyUpHooks::kKeepTab) UI_STATE_1_3 = abilityTab;
+  });
+}
+
+void Lobby_Hero::DrawTabs() {
+  DrawTabGroup(UI_INVENS_1_HERO, &Sprite_Tap_1_Hero, UI_STATE_1_HERO, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_1_1_HERO_TAP, &Sprite_Tap_1_1_Hero_Tap, UI_STATE_1_1_HERO_TAP, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_1_2_MERGE, &Sprite_Tap_1_2_Merge, UI_STATE_1_2_MERGE, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVENS_1_3, &Sprite_Tap_1_3, UI_STATE_1_3, TabLook::Green);
+  DrawTabGroup(UI_INVENS_1_4, &Sprite_Tap_1_4, UI_STATE_1_4, TabLook::Green);
+}
+
+// The page's tabs; opening the skins (tab 1) clears the new-skin flags behind its badge.
+void Lobby_Hero::select_tap_1(std::int32_t numb_) {
+  if (!State_Manager::Input_Open()) return;
+  SelectTab(UI_STATE_1_HERO, numb_);
+  if (numb_ != 1) return;
+  auto& flags = RulesRecord::Get().Red_On_Skins;
+  bool cleared = false;
+  for (std::int32_t i = 0; i < flags.Length(); i++) cleared = cleared || flags[i];
+  flags.Fill(false);
+  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Hero"))
+    pages->RedrawBadges(cleared);
+}
+
+void Lobby_Hero::select_skin_tap(std::int32_t numb_) { SelectTab(UI_STATE_1_1_HERO_TAP, numb_); }
+void Lobby_Hero::select_tap_1_3(std::int32_t numb_) { SelectTab(UI_STATE_1_3, numb_); }
+void Lobby_Hero::select_tap_1_4(std::int32_t numb_) { SelectTab(UI_STATE_1_4, numb_); }
+
+// The merge tabs empty the merge slots between the redraw and the click.
+void Lobby_Hero::select_tap_1_2(std::int32_t numb_) {
+  if (!State_Manager::Input_Open()) return;
+  UI_STATE_1_2_MERGE = numb_;
+  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Hero")) pages->SetUI();
+  if (Lobby_Skin_Merge* merge = Lobby_Skin_Merge::instance) merge->toreset_skin_mix();
+  EffectManager_Click::Click();
+}
+
+// The skins tab, from the shortcuts: behind the hero page's lock and the skins' own.
+void Lobby_Hero::toselect_skin_tap_open() {
+  Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Hero");
+  if (!pages) return;
+  if (pages->Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || pages->Locked_Road(Lobby_Pages::kLockSkins))
+    return;
+  pages->UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
+  UI_STATE_1_HERO = 1;
+  pages->SetUI();
+  EffectManager_Click::Click();
+}
+
+// ---- Stat points and abilities ----
+
 void Lobby_Hero::sp_up(std::int32_t numb) {
-  if (SP <= 0) return;
+  Lobby_Wallet* wallet = Hero_Wallet();
+  if (!wallet || wallet->Now_Sp() <= 0) return;
   std::int32_t& stat = Record().Staus_Abiliy[numb];  // checked before anything is paid
-  Minus_Sp(1);
+  wallet->Minus_Sp(1);
   stat = amounts::Grow(stat, 1);
   if (Lobby_1_Hero_Manager* hero = Script_1_Hero_Manager.Get()) {
     hero->State_Stats = numb < 4 ? 0 : 1;
     hero->SetUI();
   }
-  SAVE_DATA_POWER_Change_With_Popup();
+  wallet->SAVE_DATA_POWER_Change_With_Popup();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main")) {
     ef->MAKE_EF_PLUS_ABILITY(numb);
@@ -70,19 +141,23 @@ void Lobby_Hero::sp_up(std::int32_t numb) {
 
 namespace {
 
-void Buy_Ability(Lobby_Hero& lobby, const AbilityPayment& kind, std::int32_t numb) {
+void Buy_Ability(const AbilityPayment& kind, std::int32_t numb) {
   if (!DataBaseScript::instance) return;
+  Lobby_Wallet* wallet = Hero_Wallet();
+  if (!wallet) return;
   std::int32_t& level = Record().Ability_Lv[numb];  // checked before anything is paid
   const std::int32_t price = DataBaseScript::instance->GetData_Ability_UpgradePrice(numb);
-  if (kind.held(lobby, numb) < price) return;
-  kind.pay(lobby, numb, price);
+  if (kind.held(*wallet, numb) < price) return;
+  kind.pay(*wallet, numb, price);
   level = amounts::Grow(level, 1);
-  if (kind.gives_sp(numb)) lobby.Plus_Sp(1);
+  if (kind.gives_sp(numb)) wallet->Plus_Sp(1);
   if (kind.popup)
-    lobby.SAVE_DATA_POWER_Change_With_Popup();
+    wallet->SAVE_DATA_POWER_Change_With_Popup();
   else
-    lobby.SAVE_DATA(true);
-  if (Lobby_2_Skill_Manager* skills = lobby.Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
+    wallet->SAVE_DATA(true);
+  // The ability rows are the skill screen's.
+  if (Lobby_Skills* page = Lobby_Skills::instance)
+    if (Lobby_2_Skill_Manager* skills = page->Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
@@ -90,15 +165,21 @@ void Buy_Ability(Lobby_Hero& lobby, const AbilityPayment& kind, std::int32_t num
 
 }  // namespace
 
-void Lobby_Hero::toupgrade_ability_Ruby(std::int32_t numb) { Buy_Ability(*this, kRuby, numb); }
-void Lobby_Hero::toupgrade_ability_Gold(std::int32_t numb) { Buy_Ability(*this, kGold, numb); }
-void Lobby_Hero::toupgrade_ability_Gem(std::int32_t numb) { Buy_Ability(*this, kGem, numb); }
-void Lobby_Hero::toupgrade_ability_firestone(std::int32_t numb) { Buy_Ability(*this, kFire, numb); }
-void Lobby_Hero::toupgrade_ability_icestone(std::int32_t numb) { Buy_Ability(*this, kIce, numb); }
-void Lobby_Hero::toupgrade_ability_material(std::int32_t numb) { Buy_Ability(*this, kMaterial, numb); }
+void Lobby_Hero::toupgrade_ability_Ruby(std::int32_t numb) { Buy_Ability(kRuby, numb); }
+void Lobby_Hero::toupgrade_ability_Gold(std::int32_t numb) { Buy_Ability(kGold, numb); }
+void Lobby_Hero::toupgrade_ability_Gem(std::int32_t numb) { Buy_Ability(kGem, numb); }
+void Lobby_Hero::toupgrade_ability_firestone(std::int32_t numb) { Buy_Ability(kFire, numb); }
+void Lobby_Hero::toupgrade_ability_icestone(std::int32_t numb) { Buy_Ability(kIce, numb); }
+void Lobby_Hero::toupgrade_ability_material(std::int32_t numb) { Buy_Ability(kMaterial, numb); }
 
-const engine::MethodTable::PartRows<Lobby_Hero>& Lobby_Hero::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Hero> rows = {
+const engine::MethodTable* Lobby_Hero::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Hero>({
+      {"select_tap_1", &Lobby_Hero::select_tap_1},
+      {"select_skin_tap", &Lobby_Hero::select_skin_tap},
+      {"select_tap_1_2", &Lobby_Hero::select_tap_1_2},
+      {"select_tap_1_3", &Lobby_Hero::select_tap_1_3},
+      {"select_tap_1_4", &Lobby_Hero::select_tap_1_4},
+      {"toselect_skin_tap_open", &Lobby_Hero::toselect_skin_tap_open},
       {"sp_up", &Lobby_Hero::sp_up},
       {"toupgrade_ability_Ruby", &Lobby_Hero::toupgrade_ability_Ruby},
       {"toupgrade_ability_Gold", &Lobby_Hero::toupgrade_ability_Gold},
@@ -106,6 +187,6 @@ const engine::MethodTable::PartRows<Lobby_Hero>& Lobby_Hero::Rows() {
       {"toupgrade_ability_firestone", &Lobby_Hero::toupgrade_ability_firestone},
       {"toupgrade_ability_icestone", &Lobby_Hero::toupgrade_ability_icestone},
       {"toupgrade_ability_material", &Lobby_Hero::toupgrade_ability_material},
-  };
-  return rows;
+  });
+  return &table;
 }

@@ -13,13 +13,18 @@
 #include "core/EffectManager_Click.h"
 #include "core/SceneService.h"
 #include "core/State_Manager.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "progression/Lobby_Skills.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Wallet.h"
+#include "lobby/TabGroup.h"
 #include "lobby/UIEF_W_Script.h"
+#include "progression/Lobby_Skills.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
@@ -38,6 +43,11 @@ using rules_access::Rules;
 namespace {
 
 std::string N(std::int64_t v) { return std::to_string(v); }
+
+// The wallet every purchase of the page pays from.
+Lobby_Wallet* Skill_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Skills"); }
+
+void Redraw_Pages() { lobby_spine::Redraw("Lobby_Skills"); }
 
 // The detail panel's value line of skill k at level lv.
 std::string Value_Line(const RefSkill& row, std::int32_t lv) {
@@ -61,6 +71,21 @@ std::string Value_Line(const RefSkill& row, std::int32_t lv) {
 }  // namespace
 
 // ---- The skill page ----
+
+Lobby_Skills::Lobby_Skills() {
+  hooks_ += LobbyUpHooks::DrawSkillTabs.Hold(this, [this] { DrawTabs(); });
+}
+
+void Lobby_Skills::DrawTabs() {
+  DrawTabGroup(UI_INVEN_2_SKILL, nullptr, UI_STATE_2_SKILL_TAP, TabLook::None);
+  DrawTabGroup(UI_INVENS_2_SKILL, &Sprite_Tap_2_Skill, UI_STATE_2_SKILL, TabLook::GrayOrange);
+  DrawTabGroup(UI_INVEN_2_1, &Sprite_UI_INVEN_2_1_Tap, UI_STATE_2_1, TabLook::Green);
+  DrawTabGroup(UI_INVEN_2_2, &Sprite_UI_INVEN_2_2_Tap, UI_STATE_2_2, TabLook::Green);
+}
+
+void Lobby_Skills::select_tap_2(std::int32_t numb_) { SelectTab(UI_STATE_2_SKILL, numb_); }
+void Lobby_Skills::select_tap_2_1(std::int32_t numb_) { SelectTab(UI_STATE_2_1, numb_); }
+void Lobby_Skills::select_tap_2_2(std::int32_t numb_) { SelectTab(UI_STATE_2_2, numb_); }
 
 void Lobby_Skills::SetUI_Skill() {
   const DataBaseScript& db = Rules();
@@ -120,16 +145,18 @@ void Lobby_Skills::SetUI_Skill() {
 
     const std::int32_t price = db.Get_Price_Skill_Advance(r);
     Text(Label_Price_Skill_Advance, db.Get_String_Number_Gold(price));
-    if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(GOLD < price ? 0.5f : 1.0f);
+    const Lobby_Wallet* wallet = Skill_Wallet();
+    const double gold = wallet ? wallet->Now_Gold() : 0;
+    if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(gold < price ? 0.5f : 1.0f);
   }
-  SetUI_OnOff_Inven_Weapon_Shield();
+  LobbyUpHooks::SetUI_OnOff_Inven_Weapon_Shield();
 }
 
 void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
   if (!State_Manager::Input_Open()) return;
   UI_STATE_2_SKILL_TAP = tap;
   Selected_Skill = tap + 1;
-  SetUI();
+  Redraw_Pages();
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->MAKE_HUD_EF_SELECT_SKILL();
@@ -145,26 +172,28 @@ void Lobby_Skills::toselect_skill(std::int32_t index) {
 namespace {
 
 // One orb of skill k: paid from the wallet at the skill's rarity, then owned and one level more.
-void Buy_Skill_Orb(Lobby_Skills& lobby, std::int32_t k, std::int32_t orb) {
+void Buy_Skill_Orb(Lobby_Skills& skills, std::int32_t k, std::int32_t orb) {
+  Lobby_Wallet* wallet = Skill_Wallet();
+  if (!wallet) return;
   GameData& record = Record();
   const DataBaseScript& db = Rules();
   // Both looked up before anything is paid: a skill number outside the record pays nothing.
   std::int32_t& level = record.Skill_Lv[k];
   const OrbMaterial price = db.GetData_Skill_Orbs_Material(k, orb, record.Skill_Rare[k]);
   for (std::size_t i = 0; i < 3; i++)
-    if (engine::TruncToInt(lobby.Now_Material(price[i])) < price[3 + i]) return;
-  if (lobby.Now_Gold() < price[6]) return;
-  for (std::size_t i = 0; i < 3; i++) lobby.Minus_Material(price[i], price[3 + i]);
-  lobby.Minus_Gold(price[6]);
+    if (engine::TruncToInt(wallet->Now_Material(price[i])) < price[3 + i]) return;
+  if (wallet->Now_Gold() < price[6]) return;
+  for (std::size_t i = 0; i < 3; i++) wallet->Minus_Material(price[i], price[3 + i]);
+  wallet->Minus_Gold(price[6]);
   SkillOrbs::Set(record, k, orb, true);
   level = amounts::Grow(level, 1);
-  lobby.SAVE_DATA(true);
-  lobby.SetUI();
-  lobby.SetUI_Skill();
+  wallet->SAVE_DATA(true);
+  Redraw_Pages();
+  skills.SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->MAKE_HUD_EF_UPGRADE_SKILL();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  lobby.Skill_Popup_Text(k);
+  skills.Skill_Popup_Text(k);
 }
 
 }  // namespace
@@ -186,6 +215,8 @@ void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
 }
 
 void Lobby_Skills::toadvance_skill() {
+  Lobby_Wallet* wallet = Skill_Wallet();
+  if (!wallet) return;
   GameData& record = Record();
   const DataBaseScript& db = Rules();
   const std::int32_t k = Selected_Skill;
@@ -194,12 +225,12 @@ void Lobby_Skills::toadvance_skill() {
   const std::int32_t price = db.Get_Price_Skill_Advance(r);
   // A skill number outside 1 to 5 counts as having its orbs.
   if (!db.Can_Skill_Advance(k)) return;
-  if (GOLD < price) return;
-  Minus_Gold(price);
+  if (wallet->Now_Gold() < price) return;
+  wallet->Minus_Gold(price);
   for (std::int32_t o = 1; o <= 5; o++) SkillOrbs::Set(record, k, o, false);
   rare = amounts::Grow(rare, 1);
-  SAVE_DATA(true);
-  SetUI();
+  wallet->SAVE_DATA(true);
+  Redraw_Pages();
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->MAKE_HUD_EF_UPGRADE_SKILL();
@@ -215,54 +246,63 @@ void Lobby_Skills::toadvance_skill() {
 namespace {
 
 // The end of every passive purchase: save with the power popup, redraw both lists.
-void After_Passive(Lobby_Skills& lobby) {
-  lobby.SAVE_DATA_POWER_Change_With_Popup();
-  if (Lobby_2_Skill_Manager* skills = lobby.Script_2_Skill_Manager.Get()) skills->SetUI_Passive_Skill();
+void After_Passive(Lobby_Skills& skills, Lobby_Wallet& wallet) {
+  wallet.SAVE_DATA_POWER_Change_With_Popup();
+  if (Lobby_2_Skill_Manager* manager = skills.Script_2_Skill_Manager.Get()) manager->SetUI_Passive_Skill();
 }
 
 }  // namespace
 
 void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
+  Lobby_Wallet* wallet = Skill_Wallet();
+  if (!wallet) return;
   const DataBaseScript& db = Rules();
   bool& owned = Record().Skill_Passive[index];
   const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(index);
   if (row.PRICE_BUY > db.Now_Item_By_Type(row.TYPE_BUY, 0)) return;
-  Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
+  wallet->Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
   owned = true;
-  After_Passive(*this);
+  After_Passive(*this, *wallet);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->Make_HUD_FX_Buy_Passive_Skill(index);
 }
 
 void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
+  Lobby_Wallet* wallet = Skill_Wallet();
+  if (!wallet) return;
   const DataBaseScript& db = Rules();
   std::int32_t& level = Record().Skill_Lv_Passive[index];
   const UpgradeNeed need = db.Get_Upgrade_Passive_Skill_Need_Material(index, level);
   if (db.Now_Item_By_Type(0, need[0]) < need[1]) return;
-  Item_Minus(0, need[0], need[1]);
+  wallet->Item_Minus(0, need[0], need[1]);
   level = amounts::Grow(level, 1);
-  After_Passive(*this);
+  After_Passive(*this, *wallet);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
 }
 
 void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
+  Lobby_Wallet* wallet = Skill_Wallet();
+  if (!wallet) return;
   const DataBaseScript& db = Rules();
   bool& owned = Record().Skill_Passive_2[index];
   const PassiveSkill2Data data = db.Get_Passive_Skill2_Default_Data(index);
   if (db.Now_Item_By_Type(data[5], data[6]) < data[7]) return;
-  Item_Minus(data[5], data[6], data[7]);
+  wallet->Item_Minus(data[5], data[6], data[7]);
   owned = true;
-  After_Passive(*this);
+  After_Passive(*this, *wallet);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->Make_HUD_FX_Buy_Passive_Skill2(index);
 }
 
-const engine::MethodTable::PartRows<Lobby_Skills>& Lobby_Skills::Rows() {
-  static const engine::MethodTable::PartRows<Lobby_Skills> rows = {
+const engine::MethodTable* Lobby_Skills::Methods() const {
+  static const auto table = engine::MethodTable::Of<Lobby_Skills>({
+      {"select_tap_2", &Lobby_Skills::select_tap_2},
+      {"select_tap_2_1", &Lobby_Skills::select_tap_2_1},
+      {"select_tap_2_2", &Lobby_Skills::select_tap_2_2},
       {"toselect_skill", &Lobby_Skills::toselect_skill},
       {"toselect_skill_tap", &Lobby_Skills::toselect_skill_tap},
       {"toadvance_skill", &Lobby_Skills::toadvance_skill},
@@ -274,6 +314,6 @@ const engine::MethodTable::PartRows<Lobby_Skills>& Lobby_Skills::Rows() {
       {"tobuy_p_skill", &Lobby_Skills::tobuy_p_skill},
       {"toupgrade_p_skill", &Lobby_Skills::toupgrade_p_skill},
       {"tobuy_p_skill2", &Lobby_Skills::tobuy_p_skill2},
-  };
-  return rows;
+  });
+  return &table;
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The skill page, a part of the lobby controller: the selected skill, its orbs, advancing it and
-// the passive skills. Its operations and by-name rows are in progression/Lobby_Skills.cpp.
+// The skill page, a part of the lobby object: the page's tabs, the selected skill, its orbs,
+// advancing it and the passive skills. Its operations and by-name rows are in
+// progression/Lobby_Skills.cpp.
 
 #include <cstdint>
 
+#include "core/HookSlot.h"
+#include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/MethodTable.h"
-#include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Part.h"
+#include "engine/InstanceClaim.h"
+#include "lobby/SceneList.h"
 
 namespace engine {
 class Sprite;
@@ -17,12 +19,31 @@ class SceneObject;
 
 class Lobby_2_Skill_Manager;
 
-class Lobby_Skills : public virtual Lobby_Pages {
+class Lobby_Skills : public engine::Component {
  public:
-  // The open lobby seen as this part; nullptr while no lobby is open.
-  static Lobby_Skills* Live() { return live_; }
-  // The by-name rows of this part, taken into the controller's table.
-  static const engine::MethodTable::PartRows<Lobby_Skills>& Rows();
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Skills* instance = nullptr;
+
+  Lobby_Skills();
+  const engine::MethodTable* Methods() const override;
+
+  using Objects = SceneList<engine::SceneObject>;
+  using Sprites = SceneList<engine::Sprite>;
+  using Labels = SceneList<engine::Label>;
+
+  // The page's tabs: active skills and the two passive lists, each passive list with its two
+  // tabs; the active tab's five skill panels follow the skill tab chosen.
+  Objects UI_INVENS_2_SKILL{"UI_INVENS_2_SKILL"};
+  Sprites Sprite_Tap_2_Skill{"Sprite_Tap_2_Skill"};
+  std::int32_t UI_STATE_2_SKILL = 0;
+  Objects UI_INVEN_2_1{"UI_INVEN_2_1"};
+  Sprites Sprite_UI_INVEN_2_1_Tap{"Sprite_UI_INVEN_2_1_Tap"};
+  std::int32_t UI_STATE_2_1 = 0;
+  Objects UI_INVEN_2_2{"UI_INVEN_2_2"};
+  Sprites Sprite_UI_INVEN_2_2_Tap{"Sprite_UI_INVEN_2_2_Tap"};
+  std::int32_t UI_STATE_2_2 = 0;
+  Objects UI_INVEN_2_SKILL{"UI_INVEN_2_SKILL"};
+  std::int32_t UI_STATE_2_SKILL_TAP = 0;
 
   engine::Handle<Lobby_2_Skill_Manager> Script_2_Skill_Manager;
   std::int32_t Selected_Skill = 1;
@@ -38,7 +59,10 @@ class Lobby_Skills : public virtual Lobby_Pages {
   engine::Handle<engine::Label> Label_Price_Skill_Advance;
   engine::Handle<engine::Sprite> Sprite_Alpha_Skill_Advance;
 
-  void SetUI_Skill() override;
+  void select_tap_2(std::int32_t numb_);
+  void select_tap_2_1(std::int32_t numb_);
+  void select_tap_2_2(std::int32_t numb_);
+  void SetUI_Skill();
   void toselect_skill(std::int32_t index);
   void toselect_skill_tap(std::int32_t tap);
   void toadvance_skill();
@@ -52,10 +76,10 @@ class Lobby_Skills : public virtual Lobby_Pages {
   void toupgrade_p_skill(std::int32_t index);
   void tobuy_p_skill2(std::int32_t index);
 
- protected:
-  ~Lobby_Skills() = default;
-
  private:
-  inline static Lobby_Skills* live_ = nullptr;
-  Lobby_Part_Claim<Lobby_Skills> liveClaim_{live_, this};
+  // The skill page's tab groups, as the lobby redraws its pages.
+  void DrawTabs();
+
+  engine::InstanceClaim<Lobby_Skills> claim_{instance, this, "Lobby_Skills"};
+  HookLeases hooks_;
 };

@@ -20,8 +20,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Wallet.h"
+#include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
@@ -73,10 +73,6 @@ void No_Copies_Message() {
 
 }  // namespace
 
-void Lobby_Skin_Merge::OnCreate() {
-  resetLease_ = LobbyScreens::toreset_skin_mix.Hold(this, [this] { toreset_skin_mix(); });
-}
-
 void Lobby_Skin_Merge::OnFirstFrame() {
   State_UI_SKIN_2_star = 0;
   SetUI_Skin_Mix();
@@ -90,7 +86,7 @@ void Lobby_Skin_Merge::select_skin_top_2_skin_star(std::int32_t numb) {
   EffectManager_Click::Click();
   toreset_skin_mix();
   // From star 4 on only the merge of the mode 2 tab is offered.
-  if (numb > 2 && Lobby_Pages::Live()) Lobby_Pages::Live()->select_tap_1_2(2);
+  if (numb > 2 && Lobby_Hero::instance) Lobby_Hero::instance->select_tap_1_2(2);
 }
 
 void Lobby_Skin_Merge::toreset_skin_mix() {
@@ -158,7 +154,7 @@ void Lobby_Skin_Merge::Grant(std::int32_t skin) {
 void Lobby_Skin_Merge::Finish(std::int32_t merges) {
   Record().MERGE_NUM = amounts::Grow(Record().MERGE_NUM, merges);
   if (TrackingManager::instance) TrackingManager::instance->TRK_MERGE_SKIN();
-  if (Lobby_Pages::Live()) Lobby_Pages::Live()->SAVE_DATA(true);
+  if (Lobby_Wallet::instance) Lobby_Wallet::instance->SAVE_DATA(true);
   engine::Settings::SetInt("GETSKIN_IN", 1);
 }
 

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -67,7 +66,6 @@ class Lobby_Skin_Merge : public engine::Component {
   void SetUI_Skin_Mix();
   void SetUI_Tap();
 
-  void OnCreate() override;
   void OnFirstFrame() override;
   const engine::MethodTable* Methods() const override;
 
@@ -83,6 +81,5 @@ class Lobby_Skin_Merge : public engine::Component {
   static void Grant(std::int32_t skin);
   void Finish(std::int32_t merges);
 
-  HookLease resetLease_;
   engine::InstanceClaim<Lobby_Skin_Merge> claim_{instance, this, "Lobby_Skin_Merge"};
 };

@@ -47,7 +47,7 @@ void Btn_Shop_MagicShop::OnFrame() {
 void Btn_Shop_MagicShop::SetUI() {
   if (!DataTableManager::Instance) return;
   const GameData& record = DataManager::Instance()->gameData;
-  const Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   const std::int32_t row = record.Magic_Shop_Index[Numb];
   const RefMagicshop& offer = DataTableManager::Instance->Tables().refMagicshop.at(row);
   Value_Need_Price = 0;

@@ -17,7 +17,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "rules/RulesAccess.h"
 #include "shop/Shop_Script.h"
 
@@ -39,7 +39,7 @@ const engine::MethodTable* Check_7::Methods() const {
 
 void Check_7::OnCreate() {
   // The lobby's event badge.
-  leases_ += LobbyScreens::Check_Bool_Redon_D7.Hold(this, [this] { return Check_Bool_Redon_D7(); });
+  leases_ += LobbyUpHooks::Check_Bool_Redon_D7.Hold(this, [this] { return Check_Bool_Redon_D7(); });
 }
 
 void Check_7::OnFirstFrame() {
@@ -146,7 +146,7 @@ void Check_7::GetReward() {
   SaveData();
   Ready_Get_Reward = false;
   Record().Delay_Stream_7Day = 0;
-  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) {
+  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) {
     lobby->SAVE_DATA(false);
     lobby->SetUI_Material();
   }

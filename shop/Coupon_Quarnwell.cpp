@@ -8,7 +8,8 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/ui/InputField.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Wallet.h"
 #include "shop/CouponManager.h"
 #include "shop/Shop_Script.h"
 
@@ -69,7 +70,7 @@ void Coupon_Quarnwell::CouponSucceed(std::int32_t numb_) {
 }
 
 void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
-  Lobby_Pages* lobby = Lobby_Pages::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) {
     engine::Log::Error("Coupon gems dropped: no lobby");
     return;
@@ -87,10 +88,6 @@ void Coupon_Quarnwell::CouponFailed(std::string msg) {
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
 }
 
-void Coupon_Quarnwell::toLoading_Start() {
-  if (Lobby_Pages::Live()) Lobby_Pages::Live()->to_Loading_Start();
-}
+void Coupon_Quarnwell::toLoading_Start() { lobby_spine::Show_Loading(true); }
 
-void Coupon_Quarnwell::toLoading_End() {
-  if (Lobby_Pages::Live()) Lobby_Pages::Live()->to_Loading_End();
-}
+void Coupon_Quarnwell::toLoading_End() { lobby_spine::Show_Loading(false); }

@@ -20,7 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "equipment/TBPanel.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/InventoryRoom.h"
@@ -38,8 +38,8 @@ using shop_draw::Wallet;
 Shop_Draw* Shop_Draw::instance = nullptr;
 
 Lobby_Wallet& shop_draw::Wallet() {
-  if (!Lobby_Wallet::Live()) throw std::logic_error("Shop_Draw: Lobby_Main is not in this scene");
-  return *Lobby_Wallet::Live();
+  if (!Lobby_Wallet::instance) throw std::logic_error("Shop_Draw: Lobby_Main is not in this scene");
+  return *Lobby_Wallet::instance;
 }
 
 // One purchase of the tab, as its row of the price table gives it.
@@ -188,7 +188,7 @@ const engine::MethodTable* Shop_Draw::Methods() const {
 }
 
 void Shop_Draw::OnCreate() {
-  redrawLease_ = LobbyScreens::SetUI_Draw_UI.Hold(this, [this] { SetUI_Draw_UI(); });
+  redrawLease_ = LobbyUpHooks::SetUI_Draw_UI.Hold(this, [this] { SetUI_Draw_UI(); });
   // The crafting of the kinds the draw makes.
   rewardLeases_ += EquipmentUpHooks::Get_Eq_1.Hold(
       this, [this](bool random_rare, std::int32_t rare, std::int32_t kind) { Get_Eq_1(random_rare, rare, kind); });

@@ -4,17 +4,17 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 
 Shop_Script* Shop_Script::instance = nullptr;
 
 void Shop_Script::OnCreate() {
   // The lobby redraws these after every save.
-  screenLeases_ += LobbyScreens::Check_Time_Btn.Hold(this, [this] { Check_Time_Btn(); });
-  screenLeases_ += LobbyScreens::Check_GoalPack_UI.Hold(this, [this] { Check_GoalPack_UI(); });
-  screenLeases_ += LobbyScreens::Setui_Reset_Stat.Hold(this, [this] { Setui_Reset_Stat(); });
+  screenLeases_ += LobbyUpHooks::Check_Time_Btn.Hold(this, [this] { Check_Time_Btn(); });
+  screenLeases_ += LobbyUpHooks::Check_GoalPack_UI.Hold(this, [this] { Check_GoalPack_UI(); });
+  screenLeases_ += LobbyUpHooks::Setui_Reset_Stat.Hold(this, [this] { Setui_Reset_Stat(); });
   // The lobby's badges and pot.
-  screenLeases_ += LobbyScreens::Check_Goal_Pack_Exist.Hold(this, [this](std::int32_t pack) {
+  screenLeases_ += LobbyUpHooks::Check_Goal_Pack_Exist.Hold(this, [this](std::int32_t pack) {
     switch (pack) {
       case 1:
         return Check_Goal_Pack_Exist();
@@ -30,7 +30,7 @@ void Shop_Script::OnCreate() {
         return false;
     }
   });
-  screenLeases_ += LobbyScreens::tofree_end.Hold(this, [this](std::int32_t timer) { tofree_end(timer); });
+  screenLeases_ += LobbyUpHooks::tofree_end.Hold(this, [this](std::int32_t timer) { tofree_end(timer); });
   // The gifts that a watched video pays.
   rewardLeases_ += AdRewards::tofree_end.Hold(this, [this](std::int32_t code, std::int32_t) { tofree_end(code); });
   rewardLeases_ +=

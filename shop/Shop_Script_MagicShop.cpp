@@ -34,13 +34,13 @@ const RefMagicshop& Offer(std::int32_t row) { return DataTableManager::Instance-
 
 // What every purchase and trade of this page ends with.
 void Bought(Shop_Script& shop) {
-  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
   if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_MagicShop");
       fx && DataTableManager::Instance)
     fx->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SetUI_Material();
+  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SetUI_Material();
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Shop_Script_MagicShop"))
     ef->Make_UI_Effect(0);
 }
@@ -54,7 +54,7 @@ void Rerolled(Shop_Script& shop) {
     stream->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = true;
   }
   shop.reset_Magicshop_Data();
-  if (Lobby_Wallet* lobby = Lobby_Wallet::Live()) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   shop.Check_Time_Btn();
   shop.SetUI_MagicShop_OnOff();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
@@ -70,7 +70,7 @@ void Shop_Script::tobuy_ms_free(std::int32_t numb) {
 }
 
 void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return;
   const std::int32_t row = Record().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GOLD;
@@ -82,7 +82,7 @@ void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
 }
 
 void Shop_Script::tobuy_ms_gem(std::int32_t numb) {
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return;
   const std::int32_t row = Record().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GEM;
@@ -110,7 +110,7 @@ void Shop_Script::toend_tobuy_ms_video() {
 }
 
 void Shop_Script::Get_Item_By_MagicShop(std::int32_t index) {
-  if (Lobby_Wallet::Live()) Lobby_Wallet::Live()->Plus_Material(index, Offer(index).MGS_NUMB);
+  if (Lobby_Wallet::instance) Lobby_Wallet::instance->Plus_Material(index, Offer(index).MGS_NUMB);
 }
 
 // ---- Rerolls ----
@@ -128,12 +128,12 @@ void Shop_Script::reset_Magicshop_Data() {
 
 void Shop_Script::toreset_magicshop() {
   // The free reroll costs 0 gems: refused only for a balance below 0.
-  if (Lobby_Wallet::Live() && Lobby_Wallet::Live()->Now_Gem() < 0) return;
+  if (Lobby_Wallet::instance && Lobby_Wallet::instance->Now_Gem() < 0) return;
   Rerolled(*this);
 }
 
 void Shop_Script::toreset_magicshop_gem() {
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   const std::int32_t price = DataBaseScript::instance ? DataBaseScript::instance->Get_Price_Reset_MagicShop() : 500;
   if (!lobby || lobby->Now_Gem() < price) return;
   lobby->Minus_Gem(price);
@@ -150,7 +150,7 @@ void Shop_Script::tobuy_ms2(std::int32_t numb) {
     return;
   }
   const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules || !lobby) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(numb);
   // The record equals the wallet after every save: the balance is read there.
@@ -172,6 +172,6 @@ void Shop_Script::SetUI_MagicShop_OnOff() {
 void Shop_Script::SetUI_MS_UI() {
   if (DataBaseScript::instance) Price_Reset_MagicShop = DataBaseScript::instance->Get_Price_Reset_MagicShop();
   if (engine::Label* price = Label_Price_Buy_MS_Reset.Get()) price->SetText(std::to_string(Price_Reset_MagicShop));
-  const bool enough = Lobby_Wallet::Live() && Lobby_Wallet::Live()->Now_Gem() >= Price_Reset_MagicShop;
+  const bool enough = Lobby_Wallet::instance && Lobby_Wallet::instance->Now_Gem() >= Price_Reset_MagicShop;
   if (engine::Sprite* buy = Sprite_Buy_MS_Reset.Get()) buy->SetAlpha(enough ? 1.0f : 0.5f);
 }

@@ -15,6 +15,8 @@
 #include "core/TrackingManager.h"
 #include "engine/Log.h"
 #include "equipment/Lobby_Equipment.h"
+#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/RulesAccess.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
@@ -42,11 +44,11 @@ void Grant_Soul(std::int32_t soul, bool equip) {
   record.Eq_17_Swordsoul_Bool[soul] = true;
   if (!equip) return;
   record.Equiped_17_Swordsoul = soul;
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->Set_Soul_Ob();
+  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->Set_Soul_Ob();
 }
 
 // While the drop event runs, the packs that carry event material add it.
-void Grant_Event_Material(Lobby_Equipment& lobby, std::int32_t count) {
+void Grant_Event_Material(Lobby_Wallet& lobby, std::int32_t count) {
   const EventService* events = EventService::instance;
   if (events && events->ON_Event_Drop_Event_Material) lobby.Plus_Material(events->Drop_Event_Material_Index, count);
 }
@@ -95,7 +97,7 @@ constexpr std::array<ProductRow, Shop_Script::kProductCount> kProducts{{
     {0, 0},       // 19
 }};
 
-void Grant_Goods(Lobby_Equipment& lobby, std::int32_t n) {
+void Grant_Goods(Lobby_Wallet& lobby, std::int32_t n) {
   const std::int32_t gems = kProducts.at(static_cast<std::size_t>(n)).gems;
   switch (n) {
     case 0:
@@ -171,7 +173,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
     engine::Log::Error("Shop_Script::BuySuccess: no product " + std::to_string(itemnum) + ", nothing granted");
     return;
   }
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) {
     engine::Log::Error("Shop_Script::BuySuccess: product " + std::to_string(itemnum) + " needs the lobby's wallet");
     return;
@@ -185,7 +187,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();
   CheckInAppBtn();
-  lobby->UI_STATE_LOADING = 0;
+  lobby_spine::Loading_Idle();
   DataManager::Instance()->SaveData_Cloud(0);
 }
 
@@ -197,7 +199,7 @@ void Shop_Script::Coupon_Fix_Time() {
     }
     timers->Save_Time_Data_no_Save();
   }
-  if (Lobby_Equipment* lobby = Lobby_Equipment::Live()) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   if (Check_7* checkIn = Check_7::instance)
     checkIn->GetReward_Coupon();
   else
@@ -205,7 +207,7 @@ void Shop_Script::Coupon_Fix_Time() {
 }
 
 void Shop_Script::Coupon_Tellvan() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
   Grant_Skin(22);
   lobby->Plus_Box(4, 2);
@@ -217,7 +219,7 @@ void Shop_Script::Coupon_Tellvan() {
 }
 
 void Shop_Script::Coupon_Sorry() {
-  Lobby_Equipment* lobby = Lobby_Equipment::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Sorry needs the lobby's wallet");
   Grant_Skin(61);
   lobby->SAVE_DATA(false);

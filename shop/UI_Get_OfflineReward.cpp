@@ -6,7 +6,7 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 #include "lobby/Time_Lobby.h"
 #include "rules/DataBaseScript.h"
 
@@ -20,7 +20,7 @@ const engine::MethodTable* UI_Get_OfflineReward::Methods() const {
 }
 
 void UI_Get_OfflineReward::OnFirstFrame() {
-  if (Lobby_Pages* lobby = Lobby_Pages::Live()) lobby->CloseUI();
+  lobby_spine::Close_Page();
   PopupInputLock::Take(this);
 }
 

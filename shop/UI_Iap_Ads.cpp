@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/LobbySpine.h"
 
 const engine::MethodTable* UI_Iap_Ads::Methods() const {
   static const auto table = engine::MethodTable::Of<UI_Iap_Ads>({
@@ -47,7 +47,7 @@ void UI_Iap_Ads::SetUI() {
 
 void UI_Iap_Ads::togo_shop() {
   State_Manager::Set_Input_Open(true);
-  if (Lobby_Pages::Live()) Lobby_Pages::Live()->to_Shop_Iap();
+  lobby_spine::Open_Recharge_Shop();
   DesThis();
 }
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/RulesAccess.h"
 
@@ -31,7 +31,7 @@ std::string Guide_Text(int id) {
 void FastQuest::OnCreate() {
   Check_Now_Quest_Start();
   // The lobby redraws the chain after every save.
-  lease_ = LobbyScreens::Check_Fast_Quest_Clear.Hold(this, [this] { Check_Fast_Quest_Clear(); });
+  lease_ = LobbyUpHooks::Check_Fast_Quest_Clear.Hold(this, [this] { Check_Fast_Quest_Clear(); });
 }
 
 void FastQuest::OnFirstFrame() {
@@ -176,7 +176,7 @@ void FastQuest::SetUI_FQ() {
 void FastQuest::Reset_All_Value() { Record().Fast_Quest_Now_Value.Fill(0); }
 
 void FastQuest::Get_Reward(std::int32_t Reward_Type_1, std::int32_t Reward_Type_2, std::int32_t Reward_Price) {
-  Lobby_Wallet* lobby = Lobby_Wallet::Live();
+  Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return;
   switch (Reward_Type_1) {
     case 1:
@@ -217,6 +217,6 @@ void FastQuest::toget_reward() {
   Record().Fast_Quest[now_quest] = true;
   Reset_All_Value();
   Get_Reward(fq_reward_type_1, fq_reward_type_2, fq_reward_price);
-  if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::Live(), "Lobby_Main", "FastQuest")) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::instance, "Lobby_Main", "FastQuest")) lobby->SAVE_DATA(false);
   Check_Fast_Quest_Clear();
 }

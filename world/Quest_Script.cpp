@@ -16,7 +16,7 @@
 #include "engine/SceneObject.h"
 #include "engine/platform/Browser.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
@@ -43,14 +43,14 @@ void Line_Gem(std::int32_t gems) {
     effects->Make_Popup_Line_Gem(gems);
 }
 void Save() {
-  if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::Live(), "Lobby_Main", "Quest_Script")) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::instance, "Lobby_Main", "Quest_Script")) lobby->SAVE_DATA(false);
 }
 
 }  // namespace
 
 void Quest_Script::OnCreate() {
   // The lobby redraws the red dots after every save.
-  leases_ += LobbyScreens::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
+  leases_ += LobbyUpHooks::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
   // The advertisement service pays the doubled claims through these.
   leases_ += AdRewards::Quest_End_Normal_VideoView.Hold(
       this, [this](std::int32_t, std::int32_t q) { Quest_End_Normal_VideoView(q); });
@@ -149,11 +149,11 @@ void Quest_Script::SetUI_ONOFF() {
 
 void Quest_Script::QuestEnd_Level(std::int32_t lv) {
   // Below the level or claimed already: refused, as the button shows.
-  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv) || !DataBaseScript::instance || !Lobby_Wallet::Live())
+  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv) || !DataBaseScript::instance || !Lobby_Wallet::instance)
     return;
   Record().Quest_LV_Quest_End_Level[lv] = true;
   const RewardCell reward = DataBaseScript::instance->Get_Quest_Level_Item(lv);
-  Lobby_Wallet::Live()->Get_Item_Lobby(reward[0], reward[1], reward[2], true, false);
+  Lobby_Wallet::instance->Get_Item_Lobby(reward[0], reward[1], reward[2], true, false);
   Save();
   TapEffect();
   EffectManager_Click::Click();
@@ -162,12 +162,12 @@ void Quest_Script::QuestEnd_Level(std::int32_t lv) {
 
 void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
   const DataBaseScript* rules = DataBaseScript::instance;
-  if (!State_Manager::Input_Open() || !rules || !Lobby_Wallet::Live()) return;
+  if (!State_Manager::Input_Open() || !rules || !Lobby_Wallet::instance) return;
   if (q_n < 0 || q_n >= Record().Quest_Gift.Length()) return;
   if (!rules->Quest_Bool_Gift(q_n) || Record().Quest_Gift[q_n]) return;
   Record().Quest_Gift[q_n] = true;
   const GiftRecord r = rules->Quest_Data_Gift(q_n);
-  Lobby_Wallet::Live()->Get_Item_Lobby(r[2], r[3], r[4], true, false);
+  Lobby_Wallet::instance->Get_Item_Lobby(r[2], r[3], r[4], true, false);
   Save();
   SetUI_ONOFF();
   TapEffect();
@@ -181,8 +181,8 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   // Claimed already since the last daily reset: refused (not paid twice).
-  if (!State_Manager::Input_Open() || !Can_Claim_Daily(q_n) || !Lobby_Wallet::Live()) return;
-  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
+  if (!State_Manager::Input_Open() || !Can_Claim_Daily(q_n) || !Lobby_Wallet::instance) return;
+  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   const auto box = [&](std::int32_t b) {
     lobby.Plus_Box(b, 1);
     if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
@@ -232,9 +232,9 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   // At the level cap: refused.
-  if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n) || !Lobby_Wallet::Live()) return;
+  if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n) || !Lobby_Wallet::instance) return;
   const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Normal(q_n);
-  Lobby_Wallet::Live()->Plus_Gem(gems);
+  Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv_Normal[q_n] = amounts::Grow(Record().QuestLv_Normal[q_n], 1);
   Save();
   SetUI_ONOFF();
@@ -244,10 +244,10 @@ void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
 }
 
 void Quest_Script::QuestEnd(std::int32_t q_n) {
-  if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n) || !Lobby_Wallet::Live()) return;
+  if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n) || !Lobby_Wallet::instance) return;
   DataBaseScript& rules = *DataBaseScript::instance;
   const std::int32_t gems = rules.Quest_Get_Gem(q_n);
-  Lobby_Wallet::Live()->Plus_Gem(gems);
+  Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv[q_n] = amounts::Grow(Record().QuestLv[q_n], 1);
   rules.Quest_Minus(q_n);
   Save();
@@ -261,12 +261,12 @@ void Quest_Script::QuestEnd(std::int32_t q_n) {
 // The video may end long after the request (or twice): the quest is tested again, and one no
 // longer claimable pays nothing.
 void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
-  if (!Can_Claim_Normal(q_numb) || !Lobby_Wallet::Live()) {
+  if (!Can_Claim_Normal(q_numb) || !Lobby_Wallet::instance) {
     engine::Log::Dev("Doubled normal quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
   }
   const std::int32_t gems = 2 * DataBaseScript::instance->Quest_Get_Gem_Normal(q_numb);
-  Lobby_Wallet::Live()->Plus_Gem(gems);
+  Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv_Normal[q_numb] = amounts::Grow(Record().QuestLv_Normal[q_numb], 1);
   Save();
   SetUI_ONOFF();
@@ -275,14 +275,14 @@ void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
 }
 
 void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
-  if (!Can_Claim_Repeat(q_numb) || !Lobby_Wallet::Live()) {
+  if (!Can_Claim_Repeat(q_numb) || !Lobby_Wallet::instance) {
     engine::Log::Dev("Doubled repeat quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
   }
   DataBaseScript& rules = *DataBaseScript::instance;
   const std::int32_t gems = 2 * rules.Quest_Get_Gem(q_numb);
   Record().QuestLv[q_numb] = amounts::Grow(Record().QuestLv[q_numb], 1);
-  Lobby_Wallet::Live()->Plus_Gem(gems);
+  Lobby_Wallet::instance->Plus_Gem(gems);
   rules.Quest_Minus(q_numb);
   Save();
   SetUI_ONOFF();

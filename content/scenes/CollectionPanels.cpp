@@ -14,7 +14,8 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Pages.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "progression/Lobby_Mastery_Tabs.h"
 #include "progression/BTN_WpPro.h"
 #include "progression/CollectionRows.h"
 #include "progression/Lobby_Collection.h"
@@ -65,7 +66,7 @@ SceneObject& Own(SceneObject& parent, const char* name, const char* caption, Sce
 }
 
 // The rarity group of an entry (the group list's index), kept inside the list.
-SceneObject* Group(const Lobby_Pages::Objects& groups, int rare) {
+SceneObject* Group(const Lobby_Collection_Tabs::Objects& groups, int rare) {
   const int last = groups.Length() - 1;
   return groups.At(std::clamp(rare - 1, 0, std::max(last, 0)));
 }
@@ -107,7 +108,7 @@ Row& Single(SceneObject& group, int n, SceneObject& page, const char* enable, co
   });
 }
 
-void Monster_Rows(const Lobby_Pages& m, Lobby_Collection& page, const DataTables& t) {
+void Monster_Rows(const Lobby_Collection_Tabs& m, Lobby_Collection& page, const DataTables& t) {
   page.UIOB_1_MONCL_Script.Clear();
   page.UIOB_1_MONCL_Script.Add(nullptr);
   for (int n = 1; n <= C::MONCOLLECT; n++) {
@@ -120,7 +121,7 @@ void Monster_Rows(const Lobby_Pages& m, Lobby_Collection& page, const DataTables
 }
 
 template <class Dict, class Items>
-void Soul_Rows(const Lobby_Pages::Objects& groups, SceneList<BTN_WpCollect>& list, int count, int eq_type,
+void Soul_Rows(const Lobby_Collection_Tabs::Objects& groups, SceneList<BTN_WpCollect>& list, int count, int eq_type,
                const Dict& dict, const Items& items, Lobby_Collection& page) {
   list.Clear();
   list.Add(nullptr);
@@ -136,7 +137,7 @@ void Soul_Rows(const Lobby_Pages::Objects& groups, SceneList<BTN_WpCollect>& lis
   }
 }
 
-void Skin_Piece_Rows(const Lobby_Pages& m, Lobby_Collection& page, const DataTables& t) {
+void Skin_Piece_Rows(const Lobby_Collection_Tabs& m, Lobby_Collection& page, const DataTables& t) {
   page.UIOB_8_SKINP.Clear();
   page.UIOB_8_SKINP.Add(nullptr);
   for (int n = 1; n <= C::SKINPCOLLECT; n++) {
@@ -153,7 +154,7 @@ void Skin_Piece_Rows(const Lobby_Pages& m, Lobby_Collection& page, const DataTab
 // ---- Equipment and material rows ----
 
 template <class Dict>
-void Eq_Rows(const Lobby_Pages::Objects& groups, SceneList<BTN_EqCollect>& list, int count, bool second,
+void Eq_Rows(const Lobby_Collection_Tabs::Objects& groups, SceneList<BTN_EqCollect>& list, int count, bool second,
              const Dict& dict, Lobby_Collection& page) {
   list.Clear();
   list.Add(nullptr);
@@ -186,7 +187,7 @@ void Eq_Rows(const Lobby_Pages::Objects& groups, SceneList<BTN_EqCollect>& list,
   }
 }
 
-void Material_Rows(const Lobby_Pages& m, Lobby_Collection& page, const DataTables& t) {
+void Material_Rows(const Lobby_Collection_Tabs& m, Lobby_Collection& page, const DataTables& t) {
   page.UIOB_3_MATCL_Script.Clear();
   page.UIOB_3_MATCL_Script.Add(nullptr);
   for (int n = 1; n <= C::MATCOLLECT; n++) {
@@ -222,7 +223,7 @@ void Material_Rows(const Lobby_Pages& m, Lobby_Collection& page, const DataTable
 
 // ---- Skin sets ----
 
-void Skin_Set_Rows(const Lobby_Pages& m) {
+void Skin_Set_Rows(const Lobby_Collection_Tabs& m) {
   for (int n = 1; n <= C::SKINCOLLECT; n++) {
     // Two sets to a grade group, the last group holding the rest.
     SceneObject* group = Group(m.UI_INVEN_13_SKINCL, (n + 1) / 2);
@@ -306,8 +307,8 @@ BTN_WpPro& Card(SceneObject& parent, const std::string& name, int eq_type, int n
   });
 }
 
-void Mastery_Cards(const Lobby_Pages& m, Lobby_Collection& page) {
-  const Lobby_Pages::Objects* groups[] = {&m.UI_INVEN_14_1, &m.UI_INVEN_14_2, &m.UI_INVEN_14_3};
+void Mastery_Cards(const Lobby_Mastery_Tabs& m, Lobby_Collection& page) {
+  const Lobby_Mastery_Tabs::Objects* groups[] = {&m.UI_INVEN_14_1, &m.UI_INVEN_14_2, &m.UI_INVEN_14_3};
   SceneList<BTN_WpPro>* lists[] = {&page.UIOB_0_SKINPRO, &page.UIOB_1_WPPRO, &page.UIOB_2_SDPRO};
   for (int t = 0; t < 3; t++) {
     const int count = C::MAX_EQ_INDEX[t];
@@ -327,7 +328,7 @@ void BuildBattleMasteryCard(SceneObject& parent, const std::string& name, int eq
   Card(parent, name, eq_type, 0);
 }
 
-void BuildCollectionPanels(Lobby_Pages& lobby, SceneObject& controller) {
+void BuildCollectionPanels(Lobby_Collection_Tabs& lobby, Lobby_Mastery_Tabs& mastery, SceneObject& controller) {
   auto& holder = SceneObject::Create("CollectionScreen", &controller);
   Lobby_Collection& page = holder.AddComponent<Lobby_Collection>();
   const DataTables& t = RulesTables::Get();
@@ -340,5 +341,5 @@ void BuildCollectionPanels(Lobby_Pages& lobby, SceneObject& controller) {
   Skin_Piece_Rows(lobby, page, t);
   Skin_Set_Rows(lobby);
   if (SceneObject* summary = lobby.UI_INVEN_13_CLT.At(5)) Summary(*summary);
-  Mastery_Cards(lobby, page);
+  Mastery_Cards(mastery, page);
 }

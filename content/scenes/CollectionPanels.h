@@ -4,12 +4,13 @@
 
 #include <string>
 
-class Lobby_Pages;
+class Lobby_Collection_Tabs;
+class Lobby_Mastery_Tabs;
 namespace engine {
 class SceneObject;
 }
 
-void BuildCollectionPanels(Lobby_Pages& lobby, engine::SceneObject& controller);
+void BuildCollectionPanels(Lobby_Collection_Tabs& lobby, Lobby_Mastery_Tabs& mastery, engine::SceneObject& controller);
 // A mastery card of slot type eq_type (0 skin, 1 weapon, 2 shield) with no item yet, as the
 // battle's results show them.
 void BuildBattleMasteryCard(engine::SceneObject& parent, const std::string& name, int eq_type);

@@ -14,7 +14,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Pages.h"
+#include "shop/Lobby_Shop_Tabs.h"
 #include "shop/Shop_Draw.h"
 #include "shop/UI_TB_VIEW.h"
 
@@ -253,7 +253,7 @@ void BuildTB(SceneObject& panel, DrawShopBuilder& b, Shop_Draw& s) {
 
 }  // namespace
 
-void BuildDrawShop(Lobby_Pages& lobby, SceneObject& canvas) {
+void BuildDrawShop(Lobby_Shop_Tabs& lobby, SceneObject& canvas) {
   // The shop object stays active so that the tab's buttons reach it while their tab is shown.
   auto& object = SceneObject::Create("DrawShop", &canvas);
   Shop_Draw& shop = object.AddComponent<Shop_Draw>();

@@ -42,7 +42,22 @@
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Infor_Panels.h"
+#include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Potions.h"
+#include "equipment/Lobby_Skins.h"
+#include "equipment/Lobby_Weapons.h"
 #include "hub/Lobby_Main.h"
+#include "lobby/Lobby_LevelUp.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_Wallet.h"
+#include "shop/Lobby_Shop_Tabs.h"
+#include "world/Lobby_Quest_Tabs.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "progression/Lobby_Mastery_Tabs.h"
+#include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skills.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Popups.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -56,12 +71,19 @@
 
 namespace {
 
-using Objects = Lobby_Main::Objects;
-using Sprites = Lobby_Main::Sprites;
+using Objects = Lobby_Pages::Objects;
+using Sprites = Lobby_Pages::Sprites;
+
+// The tab groups of the pages whose screens live above the controller's folders: the scene adds
+// them to the lobby object beside the parts Compose adds.
+struct LobbyTopTabs {
+  Lobby_Shop_Tabs& shop;
+  Lobby_Quest_Tabs& quests;
+};
 
 class LobbyBuilder {
  public:
-  LobbyBuilder(engine::SceneObject& target, Lobby_Main& lobby) : target_(target), lobby_(lobby) {}
+  LobbyBuilder(engine::SceneObject& target, Lobby_Pages& lobby) : target_(target), lobby_(lobby) {}
 
   engine::SceneObject& Holder(engine::SceneObject& parent, const char* name) {
     return engine::SceneObject::Create(name, &parent);
@@ -106,7 +128,7 @@ class LobbyBuilder {
   }
 
   engine::SceneObject& target_;
-  Lobby_Main& lobby_;
+  Lobby_Pages& lobby_;
 };
 
 std::vector<std::string> Numbered(const char* word, int count, int first = 0) {
@@ -117,7 +139,7 @@ std::vector<std::string> Numbered(const char* word, int count, int first = 0) {
 
 engine::Label* LabelOf(engine::SceneObject& o) { return o.GetComponent<engine::Label>(); }
 
-void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby) {
+void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Pages& lobby, Lobby_Wallet& wallet) {
   auto& header = b.Holder(canvas, "Header");
   lobby.Sprite_Char_Icon = scenes::Picture(header, "Icon", "h1").GetComponent<engine::Sprite>();
   lobby.Sprite_Char_Glow_Color = scenes::Picture(header, "Glow", "glow_rare").GetComponent<engine::Sprite>();
@@ -127,23 +149,24 @@ void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Main& lobby
   auto& bar = b.Holder(header, "ExpBar");
   auto& fill = bar.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("bar_exp"); });
   lobby.Bar_Char_Exp = &bar.AddComponent<engine::FillBar>([&](engine::FillBar& f) { f.SetForeground(&fill); });
-  lobby.Label_Char_Power = LabelOf(scenes::Text(header, "Power", ""));
-  lobby.Label_M_Gold = LabelOf(scenes::Text(header, "Gold", ""));
-  lobby.Label_M_Gem = LabelOf(scenes::Text(header, "Gems", ""));
-  lobby.Label_M_Ruby = LabelOf(scenes::Text(header, "Rubies", ""));
-  lobby.Label_M_Mileage = LabelOf(scenes::Text(header, "Mileage", ""));
-  lobby.Label_M_Sp = LabelOf(scenes::Text(header, "StatPoints", ""));
-  lobby.Label_M_Bosscoin = LabelOf(scenes::Text(header, "BossCoins", ""));
-  lobby.Label_M_Firestone = LabelOf(scenes::Text(header, "FireStones", ""));
-  lobby.Label_M_Icestone = LabelOf(scenes::Text(header, "IceStones", ""));
-  lobby.Label_M_Leafstone = LabelOf(scenes::Text(header, "LeafStones", ""));
+  wallet.Label_Char_Power = LabelOf(scenes::Text(header, "Power", ""));
+  wallet.Label_M_Gold = LabelOf(scenes::Text(header, "Gold", ""));
+  wallet.Label_M_Gem = LabelOf(scenes::Text(header, "Gems", ""));
+  wallet.Label_M_Ruby = LabelOf(scenes::Text(header, "Rubies", ""));
+  wallet.Label_M_Mileage = LabelOf(scenes::Text(header, "Mileage", ""));
+  wallet.Label_M_Sp = LabelOf(scenes::Text(header, "StatPoints", ""));
+  wallet.Label_M_Bosscoin = LabelOf(scenes::Text(header, "BossCoins", ""));
+  wallet.Label_M_Firestone = LabelOf(scenes::Text(header, "FireStones", ""));
+  wallet.Label_M_Icestone = LabelOf(scenes::Text(header, "IceStones", ""));
+  wallet.Label_M_Leafstone = LabelOf(scenes::Text(header, "LeafStones", ""));
   b.Button(header, "BuyGold", "+ Gold", "to_gold_shop");
   b.Button(header, "BuyGems", "+ Gems", "to_gem_shop");
   b.Button(header, "Packs", "Packs", "to_Shop_Iap");
 }
 
 // The equipment page: the carousel of slot-type rows, one panel per slot type.
-void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& lobby) {
+void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Pages& lobby, Lobby_Wallet& wallet,
+                        Lobby_Weapons& weapons) {
   static const char* kSlots[] = {"Skin",  "Weapon",     "Shield",     "Helmet",   "Gloves",  "Armour",
                                  "Belt",  "Wings",      "Shoes",      "Necklace", "Earring", "Ring",
                                  "Guard", "Charms",     "Magic book", "Pet",      "Avatar",  "Sword soul",
@@ -173,9 +196,9 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
   // Sword souls are bought with boss coins: the slot shows how many the hero holds.
-  lobby.Label_M_Bosscoin_2 = LabelOf(scenes::Text(*lobby.UI_INVEN_0_EQUIPMENT.At(17), "BossCoins", ""));
+  wallet.Label_M_Bosscoin_2 = LabelOf(scenes::Text(*lobby.UI_INVEN_0_EQUIPMENT.At(17), "BossCoins", ""));
   BuildEquipmentSlotPanels(lobby, b.target_);
-  BuildWeaponListPages(lobby, b.target_);
+  BuildWeaponListPages(lobby, weapons, b.target_);
   BuildTBHonorPetPanels(lobby, b.target_);
   // The weapon slot's two weapons, the skin list on the hero page, and the two slot shortcuts.
   auto& weapon = *lobby.UI_INVEN_0_EQUIPMENT.At(1);
@@ -191,11 +214,11 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Main& 
 // The hero page's stats screen (two stat pages: the first tier, the second tier) and the ability
 // rows of its abilities tab, with the two screens that draw them.
 void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
-                     const std::vector<engine::SceneObject*>& abilities, LobbyBuilder& b, Lobby_Main& m) {
+                     const std::vector<engine::SceneObject*>& abilities, LobbyBuilder& b, const LobbyParts& parts) {
   auto& hm = screens.AddComponent<Lobby_1_Hero_Manager>();
   auto& sm = screens.AddComponent<Lobby_2_Skill_Manager>();
-  m.Script_1_Hero_Manager = &hm;
-  m.Script_2_Skill_Manager = &sm;
+  parts.hero->Script_1_Hero_Manager = &hm;
+  parts.skills->Script_2_Skill_Manager = &sm;
   stats.AddComponent<Lobby_Hero_Tap>();
 
   auto& look = b.Holder(stats, "Look");
@@ -320,7 +343,11 @@ void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
   }
 }
 
-void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
+void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& parts, const LobbyTopTabs& top) {
+  Lobby_Pages& m = *parts.pages;
+  Lobby_Hero& heroPart = *parts.hero;
+  Lobby_Skills& skillPart = *parts.skills;
+  Lobby_Books& books = *parts.books;
   static const char* kPages[] = {"Equipment", "Hero",    "Skills",      "Workshop",    "Shop",
                                  "Mine",      "Options", "Information", "Quests",      "Books",
                                  "Events",    "Bag",     "Potions",     "Collections", "Mastery"};
@@ -332,52 +359,53 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
     m.UI_INVENS.Add(&o);
     page.push_back(&o);
   }
-  BuildEquipmentPage(*page[0], b, m);
+  BuildEquipmentPage(*page[0], b, m, *parts.wallet, *parts.weapons);
 
   // Hero: stats, skins, merge, abilities, pieces.
   auto hero = b.Group(*page[1], "HeroTabs", "Hero", {"Stats", "Skins", "Merge", "Abilities", "Pieces"},
-                      m.UI_INVENS_1_HERO, &m.Sprite_Tap_1_Hero, "select_tap_1");
-  b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, m.UI_INVENS_1_1_HERO_TAP, &m.Sprite_Tap_1_1_Hero_Tap,
-          "select_skin_tap");
-  BuildSkinPage(m, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
-  b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, m.UI_INVENS_1_2_MERGE,
-          &m.Sprite_Tap_1_2_Merge, "select_tap_1_2");
-  auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, m.UI_INVENS_1_3,
-                           &m.Sprite_Tap_1_3, "select_tap_1_3");
-  b.Group(*hero[4], "PieceTabs", "Pieces", {"First", "Second"}, m.UI_INVENS_1_4, &m.Sprite_Tap_1_4, "select_tap_1_4");
+                      heroPart.UI_INVENS_1_HERO, &heroPart.Sprite_Tap_1_Hero, "select_tap_1");
+  b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, heroPart.UI_INVENS_1_1_HERO_TAP,
+          &heroPart.Sprite_Tap_1_1_Hero_Tap, "select_skin_tap");
+  BuildSkinPage(*parts.skins, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
+  b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, heroPart.UI_INVENS_1_2_MERGE,
+          &heroPart.Sprite_Tap_1_2_Merge, "select_tap_1_2");
+  auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, heroPart.UI_INVENS_1_3,
+                           &heroPart.Sprite_Tap_1_3, "select_tap_1_3");
+  b.Group(*hero[4], "PieceTabs", "Pieces", {"First", "Second"}, heroPart.UI_INVENS_1_4, &heroPart.Sprite_Tap_1_4,
+          "select_tap_1_4");
   b.Button(*hero[0], "ToAbilities", "Abilities", "toOpen_Inven", 10300);
-  BuildHeroPanels(b.Holder(b.target_, "HeroScreens"), *hero[0], abilities, b, m);
+  BuildHeroPanels(b.Holder(b.target_, "HeroScreens"), *hero[0], abilities, b, parts);
 
   // Skills: active (with the five skill panels the skill screen switches), two passive lists.
-  auto skills = b.Group(*page[2], "SkillTabs", "Skills", {"Active", "Passive", "Passive 2"}, m.UI_INVENS_2_SKILL,
-                        &m.Sprite_Tap_2_Skill, "select_tap_2");
-  b.Group(*skills[0], "SkillPanels", "Skill", Numbered("slot", 5, 1), m.UI_INVEN_2_SKILL, nullptr, nullptr);
-  b.Group(*skills[1], "PassiveTabs", "Passive", {"Attack", "Defence"}, m.UI_INVEN_2_1, &m.Sprite_UI_INVEN_2_1_Tap,
-          "select_tap_2_1");
-  b.Group(*skills[2], "Passive2Tabs", "Passive 2", {"Attack", "Defence"}, m.UI_INVEN_2_2, &m.Sprite_UI_INVEN_2_2_Tap,
-          "select_tap_2_2");
+  auto skills = b.Group(*page[2], "SkillTabs", "Skills", {"Active", "Passive", "Passive 2"},
+                        skillPart.UI_INVENS_2_SKILL, &skillPart.Sprite_Tap_2_Skill, "select_tap_2");
+  b.Group(*skills[0], "SkillPanels", "Skill", Numbered("slot", 5, 1), skillPart.UI_INVEN_2_SKILL, nullptr, nullptr);
+  b.Group(*skills[1], "PassiveTabs", "Passive", {"Attack", "Defence"}, skillPart.UI_INVEN_2_1,
+          &skillPart.Sprite_UI_INVEN_2_1_Tap, "select_tap_2_1");
+  b.Group(*skills[2], "Passive2Tabs", "Passive 2", {"Attack", "Defence"}, skillPart.UI_INVEN_2_2,
+          &skillPart.Sprite_UI_INVEN_2_2_Tap, "select_tap_2_2");
 
   // Workshop: equipment, materials, boxes, potion crafting.
   auto shop3 = b.Group(*page[3], "WorkshopTabs", "Workshop", {"Equipment", "Materials", "Boxes", "Potions"},
-                       m.UI_INVEN_3_POTION, &m.Sprite_UI_INVEN_3_Tap, "select_tap_3");
-  b.Group(*shop3[0], "EquipmentTabs", "Craft", {"Weapons", "Shields"}, m.UI_INVEN_3_1_CRAFT,
-          &m.Sprite_UI_INVEN_3_1_CRAFT_Tap, "select_tap_3_1_craft");
-  b.Group(*shop3[1], "MaterialTabs", "Materials", {"Ores", "Stones"}, m.UI_INVEN_3_2_CRAFT,
-          &m.Sprite_UI_INVEN_3_2_CRAFT_Tap, "select_tap_3_2_craft");
-  b.Group(*shop3[2], "BoxTabs", "Boxes", {"Cards", "Chests"}, m.UI_INVEN_3_3, &m.Sprite_UI_INVEN_3_3_Tap,
-          "select_tap_3_3");
+                       parts.craft->UI_INVEN_3_POTION, &parts.craft->Sprite_UI_INVEN_3_Tap, "select_tap_3");
+  b.Group(*shop3[0], "EquipmentTabs", "Craft", {"Weapons", "Shields"}, parts.craft->UI_INVEN_3_1_CRAFT,
+          &parts.craft->Sprite_UI_INVEN_3_1_CRAFT_Tap, "select_tap_3_1_craft");
+  b.Group(*shop3[1], "MaterialTabs", "Materials", {"Ores", "Stones"}, parts.craft->UI_INVEN_3_2_CRAFT,
+          &parts.craft->Sprite_UI_INVEN_3_2_CRAFT_Tap, "select_tap_3_2_craft");
+  b.Group(*shop3[2], "BoxTabs", "Boxes", {"Cards", "Chests"}, parts.craft->UI_INVEN_3_3,
+          &parts.craft->Sprite_UI_INVEN_3_3_Tap, "select_tap_3_3");
 
   // Shop: recharge, items, boxes, magic shop.
-  auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"}, m.UI_INVEN_4_SHOP,
-                      &m.Sprite_UI_INVEN_4_SHOP_Tap, "select_tap_4");
-  b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"}, m.UI_INVEN_4_1,
-          &m.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
-  b.Group(*shop[1], "ItemTabs", "Items", {"Skins", "Equipment", "Weapons", "Shields", "Stones", "TB"}, m.UI_INVEN_4_2,
-          &m.Sprite_UI_INVEN_4_2_Tap, "select_tap_4_2");
-  b.Group(*shop[2], "BoxTabs", "Boxes", {"Draws", "Chests"}, m.UI_INVEN_4_3, &m.Sprite_UI_INVEN_4_3_Tap,
+  auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"},
+                      top.shop.UI_INVEN_4_SHOP, &top.shop.Sprite_UI_INVEN_4_SHOP_Tap, "select_tap_4");
+  b.Group(*shop[0], "RechargeTabs", "Recharge", {"Packs", "Level packs", "Gems", "Free", "Gold"}, top.shop.UI_INVEN_4_1,
+          &top.shop.Sprite_UI_INVEN_4_1_Tap, "select_tap_4_1");
+  b.Group(*shop[1], "ItemTabs", "Items", {"Skins", "Equipment", "Weapons", "Shields", "Stones", "TB"},
+          top.shop.UI_INVEN_4_2, &top.shop.Sprite_UI_INVEN_4_2_Tap, "select_tap_4_2");
+  b.Group(*shop[2], "BoxTabs", "Boxes", {"Draws", "Chests"}, top.shop.UI_INVEN_4_3, &top.shop.Sprite_UI_INVEN_4_3_Tap,
           "select_tap_4_3");
-  b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, m.UI_INVEN_4_4, &m.Sprite_UI_INVEN_4_4_Tap,
-          "select_tap_4_4");
+  b.Group(*shop[3], "MagicTabs", "Magic shop", {"Today", "Exchange"}, top.shop.UI_INVEN_4_4,
+          &top.shop.Sprite_UI_INVEN_4_4_Tap, "select_tap_4_4");
   auto& shopShortcuts = b.Holder(*page[4], "Shortcuts");
   b.Button(shopShortcuts, "EquipmentShop", "Equipment shop", "to_item_shop_Equipment");
   b.Button(shopShortcuts, "TbShop", "TB shop", "to_item_shop_Tb");
@@ -405,9 +433,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
   m.BTN_RIGHT_STAT_INFOR = &b.Button(sheets, "Right", ">", "toright_stat_infor");
 
   auto quests = b.Group(*page[8], "QuestTabs", "Quests", {"Daily", "Rewards", "Stages", "Lifetime"},
-                        m.UI_INVENS_8_QUEST, &m.Sprite_Tap_8_QUEST, "select_tap_8");
-  b.Group(*quests[1], "RewardTabs", "Rewards", {"Gifts", "Levels"}, m.UI_INVEN_8_1, &m.Sprite_UI_INVEN_8_1_Tap,
-          "select_tap_8_1");
+                        top.quests.UI_INVENS_8_QUEST, &top.quests.Sprite_Tap_8_QUEST, "select_tap_8");
+  b.Group(*quests[1], "RewardTabs", "Rewards", {"Gifts", "Levels"}, top.quests.UI_INVEN_8_1,
+          &top.quests.Sprite_UI_INVEN_8_1_Tap, "select_tap_8_1");
   BuildQuestPage(*page[8]->Find("QuestTabs"), *quests[1]->Find("RewardTabs"), b.target_);
 
   // Books: skins, weapons, shields; six armour kinds and four jewellery kinds in two sub-rows;
@@ -417,32 +445,32 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
                                    "Shoes", "Necklaces", "Earrings", "Rings",   "Guards", "Charms", "Pets"};
     auto& group = b.Holder(*page[9], "BookTabs");
     auto& row = b.Holder(group, "Tabs");
-    m.Sprite_UI_INVEN_9_BOOK_Tap.Clear();
+    books.Sprite_UI_INVEN_9_BOOK_Tap.Clear();
     for (int k : {0, 1, 2})
-      b.Tab(row, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+      b.Tab(row, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &books.Sprite_UI_INVEN_9_BOOK_Tap);
     auto& armour = b.Tab(row, "Armour", "Armour", "select_tap_9", 3, nullptr);
-    m.Sprite_UI_INVEN_9_BOOK_3_Tap = armour.GetComponent<engine::Sprite>();
+    books.Sprite_UI_INVEN_9_BOOK_3_Tap = armour.GetComponent<engine::Sprite>();
     auto& jewels = b.Tab(row, "Jewellery", "Jewellery", "select_tap_9", 9, nullptr);
-    m.Sprite_UI_INVEN_9_BOOK_11_Tap = jewels.GetComponent<engine::Sprite>();
+    books.Sprite_UI_INVEN_9_BOOK_11_Tap = jewels.GetComponent<engine::Sprite>();
     auto& first = b.Holder(group, "ArmourTabs");
     for (int k = 3; k <= 8; k++)
-      b.Tab(first, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
+      b.Tab(first, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &books.Sprite_UI_INVEN_9_BOOK_Tap);
     auto& second = b.Holder(group, "JewelleryTabs");
     for (int k = 9; k <= 12; k++)
-      b.Tab(second, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &m.Sprite_UI_INVEN_9_BOOK_Tap);
-    b.Tab(row, "Tab13", kBooks[13], "select_tap_9", 13, &m.Sprite_UI_INVEN_9_BOOK_Tap);
-    b.Tab(row, "Tab14", kBooks[14], "select_tap_9", 14, &m.Sprite_UI_INVEN_9_BOOK_Tap);
-    m.UI_INVEN_9_BOOK_3_eqs_Tap = &first;
-    m.UI_INVEN_9_BOOK_11_eqs_Tap = &second;
+      b.Tab(second, "Tab" + std::to_string(k), kBooks[k], "select_tap_9", k, &books.Sprite_UI_INVEN_9_BOOK_Tap);
+    b.Tab(row, "Tab13", kBooks[13], "select_tap_9", 13, &books.Sprite_UI_INVEN_9_BOOK_Tap);
+    b.Tab(row, "Tab14", kBooks[14], "select_tap_9", 14, &books.Sprite_UI_INVEN_9_BOOK_Tap);
+    books.UI_INVEN_9_BOOK_3_eqs_Tap = &first;
+    books.UI_INVEN_9_BOOK_11_eqs_Tap = &second;
     auto& panels = b.Holder(group, "Panels");
-    m.UI_INVEN_9_BOOK.Clear();
+    books.UI_INVEN_9_BOOK.Clear();
     for (int k = 0; k < 15; k++) {
       auto& panel = b.Holder(panels, ("Panel" + std::to_string(k)).c_str());
       scenes::Text(panel, "Title", std::string("Books: ") + kBooks[k]);
-      m.UI_INVEN_9_BOOK.Add(&panel);
+      books.UI_INVEN_9_BOOK.Add(&panel);
     }
-    b.Group(*m.UI_INVEN_9_BOOK.At(13), "CharmTabs", "Charms", {"Normal", "Hard", "Hell"}, m.UI_INVEN_9_13_CHARM,
-            &m.Sprite_UI_INVEN_9_13_CHARM_Tap, "select_tap_9_13");
+    b.Group(*books.UI_INVEN_9_BOOK.At(13), "CharmTabs", "Charms", {"Normal", "Hard", "Hell"}, books.UI_INVEN_9_13_CHARM,
+            &books.Sprite_UI_INVEN_9_13_CHARM_Tap, "select_tap_9_13");
   }
 
   auto events = b.Group(*page[10], "EventTabs", "Events", {"Check-in", "Passes"}, m.UI_INVEN_10_EVENT,
@@ -455,48 +483,54 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, Lobby_Main& m) {
           "select_tap_11");
 
   b.Button(*page[12], "Crafting", "Potion crafting", "toselect_potion_tap_open");
-  m.Label_M_Bosscoin_Potion_Upgrade = LabelOf(scenes::Text(*page[12], "BossCoins", ""));
+  parts.wallet->Label_M_Bosscoin_Potion_Upgrade = LabelOf(scenes::Text(*page[12], "BossCoins", ""));
 
   // Collections: a tab per collection, each with its rarity groups.
   auto cl = b.Group(*page[13], "CollectionTabs", "Collections",
                     {"Skins", "Monsters", "Equipment", "Equipment 2", "Materials", "Summary", "Weapon souls",
                      "Shield souls", "Skin pieces"},
-                    m.UI_INVEN_13_CLT, &m.Sprite_UI_INVEN_13_CLT_Tap, "select_tap_13");
-  b.Group(*cl[0], "SkinTabs", "Skin collection", Numbered("Grade", 5, 1), m.UI_INVEN_13_SKINCL,
-          &m.Sprite_UI_INVEN_13_SKINCL_Tap, "select_tap_13_skincl");
-  b.Group(*cl[1], "RarityTabs", "Monster collection", Numbered("Rarity", 5, 1), m.UI_INVEN_13_2_MONCL,
-          &m.Sprite_UI_INVEN_13_2_MONCL_Tap, "select_tap_13_2_moncl");
-  b.Group(*cl[2], "RarityTabs", "Equipment collection", Numbered("Rarity", 5, 1), m.UI_INVEN_13_3_EQCL,
-          &m.Sprite_UI_INVEN_13_3_EQCL_Tap, "select_tap_13_3_eqcl");
-  b.Group(*cl[3], "RarityTabs", "Equipment collection 2", Numbered("Rarity", 5, 1), m.UI_INVEN_13_4_EQCL,
-          &m.Sprite_UI_INVEN_13_4_EQCL_Tap, "select_tap_13_4_eqc2");
-  b.Group(*cl[4], "RarityTabs", "Material collection", Numbered("Rarity", 6, 1), m.UI_INVEN_13_5_MATCL,
-          &m.Sprite_UI_INVEN_13_5_MATCL_Tap, "select_tap_13_5_matcl");
-  b.Group(*cl[6], "RarityTabs", "Weapon soul collection", Numbered("Rarity", 7, 1), m.UI_INVEN_13_6,
-          &m.Sprite_UI_INVEN_13_6_Tap, "select_tap_13_6");
-  b.Group(*cl[7], "RarityTabs", "Shield soul collection", Numbered("Rarity", 6, 1), m.UI_INVEN_13_7,
-          &m.Sprite_UI_INVEN_13_7_Tap, "select_tap_13_7");
-  b.Group(*cl[8], "RarityTabs", "Skin piece collection", Numbered("Rarity", 7, 1), m.UI_INVEN_13_8,
-          &m.Sprite_UI_INVEN_13_8_Tap, "select_tap_13_8");
+                    parts.collectionTabs->UI_INVEN_13_CLT, &parts.collectionTabs->Sprite_UI_INVEN_13_CLT_Tap,
+                    "select_tap_13");
+  b.Group(*cl[0], "SkinTabs", "Skin collection", Numbered("Grade", 5, 1), parts.collectionTabs->UI_INVEN_13_SKINCL,
+          &parts.collectionTabs->Sprite_UI_INVEN_13_SKINCL_Tap, "select_tap_13_skincl");
+  b.Group(*cl[1], "RarityTabs", "Monster collection", Numbered("Rarity", 5, 1),
+          parts.collectionTabs->UI_INVEN_13_2_MONCL, &parts.collectionTabs->Sprite_UI_INVEN_13_2_MONCL_Tap,
+          "select_tap_13_2_moncl");
+  b.Group(*cl[2], "RarityTabs", "Equipment collection", Numbered("Rarity", 5, 1),
+          parts.collectionTabs->UI_INVEN_13_3_EQCL, &parts.collectionTabs->Sprite_UI_INVEN_13_3_EQCL_Tap,
+          "select_tap_13_3_eqcl");
+  b.Group(*cl[3], "RarityTabs", "Equipment collection 2", Numbered("Rarity", 5, 1),
+          parts.collectionTabs->UI_INVEN_13_4_EQCL, &parts.collectionTabs->Sprite_UI_INVEN_13_4_EQCL_Tap,
+          "select_tap_13_4_eqc2");
+  b.Group(*cl[4], "RarityTabs", "Material collection", Numbered("Rarity", 6, 1),
+          parts.collectionTabs->UI_INVEN_13_5_MATCL, &parts.collectionTabs->Sprite_UI_INVEN_13_5_MATCL_Tap,
+          "select_tap_13_5_matcl");
+  b.Group(*cl[6], "RarityTabs", "Weapon soul collection", Numbered("Rarity", 7, 1), parts.collectionTabs->UI_INVEN_13_6,
+          &parts.collectionTabs->Sprite_UI_INVEN_13_6_Tap, "select_tap_13_6");
+  b.Group(*cl[7], "RarityTabs", "Shield soul collection", Numbered("Rarity", 6, 1), parts.collectionTabs->UI_INVEN_13_7,
+          &parts.collectionTabs->Sprite_UI_INVEN_13_7_Tap, "select_tap_13_7");
+  b.Group(*cl[8], "RarityTabs", "Skin piece collection", Numbered("Rarity", 7, 1), parts.collectionTabs->UI_INVEN_13_8,
+          &parts.collectionTabs->Sprite_UI_INVEN_13_8_Tap, "select_tap_13_8");
 
-  auto pro = b.Group(*page[14], "MasteryTabs", "Mastery", {"Skins", "Weapons", "Shields"}, m.UI_INVEN_14_PRO,
-                     &m.Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
-  b.Group(*pro[0], "CardTabs", "Skin mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_1, &m.Sprite_UI_INVEN_14_1_Tap,
-          "select_tap_14_1");
-  b.Group(*pro[1], "CardTabs", "Weapon mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_2, &m.Sprite_UI_INVEN_14_2_Tap,
-          "select_tap_14_2");
-  b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, m.UI_INVEN_14_3, &m.Sprite_UI_INVEN_14_3_Tap,
-          "select_tap_14_3");
-  BuildCollectionPanels(m, b.target_);
+  auto pro =
+      b.Group(*page[14], "MasteryTabs", "Mastery", {"Skins", "Weapons", "Shields"}, parts.masteryTabs->UI_INVEN_14_PRO,
+              &parts.masteryTabs->Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
+  b.Group(*pro[0], "CardTabs", "Skin mastery", {"Cards 1", "Cards 2"}, parts.masteryTabs->UI_INVEN_14_1,
+          &parts.masteryTabs->Sprite_UI_INVEN_14_1_Tap, "select_tap_14_1");
+  b.Group(*pro[1], "CardTabs", "Weapon mastery", {"Cards 1", "Cards 2"}, parts.masteryTabs->UI_INVEN_14_2,
+          &parts.masteryTabs->Sprite_UI_INVEN_14_2_Tap, "select_tap_14_2");
+  b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, parts.masteryTabs->UI_INVEN_14_3,
+          &parts.masteryTabs->Sprite_UI_INVEN_14_3_Tap, "select_tap_14_3");
+  BuildCollectionPanels(*parts.collectionTabs, *parts.masteryTabs, b.target_);
   // The potions are strengthened in the workshop's potion tab, which the potion page's
   // "Potion crafting" opens.
-  BuildProgressionPanels(m, m, b.target_, *shop3[3]);
+  BuildProgressionPanels(skillPart, heroPart, books, b.target_, *shop3[3]);
 }
 
 // The idle practice fight in front of the lobby: the hero figure (dressed by his look, the pet and
 // the sword soul beside him), the practice monster he strikes, the pot, the bag the coins fly to
 // and the registry of the templates they are made from.
-void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Pages& m, Lobby_Practice& practice) {
   AddItemManager(engine::SceneObject::Create("ItemManager"));
   auto& world = engine::SceneObject::Create("PracticeFight");
   auto child = [](engine::SceneObject& parent, const char* name, engine::Vector3 at) -> engine::SceneObject& {
@@ -521,10 +555,10 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
   look.OB_PET_SCRIPT = &BuildPet(hero).Object();
   look.OB_SOUL_SCRIPT = &BuildSwordSoul(hero).Object();
   m.Player_Items_Send = &look.Object();
-  m.Player_Ani = &heroAni;
-  m.Player_Attack_Pos = &child(hero, "Pos_Attack", {1.0f, 0.5f, 0});
-  m.Player_Skill_Ping_Pos = &child(hero, "Pos_Skill_Ping", {0, 2.2f, 0});
-  m.Lobby_Player_Script = &hero.AddComponent<Lobby_Player>([&](Lobby_Player& p) {
+  practice.Player_Ani = &heroAni;
+  practice.Player_Attack_Pos = &child(hero, "Pos_Attack", {1.0f, 0.5f, 0});
+  practice.Player_Skill_Ping_Pos = &child(hero, "Pos_Skill_Ping", {0, 2.2f, 0});
+  practice.Lobby_Player_Script = &hero.AddComponent<Lobby_Player>([&](Lobby_Player& p) {
     p.AniThis = &heroAni;
     p.DE = &heroBlink;
   });
@@ -537,7 +571,7 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Main& m) {
   auto& ice = child(enemy, "Ice", {});
   auto& bar = child(enemy, "AttackBar", {0, 1.4f, 0});
   auto& fill = child(bar, "Fill", {});
-  m.Lobby_Enemy_Script = &enemy.AddComponent<Lobby_Enemy>([&](Lobby_Enemy& e) {
+  practice.Lobby_Enemy_Script = &enemy.AddComponent<Lobby_Enemy>([&](Lobby_Enemy& e) {
     e.OB_ICE = &ice;
     e.AniThis = &enemyAni;
     e.AniThis2 = &enemyAni;
@@ -604,7 +638,8 @@ engine::Sprite* Pic(engine::SceneObject& parent, const char* name) {
 
 // The effect spawner with its anchors: every slot panel, the skin, skill and potion panels, the
 // hero's stat lines (each also an ability line), the hero-ability lines and the potion items.
-void BuildEffects(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildEffects(engine::SceneObject& canvas, const LobbyParts& parts) {
+  Lobby_Pages& m = *parts.pages;
   auto& effects = engine::SceneObject::Create("Effects", &canvas);
   auto& up = engine::SceneObject::Create("Up", &effects);
   auto& touch = engine::SceneObject::Create("Touch", &effects);
@@ -616,12 +651,12 @@ void BuildEffects(engine::SceneObject& canvas, Lobby_Main& m) {
   });
   m.UI_INVEN_0_EQUIPMENT.Each(
       [&](std::int32_t, engine::SceneObject& panel) { spawner.UIMOVE_Equipments.Add(Anchor(&panel)); });
-  spawner.UIMOVE_Skin = Anchor(m.UI_INVENS_1_HERO.At(1));
-  spawner.UIMOVE_Skill = Anchor(m.UI_INVENS_2_SKILL.At(0));
+  spawner.UIMOVE_Skin = Anchor(parts.hero->UI_INVENS_1_HERO.At(1));
+  spawner.UIMOVE_Skill = Anchor(parts.skills->UI_INVENS_2_SKILL.At(0));
   spawner.UIMOVE_Potion = Anchor(m.UI_INVENS.At(static_cast<std::int32_t>(Lobby_Page::Potions)));
 
   // The four stat points, strength to vitality (abilities 21 to 24).
-  if (engine::SceneObject* stats = m.UI_INVENS_1_HERO.At(0)) {
+  if (engine::SceneObject* stats = parts.hero->UI_INVENS_1_HERO.At(0)) {
     static const char* kStats[] = {"STR", "DEX", "INT", "VIT"};
     for (int k = 0; k < 4; k++) {
       auto& line = engine::SceneObject::Create(kStats[k], stats);
@@ -636,7 +671,7 @@ void BuildEffects(engine::SceneObject& canvas, Lobby_Main& m) {
     }
   }
   // One anchor per ability row of the ability tab (abilities 0 to 23), by ability number.
-  if (engine::SceneObject* abilities = m.UI_INVENS_1_HERO.At(3))
+  if (engine::SceneObject* abilities = parts.hero->UI_INVENS_1_HERO.At(3))
     for (int k = 0; k < 24; k++)
       spawner.POS_HERO_ABILITY_UPGRADE.Add(&engine::SceneObject::Create("Ability" + std::to_string(k), abilities));
   if (engine::SceneObject* potions = m.UI_INVENS.At(static_cast<std::int32_t>(Lobby_Page::Potions)))
@@ -650,7 +685,7 @@ void BuildEffects(engine::SceneObject& canvas, Lobby_Main& m) {
 
 // The information page: records and the equipped look on the first tab; the property sheet and
 // the ability list on the second.
-void BuildInformationSheets(Lobby_Main& m) {
+void BuildInformationSheets(Lobby_Pages& m) {
   if (engine::SceneObject* records = m.UI_INVENS_7_INFOR.At(0)) {
     auto& honor = engine::SceneObject::Create("Records", records);
     honor.AddComponent<Lobby_Infor_Honor>([&](Lobby_Infor_Honor& h) {
@@ -714,7 +749,7 @@ engine::SceneObject* Lock(engine::SceneObject* on, engine::SceneObject& badges, 
   return &lock;
 }
 
-void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_LevelUp& levelUp) {
   auto& holder = engine::SceneObject::Create("Badges", &canvas);
   auto& ui = holder.AddComponent<Lobby_UI_Script>();
   auto at = [&canvas](const std::string& path) { return canvas.Find(path); };
@@ -917,7 +952,7 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
   if (engine::SceneObject* world = at("All/LobbyView/WorldMap")) {
     auto& arrow = scenes::Text(*world, "Arrow", "[ffd700]--> a new mode is open![-]");
     arrow.SetActive(false);
-    m.OB_ARROW_TO_WORLD = &arrow;
+    levelUp.OB_ARROW_TO_WORLD = &arrow;
   }
 }
 
@@ -925,7 +960,7 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_Main& m) {
 
 // The mine page's dungeon tab: the tickets of the ticketed dungeons, and what each dungeon that
 // can be swept has cleared; a row's button opens its mode on the world map.
-void BuildDungeonBoard(Lobby_Main& m) {
+void BuildDungeonBoard(Lobby_Pages& m) {
   engine::SceneObject* tickets = m.UI_INVENS_5_DUNGEON.Has(0) ? m.UI_INVENS_5_DUNGEON.At(0) : nullptr;
   engine::SceneObject* sweeps = m.UI_INVENS_5_DUNGEON.Has(1) ? m.UI_INVENS_5_DUNGEON.At(1) : nullptr;
   if (!tickets || !sweeps) return;
@@ -947,7 +982,7 @@ void BuildDungeonBoard(Lobby_Main& m) {
   rows(*sweeps, {1, 2, 9, 10, 11}, "Sweep on the world map", board.Sweep_Rows);
 }
 
-void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildMine(engine::SceneObject& canvas, Lobby_Pages& m) {
   auto& holder = engine::SceneObject::Create("Mine", &canvas);
   engine::SceneObject* page = m.UI_INVEN_5_1.At(0);
   engine::SceneObject* bottom = canvas.Find("Bottom/Mine");
@@ -970,7 +1005,7 @@ void BuildMine(engine::SceneObject& canvas, Lobby_Main& m) {
 
 // ---- The options page ----
 
-void BuildOptions(engine::SceneObject& canvas, Lobby_Main& m) {
+void BuildOptions(engine::SceneObject& canvas, Lobby_Pages& m) {
   auto& holder = engine::SceneObject::Create("Options", &canvas);
   // The zoom steps set the world camera of the practice fight.
   engine::SceneObject* world = engine::FindObject("PracticeFight/Main Camera");
@@ -1064,11 +1099,13 @@ void BuildLobby() {
   // The controller first: its creation runs once the whole scene stands, its first frame before
   // the screens' own.
   auto& controller = engine::SceneObject::Create("Lobby", &canvas);
-  Lobby_Main& m = controller.AddComponent<Lobby_Main>();
+  const LobbyParts parts = Lobby_Main::Compose(controller);
+  const LobbyTopTabs top{controller.AddComponent<Lobby_Shop_Tabs>(), controller.AddComponent<Lobby_Quest_Tabs>()};
+  Lobby_Pages& m = *parts.pages;
   LobbyBuilder b(controller, m);
 
-  BuildHeader(canvas, b, m);
-  BuildPracticeFight(canvas, m);
+  BuildHeader(canvas, b, m, *parts.wallet);
+  BuildPracticeFight(canvas, m, *parts.practice);
   // The lobby music belongs here: it plays again after a battle held it muted.
   engine::SceneObject::Create("BGM_SET").AddComponent<BGM_SET>(
       [](BGM_SET& s) { s.STATE_BGM_ = BGM_SET::State_BGM::TOLOBBY; });
@@ -1086,7 +1123,7 @@ void BuildLobby() {
   BuildGuidedQuest(view);
   auto& open = b.Holder(all, "Page");
   b.Button(open, "Close", "Close", "CloseUI");
-  BuildPages(b.Holder(open, "Pages"), b, m);
+  BuildPages(b.Holder(open, "Pages"), b, parts, top);
   BuildEventBoards(view);
   auto& review = b.Holder(all, "Review");
   scenes::Text(review, "Text", "Enjoying the game? A review helps us a lot.");
@@ -1130,16 +1167,16 @@ void BuildLobby() {
   SetUpgradeWindow(popups);
   popups.SMSG_LVUP = LobbyPopupTemplateNames::kLevelUp;
   popups.SMSG_TUTO = LobbyPopupTemplateNames::Tutorials();
-  BuildEffects(canvas, m);
+  BuildEffects(canvas, parts);
   BuildInformationSheets(m);
   BuildEquipmentKindPanels(m, controller);
   AddAdvertisements(canvas);
-  BuildShopScreen(canvas, m);
+  BuildShopScreen(canvas, top.shop);
   if (auto* shop = canvas.Find("Shop") ? canvas.Find("Shop")->GetComponent<Shop_Script>() : nullptr)
-    BuildShopOffers(m, *shop);
-  BuildDrawShop(m, canvas);
-  BuildWorkshop(m, canvas);
-  BuildBadgesAndLocks(canvas, m);
+    BuildShopOffers(m, top.shop, *shop);
+  BuildDrawShop(top.shop, canvas);
+  BuildWorkshop(m, *parts.craft, *parts.potions, canvas);
+  BuildBadgesAndLocks(canvas, *parts.levelUp);
   BuildOptions(canvas, m);
   BuildMine(canvas, m);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
 #include "progression/Lobby_Skills.h"
 #include "progression/Btn_Potion_Orbs.h"
 #include "progression/Btn_Skill_Orbs.h"
@@ -167,7 +168,7 @@ Btn_Skill_Passive2& BuildPassive2Row(SceneObject& panel, int n, bool parry) {
 
 // The first list: the passives the hero's totals count (1 to 26), attack ones on the first tab,
 // the rest on the second. The second list: the parry.
-void BuildPassives(Lobby_Pages& m, Lobby_2_Skill_Manager& sm) {
+void BuildPassives(Lobby_Skills& m, Lobby_2_Skill_Manager& sm) {
   constexpr int kPassives = 26;
   sm.UI_INVENS_SKILL_PASSIVE_DIVS.Clear();
   sm.UI_INVENS_SKILL_PASSIVE_DIVS.Add(nullptr);
@@ -258,7 +259,7 @@ void BuildPotions(SceneObject& page, Lobby_2_Skill_Manager& sm) {
 
 // The merge tab of the hero page: star tabs, the star merged and the next, the chance, and one
 // panel per merge mode (forty-four copies, twenty copies, four copies).
-void BuildSkinMerge(Lobby_Pages& m, SceneObject& controller) {
+void BuildSkinMerge(Lobby_Hero& m, SceneObject& controller) {
   SceneObject* tab = m.UI_INVENS_1_HERO.At(2);
   if (!tab) return;
   auto& screen = SceneObject::Create("MergeScreen", &controller);
@@ -400,11 +401,11 @@ void BuildBooks(Lobby_Books& m, SceneObject& controller) {
 
 }  // namespace
 
-void BuildProgressionPanels(Lobby_Skills& skills, Lobby_Books& books, SceneObject& controller,
+void BuildProgressionPanels(Lobby_Skills& skills, Lobby_Hero& hero, Lobby_Books& books, SceneObject& controller,
                             SceneObject& potionPage) {
   Lobby_2_Skill_Manager* sm = skills.Script_2_Skill_Manager.Get();
   if (SceneObject* active = skills.UI_INVENS_2_SKILL.At(0)) BuildActiveSkills(*active, skills, controller);
-  BuildSkinMerge(skills, controller);
+  BuildSkinMerge(hero, controller);
   BuildBooks(books, controller);
   if (!sm) return;
   BuildPassives(skills, *sm);

@@ -3,10 +3,11 @@
 // (ProgressionPanels.cpp).
 
 class Lobby_Books;
+class Lobby_Hero;
 class Lobby_Skills;
 namespace engine {
 class SceneObject;
 }
 
-void BuildProgressionPanels(Lobby_Skills& skills, Lobby_Books& books, engine::SceneObject& controller,
+void BuildProgressionPanels(Lobby_Skills& skills, Lobby_Hero& hero, Lobby_Books& books, engine::SceneObject& controller,
                             engine::SceneObject& potionPage);

@@ -10,6 +10,8 @@ void RegisterBattleScene();
 void RegisterSelectScene();
 
 class Lobby_Pages;
+class Lobby_Shop_Tabs;
+class Lobby_Craft;
 class Lobby_Potions;
 class Lobby_Skins;
 class Lobby_Weapons;
@@ -26,7 +28,7 @@ void BuildCouponScreen(engine::SceneObject& panel, engine::SceneObject& controll
 class Shop_Script;
 class EffectManager;
 // The offers are built into the lobby's shop and event tabs, on the shop controller.
-void BuildShopOffers(Lobby_Pages& lobby, Shop_Script& shop);
+void BuildShopOffers(Lobby_Pages& lobby, Lobby_Shop_Tabs& tabs, Shop_Script& shop);
 void BuildCheckInScreen(engine::SceneObject& panel);
 // The event banner and the event board on the lobby view, which run when the lobby opens
 // (EventBoards.cpp).
@@ -45,15 +47,15 @@ engine::SceneObject& AddAdvertisements(engine::SceneObject& parent);
 // A loading screen's interstitial service (AdObjects.cpp).
 void AddLoadingInterstitial(engine::SceneObject& parent);
 // The shop page's recharge tabs and their controller (ShopScreen.cpp).
-void BuildShopScreen(engine::SceneObject& canvas, Lobby_Pages& lobby);
+void BuildShopScreen(engine::SceneObject& canvas, Lobby_Shop_Tabs& lobby);
 // The battle screen's pick-up ticker (PickupTicker.cpp).
 void AddPickupTicker(engine::SceneObject& canvas);
 // The draw shop in the shop page's item tabs, and its cards in the popup factory (DrawShop.cpp).
-void BuildDrawShop(Lobby_Pages& lobby, engine::SceneObject& canvas);
+void BuildDrawShop(Lobby_Shop_Tabs& lobby, engine::SceneObject& canvas);
 // The workshop's recipe cells, the potion page and the material bag (WorkshopPanels.cpp).
-void BuildWorkshop(Lobby_Potions& lobby, engine::SceneObject& canvas);
+void BuildWorkshop(Lobby_Pages& pages, Lobby_Craft& craft, Lobby_Potions& potions, engine::SceneObject& canvas);
 // The weapon and shield sub-pages: detail, list cells and break chooser (WeaponListPages.cpp).
-void BuildWeaponListPages(Lobby_Weapons& lobby, engine::SceneObject& controller);
+void BuildWeaponListPages(Lobby_Pages& pages, Lobby_Weapons& lobby, engine::SceneObject& controller);
 // The pet, honor, sword-soul and TB panels of the equipment page (TBHonorPetPanels.cpp).
 void BuildTBHonorPetPanels(Lobby_Pages& lobby, engine::SceneObject& controller);
 // The hero page's skin list and skin detail, and the equipment page's way there (SkinPanels.cpp).

@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
 #include "lobby/Lobby_Pages.h"
+#include "shop/Lobby_Shop_Tabs.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
@@ -203,11 +204,11 @@ void BuildPromotionPopup(SceneObject& root) {
 
 }  // namespace
 
-void BuildShopOffers(Lobby_Pages& lobby, Shop_Script& shop) {
+void BuildShopOffers(Lobby_Pages& lobby, Lobby_Shop_Tabs& tabs, Shop_Script& shop) {
   // The magic shop's two tabs, the recharge tab of the goal packs and the event page's passes.
-  engine::SceneObject* today = lobby.UI_INVEN_4_4.At(0);
-  engine::SceneObject* exchange = lobby.UI_INVEN_4_4.At(1);
-  engine::SceneObject* packs = lobby.UI_INVEN_4_1.At(1);
+  engine::SceneObject* today = tabs.UI_INVEN_4_4.At(0);
+  engine::SceneObject* exchange = tabs.UI_INVEN_4_4.At(1);
+  engine::SceneObject* packs = tabs.UI_INVEN_4_1.At(1);
   if (today && exchange) {
     BuildShelf(*today, shop);
     BuildExchange(*exchange, shop);

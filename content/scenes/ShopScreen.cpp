@@ -9,7 +9,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Pages.h"
+#include "shop/Lobby_Shop_Tabs.h"
 #include "shop/RewardManager.h"
 #include "shop/Shop_Script.h"
 
@@ -54,7 +54,7 @@ void Reset(engine::SceneObject& panel, engine::SceneObject& shop, const char* na
 
 }  // namespace
 
-void BuildShopScreen(engine::SceneObject& canvas, Lobby_Pages& lobby) {
+void BuildShopScreen(engine::SceneObject& canvas, Lobby_Shop_Tabs& lobby) {
   // The reward log, kept for the developer; its overlay is off in the shipped lobby.
   engine::SceneObject::Create("RewardLog", &canvas).AddComponent<RewardManager>();
   auto& shop = engine::SceneObject::Create("Shop", &canvas);

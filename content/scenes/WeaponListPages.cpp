@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/ListCells.h"
 #include "equipment/WeaponListPanels.h"
+#include "lobby/Lobby_Pages.h"
 #include "equipment/Lobby_Weapons.h"
 
 namespace {
@@ -168,12 +169,12 @@ void BuildShieldDetail(SceneObject& slot, Lobby_Weapons& m, SceneObject& lobby) 
 
 }  // namespace
 
-void BuildWeaponListPages(Lobby_Weapons& lobby, SceneObject& controller) {
-  if (SceneObject* weapons = lobby.UI_INVEN_0_EQUIPMENT.At(1)) {
+void BuildWeaponListPages(Lobby_Pages& pages, Lobby_Weapons& lobby, SceneObject& controller) {
+  if (SceneObject* weapons = pages.UI_INVEN_0_EQUIPMENT.At(1)) {
     BuildWeaponDetail(*weapons, lobby, controller);
     BuildList<INVEN_UI_EQ_1_WP, BTN_Wp_Inven>(*weapons, controller, "toselect_wp", "Weapon entry");
   }
-  if (SceneObject* shields = lobby.UI_INVEN_0_EQUIPMENT.At(2)) {
+  if (SceneObject* shields = pages.UI_INVEN_0_EQUIPMENT.At(2)) {
     BuildShieldDetail(*shields, lobby, controller);
     BuildList<INVEN_UI_EQ_2_SD, BTN_Sd_Inven>(*shields, controller, "toselect_sd", "Shield entry");
   }

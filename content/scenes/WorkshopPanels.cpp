@@ -15,7 +15,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/CraftCells.h"
+#include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Potions.h"
+#include "lobby/Lobby_Pages.h"
 
 namespace {
 
@@ -128,7 +130,7 @@ Btn_Card_Craft& CardCell(SceneObject& panel, int type) {
 }
 
 void BuildPotionPage(Lobby_Potions& m, SceneObject& page) {
-  SceneObject& lobby = m.Lobby_Component().Object();
+  SceneObject& lobby = m.Object();
   auto& bag = SceneObject::Create("Bag", &page);
   Line(bag, "Title", "Potion bag");
   m.Label_Potion_Weight = Line(bag, "Capacity");
@@ -224,16 +226,16 @@ void BuildMaterialBag(Lobby_Pages& m) {
 
 }  // namespace
 
-void BuildWorkshop(Lobby_Potions& m, SceneObject& canvas) {
-  SceneObject& lobby = m.Lobby_Component().Object();
+void BuildWorkshop(Lobby_Pages& pages, Lobby_Craft& craft, Lobby_Potions& m, SceneObject& canvas) {
+  SceneObject& lobby = craft.Object();
   auto at = [](const Lobby_Pages::Objects& list, int k) { return list.Has(k) ? list.At(k) : nullptr; };
-  if (SceneObject* weapons = at(m.UI_INVEN_3_1_CRAFT, 0))
+  if (SceneObject* weapons = at(craft.UI_INVEN_3_1_CRAFT, 0))
     for (int rare = 1; rare <= 7; ++rare)
       EquipmentCell<Btn_Wp_Craft>(*weapons, lobby, "Weapon", rare, "tocraft_wp", "tocraft_wp_11x");
-  if (SceneObject* shields = at(m.UI_INVEN_3_1_CRAFT, 1))
+  if (SceneObject* shields = at(craft.UI_INVEN_3_1_CRAFT, 1))
     for (int rare = 1; rare <= 7; ++rare)
       EquipmentCell<Btn_Sd_Craft>(*shields, lobby, "Shield", rare, "tocraft_sd", "tocraft_sd_11x");
-  if (SceneObject* equipment = at(m.UI_INVEN_3_POTION, 0)) {
+  if (SceneObject* equipment = at(craft.UI_INVEN_3_POTION, 0)) {
     auto& other = SceneObject::Create("OtherKinds", equipment);
     for (int rare = 1; rare <= 5; ++rare) {
       EquipmentCell<Btn_Eq_Craft>(other, lobby, "Armour", rare, "tocraft_eq", "tocraft_eq_11x");
@@ -246,17 +248,17 @@ void BuildWorkshop(Lobby_Potions& m, SceneObject& canvas) {
   auto& holder = SceneObject::Create("CraftManager", &canvas);
   auto& manager = holder.AddComponent<Lobby_Craft_Manager>();
   manager.Invens_Craft_Material.resize(100);
-  if (SceneObject* ores = at(m.UI_INVEN_3_2_CRAFT, 0))
+  if (SceneObject* ores = at(craft.UI_INVEN_3_2_CRAFT, 0))
     for (int product : {1, 2, 3, 4, 5, 27, 28, 29, 30, 51, 52, 53})
       manager.Invens_Craft_Material[static_cast<std::size_t>(product)] = &MaterialCell(*ores, lobby, product);
-  if (SceneObject* stones = at(m.UI_INVEN_3_2_CRAFT, 1))
+  if (SceneObject* stones = at(craft.UI_INVEN_3_2_CRAFT, 1))
     for (int product : {12, 13, 14, 15, 17, 18, 19, 20})
       manager.Invens_Craft_Material[static_cast<std::size_t>(product)] = &MaterialCell(*stones, lobby, product);
   manager.Invens_Craft_Cards.resize(10);
-  if (SceneObject* cards = at(m.UI_INVEN_3_3, 0))
+  if (SceneObject* cards = at(craft.UI_INVEN_3_3, 0))
     for (int type : {0, 2, 4, 5, 6, 7, 8, 9})
       manager.Invens_Craft_Cards[static_cast<std::size_t>(type)] = &CardCell(*cards, type);
-  if (SceneObject* potions = at(m.UI_INVENS, 12)) BuildPotionPage(m, *potions);
+  if (SceneObject* potions = at(pages.UI_INVENS, 12)) BuildPotionPage(m, *potions);
   // The smaller potion display of the lobby's main view.
   if (SceneObject* view = canvas.Find("All/LobbyView")) {
     auto& display = SceneObject::Create("Potions", view);
@@ -266,5 +268,5 @@ void BuildWorkshop(Lobby_Potions& m, SceneObject& canvas) {
       m.Label_Potion_Weight_Parts_Lobby.Add(Line(kind, "Count"));
     }
   }
-  BuildMaterialBag(m);
+  BuildMaterialBag(pages);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Arg.h"
@@ -30,6 +31,9 @@ struct MethodEntry {
   // A row of a part of the class (a base it is composed of, not itself a component): finds that
   // part inside the target. Set when the class's table takes the part's rows in.
   void* (*part)(Component& target) = nullptr;
+  // The class that listed the row (the component's class, or the part's), named when a name is
+  // bound twice.
+  const std::type_info* owner = nullptr;
 
   void call(Component& target, const Arg& arg, Routine* routine) const { invoke(*this, target, arg, routine); }
 };

@@ -24,6 +24,7 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 #include "tests/battle/CombatFixture.h"
 
 namespace battletest {
@@ -350,7 +351,7 @@ TEST_F(CompanionFight, TheExperienceBarFillsWithTheBattlesKills) {
 TEST_F(CompanionFight, InTheLobbyTheyStrikeOnlyInThePracticeFight) {
   engine::SceneObject& lobbyObject = engine::SceneObject::Create("Lobby");
   lobbyObject.SetActive(false);
-  Lobby_Main& lobby = lobbyObject.AddComponent<Lobby_Main>();
+  Lobby_Main::Compose(lobbyObject);
   state->State_Scene = 0;
   state->UI_ACTIVE = true;
   director->UI_STATE = static_cast<std::int32_t>(BattleState::Pause);  // the battle's state is not read here
@@ -363,7 +364,7 @@ TEST_F(CompanionFight, InTheLobbyTheyStrikeOnlyInThePracticeFight) {
   } cases[] = {{1, 0, true, true}, {0, 0, true, false}, {1, 2, true, false}, {1, 0, false, false}};
   for (const Case& c : cases) {
     engine::Settings::SetInt("LOBBY_ATTACK", c.lobbyAttack);
-    lobby.UI_STATE_ALL = c.page;
+    Lobby_Pages::instance->UI_STATE_ALL = c.page;
     state->UI_ACTIVE = c.open;
     pet->AT_SPEED_STREAM = 0.0f;
     const int before = pet->Player_Animator->TriggerCount("attack");

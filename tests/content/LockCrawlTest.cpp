@@ -35,7 +35,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiText.h"
+#include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/EngineHarness.h"
 
@@ -132,7 +134,7 @@ std::vector<Lock> LobbyLocks() {
       {"the support weapon",
        u.LV_Weapon_On,
        [](const Seen&) {
-         const Lobby_Pages* lobby = Lobby_Pages::Live();
+         const Lobby_Weapons* lobby = Lobby_Weapons::instance;
          return lobby && lobby->Weapon_Primary == 1 && PageOpen(0) && Shown(std::string(kPages) + "0/Slots/Slot1");
        },
        {std::string(kPages) + "0/Slots/Slot1/Support/Lock"},
@@ -276,7 +278,7 @@ class LockCrawl : public EngineTest {
         timers->BuffBool[t] = t % 2 == 0 && t != kPotTimer;
         timers->TimeBuff[t] = timers->BuffBool[t] ? 3000.0f : 0.0f;
       }
-    if (Lobby_Pages* lobby = Lobby_Pages::Live()) lobby->DATA_CHANGED();  // the screens follow the timers
+    if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->DATA_CHANGED();  // the screens follow the timers
     Frames(1);
     ClosePopups();
     last = DataManager::Instance()->gameData;
@@ -362,7 +364,7 @@ class LockCrawl : public EngineTest {
   // A cover (the exit panel) leaves only its own buttons; no button whose shop timer runs is
   // offered; every lock mark shown is one of the locks'.
   void CheckScreen() {
-    const Lobby_Pages* lobby = Lobby_Pages::Live();
+    const Lobby_Pages* lobby = Lobby_Pages::instance;
     const std::vector<std::string> offered = Offered();
     if (lobby && lobby->UI_STATE_MASTER != 0)
       for (const std::string& p : offered)
@@ -441,7 +443,7 @@ class LockCrawl : public EngineTest {
     const bool marked = path != kBack && Marked(*engine::FindObject(path));
     const std::string scene = engine::Scenes::Current();
     const std::string screen = marked ? engine::UiText::Render() : std::string();
-    const Lobby_Pages* lobby = Lobby_Pages::Live();
+    const Lobby_Pages* lobby = Lobby_Pages::instance;
     const bool viewAlone = lobby && lobby->LobbyViewAlone();
     const bool potShut = !PotTimer();
     if (path == kBack)
@@ -465,13 +467,13 @@ class LockCrawl : public EngineTest {
   // Back to the lobby view: the open page closed, or the lobby opened afresh.
   void Home() {
     here.clear();
-    const Lobby_Pages* lobby = Lobby_Pages::Live();
+    const Lobby_Pages* lobby = Lobby_Pages::instance;
     if (engine::Scenes::Current() == kLobby && lobby && lobby->UI_STATE_MASTER == 0) {
       if (lobby->LobbyViewAlone()) return;
       const std::vector<std::string> offered = Offered();
       if (lobby->UI_STATE_ALL == 1 && std::find(offered.begin(), offered.end(), kClose) != offered.end()) {
         Press(kClose);
-        if (Lobby_Pages::Live() && Lobby_Pages::Live()->LobbyViewAlone()) return;
+        if (Lobby_Pages::instance && Lobby_Pages::instance->LobbyViewAlone()) return;
       }
     }
     Open(level);
@@ -507,7 +509,7 @@ class LockCrawl : public EngineTest {
     if (engine::Scenes::Current() == kLobby && here.size() <= road.size() &&
         std::equal(here.begin(), here.end(), road.begin()))
       return;
-    const Lobby_Pages* lobby = Lobby_Pages::Live();
+    const Lobby_Pages* lobby = Lobby_Pages::instance;
     const engine::SceneObject* first = road.empty() ? nullptr : engine::FindObject(road.front());
     const engine::Button* b = first ? first->GetComponent<engine::Button>() : nullptr;
     const bool pageButton = b && b->Method() == "SelectBot" && b->Argument().Kind() == engine::ArgKind::Int;
@@ -533,7 +535,7 @@ class LockCrawl : public EngineTest {
         here.clear();
       }
       std::vector<std::string> offered = Offered();
-      if (!done.count(kBack) && Lobby_Pages::Live() && Lobby_Pages::Live()->LobbyViewAlone())
+      if (!done.count(kBack) && Lobby_Pages::instance && Lobby_Pages::instance->LobbyViewAlone())
         offered.insert(offered.begin(), kBack);
       Remember(offered, road);
       // Deepest first among what the last tap revealed, then deepest first: a page's contents
@@ -594,7 +596,7 @@ class LockCrawl : public EngineTest {
   // A button in the lobby's world (the pot) lies under every page and panel: it is tapped once
   // from each of them.
   static std::string Key(const std::string& p) {
-    const Lobby_Pages* lobby = Lobby_Pages::Live();
+    const Lobby_Pages* lobby = Lobby_Pages::instance;
     if (StartsWith(p, "Canvas/") || !lobby) return p;
     return p + "@" + std::to_string(lobby->UI_STATE_ALL) + "/" + std::to_string(lobby->UI_STATE_MASTER);
   }

@@ -64,10 +64,8 @@ class Derived : public Target {
 struct CountPart {
   int count = 0;
   void Add(int n) { count += n; }
-  void Shared() { count = -1; }
   static const engine::MethodTable::PartRows<CountPart>& Rows() {
-    static const engine::MethodTable::PartRows<CountPart> rows = {{"Add", &CountPart::Add},
-                                                                  {"Shared", &CountPart::Shared}};
+    static const engine::MethodTable::PartRows<CountPart> rows = {{"Add", &CountPart::Add}};
     return rows;
   }
 };
@@ -128,7 +126,18 @@ TEST_F(MethodTableTest, EachArgumentKindReachesItsMethod) {
   EXPECT_EQ(engine::Log::ErrorCount(), 0u);
 }
 
-TEST_F(MethodTableTest, PartRowsReachTheirPartAndTheClassOwnRowComesFirst) {
+// A second binder of a name on one object: another class than the first.
+class Echo : public engine::Component {
+ public:
+  bool called = false;
+  void None() { called = true; }
+  const engine::MethodTable* Methods() const override {
+    static const auto table = engine::MethodTable::Of<Echo>({{"None", &Echo::None}});
+    return &table;
+  }
+};
+
+TEST_F(MethodTableTest, PartRowsReachTheirPartAndTheClassOwnRowsToo) {
   auto& c = SceneObject::Create("C").AddComponent<Composed>();
   EXPECT_TRUE(c.Object().SendMessage("Add", Arg(3)));
   EXPECT_TRUE(c.Object().SendMessage("Add", Arg(4)));
@@ -139,6 +148,36 @@ TEST_F(MethodTableTest, PartRowsReachTheirPartAndTheClassOwnRowComesFirst) {
   EXPECT_TRUE(c.own);
   EXPECT_EQ(c.count, 7);
   EXPECT_EQ(engine::Log::ErrorCount(), 0u);
+}
+
+// A name bound twice on one object is refused where the binding is made, with both owners named:
+// two rows of one table when the table is built, two classes' components when the second is added
+// (a by-name call reaches the first). Two components of one class share one table and both answer.
+TEST_F(MethodTableTest, ANameBoundTwiceIsRefusedWithBothOwnersNamed) {
+  auto table = engine::MethodTable::Of<Composed>({{"Add", &Composed::Shared}});
+  table.AddPart<Composed>(CountPart::Rows());
+  ASSERT_EQ(engine::Log::ErrorCount(), 1u);
+  const std::string rows = LogLines().back();
+  EXPECT_NE(rows.find("\"Add\" is bound twice"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("Composed"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("CountPart"), std::string::npos) << rows;
+  ASSERT_EQ(table.Entries().size(), 1u);
+  EXPECT_EQ(engine::MethodTable::OwnerName(*table.Find("Add")), engine::MethodTable::OwnerName(table.Entries()[0]));
+
+  SceneObject& object = SceneObject::Create("Twice");
+  auto& first = object.AddComponent<Target>();
+  auto& twin = object.AddComponent<Target>();
+  EXPECT_EQ(engine::Log::ErrorCount(), 1u);
+  auto& second = object.AddComponent<Echo>();
+  ASSERT_EQ(engine::Log::ErrorCount(), 2u);
+  const std::string components = LogLines().back();
+  EXPECT_NE(components.find("Twice: \"None\" is bound by both"), std::string::npos) << components;
+  EXPECT_NE(components.find("Target"), std::string::npos) << components;
+  EXPECT_NE(components.find("Echo"), std::string::npos) << components;
+  EXPECT_TRUE(object.SendMessage("None"));
+  EXPECT_EQ(first.got, "none");
+  EXPECT_EQ(twin.got, "none");
+  EXPECT_FALSE(second.called);
 }
 
 TEST_F(MethodTableTest, MissingReceiverWrongKindAndExceptionsAreLoggedNotFatal) {

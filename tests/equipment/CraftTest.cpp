@@ -77,15 +77,15 @@ TEST_F(CraftTest, AnEquipmentCraftChecksLockSignInRoomThenCost) {
   for (const Case& c : cases) {
     for (int i = 0; i < 100; ++i) Record().Inven_Weapon_Index[i] = c.full_list ? 1 : (i == 0 ? 1 : 0);
     const EquipmentRecipe recipe = DataBaseScript::instance->GetData_Craft_Weapon(c.rare);
-    m.Minus_Gold(m.Now_Gold());
-    m.Minus_Material(recipe[0], static_cast<int>(m.Now_Material(recipe[0])));
-    m.Minus_Material(recipe[2], static_cast<int>(m.Now_Material(recipe[2])));
-    if (c.afford) Afford(m, recipe, 1);
+    Wallet().Minus_Gold(Wallet().Now_Gold());
+    Wallet().Minus_Material(recipe[0], static_cast<int>(Wallet().Now_Material(recipe[0])));
+    Wallet().Minus_Material(recipe[2], static_cast<int>(Wallet().Now_Material(recipe[2])));
+    if (c.afford) Afford(Wallet(), recipe, 1);
     // The local game services sign a new game in at the start.
     engine::GameServices::SignOut();
     SocialManager::instance->Bool_Login_Activity = c.signed_in;
     State_Manager::instance->UI_ACTIVE = c.lock_open;
-    const double gold = m.Now_Gold();
+    const double gold = Wallet().Now_Gold();
     const int weapons = Weapons();
     const std::size_t from = Events().size();
     m.tocraft_wp(c.rare);
@@ -95,7 +95,7 @@ TEST_F(CraftTest, AnEquipmentCraftChecksLockSignInRoomThenCost) {
       EXPECT_EQ(CountSince(from, "template", c.message), 1) << c.name;
     }
     EXPECT_EQ(CountSince(from, "platform", "sign in") > 0, c.sign_in_started) << c.name;
-    EXPECT_EQ(m.Now_Gold() < gold, c.crafted) << c.name;
+    EXPECT_EQ(Wallet().Now_Gold() < gold, c.crafted) << c.name;
     EXPECT_EQ(Weapons(), weapons + (c.crafted ? 1 : 0)) << c.name;
     EXPECT_EQ(Record().Inven_Weapon_Index[0], 1) << c.name;
   }
@@ -103,7 +103,7 @@ TEST_F(CraftTest, AnEquipmentCraftChecksLockSignInRoomThenCost) {
 
 TEST_F(CraftTest, ElevenCraftedRingsComeOnElevenCardsOfTheirRarity) {
   auto& m = EnterAs<Lobby_Craft>();
-  Afford(m, DataBaseScript::instance->GetData_Craft_Ring(2), 11);
+  Afford(Wallet(), DataBaseScript::instance->GetData_Craft_Ring(2), 11);
   const int crafts = Record().Infor_Craft_Eq;
   const int saves = Saves();
   m.tocraft_ring_11x(2);
@@ -122,7 +122,7 @@ TEST_F(CraftTest, ElevenCraftedRingsComeOnElevenCardsOfTheirRarity) {
 TEST_F(CraftTest, ElevenCraftedWeaponsFillElevenEntriesAndTheFirstPlainCraftIsWeaponTen) {
   auto& m = EnterAs<Lobby_Craft>();
   const EquipmentRecipe recipe = DataBaseScript::instance->GetData_Craft_Weapon(1);
-  Afford(m, recipe, 12);
+  Afford(Wallet(), recipe, 12);
   const int weapons = Weapons();
   m.tocraft_wp_11x(1);
   EXPECT_EQ(Weapons(), weapons + 11);
@@ -180,17 +180,17 @@ TEST_F(CraftTest, ACraftShortOfAnyOfItsCostsChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& [index, held] : c.materials) m.Plus_Material(index, held - m.Now_Material(index));
-    m.Minus_Gold(m.Now_Gold());
-    m.Plus_Gold(c.gold);
-    const auto made = [&] { return c.product < 0 ? 0.0 : m.Now_Material(c.product); };
+    for (const auto& [index, held] : c.materials) Wallet().Plus_Material(index, held - Wallet().Now_Material(index));
+    Wallet().Minus_Gold(Wallet().Now_Gold());
+    Wallet().Plus_Gold(c.gold);
+    const auto made = [&] { return c.product < 0 ? 0.0 : Wallet().Now_Material(c.product); };
     const double product = made();
     const int weapons = Weapons();
     const int saves = Saves();
     const std::size_t from = Events().size();
     c.craft();
-    EXPECT_EQ(m.Now_Gold(), c.gold);
-    for (const auto& [index, held] : c.materials) EXPECT_EQ(m.Now_Material(index), held) << "material " << index;
+    EXPECT_EQ(Wallet().Now_Gold(), c.gold);
+    for (const auto& [index, held] : c.materials) EXPECT_EQ(Wallet().Now_Material(index), held) << "material " << index;
     EXPECT_EQ(made(), product);
     EXPECT_EQ(Weapons(), weapons);
     EXPECT_EQ(Saves(), saves);
@@ -210,11 +210,11 @@ TEST_F(CraftTest, AnUnpackedListWithTooFewFreeEntriesRefusesElevenAndKeepsEntryZ
   Record().Inven_Weapon_Index[97] = 4;
   Record().Inven_Weapon_Index[98] = 4;
   ASSERT_TRUE(DataBaseScript::instance->Check_Can_Weapon_11x());
-  Afford(m, DataBaseScript::instance->GetData_Craft_Weapon(2), 11);
-  const double gold = m.Now_Gold();
+  Afford(Wallet(), DataBaseScript::instance->GetData_Craft_Weapon(2), 11);
+  const double gold = Wallet().Now_Gold();
   const std::size_t from = Events().size();
   m.tocraft_wp_11x(2);
-  EXPECT_EQ(m.Now_Gold(), gold);
+  EXPECT_EQ(Wallet().Now_Gold(), gold);
   EXPECT_EQ(CountSince(from, "template", "SMSG_SYSTEM_2"), 1);
   EXPECT_EQ(Record().Inven_Weapon_Index[0], 4);
 }
@@ -222,25 +222,25 @@ TEST_F(CraftTest, AnUnpackedListWithTooFewFreeEntriesRefusesElevenAndKeepsEntryZ
 TEST_F(CraftTest, MaterialsAndBoxes) {
   auto& m = EnterAs<Lobby_Craft>();
   const MaterialRecipe stone = DataBaseScript::instance->GetData_Craft_Material(13);
-  m.Plus_Material(stone[0], stone[1] * 10);
-  m.Plus_Gold(static_cast<double>(stone[2]) * 10);
-  const double made = m.Now_Material(13);
+  Wallet().Plus_Material(stone[0], stone[1] * 10);
+  Wallet().Plus_Gold(static_cast<double>(stone[2]) * 10);
+  const double made = Wallet().Now_Material(13);
   // Material crafts do not wait for the input.
   State_Manager::instance->UI_ACTIVE = false;
   m.tocraft_material_10x(13);
   State_Manager::instance->UI_ACTIVE = true;
-  EXPECT_EQ(m.Now_Material(13), made + 10);
-  EXPECT_EQ(m.Now_Material(stone[0]), 0);
-  EXPECT_EQ(m.Now_Gold(), 0);
+  EXPECT_EQ(Wallet().Now_Material(13), made + 10);
+  EXPECT_EQ(Wallet().Now_Material(stone[0]), 0);
+  EXPECT_EQ(Wallet().Now_Gold(), 0);
 
   const CardRecipe card = DataBaseScript::instance->GetData_Craft_Card_By_Type(5);
-  m.Plus_Box(card[0], card[1]);
-  const int product = m.Now_Box(card[2]);
+  Wallet().Plus_Box(card[0], card[1]);
+  const int product = Wallet().Now_Box(card[2]);
   m.tocraft_card(5);
-  EXPECT_EQ(m.Now_Box(card[0]), 0);
-  EXPECT_EQ(m.Now_Box(card[2]), product + card[3]);
+  EXPECT_EQ(Wallet().Now_Box(card[0]), 0);
+  EXPECT_EQ(Wallet().Now_Box(card[2]), product + card[3]);
   m.tocraft_card(5);
-  EXPECT_EQ(m.Now_Box(card[2]), product + card[3]);
+  EXPECT_EQ(Wallet().Now_Box(card[2]), product + card[3]);
 }
 
 TEST_F(CraftTest, PotionsMoveWithinTheBagsWeight) {
@@ -248,28 +248,28 @@ TEST_F(CraftTest, PotionsMoveWithinTheBagsWeight) {
   const DataBaseScript& rules = *DataBaseScript::instance;
   EXPECT_EQ(rules.Get_Potion_Can_Move(0), 0) << "a new game's bag is full";
   for (int k = 0; k < 10; ++k) m.towarehouse_potion_all(k);
-  EXPECT_EQ(m.Now_Potion(0), 0);
+  EXPECT_EQ(Wallet().Now_Potion(0), 0);
   m.towarehouse_potion_all(0);
-  EXPECT_EQ(m.Now_Potion(0), 0);
+  EXPECT_EQ(Wallet().Now_Potion(0), 0);
   const int room = rules.Get_Potion_Can_Move(0);
   ASSERT_GT(room, 1);
   m.tobag_potion(0);
-  EXPECT_EQ(m.Now_Potion(0), 1);
+  EXPECT_EQ(Wallet().Now_Potion(0), 1);
   m.tobag_potion_all(0);
-  EXPECT_EQ(m.Now_Potion(0), room);
+  EXPECT_EQ(Wallet().Now_Potion(0), room);
   EXPECT_EQ(rules.Get_Potion_Can_Move(0), 0);
-  const int before = m.Now_Potion(0);
+  const int before = Wallet().Now_Potion(0);
   m.tobag_potion(0);
-  EXPECT_EQ(m.Now_Potion(0), before);
+  EXPECT_EQ(Wallet().Now_Potion(0), before);
   // Out of the stock: logged, nothing moves.
   m.tobag_potion(10);
   m.towarehouse_potion(-1);
   // Buying ignores the weight.
-  m.Plus_Gold(100.0 * rules.Get_Price_Potion(1));
-  const int kind1 = m.Now_Potion(1);
+  Wallet().Plus_Gold(100.0 * rules.Get_Price_Potion(1));
+  const int kind1 = Wallet().Now_Potion(1);
   m.tobuy_potion_100x(1);
-  EXPECT_EQ(m.Now_Potion(1), kind1 + 100);
-  EXPECT_EQ(m.Now_Gold(), 0);
+  EXPECT_EQ(Wallet().Now_Potion(1), kind1 + 100);
+  EXPECT_EQ(Wallet().Now_Gold(), 0);
 }
 
 TEST_F(CraftTest, AFullChargeForGemsFillsTheFirstThreeKindsAndIsRefusedWhenNothingIsMissing) {
@@ -277,24 +277,24 @@ TEST_F(CraftTest, AFullChargeForGemsFillsTheFirstThreeKindsAndIsRefusedWhenNothi
   const DataBaseScript& rules = *DataBaseScript::instance;
   const int capacity = rules.Get_Total_Weight();
   for (int k = 0; k < 4; ++k) m.towarehouse_potion_all(k);
-  m.Plus_Gem(19 - m.Now_Gem());
+  Wallet().Plus_Gem(19 - Wallet().Now_Gem());
   m.tobuy_potion_full_gem();
-  EXPECT_EQ(m.Now_Potion(0), 0);
-  m.Plus_Gem(1);
-  const double mileage = m.Now_Mileage();
+  EXPECT_EQ(Wallet().Now_Potion(0), 0);
+  Wallet().Plus_Gem(1);
+  const double mileage = Wallet().Now_Mileage();
   m.tobuy_potion_full_gem();
-  EXPECT_EQ(m.Now_Gem(), 0);
-  EXPECT_EQ(m.Now_Mileage(), mileage + 2);
-  EXPECT_EQ(m.Now_Potion(0), capacity / rules.Get_Potion_Weight(0));
-  EXPECT_EQ(m.Now_Potion(1), capacity / rules.Get_Potion_Weight(1));
-  EXPECT_EQ(m.Now_Potion(2), capacity / rules.Get_Potion_Weight(2));
-  EXPECT_EQ(m.Now_Potion(3), 0);
+  EXPECT_EQ(Wallet().Now_Gem(), 0);
+  EXPECT_EQ(Wallet().Now_Mileage(), mileage + 2);
+  EXPECT_EQ(Wallet().Now_Potion(0), capacity / rules.Get_Potion_Weight(0));
+  EXPECT_EQ(Wallet().Now_Potion(1), capacity / rules.Get_Potion_Weight(1));
+  EXPECT_EQ(Wallet().Now_Potion(2), capacity / rules.Get_Potion_Weight(2));
+  EXPECT_EQ(Wallet().Now_Potion(3), 0);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(rules.Get_Potion_Can_Move(k), 0) << k;
   EXPECT_FALSE(m.BTN_POTION_FULL_CHARGE->ActiveSelf());
   // Nothing missing: the gems stay.
-  m.Plus_Gem(20);
+  Wallet().Plus_Gem(20);
   m.tobuy_potion_full_gem();
-  EXPECT_EQ(m.Now_Gem(), 20);
+  EXPECT_EQ(Wallet().Now_Gem(), 20);
   const std::size_t from = Events().size();
   m.tobuy_potion_full_ads();
   EXPECT_EQ(CountSince(from, "sound", ""), 0);
@@ -305,26 +305,26 @@ TEST_F(CraftTest, AFullChargeByVideoComesWhenTheVideoEnds) {
   Frames(2);  // the clients' load answers
   for (int k = 0; k < 4; ++k) m.towarehouse_potion_all(k);
   m.tobuy_potion_full_ads();
-  EXPECT_EQ(m.Now_Potion(0), 0) << "nothing at the request";
+  EXPECT_EQ(Wallet().Now_Potion(0), 0) << "nothing at the request";
   Seconds(4);
-  EXPECT_EQ(m.Now_Potion(0),
+  EXPECT_EQ(Wallet().Now_Potion(0),
             DataBaseScript::instance->Get_Total_Weight() / DataBaseScript::instance->Get_Potion_Weight(0));
-  EXPECT_EQ(Stored().Potion_Have[0], m.Now_Potion(0));
+  EXPECT_EQ(Stored().Potion_Have[0], Wallet().Now_Potion(0));
 }
 
 TEST_F(CraftTest, TheBagCellShowsTheCountOnAFrameDimmedWhenEmpty) {
-  Lobby_Wallet& m = EnterWallet();
+  EnterWallet();
   ASSERT_TRUE(Tap("Canvas/Bottom/Bag"));
   std::vector<Btn_Material*> cells = engine::FindComponents<Btn_Material>();
   ASSERT_FALSE(cells.empty());
   Btn_Material* cell = cells.front();
-  m.Minus_Material(cell->Final_Index, static_cast<int>(m.Now_Material(cell->Final_Index)));
-  m.SAVE_DATA(false);
+  Wallet().Minus_Material(cell->Final_Index, static_cast<int>(Wallet().Now_Material(cell->Final_Index)));
+  Wallet().SAVE_DATA(false);
   cell->SetUI();
   EXPECT_EQ(cell->Label_num->Text(), "0");
   EXPECT_FLOAT_EQ(cell->Sprite_Frame[0]->Alpha(), 0.5f);
-  m.Plus_Material(cell->Final_Index, 1200);
-  m.SAVE_DATA(false);
+  Wallet().Plus_Material(cell->Final_Index, 1200);
+  Wallet().SAVE_DATA(false);
   cell->SetUI();
   EXPECT_EQ(cell->Label_num->Text(), "1,200");
   EXPECT_FLOAT_EQ(cell->Sprite_Frame[0]->Alpha(), 1.0f);

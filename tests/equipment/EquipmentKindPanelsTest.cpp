@@ -28,8 +28,8 @@ namespace {
 
 class KindPanelTest : public LobbyTest {
  protected:
-  Lobby_Equipment& Lobby() { return *Lobby_Equipment::Live(); }
-  void Call(const char* method, engine::Arg arg = {}) { Lobby().Lobby_Component().Object().SendMessage(method, arg); }
+  Lobby_Equipment& Lobby() { return *Lobby_Equipment::instance; }
+  void Call(const char* method, engine::Arg arg = {}) { Lobby().Object().SendMessage(method, arg); }
   static std::string Panel(int type) {
     return "Canvas/All/Page/Pages/Page0/Slots/Slot" + std::to_string(type) + "/Panel";
   }

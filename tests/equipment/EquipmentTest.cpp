@@ -21,6 +21,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "tests/equipment/IndexSpy.h"
+#include "lobby/Lobby_Pages.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -44,12 +45,12 @@ class LookSpy : public engine::Component {
 
 class EquipmentTest : public LobbyTest {
  protected:
-  Lobby_Equipment& Lobby() { return *Lobby_Equipment::Live(); }
-  void Call(const char* method, engine::Arg arg = {}) { Lobby().Lobby_Component().Object().SendMessage(method, arg); }
+  Lobby_Equipment& Lobby() { return *Lobby_Equipment::instance; }
+  void Call(const char* method, engine::Arg arg = {}) { Lobby().Object().SendMessage(method, arg); }
   LookSpy& Spy() {
     auto& o = engine::SceneObject::Create("Spy");
     auto& spy = o.AddComponent<LookSpy>();
-    Lobby().Player_Items_Send = &o;
+    Lobby_Pages::instance->Player_Items_Send = &o;
     return spy;
   }
   std::string Text(const std::string& path) {
@@ -128,11 +129,11 @@ TEST_F(EquipmentTest, PerSlotActionsChangeTheRecordAndRedrawThePanel) {
     }
 
     const MaterialAmount yield = rules.Get_Mat_Break_Equipment(k.type, db.Get_Rare_Equipments(k.type, item));
-    const double before = Lobby().Now_Material(yield[0]);
+    const double before = Wallet().Now_Material(yield[0]);
     Call(k.breakOne.c_str());
     Call(k.breakAll.c_str());
     EXPECT_EQ(db.Get_Eq_Have_and_toPlus(k.type, item, false, 0), 0);
-    EXPECT_EQ(Lobby().Now_Material(yield[0]), before + 5 * yield[1]);
+    EXPECT_EQ(Wallet().Now_Material(yield[0]), before + 5 * yield[1]);
     EXPECT_EQ(Record().Infor_Break_Eq, breaks + 5);
     // The broken item stays owned, worn and upgraded.
     EXPECT_TRUE(db.Get_Equipment_Bool(k.type, item, false));
@@ -273,13 +274,13 @@ TEST_F(EquipmentTest, ASwordSoulIsPaidFromTheWallet) {
   const RefSwordsoul& soul = RulesTables::Get().refSwordsoul.at(2);
   Lobby().Selected_Eq_Index[17] = 2;
   // The record says enough, the wallet does not: no purchase.
-  Lobby().Item_Plus(soul.BUY_TYPE, 0, soul.BUY_PRICE - 1);
+  Wallet().Item_Plus(soul.BUY_TYPE, 0, soul.BUY_PRICE - 1);
   Record().gem = soul.BUY_PRICE * 10;
   Record().gold = soul.BUY_PRICE * 10;
   Call("tobuy_eq_17");
   EXPECT_FALSE(Record().Eq_17_Swordsoul_Bool[2]);
   // Exactly the price: bought, nothing left.
-  Lobby().Item_Plus(soul.BUY_TYPE, 0, 1);
+  Wallet().Item_Plus(soul.BUY_TYPE, 0, 1);
   Call("tobuy_eq_17");
   EXPECT_TRUE(Record().Eq_17_Swordsoul_Bool[2]);
   EXPECT_EQ(Record().Equiped_17_Swordsoul, 0);

@@ -34,8 +34,8 @@ const std::string kGrid = kSkins + "/SkinList";
 
 class SkinListTest : public LobbyTest {
  protected:
-  Lobby_Skins& Lobby() { return *Lobby_Skins::Live(); }
-  void Call(const char* method, engine::Arg arg = {}) { Lobby().Lobby_Component().Object().SendMessage(method, arg); }
+  Lobby_Skins& Lobby() { return *Lobby_Skins::instance; }
+  void Call(const char* method, engine::Arg arg = {}) { Lobby().Object().SendMessage(method, arg); }
   void Own(int skin, int copies = 0, int level = 0) {
     Record().Skin_Bool[skin] = true;
     Record().Skin_Have[skin] = copies;

@@ -25,7 +25,7 @@ class TBHonorPetPanelsTest : public LobbyTest {
   static std::string Text(const engine::Handle<engine::Label>& l) { return l ? l->Text() : "<none>"; }
   static bool On(const engine::Handle<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
   static float Alpha(const engine::Handle<engine::Sprite>& s) { return s ? s->Alpha() : -1; }
-  Lobby_Equipment& Lobby() { return *Lobby_Equipment::Live(); }
+  Lobby_Equipment& Lobby() { return *Lobby_Equipment::instance; }
   // The first TB of a rarity in the shipped table.
   static int TB(int rare) {
     for (int i = 1; i < 200; i++)
@@ -55,7 +55,7 @@ TEST_F(TBHonorPetPanelsTest, TBLevelsWithWalletGoldUpToItsCapAndOnlyWithTheInput
   State_Manager::instance->UI_ACTIVE = true;
   tb.toupgrade_18();
   EXPECT_EQ(Record().Eq_18_Tb_Plus[i], 2);
-  EXPECT_EQ(Lobby().Now_Gold(), 100);
+  EXPECT_EQ(Wallet().Now_Gold(), 100);
   // The next level costs 1500 * 4 + 1000: refused.
   tb.toupgrade_18();
   EXPECT_EQ(Record().Eq_18_Tb_Plus[i], 2);
@@ -106,9 +106,9 @@ TEST_F(TBHonorPetPanelsTest, TBBreaksIntoMaterial49ByRarity) {
   Record().Eq_18_Tb_Have[i] = 3;
   Enter();
   INVEN_UI_EQ_18& tb = SelectTB(i);
-  const double before = Lobby().Now_Material(49);
+  const double before = Wallet().Now_Material(49);
   tb.tobreak_18_all();
-  EXPECT_EQ(Lobby().Now_Material(49) - before, 12);
+  EXPECT_EQ(Wallet().Now_Material(49) - before, 12);
   EXPECT_EQ(Record().Eq_18_Tb_Have[i], 0);
   bool message = false;
   for (engine::Label* l : engine::FindComponents<engine::Label>())
@@ -123,7 +123,7 @@ TEST_F(TBHonorPetPanelsTest, TBBreaksIntoMaterial49ByRarity) {
   // One copy breaks into the TB's rarity.
   Record().Eq_18_Tb_Have[i] = 1;
   tb.tobreak_18();
-  EXPECT_EQ(Lobby().Now_Material(49) - before, 16);
+  EXPECT_EQ(Wallet().Now_Material(49) - before, 16);
 }
 
 TEST_F(TBHonorPetPanelsTest, HonorBuysAndUpgradesAtThePriceAndStockOfTheTap) {
@@ -150,17 +150,17 @@ TEST_F(TBHonorPetPanelsTest, HonorBuysAndUpgradesAtThePriceAndStockOfTheTap) {
 
   // The upgrade price grows from the buy amount: at plus 0 it is the buy amount itself.
   EXPECT_EQ(honor.Need_Mat_Numb_Upgrade, row.ITEM_BUY_NEED_MATERIAL_NUMBER);
-  Lobby().Plus_Material(row.ITEM_UPGRADE_NEED_MATERIAL_INDEX, honor.Need_Mat_Numb_Upgrade - 1);
-  Lobby().SAVE_DATA(false);
+  Wallet().Plus_Material(row.ITEM_UPGRADE_NEED_MATERIAL_INDEX, honor.Need_Mat_Numb_Upgrade - 1);
+  Wallet().SAVE_DATA(false);
   honor.SetUI_This();
   honor.toupgrade_eq_16();
   EXPECT_EQ(Record().Eq_16_Honor_Plus[1], 0);
   EXPECT_FLOAT_EQ(Alpha(honor.Sprite_Alpha_Upgrade), 0.3f);
-  Lobby().Plus_Material(row.ITEM_UPGRADE_NEED_MATERIAL_INDEX, 1);
-  Lobby().SAVE_DATA(false);
+  Wallet().Plus_Material(row.ITEM_UPGRADE_NEED_MATERIAL_INDEX, 1);
+  Wallet().SAVE_DATA(false);
   honor.toupgrade_eq_16();
   EXPECT_EQ(Record().Eq_16_Honor_Plus[1], 1);
-  EXPECT_EQ(Lobby().Now_Material(row.ITEM_UPGRADE_NEED_MATERIAL_INDEX), 0);
+  EXPECT_EQ(Wallet().Now_Material(row.ITEM_UPGRADE_NEED_MATERIAL_INDEX), 0);
   Record().Eq_16_Honor_Plus[1] = 10;
   honor.SetUI_This();
   EXPECT_FALSE(On(honor.BTN_UPGRADE));
@@ -181,21 +181,21 @@ TEST_F(TBHonorPetPanelsTest, HonorUpgradeTestsTheWalletItPaysFrom) {
   const int price = row.ITEM_BUY_NEED_MATERIAL_NUMBER;
 
   // Spent in the wallet, not saved yet: the record still holds the price, the wallet does not.
-  Lobby().Minus_Material(mat, 1);
+  Wallet().Minus_Material(mat, 1);
   honor.SetUI_This();
   EXPECT_EQ(Text(honor.Label_Price_Upgrade), std::to_string(price - 1) + " / " + std::to_string(price));
   honor.toupgrade_eq_16();
   EXPECT_EQ(Record().Eq_16_Honor_Plus[1], 0);
-  EXPECT_EQ(Lobby().Now_Material(mat), price - 1);
+  EXPECT_EQ(Wallet().Now_Material(mat), price - 1);
 
   // Granted in the wallet, not saved yet: the upgrade is payable.
-  Lobby().Plus_Material(mat, 1);
+  Wallet().Plus_Material(mat, 1);
   honor.SetUI_This();
   EXPECT_FLOAT_EQ(Alpha(honor.Sprite_Alpha_Upgrade), 1);
   Record().Material_Have[mat] = 0;
   honor.toupgrade_eq_16();
   EXPECT_EQ(Record().Eq_16_Honor_Plus[1], 1);
-  EXPECT_EQ(Lobby().Now_Material(mat), 0);
+  EXPECT_EQ(Wallet().Now_Material(mat), 0);
   EXPECT_EQ(Record().Material_Have[mat], 0);
 }
 
@@ -256,13 +256,13 @@ TEST_F(TBHonorPetPanelsTest, ASoulIsBoughtWhenTheStockReachesItsPrice) {
   EXPECT_TRUE(On(soul.UI_OB_LOCK));
   Lobby().tobuy_eq_17();
   EXPECT_FALSE(Record().Eq_17_Swordsoul_Bool[1]);
-  Lobby().Plus_Gold(1);
-  Lobby().SAVE_DATA(false);
+  Wallet().Plus_Gold(1);
+  Wallet().SAVE_DATA(false);
   soul.SetUI_This();
   EXPECT_FLOAT_EQ(Alpha(soul.Sprite_Alpha_Buy), 1);
   Lobby().tobuy_eq_17();
   EXPECT_TRUE(Record().Eq_17_Swordsoul_Bool[1]);
-  EXPECT_EQ(Lobby().Now_Gold(), 0);
+  EXPECT_EQ(Wallet().Now_Gold(), 0);
   EXPECT_FALSE(On(soul.BTN_3_HELMET_BUY));
   EXPECT_TRUE(On(soul.BTN_3_HELMET_EQUIP));
   EXPECT_EQ(Text(soul.Label_no), "no.1");

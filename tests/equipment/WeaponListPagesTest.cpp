@@ -20,6 +20,7 @@
 #include "equipment/WeaponLists.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
+#include "lobby/Lobby_Pages.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -55,14 +56,14 @@ class WeaponListPagesTest : public LobbyTest {
       out.push_back(RulesTables::Get().refWeapon.Find(list.index[i])->ITEM_RARE);
     return out;
   }
-  Lobby_Weapons& Lobby() { return *Lobby_Weapons::Live(); }
+  Lobby_Weapons& Lobby() { return *Lobby_Weapons::instance; }
   std::string Text(const std::string& path) {
     engine::SceneObject* o = Find(path);
     return o && o->GetComponent<engine::Label>() ? o->GetComponent<engine::Label>()->Text() : "<none>";
   }
   void Open(int slot) {
-    Lobby().SelectBot(0);
-    Lobby().toselect_type_0(slot);
+    Lobby_Pages::instance->SelectBot(0);
+    Lobby_Pages::instance->toselect_type_0(slot);
   }
 };
 
@@ -71,7 +72,7 @@ TEST_F(WeaponListPagesTest, ASaleRefusesWornAndLockedPiecesAndPaysForASpareOne) 
   Record().Inven_Weapon_Plus[2] = 9;
   const int seven = Record().Inven_Weapon_Index[2];
   auto& lobby = EnterAs<Lobby_Weapons>();
-  const double m26 = lobby.Now_Material(26), m51 = lobby.Now_Material(51), m46 = lobby.Now_Material(46);
+  const double m26 = Wallet().Now_Material(26), m51 = Wallet().Now_Material(51), m46 = Wallet().Now_Material(46);
   const int saves = Saves();
   for (int refused : {0, 1, 3}) {
     SCOPED_TRACE(refused);
@@ -84,9 +85,9 @@ TEST_F(WeaponListPagesTest, ASaleRefusesWornAndLockedPiecesAndPaysForASpareOne) 
   lobby.tosell_wp();
   EXPECT_EQ(Rarities(PackedList::Weapons(Record())), (std::vector<int>{1, 1, 2, 3}));
   EXPECT_EQ(lobby.Selected_Weapon, 0);  // back to the main weapon, not the support one
-  EXPECT_EQ(lobby.Now_Material(26) - m26, 99);
-  EXPECT_EQ(lobby.Now_Material(51) - m51, 1);
-  EXPECT_EQ(lobby.Now_Material(46) - m46, 3 + 9 / 2);
+  EXPECT_EQ(Wallet().Now_Material(26) - m26, 99);
+  EXPECT_EQ(Wallet().Now_Material(51) - m51, 1);
+  EXPECT_EQ(Wallet().Now_Material(46) - m46, 3 + 9 / 2);
   EXPECT_EQ(Record().Wp_Break_Soul[seven], 1);
   EXPECT_EQ(Record().Infor_Break_Eq, 1);
   EXPECT_EQ(Saves(), saves + 1);
@@ -113,8 +114,8 @@ TEST_F(WeaponListPagesTest, BreakByRarityTakesUnlockedSparesUpToTheLimitInOnePop
   Record().Inven_Weapon_Plus[5] = 4;
   auto& lobby = EnterAs<Lobby_Weapons>();
   lobby.Selected_Weapon = 3;
-  const double m26 = lobby.Now_Material(26), m7 = lobby.Now_Material(7), m8 = lobby.Now_Material(8),
-               m11 = lobby.Now_Material(11), m12 = lobby.Now_Material(12);
+  const double m26 = Wallet().Now_Material(26), m7 = Wallet().Now_Material(7), m8 = Wallet().Now_Material(8),
+               m11 = Wallet().Now_Material(11), m12 = Wallet().Now_Material(12);
   const int popups = Popups();
   lobby.tobreak_wp_all_rare(2);
   PackedList list = PackedList::Weapons(Record());
@@ -123,11 +124,11 @@ TEST_F(WeaponListPagesTest, BreakByRarityTakesUnlockedSparesUpToTheLimitInOnePop
   EXPECT_EQ(Record().Infor_Break_Eq, 3);
   EXPECT_EQ(lobby.Selected_Weapon, 0);
   // Two rarity-1 pieces and one rarity-2 piece at plus 4.
-  EXPECT_EQ(lobby.Now_Material(26) - m26, 3 + 3 + 9);
-  EXPECT_EQ(lobby.Now_Material(7) - m7, 2);
-  EXPECT_EQ(lobby.Now_Material(11) - m11, 2);
-  EXPECT_EQ(lobby.Now_Material(8) - m8, 1);
-  EXPECT_EQ(lobby.Now_Material(12) - m12, 1 + 2);
+  EXPECT_EQ(Wallet().Now_Material(26) - m26, 3 + 3 + 9);
+  EXPECT_EQ(Wallet().Now_Material(7) - m7, 2);
+  EXPECT_EQ(Wallet().Now_Material(11) - m11, 2);
+  EXPECT_EQ(Wallet().Now_Material(8) - m8, 1);
+  EXPECT_EQ(Wallet().Now_Material(12) - m12, 1 + 2);
   // One window, the bulk list; no per-piece popups; and the break effect at the weapon panel.
   const auto made = engine::EventLog::OfKind("template");
   std::vector<std::string> windows, effects;
@@ -155,15 +156,15 @@ TEST_F(WeaponListPagesTest, AnUpgradeFromTheSafeLevelPlaysTheResultWindowAndGive
   auto& lobby = EnterAs<Lobby_Weapons>();
   const int need = DataBaseScript::instance->Get_Upgrade_Wp_Need_Material_Number(Record().Inven_Weapon_Index[0], 6);
   const int m = DataBaseScript::instance->Get_Index_Weapon_Upgrade_by_Rare(3);
-  lobby.Plus_Material(m, need + 100);
-  const double before = lobby.Now_Material(m);
+  Wallet().Plus_Material(m, need + 100);
+  const double before = Wallet().Now_Material(m);
   const int pool = Record().Random_Numb_Num;
   lobby.toupgrade_wp();
   EXPECT_EQ(Record().Inven_Weapon_Plus[0], 7);
-  EXPECT_EQ(lobby.Now_Material(m), before - need);
+  EXPECT_EQ(Wallet().Now_Material(m), before - need);
   EXPECT_TRUE(Record().First_Upgrade_Wp);
   EXPECT_FALSE(State_Manager::Input_Open());
-  EXPECT_EQ(lobby.UI_STATE_MASTER, 1);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_MASTER, 1);
 
   auto windows = engine::FindComponents<UIEF_Upgrade_Wp>();
   ASSERT_EQ(windows.size(), 1u);
@@ -183,7 +184,7 @@ TEST_F(WeaponListPagesTest, AnUpgradeFromTheSafeLevelPlaysTheResultWindowAndGive
   w.toend();
   Frames(1);
   EXPECT_TRUE(State_Manager::Input_Open());
-  EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_MASTER, 0);
   EXPECT_TRUE(engine::FindComponents<UIEF_Upgrade_Wp>().empty());
 
   // Above the safe level the roll takes the next number of the saved pool.
@@ -216,8 +217,8 @@ TEST_F(WeaponListPagesTest, RiskyUpgradesOfRarerPiecesWaitForTheSignIn) {
     list.Set(0, {c.weapon ? Weapon(c.rare) : Shield(c.rare), c.plus, 0, false});
     const int m = c.weapon ? DataBaseScript::instance->Get_Index_Weapon_Upgrade_by_Rare(c.rare)
                            : DataBaseScript::instance->Get_Index_Shield_Upgrade_by_Rare(c.rare);
-    lobby.Plus_Material(m, 1000);
-    const double held = lobby.Now_Material(m);
+    Wallet().Plus_Material(m, 1000);
+    const double held = Wallet().Now_Material(m);
     if (c.weapon) {
       lobby.Selected_Weapon = 0;
       lobby.toupgrade_wp();
@@ -226,7 +227,7 @@ TEST_F(WeaponListPagesTest, RiskyUpgradesOfRarerPiecesWaitForTheSignIn) {
       lobby.toupgrade_sd();
     }
     EXPECT_EQ(list.plus[0], c.needs ? c.plus : c.plus + 1);
-    EXPECT_EQ(lobby.Now_Material(m) == held, c.needs);
+    EXPECT_EQ(Wallet().Now_Material(m) == held, c.needs);
     // Close any result window and give the lock back for the next case.
     for (auto* w : engine::FindComponents<UIEF_Upgrade_Wp>()) w->toend();
     Frames(1);
@@ -299,7 +300,7 @@ TEST_F(WeaponListPagesTest, TheDetailPanelsFollowTheSelection) {
   // Shields: arrows against the worn one, block in its short form.
   PackedList shields = PackedList::Shields(Record());
   shields.Set(1, {Shield(3), 0, 0, false});
-  lobby.toselect_type_0(2);
+  Lobby_Pages::instance->toselect_type_0(2);
   lobby.toselect_sd(1);
   EXPECT_TRUE(Shown((kShields + "/Detail/Equip").c_str()));
   EXPECT_TRUE(Shown((kShields + "/Detail/Sell").c_str()));

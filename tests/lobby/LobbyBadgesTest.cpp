@@ -11,10 +11,10 @@
 #include "engine/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbyScreens.h"
 #include "lobby/Lobby_Pages.h"
 #include "shop/Check_7.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
@@ -67,17 +67,17 @@ class BadgeTest : public LobbyTest {
 
 struct Rule {
   const char* name;
-  std::function<void(BadgeTest&, Lobby_Pages&)> meet;
+  std::function<void(BadgeTest&, Lobby_Wallet&)> meet;
   std::function<bool(Lobby_UI_Script&)> lit;
 };
 
 TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
   using U = Lobby_UI_Script;
   const std::vector<Rule> rules = {
-      {"new item of a slot type", [](BadgeTest& t, Lobby_Pages&) { t.Record().Red_On_Equipment[5] = true; },
+      {"new item of a slot type", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Red_On_Equipment[5] = true; },
        [](U& u) { return OnAt(u.RedIcon_Equipment_Tap, 5) && On(u.RedIcon_Equipment); }},
       {"main weapon upgrade",
-       [](BadgeTest& t, Lobby_Pages& l) {
+       [](BadgeTest& t, Lobby_Wallet& l) {
          const GameData& r = t.Record();
          const int rare = RulesTables::Get().refWeapon.at(r.Inven_Weapon_Index[0]).ITEM_RARE;
          l.Plus_Material(
@@ -86,41 +86,41 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
        },
        [](U& u) { return OnAt(u.RedIcon_Equipment_Upgrade_Btn, 1) && OnAt(u.RedIcon_Equipment_Tap, 1); }},
       {"shield upgrade",
-       [](BadgeTest& t, Lobby_Pages& l) {
+       [](BadgeTest& t, Lobby_Wallet& l) {
          const int rare = RulesTables::Get().refShield.at(t.Record().Inven_Shield_Index[0]).ITEM_RARE;
          l.Plus_Material(t.Rules().Get_Index_Shield_Upgrade_by_Rare(rare), 1);
        },
        [](U& u) { return OnAt(u.RedIcon_Equipment_Upgrade_Btn, 2); }},
-      {"avatar to buy", [](BadgeTest& t, Lobby_Pages&) { t.Rich(); },
+      {"avatar to buy", [](BadgeTest& t, Lobby_Wallet&) { t.Rich(); },
        [](U& u) { return On(u.RedIcon_Equipment_Tap_Avator); }},
-      {"first sword soul", [](BadgeTest&, Lobby_Pages& l) { l.Plus_Bosscoin(100); },
+      {"first sword soul", [](BadgeTest&, Lobby_Wallet& l) { l.Plus_Bosscoin(100); },
        [](U& u) { return On(u.RedIcon_Equipment_Tap_Soul); }},
       {"a better TB owned",
-       [](BadgeTest& t, Lobby_Pages&) {
+       [](BadgeTest& t, Lobby_Wallet&) {
          t.Record().Eq_18_Tb_Bool[3] = true;
          t.Record().Equiped_18_Tb = 1;
        },
        [](U& u) { return On(u.RedIcon_Equipment_Tap_Tb); }},
-      {"a better adventurer grade", [](BadgeTest& t, Lobby_Pages&) { t.Record().Bool_Advanturer[3] = true; },
+      {"a better adventurer grade", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Bool_Advanturer[3] = true; },
        [](U& u) { return On(u.RedIcon_Equipment_Tap_Advanturer); }},
       {"a free artifact slot",
-       [](BadgeTest&, Lobby_Pages&) { DB_Equipment_Manager::instance->Get_Equipment_Bool(21, 1, true); },
+       [](BadgeTest&, Lobby_Wallet&) { DB_Equipment_Manager::instance->Get_Equipment_Bool(21, 1, true); },
        [](U& u) { return On(u.RedIcon_Equipment_Tap_21_Artifact); }},
-      {"stat points", [](BadgeTest& t, Lobby_Pages&) { t.Record().Sp = 1; },
+      {"stat points", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Sp = 1; },
        [](U& u) { return OnAt(u.RedIcon_Hero_Tap, 0) && On(u.RedIcon_Hero); }},
       // The ability badges light the hero page's tab, never the hero button.
-      {"a gold ability", [](BadgeTest& t, Lobby_Pages& l) { l.Plus_Gold(t.Rules().GetData_Ability_UpgradePrice(1)); },
+      {"a gold ability", [](BadgeTest& t, Lobby_Wallet& l) { l.Plus_Gold(t.Rules().GetData_Ability_UpgradePrice(1)); },
        [](U& u) { return OnAt(u.RedIcon_Hero_Tap, 3) && On(u.RedIcon_Hero_Sp) && !On(u.RedIcon_Hero); }},
-      {"a ruby ability", [](BadgeTest& t, Lobby_Pages& l) { l.Plus_Ruby(t.Rules().GetData_Ability_UpgradePrice(0)); },
+      {"a ruby ability", [](BadgeTest& t, Lobby_Wallet& l) { l.Plus_Ruby(t.Rules().GetData_Ability_UpgradePrice(0)); },
        [](U& u) { return OnAt(u.RedIcon_Hero_3_Artifact_Tap, 0); }},
       {"a gold ability of the second row",
-       [](BadgeTest& t, Lobby_Pages& l) { l.Plus_Gold(t.Rules().GetData_Ability_UpgradePrice(4)); },
+       [](BadgeTest& t, Lobby_Wallet& l) { l.Plus_Gold(t.Rules().GetData_Ability_UpgradePrice(4)); },
        [](U& u) { return OnAt(u.RedIcon_Hero_3_Artifact_Tap, 2); }},
-      {"new skins", [](BadgeTest& t, Lobby_Pages&) { t.Record().Red_On_Skins[2] = true; },
+      {"new skins", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Red_On_Skins[2] = true; },
        [](U& u) { return OnAt(u.RedIcon_Hero_Tap, 1) && On(u.RedIcon_Hero); }},
       // The orb rule reads the record's gold, the advance the wallet's.
       {"a skill orb paid from the record",
-       [](BadgeTest& t, Lobby_Pages&) {
+       [](BadgeTest& t, Lobby_Wallet&) {
          const OrbMaterial m = t.Rules().GetData_Skill_Orbs_Material(1, 1, t.Record().Skill_Rare[1]);
          for (int j = 0; j < 3; j++) t.Record().Material_Have[m[j]] += m[3 + j];
          t.Record().gold = m[6];
@@ -129,36 +129,36 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
          return OnAt(u.RedIcon_Skill_Actives, 0) && OnAt(u.RedIcon_Skill_Top_Tap, 0) && On(u.RedIcon_Skill);
        }},
       {"a skill advance paid from the wallet",
-       [](BadgeTest& t, Lobby_Pages& l) {
+       [](BadgeTest& t, Lobby_Wallet& l) {
          for (int o = 1; o <= 5; o++) t.Record().Skill_Jewel_1[o] = true;
          l.Plus_Gold(t.Rules().Get_Price_Skill_Advance(t.Record().Skill_Rare[1]));
        },
        [](U& u) { return OnAt(u.RedIcon_Skill_Actives, 0); }},
-      {"passive 31", [](BadgeTest& t, Lobby_Pages&) { t.Rich(); },
+      {"passive 31", [](BadgeTest& t, Lobby_Wallet&) { t.Rich(); },
        [](U& u) { return OnAt(u.RedIcon_Skill_Passives, 0) && OnAt(u.RedIcon_Skill_Top_Tap, 1); }},
-      {"passive 1", [](BadgeTest& t, Lobby_Pages&) { t.Rich(); },
+      {"passive 1", [](BadgeTest& t, Lobby_Wallet&) { t.Rich(); },
        [](U& u) { return OnAt(u.RedIcon_Skill_Passives, 1); }},
-      {"fire stone ability", [](BadgeTest& t, Lobby_Pages&) { t.Record().Material_Have[47] = 1e6; },
+      {"fire stone ability", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Material_Have[47] = 1e6; },
        [](U& u) { return OnAt(u.RedIcon_Skill_Passives, 2); }},
-      {"ice stone ability", [](BadgeTest& t, Lobby_Pages&) { t.Record().Material_Have[48] = 1e6; },
+      {"ice stone ability", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Material_Have[48] = 1e6; },
        [](U& u) { return OnAt(u.RedIcon_Skill_Passives, 3); }},
-      {"second passive 1", [](BadgeTest& t, Lobby_Pages&) { t.Rich(); },
+      {"second passive 1", [](BadgeTest& t, Lobby_Wallet&) { t.Rich(); },
        [](U& u) { return OnAt(u.RedIcon_Skill_Passives2, 0) && OnAt(u.RedIcon_Skill_Top_Tap, 2); }},
       // Potions light their tab, never the skill button.
       {"a potion advance",
-       [](BadgeTest& t, Lobby_Pages& l) {
+       [](BadgeTest& t, Lobby_Wallet& l) {
          for (int o = 1; o <= 5; o++) t.Record().Potion_Jewel_0_Red[o] = true;
          l.Plus_Bosscoin(t.Rules().Get_Price_Potion_Advance(t.Record().Potion_Rare[0]));
        },
        [](U& u) { return OnAt(u.RedIcon_2_3_Tap, 0) && OnAt(u.RedIcon_Skill_Top_Tap, 3) && !On(u.RedIcon_Skill); }},
       {"a potion orb",
-       [](BadgeTest& t, Lobby_Pages&) {
+       [](BadgeTest& t, Lobby_Wallet&) {
          const OrbMaterial m = t.Rules().GetData_Potion_Orbs_Material(0, 1, t.Record().Potion_Rare[1]);
          for (int j = 0; j < 3; j++) t.Record().Material_Have[m[j]] += m[3 + j];
        },
        [](U& u) { return OnAt(u.RedIcon_2_3_Tap, 1); }},
       {"a weapon recipe",
-       [](BadgeTest& t, Lobby_Pages& l) {
+       [](BadgeTest& t, Lobby_Wallet& l) {
          const EquipmentRecipe c = t.Rules().GetData_Craft_Weapon(2);
          t.Record().Material_Have[c[0]] += c[1];
          t.Record().Material_Have[c[2]] += c[3];
@@ -167,82 +167,82 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
        [](U& u) {
          return On(u.RedIcon_Craft_Tap_Wp) && OnAt(u.RedIcon_Craft_Tap_Wp_Rare, 2) && On(u.RedIcon_Craft_Btn);
        }},
-      {"a shield recipe", [](BadgeTest& t, Lobby_Pages& l) { t.Rich(), l.Plus_Gold(1e9); },
+      {"a shield recipe", [](BadgeTest& t, Lobby_Wallet& l) { t.Rich(), l.Plus_Gold(1e9); },
        [](U& u) { return On(u.RedIcon_Craft_Tap_Sd) && OnAt(u.RedIcon_Craft_Tap_Sd_Rare, 6); }},
-      {"an equipment recipe", [](BadgeTest& t, Lobby_Pages& l) { t.Rich(), l.Plus_Gold(1e9); },
+      {"an equipment recipe", [](BadgeTest& t, Lobby_Wallet& l) { t.Rich(), l.Plus_Gold(1e9); },
        [](U& u) { return On(u.RedIcon_Craft_Tap_Eq) && OnAt(u.RedIcon_Craft_Tap_Eq_Rare, 1); }},
-      {"a pet recipe", [](BadgeTest& t, Lobby_Pages& l) { t.Rich(), l.Plus_Gold(1e9); },
+      {"a pet recipe", [](BadgeTest& t, Lobby_Wallet& l) { t.Rich(), l.Plus_Gold(1e9); },
        [](U& u) { return On(u.RedIcon_Craft_Tap_Pet) && OnAt(u.RedIcon_Craft_Tap_Pet_Rare, 5); }},
-      {"a ring recipe", [](BadgeTest& t, Lobby_Pages& l) { t.Rich(), l.Plus_Gold(1e9); },
+      {"a ring recipe", [](BadgeTest& t, Lobby_Wallet& l) { t.Rich(), l.Plus_Gold(1e9); },
        [](U& u) { return On(u.RedIcon_Craft_Tap_Ring) && OnAt(u.RedIcon_Craft_Tap_Ring_Rare, 3); }},
       // Boxes light the shop's item tab, never the shop button.
-      {"a skin box", [](BadgeTest& t, Lobby_Pages&) { t.Record().Box_Have[2] = 1; },
+      {"a skin box", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Box_Have[2] = 1; },
        [](U& u) { return On(u.RedIcon_Shop_Item_Skin_Mid) && On(u.RedIcon_Shop_Item_Tap) && !On(u.RedIcon_Shop); }},
-      {"an equipment box", [](BadgeTest& t, Lobby_Pages&) { t.Record().Box_Have[8] = 1; },
+      {"an equipment box", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Box_Have[8] = 1; },
        [](U& u) { return On(u.RedIcon_Shop_Item_Equipment_Mid) && !On(u.RedIcon_Shop); }},
-      {"today's free skin draw", [](BadgeTest& t, Lobby_Pages&) { t.Record().Oneday_Shop_Buyed[51] = false; },
+      {"today's free skin draw", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Oneday_Shop_Buyed[51] = false; },
        [](U& u) { return On(u.RedIcon_Shop_Item_Skin_Mid) && On(u.RedIcon_Shop); }},
-      {"today's free 11 draws", [](BadgeTest& t, Lobby_Pages&) { t.Record().Oneday_Shop_Buyed[52] = false; },
+      {"today's free 11 draws", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Oneday_Shop_Buyed[52] = false; },
        [](U& u) { return On(u.RedIcon_Shop); }},
-      {"today's free 55 draws", [](BadgeTest& t, Lobby_Pages&) { t.Record().Oneday_Shop_Buyed[53] = false; },
+      {"today's free 55 draws", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Oneday_Shop_Buyed[53] = false; },
        [](U& u) { return On(u.RedIcon_Shop); }},
-      {"the free gift", [](BadgeTest&, Lobby_Pages&) { DataStreamManager::instance->BuffBool[15] = false; },
+      {"the free gift", [](BadgeTest&, Lobby_Wallet&) { DataStreamManager::instance->BuffBool[15] = false; },
        [](U& u) { return On(u.RedIcon_Shop_Recharge_Free_Bot) && On(u.RedIcon_Shop_Recharge_Tap); }},
-      {"the magic shop", [](BadgeTest& t, Lobby_Pages&) { t.Record().Magic_Shop_Buyed[0] = false; },
+      {"the magic shop", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Magic_Shop_Buyed[0] = false; },
        [](U& u) { return On(u.RedIcon_Shop_Magicshop_Tap) && On(u.RedIcon_Shop); }},
       {"a skin for the book",
-       [](BadgeTest& t, Lobby_Pages&) {
+       [](BadgeTest& t, Lobby_Wallet&) {
          t.Record().Skin_Bool[4] = true;
          t.Record().Skin_Book[4] = false;
        },
        [](U& u) { return OnAt(u.RedIcon_Book_Tap, 0) && On(u.RedIcon_Book); }},
-      {"a weapon for the book", [](BadgeTest& t, Lobby_Pages&) { t.Record().Weapon_Bool[4] = true; },
+      {"a weapon for the book", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Weapon_Bool[4] = true; },
        [](U& u) { return OnAt(u.RedIcon_Book_Tap, 1); }},
-      {"a shield for the book", [](BadgeTest& t, Lobby_Pages&) { t.Record().Shield_Bool[4] = true; },
+      {"a shield for the book", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Shield_Bool[4] = true; },
        [](U& u) { return OnAt(u.RedIcon_Book_Tap, 2); }},
-      {"a helmet for the book", [](BadgeTest& t, Lobby_Pages&) { t.Record().Eq_3_Helmet_Bool[2] = true; },
+      {"a helmet for the book", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Eq_3_Helmet_Bool[2] = true; },
        [](U& u) { return OnAt(u.RedIcon_Book_Tap, 3) && On(u.RedIcon_Book_Tap_3_Eqs); }},
-      {"a ring for the book", [](BadgeTest& t, Lobby_Pages&) { t.Record().Eq_11_Ring_Bool[2] = true; },
+      {"a ring for the book", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Eq_11_Ring_Bool[2] = true; },
        [](U& u) { return OnAt(u.RedIcon_Book_Tap, 11) && On(u.RedIcon_Book_Tap_9_Eqs); }},
       {"a charm for the book",
-       [](BadgeTest&, Lobby_Pages&) { DB_Equipment_Manager::instance->Get_Equipment_Bool(13, 2, true); },
+       [](BadgeTest&, Lobby_Wallet&) { DB_Equipment_Manager::instance->Get_Equipment_Bool(13, 2, true); },
        [](U& u) { return OnAt(u.RedIcon_Book_Tap, 13); }},
-      {"a pet for the book", [](BadgeTest& t, Lobby_Pages&) { t.Record().Eq_15_Pet_Bool[2] = true; },
+      {"a pet for the book", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Eq_15_Pet_Bool[2] = true; },
        [](U& u) { return OnAt(u.RedIcon_Book_Tap, 15); }},
-      {"a monster collection", [](BadgeTest& t, Lobby_Pages&) { t.Record().KILL_MON.Fill(1000000); },
+      {"a monster collection", [](BadgeTest& t, Lobby_Wallet&) { t.Record().KILL_MON.Fill(1000000); },
        [](U& u) { return OnAt(u.RedIcon_Collection_Tap, 1) && On(u.RedIcon_Collection); }},
       {"an equipment collection",
-       [](BadgeTest& t, Lobby_Pages&) {
+       [](BadgeTest& t, Lobby_Wallet&) {
          for (auto* a : {&t.Record().Eq_3_Have, &t.Record().Eq_4_Have, &t.Record().Eq_5_Have, &t.Record().Eq_6_Have})
            a->Fill(1000);
        },
        [](U& u) { return OnAt(u.RedIcon_Collection_Tap, 2); }},
       {"a second equipment collection",
-       [](BadgeTest& t, Lobby_Pages&) {
+       [](BadgeTest& t, Lobby_Wallet&) {
          for (auto* a : {&t.Record().Eq_7_Have, &t.Record().Eq_8_Have, &t.Record().Eq_11_Have, &t.Record().Eq_15_Have})
            a->Fill(1000);
        },
        [](U& u) { return OnAt(u.RedIcon_Collection_Tap, 3); }},
-      {"a material collection", [](BadgeTest& t, Lobby_Pages&) { t.Rich(); },
+      {"a material collection", [](BadgeTest& t, Lobby_Wallet&) { t.Rich(); },
        [](U& u) { return OnAt(u.RedIcon_Collection_Tap, 4); }},
-      {"a weapon soul collection", [](BadgeTest& t, Lobby_Pages&) { t.Record().Wp_Break_Soul.Fill(1000); },
+      {"a weapon soul collection", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Wp_Break_Soul.Fill(1000); },
        [](U& u) { return OnAt(u.RedIcon_Collection_Tap, 6); }},
-      {"a shield soul collection", [](BadgeTest& t, Lobby_Pages&) { t.Record().Sd_Break_Soul.Fill(1000); },
+      {"a shield soul collection", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Sd_Break_Soul.Fill(1000); },
        [](U& u) { return OnAt(u.RedIcon_Collection_Tap, 7); }},
-      {"a skin piece collection", [](BadgeTest& t, Lobby_Pages&) { t.Record().Skin_Have.Fill(1000); },
+      {"a skin piece collection", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Skin_Have.Fill(1000); },
        [](U& u) { return OnAt(u.RedIcon_Collection_Tap, 8); }},
-      {"weapon mastery", [](BadgeTest& t, Lobby_Pages&) { t.Record().Weapon_Pro_Exp.Fill(1e9f); },
+      {"weapon mastery", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Weapon_Pro_Exp.Fill(1e9f); },
        [](U& u) { return OnAt(u.RedIcon_Pro_14_Tap, 1) && On(u.RedIcon_14_Pro); }},
-      {"shield mastery", [](BadgeTest& t, Lobby_Pages&) { t.Record().Shield_Pro_Exp.Fill(1e9f); },
+      {"shield mastery", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Shield_Pro_Exp.Fill(1e9f); },
        [](U& u) { return OnAt(u.RedIcon_Pro_14_Tap, 2); }},
-      {"skin mastery", [](BadgeTest& t, Lobby_Pages&) { t.Record().Skin_Pro_Exp.Fill(1e9f); },
+      {"skin mastery", [](BadgeTest& t, Lobby_Wallet&) { t.Record().Skin_Pro_Exp.Fill(1e9f); },
        [](U& u) { return OnAt(u.RedIcon_Pro_14_Tap, 3); }},
   };
   for (const Rule& rule : rules) {
-    Lobby_Pages& lobby = EnterQuiet();
+    EnterQuiet();
     Ui().Check_Red_Icon();
     EXPECT_FALSE(rule.lit(Ui())) << rule.name << ": lit before its record meets it";
-    rule.meet(*this, lobby);
+    rule.meet(*this, Wallet());
     Ui().Check_Red_Icon();
     EXPECT_TRUE(rule.lit(Ui())) << rule.name;
   }
@@ -289,18 +289,19 @@ TEST_F(BadgeTest, LevelGatesKeepTheirDotsDarkUntilTheLevel) {
 
 TEST_F(BadgeTest, ANewItemDotClearedByOpeningItsListStaysClearedAfterARestart) {
   Lobby_Pages& lobby = EnterQuiet();
+  Lobby_Hero& hero = *Lobby_Hero::instance;
   Record().Red_On_Equipment[5] = true;
   Record().Red_On_Skins[2] = true;
-  lobby.SAVE_DATA(false);
+  Wallet().SAVE_DATA(false);
   ASSERT_TRUE(Stored().Red_On_Equipment[5]);
   lobby.toselect_type_0(5);
-  lobby.select_tap_1(1);
+  hero.select_tap_1(1);
   EXPECT_FALSE(Stored().Red_On_Equipment[5]);
   EXPECT_FALSE(Stored().Red_On_Skins[2]);
   // Opening a list with no new item behind it stores nothing.
   const int saves = Saves();
   lobby.toselect_type_0(5);
-  lobby.select_tap_1(1);
+  hero.select_tap_1(1);
   EXPECT_EQ(Saves(), saves);
 }
 

@@ -50,7 +50,7 @@ TEST_F(LobbyEffectsTest, TheShippedSpawnerHasEveryRequestedEffectAndAnchor) {
 
 TEST_F(LobbyEffectsTest, EquipmentEffectsLandOnTheirSlotAndMoveIt) {
   UIEF_W_Script& fx = Spawner();
-  engine::SceneObject* slot = Lobby_Pages::Live()->UI_INVEN_0_EQUIPMENT.At(1);
+  engine::SceneObject* slot = Lobby_Pages::instance->UI_INVEN_0_EQUIPMENT.At(1);
   ASSERT_NE(slot, nullptr);
   ASSERT_EQ(fx.UIMOVE_Equipments.At(1), slot->GetComponent<UI_MOVE>());
   const std::size_t before = Events().size();
@@ -146,8 +146,8 @@ TEST_F(LobbyEffectsTest, ThePropertySheetShowsTheLastSaveNotTheWallet) {
   Record().gold = 1000;
   Record().Now_Ticket[2] = 3;
   Record().Material_Have[12] = 25000;
-  auto& lobby = EnterAs<Lobby_Pages>();
-  lobby.Plus_Gold_Lobby(5);  // a coin, saved two seconds later
+  EnterAs<Lobby_Pages>();
+  Wallet().Plus_Gold_Lobby(5);  // a coin, saved two seconds later
   ASSERT_TRUE(Tap("Canvas/Bottom/Info"));
   ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page7/InformationTabs/Tabs/Tab1"));
   auto* sheet = Find("Canvas")->GetComponentInChildren<Lobby_Infor_Data_Property>();

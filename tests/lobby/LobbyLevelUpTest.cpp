@@ -18,9 +18,13 @@
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Popups.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "progression/Lobby_Hero.h"
+#include "shop/Lobby_Shop_Tabs.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -63,16 +67,16 @@ TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
   Record().playerLevel = 0;
   Record().playerExp = 200;
   engine::Settings::SetInt("LOBBY_INVEN", 1);
-  auto& lobby = EnterAs<Lobby_LevelUp>();
+  EnterAs<Lobby_LevelUp>();
   EXPECT_EQ(Record().playerLevel, 1);
   EXPECT_EQ(Record().playerExp, 0);
-  EXPECT_EQ(lobby.Now_Sp(), 1);
-  EXPECT_EQ(lobby.Now_Material(11), 1);
+  EXPECT_EQ(Wallet().Now_Sp(), 1);
+  EXPECT_EQ(Wallet().Now_Material(11), 1);
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_ATTACK", 0), 1);
   EXPECT_EQ(Stored().playerLevel, 1);
   EXPECT_EQ(Stored().Sp, 1);
   // The page the battle asked for waits for a later entry.
-  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 0);
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", 0), 1);
   EXPECT_FALSE(InputOpen());
 
@@ -91,7 +95,7 @@ TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
   // The back key closes the popup, and only the popup: no exit panel in the same frame.
   Back();
   EXPECT_EQ(Find(kLevelUp), nullptr);
-  EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_MASTER, 0);
   Frames(1);
   ASSERT_NE(Find("Canvas/Popups/SMSG_TUTO_1"), nullptr);
   EXPECT_FALSE(InputOpen());
@@ -99,15 +103,15 @@ TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
   Back();
   Frames(1);
   ASSERT_NE(Find("Canvas/Popups/SMSG_TUTO_1"), nullptr);
-  EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_MASTER, 0);
   ASSERT_TRUE(Tap("Canvas/Popups/SMSG_TUTO_1/Close"));
   EXPECT_TRUE(InputOpen());
-  EXPECT_EQ(lobby.UI_STATE, 0);
-  EXPECT_EQ(lobby.UI_STATE_ALL, 1);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 1);
   EXPECT_TRUE(Shown("Canvas/All/Page/Pages/Page0/Title"));
   Back();
-  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
-  EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_MASTER, 0);
 }
 
 // Each popup that shuts the input lock for as long as it is shown, closed in the frame it came up
@@ -150,11 +154,11 @@ TEST_F(LevelUpTest, AGiftRaisesMaterialsToItsCountAndNeverLowersThem) {
   Record().Material_Have[1] = 25;
   Record().Material_Have[2] = 3;
   Record().gold = 7;
-  auto& lobby = EnterAs<Lobby_LevelUp>();
-  EXPECT_EQ(lobby.Now_Material(1), 25) << "more than the gift: kept";
-  EXPECT_EQ(lobby.Now_Material(2), 10);
-  EXPECT_EQ(lobby.Now_Material(6), 2);
-  EXPECT_EQ(lobby.Now_Gold(), 1007);
+  EnterAs<Lobby_LevelUp>();
+  EXPECT_EQ(Wallet().Now_Material(1), 25) << "more than the gift: kept";
+  EXPECT_EQ(Wallet().Now_Material(2), 10);
+  EXPECT_EQ(Wallet().Now_Material(6), 2);
+  EXPECT_EQ(Wallet().Now_Gold(), 1007);
   EXPECT_EQ(Stored().Material_Have[1], 25);
 }
 
@@ -172,12 +176,12 @@ TEST_F(LevelUpTest, EachFeatureLevelBringsItsGift) {
     Record().gold = 0;
     Record().Material_Have.Fill(0);
     Record().Box_Have.Fill(0);
-    auto& lobby = EnterAs<Lobby_LevelUp>();
+    EnterAs<Lobby_LevelUp>();
     EXPECT_EQ(Record().playerLevel, c.level);
-    EXPECT_EQ(c.material < 0 ? lobby.Now_Box(1) : lobby.Now_Material(c.material), c.gain) << c.level;
-    EXPECT_EQ(lobby.Now_Gold(), c.gold) << c.level;
+    EXPECT_EQ(c.material < 0 ? Wallet().Now_Box(1) : Wallet().Now_Material(c.material), c.gain) << c.level;
+    EXPECT_EQ(Wallet().Now_Gold(), c.gold) << c.level;
     // The level reward comes with every level.
-    EXPECT_EQ(lobby.Now_Material(11), 2 * c.level - 1) << c.level;
+    EXPECT_EQ(Wallet().Now_Material(11), 2 * c.level - 1) << c.level;
   }
 }
 
@@ -215,7 +219,7 @@ TEST_F(LevelUpTest, TheLeaderboardTakesTheLevelAndEveryFifthLevelAnAchievement) 
 }
 
 TEST_F(LevelUpTest, ThePopupShowsBothLevelsTheRewardAndTheUnlockLines) {
-  auto& lobby = EnterAs<Lobby_LevelUp>();
+  EnterAs<Lobby_LevelUp>();
   struct Case {
     int old;
     const char* reward;
@@ -240,7 +244,7 @@ TEST_F(LevelUpTest, ThePopupShowsBothLevelsTheRewardAndTheUnlockLines) {
   }
   // A level with nothing to teach leaves no tutorial behind its popup.
   EXPECT_EQ(Find("Canvas/Popups/SMSG_TUTO_4"), nullptr);
-  EXPECT_EQ(lobby.UI_STATE_ALL, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 0);
 }
 
 // Each level that opens a feature names it on the popup, under the unlock heading: the feature
@@ -279,24 +283,24 @@ TEST_F(LevelUpTest, TutorialsOpenTheirPageOrPointToTheWorldMap) {
   for (Case c : {Case{0, 5, 1, 0, false}, Case{2, 1, 1, 0, false}, Case{5, 4, 1, 1, false}, Case{7, 12, 1, 0, false},
                  Case{12, 4, 1, 3, false}, Case{13, 8, 1, 0, false}, Case{10, 9, 0, 0, true}, Case{21, 9, 0, 0, true},
                  Case{19, 4, 1, 1, true}, Case{23, 9, 0, 0, false}}) {
-    lobby.UI_STATE = 9;
-    lobby.UI_STATE_ALL = 0;
-    lobby.UI_STATE_4_SHOP = 0;
+    Lobby_Pages::instance->UI_STATE = 9;
+    Lobby_Pages::instance->UI_STATE_ALL = 0;
+    Lobby_Shop_Tabs::instance->UI_STATE_4_SHOP = 0;
     lobby.OB_ARROW_TO_WORLD->SetActive(false);
     lobby.ViewTutorial_Set(c.number);
-    EXPECT_EQ(lobby.UI_STATE, c.page) << c.number;
-    EXPECT_EQ(lobby.UI_STATE_ALL, c.overlay) << c.number;
-    EXPECT_EQ(lobby.UI_STATE_4_SHOP, c.shopTab) << c.number;
+    EXPECT_EQ(Lobby_Pages::instance->UI_STATE, c.page) << c.number;
+    EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, c.overlay) << c.number;
+    EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_SHOP, c.shopTab) << c.number;
     EXPECT_EQ(lobby.OB_ARROW_TO_WORLD->ActiveSelf(), c.arrow) << c.number;
   }
   lobby.ViewTutorial_Set(19);
-  EXPECT_EQ(lobby.UI_STATE_4_2, 5);
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_2, 5);
   lobby.ViewTutorial_Set(15);
-  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
+  EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_HERO, 3);
   // The sword souls: the equipment page on slot type 17.
   lobby.ViewTutorial_Set(22);
-  EXPECT_EQ(lobby.UI_STATE, 0);
-  EXPECT_EQ(lobby.UI_STATE_0, 17);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_0, 17);
 }
 
 TEST_F(LevelUpTest, ANewLevelShowsTheTutorialOfTheFirstFeatureOpeningThere) {

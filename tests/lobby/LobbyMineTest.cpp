@@ -8,9 +8,9 @@
 #include "core/SocialManager.h"
 #include "core/Time_Manager_Main.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Pages.h"
 #include "lobby/Time_Lobby.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
@@ -22,11 +22,16 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 class MineTest : public LobbyTest {
  protected:
   Time_Lobby& Mine() { return *Time_Lobby::instance; }
+  // The lobby's page button of the mine, as its by-name operation.
+  void OpenMinePage() {
+    Find("Canvas/Lobby")->SendMessage("SelectBot", engine::Arg(5));
+    Frames(1);
+  }
   std::int64_t Now() { return Time_Manager_Main::instance->Check_Now_Time(); }
   // A mine started `seconds` ago, on the lobby's mine page.
-  Lobby_Pages& EnterWithMineSetAgo(double seconds, bool signIn = true) {
+  void EnterWithMineSetAgo(double seconds, bool signIn = true) {
     Record().playerLevel = 30;
-    auto& lobby = EnterAs<Lobby_Pages>();
+    Enter();
     Record().Offline_Working = true;
     Record().Saved_Time_Offline = Now() - static_cast<std::int64_t>(seconds * kTicksPerSecond);
     if (signIn) {
@@ -35,9 +40,7 @@ class MineTest : public LobbyTest {
     } else {
       engine::GameServices::SignOut();
     }
-    lobby.SelectBot(5);
-    Frames(1);
-    return lobby;
+    OpenMinePage();
   }
   std::string Text(const std::string& path) {
     engine::SceneObject* o = Find(path);
@@ -51,13 +54,13 @@ class MineTest : public LobbyTest {
 };
 
 TEST_F(MineTest, TwoHoursAwayPayTheirGoldAndTheClockRestarts) {
-  Lobby_Pages& lobby = EnterWithMineSetAgo(7200);
+  EnterWithMineSetAgo(7200);
   EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "7,200");
   EXPECT_TRUE(Shown((std::string(kPanel) + "Collect").c_str()));
   EXPECT_FALSE(Shown((std::string(kPanel) + "Wait").c_str()));
-  const double gold = lobby.Now_Gold();
+  const double gold = Wallet().Now_Gold();
   ASSERT_TRUE(Tap(std::string(kPanel) + "Collect"));
-  EXPECT_EQ(lobby.Now_Gold(), gold + 7200);
+  EXPECT_EQ(Wallet().Now_Gold(), gold + 7200);
   EXPECT_EQ(Stored().gold, gold + 7200);
   EXPECT_LT(Record().Delay_Stream_Mine, 0.1f);
   EXPECT_LT(Now() - Record().Saved_Time_Offline, 2 * kTicksPerSecond);
@@ -68,7 +71,7 @@ TEST_F(MineTest, TwoHoursAwayPayTheirGoldAndTheClockRestarts) {
 }
 
 TEST_F(MineTest, ASummerTimeChangePaysTheRealTimeThatPassed) {
-  Lobby_Pages& lobby = EnterWithMineSetAgo(0);
+  EnterWithMineSetAgo(0);
   // The local clock goes forward an hour half an hour into one real hour, and back an hour half
   // an hour into the next 75 minutes.
   const struct {
@@ -79,9 +82,9 @@ TEST_F(MineTest, ASummerTimeChangePaysTheRealTimeThatPassed) {
     Clock().ChangeOffsetAt(Clock().UtcNow().AddSeconds(1800), c.offsetAfter);
     Clock().Advance(c.seconds);
     Record().Delay_Stream_Mine = 200;  // past the collection gate
-    const double gold = lobby.Now_Gold();
+    const double gold = Wallet().Now_Gold();
     Mine().Get_Offline_Reward();
-    EXPECT_EQ(lobby.Now_Gold() - gold, c.seconds) << "over " << c.seconds << " s";
+    EXPECT_EQ(Wallet().Now_Gold() - gold, c.seconds) << "over " << c.seconds << " s";
   }
 }
 
@@ -97,39 +100,39 @@ TEST_F(MineTest, TheMineStopsAtItsCapAndShowsItsDot) {
 }
 
 TEST_F(MineTest, TooEarlyACollectionPaysNothingAndRestartsTheClock) {
-  Lobby_Pages& lobby = EnterWithMineSetAgo(599);
+  EnterWithMineSetAgo(599);
   EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "599");
   EXPECT_TRUE(Shown((std::string(kPanel) + "Wait").c_str()));
   EXPECT_FALSE(Shown((std::string(kPanel) + "Collect").c_str()));
-  const double gold = lobby.Now_Gold();
+  const double gold = Wallet().Now_Gold();
   Mine().Get_Offline_Reward();
-  EXPECT_EQ(lobby.Now_Gold(), gold);
+  EXPECT_EQ(Wallet().Now_Gold(), gold);
   EXPECT_LT(Now() - Record().Saved_Time_Offline, 2 * kTicksPerSecond);
 }
 
 TEST_F(MineTest, ASecondCollectionWaitsForTheGameToHaveRun) {
-  Lobby_Pages& lobby = EnterWithMineSetAgo(1000);
+  EnterWithMineSetAgo(1000);
   Mine().Get_Offline_Reward();
-  const double gold = lobby.Now_Gold();
+  const double gold = Wallet().Now_Gold();
   // The game was closed meanwhile: the network clock moved on, the running time did not.
   Record().Saved_Time_Offline -= 3600 * kTicksPerSecond;
   const std::int64_t clock = Record().Saved_Time_Offline;
   Record().Delay_Stream_Mine = 60;
   Mine().Get_Offline_Reward();
-  EXPECT_EQ(lobby.Now_Gold(), gold);
+  EXPECT_EQ(Wallet().Now_Gold(), gold);
   EXPECT_EQ(Record().Saved_Time_Offline, clock);
   EXPECT_TRUE(Shown((std::string(kPanel) + "Wait").c_str()));
   Record().Delay_Stream_Mine = 101;
   Mine().Get_Offline_Reward();
-  EXPECT_GT(lobby.Now_Gold(), gold);
+  EXPECT_GT(Wallet().Now_Gold(), gold);
 }
 
 TEST_F(MineTest, NotSignedInTheCollectionAsksForTheSignIn) {
-  Lobby_Pages& lobby = EnterWithMineSetAgo(7200, false);
+  EnterWithMineSetAgo(7200, false);
   const std::int64_t clock = Record().Saved_Time_Offline;
-  const double gold = lobby.Now_Gold();
+  const double gold = Wallet().Now_Gold();
   Mine().Get_Offline_Reward();
-  EXPECT_EQ(lobby.Now_Gold(), gold);
+  EXPECT_EQ(Wallet().Now_Gold(), gold);
   EXPECT_EQ(Record().Saved_Time_Offline, clock);
   Frames(2);
   EXPECT_TRUE(SocialManager::instance->Logined()) << "the sign-in was started";
@@ -137,26 +140,25 @@ TEST_F(MineTest, NotSignedInTheCollectionAsksForTheSignIn) {
 
 // The double pays the collected amount, once, whatever the panel computed since.
 TEST_F(MineTest, TheVideoDoublePaysTheCollectedGoldOnce) {
-  Lobby_Pages& lobby = EnterWithMineSetAgo(1234);
+  EnterWithMineSetAgo(1234);
   Mine().Get_Offline_Reward();
-  const double gold = lobby.Now_Gold();
+  const double gold = Wallet().Now_Gold();
   engine::SceneObject* popup = Find("Canvas/Popups/OB_GET_OFFLINE_REWARD");
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(Tap("Canvas/Popups/OB_GET_OFFLINE_REWARD/Double"));
   Seconds(1);  // the panel recomputes its figure meanwhile (now about 0)
   Mine().Reward_2x_End();
-  EXPECT_EQ(lobby.Now_Gold(), gold + 1234);
+  EXPECT_EQ(Wallet().Now_Gold(), gold + 1234);
   EXPECT_EQ(Stored().gold, gold + 1234);
   EXPECT_TRUE(TextShown("+2468"));
   Mine().Reward_2x_End();
-  EXPECT_EQ(lobby.Now_Gold(), gold + 1234);
+  EXPECT_EQ(Wallet().Now_Gold(), gold + 1234);
 }
 
 TEST_F(MineTest, StartingSetsTheClockAndThePanelFollowsTimeWithoutAskingEachFrame) {
   Record().playerLevel = 30;
-  auto& lobby = EnterAs<Lobby_Pages>();
-  lobby.SelectBot(5);
-  Frames(1);
+  Enter();
+  OpenMinePage();
   EXPECT_TRUE(Shown((std::string(kPanel) + "Start").c_str()));
   ASSERT_TRUE(Tap(std::string(kPanel) + "Start"));
   EXPECT_TRUE(Record().Offline_Working);

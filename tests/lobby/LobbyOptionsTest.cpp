@@ -61,7 +61,7 @@ TEST_F(OptionsTest, OnOffButtonsFlipTheirSettingAndTheirLook) {
     const char* key;
   };
   const std::string game = "Canvas/All/Page/Pages/Page6/OptionTabs/Panels/Panel0/";
-  Lobby_Pages::Live()->SelectBot(6);
+  Lobby_Pages::instance->SelectBot(6);
   Frames(1);
   for (Case c : {Case{"DamageNumbers", "texton"}, Case{"SkillNames", "texton2"}, Case{"PowerPopup", "popup_power"},
                  Case{"Effects", "effect2d"}, Case{"Music", "bgmoff"}, Case{"Sounds", "effectoff"}}) {
@@ -230,7 +230,7 @@ TEST_F(OptionsTest, ACloudLoadReplacesTheRecordAndReloadsTheLobby) {
   const auto loads = engine::EventLog::OfKind("scene").size();
   Seconds(1.6);
   EXPECT_GT(engine::EventLog::OfKind("scene").size(), loads);
-  EXPECT_EQ(Lobby_Pages::Live()->Now_Gold(), 777);
+  EXPECT_EQ(Wallet().Now_Gold(), 777);
   // Loaded today: the cloud stays closed.
   EXPECT_FALSE(Game_Option::instance->UI_CLOUD_ONEDAY.At(0)->ActiveSelf());
   EXPECT_TRUE(Game_Option::instance->UI_CLOUD_ONEDAY.At(1)->ActiveSelf());
@@ -250,7 +250,7 @@ TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
   EXPECT_EQ(Record().gold, 100);
   ASSERT_NE(Game_Option::instance, nullptr);
   Game_Option::instance->loadend_error();
-  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE_ALL, 1);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 1);
   EXPECT_TRUE(TextShown("Data Empty"));
 }
 
@@ -269,14 +269,14 @@ TEST_F(OptionsTest, GoldPickedUpJustBeforeAReloadOrTheExitIsStored) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    auto& lobby = EnterAs<Lobby_Pages>();
+    EnterAs<Lobby_Pages>();
     // A coin lands half a second before the lobby goes: its save is still pending then.
     if (way.wait > 0) {
       way.leave(Options());
       Seconds(way.wait - 0.5);
     }
     BattleUpHooks::Plus_Gold_Lobby(40);
-    const double held = lobby.Now_Gold();
+    const double held = Wallet().Now_Gold();
     if (way.wait > 0)
       Seconds(0.6);
     else
@@ -292,7 +292,7 @@ TEST_F(OptionsTest, GoldPickedUpJustBeforeAReloadOrTheExitIsStored) {
 TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
   Record().gold = 100;
   Record().gem = 10;
-  auto& lobby = EnterAs<Lobby_Pages>();
+  EnterAs<Lobby_Pages>();
   SignInAndOpen();
   Record().gold = 777;
   Record().gem = 55;
@@ -300,7 +300,7 @@ TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
   Frames(2);
   Record().gold = 100;
   Record().gem = 10;
-  lobby.Plus_Gold_Lobby(5);  // a coin picked up: its save is pending
+  Wallet().Plus_Gold_Lobby(5);  // a coin picked up: its save is pending
   Options().toload();
   Frames(2);
   ASSERT_EQ(Record().gold, 777);
@@ -314,7 +314,7 @@ TEST_F(OptionsTest, SavesBeforeTheReloadWriteTheLoadedGame) {
   EXPECT_EQ(Stored().gem, 55);
   Seconds(1.0);
   EXPECT_EQ(Stored().gold, 777);
-  EXPECT_EQ(Lobby_Pages::Live()->Now_Gem(), 55);
+  EXPECT_EQ(Wallet().Now_Gem(), 55);
 }
 
 // A service that never answers: the wait ends with the error answer and lifts the cover.

@@ -2,16 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_UI_Script.h"
+#include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "equipment/Lobby_Craft.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "shop/Lobby_Shop_Tabs.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -65,7 +74,7 @@ TEST_F(LobbyTest, ALevelUpOrTheTopLevelEndsTheEntryAndKeepsTheAskedPage) {
   Enter();
   EXPECT_EQ(Record().playerExp, 0);
   EXPECT_EQ(Stored().playerExp, 0);
-  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE_ALL, 0);
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 0);
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_INVEN", -1), 2);
 }
 
@@ -135,38 +144,41 @@ TEST_F(LobbyTest, MainButtonsOpenSwitchAndCloseThePages) {
   State_Manager::instance->UI_ACTIVE = false;
   lobby.SelectBot(2);
   EXPECT_EQ(lobby.UI_STATE_ALL, 0);
-  lobby.select_tap_4(1);
-  EXPECT_EQ(lobby.UI_STATE_4_SHOP, 0);
+  Lobby_Shop_Tabs::instance->select_tap_4(1);
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_SHOP, 0);
 }
 
 TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
   Record().playerLevel = 20;
-  auto& lobby = EnterAs<Lobby_Pages>();
+  EnterAs<Lobby_Pages>();
   ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
   const std::string shop = PagePath(4) + "/ShopTabs/";
   ASSERT_TRUE(Tap((shop + "Panels/Panel0/RechargeTabs/Tabs/Tab3").c_str()));
-  EXPECT_EQ(lobby.UI_STATE_4_1, 3);
-  EXPECT_EQ(lobby.Sprite_UI_INVEN_4_1_Tap.At(3)->SpriteName(), "Btn_Green_On");
-  EXPECT_EQ(lobby.Sprite_UI_INVEN_4_1_Tap.At(0)->SpriteName(), "Btn_Gray_Off");
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_1, 3);
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->Sprite_UI_INVEN_4_1_Tap.At(3)->SpriteName(), "Btn_Green_On");
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->Sprite_UI_INVEN_4_1_Tap.At(0)->SpriteName(), "Btn_Gray_Off");
   // The shop's second tab leaves the first's sub-tab; its first tab resets it.
   ASSERT_TRUE(Tap((shop + "Tabs/Tab1").c_str()));
-  EXPECT_EQ(lobby.UI_STATE_4_1, 3);
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_1, 3);
   EXPECT_TRUE(Shown((shop + "Panels/Panel1/Title").c_str()));
   EXPECT_FALSE(Shown((shop + "Panels/Panel0/Title").c_str()));
   ASSERT_TRUE(Tap((shop + "Tabs/Tab0").c_str()));
-  EXPECT_EQ(lobby.UI_STATE_4_1, 0);
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_1, 0);
 
   // The hero page's skins tab clears the new-skin flags; the merge tabs empty the merge slots.
-  int checks = 0, merges = 0;
-  auto badges = LobbyScreens::Check_Red_Icon.Hold(this, [&] { checks++; });
-  auto merge = LobbyScreens::toreset_skin_mix.Hold(this, [&] { merges++; });
+  Lobby_Hero& hero = *Lobby_Hero::instance;
   Record().Red_On_Skins[3] = true;
-  lobby.select_tap_1(1);
+  Lobby_UI_Script& badges = *Lobby_UI_Script::instance;
+  badges.Check_Red_Icon();
+  ASSERT_TRUE(badges.RedIcon_Hero_Tap.At(1)->ActiveSelf()) << "the skins tab's dot";
+  hero.select_tap_1(1);
   EXPECT_FALSE(Record().Red_On_Skins[3]);
-  EXPECT_EQ(checks, 1);
-  lobby.select_tap_1_2(0);
-  EXPECT_EQ(merges, 1);
-  EXPECT_EQ(lobby.UI_STATE_1_2_MERGE, 0);
+  EXPECT_FALSE(badges.RedIcon_Hero_Tap.At(1)->ActiveSelf()) << "the badges are redrawn";
+  Lobby_Skin_Merge& merge = *Lobby_Skin_Merge::instance;
+  merge.Index_Skin_Mix_4x_Array[0] = 5;
+  hero.select_tap_1_2(0);
+  EXPECT_EQ(merge.Index_Skin_Mix_4x_Array[0], 0) << "the merge slots are emptied";
+  EXPECT_EQ(hero.UI_STATE_1_2_MERGE, 0);
 }
 
 TEST_F(LobbyTest, SlotTypeChoiceClearsOnlyFlagsThatExist) {
@@ -185,6 +197,7 @@ TEST_F(LobbyTest, SlotTypeChoiceClearsOnlyFlagsThatExist) {
 
 TEST_F(LobbyTest, BookSubRowsFollowTheBookTab) {
   auto& lobby = EnterAs<Lobby_Pages>();
+  Lobby_Books& books = *Lobby_Books::instance;
   lobby.SelectBot(9);
   struct Case {
     int tab;
@@ -192,9 +205,9 @@ TEST_F(LobbyTest, BookSubRowsFollowTheBookTab) {
   };
   for (Case c : {Case{2, false, false}, Case{3, true, false}, Case{8, true, false}, Case{9, false, true},
                  Case{12, false, true}, Case{13, false, false}}) {
-    lobby.select_tap_9(c.tab);
-    EXPECT_EQ(lobby.UI_INVEN_9_BOOK_3_eqs_Tap->ActiveSelf(), c.first) << c.tab;
-    EXPECT_EQ(lobby.UI_INVEN_9_BOOK_11_eqs_Tap->ActiveSelf(), c.second) << c.tab;
+    books.select_tap_9(c.tab);
+    EXPECT_EQ(books.UI_INVEN_9_BOOK_3_eqs_Tap->ActiveSelf(), c.first) << c.tab;
+    EXPECT_EQ(books.UI_INVEN_9_BOOK_11_eqs_Tap->ActiveSelf(), c.second) << c.tab;
   }
 }
 
@@ -217,7 +230,7 @@ TEST_F(LobbyTest, StepsAndStatesOutsideTheScenesListsShowNothingAndAreLogged) {
   lobby.SetUI();
   for (int p = 0; p < 15; p++) EXPECT_FALSE(lobby.UI_INVENS.At(p)->ActiveSelf()) << p;
   EXPECT_TRUE(Logged("UI_INVENS[40] is out of range"));
-  lobby.select_tap_13_8(-1);
+  Lobby_Collection_Tabs::instance->select_tap_13_8(-1);
   EXPECT_TRUE(Logged("UI_INVEN_13_8[-1] is out of range"));
 }
 
@@ -250,17 +263,17 @@ TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
   lobby.to_item_shop_Tb();
   EXPECT_EQ(lobby.UI_STATE_ALL, 1);
   EXPECT_EQ(lobby.UI_STATE, 4);
-  EXPECT_EQ(lobby.UI_STATE_4_SHOP, 1);
-  EXPECT_EQ(lobby.UI_STATE_4_2, 5);
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_SHOP, 1);
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_2, 5);
   lobby.toOpen_Inven(10300);
   EXPECT_EQ(lobby.UI_STATE, 1);
-  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
+  EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_HERO, 3);
   lobby.CloseUI();
   State_Manager::instance->UI_ACTIVE = false;
   lobby.to_gem_shop();
   EXPECT_EQ(lobby.UI_STATE_ALL, 0) << "the overlay waits for the lock";
   EXPECT_EQ(lobby.UI_STATE, 4);
-  EXPECT_EQ(lobby.UI_STATE_4_1, 2);
+  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_1, 2);
 }
 
 // Every road to a page or tab a level lock guards answers as the lock on the page's own button
@@ -268,21 +281,24 @@ TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
 // opens what it names.
 TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
   const Unlock_Lv_Manager& u = *Unlock_Lv_Manager::instance;
+  // Each road and the tab it opens, on the part of the lobby that holds them.
   struct Road {
     const char* name;
-    void (Lobby_Pages::*road)();
+    std::function<void()> road;
     int page, level;
-    std::int32_t Lobby_Pages::*tab;
+    std::function<std::int32_t()> tab;  // none: the road opens the page alone
     int tabValue;
   };
   const Road roads[] = {
-      {"Packs", &Lobby_Pages::to_Shop_Iap, 4, u.LV_Shop_BTN, nullptr, 0},
-      {"+ Gems", &Lobby_Pages::to_gem_shop, 4, u.LV_Shop_BTN, nullptr, 0},
-      {"the TB shop", &Lobby_Pages::to_item_shop_Tb, 4, u.LV_Shop_BTN, nullptr, 0},
-      {"potion crafting", &Lobby_Pages::toselect_potion_tap_open, 3, u.LV_CRAFT_BTN, &Lobby_Pages::UI_STATE_3_POTION,
-       3},
-      {"the skin list", &Lobby_Pages::toselect_skin_tap_open, 1, u.Tap_LV_Skin, &Lobby_Pages::UI_STATE_1_HERO, 1},
-      {"the TB slot", &Lobby_Pages::toopen_tb, 0, u.LV_Equipment_BTN, &Lobby_Pages::UI_STATE_0, 18},
+      {"Packs", [] { Lobby_Pages::instance->to_Shop_Iap(); }, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"+ Gems", [] { Lobby_Pages::instance->to_gem_shop(); }, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"the TB shop", [] { Lobby_Pages::instance->to_item_shop_Tb(); }, 4, u.LV_Shop_BTN, nullptr, 0},
+      {"potion crafting", [] { Lobby_Craft::instance->toselect_potion_tap_open(); }, 3, u.LV_CRAFT_BTN,
+       [] { return Lobby_Craft::instance->UI_STATE_3_POTION; }, 3},
+      {"the skin list", [] { Lobby_Hero::instance->toselect_skin_tap_open(); }, 1, u.Tap_LV_Skin,
+       [] { return Lobby_Hero::instance->UI_STATE_1_HERO; }, 1},
+      {"the TB slot", [] { Lobby_Pages::instance->toopen_tb(); }, 0, u.LV_Equipment_BTN,
+       [] { return Lobby_Pages::instance->UI_STATE_0; }, 18},
   };
   for (const Road& r : roads) {
     SCOPED_TRACE(r.name);
@@ -290,7 +306,7 @@ TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
     auto& below = EnterAs<Lobby_Pages>();
     below.UI_STATE_ALL = 1;  // from a page, as the roads inside pages are taken
     below.UI_STATE = 11;
-    (below.*r.road)();
+    r.road();
     Frames(1);
     EXPECT_EQ(below.UI_STATE, 11);
     ASSERT_NE(Find("Canvas/Popups/SMSG_LOCKED"), nullptr);
@@ -301,11 +317,11 @@ TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
     auto& lobby = EnterAs<Lobby_Pages>();
     lobby.UI_STATE_ALL = 1;
     lobby.UI_STATE = 11;
-    (lobby.*r.road)();
+    r.road();
     EXPECT_EQ(lobby.UI_STATE, r.page);
     EXPECT_EQ(lobby.UI_STATE_ALL, 1);
     if (r.tab) {
-      EXPECT_EQ(lobby.*r.tab, r.tabValue);
+      EXPECT_EQ(r.tab(), r.tabValue);
     }
     EXPECT_EQ(Find("Canvas/Popups/SMSG_LOCKED"), nullptr);
   }
@@ -317,7 +333,7 @@ TEST_F(LobbyTest, RoadsToALockedPageAnswerAsItsOwnButton) {
   Record().playerLevel = u.Tap_LV_Secretbook;
   auto& lobby = EnterAs<Lobby_Pages>();
   lobby.toOpen_Inven(10300);
-  EXPECT_EQ(lobby.UI_STATE_1_HERO, 3);
+  EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_HERO, 3);
 }
 
 TEST_F(LobbyTest, WorldMapExits) {
@@ -336,7 +352,7 @@ TEST_F(LobbyTest, WorldMapExits) {
   EXPECT_EQ(engine::Scenes::Current(), "8_Loading_tomap");
   // The one mode the map opens a page for: its dungeons.
   EXPECT_EQ(engine::Settings::GetInt("LOBBY_MODE_SELECT", 0), 8);
-  EXPECT_EQ(Lobby_Pages::Live(), nullptr);
+  EXPECT_EQ(Lobby_Pages::instance, nullptr);
 }
 
 TEST_F(LobbyTest, TheFirstFrameStartsThePracticeFightWhateverTheEntryDid) {

@@ -36,7 +36,7 @@ class PracticeTest : public LobbyTest {
 TEST_F(PracticeTest, PracticeStrikesLandOnTimeAndTheirCoinsAreSaved) {
   auto& m = EnterDropping();
   ASSERT_NE(m.Lobby_Enemy_Script.Get(), nullptr);
-  const double before = m.Now_Gold();
+  const double before = Wallet().Now_Gold();
   const double first = 1.5 + m.AT_SPEED / m.AT_SPEED_UP;
   Seconds(first - 0.1);
   EXPECT_EQ(Strikes(m), 0);
@@ -44,19 +44,19 @@ TEST_F(PracticeTest, PracticeStrikesLandOnTimeAndTheirCoinsAreSaved) {
   EXPECT_EQ(Strikes(m), 1);
   EXPECT_GT(engine::EventLog::OfKind("template").size(), 0u);
   Seconds(4);
-  EXPECT_GT(m.Now_Gold(), before);
+  EXPECT_GT(Wallet().Now_Gold(), before);
   // Every pick-up re-arms the deferred save: it lands 2 s after the last one.
   engine::Settings::SetInt("LOBBY_ATTACK", 0);
   Seconds(2);
-  const double held = m.Now_Gold();
+  const double held = Wallet().Now_Gold();
   Seconds(2.2);
-  EXPECT_EQ(m.Now_Gold(), held);
-  EXPECT_EQ(Stored().gold, m.Now_Gold());
+  EXPECT_EQ(Wallet().Now_Gold(), held);
+  EXPECT_EQ(Stored().gold, Wallet().Now_Gold());
 }
 
 TEST_F(PracticeTest, ThePracticeMonstersCoinsStillFlyingWhenTheLobbyIsLeftAreKept) {
-  auto& m = EnterDropping();
-  const double before = m.Now_Gold();
+  EnterDropping();
+  const double before = Wallet().Now_Gold();
   const auto flying = [] {
     int n = 0;
     for (const Item_Gold* coin : engine::FindComponents<Item_Gold>())
@@ -73,10 +73,10 @@ TEST_F(PracticeTest, ThePracticeMonstersCoinsStillFlyingWhenTheLobbyIsLeftAreKep
 TEST_F(LobbyTest, WithoutThePracticeSwitchNothingStrikesAndThePotPaysByLevel) {
   Record().playerLevel = 10;
   auto& m = EnterAs<Lobby_Practice>();
-  const double before = m.Now_Gold();
+  const double before = Wallet().Now_Gold();
   Seconds(8);
   EXPECT_EQ(Strikes(m), 0);
-  EXPECT_EQ(m.Now_Gold(), before);
+  EXPECT_EQ(Wallet().Now_Gold(), before);
   ASSERT_NE(Pot_Script::instance, nullptr);
   Pot_Script::instance->Click_Chest();
   EXPECT_FALSE(Pot_Script::instance->canget);
@@ -87,7 +87,7 @@ TEST_F(LobbyTest, WithoutThePracticeSwitchNothingStrikesAndThePotPaysByLevel) {
   Pot_Script::instance->Click_Chest();  // ignored while open
   Seconds(6);
   // 1100 to 1299 in 30 coins of gold / 30: the remainder of the split is lost.
-  const double paid = m.Now_Gold() - before;
+  const double paid = Wallet().Now_Gold() - before;
   EXPECT_GE(paid, 1080);
   EXPECT_LE(paid, 1290);
   EXPECT_EQ(static_cast<int>(paid) % 30, 0);

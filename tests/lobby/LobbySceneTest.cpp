@@ -21,15 +21,24 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/UIEF_W_Script.h"
+#include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skills.h"
 #include "shop/Check_7.h"
+#include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Skins.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "shop/Lobby_Shop_Tabs.h"
+#include "world/Lobby_Quest_Tabs.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Event_Main.h"
 
 namespace {
 
 TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
-  Lobby_Main& m = Enter();
+  Lobby_Pages& m = EnterAs<Lobby_Pages>();
   struct Need {
     const char* what;
     std::int32_t length, least;
@@ -41,19 +50,18 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
       {"Sprite_UI_Invens_tap", m.Sprite_UI_Invens_tap.Length(), 15},
       {"UI_LOADING", m.UI_LOADING.Length(), 2},
       {"UI_INVEN_0_EQUIPMENT (slot types 0-21)", m.UI_INVEN_0_EQUIPMENT.Length(), 22},
-      {"UI_INVENS_1_HERO (toOpen_Inven 10300)", m.UI_INVENS_1_HERO.Length(), 4},
-      {"UI_INVENS_1_2_MERGE (2 at entry)", m.UI_INVENS_1_2_MERGE.Length(), 3},
-      {"UI_INVEN_3_POTION (potion crafting 3)", m.UI_INVEN_3_POTION.Length(), 4},
-      {"UI_INVEN_4_SHOP (boxes 2)", m.UI_INVEN_4_SHOP.Length(), 3},
-      {"UI_INVEN_4_1 (gold shop 4)", m.UI_INVEN_4_1.Length(), 5},
-      {"UI_INVEN_4_2 (TB shop 5)", m.UI_INVEN_4_2.Length(), 6},
-      {"UI_INVENS_8_QUEST (1 at entry)", m.UI_INVENS_8_QUEST.Length(), 2},
-      {"UI_INVEN_9_BOOK (books 0-13)", m.UI_INVEN_9_BOOK.Length(), 14},
-      {"UI_INVEN_13_5_MATCL (5 at entry)", m.UI_INVEN_13_5_MATCL.Length(), 6},
-      {"UI_INVEN_2_SKILL (skill tabs 0-4)", m.UI_INVEN_2_SKILL.Length(), 5},
+      {"UI_INVENS_1_HERO (toOpen_Inven 10300)", Lobby_Hero::instance->UI_INVENS_1_HERO.Length(), 4},
+      {"UI_INVENS_1_2_MERGE (2 at entry)", Lobby_Hero::instance->UI_INVENS_1_2_MERGE.Length(), 3},
+      {"UI_INVEN_3_POTION (potion crafting 3)", Lobby_Craft::instance->UI_INVEN_3_POTION.Length(), 4},
+      {"UI_INVEN_4_SHOP (boxes 2)", Lobby_Shop_Tabs::instance->UI_INVEN_4_SHOP.Length(), 3},
+      {"UI_INVEN_4_1 (gold shop 4)", Lobby_Shop_Tabs::instance->UI_INVEN_4_1.Length(), 5},
+      {"UI_INVEN_4_2 (TB shop 5)", Lobby_Shop_Tabs::instance->UI_INVEN_4_2.Length(), 6},
+      {"UI_INVENS_8_QUEST (1 at entry)", Lobby_Quest_Tabs::instance->UI_INVENS_8_QUEST.Length(), 2},
+      {"UI_INVEN_9_BOOK (books 0-13)", Lobby_Books::instance->UI_INVEN_9_BOOK.Length(), 14},
+      {"UI_INVEN_13_5_MATCL (5 at entry)", Lobby_Collection_Tabs::instance->UI_INVEN_13_5_MATCL.Length(), 6},
+      {"UI_INVEN_2_SKILL (skill tabs 0-4)", Lobby_Skills::instance->UI_INVEN_2_SKILL.Length(), 5},
   };
   for (const Need& n : needs) EXPECT_GE(n.length, n.least) << n.what;
-  EXPECT_EQ(Lobby_Main::Tab_Group_Count(), 43);
   for (const std::string& line : LogLines()) EXPECT_EQ(line.find("out of range"), std::string::npos) << line;
 }
 
@@ -65,20 +73,20 @@ TEST_F(LobbyTest, EveryCurrencyLabelTheRedrawWritesIsOnAScreen) {
   Record().Material_Have[47] = 7;
   Record().Material_Have[48] = 8;
   Record().Material_Have[49] = 9;
-  Lobby_Main& m = Enter();
+  Enter();
   const struct {
     const char* name;
     engine::Handle<engine::Label>& label;
     const char* text;
   } labels[] = {
-      {"Label_M_Mileage", m.Label_M_Mileage, "1,234"},
-      {"Label_M_Sp", m.Label_M_Sp, "3"},
-      {"Label_M_Bosscoin", m.Label_M_Bosscoin, "5,000"},
-      {"Label_M_Bosscoin_2", m.Label_M_Bosscoin_2, "5,000"},
-      {"Label_M_Bosscoin_Potion_Upgrade", m.Label_M_Bosscoin_Potion_Upgrade, "5,000"},
-      {"Label_M_Firestone", m.Label_M_Firestone, "7"},
-      {"Label_M_Icestone", m.Label_M_Icestone, "8"},
-      {"Label_M_Leafstone", m.Label_M_Leafstone, "9"},
+      {"Label_M_Mileage", Wallet().Label_M_Mileage, "1,234"},
+      {"Label_M_Sp", Wallet().Label_M_Sp, "3"},
+      {"Label_M_Bosscoin", Wallet().Label_M_Bosscoin, "5,000"},
+      {"Label_M_Bosscoin_2", Wallet().Label_M_Bosscoin_2, "5,000"},
+      {"Label_M_Bosscoin_Potion_Upgrade", Wallet().Label_M_Bosscoin_Potion_Upgrade, "5,000"},
+      {"Label_M_Firestone", Wallet().Label_M_Firestone, "7"},
+      {"Label_M_Icestone", Wallet().Label_M_Icestone, "8"},
+      {"Label_M_Leafstone", Wallet().Label_M_Leafstone, "9"},
   };
   for (const auto& l : labels) {
     ASSERT_NE(l.label.Get(), nullptr) << l.name;
@@ -90,12 +98,18 @@ TEST_F(LobbyTest, EveryButtonOfTheLobbyCallsAnOperationOfTheController) {
   Enter();
   engine::SceneObject* lobby = Find("Canvas/Lobby");
   ASSERT_NE(lobby, nullptr);
-  const engine::MethodTable* table = Lobby_Main::instance->Methods();
+  // The operations of the lobby object: its controller's parts, each a component of it.
+  auto answered = [lobby](const std::string& method) {
+    for (size_t i = 0; i < lobby->ComponentCount(); i++)
+      if (const engine::MethodTable* table = lobby->ComponentAt(i).Methods())
+        if (table->Find(method)) return true;
+    return false;
+  };
   int bound = 0;
   for (engine::Button* button : Find("Canvas")->GetComponentsInChildren<engine::Button>(true)) {
     if (button->Target() != lobby) continue;
     bound++;
-    EXPECT_NE(table->Find(button->Method()), nullptr) << button->Object().Path() << " -> " << button->Method();
+    EXPECT_TRUE(answered(button->Method())) << button->Object().Path() << " -> " << button->Method();
     EXPECT_NE(button->Method().rfind("totest", 0), 0u) << "developer button bound: " << button->Object().Path();
   }
   EXPECT_GT(bound, 150);
@@ -130,8 +144,7 @@ TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
   engine::Scenes::Register("Lobby_Look", [] {
     auto& figure = engine::SceneObject::Create("Figure");
     figure.AddComponent<LookRecorder>();
-    engine::SceneObject::Create("Lobby").AddComponent<Lobby_Main>(
-        [&](Lobby_Main& m) { m.Player_Items_Send = &figure; });
+    Lobby_Main::Compose(engine::SceneObject::Create("Lobby")).pages->Player_Items_Send = &figure;
   });
   Record().Inven_Weapon_Plus[0] = 4;
   Record().Equiped_15_Pet = 2;
@@ -168,7 +181,7 @@ TEST_F(LobbyTest, TheEventBannerAndBoardSwitchTheStoredEventsOn) {
 // services the lobby always has.
 TEST_F(LobbyTest, AnActionThatFindsTheScenesPopupsOrEffectsMissingSaysSo) {
   Record().playerLevel = 10;  // the event page opens
-  Lobby_Main& m = Enter();
+  Enter();
   ASSERT_TRUE(Tap("Canvas/Bottom/Events"));
   Frames(1);
   ASSERT_NE(Check_7::instance, nullptr);
@@ -179,8 +192,8 @@ TEST_F(LobbyTest, AnActionThatFindsTheScenesPopupsOrEffectsMissingSaysSo) {
     bool effects;  // the effect spawner missing, else the popups
     std::function<void()> act;
   } cases[] = {
-      {"Lobby_Main: no EffectManager in this scene", false, [&] { m.Skill_Popup_Text(1); }},
-      {"Lobby_Main: no UIEF_W_Script in this scene", true, [&] { m.toselect_skin(1); }},
+      {"Lobby_Main: no EffectManager in this scene", false, [] { Lobby_Skills::instance->Skill_Popup_Text(1); }},
+      {"Lobby_Main: no UIEF_W_Script in this scene", true, [] { Lobby_Skins::instance->toselect_skin(1); }},
       {"Check_7: no EffectManager in this scene", false, [] { Check_7::instance->GetReward(); }},
   };
   for (const auto& c : cases) {

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "battle/BattleUpHooks.h"
 #include "core/CoreUpHooks.h"
 #include "core/EffectManager.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbyScreens.h"
+#include "lobby/Game_Option.h"
+#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_UI_Script.h"
+#include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "tests/support/lobby/LobbyFixture.h"
@@ -175,32 +182,64 @@ TEST_F(LobbyTest, PowerIsRecountedOnlyWhenAskedAndThePopupOnlyOnAChange) {
   EXPECT_EQ(EffectManager::instance->RunningRoutines("Wait_Poup_Lobby_Power_Change"), 0u);
 }
 
+// Shows when the object it sits on comes on: the lobby's own screens are called directly, and a
+// redraw of theirs shows as an object it turns on.
+struct ShownProbe : engine::Component {
+  std::function<void()> shown;
+  void OnEnable() override {
+    if (shown) shown();
+  }
+};
+
 TEST_F(LobbyTest, SaveRefreshesTheScreensInTheirOrderAndTheTicketRefreshTouchesNoWallet) {
+  Record().playerLevel = 30;
   Lobby_Wallet& lobby = EnterWallet();
   std::vector<std::string> calls;
-  auto on = [&](HookSlot<void()>& slot, const char* name) {
-    return slot.Hold(this, [&calls, name] { calls.push_back(name); });
+  // The lobby's own screens are called directly: the badges light the hero's dot (a stat point to
+  // spend), the pot shows its closed chest (no pot timer runs), the options write the power rank
+  // and the cloud save time. Each is set stale first; the two labels are read at every later step.
+  engine::SceneObject& dot = *Lobby_UI_Script::instance->RedIcon_Hero;
+  engine::SceneObject& chest = *Pot_Script::instance->OB_CHEST_CLOSE;
+  engine::Label& rank = *Game_Option::instance->Label_Power_Rank;
+  engine::Label& savedTime = *Game_Option::instance->Label_SavedTime;
+  bool rankDrawn = false, timeDrawn = false;
+  auto step = [&](const char* name) {
+    if (!rankDrawn && rank.Text() != "stale") calls.push_back("rank"), rankDrawn = true;
+    if (!timeDrawn && savedTime.Text() != "stale") calls.push_back("cloudtime"), timeDrawn = true;
+    if (name) calls.push_back(name);
   };
-  auto l1 = on(LobbyScreens::SetUI_Draw_UI, "draw");
-  auto l2 = on(LobbyScreens::Check_Time_Btn, "timers");
-  auto l3 = on(LobbyScreens::Check_GoalPack_UI, "goalpacks");
-  auto l4 = on(LobbyScreens::SetUI_Hero, "hero");
-  auto l5 = on(LobbyScreens::Setui_Reset_Stat, "resets");
-  auto l6 = on(LobbyScreens::Check_Red_Icon, "badges");
-  auto l7 = on(LobbyScreens::Pot_Check_On, "pot");
-  auto l8 = on(LobbyScreens::SetUI_Score_Rank, "rank");
-  auto l9 = on(LobbyScreens::Quest_Check_Red_Icon, "quests");
-  auto l10 = on(LobbyScreens::Check_Fast_Quest_Clear, "fastquest");
-  auto l11 = on(LobbyScreens::SetUI_Book, "books");
-  auto l12 = on(LobbyScreens::SetUI_Social_Saved_Time, "cloudtime");
+  auto staleOwnScreens = [&] {
+    dot.SetActive(false);
+    chest.SetActive(false);
+    rank.SetText("stale");
+    savedTime.SetText("stale");
+    rankDrawn = timeDrawn = false;
+  };
+  staleOwnScreens();
+  dot.AddComponent<ShownProbe>([&](ShownProbe& p) { p.shown = [&] { step("badges"); }; });
+  chest.AddComponent<ShownProbe>([&](ShownProbe& p) { p.shown = [&] { step("pot"); }; });
+  // The screens above the lobby, through their slots.
+  auto on = [&](HookSlot<void()>& slot, const char* name) { return slot.Hold(this, [&step, name] { step(name); }); };
+  auto l1 = on(LobbyUpHooks::SetUI_Draw_UI, "draw");
+  auto l2 = on(LobbyUpHooks::Check_Time_Btn, "timers");
+  auto l3 = on(LobbyUpHooks::Check_GoalPack_UI, "goalpacks");
+  auto l4 = on(LobbyUpHooks::SetUI_Hero, "hero");
+  auto l5 = on(LobbyUpHooks::Setui_Reset_Stat, "resets");
+  auto l6 = on(LobbyUpHooks::Quest_Check_Red_Icon, "quests");
+  auto l7 = on(LobbyUpHooks::Check_Fast_Quest_Clear, "fastquest");
+  auto l8 = on(LobbyUpHooks::SetUI_Book, "books");
+  lobby.Plus_Sp(1);
   lobby.SAVE_DATA(false);
+  step(nullptr);
   EXPECT_EQ(calls, (std::vector<std::string>{"draw", "timers", "goalpacks", "hero", "resets", "badges", "pot", "rank",
                                              "quests", "fastquest", "books", "cloudtime"}));
 
   calls.clear();
+  staleOwnScreens();
   const int saves = Saves();
   lobby.Plus_Gold(7);
   CoreUpHooks::DATA_CHANGED();
+  step(nullptr);
   EXPECT_EQ(calls,
             (std::vector<std::string>{"draw", "timers", "goalpacks", "hero", "resets", "badges", "pot", "rank"}));
   EXPECT_EQ(Saves(), saves);

@@ -13,7 +13,9 @@
 #include "core/DataStreamManager.h"
 #include "core/TrackingManager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skills.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/Select_Map.h"
 
@@ -35,7 +37,9 @@ struct Amount {
 };
 
 std::int32_t Int(double v) { return static_cast<std::int32_t>(v); }
-Lobby_Hero& Lobby() { return *Lobby_Hero::Live(); }
+Lobby_Wallet& Lobby() { return *Lobby_Wallet::instance; }
+Lobby_Hero& Hero() { return *Lobby_Hero::instance; }
+Lobby_Skills& Skills() { return *Lobby_Skills::instance; }
 Select_Map& Map() { return *Select_Map::instance; }
 GameData& Saved() { return DataManager::Instance()->gameData; }
 // Each of `n` steps by the operation `once`.
@@ -93,20 +97,20 @@ const Amount kAmounts[] = {
        g.Staus_Abiliy[0] = Int(v);
        g.Sp = 10;
      },
-     Times([] { Lobby().sp_up(0); }), nullptr, [](GameData& g) { return g.Staus_Abiliy[0]; }},
+     Times([] { Hero().sp_up(0); }), nullptr, [](GameData& g) { return g.Staus_Abiliy[0]; }},
     {"fixed-price ability level", kInt,
      [](GameData& g, double v) {
        g.Ability_Lv[21] = Int(v);
        g.gem = 10000;
      },
-     Times([] { Lobby().toupgrade_ability_Gem(21); }), nullptr, [](GameData& g) { return g.Ability_Lv[21]; }},
+     Times([] { Hero().toupgrade_ability_Gem(21); }), nullptr, [](GameData& g) { return g.Ability_Lv[21]; }},
     {"skill level", kInt,
      [](GameData& g, double v) {
        g.Skill_Lv[1] = Int(v);
        g.gold = 1e9;
        g.Material_Have.Fill(1e6);
      },
-     Times([] { Lobby().upgrade_skill_orbs_1(1); }), nullptr, [](GameData& g) { return g.Skill_Lv[1]; }},
+     Times([] { Skills().upgrade_skill_orbs_1(1); }), nullptr, [](GameData& g) { return g.Skill_Lv[1]; }},
     {"potion level", kInt,
      [](GameData& g, double v) {
        g.Potion_Lv[0] = Int(v);
@@ -143,7 +147,7 @@ TEST_F(LobbyTest, EveryAmountStopsAtItsBoundAndNoPaymentMakesItNegative) {
       LoadScene(scene);
       here = scene;
     }
-    ASSERT_TRUE(a.scene ? Select_Map::instance != nullptr : Lobby_Hero::Live() != nullptr) << scene;
+    ASSERT_TRUE(a.scene ? Select_Map::instance != nullptr : Lobby_Wallet::instance != nullptr) << scene;
     a.store(Record(), v);
     if (!a.scene) Lobby().LOAD_DATA();
   };
@@ -170,7 +174,7 @@ TEST_F(LobbyTest, EveryAmountStopsAtItsBoundAndNoPaymentMakesItNegative) {
 
 // The reported case: a coupon of the whole int range, then a product's gems.
 TEST_F(LobbyTest, GemsGrantedPastTheTopStayThereAndStaySpendable) {
-  auto& lobby = EnterAs<Lobby_Hero>();
+  auto& lobby = EnterAs<Lobby_Wallet>();
   lobby.Plus_Gem(std::numeric_limits<std::int32_t>::max());
   lobby.Plus_Gem(2600);
   EXPECT_EQ(lobby.Now_Gem(), std::numeric_limits<std::int32_t>::max());

@@ -9,6 +9,8 @@
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DataBaseScript.h"
+#include "lobby/Lobby_Pages.h"
+#include "progression/Lobby_Skills.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -29,8 +31,8 @@ class HeroAbilityTest : public LobbyTest {
   // Opens the ability tab holding row n.
   void Open(int n) {
     // Through the controller: below their levels the hero button and the abilities tab are locked.
-    if (!Shown("Canvas/All/Page/Pages/Page1")) Lobby_Hero::Live()->SelectBot(1);
-    Lobby_Hero::Live()->select_tap_1(3);
+    if (!Shown("Canvas/All/Page/Pages/Page1")) Lobby_Pages::instance->SelectBot(1);
+    Lobby_Hero::instance->select_tap_1(3);
     Frames(1);
     ASSERT_TRUE(Tap(std::string("Canvas/All/Page/Pages/Page1/HeroTabs/Panels/Panel3/AbilityTabs/Tabs/Tab") +
                     ((n >= 11 && n <= 19) ? "1" : "0")));
@@ -62,7 +64,7 @@ TEST_F(HeroAbilityTest, RowsShowLevelValueAndPriceAsTheRulesGiveThem) {
   }
   // At the cap only the maximum mark and the value reached.
   Record().Ability_Lv[4] = 100;
-  Lobby_Hero::Live()->Script_2_Skill_Manager->SetUI_Ability();
+  Lobby_Skills::instance->Script_2_Skill_Manager->SetUI_Ability();
   EXPECT_EQ(Text(4, "Value"), "[99ff00]+2500");
   EXPECT_TRUE(Shows(4, "Max"));
   EXPECT_FALSE(Shows(4, "Upgrade"));
@@ -121,7 +123,7 @@ TEST_F(HeroAbilityTest, GemsSaveWithoutThePowerPopupAndARefusalDoesNothing) {
 
   // 500 gems left, ability 22 costs 1000: nothing changes.
   lobby.toupgrade_ability_Gem(22);
-  EXPECT_EQ(lobby.Now_Gem(), 500);
+  EXPECT_EQ(Wallet().Now_Gem(), 500);
   EXPECT_EQ(Record().Ability_Lv[22], 0);
   EXPECT_EQ(Saves(), saves + 1);
 

@@ -7,6 +7,7 @@
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DataBaseScript.h"
+#include "lobby/Lobby_Pages.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ class HeroStatsTest : public LobbyTest {
   }
   // Through the controller: below the hero page's level its button is locked.
   void OpenHeroPage() {
-    Lobby_Hero::Live()->SelectBot(1);
+    Lobby_Pages::instance->SelectBot(1);
     Frames(1);
   }
 };
@@ -100,13 +101,13 @@ TEST_F(HeroStatsTest, SpendingAPointPaysSavesWithThePowerPopupAndTurnsThePage) {
   auto& lobby = EnterAs<Lobby_Hero>();
   OpenHeroPage();
   const int saves = Saves();
-  const int power = lobby.Now_Power();
+  const int power = Wallet().Now_Power();
 
   ASSERT_TRUE(Tap(std::string(kStats) + "StatPages/Page0/STR/Up"));
   EXPECT_EQ(Stored().Staus_Abiliy[0], 1);
   EXPECT_EQ(Stored().Sp, 2);
   EXPECT_EQ(Saves(), saves + 1);
-  EXPECT_NE(lobby.Now_Power(), power);
+  EXPECT_NE(Wallet().Now_Power(), power);
   EXPECT_EQ(EffectManager::instance->RunningRoutines("Wait_Poup_Lobby_Power_Change"), 1u);
   EXPECT_EQ(Text("Look/SP"), "2") << "the save redraws the screen";
 

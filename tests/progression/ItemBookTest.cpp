@@ -44,7 +44,7 @@ TEST_F(ItemBookTest, ClaimAllPaysEveryOwnedItemOnce) {
   // A new game owns weapons 1 and 3, already in the book.
   for (int n : {10, 11, 12}) Record().Weapon_Bool[n] = true;
   Record().gem = 0;
-  auto& lobby = EnterAs<Lobby_Books>();
+  EnterAs<Lobby_Books>();
   Open(1);
   const std::string p = Panel(1);
   EXPECT_EQ(Text(p + "Counter"), "5 / 35");
@@ -66,7 +66,7 @@ TEST_F(ItemBookTest, ClaimAllPaysEveryOwnedItemOnce) {
   const int saves = Saves();
   ASSERT_TRUE(Tap(p + "ClaimAll"));
   EXPECT_EQ(Saves(), saves);
-  EXPECT_EQ(lobby.Now_Gem(), expected);
+  EXPECT_EQ(Wallet().Now_Gem(), expected);
 }
 
 TEST_F(ItemBookTest, OneCellPaysOnceAndSlotItemCellsCarryTheirPair) {
@@ -79,7 +79,7 @@ TEST_F(ItemBookTest, OneCellPaysOnceAndSlotItemCellsCarryTheirPair) {
   EXPECT_TRUE(Stored().Skin_Book[5]);
   EXPECT_EQ(Stored().gem, Gems(0, 5));
   lobby.togetgem_book_skin(5);
-  EXPECT_EQ(lobby.Now_Gem(), Gems(0, 5));
+  EXPECT_EQ(Wallet().Now_Gem(), Gems(0, 5));
 
   // A slot-item cell carries its pair; an unowned one is grey and shows no claim.
   ASSERT_TRUE(Tap(kBooks + "Tabs/Armour"));
@@ -88,20 +88,20 @@ TEST_F(ItemBookTest, OneCellPaysOnceAndSlotItemCellsCarryTheirPair) {
   EXPECT_FALSE(Visible(Panel(3) + "No1/Claim"));
   ASSERT_TRUE(Tap(Panel(3) + "No2/Claim"));
   EXPECT_TRUE(Stored().Eq_3_Helmet_Book[2]);
-  EXPECT_EQ(lobby.Now_Gem(), Gems(0, 5) + Gems(3, 2));
+  EXPECT_EQ(Wallet().Now_Gem(), Gems(0, 5) + Gems(3, 2));
   // The pair claim pays only an owned item that is not booked.
   lobby.togetgem_book_eq({3, 1});
   lobby.togetgem_book_eq({3, 2});
-  EXPECT_EQ(lobby.Now_Gem(), Gems(0, 5) + Gems(3, 2));
+  EXPECT_EQ(Wallet().Now_Gem(), Gems(0, 5) + Gems(3, 2));
 
   // Pets have their own tab; a pet already booked pays nothing again.
   ASSERT_TRUE(Tap(kBooks + "Tabs/Tab14"));
   ASSERT_TRUE(Tap(Panel(14) + "No2/Claim"));
   EXPECT_TRUE(Stored().Eq_15_Pet_Book[2]);
-  const int gems = lobby.Now_Gem();
+  const int gems = Wallet().Now_Gem();
   EXPECT_EQ(gems, Gems(0, 5) + Gems(3, 2) + Gems(15, 2));
   lobby.togetgem_book_pet(2);
-  EXPECT_EQ(lobby.Now_Gem(), gems);
+  EXPECT_EQ(Wallet().Now_Gem(), gems);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(SkillPageTest, OrbRowsShowThePriceOfTheSkillsRarity) {
 TEST_F(SkillPageTest, FiveOrbsThenTheAdvanceRaiseTheSkill) {
   Materials(1000);
   Record().gold = 5000;
-  auto& lobby = EnterAs<Lobby_Skills>();
+  EnterAs<Lobby_Skills>();
   Open(0);
   Choose(2);
   EXPECT_TRUE(Visible(kActive + "Detail/AdvanceLocked"));
@@ -134,7 +134,7 @@ TEST_F(SkillPageTest, FiveOrbsThenTheAdvanceRaiseTheSkill) {
   EXPECT_EQ(s.Skill_Rare[2], 2);
   EXPECT_EQ(s.Skill_Lv[2], 5);
   EXPECT_EQ(s.gold, 2000);
-  EXPECT_EQ(lobby.Now_Gold(), 2000);
+  EXPECT_EQ(Wallet().Now_Gold(), 2000);
   for (int o = 1; o <= 5; o++) EXPECT_FALSE(s.Skill_Jewel_2[o]) << o;
   EXPECT_EQ(Message(), "A new ability line opened!");
   EXPECT_TRUE(Visible(kActive + "Detail/AdvanceLocked"));
@@ -163,14 +163,14 @@ TEST_F(SkillPageTest, RefusalsAndTheLastRaritiesChangeNothing) {
   ASSERT_TRUE(Tap(Orb(2, 1) + "/Buy"));
   EXPECT_EQ(Saves(), saves);
   EXPECT_FALSE(Record().Skill_Jewel_2[1]);
-  EXPECT_EQ(lobby.Now_Material(1), 1000);
+  EXPECT_EQ(Wallet().Now_Material(1), 1000);
 
   // From rarity 5 the advance costs ten million and opens no ability line.
   Choose(1);
   EXPECT_EQ(Text(kActive + "Detail/Advance/Price"), "10,000,000");
   ASSERT_TRUE(Tap(kActive + "Detail/Advance"));
   EXPECT_EQ(Stored().Skill_Rare[1], 6);
-  EXPECT_EQ(lobby.Now_Gold(), 90000000);
+  EXPECT_EQ(Wallet().Now_Gold(), 90000000);
   EXPECT_NE(Message(), "A new ability line opened!");
 
   // Four orbs of five, whichever is missing: the advance stays locked and pays nothing.
@@ -180,7 +180,7 @@ TEST_F(SkillPageTest, RefusalsAndTheLastRaritiesChangeNothing) {
     EXPECT_FALSE(Visible(kActive + "Detail/Advance")) << skill;
     lobby.toadvance_skill();
     EXPECT_EQ(Record().Skill_Rare[skill], 1) << skill;
-    EXPECT_EQ(lobby.Now_Gold(), 90000000) << skill;
+    EXPECT_EQ(Wallet().Now_Gold(), 90000000) << skill;
   }
 
   // At rarity 7 neither advance button shows, whatever the orbs.
@@ -254,7 +254,7 @@ TEST_F(SkillPageTest, PassiveRowsBuyAndLevelThroughTheirButtons) {
   const int saves = Saves();
   ASSERT_TRUE(Tap(row + "/Upgrade"));
   EXPECT_EQ(Saves(), saves);
-  EXPECT_EQ(lobby.Now_Material(12), 150);
+  EXPECT_EQ(Wallet().Now_Material(12), 150);
 
   // At the cap only the maximum mark, and the name says the cap.
   Record().Skill_Lv_Passive[7] = 20;
@@ -281,8 +281,8 @@ TEST_F(SkillPageTest, TheParryIsBoughtOnceWithBossCoins) {
   EXPECT_EQ(Saves(), saves);
   EXPECT_FALSE(Record().Skill_Passive_2[1]);
 
-  lobby.Plus_Bosscoin(1);
-  lobby.SAVE_DATA(false);
+  Wallet().Plus_Bosscoin(1);
+  Wallet().SAVE_DATA(false);
   lobby.Script_2_Skill_Manager->SetUI_Passive_Skill();
   ASSERT_TRUE(Tap(Parry() + "/Buy"));
   const GameData s = Stored();

@@ -12,9 +12,9 @@
 #include "engine/Settings.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Pages.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
+#include "progression/Lobby_Hero.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -180,7 +180,7 @@ TEST_F(SkinMergeTest, FromStarFourOnlyTheFourCopyModeIsOffered) {
   EXPECT_FALSE(Shown((tabs + "0").c_str()));
   EXPECT_FALSE(Shown((tabs + "1").c_str()));
   EXPECT_TRUE(Shown((tabs + "2").c_str()));
-  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE_1_2_MERGE, 2);
+  EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_2_MERGE, 2);
   EXPECT_EQ(Find(kMerge + "SkinMerge/Chance")->GetComponent<engine::Label>()->Text(), "5%");
   ASSERT_TRUE(Tap(kMerge + "SkinMerge/Stars/Star1"));
   EXPECT_TRUE(Shown((tabs + "0").c_str()));

@@ -39,7 +39,7 @@ class AdsTest : public LobbyTest {
     return n;
   }
   int Views() { return Record().Reward_Ads_View; }
-  int Gems() { return Lobby_Wallet::Live()->Now_Gem(); }
+  int Gems() { return Lobby_Wallet::instance->Now_Gem(); }
 
   // Quests paid by code 99 (keys_) and 100 (paid_).
   std::vector<std::int32_t> paid_, keys_;

@@ -61,11 +61,11 @@ TEST_F(CheckInTest, SevenClaimsOverSevenDaysPayTheRowAndStartItAgain) {
   Check_7* check = &Open();
   EXPECT_TRUE(check->Ready_Get_Reward);
   EXPECT_EQ(check->Label_LastTime->Text(), "");
-  const int gems = Lobby_Wallet::Live()->Now_Gem();
+  const int gems = Lobby_Wallet::instance->Now_Gem();
   Claim();
   EXPECT_EQ(Stored().Now_Day, 1);
   EXPECT_TRUE(Stored().Get_Reward_7_Day[0]);
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Gem(), gems + 100);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Gem(), gems + 100);
   EXPECT_FALSE(Shown(kClaim));
   EXPECT_TRUE(Shown("Canvas/All/Page/Pages/Page10/EventTabs/Panels/Panel0/CheckIn/Taken"));
 
@@ -78,9 +78,11 @@ TEST_F(CheckInTest, SevenClaimsOverSevenDaysPayTheRowAndStartItAgain) {
     check = &Later(kDay);
     ASSERT_TRUE(check->Ready_Get_Reward);
     const Day& day = days[d];
-    const double before = d == 2 ? Lobby_Wallet::Live()->Now_Box(2) : Lobby_Wallet::Live()->Now_Material(day.material);
+    const double before =
+        d == 2 ? Lobby_Wallet::instance->Now_Box(2) : Lobby_Wallet::instance->Now_Material(day.material);
     Claim();
-    const double after = d == 2 ? Lobby_Wallet::Live()->Now_Box(2) : Lobby_Wallet::Live()->Now_Material(day.material);
+    const double after =
+        d == 2 ? Lobby_Wallet::instance->Now_Box(2) : Lobby_Wallet::instance->Now_Material(day.material);
     if (day.material) {
       EXPECT_EQ(after - before, day.gained);
     }
@@ -116,7 +118,7 @@ TEST_F(CheckInTest, ADateChangeWithoutAClaimResetsNothing) {
   Claim();
   Record().INAPP[5] = 1;
   Record().Oneday_Shop_Buyed[3] = true;
-  Lobby_Wallet::Live()->SAVE_DATA(false);
+  Lobby_Wallet::instance->SAVE_DATA(false);
   Check_7& check = Later(kDay);
   EXPECT_TRUE(check.Ready_Get_Reward);
   EXPECT_EQ(Stored().INAPP[5], 1);
@@ -161,9 +163,9 @@ TEST_F(CheckInTest, TheCouponClaimBeforeThePanelWasShownKeepsTheRowAndPaysTheNex
   Record().First_7Day = true;
   Enter();  // the event page stays closed: the panel has had no first frame
   ASSERT_NE(Shop_Script::instance, nullptr);
-  const int boxes = Lobby_Wallet::Live()->Now_Box(2);
+  const int boxes = Lobby_Wallet::instance->Now_Box(2);
   Shop_Script::instance->Coupon_Fix_Time();
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Box(2), boxes + 11);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Box(2), boxes + 11);
   EXPECT_EQ(Stored().Now_Day, 4);
   for (int i = 0; i < 4; i++) EXPECT_TRUE(Stored().Get_Reward_7_Day[i]) << i;
   EXPECT_EQ(Stored().Saved_7_Day_Time_long, engine::Clock::LocalNow().ticks);

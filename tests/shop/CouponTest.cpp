@@ -107,7 +107,7 @@ class CouponTest : public LobbyTest {
   }
   engine::InputField& Field() { return *Coupon_Quarnwell::instance->Input_UIINPUT.Get(); }
   // The lobby's black cover of a request in flight (a reward popup may hold input after it).
-  bool Covered() const { return Lobby_Pages::Live()->UI_STATE_MASTER != 0; }
+  bool Covered() const { return Lobby_Pages::instance->UI_STATE_MASTER != 0; }
   bool InputOpen() const { return State_Manager::instance->UI_ACTIVE; }
   // Types a code, confirms, and runs frames (game time held) until the cover lifts.
   void Redeem(const std::string& code) {
@@ -212,7 +212,7 @@ TEST_F(CouponTest, AServiceThatHangsTimesOutAsAServerError) {
   EXPECT_FALSE(Covered());
   EXPECT_EQ(Message(), "ERROR : server");
   EXPECT_TRUE(Logged("쿠폰 서버 오류: "));
-  EXPECT_EQ(Lobby_Pages::Live()->Now_Gem(), 1000);
+  EXPECT_EQ(Wallet().Now_Gem(), 1000);
 }
 
 TEST_F(CouponTest, NoServiceAddressAnswersServerAtOnceAndNoSecretIsLogged) {

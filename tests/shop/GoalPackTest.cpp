@@ -31,7 +31,7 @@ class GoalPackTest : public LobbyTest {
 TEST_F(GoalPackTest, GoalPackTwoStepNinePaysItsRowOncePackIsOpen) {
   Record().playerLevel = 100;
   Shop_Script& shop = Shop();
-  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
+  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   // Not opened: nothing.
   shop.get_reward_goalpack2(9);
   EXPECT_FALSE(Record().GOALPACK_2_END[9]);
@@ -87,12 +87,12 @@ TEST_F(GoalPackTest, APassRowClaimsTheFreeTrackAlwaysAndThePaidOneOnceBought) {
   EXPECT_TRUE(row.Btn_Locked->ActiveSelf());
   EXPECT_FALSE(row.Btn_Get->ActiveSelf());
   // The paid claim of an unbought pass does nothing; the free one pays 100 gems.
-  const int gems = Lobby_Wallet::Live()->Now_Gem();
+  const int gems = Lobby_Wallet::instance->Now_Gem();
   row.get_reward_goalpack();
   EXPECT_FALSE(Record().GOALPACK_3_END[0]);
   row.get_reward_goalpack_free();
   EXPECT_TRUE(Stored().GOALPACK_3_FREE_END[0]);
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Gem(), gems + 100);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Gem(), gems + 100);
   EXPECT_TRUE(row.Btn_Getted_Free->ActiveSelf());
 
   // Product 16 opens the paid track of every reached step: skin 27 on step 0.

@@ -96,7 +96,7 @@ TEST_F(MagicShopTest, SlotsArePaidByTheirKindAndShowTheirMarker) {
   EXPECT_TRUE(Tap(Slot(2) + "/Buy"));
   EXPECT_TRUE(Stored().Magic_Shop_Buyed[2]);
   EXPECT_EQ(Stored().gold, 0);
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Material(7), 3);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Material(7), 3);
   EXPECT_FALSE(Shown((Slot(2) + "/Buy").c_str()));
   EXPECT_TRUE(Shown((Slot(2) + "/Bought").c_str()));
   EXPECT_EQ(Find(Slot(2) + "/Price")->GetComponent<engine::Label>()->Text(), "4,000");
@@ -117,7 +117,7 @@ TEST_F(MagicShopTest, TheVideoSlotIsPaidOnceWhateverTheCompletions) {
   shop.toend_tobuy_ms_video();
   shop.toend_tobuy_ms_video();
   EXPECT_TRUE(Stored().Magic_Shop_Buyed[5]);
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Material(2), 5);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Material(2), 5);
 }
 
 TEST_F(MagicShopTest, TheExchangeTradesOnceADayAndRefusesRowsPastItsFlags) {
@@ -132,7 +132,7 @@ TEST_F(MagicShopTest, TheExchangeTradesOnceADayAndRefusesRowsPastItsFlags) {
   EXPECT_TRUE(Tap(exchange + "/Panels/Panel1/Rows/Row1/Buy"));
   EXPECT_TRUE(Stored().Oneday_Shop_Buyed[1]);
   EXPECT_EQ(Stored().Material_Have[99], 0);
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Material(1), 5);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Material(1), 5);
   EXPECT_TRUE(Shown((exchange + "/Panels/Panel1/Rows/Row1/Traded").c_str()));
   // Row 2 needs 3 more boss coins: dimmed, and a tap does nothing.
   const auto* row2 = Find(exchange + "/Panels/Panel1/Rows/Row2")->GetComponent<Btn_Shop_MagicShop2>();
@@ -164,7 +164,7 @@ TEST_F(MagicShopTest, RowZeroOffersOneOfMaterialOneForOneGold) {
   shop.tobuy_ms2(0);
   EXPECT_TRUE(Stored().Oneday_Shop_Buyed[0]);
   EXPECT_EQ(Stored().gold, 0);
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Material(1), 1);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Material(1), 1);
 }
 
 }  // namespace

@@ -88,23 +88,23 @@ class ProductRowTest : public ProductsTest, public ::testing::WithParamInterface
 TEST_P(ProductRowTest, GrantsItsRow) {
   const Product& p = GetParam();
   Shop_Script& shop = Shop();
-  Lobby_Pages& lobby = *Lobby_Pages::Live();
+  Lobby_Pages& lobby = *Lobby_Pages::instance;
   const int saves = Saves();
   const int sounds = Sounds("sfx_success");
   const int templates = Popups();
   shop.BuySuccess(p.n);
 
   const GameData& r = Record();
-  EXPECT_EQ(lobby.Now_Gem(), p.gems);
+  EXPECT_EQ(Wallet().Now_Gem(), p.gems);
   EXPECT_EQ(r.VIP_IAP, p.vip);
   EXPECT_EQ(r.INAPP[p.n], 1);
   EXPECT_EQ(r.INAPP_BUY, 1);
-  EXPECT_EQ(lobby.Now_Box(2), p.goods.rareBoxes);
-  EXPECT_EQ(lobby.Now_Box(4), p.goods.weaponBoxes);
+  EXPECT_EQ(Wallet().Now_Box(2), p.goods.rareBoxes);
+  EXPECT_EQ(Wallet().Now_Box(4), p.goods.weaponBoxes);
   if (p.goods.material) {
-    EXPECT_EQ(lobby.Now_Material(p.goods.material), p.goods.count);
+    EXPECT_EQ(Wallet().Now_Material(p.goods.material), p.goods.count);
   }
-  EXPECT_EQ(lobby.Now_Ruby(), p.goods.rubies);
+  EXPECT_EQ(Wallet().Now_Ruby(), p.goods.rubies);
   if (p.goods.skin) {
     EXPECT_TRUE(r.Skin_Bool[p.goods.skin]);
   }
@@ -160,17 +160,16 @@ TEST_F(ProductsTest, ProductFourJoinsItsTwoTexts) {
 
 TEST_F(ProductsTest, TheDropEventAddsItsMaterialToTwoPacks) {
   Shop_Script& shop = Shop();
-  Lobby_Pages& lobby = *Lobby_Pages::Live();
   Event_Main& events = Event_Main::Ensure();
   shop.BuySuccess(8);
-  EXPECT_EQ(lobby.Now_Material(events.Drop_Event_Material_Index), 0) << "no event, no event material";
+  EXPECT_EQ(Wallet().Now_Material(events.Drop_Event_Material_Index), 0) << "no event, no event material";
 
   events.ON_Event_Drop_Event_Material = true;
   events.Drop_Event_Material_Index = 88;
   shop.BuySuccess(8);
-  EXPECT_EQ(lobby.Now_Material(88), 40);
+  EXPECT_EQ(Wallet().Now_Material(88), 40);
   shop.BuySuccess(12);
-  EXPECT_EQ(lobby.Now_Material(88), 140);
+  EXPECT_EQ(Wallet().Now_Material(88), 140);
 }
 
 TEST_F(ProductsTest, NumbersOutsideTheTableGrantNothing) {
@@ -178,18 +177,17 @@ TEST_F(ProductsTest, NumbersOutsideTheTableGrantNothing) {
   const int saves = Saves();
   for (int n : {-1, 20, 49}) shop.BuySuccess(n);
   EXPECT_EQ(Record().INAPP_BUY, 0);
-  EXPECT_EQ(Lobby_Pages::Live()->Now_Gem(), 0);
+  EXPECT_EQ(Wallet().Now_Gem(), 0);
   EXPECT_EQ(Saves(), saves);
   EXPECT_TRUE(Logged("no product 20, nothing granted"));
 }
 
 TEST_F(ProductsTest, CouponBundles) {
   Shop_Script& shop = Shop();
-  Lobby_Pages& lobby = *Lobby_Pages::Live();
   shop.Coupon_Tellvan();
   EXPECT_TRUE(Record().Skin_Bool[22]);
-  EXPECT_EQ(lobby.Now_Box(4), 2);
-  EXPECT_EQ(lobby.Now_Gem(), 200);
+  EXPECT_EQ(Wallet().Now_Box(4), 2);
+  EXPECT_EQ(Wallet().Now_Gem(), 200);
   EXPECT_TRUE(Shown("SMSG_IAP_0"));
   shop.Coupon_Sorry();
   shop.Coupon_Sorry();

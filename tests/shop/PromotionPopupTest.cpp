@@ -67,7 +67,7 @@ TEST_F(PromotionPopupTest, ItGoesByTheShopButtonTheBackKeyOrAfterThirtySeconds) 
   Frames(1);
   EXPECT_FALSE(Open_Now());
   EXPECT_TRUE(InputOpen());
-  EXPECT_EQ(Lobby_Pages::Live()->UI_STATE, static_cast<int>(Lobby_Page::Shop));
+  EXPECT_EQ(Lobby_Pages::instance->UI_STATE, static_cast<int>(Lobby_Page::Shop));
 
   Open();
   const size_t sounds = engine::EventLog::OfKind("sound").size();

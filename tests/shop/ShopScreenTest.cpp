@@ -85,7 +85,7 @@ TEST_F(ShopScreenTest, TimerButtonsAndCountdowns) {
 
 TEST_F(ShopScreenTest, TheFreeGiftPaysOneOfSixteenPairs) {
   Shop_Script& shop = Shop();
-  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
+  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   {
     ScriptedRandom random;
     random.Int(0, 16, 14);
@@ -115,7 +115,7 @@ TEST_F(ShopScreenTest, TheRubyGiftAndItsVideo) {
   EXPECT_TRUE(Tap("Canvas/Bottom/Shop"));
   EXPECT_TRUE(Tap("Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Panel0/RechargeTabs/Tabs/Tab3"));
   EXPECT_TRUE(Tap(kRecharge + "Panel3/AdRubies/Get"));
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Ruby(), 10);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Ruby(), 10);
   EXPECT_NEAR(Timers().TimeBuff[17], 1200.0f, 0.1f);
   EXPECT_EQ(Find("Canvas/Popups/SMSG_RUBY_0")->GetComponent<engine::Label>()->Text(), "+10");
   EXPECT_FALSE(Up("Panel3/AdRubies/Get"));
@@ -124,7 +124,7 @@ TEST_F(ShopScreenTest, TheRubyGiftAndItsVideo) {
 TEST_F(ShopScreenTest, GoldPacks) {
   Record().gem = 5000;
   Shop_Script& shop = Shop();
-  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
+  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   EXPECT_EQ(shop.Label_Buy_Gold.At(3)->Text(), "5,000");
   EXPECT_EQ(shop.Value_Buy_Gold.At(3)->Text(), "500,000");
   EXPECT_EQ(shop.Sprite_Btn_Buy_Gold.At(3)->Alpha(), 1.0f);
@@ -155,7 +155,7 @@ TEST_F(ShopScreenTest, Resets) {
   Record().Max_stageclear[4] = 10;
   Record().Material_Have[47] = 3;
   Shop_Script& shop = Shop();
-  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
+  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   EXPECT_EQ(shop.Price_Reset_Sp, 1000);
   EXPECT_EQ(Text(shop.Label_Total_Firestone_Stat_Reset), "Max : 55");
   EXPECT_EQ(Text(shop.Label_Price_Stat_Reset), "1,000");

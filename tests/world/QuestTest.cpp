@@ -95,7 +95,7 @@ TEST_F(QuestTest, ClaimsPayOnceAndRefuseWhatIsNotClaimable) {
   Record().Quest_Daily_Value[2] = 10;
   Record().Max_stageclear[0] = 25;
   Quest_Script& quests = Quests();
-  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
+  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
 
   // Level 15 not reached; level 10 pays its two weapon boxes once.
   const int boxes4 = lobby.Now_Box(4);
@@ -139,7 +139,7 @@ TEST_F(QuestTest, ADoubledClaimTestsTheQuestAgainWhenTheVideoEnds) {
   Record().Infor_KillMonster = 300;
   Record().Max_stageclear[0] = 5;
   Quest_Script& quests = Quests();
-  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
+  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   const int gems = lobby.Now_Gem();
   quests.Quest_End_VideoView(3);
   EXPECT_EQ(lobby.Now_Gem(), gems + 6);
@@ -159,7 +159,7 @@ TEST_F(QuestTest, ADoubledClaimTestsTheQuestAgainWhenTheVideoEnds) {
 TEST_F(QuestTest, GiftsAndTheProductBonusDaily) {
   Record().INAPP_BUY = 1;
   Quest_Script& quests = Quests();
-  Lobby_Wallet& lobby = *Lobby_Wallet::Live();
+  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   // Gift 4 needs two purchases.
   const int rubies = static_cast<int>(lobby.Now_Ruby());
   quests.QuestEnd_Gift(4);
@@ -218,9 +218,9 @@ TEST_F(GuidedQuestTest, ALevelStepIsClaimableAtOnceAndTheNextStepFollows) {
   EXPECT_EQ(chain.now_quest, 1);
   EXPECT_TRUE(chain.Bool_Clear_This_Quest);
   EXPECT_TRUE(Shown("Canvas/All/LobbyView/GuidedQuest/Open/Claim"));
-  const double gold = Lobby_Wallet::Live()->Now_Gold();
+  const double gold = Lobby_Wallet::instance->Now_Gold();
   EXPECT_TRUE(Tap("Canvas/All/LobbyView/GuidedQuest/Open/Claim"));
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Gold(), gold + 500);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Gold(), gold + 500);
   EXPECT_TRUE(Stored().Fast_Quest[1]);
   for (int k = 0; k < 10; k++) EXPECT_EQ(Record().Fast_Quest_Now_Value[k], 0) << k;
   // Step 2 counts only what comes after the claim.
@@ -229,14 +229,14 @@ TEST_F(GuidedQuestTest, ALevelStepIsClaimableAtOnceAndTheNextStepFollows) {
   EXPECT_FALSE(Shown("Canvas/All/LobbyView/GuidedQuest/Open/Claim"));
   Record().Fast_Quest_Now_Value[1] = 3;
   chain.Check_Fast_Quest_Clear();
-  const int boxes = Lobby_Wallet::Live()->Now_Box(4);
+  const int boxes = Lobby_Wallet::instance->Now_Box(4);
   chain.toget_reward();
-  EXPECT_EQ(Lobby_Wallet::Live()->Now_Box(4), boxes + 2);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Box(4), boxes + 2);
   // Step 3 is not in the table: the chain is finished and the widget goes.
   EXPECT_TRUE(chain.Bool_All_Clear);
   EXPECT_FALSE(Shown("Canvas/All/LobbyView/GuidedQuest/Open"));
   EXPECT_FALSE(Shown("Canvas/All/LobbyView/GuidedQuest/Folded"));
-  Lobby_Wallet::Live()->SAVE_DATA(false);  // a lobby save redraws it without a lookup failing
+  Lobby_Wallet::instance->SAVE_DATA(false);  // a lobby save redraws it without a lookup failing
   EXPECT_TRUE(chain.Bool_All_Clear);
 }
 

@@ -11,4 +11,7 @@ Lobby_Main& LobbyTest::Enter() {
   return *Lobby_Main::instance;
 }
 
-Lobby_Wallet& LobbyTest::EnterWallet() { return Enter(); }
+Lobby_Wallet& LobbyTest::EnterWallet() {
+  Enter();
+  return Wallet();
+}

@@ -39,10 +39,10 @@ class LobbyTest : public EngineTest {
   template <class P>
   P& EnterAs() {
     Enter();
-    return *P::Live();
+    return *P::instance;
   }
   // The open lobby's wallet part.
-  Lobby_Wallet& Wallet() { return *Lobby_Wallet::Live(); }
+  Lobby_Wallet& Wallet() { return *Lobby_Wallet::instance; }
   void OpenAllLocks() {
     Lobby_UI_Script* locks = Lobby_UI_Script::instance;
     if (!locks) return;

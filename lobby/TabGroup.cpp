@@ -1,0 +1,58 @@
+// The tab groups of the lobby's pages: how a group is drawn and how its tab buttons switch it.
+
+#include "lobby/TabGroup.h"
+
+#include "core/EffectManager_Click.h"
+#include "core/State_Manager.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Sprite.h"
+#include "lobby/LobbySpine.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Etc.h"
+#include "rules/RulesAccess.h"
+#include "rules/RulesInstance.h"
+
+namespace {
+
+constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
+
+}  // namespace
+
+void LightTab(engine::Sprite& sprite, TabLook look, bool on) {
+  switch (look) {
+    case TabLook::GrayOrange:
+      sprite.SetColor(on ? rules_access::Rules().Get_Color_Orange() : kTabGray);
+      break;
+    case TabLook::Green:
+      sprite.SetSpriteName(RulesInstance(Database_Etc::instance, "Database_Etc").Get_String_Sprite_Btn_ONOFF_Green(on));
+      break;
+    case TabLook::Orange:
+      sprite.SetSpriteName(rules_access::Rules().Get_String_Sprite_Btn_ONOFF_Orange(on));
+      break;
+    case TabLook::None:
+      break;
+  }
+}
+
+void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<engine::Sprite>* tabs,
+                  std::int32_t state, TabLook look) {
+  for (std::int32_t i = 0; i < panels.Length(); i++) {
+    if (engine::SceneObject* panel = panels.At(i)) panel->SetActive(false);
+    if (tabs)
+      if (engine::Sprite* tab = tabs->At(i)) LightTab(*tab, look, false);
+  }
+  if (!panels.Has(state)) {
+    lobby_detail::ReportIndex(panels.Name(), state, static_cast<std::size_t>(panels.Length()));
+    return;
+  }
+  if (engine::SceneObject* panel = panels.At(state)) panel->SetActive(true);
+  if (tabs)
+    if (engine::Sprite* tab = tabs->At(state)) LightTab(*tab, look, true);
+}
+
+void SelectTab(std::int32_t& state, std::int32_t numb_) {
+  if (!State_Manager::Input_Open()) return;
+  state = numb_;
+  lobby_spine::Redraw("a tab");
+  EffectManager_Click::Click();
+}

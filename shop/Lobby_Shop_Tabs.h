@@ -1,0 +1,60 @@
+#pragma once
+// The shop page's tabs (the lobby's page 4): its top row, and the rows of the gold, item, box and
+// package shops.
+// A component of the lobby object: the groups' panels and tab faces (the scene sets them), their
+// states, the selectors its tab buttons call by name, drawn when the lobby redraws its pages.
+
+#include <cstdint>
+
+#include "core/HookSlot.h"
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
+#include "lobby/SceneList.h"
+
+namespace engine {
+class SceneObject;
+class Sprite;
+}  // namespace engine
+
+class Lobby_Shop_Tabs : public engine::Component {
+ public:
+  // The open lobby's part; nullptr while no lobby is open.
+  inline static Lobby_Shop_Tabs* instance = nullptr;
+
+  Lobby_Shop_Tabs();
+  const engine::MethodTable* Methods() const override;
+
+  using Objects = SceneList<engine::SceneObject>;
+  using Sprites = SceneList<engine::Sprite>;
+
+  // Per group: the panels, the tab faces, the open tab.
+  Objects UI_INVEN_4_SHOP{"UI_INVEN_4_SHOP"};
+  Sprites Sprite_UI_INVEN_4_SHOP_Tap{"Sprite_UI_INVEN_4_SHOP_Tap"};
+  std::int32_t UI_STATE_4_SHOP = 0;
+  Objects UI_INVEN_4_1{"UI_INVEN_4_1"};
+  Sprites Sprite_UI_INVEN_4_1_Tap{"Sprite_UI_INVEN_4_1_Tap"};
+  std::int32_t UI_STATE_4_1 = 0;
+  Objects UI_INVEN_4_2{"UI_INVEN_4_2"};
+  Sprites Sprite_UI_INVEN_4_2_Tap{"Sprite_UI_INVEN_4_2_Tap"};
+  std::int32_t UI_STATE_4_2 = 0;
+  Objects UI_INVEN_4_3{"UI_INVEN_4_3"};
+  Sprites Sprite_UI_INVEN_4_3_Tap{"Sprite_UI_INVEN_4_3_Tap"};
+  std::int32_t UI_STATE_4_3 = 0;
+  Objects UI_INVEN_4_4{"UI_INVEN_4_4"};
+  Sprites Sprite_UI_INVEN_4_4_Tap{"Sprite_UI_INVEN_4_4_Tap"};
+  std::int32_t UI_STATE_4_4 = 0;
+
+  void DrawTabs();
+  void select_tap_4(std::int32_t numb_);
+  void select_tap_4_1(std::int32_t numb_);
+  void select_tap_4_2(std::int32_t numb_);
+  void select_tap_4_3(std::int32_t numb_);
+  void select_tap_4_4(std::int32_t numb_);
+  // A road of the lobby to a shop tab (the top row, the gold shop's and the item shop's own;
+  // LobbyUpHooks::kKeepTab leaves a row as it is).
+  void Open_Tabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab);
+
+ private:
+  engine::InstanceClaim<Lobby_Shop_Tabs> claim_{instance, this, "Lobby_Shop_Tabs"};
+  HookLeases hooks_;
+};

@@ -1,0 +1,109 @@
+// Each part of the lobby object made on an object of its own, without the controller and without
+// the other screens: only what it uses beside it (the wallet it pays and saves through, the spine
+// the level-up steers). Its by-name table answers on that object and its operation does its work;
+// what it asks of absent screens goes through slots that stay empty.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/GameData.h"
+#include "core/State_Manager.h"
+#include "engine/Arg.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "equipment/Lobby_Craft.h"
+#include "equipment/Lobby_Equipment.h"
+#include "equipment/Lobby_Potions.h"
+#include "equipment/Lobby_Skins.h"
+#include "equipment/Lobby_Weapons.h"
+#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_LevelUp.h"
+#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Practice.h"
+#include "lobby/Lobby_Wallet.h"
+#include "progression/Lobby_Books.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Mastery_Tabs.h"
+#include "progression/Lobby_Skills.h"
+#include "shop/Lobby_Shop_Tabs.h"
+#include "tests/support/lobby/LobbyFixture.h"
+#include "world/Lobby_Quest_Tabs.h"
+
+namespace {
+
+using Build = std::function<void(engine::SceneObject&)>;
+
+// The part P alone on the object, after the parts it uses (Used...); the wallet holds the record.
+template <class P, class... Used>
+Build Part() {
+  return [](engine::SceneObject& object) {
+    (object.AddComponent<Used>(), ...);
+    if (Lobby_Wallet* wallet = object.GetComponent<Lobby_Wallet>()) wallet->LOAD_DATA();
+    object.AddComponent<P>();
+  };
+}
+
+struct Case {
+  const char* part;
+  Build build;
+  const char* method;
+  engine::Arg arg;
+  std::function<bool()> done;
+};
+
+TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
+  const GameData& record = Record();
+  const double exp = record.playerExp;
+  const Case cases[] = {
+      {"Lobby_Wallet", Part<Lobby_Wallet>(), "Plus_Gold_Lobby", engine::Arg(5.0),
+       [&] { return Lobby_Wallet::instance->Now_Gold() == record.gold + 5; }},
+      {"Lobby_Pages", Part<Lobby_Pages>(), "SelectBot", engine::Arg(2),
+       [] { return Lobby_Pages::instance->UI_STATE == 2 && Lobby_Pages::instance->UI_STATE_ALL == 1; }},
+      {"Lobby_Practice", Part<Lobby_Practice>(), "toattack", {}, [] { return Lobby_Practice::instance->IsAttacking; }},
+      {"Lobby_LevelUp", Part<Lobby_LevelUp, Lobby_Wallet, Lobby_Pages>(), "Get_Exp", engine::Arg(1),
+       [&] { return record.playerExp == exp + 1; }},
+      {"Lobby_Equipment", Part<Lobby_Equipment, Lobby_Wallet>(), "toselect_3", engine::Arg(1),
+       [] { return Lobby_Equipment::instance->Selected_Eq_Index[3] == 1; }},
+      {"Lobby_Weapons", Part<Lobby_Weapons, Lobby_Wallet>(), "toselect_type_0_wp", engine::Arg(1),
+       [] { return Lobby_Weapons::instance->Weapon_Primary == 1 && Lobby_Weapons::instance->Selected_Weapon == 1; }},
+      {"Lobby_Skins", Part<Lobby_Skins, Lobby_Wallet>(), "toselect_skin", engine::Arg(2),
+       [] { return Lobby_Skins::instance->Selected_Skin_Index == 2; }},
+      {"Lobby_Craft", Part<Lobby_Craft, Lobby_Wallet>(), "select_tap_3", engine::Arg(2),
+       [] { return Lobby_Craft::instance->UI_STATE_3_POTION == 2; }},
+      {"Lobby_Potions",
+       Part<Lobby_Potions, Lobby_Wallet>(),
+       "toend_buy_all_potion",
+       {},
+       [] { return Lobby_Wallet::instance->Now_Potion(0) > 0; }},
+      {"Lobby_Skills", Part<Lobby_Skills, Lobby_Wallet>(), "select_tap_2", engine::Arg(3),
+       [] { return Lobby_Skills::instance->UI_STATE_2_SKILL == 3; }},
+      {"Lobby_Hero", Part<Lobby_Hero, Lobby_Wallet>(), "select_tap_1", engine::Arg(2),
+       [] { return Lobby_Hero::instance->UI_STATE_1_HERO == 2; }},
+      {"Lobby_Books", Part<Lobby_Books, Lobby_Wallet>(), "select_tap_9", engine::Arg(3),
+       [] { return Lobby_Books::instance->UI_STATE_9_BOOK == 3; }},
+      {"Lobby_Shop_Tabs", Part<Lobby_Shop_Tabs>(), "select_tap_4_1", engine::Arg(3),
+       [] { return Lobby_Shop_Tabs::instance->UI_STATE_4_1 == 3; }},
+      {"Lobby_Quest_Tabs", Part<Lobby_Quest_Tabs>(), "select_tap_8", engine::Arg(0),
+       [] { return Lobby_Quest_Tabs::instance->UI_STATE_8_QUEST == 0; }},
+      {"Lobby_Collection_Tabs", Part<Lobby_Collection_Tabs>(), "select_tap_13_6", engine::Arg(2),
+       [] { return Lobby_Collection_Tabs::instance->UI_STATE_13_6 == 2; }},
+      {"Lobby_Mastery_Tabs", Part<Lobby_Mastery_Tabs>(), "select_tap_14_2", engine::Arg(1),
+       [] { return Lobby_Mastery_Tabs::instance->UI_STATE_14_2 == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    engine::Scenes::Register("Part_Alone", [&c] { c.build(engine::SceneObject::Create("Lobby")); });
+    LoadScene("Part_Alone");
+    State_Manager::instance->UI_ACTIVE = true;
+    EXPECT_EQ(Lobby_Main::instance, nullptr);
+    engine::SceneObject* object = Find("Lobby");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->SendMessage(c.method, c.arg));
+    EXPECT_TRUE(c.done());
+  }
+}
+
+}  // namespace
