@@ -15,7 +15,7 @@
 #include "app/LineReader.h"
 #include "app/Options.h"
 #include "content/Content.h"
-#include "core/FrameManager.h"
+#include "core/startup/FrameManager.h"
 #include "engine/Application.h"
 #include "engine/DataDirLock.h"
 #include "engine/Engine.h"

@@ -1,6 +1,6 @@
 #include "battle/BackGroundManager.h"
 
-#include "core/Time_Manager_Main.h"
+#include "core/services/Time_Manager_Main.h"
 #include "engine/MethodTable.h"
 
 const engine::MethodTable* BackGroundManager::Methods() const {

@@ -8,7 +8,7 @@
 #include "battle/ItemManager.h"
 #include "battle/SceneList.h"
 #include "battle/BattleUpHooks.h"
-#include "core/Img_Level.h"
+#include "core/widgets/Img_Level.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SoundPlayer.h"
+#include "core/audio/SoundPlayer.h"
 #include "engine/Vector3.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
-#include "core/DataManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -20,7 +20,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
-#include "core/AdService.h"
+#include "core/services/AdService.h"
 
 using engine::widgets::Show;
 

@@ -4,7 +4,7 @@
 
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"

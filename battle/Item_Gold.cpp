@@ -5,7 +5,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "battle/SceneList.h"
-#include "core/EffectManager_Sfx.h"
+#include "core/audio/EffectManager_Sfx.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

@@ -15,7 +15,7 @@
 #include "battle/Player_SoulKing.h"
 #include "battle/SceneList.h"
 #include "battle/TimeScale.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/Log.h"

@@ -2,8 +2,8 @@
 
 #include "battle/SceneList.h"
 #include "battle/Set_Ob.h"
-#include "core/DataManager.h"
-#include "core/Img_Level.h"
+#include "core/save/DataManager.h"
+#include "core/widgets/Img_Level.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -5,8 +5,8 @@
 #include <ctime>
 #include <type_traits>
 
-#include "core/GameDataWriter.h"
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/GameDataWriter.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/Settings.h"
 #include "engine/platform/Crypto.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ContentDirectory.h"
-#include "core/DataTables.h"
+#include "core/tables/ContentDirectory.h"
+#include "core/tables/DataTables.h"
 
 namespace {
 

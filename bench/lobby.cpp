@@ -15,7 +15,7 @@
 #include <string>
 
 #include "content/Content.h"
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"

@@ -1,5 +1,6 @@
 # ---- Layers: which folder may call which ----
-# One static library per top folder; sources are picked up from the folder itself.
+# One static library per top folder; sources are picked up from the folder and its rooms (core/save,
+# core/tables, ...), and an include names the room ("core/save/DataManager.h").
 # sw_layer(name [dep...]) names the folders `name` calls directly (its row of the table of allowed
 # directions). A folder is declared after every folder it calls, so the table has no cycle: naming
 # a folder not declared yet stops the configuration. The library links only its row, and its one

@@ -3,7 +3,7 @@
 #include <array>
 #include <exception>
 
-#include "core/DataTableManager.h"
+#include "core/tables/DataTableManager.h"
 #include "rules/DB_Equipment_Manager.h"
 
 namespace item_names {

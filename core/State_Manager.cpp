@@ -1,6 +1,6 @@
 #include "core/State_Manager.h"
 
-#include "core/AdService.h"
+#include "core/services/AdService.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

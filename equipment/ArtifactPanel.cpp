@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GameData.h"
-#include "core/SceneService.h"
+#include "core/save/GameData.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

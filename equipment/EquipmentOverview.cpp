@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/DataTables.h"
-#include "core/GameData.h"
-#include "core/NumberFormat.h"
-#include "core/SceneService.h"
+#include "core/tables/DataTables.h"
+#include "core/save/GameData.h"
+#include "core/text/NumberFormat.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
-#include "core/TrackingManager.h"
+#include "core/services/SceneService.h"
+#include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

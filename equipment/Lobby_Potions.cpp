@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -23,7 +23,7 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
-#include "core/AdService.h"
+#include "core/services/AdService.h"
 
 using rules_access::Rules;
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/DataTables.h"
-#include "core/EffectManager_Click.h"
-#include "core/GameData.h"
-#include "core/SceneService.h"
+#include "core/tables/DataTables.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/save/GameData.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/EffectManager_Click.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Label.h"

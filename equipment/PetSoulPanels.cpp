@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SceneService.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/DataTables.h"
-#include "core/EffectManager_Click.h"
-#include "core/GameData.h"
+#include "core/tables/DataTables.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/save/GameData.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/EffectManager.h"
-#include "core/SceneService.h"
+#include "core/popups/EffectManager.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

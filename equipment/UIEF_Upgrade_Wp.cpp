@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

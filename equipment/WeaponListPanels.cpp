@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EffectManager_Click.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 
 PackedList PackedList::Weapons(GameData& record) {
   return {record.Inven_Weapon_Index, record.Inven_Weapon_Plus, record.Inven_Weapon_Break, record.Inven_Weapon_Lock};

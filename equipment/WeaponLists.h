@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/SaveArray.h"
+#include "core/save/SaveArray.h"
 
 struct GameData;
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/GPC_SaveLoad.h"
+#include "core/social/GPC_SaveLoad.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "content/Content.h"
-#include "core/DataManager.h"
-#include "core/GameDataWriter.h"
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/DataManager.h"
+#include "core/save/GameDataWriter.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/platform/PlatformServices.h"

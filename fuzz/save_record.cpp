@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameData.h"
-#include "core/GameDataReader.h"
-#include "core/GameDataWriter.h"
-#include "core/SaveFormatError.h"
+#include "core/save/GameData.h"
+#include "core/save/GameDataReader.h"
+#include "core/save/GameDataWriter.h"
+#include "core/save/SaveFormatError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

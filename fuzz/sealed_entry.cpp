@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/GameData.h"
-#include "core/PlayerPrefsPro2.h"
-#include "core/SaveFormatError.h"
+#include "core/save/GameData.h"
+#include "core/save/PlayerPrefsPro2.h"
+#include "core/save/SaveFormatError.h"
 #include "engine/Config.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

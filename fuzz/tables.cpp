@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "core/CollectionTableCheck.h"
-#include "core/DataTables.h"
-#include "core/MADUtils.h"
-#include "core/TableLoadError.h"
+#include "core/tables/CollectionTableCheck.h"
+#include "core/tables/DataTables.h"
+#include "core/tables/MADUtils.h"
+#include "core/tables/TableLoadError.h"
 
 namespace {
 

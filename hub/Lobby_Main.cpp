@@ -6,8 +6,8 @@
 #include <string>
 
 #include "battle/BattleUpHooks.h"
-#include "core/DataManager.h"
-#include "core/CoreUpHooks.h"
+#include "core/save/DataManager.h"
+#include "core/services/CoreUpHooks.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/services/SceneService.h"
 #include "engine/ErrorBoundary.h"
 
 class MissingLobbyPart : public std::logic_error, public engine::ReportedError {

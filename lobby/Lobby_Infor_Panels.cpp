@@ -1,12 +1,12 @@
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Infor_Panels.h"
 
 #include <string>
 
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
-#include "core/GameData.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
+#include "core/save/GameData.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/Numbers.h"

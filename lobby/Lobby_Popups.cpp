@@ -5,9 +5,9 @@
 #include <string>
 
 #include "battle/Player_Hero.h"
-#include "core/EffectManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
+#include "core/popups/EffectManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

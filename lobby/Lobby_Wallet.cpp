@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/DataManager.h"
-#include "core/DataStreamManager.h"
-#include "core/EffectManager.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/services/DataStreamManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -1,7 +1,7 @@
 #include "lobby/Pot_Script.h"
 
 #include "battle/ItemManager.h"
-#include "core/DataStreamManager.h"
+#include "core/services/DataStreamManager.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

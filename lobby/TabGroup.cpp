@@ -2,7 +2,7 @@
 
 #include "lobby/TabGroup.h"
 
-#include "core/EffectManager_Click.h"
+#include "core/audio/EffectManager_Click.h"
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"

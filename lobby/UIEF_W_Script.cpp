@@ -1,7 +1,7 @@
 #include "lobby/UIEF_W_Script.h"
 #include "engine/MethodTable.h"
 
-#include "core/UI_MOVE.h"
+#include "core/widgets/UI_MOVE.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -4,9 +4,9 @@
 #include "progression/Btn_1_Ability.h"
 
 #include "core/Amounts.h"
-#include "core/DataManager.h"
-#include "core/NumberFormat.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/text/NumberFormat.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

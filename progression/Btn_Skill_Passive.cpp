@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 
 class DataBaseScript;
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"

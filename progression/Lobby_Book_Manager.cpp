@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneService.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

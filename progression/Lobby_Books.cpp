@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/EffectManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
+#include "core/popups/EffectManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "lobby/LobbyUpHooks.h"

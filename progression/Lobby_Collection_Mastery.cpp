@@ -1,8 +1,8 @@
 // The mastery page's level-up: exp earned in battle and a material raise an item's mastery
 // level by one; exp beyond the need is lost.
 
-#include "core/DataManager.h"
-#include "core/EffectManager_Click.h"
+#include "core/save/DataManager.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/Numbers.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/BTN_WpPro.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "core/Amounts.h"
-#include "core/DataManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "lobby/LobbyUpHooks.h"

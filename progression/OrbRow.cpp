@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 
 namespace SkillOrbs {
 

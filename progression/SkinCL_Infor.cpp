@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/EffectManager_Click.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"

@@ -1,6 +1,6 @@
 #include "rules/DB_Dungeon_Manager.h"
 
-#include "core/CoreUpHooks.h"
+#include "core/services/CoreUpHooks.h"
 #include "engine/SceneObject.h"
 
 DB_Dungeon_Manager* DB_Dungeon_Manager::instance = nullptr;

@@ -11,7 +11,7 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "core/EventService.h"
+#include "core/services/EventService.h"
 #include "rules/RulesInstance.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesArithmetic.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/DisplayNumber.h"
-#include "core/NumberFormat.h"
+#include "core/text/DisplayNumber.h"
+#include "core/text/NumberFormat.h"
 #include "engine/Numbers.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"

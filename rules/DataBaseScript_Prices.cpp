@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
-#include "core/EventService.h"
+#include "core/services/EventService.h"
 #include "rules/RulesArithmetic.h"
 
 using hero_rules::At;

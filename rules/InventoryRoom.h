@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/SaveArray.h"
+#include "core/save/SaveArray.h"
 
 namespace inventory_room {
 

@@ -3,7 +3,7 @@
 // may replace the record, and through RulesInstance, so a scene without the rules object stops
 // with one message instead of a stray read.
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The reference form of SceneService (core/SceneService.h), for code that cannot leave a step out
+// The reference form of SceneService (core/services/SceneService.h), for code that cannot leave a step out
 // halfway: a formula of the rule book that needs another rules object, or a screen's helper that
 // hands one out. The rules objects all sit on the start scene's persistent object, so one missing
 // is a fault of the scene: the same line as SceneService's, once per object and scene, and the
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/services/SceneService.h"
 #include "engine/ErrorBoundary.h"
 
 class MissingRulesObject : public std::logic_error, public engine::ReportedError {

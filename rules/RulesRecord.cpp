@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 
 namespace {
 std::function<void()> g_save;

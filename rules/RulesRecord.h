@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 
 class RulesRecord {
  public:

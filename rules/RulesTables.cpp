@@ -1,6 +1,6 @@
 #include "rules/RulesTables.h"
 
-#include "core/TablesInUse.h"
+#include "core/tables/TablesInUse.h"
 #include "rules/RulesInstance.h"
 
 const DataTables& RulesTables::Get() { return RulesInstance(TablesInUse::Get(), "DataTableManager"); }

@@ -1,6 +1,6 @@
 #include "rules/RulesText.h"
 
-#include "core/LanguageLabel.h"
+#include "core/text/LanguageLabel.h"
 
 std::string RulesText::Ui(int32_t id) { return LanguageLabel::Ui(id); }
 

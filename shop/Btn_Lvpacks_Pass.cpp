@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/DataTableManager.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "data/TableKeyError.h"
 #include "engine/Log.h"

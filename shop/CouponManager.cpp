@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/Global_GameData.h"
+#include "core/startup/Global_GameData.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

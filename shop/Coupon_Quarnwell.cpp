@@ -1,9 +1,9 @@
 #include "shop/Coupon_Quarnwell.h"
 
-#include "core/DataManager.h"
-#include "core/EffectManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

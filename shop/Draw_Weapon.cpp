@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/Global_GameData.h"
-#include "core/TrackingManager.h"
+#include "core/save/DataManager.h"
+#include "core/startup/Global_GameData.h"
+#include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

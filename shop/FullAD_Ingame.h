@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "core/AdService.h"
+#include "core/services/AdService.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 

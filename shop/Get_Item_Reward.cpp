@@ -1,7 +1,7 @@
 #include "shop/Get_Item_Reward.h"
 
-#include "core/EffectManager_Click.h"
-#include "core/PopupInputLock.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/PopupInputLock.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "equipment/UI_EQ.h"

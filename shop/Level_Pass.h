@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 #include "rules/DataBaseScript.h"
 
 struct Level_Pass {

@@ -1,6 +1,6 @@
 #include "shop/Loading_Fullads.h"
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "engine/MethodTable.h"
 #include "shop/FullAD_Ingame.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/DateTimeText.h"
+#include "core/text/DateTimeText.h"
 #include "engine/Clock.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -4,15 +4,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/AdRewardType.h"
-#include "core/AdService.h"
-#include "core/SceneService.h"
+#include "core/services/AdRewardType.h"
+#include "core/services/AdService.h"
+#include "core/services/SceneService.h"
 #include "equipment/EquipmentUpHooks.h"
-#include "core/DataStreamManager.h"
-#include "core/DataTableManager.h"
-#include "core/EffectManager.h"
+#include "core/services/DataStreamManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/popups/EffectManager.h"
 #include "core/State_Manager.h"
-#include "core/TrackingManager.h"
+#include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

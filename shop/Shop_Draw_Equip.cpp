@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/DataManager.h"
-#include "core/EffectManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
-#include "core/TrackingManager.h"
+#include "core/save/DataManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
+#include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"

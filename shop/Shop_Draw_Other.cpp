@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
-#include "core/EffectManager.h"
-#include "core/SceneService.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
+#include "core/popups/EffectManager.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
-#include "core/TrackingManager.h"
+#include "core/services/TrackingManager.h"
 #include "engine/Random.h"
 #include "lobby/Lobby_Wallet.h"
 #include "shop/Shop_Draw.h"

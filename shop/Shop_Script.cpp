@@ -1,6 +1,6 @@
 #include "shop/Shop_Script.h"
 
-#include "core/AdService.h"
+#include "core/services/AdService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

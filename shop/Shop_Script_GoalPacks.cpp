@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/DataTableManager.h"
-#include "core/EffectManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
-#include "core/EventService.h"
-#include "core/DataManager.h"
-#include "core/DataStreamManager.h"
-#include "core/EffectManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/SceneService.h"
+#include "core/services/EventService.h"
+#include "core/save/DataManager.h"
+#include "core/services/DataStreamManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "core/AdRewardType.h"
+#include "core/services/AdRewardType.h"
 #include "rules/RulesAccess.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/PopupReceivers.h"
+#include "core/popups/PopupReceivers.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 

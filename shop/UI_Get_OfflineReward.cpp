@@ -1,7 +1,7 @@
 #include "shop/UI_Get_OfflineReward.h"
 
-#include "core/EffectManager_Click.h"
-#include "core/PopupInputLock.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/PopupInputLock.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "shop/UI_Iap_Ads.h"
 
-#include "core/DataManager.h"
-#include "core/EffectManager_Click.h"
+#include "core/save/DataManager.h"
+#include "core/audio/EffectManager_Click.h"
 #include "core/State_Manager.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"

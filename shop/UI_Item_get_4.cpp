@@ -3,8 +3,8 @@
 #include <string>
 
 #include "battle/Item_Mat.h"
-#include "core/EffectManager_Click.h"
-#include "core/PopupInputLock.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/PopupInputLock.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

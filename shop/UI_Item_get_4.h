@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/PopupReceivers.h"
+#include "core/popups/PopupReceivers.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 

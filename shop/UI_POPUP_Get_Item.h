@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/PopupReceivers.h"
+#include "core/popups/PopupReceivers.h"
 #include "engine/Component.h"
 #include "lobby/SceneList.h"
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string>
 
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

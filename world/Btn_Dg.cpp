@@ -1,8 +1,8 @@
 #include "world/Btn_Dg.h"
 
-#include "core/DataManager.h"
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/save/DataManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Pointer.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/save/DataManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/EventService.h"
+#include "core/services/EventService.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/save/DataManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

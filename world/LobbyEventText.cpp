@@ -1,7 +1,7 @@
 #include "world/LobbyEventText.h"
 
-#include "core/DataManager.h"
-#include "core/LanguageLabel.h"
+#include "core/save/DataManager.h"
+#include "core/text/LanguageLabel.h"
 #include "world/Event_Main.h"
 
 namespace LobbyEventText {

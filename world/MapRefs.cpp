@@ -1,6 +1,6 @@
 #include "world/MapRefs.h"
 
-#include "core/EffectManager_Click.h"
+#include "core/audio/EffectManager_Click.h"
 
 namespace mapui {
 

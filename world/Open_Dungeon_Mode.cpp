@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
-#include "core/SceneService.h"
-#include "core/UI_MOVE.h"
+#include "core/save/DataManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
+#include "core/services/SceneService.h"
+#include "core/widgets/UI_MOVE.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

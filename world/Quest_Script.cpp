@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/AdService.h"
+#include "core/services/AdService.h"
 #include "core/Amounts.h"
-#include "core/DataManager.h"
-#include "core/EffectManager.h"
-#include "core/EffectManager_Click.h"
-#include "core/Global_GameData.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/startup/Global_GameData.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

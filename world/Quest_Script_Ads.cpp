@@ -1,7 +1,7 @@
 // The doubled quest claims: a video asked for through the advertisement entry; its completion
 // comes back through the slots the advertisement service calls (see Quest_Script::OnCreate).
 
-#include "core/AdService.h"
+#include "core/services/AdService.h"
 
 #include "world/Quest_Script.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/DataManager.h"
-#include "core/EffectManager.h"
-#include "core/SceneService.h"
+#include "core/save/DataManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/physics/Collider.h"

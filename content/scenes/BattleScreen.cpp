@@ -11,7 +11,7 @@
 #include "battle/Item_Mat.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "content/scenes/SceneWidgets.h"
-#include "core/Language_Set_Csv.h"
+#include "core/text/Language_Set_Csv.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/camera/Camera.h"

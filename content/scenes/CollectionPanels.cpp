@@ -8,7 +8,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/tables/ShippedTableCounts.h"
-#include "core/BTN_MSG_INT.h"
+#include "core/widgets/BTN_MSG_INT.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"

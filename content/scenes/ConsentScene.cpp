@@ -5,8 +5,8 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/PopupTemplates.h"
-#include "core/GetCountryCode.h"
-#include "core/Policy_Main.h"
+#include "core/startup/GetCountryCode.h"
+#include "core/startup/Policy_Main.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
 

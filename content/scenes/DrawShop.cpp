@@ -9,7 +9,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/DrawTemplates.h"
-#include "core/EffectManager.h"
+#include "core/popups/EffectManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

@@ -5,7 +5,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/templates/PopupTemplates.h"
 #include "content/templates/Templates.h"
-#include "core/NextScene_Alpha_Main.h"
+#include "core/startup/NextScene_Alpha_Main.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"

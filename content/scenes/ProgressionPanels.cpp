@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "content/scenes/SceneWidgets.h"
-#include "core/BTN_MSG_INT.h"
+#include "core/widgets/BTN_MSG_INT.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -23,8 +23,8 @@
 #include "progression/Lobby_Book_Manager.h"
 #include "progression/UI_SetUI_Div.h"
 #include "content/tables/ShippedTableCounts.h"
-#include "core/BtnMsg.h"
-#include "core/BtnMsg_Array.h"
+#include "core/widgets/BtnMsg.h"
+#include "core/widgets/BtnMsg_Array.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "progression/Set_Star_Grade.h"
 

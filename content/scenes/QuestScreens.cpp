@@ -8,7 +8,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/templates/EquipmentTemplates.h"
-#include "core/BtnMsg.h"
+#include "core/widgets/BtnMsg.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"

@@ -7,7 +7,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/ShippedTableCounts.h"
-#include "core/BTN_MSG_INT.h"
+#include "core/widgets/BTN_MSG_INT.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

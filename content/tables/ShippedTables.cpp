@@ -1,7 +1,7 @@
 #include "content/tables/ShippedTables.h"
 
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 
 void UseShippedTables(DataTableManager& manager) {
   DataTables& tables = manager.Tables();

@@ -5,7 +5,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/Templates.h"
-#include "core/EffectManager.h"
+#include "core/popups/EffectManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"

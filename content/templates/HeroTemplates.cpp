@@ -11,7 +11,7 @@
 #include "content/templates/HitAreaTemplates.h"
 #include "content/templates/Popup_Life.h"
 #include "content/templates/Templates.h"
-#include "core/Img_Level.h"
+#include "core/widgets/Img_Level.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"

@@ -2,7 +2,7 @@
 #include "content/templates/ModalPopup.h"
 
 #include "content/templates/Templates.h"
-#include "core/Language_Set_Csv.h"
+#include "core/text/Language_Set_Csv.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The close button of a popup that stays until the player dismisses it: a click, and it goes.
 
-#include "core/EffectManager_Click.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/MethodTable.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"

@@ -11,7 +11,7 @@
 #include "content/templates/Popup_Close.h"
 #include "content/templates/Popup_Life.h"
 #include "content/templates/Templates.h"
-#include "core/EffectManager.h"
+#include "core/popups/EffectManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "core/DataManager.h"
-#include "core/GameDataWriter.h"
+#include "core/save/DataManager.h"
+#include "core/save/GameDataWriter.h"
 
 namespace journey {
 

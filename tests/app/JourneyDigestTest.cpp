@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 
 namespace {
 

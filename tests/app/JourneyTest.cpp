@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameDataReader.h"
-#include "core/GameDataWriter.h"
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/GameDataReader.h"
+#include "core/save/GameDataWriter.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/SettingsBackend.h"
 #include "tests/app/JourneyDigest.h"

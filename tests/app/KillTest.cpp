@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/GameDataReader.h"
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/GameDataReader.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/SettingsBackend.h"
 

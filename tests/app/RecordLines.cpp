@@ -10,7 +10,7 @@
 #include <utility>
 #include <variant>
 
-#include "core/GameDataWriter.h"
+#include "core/save/GameDataWriter.h"
 #include "engine/Clock.h"
 
 namespace journey {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 #include "engine/SettingsBackend.h"
 
 namespace journey {

@@ -19,7 +19,7 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

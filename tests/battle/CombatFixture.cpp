@@ -1,7 +1,7 @@
 #include "tests/battle/CombatFixture.h"
 
 #include "content/templates/Templates.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "data/RefShield.h"
 #include "data/RefSkill.h"
 #include "engine/Engine.h"

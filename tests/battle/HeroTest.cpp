@@ -9,7 +9,7 @@
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/HitAreaTemplates.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "core/State_Manager.h"
 #include "data/RefShield.h"
 #include "data/Ref15Pet.h"

@@ -8,7 +8,7 @@
 #include "battle/Set_Ob_Hero.h"
 #include "battle/TimedRemoval.h"
 #include "content/templates/BattleTemplates.h"
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

@@ -8,8 +8,8 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/Player_Hero.h"
-#include "core/DataManager.h"
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/DataManager.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "rules/DataBaseScript.h"
 #include "engine/EventLog.h"
 #include "engine/Scenes.h"

@@ -1,10 +1,10 @@
-#include "core/EffectManager.h"
+#include "core/popups/EffectManager.h"
 
 #include <gtest/gtest.h>
 
-#include "core/Label_Message.h"
-#include "core/PlayerNotices.h"
-#include "core/PopupInputLock.h"
+#include "core/popups/Label_Message.h"
+#include "core/popups/PlayerNotices.h"
+#include "core/popups/PopupInputLock.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "content/scenes/EventObjects.h"
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Log.h"

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "battle/GameScript_BKH.h"
-#include "core/DataManager.h"
-#include "core/DataStreamManager.h"
+#include "core/save/DataManager.h"
+#include "core/services/DataStreamManager.h"
 #include "engine/SceneObject.h"
 #include "engine/platform/Ads.h"
 #include "engine/Scenes.h"

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "content/templates/PopupTemplates.h"
-#include "core/ContentDirectory.h"
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
-#include "core/EffectManager.h"
-#include "core/EffectManager_Click.h"
+#include "core/tables/ContentDirectory.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
+#include "core/popups/EffectManager.h"
+#include "core/audio/EffectManager_Click.h"
 #include "core/State_Manager.h"
-#include "core/TextAsset.h"
+#include "core/tables/TextAsset.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
 

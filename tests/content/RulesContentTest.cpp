@@ -26,8 +26,8 @@ TEST(RulesContent, ShippedConfigurationLoadsAndMatchesTheTables) {
 
 }  // namespace
 
-#include "core/ContentDirectory.h"
-#include "core/DataTableManager.h"
+#include "core/tables/ContentDirectory.h"
+#include "core/tables/DataTableManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "rules/Database_Etc.h"

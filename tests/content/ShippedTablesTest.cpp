@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "content/tables/ShippedTableCounts.h"
-#include "core/ContentDirectory.h"
+#include "core/tables/ContentDirectory.h"
 #include "content/tables/ShippedTables.h"
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/Config.h"
 
 namespace {

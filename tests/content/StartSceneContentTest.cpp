@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/SocialManager.h"
+#include "core/social/SocialManager.h"
 #include "engine/Log.h"
 #include "tests/support/EngineHarness.h"
 

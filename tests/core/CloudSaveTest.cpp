@@ -1,11 +1,11 @@
-#include "core/GPC_SaveLoad.h"
+#include "core/social/GPC_SaveLoad.h"
 
 #include <gtest/gtest.h>
 
-#include "core/CoreUpHooks.h"
-#include "core/DataManager.h"
-#include "core/PlayerPrefsPro2.h"
-#include "core/SocialManager.h"
+#include "core/services/CoreUpHooks.h"
+#include "core/save/DataManager.h"
+#include "core/save/PlayerPrefsPro2.h"
+#include "core/social/SocialManager.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

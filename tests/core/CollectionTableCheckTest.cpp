@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CollectionTableCheck.h"
-#include "core/DataTables.h"
-#include "core/TableLoadError.h"
+#include "core/tables/CollectionTableCheck.h"
+#include "core/tables/DataTables.h"
+#include "core/tables/TableLoadError.h"
 
 namespace {
 

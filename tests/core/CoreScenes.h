@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "tests/support/EngineHarness.h"

@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include "core/CoreUpHooks.h"
-#include "core/DataManager.h"
-#include "core/Main_Check_Update.h"
-#include "core/TrackingManager.h"
+#include "core/services/CoreUpHooks.h"
+#include "core/save/DataManager.h"
+#include "core/save/Main_Check_Update.h"
+#include "core/services/TrackingManager.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/core/SaveService.h"
 

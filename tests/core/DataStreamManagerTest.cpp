@@ -1,11 +1,11 @@
-#include "core/DataStreamManager.h"
+#include "core/services/DataStreamManager.h"
 
 #include <gtest/gtest.h>
 
-#include "core/CoreUpHooks.h"
-#include "core/DataManager.h"
+#include "core/services/CoreUpHooks.h"
+#include "core/save/DataManager.h"
 #include "core/State_Manager.h"
-#include "core/TimeSaveText.h"
+#include "core/services/TimeSaveText.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Scenes.h"

@@ -1,4 +1,4 @@
-#include "core/DataTableManager.h"
+#include "core/tables/DataTableManager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
-#include "core/ContentDirectory.h"
+#include "core/tables/ContentDirectory.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Settings.h"

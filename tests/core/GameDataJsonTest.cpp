@@ -1,5 +1,5 @@
-#include "core/GameDataReader.h"
-#include "core/GameDataWriter.h"
+#include "core/save/GameDataReader.h"
+#include "core/save/GameDataWriter.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

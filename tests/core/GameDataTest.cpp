@@ -1,4 +1,4 @@
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 
 #include <gtest/gtest.h>
 

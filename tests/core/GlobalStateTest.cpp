@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/Connect_Manager.h"
-#include "core/FrameManager.h"
-#include "core/Global_GameData.h"
-#include "core/Main_DontDes.h"
+#include "core/social/Connect_Manager.h"
+#include "core/startup/FrameManager.h"
+#include "core/startup/Global_GameData.h"
+#include "core/startup/Main_DontDes.h"
 #include "core/State_Manager.h"
 #include "engine/Config.h"
 #include "engine/SceneObject.h"

@@ -1,11 +1,11 @@
-#include "core/MADUtils.h"
+#include "core/tables/MADUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/TableLoadError.h"
+#include "core/tables/TableLoadError.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/PlayerPrefsPro2.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "core/RefTableCsv.h"
+#include "core/tables/RefTableCsv.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/TableLoadError.h"
+#include "core/tables/TableLoadError.h"
 
 TEST(RefTableCsv, IntegerCells) {
   struct Case {

@@ -13,8 +13,8 @@
 #include <random>
 #include <thread>
 
-#include "core/DataManager.h"
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/DataManager.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/SettingsBackend.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/GameDataWriter.h"
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/DataManager.h"
+#include "core/save/GameDataWriter.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/platform/Crypto.h"
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/BGM_MANAGER.h"
-#include "core/DebugManager.h"
-#include "core/EffectManager.h"
-#include "core/SceneService.h"
-#include "core/SocialManager.h"
-#include "core/TrackingManager.h"
+#include "core/audio/BGM_MANAGER.h"
+#include "core/widgets/DebugManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/services/SceneService.h"
+#include "core/social/SocialManager.h"
+#include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

@@ -1,8 +1,8 @@
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 
 #include <gtest/gtest.h>
 
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"

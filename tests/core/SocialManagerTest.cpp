@@ -1,11 +1,11 @@
-#include "core/SocialManager.h"
+#include "core/social/SocialManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "core/GPC_SaveLoad.h"
-#include "core/Google_Login_Auto.h"
+#include "core/social/GPC_SaveLoad.h"
+#include "core/social/Google_Login_Auto.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "core/DataManager.h"
-#include "core/DataStreamManager.h"
-#include "core/TimeSaveText.h"
+#include "core/save/DataManager.h"
+#include "core/services/DataStreamManager.h"
+#include "core/services/TimeSaveText.h"
 #include "engine/Clock.h"
 #include "engine/Settings.h"
 #include "tests/core/CoreScenes.h"

@@ -1,11 +1,11 @@
-#include "core/TableRowReader.h"
+#include "core/tables/TableRowReader.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "core/MADUtils.h"
+#include "core/tables/MADUtils.h"
 #include "data/TextRow.h"
 #include "data/RefSkill_Passive.h"
 #include "data/RefMatCollect.h"

@@ -1,4 +1,4 @@
-#include "core/TextAsset.h"
+#include "core/tables/TextAsset.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/ContentDirectory.h"
+#include "core/tables/ContentDirectory.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {

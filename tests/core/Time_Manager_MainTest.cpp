@@ -1,12 +1,12 @@
-#include "core/Time_Manager_Main.h"
+#include "core/services/Time_Manager_Main.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 
-#include "core/DataManager.h"
-#include "core/PlayerPrefsPro2.h"
+#include "core/save/DataManager.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
-#include "core/SocialManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
+#include "core/social/SocialManager.h"
 #include "engine/platform/GameServices.h"
 #include "core/State_Manager.h"
 #include "engine/EventLog.h"

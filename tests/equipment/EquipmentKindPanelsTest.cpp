@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EffectManager.h"
+#include "core/popups/EffectManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"

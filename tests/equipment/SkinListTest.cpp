@@ -19,7 +19,7 @@
 #include "equipment/ListCells.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/SkinList.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GPC_SaveLoad.h"
-#include "core/SocialManager.h"
+#include "core/social/GPC_SaveLoad.h"
+#include "core/social/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 #include "equipment/WeaponLists.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/DataStreamManager.h"
+#include "core/services/DataStreamManager.h"
 #include "engine/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/UI_MOVE.h"
+#include "core/widgets/UI_MOVE.h"
 #include "engine/Input.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "core/EffectManager.h"
-#include "core/LanguageLabel.h"
-#include "core/SocialManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/text/LanguageLabel.h"
+#include "core/social/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Settings.h"
 #include "engine/platform/GameServices.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "battle/BattleUpHooks.h"
-#include "core/CoreUpHooks.h"
-#include "core/DataStreamManager.h"
-#include "core/GPC_SaveLoad.h"
-#include "core/PlayerPrefsPro2.h"
-#include "core/SocialManager.h"
+#include "core/services/CoreUpHooks.h"
+#include "core/services/DataStreamManager.h"
+#include "core/social/GPC_SaveLoad.h"
+#include "core/save/PlayerPrefsPro2.h"
+#include "core/social/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/Application.h"
 #include "engine/Config.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 #include "core/State_Manager.h"
 #include "engine/Arg.h"
 #include "engine/SceneObject.h"

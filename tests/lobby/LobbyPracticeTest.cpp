@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/Item_Gold.h"
-#include "core/DataStreamManager.h"
+#include "core/services/DataStreamManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

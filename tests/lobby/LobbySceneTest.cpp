@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EffectManager.h"
-#include "core/SocialManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/social/SocialManager.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/BattleUpHooks.h"
-#include "core/CoreUpHooks.h"
-#include "core/EffectManager.h"
+#include "core/services/CoreUpHooks.h"
+#include "core/popups/EffectManager.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "lobby/Game_Option.h"

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/Amounts.h"
-#include "core/DataStreamManager.h"
-#include "core/TrackingManager.h"
+#include "core/services/DataStreamManager.h"
+#include "core/services/TrackingManager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Hero.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

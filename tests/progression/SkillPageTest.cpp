@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/EffectManager.h"
+#include "core/popups/EffectManager.h"
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

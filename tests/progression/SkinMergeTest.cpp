@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/EffectManager.h"
-#include "core/SocialManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/social/SocialManager.h"
 #include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

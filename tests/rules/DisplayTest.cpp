@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Culture.h"
+#include "core/text/Culture.h"
 #include "engine/Settings.h"
 #include "rules/Vocabulary.h"
 #include "tests/support/rules/RulesFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CoreUpHooks.h"
+#include "core/services/CoreUpHooks.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tests/support/rules/RulesFixture.h"

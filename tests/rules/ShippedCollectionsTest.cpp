@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 #include "rules/RulesTables.h"
 #include "tests/rules/RulesTestBed13.h"
 

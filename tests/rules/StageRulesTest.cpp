@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/CoreUpHooks.h"
+#include "core/services/CoreUpHooks.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tests/rules/HeroRulesFixture.h"

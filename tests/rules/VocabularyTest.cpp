@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/DataTableManager.h"
-#include "core/LanguageLabel.h"
+#include "core/tables/DataTableManager.h"
+#include "core/text/LanguageLabel.h"
 #include "data/TableKeyError.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/DataStreamManager.h"
-#include "core/SocialManager.h"
+#include "core/services/DataStreamManager.h"
+#include "core/social/SocialManager.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/platform/GameServices.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/DataStreamManager.h"
+#include "core/services/DataStreamManager.h"
 #include "core/State_Manager.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"

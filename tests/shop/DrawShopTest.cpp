@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "core/DataStreamManager.h"
+#include "core/services/DataStreamManager.h"
 #include "core/State_Manager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/tables/ShippedTableCounts.h"
-#include "core/DataStreamManager.h"
+#include "core/services/DataStreamManager.h"
 #include "engine/ui/Label.h"
 #include "rules/DataBaseScript.h"
 #include "engine/ui/Sprite.h"

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/DataStreamManager.h"
-#include "core/DataTableManager.h"
+#include "core/services/DataStreamManager.h"
+#include "core/tables/DataTableManager.h"
 #include "engine/ui/Label.h"
 #include "engine/EventLog.h"
 #include "lobby/Lobby_Pages.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/scenes/Scenes.h"
-#include "core/EffectManager.h"
+#include "core/popups/EffectManager.h"
 #include "core/State_Manager.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/EventLog.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "shop/Shop_Draw.h"

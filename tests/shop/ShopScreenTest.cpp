@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/DataStreamManager.h"
+#include "core/services/DataStreamManager.h"
 #include "core/State_Manager.h"
 #include "engine/EventLog.h"
 #include "engine/ui/Label.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/EffectManager.h"
-#include "core/EventService.h"
+#include "core/save/DataManager.h"
+#include "core/popups/EffectManager.h"
+#include "core/services/EventService.h"
 #include "engine/SceneObject.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"

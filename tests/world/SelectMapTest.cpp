@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/DataManager.h"
-#include "core/DataStreamManager.h"
-#include "core/DataTableManager.h"
-#include "core/DataTables.h"
+#include "core/save/DataManager.h"
+#include "core/services/DataStreamManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"

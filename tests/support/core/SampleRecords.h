@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 
 namespace testsupport {
 

@@ -1,6 +1,6 @@
 #include "tests/support/core/SaveService.h"
 
-#include "core/DataManager.h"
+#include "core/save/DataManager.h"
 #include "core/Singleton.h"
 
 namespace testsupport {

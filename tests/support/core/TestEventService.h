@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/EventService.h"
+#include "core/services/EventService.h"
 #include "engine/InstanceClaim.h"
 
 class TestEventService : public EventService {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/DataManager.h"
-#include "core/PlayerPrefsPro2.h"
-#include "core/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/save/PlayerPrefsPro2.h"
+#include "core/popups/EffectManager.h"
 #include "engine/EventLog.h"
 #include "engine/Templates.h"
 #include "engine/Settings.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/GameData.h"
+#include "core/save/GameData.h"
 
 class RecordBuilder {
  public:

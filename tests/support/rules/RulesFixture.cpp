@@ -1,6 +1,6 @@
 #include "tests/support/rules/RulesFixture.h"
 
-#include "core/Culture.h"
+#include "core/text/Culture.h"
 #include "engine/Engine.h"
 #include "rules/RulesTables.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/DataTableManager.h"
+#include "core/tables/DataTableManager.h"
 #include "engine/SceneObject.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/DataTables.h"
+#include "core/tables/DataTables.h"
 
 class DataTableManager;
 

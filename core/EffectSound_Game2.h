@@ -1,6 +1,0 @@
-#pragma once
-// One-shot battle sounds by index.
-
-#include "core/SoundPlayer.h"
-
-class EffectSound_Game2 : public OneShotSoundPlayer<EffectSound_Game2> {};

@@ -1,9 +1,0 @@
-#include "core/Google_Login_Auto.h"
-
-#include "core/SocialManager.h"
-#include "engine/Settings.h"
-
-void Google_Login_Auto::OnFirstFrame() {
-  if (!Bool_Auto_Login_Go && engine::Settings::GetInt("Auto_Login") <= 0) return;
-  if (SocialManager::instance) SocialManager::instance->Login_Go();
-}

@@ -1,5 +1,0 @@
-#include "core/Main_DontDes.h"
-
-#include "engine/SceneObject.h"
-
-void Main_DontDes::OnFirstFrame() { engine::DontDestroyOnLoad(Object()); }

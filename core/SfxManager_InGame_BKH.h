@@ -1,6 +1,0 @@
-#pragma once
-// One-shot battle sounds by index.
-
-#include "core/SoundPlayer.h"
-
-class SfxManager_InGame_BKH : public OneShotSoundPlayer<SfxManager_InGame_BKH> {};

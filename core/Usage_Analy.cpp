@@ -1,3 +1,0 @@
-#include "core/Usage_Analy.h"
-
-Usage_Analy* Usage_Analy::instance = nullptr;

@@ -1,0 +1,278 @@
+#include "core/Amounts.h"
+#include "core/services/DataStreamManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/Amounts.h"
+#include "core/services/CoreUpHooks.h"
+#include "core/save/DataManager.h"
+#include "core/State_Manager.h"
+#include "core/services/TimeSaveText.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Numbers.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+
+DataStreamManager* DataStreamManager::instance = nullptr;
+
+namespace {
+
+constexpr const char* BattleScene = "Gameplay_BKH";
+constexpr const char* LobbyScene = "4_Lobby";
+constexpr const char* MapScene = "7_Select";
+constexpr const char* TimeSaveKey = "TIME_SAVE";
+
+// The period every ticket kind has in the stage rules.
+constexpr float Default_Ticket_Period = 600.0f;
+
+GameData& Save_Record() { return Singleton<DataManager>::Instance()->gameData; }
+
+bool In_Scene(const char* name) { return engine::Scenes::Current() == name; }
+
+// Tickets are granted only in the battle, the lobby and the world map.
+bool In_Ticket_Scene() { return In_Scene(BattleScene) || In_Scene(LobbyScene) || In_Scene(MapScene); }
+
+// The stage rules' ticket maxima of modes 0 to 3, for when no rules object is in the scene:
+// one normal-chapter ticket; boss raid, beast forest and treasure chest from their abilities,
+// two more each with the ticket pack.
+std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
+  const GameData& record = Save_Record();
+  const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
+  // Summed wide and clamped, as the rules do: a stored level is outside input.
+  const auto cap = amounts::Saturate;
+  switch (mode) {
+    case 1:
+      return cap(std::int64_t{record.Ability_Lv[21]} + 2 + pack);
+    case 2:
+      return cap(std::int64_t{record.Ability_Lv[22]} + 1 + pack);
+    case 3:
+      return cap(std::int64_t{record.Ability_Lv[23]} + 2 + pack);
+    default:
+      return 1;
+  }
+}
+
+// Ticket kinds the record holds; an older record may hold fewer than ten.
+int Ticket_Kinds(const GameData& record) {
+  return std::min({DataStreamManager::Ticket_Count, record.Now_Ticket.Length(), record.Ticket_Time.Length()});
+}
+
+}  // namespace
+
+void DataStreamManager::OnCreate() {
+  if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = true;
+}
+
+void DataStreamManager::OnDestroy() {
+  if (instance != this) return;
+  if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = false;
+}
+
+void DataStreamManager::OnFirstFrame() {
+  // The timers come from the loaded record, never from the empty one the save service holds
+  // before its start step: if scene data made this keeper first, the load runs now.
+  Singleton<DataManager>::Instance()->Start_Data();
+  SetTimeData_Chanage_data();
+  GetData_First();
+  Check_Data_Season_Version();
+  StartRoutine(Wait_GetTimeDiff(), "Wait_GetTimeDiff");
+}
+
+engine::Routine DataStreamManager::Wait_GetTimeDiff() {
+  co_await engine::Wait(0.5f);
+  GetTimeDiff();
+}
+
+void DataStreamManager::OnFrame() { StreamTime(); }
+
+void DataStreamManager::OnAppPause(bool paused) {
+  if (!paused) {
+    GetTimeDiff();
+    return;
+  }
+  Save_Time_BR_Added();
+  // The pause time replaces the one the held tickets were earned against: store them with it.
+  if (Credit_Held_Tickets()) Singleton<DataManager>::Instance()->SaveData();
+  if (State_Manager::instance && State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
+    CoreUpHooks::topause_ingame();
+}
+
+float DataStreamManager::Ticket_Period(std::int32_t kind) const {
+  return CoreUpHooks::Max_Ticket_Time.Or([](std::int32_t) { return Default_Ticket_Period; }, kind);
+}
+
+void DataStreamManager::SetTimeData_Chanage_data() {
+  max_ticket_ins.Fill(1);
+  for (std::int32_t kind = 0; kind <= 3; ++kind)
+    max_ticket_ins[kind] = CoreUpHooks::Max_Dungeon_Ticekt.Or(Default_Max_Dungeon_Ticekt, kind);
+}
+
+void DataStreamManager::GetData_First() {
+  const GameData& record = Save_Record();
+  const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
+  for (int i = 0; i < buffs; ++i) {
+    TimeBuff[i] = record.LastTime_Buff[i];
+    if (TimeBuff[i] > 0) BuffBool[i] = true;
+  }
+  const int kinds = Ticket_Kinds(record);
+  for (int k = 0; k < kinds; ++k) Time_Ticket_T[k] = record.Ticket_Time[k];
+}
+
+void DataStreamManager::Check_Data_Season_Version() {
+  DataManager& service = *Singleton<DataManager>::Instance();
+  if (service.gameData.Magic_Shop_Index[0] == 0) {
+    static constexpr std::int32_t Products[6] = {1, 2, 3, 4, 5, 11};
+    for (int slot = 0; slot < 6; ++slot) service.gameData.Magic_Shop_Index[slot] = Products[slot];
+    service.SaveData();
+  }
+  // Product 7 carries sword soul 17; records from before it was granted lack it.
+  if (service.gameData.INAPP[7] > 0 && !service.gameData.Eq_17_Swordsoul_Bool[17]) {
+    service.gameData.Eq_17_Swordsoul_Bool[17] = true;
+    service.SaveData();
+  }
+}
+
+void DataStreamManager::Save_Time_Data_no_Save() {
+  Credit_Held_Tickets();  // every save renews "TIME_SAVE", so it must carry them
+  GameData& record = Save_Record();
+  const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
+  for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = static_cast<float>(TimeBuff[i]);
+  const int kinds = Ticket_Kinds(record);
+  for (int k = 0; k < kinds; ++k) record.Ticket_Time[k] = static_cast<float>(Time_Ticket_T[k]);
+}
+
+void DataStreamManager::Save_Time_Data() {
+  Save_Time_Data_no_Save();
+  Singleton<DataManager>::Instance()->SaveData();
+}
+
+void DataStreamManager::Save_Time_BR_Added() {
+  engine::Settings::SetString(TimeSaveKey, TimeSaveText::Write(engine::Clock::LocalNow()));
+}
+
+void DataStreamManager::GetTimeDiff() {
+  const std::string stored = engine::Settings::GetString(TimeSaveKey);
+  if (stored.empty()) return;
+  const auto then = TimeSaveText::Read(stored);
+  if (!then) {
+    // Not a moment we wrote: no catch-up rather than a guess.
+    engine::Log::Dev("TIME_SAVE unreadable, no catch-up: \"" + stored + "\"");
+    return;
+  }
+  // "TIME_SAVE" holds local time; the absence is measured in UTC, so a summer-time change in
+  // between is no hour gained or lost.
+  Time_Diffence = engine::Clock::UtcNow().SecondsSince(engine::Clock::LocalToUtc(*then));
+  AddedRaidTime(engine::TruncToInt(Time_Diffence));
+}
+
+void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
+  Plus_Ticket_Time_Added(AddedTime);
+  for (int i = 0; i < Buff_Count; ++i)
+    if (BuffBool[i]) TimeBuff[i] -= AddedTime;
+}
+
+void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
+  if (Added_Time <= 0) return;
+  const std::int64_t away = Added_Time;
+  const int kinds = std::min(Ticket_Count, Save_Record().Now_Ticket.Length());
+  for (int k = 0; k < kinds; ++k) {
+    const std::int64_t period = engine::TruncToInt(Ticket_Period(k));
+    const std::int64_t most = max_ticket_ins[k];
+    std::int64_t held = std::int64_t{Save_Record().Now_Ticket[k]} + Held_Ticket[k];
+    if (period <= 0) {
+      Time_Ticket_T[k] = 0;
+      continue;
+    }
+    if (held >= most) {
+      Time_Ticket_T[k] = static_cast<double>(period);
+      continue;
+    }
+    std::int64_t left = engine::TruncToInt64(Time_Ticket_T[k]) - away;
+    std::int64_t due = left <= 0 ? std::llabs(left) / period + 1 : 0;
+    const std::int64_t granted = std::min(due, most - held);
+    if (granted > 0) {
+      Plus_Ticket(k, static_cast<std::int32_t>(granted));
+      held += granted;
+      left += period * granted;
+    }
+    Time_Ticket_T[k] = static_cast<double>(std::clamp<std::int64_t>(left, 0, period));
+    if (held >= most) Time_Ticket_T[k] = static_cast<double>(period);
+  }
+}
+
+void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
+  const bool lobby = In_Scene(LobbyScene);
+  if (!In_Ticket_Scene()) {
+    // Earned while away, but this scene grants none: held for the first scene that does.
+    Held_Ticket[mode] = amounts::Grow(Held_Ticket[mode], plus_numb);
+    return;
+  }
+  Save_Record().Now_Ticket[mode] = amounts::Grow(Save_Record().Now_Ticket[mode], plus_numb);
+  Save_Time_Data();
+  if (lobby) CoreUpHooks::DATA_CHANGED();
+}
+
+bool DataStreamManager::Credit_Held_Tickets() {
+  GameData& record = Save_Record();
+  bool any = false;
+  const int kinds = std::min(Ticket_Count, record.Now_Ticket.Length());
+  for (int k = 0; k < kinds; ++k) {
+    if (Held_Ticket[k] <= 0) continue;
+    record.Now_Ticket[k] = amounts::Grow(record.Now_Ticket[k], Held_Ticket[k]);
+    any = true;
+  }
+  Held_Ticket.Fill(0);
+  return any;
+}
+
+void DataStreamManager::StreamTime() {
+  if (In_Ticket_Scene() && Credit_Held_Tickets()) {
+    Save_Time_Data();
+    if (In_Scene(LobbyScene)) CoreUpHooks::DATA_CHANGED();
+  }
+  const float dt = engine::Time::DeltaTime();
+  for (int i = 0; i < Buff_Count; ++i) {
+    if (!BuffBool[i]) continue;
+    if (TimeBuff[i] > 0)
+      TimeBuff[i] -= dt;
+    else
+      End_Buff_Timer(i);
+  }
+  const int kinds = std::min(Ticket_Count, Save_Record().Now_Ticket.Length());
+  for (int k = 0; k < kinds; ++k) {
+    if (std::int64_t{Save_Record().Now_Ticket[k]} + Held_Ticket[k] >= max_ticket_ins[k]) continue;
+    if (Time_Ticket_T[k] > 0)
+      Time_Ticket_T[k] -= dt;
+    else
+      Ticket_Period_Over(k);
+  }
+}
+
+void DataStreamManager::End_Buff_Timer(int index) {
+  TimeBuff[index] = 0;
+  BuffBool[index] = false;
+  if (In_Scene(BattleScene)) {
+    Save_Time_Data();
+  } else if (In_Scene(LobbyScene)) {
+    Save_Time_Data_no_Save();
+    CoreUpHooks::SAVE_DATA(false);
+  }
+  // Elsewhere (loading scenes, start-up) the next save stores it.
+}
+
+void DataStreamManager::Ticket_Period_Over(int kind) {
+  Time_Ticket_T[kind] = Ticket_Period(kind);
+  const bool lobby = In_Scene(LobbyScene);
+  // Outside these three scenes the period restarts without a ticket.
+  if (!In_Ticket_Scene()) return;
+  Save_Record().Now_Ticket[kind] += 1;
+  Time_Ticket_T[kind] = Ticket_Period(kind);
+  Save_Time_Data();
+  if (lobby) CoreUpHooks::DATA_CHANGED();
+}

@@ -1,0 +1,46 @@
+#include "core/services/SceneService.h"
+
+#include <set>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Scenes.h"
+
+namespace {
+
+// The first root object of the scene now, one that a scene load takes away; none when the
+// hierarchy holds only survivors.
+engine::SceneObject* SceneRoot() {
+  for (engine::SceneObject* root : engine::Scenes::Roots())
+    if (!root->SurvivesSceneLoad()) return root;
+  return nullptr;
+}
+
+// The services this scene has reported missing, by caller. A scene is known by its name and its first root;
+// a hierarchy without a root of its own is no scene to remember, and every call says it.
+struct Reported {
+  std::string scene;
+  engine::Handle<engine::SceneObject> root;
+  std::set<std::string, std::less<>> services;
+};
+
+Reported& ThisScene() {
+  static Reported reported;
+  engine::SceneObject* root = SceneRoot();
+  if (!root || !reported.root || reported.root.Get() != root || reported.scene != engine::Scenes::Current()) {
+    reported.scene = engine::Scenes::Current();
+    reported.root = engine::Handle<engine::SceneObject>(root);
+    reported.services.clear();
+  }
+  return reported;
+}
+
+}  // namespace
+
+void ReportMissingService(std::string_view service, std::string_view caller) {
+  Reported& reported = ThisScene();
+  if (reported.root && !reported.services.emplace(std::string(service) + '\n' + std::string(caller)).second) return;
+  engine::Log::Error(std::string(caller) + ": no " + std::string(service) + " in this scene; the step is left out");
+}

@@ -1,0 +1,9 @@
+#include "core/social/Google_Login_Auto.h"
+
+#include "core/social/SocialManager.h"
+#include "engine/Settings.h"
+
+void Google_Login_Auto::OnFirstFrame() {
+  if (!Bool_Auto_Login_Go && engine::Settings::GetInt("Auto_Login") <= 0) return;
+  if (SocialManager::instance) SocialManager::instance->Login_Go();
+}

@@ -1,0 +1,3 @@
+#include "core/social/Usage_Analy.h"
+
+Usage_Analy* Usage_Analy::instance = nullptr;

@@ -1,0 +1,23 @@
+#include "core/startup/Label_Version.h"
+
+#include "core/startup/Global_GameData.h"
+
+namespace {
+
+// Without the game's facts object a label shows the empty text.
+void Show_Fact(const engine::Handle<engine::Label>& label, const std::string Global_GameData::*fact,
+               const std::string& prefix = {}) {
+  if (!label) return;
+  const Global_GameData* facts = Global_GameData::instance;
+  label->SetText(prefix + (facts ? facts->*fact : std::string()));
+}
+
+}  // namespace
+
+void Label_Version::OnFirstFrame() {
+  Show_Fact(Label_This_Version, &Global_GameData::Version_by_Device, "v");
+  Show_Fact(Label_Bundle_Version, &Global_GameData::Bundle_Version_by_Device);
+  Show_Fact(Label_Engine_Version, &Global_GameData::Engine_Version_by_Device);
+  Show_Fact(Label_Platform_Name, &Global_GameData::PlatForm_by_Device);
+  Show_Fact(Label_Package_Name, &Global_GameData::PackageName_by_Device);
+}

@@ -1,0 +1,5 @@
+#include "core/startup/fps60.h"
+
+#include "core/startup/FrameManager.h"
+
+void fps60::OnFirstFrame() { FrameManager::Target_Frame_Rate = 60; }
