@@ -6,7 +6,7 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "battle/BattleUpHooks.h"
 #include "core/widgets/Img_Level.h"
 #include "core/State_Manager.h"

@@ -1,6 +1,6 @@
 #include "battle/EffectManager_GamePlay.h"
 
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/GameScript_BKH.h"
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "battle/TimeScale.h"
 #include "core/save/DataManager.h"
 #include "core/text/LanguageLabel.h"

@@ -3,7 +3,7 @@
 #include "battle/BattleUpHooks.h"
 #include "battle/Item_Chest.h"
 #include "battle/Item_Gold.h"
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

@@ -2,7 +2,7 @@
 
 #include "battle/IText.h"
 #include "battle/ItemManager.h"
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 

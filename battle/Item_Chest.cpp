@@ -4,7 +4,7 @@
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

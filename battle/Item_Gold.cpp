@@ -4,7 +4,7 @@
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "core/audio/EffectManager_Sfx.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

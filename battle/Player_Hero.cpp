@@ -13,7 +13,7 @@
 #include "battle/IAttack.h"
 #include "battle/ItemManager.h"
 #include "battle/Player_SoulKing.h"
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "battle/TimeScale.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"

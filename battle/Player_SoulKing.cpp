@@ -5,7 +5,7 @@
 #include "engine/Routine.h"
 
 #include "battle/Player_Hero.h"
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/Random.h"

@@ -1,6 +1,6 @@
 #include "battle/Set_Ob.h"
 
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 

@@ -1,6 +1,6 @@
 #include "battle/Set_Ob_Hero.h"
 
-#include "battle/SceneList.h"
+#include "core/SceneList.h"
 #include "battle/Set_Ob.h"
 #include "core/save/DataManager.h"
 #include "core/widgets/Img_Level.h"

@@ -13,7 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/PointerEvents.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 namespace engine {
 class Sprite;

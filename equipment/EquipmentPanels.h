@@ -16,7 +16,7 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "equipment/SlotPanels.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 namespace engine {
 class Sprite;

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 class BTN_Skin_Inven;
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 namespace engine {
 class Label;

@@ -34,11 +34,6 @@
 
 using rules_access::Rules;
 
-void lobby_detail::ReportIndex(const char* list, std::int64_t index, std::size_t length) {
-  engine::Log::Error(std::string("Lobby: ") + list + "[" + std::to_string(index) + "] is out of range (length " +
-                     std::to_string(length) + "); nothing shown");
-}
-
 namespace {
 
 // The wallet whose saves the pages run (a cleared new-item flag, the way out).

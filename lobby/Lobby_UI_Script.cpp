@@ -49,7 +49,7 @@ void HideAll(const Objects& list) {
 }
 void Raise(Flags& flags, std::int32_t i) {
   if (i < 0 || static_cast<std::size_t>(i) >= flags.size()) {
-    lobby_detail::ReportIndex("badge flags", i, flags.size());
+    scene_list::ReportOutside("badge flags", i, flags.size(), scene_list::Wording::Lobby);
     return;
   }
   flags[static_cast<std::size_t>(i)] = true;
@@ -78,7 +78,8 @@ void ShowIf(const Object& o, bool flag) {
 void SetEach(const Objects& list, const Flags& flags) {
   list.Each([&](std::int32_t i, engine::SceneObject& o) {
     const bool on = static_cast<std::size_t>(i) < flags.size() && flags[static_cast<std::size_t>(i)];
-    if (static_cast<std::size_t>(i) >= flags.size()) lobby_detail::ReportIndex(list.Name(), i, flags.size());
+    if (static_cast<std::size_t>(i) >= flags.size())
+      scene_list::ReportOutside(list.Name(), i, flags.size(), scene_list::Wording::Lobby);
     o.SetActive(on);
   });
 }
@@ -87,7 +88,8 @@ double WholeCount(double count) { return static_cast<double>(static_cast<std::in
 double SaveMaterial(std::int32_t index) {
   const GameData& record = RulesRecord::Get();
   if (index < 0 || index >= record.Material_Have.Length()) {
-    lobby_detail::ReportIndex("Material_Have", index, static_cast<std::size_t>(record.Material_Have.Length()));
+    scene_list::ReportOutside("Material_Have", index, static_cast<std::size_t>(record.Material_Have.Length()),
+                              scene_list::Wording::Lobby);
     return 0;
   }
   return WholeCount(record.Material_Have[index]);
@@ -191,7 +193,8 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
   // New items of each slot type.
   for (std::int32_t t = 0; t < RedIcon_Equipment_Tap.Length(); t++) {
     if (t >= record.Red_On_Equipment.Length()) {
-      lobby_detail::ReportIndex("Red_On_Equipment", t, static_cast<std::size_t>(record.Red_On_Equipment.Length()));
+      scene_list::ReportOutside("Red_On_Equipment", t, static_cast<std::size_t>(record.Red_On_Equipment.Length()),
+                                scene_list::Wording::Lobby);
       break;
     }
     if (!record.Red_On_Equipment[t]) continue;

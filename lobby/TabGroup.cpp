@@ -42,7 +42,8 @@ void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<
       if (engine::Sprite* tab = tabs->At(i)) LightTab(*tab, look, false);
   }
   if (!panels.Has(state)) {
-    lobby_detail::ReportIndex(panels.Name(), state, static_cast<std::size_t>(panels.Length()));
+    scene_list::ReportOutside(panels.Name(), state, static_cast<std::size_t>(panels.Length()),
+                              scene_list::Wording::Lobby);
     return;
   }
   if (engine::SceneObject* panel = panels.At(state)) panel->SetActive(true);

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 namespace engine {
 class SceneObject;

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 namespace engine {
 class Label;

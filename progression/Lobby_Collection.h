@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 class BTN_MonCollect;
 class BTN_EqCollect;

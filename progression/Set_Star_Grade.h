@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 namespace engine {
 class Sprite;

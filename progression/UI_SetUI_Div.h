@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 class Lobby_Skin_Book;
 class Lobby_Wp_Book;

@@ -5,7 +5,7 @@
 
 #include "core/popups/PopupReceivers.h"
 #include "engine/Component.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 class UI_EQ;
 

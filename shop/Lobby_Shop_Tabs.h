@@ -9,7 +9,7 @@
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "lobby/SceneList.h"
+#include "core/SceneList.h"
 
 namespace engine {
 class SceneObject;
