@@ -8,7 +8,7 @@
 #include "core/HookSlot.h"
 
 struct BattleUpHooks {
-  // Lobby_Main::UI_STATE_ALL: what lies over the lobby view (0 nothing), as the companions read it
+  // Lobby_Pages::UI_STATE_ALL: what lies over the lobby view (0 nothing), as the companions read it
   // to know whether the idle fight shows.
   static inline HookSlot<std::int32_t()> Lobby_UI_STATE_ALL;
   // Lobby_Main::Plus_Gold_Lobby(gold): the idle fight's coins paid into the wallet cache, with the

@@ -9,7 +9,7 @@
 //    public:
 //     static Lobby_Main* instance;
 //    private:
-//     engine::InstanceClaim<Lobby_Main> claim_{instance, this};
+//     engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};  // the name for the report
 //   };
 
 #include <string_view>

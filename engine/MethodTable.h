@@ -2,12 +2,12 @@
 // By-name calls. Each component class that may be called by name (buttons, SendMessage,
 // routines started by name) lists those methods once, in one table next to the class:
 //
-//   const engine::MethodTable* Lobby_Pages::Methods() const {
-//     static const auto table = engine::MethodTable::Of<Lobby_Pages>({
-//         {"toworld", &Lobby_Pages::toworld},              // no argument
-//         {"select_tap_4", &Lobby_Pages::select_tap_4},    // void select_tap_4(int)
-//         {"Wait_Save", &Lobby_Pages::Wait_Save},          // engine::Routine Wait_Save(float)
-//     }, Component::Methods());                           // optional: the base class's table
+//   const engine::MethodTable* GDriver::Methods() const {
+//     static const auto table = engine::MethodTable::Of<GDriver>({
+//         {"NextGo", &GDriver::NextGo},                 // engine::Routine NextGo(float)
+//         {"NextSceneGo", &GDriver::NextSceneGo},       // engine::Routine NextSceneGo()
+//         {"ToX", &GDriver::ToX},                       // void ToX(), no argument
+//     }, Component::Methods());                         // optional: the base class's table
 //     return &table;
 //   }
 //

@@ -2,12 +2,12 @@
 // Timed routines: C++20 coroutines owned by a component, written so that waiting reads
 // like the design text:
 //
-//   engine::Routine Lobby_Wallet::Wait_Save(float delay) {
-//     co_await engine::Wait(delay);          // game seconds: time scale 0 holds it
-//     SAVE_DATA();
+//   engine::Routine GDriver::NextGo(float NextTime) {
+//     co_await engine::Wait(NextTime);       // game seconds: time scale 0 holds it
+//     StartRoutine("NextSceneGo");
 //   }
 //   ...
-//   StartRoutine(Wait_Save(2.0f));           // or StartRoutine("Wait_Save", 2.0f)
+//   StartRoutine(NextGo(6.0f), "NextGo");    // or StartRoutine("NextGo", 6.0f)
 //
 // A routine runs synchronously up to its first wait. It resumes in frame step 5 (after
 // the per-frame callbacks), in the order routines were started; end-of-frame waits

@@ -24,7 +24,7 @@ struct EquipmentCellTraits {
   enum class Colour { Star, Grade, Equipment };
 
   std::int32_t type;
-  bool generic;      // BTN_EQ: any slot type, selects through Lobby_Main::toselect_eq
+  bool generic;      // BTN_EQ: any slot type, selects through Lobby_Equipment::toselect_eq
   bool offsetIndex;  // the item is Index_This + Plus_Index
   Count count;
   Plus plus;

@@ -3,7 +3,7 @@
 // cell draws its item from the save record (icon, rarity frame, plus level, spare copies or
 // level, selected, equipped and lock markers, owned or not) and, on the pointer event chosen in
 // the scene data, hands its item index to a method named there (CellIndexMessage). BTN_EQ, the
-// generic cell of any slot type, selects through Lobby_Main::toselect_eq instead.
+// generic cell of any slot type, selects through Lobby_Equipment::toselect_eq instead.
 //
 // One implementation for every cell class; what differs between them is a row of traits.
 

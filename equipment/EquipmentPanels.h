@@ -3,7 +3,8 @@
 // a grid of item cells (five columns, owned items only unless Bool_On_All) and the detail of
 // the selected item (name, rarity, plus, icon, base ability and its plus bonus, two special
 // abilities, passive damage, copies against the next upgrade's price, and the equip, upgrade
-// and break controls). The panels only draw; Lobby_Main acts and then asks them to redraw.
+// and break controls). The panels only draw; the lobby's equipment part (Lobby_Equipment)
+// acts and then asks them to redraw.
 //
 // INVEN_UI_EQ serves any kind by its EQ_TYPE (9, 10, 12, 14 in the scene) and forwards its
 // buttons to the lobby's slot-type handlers; INVEN_UI_EQ_3_HELMET ... INVEN_UI_EQ_11 serve one

@@ -2,7 +2,7 @@
 // The skin grid of the hero's skin page: one cell per skin, filtered by star grade with a row of
 // grade tabs (tab 0 all grades, tab g grade g) and between owned skins and all skins, the shown
 // cells laid out on five columns. The skin detail and its actions are the lobby's
-// (Lobby_Main::SetUI_Skin and kin), which ask this panel to redraw. Per-scene singleton.
+// (Lobby_Skins::SetUI_Skin and kin), which ask this panel to redraw. Per-scene singleton.
 
 #include <cstdint>
 

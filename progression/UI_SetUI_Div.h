@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's holder of its book cell grids (Lobby_Main's Script_SetUI_Div), which it redraws
+// The lobby's holder of its book cell grids (Lobby_Books::Script_SetUI_Div), which it redraws
 // after every claim. Per-scene singleton.
 
 #include <array>

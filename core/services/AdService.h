@@ -47,7 +47,7 @@ struct AdRewards {
   static inline Slot tofree_end;
   // Shop_Script::toend_tobuy_ms_video(): the magic shop's video slot.
   static inline Slot toend_tobuy_ms_video;
-  // Lobby_Main::toend_buy_all_potion(): the lobby's potions.
+  // Lobby_Potions::toend_buy_all_potion(): the lobby's potions.
   static inline Slot toend_buy_all_potion_lobby;
   // GameScript_UI_Battle::toend_buy_all_potion(): the battle's potions.
   static inline Slot toend_buy_all_potion_battle;

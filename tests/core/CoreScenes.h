@@ -16,7 +16,7 @@ namespace coretest {
 // "7_Select", "Gameplay_BKH", "5_Loading_togame" and "Other".
 void RegisterScenes();
 
-// The lobby's Lobby_Main as the timer keeper sees it: SAVE_DATA saves through the save service.
+// The lobby's wallet (Lobby_Wallet) as the timer keeper sees it: SAVE_DATA saves through the save service.
 class LobbyDouble : public engine::Component {
  public:
   static inline int saves = 0;
