@@ -162,7 +162,7 @@ void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
 
 void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
   if (numb_ < 0 || numb_ > 22) return;
-  auto page = [this](Lobby_Page p) {
+  auto page = [](Lobby_Page p) {
     LevelUp_Pages().UI_STATE = static_cast<std::int32_t>(p);
     LevelUp_Pages().UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
   };
