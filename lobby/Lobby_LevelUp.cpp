@@ -6,11 +6,11 @@
 
 #include "battle/ItemManager.h"
 #include "core/Amounts.h"
-#include "core/save/DataManager.h"
+#include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
 #include "core/services/SceneService.h"
 #include "core/social/SocialManager.h"
-#include "core/State_Manager.h"
 #include "core/social/Usage_Analy.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -19,7 +19,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "lobby/Game_Option.h"
-#include "lobby/LobbyPart.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
@@ -39,9 +38,11 @@ using rules_access::Unlock;
 namespace {
 
 // The lobby object's other parts the level-up pays into, redraws and steers.
-Lobby_Wallet& LevelUp_Wallet() { return LobbyPart(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_LevelUp"); }
-Lobby_Pages& LevelUp_Pages() { return LobbyPart(Lobby_Pages::instance, "Lobby_Pages", "Lobby_LevelUp"); }
-Lobby_Practice& LevelUp_Practice() { return LobbyPart(Lobby_Practice::instance, "Lobby_Practice", "Lobby_LevelUp"); }
+Lobby_Wallet& LevelUp_Wallet() { return RequiredService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_LevelUp"); }
+Lobby_Pages& LevelUp_Pages() { return RequiredService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_LevelUp"); }
+Lobby_Practice& LevelUp_Practice() {
+  return RequiredService(Lobby_Practice::instance, "Lobby_Practice", "Lobby_LevelUp");
+}
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -17,7 +17,6 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyPart.h"
 #include "lobby/LobbySpine.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
@@ -37,7 +36,7 @@ using rules_access::Rules;
 namespace {
 
 // The wallet whose saves the pages run (a cleared new-item flag, the way out).
-Lobby_Wallet& Pages_Wallet() { return LobbyPart(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Pages"); }
+Lobby_Wallet& Pages_Wallet() { return RequiredService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Pages"); }
 
 bool Locked() { return !State_Manager::Input_Open(); }
 

@@ -1,18 +1,16 @@
 #include "shop/Shop_Draw.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
+#include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
 #include "core/services/AdRewardType.h"
 #include "core/services/AdService.h"
-#include "core/services/SceneService.h"
-#include "equipment/EquipmentUpHooks.h"
 #include "core/services/DataStreamManager.h"
-#include "core/tables/DataTableManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/State_Manager.h"
+#include "core/services/SceneService.h"
 #include "core/services/TrackingManager.h"
+#include "core/tables/DataTableManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -20,8 +18,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbyUpHooks.h"
+#include "equipment/EquipmentUpHooks.h"
 #include "equipment/TBPanel.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/InventoryRoom.h"
 #include "shop/FullAD_Ingame.h"
@@ -37,10 +36,7 @@ using shop_draw::Wallet;
 
 Shop_Draw* Shop_Draw::instance = nullptr;
 
-Lobby_Wallet& shop_draw::Wallet() {
-  if (!Lobby_Wallet::instance) throw std::logic_error("Shop_Draw: Lobby_Main is not in this scene");
-  return *Lobby_Wallet::instance;
-}
+Lobby_Wallet& shop_draw::Wallet() { return RequiredService(Lobby_Wallet::instance, "Lobby_Wallet", "Shop_Draw"); }
 
 // One purchase of the tab, as its row of the price table gives it.
 struct Shop_Draw::Purchase {

@@ -1,14 +1,22 @@
 #include "core/services/SceneService.h"
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "engine/ErrorBoundary.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 
 namespace {
+
+// Said already by ReportMissingService: the boundary ends the callback without a second line.
+class MissingService : public std::logic_error, public engine::ReportedError {
+ public:
+  using std::logic_error::logic_error;
+};
 
 // The first root object of the scene now, one that a scene load takes away; none when the
 // hierarchy holds only survivors.
@@ -43,4 +51,9 @@ void ReportMissingService(std::string_view service, std::string_view caller) {
   Reported& reported = ThisScene();
   if (reported.root && !reported.services.emplace(std::string(service) + '\n' + std::string(caller)).second) return;
   engine::Log::Error(std::string(caller) + ": no " + std::string(service) + " in this scene; the step is left out");
+}
+
+void FailMissingService(std::string_view service, std::string_view caller) {
+  ReportMissingService(service, caller);
+  throw MissingService(std::string(service) + " is not in this scene");
 }

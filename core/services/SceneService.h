@@ -9,8 +9,9 @@
 //     popups->SYS_MSG_FULL_INVEN();
 //
 // Code that cannot leave a step out halfway (a formula of the rule book that needs another rules
-// object) takes the reference form, RulesInstance (rules/RulesInstance.h): the same line once,
-// and the callback ends there.
+// object, one lobby part calling another) takes the reference form, RequiredService: the same
+// line once, and the callback ends there (an error the engine does not log twice), never a null
+// dereference and never a silent default. The rules spell it RulesInstance (rules/RulesInstance.h).
 
 #include <string_view>
 
@@ -22,4 +23,14 @@ T* SceneService(T* instance, std::string_view service, std::string_view caller) 
   if (!instance) [[unlikely]]
     ReportMissingService(service, caller);
   return instance;
+}
+
+// The missing service's line, then the callback ends.
+[[noreturn]] void FailMissingService(std::string_view service, std::string_view caller);
+
+template <class T>
+T& RequiredService(T* instance, std::string_view service, std::string_view caller) {
+  if (!instance) [[unlikely]]
+    FailMissingService(service, caller);
+  return *instance;
 }
