@@ -1,15 +1,15 @@
 #include "engine/MethodTable.h"
-#include "engine/Routine.h"
 #include "battle/Companions.h"
+#include "engine/Routine.h"
 
 #include <algorithm>
 
+#include "battle/BattleUpHooks.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "core/SceneList.h"
-#include "battle/BattleUpHooks.h"
-#include "core/widgets/Img_Level.h"
 #include "core/State_Manager.h"
+#include "core/widgets/Img_Level.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "battle/GameScript_BKH.h"
-#include "core/SceneList.h"
 #include "battle/TimeScale.h"
-#include "core/save/DataManager.h"
-#include "core/text/LanguageLabel.h"
-#include "core/popups/EffectManager.h"
+#include "core/SceneList.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/audio/InGameBgm.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
 #include "core/services/SceneService.h"
+#include "core/text/LanguageLabel.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

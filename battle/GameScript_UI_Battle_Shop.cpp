@@ -5,10 +5,11 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
-#include "core/save/DataManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/save/DataManager.h"
+#include "core/services/AdService.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -20,7 +21,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
-#include "core/services/AdService.h"
 
 using engine::widgets::Show;
 

@@ -1,7 +1,7 @@
 #include "battle/Set_Ob_Hero.h"
 
-#include "core/SceneList.h"
 #include "battle/Set_Ob.h"
+#include "core/SceneList.h"
 #include "core/save/DataManager.h"
 #include "core/widgets/Img_Level.h"
 #include "engine/Log.h"

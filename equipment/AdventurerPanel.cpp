@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/tables/DataTables.h"
 #include "core/save/GameData.h"
 #include "core/services/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -12,8 +12,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
-#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
+#include "equipment/SlotPanels.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"

@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "core/State_Manager.h"
 #include "core/save/GameData.h"
 #include "core/services/SceneService.h"
-#include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "equipment/Lobby_Equipment.h"
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
-#include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
 #include "core/State_Manager.h"
+#include "core/save/DataManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

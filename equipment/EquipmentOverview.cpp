@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/tables/DataTables.h"
 #include "core/save/GameData.h"
-#include "core/text/NumberFormat.h"
 #include "core/services/SceneService.h"
+#include "core/tables/DataTables.h"
+#include "core/text/NumberFormat.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

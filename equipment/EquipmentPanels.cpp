@@ -10,8 +10,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/EquipmentCells.h"
-#include "equipment/SlotPanels.h"
 #include "equipment/Lobby_Equipment.h"
+#include "equipment/SlotPanels.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 

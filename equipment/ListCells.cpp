@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/tables/DataTables.h"
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/services/AdService.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "engine/MethodTable.h"
 #include "equipment/Lobby_Potions.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
@@ -23,7 +24,6 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesInstance.h"
-#include "core/services/AdService.h"
 
 using rules_access::Rules;
 

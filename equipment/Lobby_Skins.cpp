@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/tables/DataTables.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
 #include "core/services/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -18,8 +18,8 @@
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/SkinList.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/LobbySpine.h"
+#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DB_Equipment_Manager.h"

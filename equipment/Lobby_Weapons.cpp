@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
 #include "core/services/SceneService.h"
-#include "core/social/SocialManager.h"
 #include "core/services/TrackingManager.h"
+#include "core/social/SocialManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

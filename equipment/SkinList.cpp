@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/tables/DataTables.h"
+#include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
-#include "core/State_Manager.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

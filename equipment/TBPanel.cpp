@@ -3,16 +3,16 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/SceneService.h"
-#include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "equipment/EquipmentCells.h"
+#include "equipment/Lobby_Equipment.h"
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
-#include "equipment/Lobby_Equipment.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "equipment/ListCells.h"
-#include "lobby/LobbyUpHooks.h"
 #include "equipment/Lobby_Weapons.h"
+#include "lobby/LobbyUpHooks.h"
 #include "rules/DataBaseScript.h"
 
 struct WeaponListPanelTraits {

@@ -16,9 +16,9 @@
 #include "core/save/PlayerPrefsPro2.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Completions.h"
 #include "engine/platform/GameServices.h"
+#include "engine/platform/PlatformServices.h"
 #include "fuzz/FuzzDirectory.h"
 
 namespace fs = std::filesystem;

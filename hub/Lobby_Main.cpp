@@ -6,9 +6,9 @@
 #include <string>
 
 #include "battle/BattleUpHooks.h"
+#include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/State_Manager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
-#include "core/save/GameData.h"
 #include "engine/MethodTable.h"
-#include "engine/Routine.h"
 #include "engine/Numbers.h"
+#include "engine/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "rules/DataBaseScript.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/services/DataStreamManager.h"
-#include "core/popups/EffectManager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/services/DataStreamManager.h"
 #include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

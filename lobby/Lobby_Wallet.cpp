@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/popups/EffectManager.h"
 #include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -2,8 +2,8 @@
 
 #include "lobby/TabGroup.h"
 
-#include "core/audio/EffectManager_Click.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbySpine.h"

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "core/services/AdService.h"
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
-#include "core/social/SocialManager.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/services/AdService.h"
+#include "core/services/SceneService.h"
 #include "core/services/Time_Manager_Main.h"
+#include "core/social/SocialManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

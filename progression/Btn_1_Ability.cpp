@@ -5,8 +5,8 @@
 
 #include "core/Amounts.h"
 #include "core/save/DataManager.h"
-#include "core/text/NumberFormat.h"
 #include "core/services/SceneService.h"
+#include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/save/DataManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/text/NumberFormat.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
+#include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/popups/EffectManager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
 #include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

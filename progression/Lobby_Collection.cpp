@@ -5,8 +5,8 @@
 #include "progression/Lobby_Collection.h"
 
 #include "core/Amounts.h"
-#include "core/save/DataManager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/save/DataManager.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "lobby/Lobby_Wallet.h"

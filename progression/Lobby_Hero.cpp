@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "core/Amounts.h"
-#include "core/save/DataManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
-#include "core/social/SocialManager.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "core/services/TrackingManager.h"
+#include "core/social/SocialManager.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

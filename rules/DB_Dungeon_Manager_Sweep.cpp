@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "core/Amounts.h"
+#include "core/services/EventService.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "core/services/EventService.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesArithmetic.h"
+#include "rules/RulesInstance.h"
 
 namespace {
 

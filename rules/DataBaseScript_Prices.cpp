@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <span>
 
+#include "core/services/EventService.h"
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
-#include "core/services/EventService.h"
 #include "rules/RulesArithmetic.h"
 
 using hero_rules::At;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
-#include "core/tables/DataTableManager.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
+#include "core/tables/DataTableManager.h"
 #include "data/TableKeyError.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

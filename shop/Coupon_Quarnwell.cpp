@@ -1,8 +1,8 @@
 #include "shop/Coupon_Quarnwell.h"
 
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
 #include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/State_Manager.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
-#include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/save/DataManager.h"
-#include "core/startup/Global_GameData.h"
 #include "core/services/TrackingManager.h"
+#include "core/startup/Global_GameData.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/save/DataManager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/save/DataManager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
 #include "core/services/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
+#include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/SceneService.h"
-#include "core/State_Manager.h"
 #include "core/services/TrackingManager.h"
+#include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/Random.h"
 #include "lobby/Lobby_Wallet.h"
 #include "shop/Shop_Draw.h"

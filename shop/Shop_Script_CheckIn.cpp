@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
 #include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "lobby/Lobby_Wallet.h"

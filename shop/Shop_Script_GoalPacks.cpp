@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
-#include "core/save/DataManager.h"
-#include "core/tables/DataTableManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
+#include "core/tables/DataTableManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/services/EventService.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/tables/DataTableManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
+#include "core/services/EventService.h"
 #include "core/services/SceneService.h"
 #include "core/services/TrackingManager.h"
+#include "core/tables/DataTableManager.h"
 #include "engine/Log.h"
 #include "equipment/Lobby_Equipment.h"
 #include "lobby/LobbySpine.h"

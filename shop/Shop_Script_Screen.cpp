@@ -4,13 +4,14 @@
 #include <array>
 #include <string>
 
-#include "core/services/EventService.h"
-#include "core/save/DataManager.h"
-#include "core/services/DataStreamManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/services/AdRewardType.h"
+#include "core/services/DataStreamManager.h"
+#include "core/services/EventService.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "core/services/AdRewardType.h"
 #include "rules/RulesAccess.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"

@@ -1,8 +1,8 @@
 #include "shop/UI_Iap_Ads.h"
 
-#include "core/save/DataManager.h"
-#include "core/audio/EffectManager_Click.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/save/DataManager.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "core/popups/PopupReceivers.h"
 #include "engine/Component.h"
-#include "core/SceneList.h"
 
 class UI_EQ;
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
-#include "core/services/SceneService.h"
 #include "core/widgets/UI_MOVE.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

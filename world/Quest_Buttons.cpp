@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/save/DataManager.h"
-#include "core/tables/DataTableManager.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
+#include "core/tables/DataTableManager.h"
 #include "data/TableKeyError.h"
-#include "engine/Log.h"
 #include "engine/Arg.h"
+#include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "core/services/AdService.h"
 #include "core/Amounts.h"
-#include "core/save/DataManager.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/startup/Global_GameData.h"
-#include "core/services/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/services/AdService.h"
+#include "core/services/SceneService.h"
+#include "core/startup/Global_GameData.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

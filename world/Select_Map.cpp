@@ -4,14 +4,14 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
+#include "core/services/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "core/text/LanguageLabel.h"
-#include "core/popups/EffectManager.h"
-#include "core/services/SceneService.h"
-#include "core/State_Manager.h"
 #include "core/widgets/UI_MOVE.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

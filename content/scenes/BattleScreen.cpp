@@ -6,10 +6,10 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
-#include "content/scenes/BattleScreen.h"
-#include "content/scenes/CollectionPanels.h"
 #include "battle/Item_Mat.h"
 #include "battle/UIEF_Battle_Script.h"
+#include "content/scenes/BattleScreen.h"
+#include "content/scenes/CollectionPanels.h"
 #include "content/scenes/SceneWidgets.h"
 #include "core/text/Language_Set_Csv.h"
 #include "engine/SceneObject.h"

@@ -14,11 +14,11 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "progression/Lobby_Collection_Tabs.h"
-#include "progression/Lobby_Mastery_Tabs.h"
 #include "progression/BTN_WpPro.h"
 #include "progression/CollectionRows.h"
 #include "progression/Lobby_Collection.h"
+#include "progression/Lobby_Collection_Tabs.h"
+#include "progression/Lobby_Mastery_Tabs.h"
 #include "progression/SkinCL_Infor.h"
 #include "rules/RulesTables.h"
 

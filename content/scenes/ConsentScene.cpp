@@ -7,8 +7,8 @@
 #include "content/templates/PopupTemplates.h"
 #include "core/startup/GetCountryCode.h"
 #include "core/startup/Policy_Main.h"
-#include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 
 namespace {
 

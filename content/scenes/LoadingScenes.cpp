@@ -7,8 +7,8 @@
 #include "core/startup/loading_test.h"
 #include "core/startup/loading_togame.h"
 #include "core/startup/loading_togame_bkh.h"
-#include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Sprite.h"
 

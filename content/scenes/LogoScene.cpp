@@ -6,8 +6,8 @@
 #include "content/templates/PopupTemplates.h"
 #include "content/templates/Templates.h"
 #include "core/startup/NextScene_Alpha_Main.h"
-#include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/Templates.h"
 #include "engine/ui/Sprite.h"
 

@@ -8,25 +8,25 @@
 #include <type_traits>
 
 #include "content/scenes/SceneWidgets.h"
+#include "content/tables/ShippedTableCounts.h"
 #include "core/widgets/BTN_MSG_INT.h"
+#include "core/widgets/BtnMsg.h"
+#include "core/widgets/BtnMsg_Array.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "progression/Lobby_Books.h"
-#include "progression/Lobby_Hero.h"
-#include "progression/Lobby_Skills.h"
 #include "progression/Btn_Potion_Orbs.h"
 #include "progression/Btn_Skill_Orbs.h"
 #include "progression/Btn_Skill_Passive.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/Lobby_Book_Manager.h"
-#include "progression/UI_SetUI_Div.h"
-#include "content/tables/ShippedTableCounts.h"
-#include "core/widgets/BtnMsg.h"
-#include "core/widgets/BtnMsg_Array.h"
+#include "progression/Lobby_Books.h"
+#include "progression/Lobby_Hero.h"
+#include "progression/Lobby_Skills.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "progression/Set_Star_Grade.h"
+#include "progression/UI_SetUI_Div.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The close button of a popup that stays until the player dismisses it: a click, and it goes.
 
 #include "core/audio/EffectManager_Click.h"
-#include "engine/MethodTable.h"
 #include "engine/Component.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 
 class Popup_Close : public engine::Component {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/scenes/SceneWidgets.h"
-#include "content/templates/Templates.h"
 #include "content/templates/ModalPopup.h"
+#include "content/templates/Templates.h"
 #include "core/popups/EffectManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"

@@ -3,11 +3,11 @@
 
 #include <utility>
 
-#include "core/text/DisplayNumber.h"
-#include "core/popups/Label_Message.h"
-#include "core/text/LanguageLabel.h"
-#include "core/popups/PlayerNotices.h"
 #include "core/audio/SoundSwitches.h"
+#include "core/popups/Label_Message.h"
+#include "core/popups/PlayerNotices.h"
+#include "core/text/DisplayNumber.h"
+#include "core/text/LanguageLabel.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

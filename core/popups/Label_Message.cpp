@@ -1,8 +1,8 @@
 #include "core/popups/Label_Message.h"
 
-#include "core/text/DisplayNumber.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/PopupInputLock.h"
+#include "core/text/DisplayNumber.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/save/GameData.h"
 #include "core/Singleton.h"
+#include "core/save/GameData.h"
 
 // The save service: owns the one live save record. Every subsystem reaches it through
 // Singleton<DataManager>::Instance() and edits `gameData` in place; a load replaces the record,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/services/CoreUpHooks.h"
 #include "core/save/DataManager.h"
+#include "core/services/CoreUpHooks.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 

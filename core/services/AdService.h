@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "core/services/AdRewardType.h"
 #include "core/HookSlot.h"
+#include "core/services/AdRewardType.h"
 
 class AdService {
  public:

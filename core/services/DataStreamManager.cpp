@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/services/CoreUpHooks.h"
-#include "core/save/DataManager.h"
 #include "core/State_Manager.h"
+#include "core/save/DataManager.h"
+#include "core/services/CoreUpHooks.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <exception>
 
-#include "core/services/CoreUpHooks.h"
-#include "core/text/DateTimeText.h"
-#include "core/widgets/DebugManager.h"
 #include "core/save/GameData.h"
 #include "core/save/PlayerPrefsPro2.h"
+#include "core/services/CoreUpHooks.h"
 #include "core/social/SocialManager.h"
+#include "core/text/DateTimeText.h"
+#include "core/widgets/DebugManager.h"
 #include "engine/Clock.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"

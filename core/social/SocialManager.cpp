@@ -1,9 +1,9 @@
 #include "core/social/SocialManager.h"
 
-#include "core/text/LanguageLabel.h"
-#include "core/text/DisplayNumber.h"
 #include "core/popups/EffectManager.h"
 #include "core/social/GPC_SaveLoad.h"
+#include "core/text/DisplayNumber.h"
+#include "core/text/LanguageLabel.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

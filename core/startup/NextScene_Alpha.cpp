@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
-#include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Sprite.h"
 
 void NextScene_Alpha::OnFirstFrame() {

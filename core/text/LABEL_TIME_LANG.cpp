@@ -1,7 +1,7 @@
 #include "core/text/LABEL_TIME_LANG.h"
 
-#include "core/text/DateTimeText.h"
 #include "core/startup/Global_GameData.h"
+#include "core/text/DateTimeText.h"
 #include "engine/Clock.h"
 #include "engine/platform/Device.h"
 

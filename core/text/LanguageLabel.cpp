@@ -2,8 +2,8 @@
 
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
-#include "core/text/FontManager.h"
 #include "core/tables/TablesInUse.h"
+#include "core/text/FontManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 

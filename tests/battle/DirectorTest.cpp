@@ -3,8 +3,8 @@
 
 #include "battle/EnemyManager.h"
 #include "battle/GameScript_BKH.h"
-#include "core/save/DataManager.h"
 #include "core/audio/InGameBgm.h"
+#include "core/save/DataManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

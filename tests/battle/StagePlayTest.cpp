@@ -10,11 +10,11 @@
 #include "battle/Player_Hero.h"
 #include "core/save/DataManager.h"
 #include "core/save/PlayerPrefsPro2.h"
-#include "rules/DataBaseScript.h"
 #include "engine/EventLog.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
+#include "rules/DataBaseScript.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiText.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiText.h"
 #include "tests/content/PopupTestScene.h"
 #include "tests/support/core/TestEventService.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "content/templates/PopupTemplates.h"
+#include "core/State_Manager.h"
+#include "core/audio/EffectManager_Click.h"
+#include "core/popups/EffectManager.h"
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
-#include "core/popups/EffectManager.h"
-#include "core/audio/EffectManager_Click.h"
-#include "core/State_Manager.h"
 #include "core/tables/TextAsset.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "content/tables/ShippedTableCounts.h"
-#include "core/tables/ContentDirectory.h"
 #include "content/tables/ShippedTables.h"
+#include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Config.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/CoreUpHooks.h"
 #include "core/save/DataManager.h"
 #include "core/save/PlayerPrefsPro2.h"
+#include "core/services/CoreUpHooks.h"
 #include "core/social/SocialManager.h"
 #include "engine/Config.h"
 #include "engine/Log.h"

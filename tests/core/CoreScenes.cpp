@@ -1,9 +1,9 @@
 #include "tests/core/CoreScenes.h"
 
-#include "core/services/CoreUpHooks.h"
-#include "core/save/DataManager.h"
 #include "core/popups/PlayerNotices.h"
+#include "core/save/DataManager.h"
 #include "core/save/PlayerPrefsPro2.h"
+#include "core/services/CoreUpHooks.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

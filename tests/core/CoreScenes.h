@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/HookSlot.h"
+#include "core/save/GameData.h"
 #include "engine/Component.h"
 #include "tests/support/EngineHarness.h"
 

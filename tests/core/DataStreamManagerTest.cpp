@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/CoreUpHooks.h"
-#include "core/save/DataManager.h"
 #include "core/State_Manager.h"
+#include "core/save/DataManager.h"
+#include "core/services/CoreUpHooks.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"

@@ -8,14 +8,14 @@
 #include <thread>
 #include <vector>
 
-#include "core/tables/DataTables.h"
-#include "engine/SceneObject.h"
-#include "tests/support/EngineHarness.h"
-#include "tests/support/LoopbackHttpServer.h"
 #include "core/tables/ContentDirectory.h"
+#include "core/tables/DataTables.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "tests/support/EngineHarness.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 

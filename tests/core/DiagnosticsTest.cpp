@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/widgets/DebugManager.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/startup/Global_GameData.h"
 #include "core/startup/Ios_Active.h"
 #include "core/startup/Ios_DeActive.h"
-#include "core/text/LABEL_TIME_LANG.h"
 #include "core/startup/Label_Version.h"
+#include "core/text/LABEL_TIME_LANG.h"
+#include "core/widgets/DebugManager.h"
 #include "core/widgets/UiPos_PTES.h"
 #include "engine/Config.h"
 #include "engine/SceneObject.h"

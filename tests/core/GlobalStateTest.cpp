@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/State_Manager.h"
 #include "core/social/Connect_Manager.h"
 #include "core/startup/FrameManager.h"
 #include "core/startup/Global_GameData.h"
 #include "core/startup/Main_DontDes.h"
-#include "core/State_Manager.h"
 #include "engine/Config.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

@@ -5,16 +5,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/save/DataManager.h"
-#include "core/services/DataStreamManager.h"
-#include "core/social/GPC_SaveLoad.h"
-#include "core/save/GameDataWriter.h"
-#include "core/startup/Main_DontDes.h"
+#include "core/State_Manager.h"
 #include "core/popups/PlayerNotices.h"
+#include "core/save/DataManager.h"
+#include "core/save/GameDataWriter.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/save/SaveFormatError.h"
+#include "core/services/DataStreamManager.h"
+#include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
-#include "core/State_Manager.h"
+#include "core/startup/Main_DontDes.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/BGM_MANAGER.h"
-#include "core/widgets/DebugManager.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/SceneService.h"
-#include "core/social/SocialManager.h"
 #include "core/services/TrackingManager.h"
+#include "core/social/SocialManager.h"
+#include "core/widgets/DebugManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/State_Manager.h"
 #include "core/widgets/BTN_MSG_INT.h"
 #include "core/widgets/BtnMsg.h"
 #include "core/widgets/BtnMsg_Array.h"
 #include "core/widgets/Btns_Alpha.h"
 #include "core/widgets/Img_Level.h"
-#include "core/State_Manager.h"
 #include "core/widgets/UIButtonMessageInt.h"
 #include "core/widgets/UI_MOVE_Enable.h"
 #include "core/widgets/UI_WaitActive.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/tables/MADUtils.h"
-#include "data/TextRow.h"
-#include "data/RefSkill_Passive.h"
-#include "data/RefMatCollect.h"
-#include "data/RefWeapon.h"
 #include "data/CountCollectionRow.h"
+#include "data/RefMatCollect.h"
+#include "data/RefSkill_Passive.h"
+#include "data/RefWeapon.h"
+#include "data/TextRow.h"
 
 namespace {
 

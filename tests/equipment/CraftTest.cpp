@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/State_Manager.h"
+#include "core/social/SocialManager.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
-#include "core/social/SocialManager.h"
-#include "engine/platform/GameServices.h"
-#include "core/State_Manager.h"
 #include "engine/EventLog.h"
+#include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/CraftCells.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/DataTables.h"
 #include "core/State_Manager.h"
+#include "core/tables/DataTables.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

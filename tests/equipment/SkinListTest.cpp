@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/State_Manager.h"
+#include "core/tables/DataTables.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -19,7 +20,6 @@
 #include "equipment/ListCells.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/SkinList.h"
-#include "core/tables/DataTables.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"

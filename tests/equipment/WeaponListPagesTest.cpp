@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/State_Manager.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
-#include "core/State_Manager.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -18,9 +18,9 @@
 #include "equipment/UIEF_Upgrade_Wp.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
+#include "lobby/Lobby_Pages.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
-#include "lobby/Lobby_Pages.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

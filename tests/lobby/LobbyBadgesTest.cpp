@@ -12,13 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Pages.h"
-#include "shop/Check_7.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "shop/Check_7.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "core/popups/EffectManager.h"
-#include "core/text/LanguageLabel.h"
-#include "core/social/SocialManager.h"
 #include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
+#include "core/social/SocialManager.h"
+#include "core/text/LanguageLabel.h"
 #include "engine/Settings.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
@@ -19,11 +19,11 @@
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages.h"
-#include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Popups.h"
+#include "lobby/Lobby_Practice.h"
+#include "progression/Lobby_Hero.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "progression/Lobby_Hero.h"
 #include "shop/Lobby_Shop_Tabs.h"
 #include "tests/support/lobby/LobbyFixture.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/social/SocialManager.h"
 #include "core/services/Time_Manager_Main.h"
+#include "core/social/SocialManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/platform/GameServices.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "engine/Arg.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "battle/BattleUpHooks.h"
-#include "core/services/CoreUpHooks.h"
 #include "core/popups/EffectManager.h"
+#include "core/services/CoreUpHooks.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "lobby/Game_Option.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_UI_Script.h"
-#include "lobby/Pot_Script.h"
 #include "lobby/Lobby_Wallet.h"
+#include "lobby/Pot_Script.h"
 #include "rules/DataBaseScript.h"
 #include "tests/support/lobby/LobbyFixture.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/popups/EffectManager.h"
 #include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -5,16 +5,16 @@
 
 #include <string>
 
+#include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/social/SocialManager.h"
-#include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
+#include "progression/Lobby_Hero.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
-#include "progression/Lobby_Hero.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/services/AdService.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/platform/Ads.h"
-#include "core/services/AdService.h"
-#include "shop/FullAD_Ingame.h"
 #include "lobby/Lobby_Wallet.h"
+#include "shop/FullAD_Ingame.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

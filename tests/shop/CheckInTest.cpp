@@ -11,9 +11,9 @@
 #include "engine/DateTime.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
+#include "lobby/Lobby_Wallet.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
-#include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/services/DataStreamManager.h"
 #include "core/State_Manager.h"
+#include "core/services/DataStreamManager.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
@@ -23,8 +23,8 @@
 #include "shop/CouponManager.h"
 #include "shop/Coupon_Quarnwell.h"
 #include "shop/Shop_Script.h"
-#include "tests/support/lobby/LobbyFixture.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
 

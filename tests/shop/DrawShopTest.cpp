@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "core/services/DataStreamManager.h"
 #include "core/State_Manager.h"
+#include "core/services/DataStreamManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -7,8 +7,8 @@
 
 #include "core/services/DataStreamManager.h"
 #include "core/tables/DataTableManager.h"
-#include "engine/ui/Label.h"
 #include "engine/EventLog.h"
+#include "engine/ui/Label.h"
 #include "lobby/Lobby_Pages.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/scenes/Scenes.h"
-#include "core/popups/EffectManager.h"
 #include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "core/services/DataStreamManager.h"
 #include "core/State_Manager.h"
+#include "core/services/DataStreamManager.h"
 #include "engine/EventLog.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "shop/Shop_Script.h"
 #include "lobby/Lobby_Wallet.h"
+#include "shop/Shop_Script.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 

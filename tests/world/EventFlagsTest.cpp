@@ -5,20 +5,20 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
 #include "core/services/EventService.h"
-#include "engine/SceneObject.h"
 #include "engine/Engine.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/ui/Sprite.h"
+#include "shop/Shop_Script.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/rules/RulesFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 #include "world/Event_Main.h"
 #include "world/Lobby_Event.h"
 #include "world/Lobby_Event_Lobby.h"
-#include "shop/Shop_Script.h"
-#include "engine/ui/Sprite.h"
 
 namespace {
 

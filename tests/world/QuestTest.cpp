@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "core/State_Manager.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
-#include "core/State_Manager.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
 #include "world/FastQuest.h"
 #include "world/Quest_Script.h"

@@ -1,7 +1,7 @@
 #include "tests/support/core/SaveService.h"
 
-#include "core/save/DataManager.h"
 #include "core/Singleton.h"
+#include "core/save/DataManager.h"
 
 namespace testsupport {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/save/PlayerPrefsPro2.h"
-#include "core/popups/EffectManager.h"
 #include "engine/EventLog.h"
-#include "engine/Templates.h"
 #include "engine/Settings.h"
-#include "lobby/Lobby_Wallet.h"
+#include "engine/Templates.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "lobby/Lobby_Wallet.h"
 #include "tests/support/EngineHarness.h"
 
 class Lobby_Main;
