@@ -9,6 +9,7 @@
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
+#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -32,6 +33,17 @@
 
 Lobby_Main* Lobby_Main::instance = nullptr;
 
+namespace {
+
+// A part of the lobby object this controller drives. Compose adds every one, so a part missing is
+// a fault of the scene: said once, and the callback ends there.
+template <class T>
+T& Part(T* instance, const char* name) {
+  return RequiredService(instance, name, "Lobby_Main");
+}
+
+}  // namespace
+
 LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
   LobbyParts parts;
   parts.wallet = &object.AddComponent<Lobby_Wallet>();
@@ -53,8 +65,8 @@ LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
 }
 
 void Lobby_Main::OnCreate() {
-  Lobby_Wallet& wallet = *Lobby_Wallet::instance;
-  Lobby_Pages& pages = *Lobby_Pages::instance;
+  Lobby_Wallet& wallet = Part(Lobby_Wallet::instance, "Lobby_Wallet");
+  Lobby_Pages& pages = Part(Lobby_Pages::instance, "Lobby_Pages");
   // The companions' idle fight shows while nothing lies over the lobby view.
   leases_ += BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
   if (State_Manager* state = State_Manager::instance) {
@@ -73,17 +85,17 @@ void Lobby_Main::OnCreate() {
   leases_ += BattleUpHooks::Plus_Gold_Lobby.Hold(this, [&wallet](double gold) { wallet.Plus_Gold_Lobby(gold); });
 
   const GameData& record = RulesRecord::Get();
-  Lobby_Equipment& equipment = *Lobby_Equipment::instance;
-  Lobby_Weapons& weapons = *Lobby_Weapons::instance;
-  Lobby_Skins& skins = *Lobby_Skins::instance;
-  Lobby_Skills& skills = *Lobby_Skills::instance;
+  Lobby_Equipment& equipment = Part(Lobby_Equipment::instance, "Lobby_Equipment");
+  Lobby_Weapons& weapons = Part(Lobby_Weapons::instance, "Lobby_Weapons");
+  Lobby_Skins& skins = Part(Lobby_Skins::instance, "Lobby_Skins");
+  Lobby_Skills& skills = Part(Lobby_Skills::instance, "Lobby_Skills");
   weapons.Selected_Weapon = 0;
   skins.Selected_Skin_Index = record.Equiped_Skin;
   weapons.Selected_Weapon_Index = record.Inven_Weapon_Index[0];
   weapons.Selected_Shield = 0;
   weapons.Selected_Shield_Index = record.Inven_Shield_Index[0];
   skills.Selected_Skill = 1;
-  Lobby_Hero::instance->UI_STATE_1_2_MERGE = 2;
+  Part(Lobby_Hero::instance, "Lobby_Hero").UI_STATE_1_2_MERGE = 2;
   equipment.Selected_Pet = record.Equiped_15_Pet;
   Send_Hero_Look();
 
@@ -98,49 +110,49 @@ void Lobby_Main::OnCreate() {
   equipment.Start_Data_Equipment();
   pages.SetUI();
   pages.SetUI_Infor_Char();
-  Lobby_Potions::instance->SetUI_Potion();
-  Lobby_Practice::instance->Set_Test_Data_Weapon();
+  Part(Lobby_Potions::instance, "Lobby_Potions").SetUI_Potion();
+  Part(Lobby_Practice::instance, "Lobby_Practice").Set_Test_Data_Weapon();
 }
 
 // What the hero figure wears when the lobby opens; a figure without a receiver ignores it.
 void Lobby_Main::Send_Hero_Look() {
   const GameData& record = RulesRecord::Get();
-  engine::SceneObject* figure = Lobby_Pages::instance->Player_Items_Send.Get();
+  engine::SceneObject* figure = Part(Lobby_Pages::instance, "Lobby_Pages").Player_Items_Send.Get();
   auto send = [figure](const char* message, const engine::Arg& arg) {
     if (figure) figure->SendMessage(message, arg, engine::Receiver::Optional);
   };
   send("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
-  const Lobby_Weapons& weapons = *Lobby_Weapons::instance;
+  const Lobby_Weapons& weapons = Part(Lobby_Weapons::instance, "Lobby_Weapons");
   if (const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(weapons.Selected_Weapon_Index))
-    Lobby_Practice::instance->index_slash = weapon->ITEM_SLASH;
+    Part(Lobby_Practice::instance, "Lobby_Practice").index_slash = weapon->ITEM_SLASH;
   else
     engine::Log::Error("Lobby: no weapon " + std::to_string(weapons.Selected_Weapon_Index) +
                        " in refWeapon for its slash");
   send("SetOb_Sword_Support_Start", record.Inven_Weapon_Index[1]);
-  send("SetOB_Armor", Lobby_Skins::instance->Selected_Skin_Index);
+  send("SetOB_Armor", Part(Lobby_Skins::instance, "Lobby_Skins").Selected_Skin_Index);
   send("SetOB_Shield", weapons.Selected_Shield_Index);
-  send("SetOB_Pet", Lobby_Equipment::instance->Selected_Pet);
+  send("SetOB_Pet", Part(Lobby_Equipment::instance, "Lobby_Equipment").Selected_Pet);
   send("SetOB_Swordsoul", record.Equiped_17_Swordsoul);
 }
 
 void Lobby_Main::OnFirstFrame() {
-  for (std::int32_t t = 3; t <= 29; t++) Lobby_Equipment::instance->SetUI_Eq(t);
+  for (std::int32_t t = 3; t <= 29; t++) Part(Lobby_Equipment::instance, "Lobby_Equipment").SetUI_Eq(t);
   // The level-up, or the page the battle asked for, or the review prompt.
-  Lobby_LevelUp::instance->Check_Exp();
+  Part(Lobby_LevelUp::instance, "Lobby_LevelUp").Check_Exp();
   // The practice fight starts whatever the entry check did.
-  Lobby_Practice& practice = *Lobby_Practice::instance;
+  Lobby_Practice& practice = Part(Lobby_Practice::instance, "Lobby_Practice");
   practice.StartRoutine("Wait_Start_AutoAttack");
   practice.Set_Send_Normal_Check_Data();
 }
 
 void Lobby_Main::OnFrame() {
-  Lobby_Pages::instance->SetUI_Stream();
-  Lobby_Wallet::instance->Stream_Save();
-  Lobby_Practice::instance->Stream_Attack();
+  Part(Lobby_Pages::instance, "Lobby_Pages").SetUI_Stream();
+  Part(Lobby_Wallet::instance, "Lobby_Wallet").Stream_Save();
+  Part(Lobby_Practice::instance, "Lobby_Practice").Stream_Attack();
 }
 
 void Lobby_Main::OnAppPause(bool paused) {
-  if (paused) Lobby_Wallet::instance->Flush_Deferred_Save();
+  if (paused) Part(Lobby_Wallet::instance, "Lobby_Wallet").Flush_Deferred_Save();
 }
 
-void Lobby_Main::OnAppQuit() { Lobby_Wallet::instance->Flush_Deferred_Save(); }
+void Lobby_Main::OnAppQuit() { Part(Lobby_Wallet::instance, "Lobby_Wallet").Flush_Deferred_Save(); }

@@ -106,4 +106,16 @@ TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
   }
 }
 
+// The controller drives the parts Compose adds; a lobby object made without them (a scene built by
+// hand) says which part it misses, once, and the game goes on frame after frame.
+TEST_F(LobbyTest, TheControllerWithoutItsPartsSaysWhichIsMissing) {
+  engine::Scenes::Register("Controller_Alone", [] { engine::SceneObject::Create("Lobby").AddComponent<Lobby_Main>(); });
+  LoadScene("Controller_Alone");
+  Frames(3);
+  int said = 0;
+  for (const std::string& line : LogLines())
+    said += line.find("Lobby_Main: no Lobby_Wallet in this scene") != std::string::npos;
+  EXPECT_EQ(said, 1);
+}
+
 }  // namespace
