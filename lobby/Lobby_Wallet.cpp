@@ -466,8 +466,12 @@ void Lobby_Wallet::SetUI_Material() {
   show(Label_M_Firestone, rules.Get_String_Number_Gold(MATERIAL_HAVE[47]));
   show(Label_M_Icestone, rules.Get_String_Number_Gold(MATERIAL_HAVE[48]));
   show(Label_M_Leafstone, rules.Get_String_Number_Gold(MATERIAL_HAVE[49]));
-  // The hero header's power: the last computed one, as the record receives it.
-  show(Label_Char_Power, rules.Get_String_Number_Gold(POWER));
+  // The hero header's power: the hero's as the rules count it now, as the options and the hero
+  // page show it. POWER is the record's figure, recounted only by the saves that ask for it, so a
+  // level-up (which saves without a recount) would leave it behind. The blank record the debug
+  // reset leaves has no weapon in hand and so no power to show.
+  if (RulesRecord::Get().Inven_Weapon_Index[0] != 0)
+    show(Label_Char_Power, rules.Get_String_Number_Gold(rules.Get_Total_Power()));
 }
 
 // ---- Deferred save ----

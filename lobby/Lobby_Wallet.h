@@ -82,8 +82,9 @@ class Lobby_Wallet : public engine::Component {
   // Currency labels (scene).
   engine::Handle<engine::Label> Label_M_Gold, Label_M_Gem, Label_M_Ruby, Label_M_Mileage, Label_M_Sp, Label_M_Bosscoin,
       Label_M_Bosscoin_2, Label_M_Firestone, Label_M_Icestone, Label_M_Leafstone, Label_M_Bosscoin_Potion_Upgrade;
-  // The hero's power as last computed (shown in the hero header next to the level).
+  // The hero's power in the hero header, next to the level: drawn with the currency labels.
   engine::Handle<engine::Label> Label_Char_Power;
+  // The power as last recounted for the record (the figure the power popup compares with).
   std::int32_t Now_Power() const { return POWER; }
 
   // Deferred save: gold of the idle fight arms a save two seconds after the last drop.
