@@ -399,8 +399,9 @@ void Console::Get(std::string_view key) {
 const char* Console::CommandList() {
   return "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
          "  type TEXT                type TEXT into the text field on screen (and press enter)\n"
-         "  touch PATH | touch X Y   press the game world (the lobby's pot, potion stand and sign) at an\n"
-         "                           object, or at screen pixels\n"
+         "  touch PATH | touch X Y   press the game world at an object, or at screen pixels: the lobby's\n"
+         "                           sign, its potion stand (from hero level 2) and its pot (from level 6,\n"
+         "                           when the workshop opens)\n"
          "  back                     press the back key\n"
          "  wait SECONDS             let the game run (at most 3600 s; Ctrl-C ends a wait at the terminal)\n"
          "  wait-scene NAME [SECS]   run until the scene NAME is shown (at most 30 s by default)\n"

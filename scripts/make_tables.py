@@ -196,7 +196,8 @@ TUTORIAL_LESSONS = [
     "Potions are open: tap the red potion when your health runs low.",
     "Your skills fill up as you fight: tap a skill to cast it.",
     "From now on your hero drinks a potion by himself when his health runs low: the options say when.",
-    "Stars come from clearing fast: three stars on a stage open its sweep.",
+    "Stars: one for the clear; one for keeping over 80% of your health; one for clearing within two minutes. "
+    "A chapter's stars earn reward boxes on the world map.",
     "Every clear brings materials: craft them into equipment in the workshop.",
     "Put on better equipment before a hard stage.",
     "The shop is open in the lobby: draw equipment there.",
@@ -205,7 +206,7 @@ TUTORIAL_LESSONS = [
     "The gold mine digs while you fight: collect it in the lobby.",
     "Green potions make you strike faster.",
     "Purple potions make your critical blows hurt more.",
-    "Quests are open: clear them for gems.",
+    "The Treasure Chest is open on the world map: the harder you hit it the more gold it pays.",
     "Dungeons need tickets: they come back with time.",
     "Hero abilities raise your numbers for good.",
     "Hard stages drop better charms.",

@@ -3,6 +3,7 @@
 // lobby controller that switches them. The contents of the pages come with their screens; until
 // then each tab shows an empty holder with its name, so every page and tab can be opened.
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -941,10 +942,13 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_LevelUp& levelUp) {
   if (engine::SceneObject* view = at("All/LobbyView")) {
     auto& hints = engine::SceneObject::Create("Hints", view);
     auto& byLevel = hints.AddComponent<Tutorial_Lv_Active>();
-    static const char* kHints[] = {
-        "Hint: open the world map and win your first battle.", "Hint: the equipment page is open; wear what you win.",
-        "Hint: spend your stat points on the hero page.", "Hint: the quests give rewards for what you do anyway."};
-    for (int level = 0; level < 4; level++)
+    // Each hint names only what the hero's level has opened: skills in battle at 3, quests at 4.
+    static const char* kHints[] = {"Hint: open the world map and win your first battle.",
+                                   "Hint: the equipment page is open; wear what you win.",
+                                   "Hint: spend your stat points on the hero page.",
+                                   "Hint: your skills now charge up in battle; tap one when it is ready.",
+                                   "Hint: the quests give rewards for what you do anyway."};
+    for (int level = 0; level < static_cast<int>(std::size(kHints)); level++)
       byLevel.ACTIVE_OB_LV.Add(&scenes::Text(hints, ("Level" + std::to_string(level)).c_str(), kHints[level]));
   }
 
