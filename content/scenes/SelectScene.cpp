@@ -1,6 +1,7 @@
 // "7_Select", the world map: the world pages (the normal chapters, the event dungeons, the
 // special dungeons), a panel for every game mode, the ticket shop and the top bar.
 
+#include <iterator>
 #include <string>
 
 #include "content/scenes/SceneWidgets.h"
@@ -8,6 +9,7 @@
 #include "content/templates/EquipmentTemplates.h"
 #include "content/templates/PopupTemplates.h"
 #include "content/templates/RewardPopupTemplates.h"
+#include "core/text/LanguageLabel.h"
 #include "core/widgets/BtnMsg.h"
 #include "core/widgets/UI_MOVE.h"
 #include "engine/SceneObject.h"
@@ -31,6 +33,17 @@ namespace {
 using engine::SceneObject;
 
 constexpr int kChapters = 6;  // the rules' last chapter
+
+// A mode's name as every screen writes it: the interface text the rules name the mode by (the
+// stage lines, the battle's title, the lobby's dungeon board), read from the language table.
+// Mode 8's text ends in a space, for the grade number the rules write after it.
+std::string ModeName(int mode) {
+  static constexpr int kModeTexts[] = {0, 863, 862, 922, 535, 998, 534, 1007, 1019, 1204, 1282, 1283};
+  if (mode < 1 || mode >= static_cast<int>(std::size(kModeTexts))) return {};
+  std::string name = LanguageLabel::UiOrEmpty(kModeTexts[mode]);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
 
 SceneObject& Node(SceneObject& parent, std::string name) { return SceneObject::Create(std::move(name), &parent); }
 
@@ -94,8 +107,8 @@ void BuildTop(SceneObject& canvas, Select_Map& map) {
 // ---- The world pages ----
 
 void BuildModeButton(SceneObject& page, Select_Map& mapComponent, Unlock_Map_Select& unlock, SceneObject& map, int mode,
-                     const char* name, const char* caption, const char* method) {
-  auto& b = Button(page, name, caption, map, method);
+                     const char* name, const char* method) {
+  auto& b = Button(page, name, ModeName(mode), map, method);
   Unlock_Map_Select::ModeButton& parts = unlock.Mode_Buttons[mode];
   parts.Collider_BTN = TapArea(b);
   auto& lock = scenes::Picture(b, "Lock", "icon_lock");
@@ -140,21 +153,21 @@ void BuildWorld(SceneObject& canvas, SceneObject& mapObject, Select_Map& map, Un
   // Page 1: the event dungeons.
   auto& events = Node(world, "World_1");
   map.UI_WORLD.Add(&events);
-  BuildModeButton(events, map, unlock, mapObject, 9, "Mode_9", "Event Dungeon", "toselect_9");
-  BuildModeButton(events, map, unlock, mapObject, 10, "Mode_10", "Golem Dungeon", "toselect_10");
-  BuildModeButton(events, map, unlock, mapObject, 11, "Mode_11", "Sunken City", "toselect_11");
+  BuildModeButton(events, map, unlock, mapObject, 9, "Mode_9", "toselect_9");
+  BuildModeButton(events, map, unlock, mapObject, 10, "Mode_10", "toselect_10");
+  BuildModeButton(events, map, unlock, mapObject, 11, "Mode_11", "toselect_11");
 
   // Page 2: the special dungeons.
   auto& special = Node(world, "World_2");
   map.UI_WORLD.Add(&special);
-  BuildModeButton(special, map, unlock, mapObject, 1, "Mode_1", "Dark Castle", "toselect_bossraid");
-  BuildModeButton(special, map, unlock, mapObject, 2, "Mode_2", "Beast Forest", "toselect_beastforest");
-  BuildModeButton(special, map, unlock, mapObject, 3, "Mode_3", "Treasure Chest", "toselect_treasure");
-  BuildModeButton(special, map, unlock, mapObject, 4, "Mode_4", "Tower", "toselect_4_nazaric");
-  BuildModeButton(special, map, unlock, mapObject, 5, "Mode_5", "Fire Temple", "toselect_5");
-  BuildModeButton(special, map, unlock, mapObject, 6, "Mode_6", "Trial 6", "toselect_6");
-  BuildModeButton(special, map, unlock, mapObject, 7, "Mode_7", "Trial 7", "toselect_7");
-  BuildModeButton(special, map, unlock, mapObject, 8, "Mode_8", "Adventurer Grades", "toselect_8");
+  BuildModeButton(special, map, unlock, mapObject, 1, "Mode_1", "toselect_bossraid");
+  BuildModeButton(special, map, unlock, mapObject, 2, "Mode_2", "toselect_beastforest");
+  BuildModeButton(special, map, unlock, mapObject, 3, "Mode_3", "toselect_treasure");
+  BuildModeButton(special, map, unlock, mapObject, 4, "Mode_4", "toselect_4_nazaric");
+  BuildModeButton(special, map, unlock, mapObject, 5, "Mode_5", "toselect_5");
+  BuildModeButton(special, map, unlock, mapObject, 6, "Mode_6", "toselect_6");
+  BuildModeButton(special, map, unlock, mapObject, 7, "Mode_7", "toselect_7");
+  BuildModeButton(special, map, unlock, mapObject, 8, "Mode_8", "toselect_8");
 
   // The ticket counters of the modes with tickets or daily entries, by mode.
   for (int mode = 0; mode <= 7; mode++) {
@@ -285,8 +298,8 @@ void BuildPanelParts(SceneObject& panel, Open_Dungeon_Mode& p, bool wideSteps) {
   p.BTN_MODE_LOCK = &scenes::Text(panel, "Lock", "locked: clear the stage before");
 }
 
-Open_Dungeon_Mode& BuildDungeonPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map, int mode,
-                                     const char* title) {
+Open_Dungeon_Mode& BuildDungeonPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map, int mode) {
+  const std::string title = ModeName(mode);
   auto& panel = Node(modes, "Mode_" + std::to_string(mode));
   map.UI_MODE.Add(&panel);
   scenes::Text(panel, "Title", title);
@@ -314,7 +327,7 @@ Open_Dungeon_Mode& BuildDungeonPanel(SceneObject& modes, SceneObject& mapObject,
   for (int s = 1; s <= stages; s++) {
     auto& b = Node(page1, "Stage_" + std::to_string(s));
     b.AddComponent<engine::Button>();
-    b.AddComponent<engine::Label>([&](engine::Label& l) { l.SetText(std::string(title) + " " + std::to_string(s)); });
+    b.AddComponent<engine::Label>([&](engine::Label& l) { l.SetText(title + " " + std::to_string(s)); });
     engine::Collider* area = TapArea(b);
     Btn_Dg* dg = nullptr;
     const auto setup = [&](Btn_Dg& d) {
@@ -341,10 +354,10 @@ Open_Dungeon_Mode& BuildDungeonPanel(SceneObject& modes, SceneObject& mapObject,
   return p;
 }
 
-void BuildGoldenPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map, int mode, const char* title) {
+void BuildGoldenPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map, int mode) {
   auto& panel = Node(modes, "Mode_" + std::to_string(mode));
   map.UI_MODE.Add(&panel);
-  scenes::Text(panel, "Title", title);
+  scenes::Text(panel, "Title", ModeName(mode));
   Button(panel, "Close", "Close", mapObject, "CloseUI");
   auto& p = panel.AddComponent<Open_Dungeon_Mode10>([&](Open_Dungeon_Mode10& d) { d.Game_Mode = mode; });
   BuildPanelParts(panel, p, true);
@@ -356,7 +369,7 @@ void BuildGoldenPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
 void BuildEventPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map) {
   auto& panel = Node(modes, "Mode_9");
   map.UI_MODE.Add(&panel);
-  scenes::Text(panel, "Title", "Event Dungeon");
+  scenes::Text(panel, "Title", ModeName(9));
   Button(panel, "Close", "Close", mapObject, "CloseUI");
   auto& p = panel.AddComponent<Open_Dungeon_Mode9>([](Open_Dungeon_Mode9& d) { d.Game_Mode = 9; });
   BuildPanelParts(panel, p, false);
@@ -395,7 +408,7 @@ void BuildTrialPanel(SceneObject& modes, SceneObject& mapObject, Select_Map& map
   const std::string n = std::to_string(mode);
   auto& panel = Node(modes, "Mode_" + n);
   map.UI_MODE.Add(&panel);
-  scenes::Text(panel, "Title", "Trial " + n);
+  scenes::Text(panel, "Title", ModeName(mode));
   Button(panel, "Close", "Close", mapObject, "CloseUI");
   Select_Map::TrialPanel& t = mode == 6 ? map.Mode_6 : map.Mode_7;
   t.ANI = Slide(panel);
@@ -423,7 +436,7 @@ void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
   {
     auto& panel = Node(modes, "Mode_3");
     map.UI_MODE.Add(&panel);
-    scenes::Text(panel, "Title", "Treasure Chest");
+    scenes::Text(panel, "Title", ModeName(3));
     Button(panel, "Close", "Close", mapObject, "CloseUI");
     map.Label_Mode_3_Score = LabelIn(panel, "Score");
     auto& go = Button(panel, "Go", "Enter", mapObject, "togo_mode_3");
@@ -436,7 +449,7 @@ void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
   {
     auto& panel = Node(modes, "Mode_4");
     map.UI_MODE.Add(&panel);
-    scenes::Text(panel, "Title", "Tower");
+    scenes::Text(panel, "Title", ModeName(4));
     Button(panel, "Close", "Close", mapObject, "CloseUI");
     map.Label_Mode_4_Stage = LabelIn(panel, "Stage");
     map.Label_Mode_4_Now_Stage_Max = LabelIn(panel, "Number");
@@ -446,7 +459,7 @@ void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
   {
     auto& panel = Node(modes, "Mode_5");
     map.UI_MODE.Add(&panel);
-    scenes::Text(panel, "Title", "Fire Temple");
+    scenes::Text(panel, "Title", ModeName(5));
     Button(panel, "Close", "Close", mapObject, "CloseUI");
     map.Label_Mode_5_Stage = LabelIn(panel, "Stage");
     map.Label_Mode_5_Now_Stage_Max = LabelIn(panel, "Number");
@@ -458,7 +471,7 @@ void BuildPlainPanels(SceneObject& modes, SceneObject& mapObject, Select_Map& ma
   {
     auto& panel = Node(modes, "Mode_8");
     map.UI_MODE.Add(&panel);
-    scenes::Text(panel, "Title", "Adventurer Grades");
+    scenes::Text(panel, "Title", ModeName(8));
     Button(panel, "Close", "Close", mapObject, "CloseUI");
     map.ANI_MODE_8 = Slide(panel);
     map.Label_Mode_8_Stage = LabelIn(panel, "Stage");
@@ -491,12 +504,12 @@ void BuildModes(SceneObject& canvas, SceneObject& mapObject, Select_Map& map) {
   map.UI_CHAPTER.Add(nullptr);
   for (int c = 1; c <= kChapters; c++) BuildChapter(chapters, mapObject, map, c);
 
-  map.Mode_1 = &BuildDungeonPanel(modes, mapObject, map, 1, "Dark Castle");
-  map.Mode_2 = &BuildDungeonPanel(modes, mapObject, map, 2, "Beast Forest");
+  map.Mode_1 = &BuildDungeonPanel(modes, mapObject, map, 1);
+  map.Mode_2 = &BuildDungeonPanel(modes, mapObject, map, 2);
   BuildPlainPanels(modes, mapObject, map);
   BuildEventPanel(modes, mapObject, map);
-  BuildGoldenPanel(modes, mapObject, map, 10, "Golem Dungeon");
-  BuildGoldenPanel(modes, mapObject, map, 11, "Sunken City");
+  BuildGoldenPanel(modes, mapObject, map, 10);
+  BuildGoldenPanel(modes, mapObject, map, 11);
 }
 
 void BuildTicketShop(SceneObject& canvas, SceneObject& mapObject, Select_Map& map) {
@@ -511,8 +524,7 @@ void BuildTicketShop(SceneObject& canvas, SceneObject& mapObject, Select_Map& ma
   for (int k = 1; k <= 2; k++) {
     auto& row = Node(shop, names[k - 1]);
     map.Label_Ticket_inshop.Add(LabelIn(row, "Held"));
-    auto& buy = Button(row, "Buy", k == 1 ? "Buy a Dark Castle ticket" : "Buy a Beast Forest ticket", mapObject,
-                       "tobuy_ticket", k);
+    auto& buy = Button(row, "Buy", "Buy a " + ModeName(k) + " ticket", mapObject, "tobuy_ticket", k);
     map.Sprite_Buy_Btn_Ticket.Add(
         &buy.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("btn_buy"); }));
     map.Label_Buy_Price_Ticket.Add(LabelIn(buy, "Price"));
