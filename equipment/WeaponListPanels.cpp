@@ -49,7 +49,21 @@ void WeaponListPanel::OnCreate() {
   }
   State_Open = 0;
   resetLease_ = traits_.resetSlot.Hold(this, [this] { reset_open(); });
+  created_ = true;
   SetUI();
+}
+
+void WeaponListPanel::OnEnable() {
+  // Shown again (its slot, its page): the list may have changed meanwhile (a craft, a draw).
+  if (created_) SetUI();
+}
+
+std::vector<std::int32_t> WeaponListPanel::CountRarities() const {
+  std::vector<std::int32_t> counts(static_cast<std::size_t>(Max_Rare() >= 0 ? Max_Rare() + 1 : 0), 0);
+  if (const DataBaseScript* rules = DataBaseScript::instance)
+    for (std::int32_t r = 1; r <= Max_Rare(); r++)
+      counts[static_cast<std::size_t>(r)] = (rules->*traits_.count)(r, false, true);
+  return counts;
 }
 
 void WeaponListPanel::SetUI() {
@@ -57,13 +71,13 @@ void WeaponListPanel::SetUI() {
   if (UI_OPEN.Has(State_Open))
     if (engine::SceneObject* open = UI_OPEN.At(State_Open)) open->SetActive(true);
   const DataBaseScript* rules = DataBaseScript::instance;
+  shownCounts_ = CountRarities();
   for (std::int32_t r = 1; r <= Max_Rare(); r++) {
     if (engine::SceneObject* mark = OB_SELECTED_RARE_UNDER.At(r)) mark->SetActive(false);
-    if (rules && Label_Rare_Break.Has(r)) {
-      const std::int32_t n = (rules->*traits_.count)(r, false, true);
+    if (rules && Label_Rare_Break.Has(r))
       if (engine::Label* label = Label_Rare_Break.At(r))
-        label->SetText(rules->Get_String_Rare_Name(r) + " (" + std::to_string(n) + ")");
-    }
+        label->SetText(rules->Get_String_Rare_Name(r) + " (" +
+                       std::to_string(shownCounts_[static_cast<std::size_t>(r)]) + ")");
     if (OB_SELECTED_ALL_RARE_UNDER.Has(r))
       if (engine::SceneObject* mark = OB_SELECTED_ALL_RARE_UNDER.At(r)) mark->SetActive(Selected_Break_Rare >= r);
   }
@@ -77,6 +91,9 @@ void WeaponListPanel::SetUI_OnOff_Inven() {
     if (!cell.ActiveInHierarchy()) return;
     if (ListCell* drawn = cell.GetComponent<ListCell>()) drawn->SETUI();
   });
+  // The list redraws after each change to it and with every page redraw: the chooser's counts
+  // follow, also while it stays open.
+  SetUI();
 }
 
 void WeaponListPanel::toopen_break() {
@@ -105,6 +122,16 @@ void WeaponListPanel::toselect_rare(std::int32_t rare) {
 }
 
 void WeaponListPanel::tobreak() {
+  // The chooser breaks what it shows. Should the list have changed behind counts it still shows,
+  // the tap brings the counts up to date instead, and the next tap breaks those.
+  const std::vector<std::int32_t> now = CountRarities();
+  for (std::int32_t r = 1; r <= Selected_Break_Rare && r <= Max_Rare(); r++) {
+    const auto k = static_cast<std::size_t>(r);
+    if (k >= shownCounts_.size() || shownCounts_[k] != now[k]) {
+      SetUI();
+      return;
+    }
+  }
   if (Lobby_Weapons* lobby = Lobby_Weapons::instance) (lobby->*traits_.breakAll)(Selected_Break_Rare);
   reset_open();
 }

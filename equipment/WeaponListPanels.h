@@ -5,6 +5,7 @@
 // are one implementation; what differs is a row of traits.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
@@ -45,14 +46,20 @@ class WeaponListPanel : public engine::Component {
   std::int32_t Max_Rare() const;
 
   void OnCreate() override;
+  void OnEnable() override;
   const engine::MethodTable* Methods() const override;
 
  protected:
   explicit WeaponListPanel(const WeaponListPanelTraits& traits);
 
  private:
+  // The spare unlocked pieces of each rarity in the list now (element r for rarity r).
+  std::vector<std::int32_t> CountRarities() const;
+
   const WeaponListPanelTraits& traits_;
   HookLease resetLease_;
+  std::vector<std::int32_t> shownCounts_;  // the counts the chooser shows, from its last redraw
+  bool created_ = false;
 };
 
 extern const WeaponListPanelTraits kWeaponListPanel, kShieldListPanel;

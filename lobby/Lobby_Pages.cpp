@@ -185,15 +185,19 @@ void Lobby_Pages::RedrawBadges(bool flagCleared) {
     badges->Check_Red_Icon();
 }
 
+// Back to a slot panel chosen earlier: what it shows may have changed since (a craft, a draw),
+// so it is drawn again, as choosing it draws it.
 void Lobby_Pages::tochange_equipment() {
   UI_STATE_0 = UI_STATE_0_TYPE_SELECTED;
   SetUI();
+  LobbyUpHooks::SetUI_Eq(UI_STATE_0);
 }
 
 void Lobby_Pages::select_tap_top_equipment(std::int32_t numb_) {
   if (Locked()) return;
   UI_STATE_0 = numb_;
   SetUI();
+  LobbyUpHooks::SetUI_Eq(UI_STATE_0);
   EffectManager_Click::Click();
 }
 

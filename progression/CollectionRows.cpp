@@ -3,6 +3,7 @@
 #include "progression/CollectionRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/save/DataManager.h"
@@ -123,6 +124,9 @@ void Collection_Single_Row::SETUI() {
   Now_Need_Upgrade_Mon = (db.*kind->need_thing)(Mon_Num, Now_Lv);
   Now_Have_Mat = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Material(Mat_Index) : 0;
 
+  // Souls can be fractional; the stock is shown in whole units, which pass the need exactly when
+  // the stock itself does, so the count never reads enough beside a dimmed button.
+  const double held = std::floor(Now_Kill_Monster);
   Tint(Label_Kill_Numb, engine::Color::White());
   Tint(Label_SP_INDEX_VALUE, engine::Color::White());
   float bar = 1;
@@ -135,19 +139,18 @@ void Collection_Single_Row::SETUI() {
     Show(BTN_UPGRADE, open);
     Show(BTN_MAX, !open);
     if (open) {
-      Text(Label_Kill_Numb,
-           Etc().Get_String_Txt_Now_Need_Full_Material_Craft(Now_Kill_Monster, Now_Need_Upgrade_Mon, true));
+      Text(Label_Kill_Numb, Etc().Get_String_Txt_Now_Need_Full_Material_Craft(held, Now_Need_Upgrade_Mon, true));
       bar = Share(Now_Kill_Monster, Now_Need_Upgrade_Mon);
       barColour = kMagenta;
       if (Messenger()) Carry(BTN_UPGRADE, n);
     } else {
-      Text(Label_Kill_Numb, db.Get_String_Number_Gold(Now_Kill_Monster));
+      Text(Label_Kill_Numb, db.Get_String_Number_Gold(held));
       Tint(Label_Kill_Numb, kGrey);
     }
   } else {
     Alpha(Label_SP_INDEX_VALUE, 0.6f);
     Tint(Sprite_Top_Color, db.Get_Color_Gray_Dark());
-    Text(Label_Kill_Numb, Etc().Get_String_Txt_Now_Need_Full_Material_Craft(Now_Kill_Monster, Mon_Num, true));
+    Text(Label_Kill_Numb, Etc().Get_String_Txt_Now_Need_Full_Material_Craft(held, Mon_Num, true));
     Show(BTN_BUY, true);
     Show(BTN_UPGRADE, false);
     Show(BTN_MAX, false);

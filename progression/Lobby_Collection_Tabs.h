@@ -42,7 +42,7 @@ class Lobby_Collection_Tabs : public engine::Component {
   std::int32_t UI_STATE_13_4_EQCL = 0;
   Objects UI_INVEN_13_5_MATCL{"UI_INVEN_13_5_MATCL"};
   Sprites Sprite_UI_INVEN_13_5_MATCL_Tap{"Sprite_UI_INVEN_13_5_MATCL_Tap"};
-  std::int32_t UI_STATE_13_5_MATCL = 5;
+  std::int32_t UI_STATE_13_5_MATCL = 0;
   Objects UI_INVEN_13_SKINCL{"UI_INVEN_13_SKINCL"};
   Sprites Sprite_UI_INVEN_13_SKINCL_Tap{"Sprite_UI_INVEN_13_SKINCL_Tap"};
   std::int32_t UI_STATE_13_SKINCL = 0;

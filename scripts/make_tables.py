@@ -176,7 +176,7 @@ MATERIAL_FAMILIES = [
     (31, ["Oak Wood", "Green Wood", "Blue Wood", "Red Wood", "Violet Wood"]),
     (36, ["Wild Herb", "Green Herb", "Blue Herb", "Red Herb", "Violet Herb"]),
     (41, ["Plain Rune", "Green Rune", "Blue Rune", "Red Rune", "Violet Rune"]),
-    (46, ["Ancient Relic", "Fire Stone", "Ice Stone", "Magic Dust", "Star Dust", "Sun Shard", "Moon Shard",
+    (46, ["Ancient Relic", "Fire Stone", "Ice Stone", "Leaf Stone", "Star Dust", "Sun Shard", "Moon Shard",
           "Star Shard", "Dragon Scale", "Phoenix Feather"]),
     (56, ["Old Coin %s" % r for r in ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X")]),
     (66, ["Beast Hide", "Tough Hide", "Thick Hide", "Scarred Hide", "King's Hide"]),

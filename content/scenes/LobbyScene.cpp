@@ -196,8 +196,8 @@ void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Pages&
     scenes::Text(panel, "Title", std::string("Equipment: ") + kSlots[t]);
     lobby.UI_INVEN_0_EQUIPMENT.Add(&panel);
   }
-  // Sword souls are bought with boss coins: the slot shows how many the hero holds.
-  wallet.Label_M_Bosscoin_2 = LabelOf(scenes::Text(*lobby.UI_INVEN_0_EQUIPMENT.At(17), "BossCoins", ""));
+  // The sword-soul slot holds no boss-coin counter: the shipped souls are bought with gold or gems,
+  // and each soul's buy button shows its own currency and price.
   BuildEquipmentSlotPanels(lobby, b.target_);
   BuildWeaponListPages(lobby, weapons, b.target_);
   BuildTBHonorPetPanels(lobby, b.target_);
@@ -365,7 +365,9 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
   // Hero: stats, skins, merge, abilities, pieces.
   auto hero = b.Group(*page[1], "HeroTabs", "Hero", {"Stats", "Skins", "Merge", "Abilities", "Pieces"},
                       heroPart.UI_INVENS_1_HERO, &heroPart.Sprite_Tap_1_Hero, "select_tap_1");
-  b.Group(*hero[1], "SkinTabs", "Skins", {"All", "Owned"}, heroPart.UI_INVENS_1_1_HERO_TAP,
+  // The skins tab holds one view, the skin list, whose own tabs filter it by "All" and "Owned"
+  // (BuildSkinPage).
+  b.Group(*hero[1], "SkinTabs", "Skins", {"Skin list"}, heroPart.UI_INVENS_1_1_HERO_TAP,
           &heroPart.Sprite_Tap_1_1_Hero_Tap, "select_skin_tap");
   BuildSkinPage(*parts.skins, b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
   b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, heroPart.UI_INVENS_1_2_MERGE,

@@ -37,10 +37,12 @@ void BuildGrid(SceneObject& parent, SceneObject& controller) {
     auto& tab = scenes::ButtonTo(tabs, ("Grade" + std::to_string(g)).c_str(), caption, root, "totap_skin", g);
     panel.Sprite_Tap_Star.Add(Face(tab, "Btn_Gray_Off"));
   }
-  // [0] is shown while every skin is, and goes back to owned ones; [1] the other way round.
-  auto& ownedOnly = scenes::ButtonTo(root, "OwnedOnly", "Show owned skins only", root, "toview_all", 1);
-  auto& all = scenes::ButtonTo(root, "ShowAll", "Show all skins", root, "toview_all", 0);
-  panel.OB_BTN_ALL_VIEW.Set({&ownedOnly, &all});
+  // The two view tabs: every skin, or the owned ones only. The mark on a tab ([0] on "All", [1] on
+  // "Owned") shows which view the grid is in.
+  auto& view = SceneObject::Create("View", &root);
+  auto& all = scenes::ButtonTo(view, "All", "All", root, "toview_all", 0);
+  auto& owned = scenes::ButtonTo(view, "Owned", "Owned", root, "toview_all", 1);
+  panel.OB_BTN_ALL_VIEW.Set({&scenes::Text(all, "Shown", "[shown]"), &scenes::Text(owned, "Shown", "[shown]")});
 
   auto& scroll = SceneObject::Create("Scroll", &root);
   scroll.SetLocalPosition({0.0f, -770.0f, 0.0f});

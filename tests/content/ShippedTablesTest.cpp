@@ -294,6 +294,21 @@ TEST_F(ShippedTables, EveryTextIdTheGameUsesHasATextInEveryLanguage) {
   for (const auto& [id, row] : t.refInforText) EXPECT_FALSE(row.EN.empty() || row.RUA.empty()) << id;
 }
 
+// Materials 47 to 49 are the fire, ice and leaf stones the lobby's header counts and the draw
+// shop sells; the bag and the lists name them from the name table, in every language.
+TEST_F(ShippedTables, TheThreeStonesAreNamedAsTheHeaderCountsThem) {
+  const struct {
+    int32_t material;
+    const char* name;
+  } stones[] = {{47, "Fire Stone"}, {48, "Ice Stone"}, {49, "Leaf Stone"}};
+  for (const auto& stone : stones) {
+    const RefInforText* row = T().refInforText.Find(9000 + stone.material);
+    ASSERT_NE(row, nullptr) << stone.material;
+    EXPECT_EQ(row->EN.str(), stone.name);
+    EXPECT_EQ(row->RUA.str(), stone.name);
+  }
+}
+
 TEST(ShippedSceneData, BindsEveryTableAndEveryLanguage) {
   DataTableManager manager;
   UseShippedTables(manager);

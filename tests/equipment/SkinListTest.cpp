@@ -162,7 +162,7 @@ TEST_F(SkinListTest, TheWornSkinShowsItsOwnRowsAndAnotherSkinIsComparedWithIt) {
 TEST_F(SkinListTest, ASkinNotOwnedCanBeViewedButOffersOnlyTheLockedButton) {
   Open();
   const int saves = Saves();
-  ASSERT_TRUE(Tap(kGrid + "/ShowAll"));
+  ASSERT_TRUE(Tap(kGrid + "/View/All"));
   ASSERT_TRUE(Tap(kGrid + "/Scroll/Skin13"));
   EXPECT_EQ(Lobby().Selected_Skin_Index, 13);
   EXPECT_EQ(Buttons(), Buttons(false, false, false, false, true));
@@ -207,8 +207,9 @@ TEST_F(SkinListTest, TheGridFiltersByGradeAndOwnershipAndPacksTheShownCells) {
   INVEN_UI_EQ_SKIN& panel = *INVEN_UI_EQ_SKIN::instance;
   EXPECT_EQ(ShownSkins(), (std::vector<int>{1, 2, 9, 11, 20}));
   EXPECT_EQ(SpriteAt(kGrid + "/Grades/Grade0").SpriteName(), "Btn_Green_On");
-  EXPECT_TRUE(On(kGrid + "/ShowAll"));
-  EXPECT_FALSE(On(kGrid + "/OwnedOnly"));
+  // The "All" and "Owned" tabs are the grid's own filter; the mark sits on the one in force.
+  EXPECT_TRUE(On(kGrid + "/View/Owned/Shown"));
+  EXPECT_FALSE(On(kGrid + "/View/All/Shown"));
 
   ASSERT_TRUE(Tap(kGrid + "/Grades/Grade3"));
   EXPECT_EQ(ShownSkins(), (std::vector<int>{9, 11}));
@@ -220,10 +221,16 @@ TEST_F(SkinListTest, TheGridFiltersByGradeAndOwnershipAndPacksTheShownCells) {
   ASSERT_TRUE(Tap(kGrid + "/Grades/Grade7"));  // nothing of grade 7 owned
   EXPECT_TRUE(ShownSkins().empty());
 
-  ASSERT_TRUE(Tap(kGrid + "/ShowAll"));
+  ASSERT_TRUE(Tap(kGrid + "/View/All"));
   std::vector<int> grade7;
   for (int k = 25; k <= 113; ++k) grade7.push_back(k);
   EXPECT_EQ(ShownSkins(), grade7);
+  EXPECT_TRUE(On(kGrid + "/View/All/Shown"));
+  EXPECT_FALSE(On(kGrid + "/View/Owned/Shown"));
+  ASSERT_TRUE(Tap(kGrid + "/View/Owned"));
+  EXPECT_TRUE(ShownSkins().empty());
+  EXPECT_TRUE(On(kGrid + "/View/Owned/Shown"));
+  ASSERT_TRUE(Tap(kGrid + "/View/All"));
   ASSERT_TRUE(Tap(kGrid + "/Grades/Grade0"));
   EXPECT_EQ(ShownSkins().size(), 113u);
   EXPECT_EQ(At(28), (engine::Vector3{0, -650, 0}));  // the 28th shown: column 2, row 5

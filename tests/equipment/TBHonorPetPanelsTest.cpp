@@ -15,6 +15,7 @@
 #include "equipment/PetSoulPanels.h"
 #include "equipment/TBPanel.h"
 #include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
@@ -268,6 +269,28 @@ TEST_F(TBHonorPetPanelsTest, ASoulIsBoughtWhenTheStockReachesItsPrice) {
   EXPECT_EQ(Text(soul.Label_no), "no.1");
   // Souls stay listed, owned or not.
   EXPECT_TRUE(soul.DIV_INVENS.At(2)->ActiveSelf());
+}
+
+// Every shipped soul costs gold or gems: the soul slot shows each soul's own currency and price,
+// and nothing in it counts boss coins.
+TEST_F(TBHonorPetPanelsTest, TheSoulSlotShowsWhatEachSoulCosts) {
+  Record().Material_Have[99] = 777;  // boss coins
+  Enter();
+  ASSERT_TRUE(Tap("Canvas/Bottom/Equipment"));
+  ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page0/SlotTypes/Rows/Row2"));
+  ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page0/SlotTypes/Row2Slots/Slot17"));
+  PetSoulPanel& soul = *INVEN_UI_EQ_17::instance;
+  for (const int i : {1, 13}) {
+    const RefSwordsoul& row = *RulesTables::Get().refSwordsoul.Find(i);
+    Lobby().toselect_17(i);
+    EXPECT_EQ(soul.Sprite_Icon_Buy->SpriteName(), row.BUY_TYPE == 1 ? "Icon_Gold" : "Icon_Gem") << i;
+    EXPECT_EQ(Text(soul.Label_Price_Buy), DataBaseScript::instance->Get_String_Number_Gold(row.BUY_PRICE)) << i;
+  }
+  EXPECT_EQ(RulesTables::Get().refSwordsoul.Find(13)->BUY_TYPE, 2);  // a soul for gems
+  engine::SceneObject* slot = Find("Canvas/All/Page/Pages/Page0/Slots/Slot17");
+  ASSERT_NE(slot, nullptr);
+  for (engine::Label* label : slot->GetComponentsInChildren<engine::Label>(true))
+    EXPECT_EQ(label->Text().find("777"), std::string::npos) << label->Object().Path();
 }
 
 }  // namespace

@@ -269,6 +269,43 @@ TEST_F(WeaponListPagesTest, TheBreakChooserKeepsItsLimitWithinItsRows) {
   EXPECT_EQ(Rarities(PackedList::Weapons(Record())), (std::vector<int>{1, 1, 2}));
 }
 
+// The shield chooser breaks what it shows: pieces that came behind counts it still shows are
+// counted first, and the next tap breaks them; the page's way back redraws its counts.
+TEST_F(WeaponListPagesTest, TheShieldChooserBreaksOnlyTheCountsItShows) {
+  engine::Settings::SetInt("SELECTED_SD_BREAK_RARE", 1);
+  PackedList shields = PackedList::Shields(Record());
+  for (int i = 0; i < shields.Size(); i++) shields.Set(i, {});
+  for (int i = 0; i < 3; i++) shields.Set(i, {Shield(1), 0, 0, false});
+  Enter();
+  Open(2);
+  WeaponListPanel& panel = *INVEN_UI_EQ_2_SD::instance;
+  panel.toopen_break();
+  EXPECT_NE(panel.Label_Rare_Break.At(1)->Text().find("(2)"), std::string::npos);
+
+  // A shield arrives while the chooser is open, with nothing redrawn.
+  PackedList::Shields(Record()).Set(3, {Shield(1), 0, 0, false});
+  const int saves = Saves();
+  panel.tobreak();
+  EXPECT_EQ(Saves(), saves);
+  EXPECT_FALSE(PackedList::Shields(Record()).Empty(3));
+  EXPECT_EQ(panel.State_Open, 1);
+  EXPECT_NE(panel.Label_Rare_Break.At(1)->Text().find("(3)"), std::string::npos);
+
+  // Another one while the player is on another page: the way back counts it.
+  PackedList::Shields(Record()).Set(4, {Shield(1), 0, 0, false});
+  Lobby_Pages::instance->SelectBot(3);
+  Lobby_Pages::instance->SelectBot(0);
+  Lobby_Pages::instance->tochange_equipment();
+  EXPECT_TRUE(Shown((kShields + "/List/BreakChooser/Open").c_str()));
+  EXPECT_NE(panel.Label_Rare_Break.At(1)->Text().find("(4)"), std::string::npos);
+  panel.tobreak();
+  EXPECT_EQ(panel.State_Open, 0);
+  PackedList after = PackedList::Shields(Record());
+  EXPECT_FALSE(after.Empty(0));
+  EXPECT_TRUE(after.Empty(1));
+  EXPECT_EQ(Stored().Sd_Break_Soul[Shield(1)], 4);
+}
+
 TEST_F(WeaponListPagesTest, TheDetailPanelsFollowTheSelection) {
   Weapons({1, 1, 2});
   Record().Inven_Weapon_Lock[2] = true;

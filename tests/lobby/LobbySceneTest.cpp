@@ -82,12 +82,14 @@ TEST_F(LobbyTest, EveryCurrencyLabelTheRedrawWritesIsOnAScreen) {
       {"Label_M_Mileage", Wallet().Label_M_Mileage, "1,234"},
       {"Label_M_Sp", Wallet().Label_M_Sp, "3"},
       {"Label_M_Bosscoin", Wallet().Label_M_Bosscoin, "5,000"},
-      {"Label_M_Bosscoin_2", Wallet().Label_M_Bosscoin_2, "5,000"},
       {"Label_M_Bosscoin_Potion_Upgrade", Wallet().Label_M_Bosscoin_Potion_Upgrade, "5,000"},
       {"Label_M_Firestone", Wallet().Label_M_Firestone, "7"},
       {"Label_M_Icestone", Wallet().Label_M_Icestone, "8"},
       {"Label_M_Leafstone", Wallet().Label_M_Leafstone, "9"},
   };
+  // Label_M_Bosscoin_2 stands on no screen: the sword-soul slot that could hold it shows each
+  // soul's own price instead, and no shipped soul costs boss coins.
+  EXPECT_EQ(Wallet().Label_M_Bosscoin_2.Get(), nullptr);
   for (const auto& l : labels) {
     ASSERT_NE(l.label.Get(), nullptr) << l.name;
     EXPECT_EQ(l.label.Get()->Text(), l.text) << l.name;

@@ -206,6 +206,20 @@ TEST_F(CollectionTest, MaterialRowsCountWholeUnitsAndLevelToTwenty) {
   EXPECT_EQ(Text(row + "/Slot1/Count"), "");
 }
 
+// Every collection tab opens on its first rarity group, the one with the commonest entries; no
+// tab opens on an empty group.
+TEST_F(CollectionTest, EveryCollectionTabOpensOnItsFirstRarityGroup) {
+  EnterWallet();
+  for (int tab : {1, 2, 3, 4, 6, 7, 8}) {
+    Open(tab, -1);
+    const std::string groups = kPage + "Panels/Panel" + std::to_string(tab) + "/RarityTabs/Panels/Panel";
+    EXPECT_TRUE(Visible(groups + "0")) << "tab " << tab;
+    EXPECT_FALSE(Visible(groups + "1")) << "tab " << tab;
+  }
+  Open(4, -1);
+  EXPECT_TRUE(Visible(kPage + "Panels/Panel4/RarityTabs/Panels/Panel0/No1"));
+}
+
 // Weapon soul entry 6: 4 souls of weapon 6, a defence bonus (+6), which the hero's totals never
 // read for this kind: the row and the summary show it, no total moves.
 TEST_F(CollectionTest, SoulRowsGateTheirOwnButtonsAndADefenceBonusMovesNoTotal) {
@@ -220,6 +234,13 @@ TEST_F(CollectionTest, SoulRowsGateTheirOwnButtonsAndADefenceBonusMovesNoTotal) 
   const int saves = Saves();
   ASSERT_TRUE(Tap(row + "/Enable"));
   EXPECT_EQ(Saves(), saves);
+  // A fractional stock shows in whole souls, short of the need as the dimmed button says.
+  Record().Wp_Break_Soul[6] = 3.6;
+  Page().SetUI_Colletion(6);
+  EXPECT_EQ(Text(row + "/Stock"), "[00DDFF]3[-] / 4");
+  EXPECT_EQ(Alpha(row + "/Enable"), 0.5f);
+  ASSERT_TRUE(Tap(row + "/Enable"));
+  EXPECT_FALSE(Record().WP_Break_COLLECTION[6]);
 
   const int defence = Db().Get_Total_Defense();
   const int power = Db().Get_Total_Power();
