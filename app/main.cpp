@@ -31,7 +31,7 @@ namespace {
 // pauses) the game the normal way, so every way out runs the quit step of the components (the
 // lobby's pending save among them) and the store's last flush.
 volatile std::sig_atomic_t g_interrupted = 0;  // Ctrl-C, or a signal that ends the game
-volatile std::sig_atomic_t g_ended = 0;        // SIGTERM, SIGHUP (the terminal closed), SIGPIPE
+volatile std::sig_atomic_t g_ended = 0;        // SIGTERM, SIGHUP (the terminal closed), SIGQUIT, SIGPIPE
 volatile std::sig_atomic_t g_suspend = 0;      // Ctrl-Z at the terminal
 void OnSigint(int) { g_interrupted = 1; }
 void OnEnd(int) {
@@ -216,7 +216,8 @@ int main(int argc, char** argv) {
   }
   // Interactive play checks the flags every frame; a script waits on its next line.
   Catch(SIGINT, OnSigint, terminal);
-  for (const int ending : {SIGTERM, SIGHUP, SIGPIPE}) Catch(ending, OnEnd, terminal);
+  // Ctrl-\ (SIGQUIT) would dump core and lose the pending save: it ends the game like kill does.
+  for (const int ending : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) Catch(ending, OnEnd, terminal);
   // A script's clock moves with its frames: a stopped script misses no time, so Ctrl-Z just stops it.
   if (terminal) Catch(SIGTSTP, OnSuspend, true);
   // A file grown past the size limit (ulimit -f) fails its write instead of ending the game:
@@ -227,6 +228,11 @@ int main(int argc, char** argv) {
     engine::Engine::Start(std::move(setup));
   } catch (const engine::DataDirLockError& e) {
     std::cerr << "swordsman: " << e.what() << "\n";
+    return 1;
+  } catch (const engine::SettingsError& e) {
+    // A full disk or a locked file is put right outside the file; anything else is the file's.
+    std::cerr << "swordsman: " << e.what() << "\nswordsman: not starting, so that nothing in it is overwritten; "
+              << (e.Remedy().empty() ? "move or repair the file" : e.Remedy() + ", then start again") << ".\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "swordsman: " << e.what()

@@ -29,6 +29,8 @@ struct ConfigEntry {
   // An integer key's range, and the words a choice key takes (empty: any text).
   int64_t min = std::numeric_limits<int64_t>::min(), max = std::numeric_limits<int64_t>::max();
   std::vector<std::string> choices;
+  // A code key's count of letters (0: not a code key).
+  size_t letters = 0;
 };
 
 struct State {
@@ -59,13 +61,28 @@ std::vector<std::string> SplitKey(std::string_view key) {
   }
 }
 
-const Json* FindInFile(const Json& file, std::string_view key) {
+const char* JsonKind(const Json& node) {
+  if (node.is_string()) return "a string";
+  if (node.is_number()) return "a number";
+  if (node.is_boolean()) return "a boolean";
+  if (node.is_array()) return "an array";
+  return "null";
+}
+
+// The key's node in the file, or null when the file lacks it. A section on the way ("device"
+// of "device.language") that is there but no object is the operator's mistake: it would hide
+// every key in it, so it is refused (by its kind only: the value may be a secret).
+const Json* FindInFile(const Json& file, std::string_view key, const std::filesystem::path& path) {
   const Json* node = &file;
+  std::string section;
   for (const auto& part : SplitKey(key)) {
-    if (!node->is_object()) return nullptr;
+    if (!node->is_object())
+      throw ConfigError("configuration file " + path.string() + ": \"" + section + "\" is " + JsonKind(*node) +
+                        ": it must be an object of keys, such as \"" + std::string(key) + "\"");
     auto it = node->find(part);
     if (it == node->end()) return nullptr;
     node = &*it;
+    section += (section.empty() ? "" : ".") + part;
   }
   return node;
 }
@@ -84,7 +101,14 @@ std::string WhatItTakes(const ConfigEntry& entry, bool withRange = false) {
     what = "one of";
     for (size_t i = 0; i < entry.choices.size(); i++) what += (i ? ", \"" : " \"") + entry.choices[i] + "\"";
   }
+  if (entry.letters) what = "a code of " + std::to_string(entry.letters) + " letters, or empty";
   return what;
+}
+
+bool IsLetterCode(const std::string& text, size_t letters) {
+  return text.empty() || (text.size() == letters && std::all_of(text.begin(), text.end(), [](char c) {
+                            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                          }));
 }
 
 // Why a value of the key's type is refused (out of range, not a choice), or "".
@@ -96,6 +120,8 @@ std::string Refusal(std::string_view key, const ConfigEntry& entry, const Config
       text && !entry.choices.empty() &&
       std::find(entry.choices.begin(), entry.choices.end(), *text) == entry.choices.end())
     return "\"" + std::string(key) + "\" is \"" + Printable(*text) + "\": it must be " + WhatItTakes(entry);
+  if (const auto* text = std::get_if<std::string>(&value); text && entry.letters && !IsLetterCode(*text, entry.letters))
+    return "\"" + std::string(key) + "\" is \"" + Printable(*text) + "\": it must be " + WhatItTakes(entry);
   return "";
 }
 
@@ -105,7 +131,7 @@ std::string Refusal(std::string_view key, const ConfigEntry& entry, const Config
 // than be silently replaced; the message names the key, the cause and what the
 // key takes (never the text of a string value that may be a secret).
 std::optional<Config::Value> FromFile(const State& state, std::string_view key, const ConfigEntry& entry) {
-  const Json* node = FindInFile(state.file, key);
+  const Json* node = FindInFile(state.file, key, state.filePath);
   if (!node) return std::nullopt;
   const std::string where = "configuration file " + state.filePath.string() + ": ";
   std::optional<Config::Value> value;
@@ -224,6 +250,7 @@ void Register(std::string_view key, Config::Value fallback, Config::Secrecy secr
   entry.min = limits.min;
   entry.max = limits.max;
   entry.choices = std::move(limits.choices);
+  entry.letters = limits.letters;
 }
 
 Config::Value Resolve(std::string_view key, size_t type) {
@@ -256,6 +283,12 @@ void Config::RegisterString(std::string_view key, std::string_view fallback, Sec
 void Config::RegisterChoice(std::string_view key, std::string_view fallback, std::vector<std::string> choices) {
   ConfigEntry limits;
   limits.choices = std::move(choices);
+  Register(key, std::string(fallback), Secrecy::Plain, std::move(limits));
+}
+
+void Config::RegisterLetterCode(std::string_view key, std::string_view fallback, size_t letters) {
+  ConfigEntry limits;
+  limits.letters = letters;
   Register(key, std::string(fallback), Secrecy::Plain, std::move(limits));
 }
 

@@ -5,8 +5,9 @@
 // file lacks reads as its default, and a file that does not parse (or holds a
 // value of the wrong type) stops the start with a ConfigError naming the file.
 //
-// A value out of its key's range, or a word that is not one of a choice key's, stops the start
-// the same way, naming the key, the cause and what the key takes.
+// A value out of its key's range, a word that is not one of a choice key's, a code of the wrong
+// form, or a section of keys ("device") given as anything but an object, stops the start the
+// same way, naming the key, the cause and what the key takes.
 //
 // Keys are dotted paths ("device.language") stored as nested JSON objects.
 // Keys registered as secret are never written to a log: Describe() masks them.
@@ -43,6 +44,9 @@ class Config {
   // A string key that takes one of a few words ("success", "failed", ...): any other is refused
   // with the key and its choices named.
   static void RegisterChoice(std::string_view key, std::string_view fallback, std::vector<std::string> choices);
+  // A string key that takes a code of exactly `letters` ASCII letters (a country code), or
+  // nothing (the empty text): any other is refused with the key and its form named.
+  static void RegisterLetterCode(std::string_view key, std::string_view fallback, size_t letters);
 
   // Reads <dataDirectory>/config.json, creating it (and the directory) with
   // the registered defaults when it does not exist. Throws ConfigError.

@@ -11,12 +11,17 @@
 namespace engine {
 namespace {
 
-int g_fd = -1;
+// The directory itself and the lock file in it; -1 when not held.
+int g_dirFd = -1;
+int g_fileFd = -1;
 
-// The process id the holder wrote into the file, for the message; empty when unreadable.
-std::string HolderOf(int fd) {
+// The process id the holder wrote into the lock file, for the message; empty when there is none.
+std::string HolderOf(const std::filesystem::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return {};
   char buffer[32] = {};
   const ssize_t n = pread(fd, buffer, sizeof buffer - 1, 0);
+  close(fd);
   std::string text(buffer, n > 0 ? static_cast<size_t>(n) : 0);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   for (char c : text)
@@ -24,39 +29,67 @@ std::string HolderOf(int fd) {
   return text;
 }
 
+[[noreturn]] void InUse(const std::filesystem::path& dir) {
+  const std::string holder = HolderOf(dir / DataDirLock::kFileName);
+  throw DataDirLockError("the data directory " + dir.string() + " is in use by another copy of the game" +
+                         (holder.empty() ? std::string() : " (process " + holder + ")") +
+                         "; not starting a second one on it");
+}
+
+[[noreturn]] void CannotLock(const std::filesystem::path& dir, int error) {
+  throw DataDirLockError("the data directory " + dir.string() + " cannot be locked (" + std::strerror(error) + ")");
+}
+
 }  // namespace
 
 void DataDirLock::Take(const std::filesystem::path& dir) {
   Release();
+  // Close-on-exec, both: a page opened in the browser must not carry the lock past the game.
+  // The directory is what is locked: a lock file can be deleted while it is held, and a second
+  // copy would then lock a new file of the same name. Where a filesystem cannot lock a
+  // directory, the file's lock alone has to serve.
+  const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) CannotLock(dir, errno);
+  if (flock(dirFd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(dirFd);
+    if (error == EWOULDBLOCK) InUse(dir);
+    if (error != EINVAL && error != ENOLCK && error != EOPNOTSUPP) CannotLock(dir, error);
+    g_dirFd = -1;
+  } else {
+    g_dirFd = dirFd;
+  }
+  // The lock file too: it carries who holds the directory, and an older copy of the game
+  // locks only it.
   const std::filesystem::path file = dir / kFileName;
-  // Close-on-exec: a page opened in the browser must not carry the lock past the game.
   const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0)
-    throw DataDirLockError("the data directory " + dir.string() + " cannot be locked (" + std::strerror(errno) + ")");
+  if (fd < 0) {
+    const int error = errno;
+    Release();
+    CannotLock(dir, error);
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
-    const std::string holder = error == EWOULDBLOCK ? HolderOf(fd) : std::string();
     close(fd);
-    if (error == EWOULDBLOCK)
-      throw DataDirLockError("the data directory " + dir.string() + " is in use by another copy of the game" +
-                             (holder.empty() ? std::string() : " (process " + holder + ")") +
-                             "; not starting a second one on it");
-    throw DataDirLockError("the data directory " + dir.string() + " cannot be locked (" + std::strerror(error) + ")");
+    Release();
+    if (error == EWOULDBLOCK) InUse(dir);
+    CannotLock(dir, error);
   }
   // Who holds it, for the message of a second start. Only a hint: the lock is what counts.
   const std::string pid = std::to_string(getpid()) + "\n";
   if (ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) < 0) {
     // the lock holds without the hint
   }
-  g_fd = fd;
+  g_fileFd = fd;
 }
 
 void DataDirLock::Release() {
-  if (g_fd < 0) return;
-  close(g_fd);  // lets go of the lock
-  g_fd = -1;
+  // Closing lets go of the lock.
+  if (g_fileFd >= 0) close(g_fileFd);
+  if (g_dirFd >= 0) close(g_dirFd);
+  g_fileFd = g_dirFd = -1;
 }
 
-bool DataDirLock::Held() { return g_fd >= 0; }
+bool DataDirLock::Held() { return g_fileFd >= 0; }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // One game per data directory. Two copies on one directory would each save over the other's
-// progress, so a run holds an advisory lock (flock) on a file in the directory for as long as
-// it lives. The kernel lets go of the lock when the process ends, however it ends: a lock file
-// left behind by a dead process never blocks the next start.
+// progress, so a run holds an advisory lock (flock) on the directory and on a file in it for as
+// long as it lives; the directory's lock holds even when the file is deleted meanwhile. The
+// kernel lets go of both when the process ends, however it ends: a lock file left behind by a
+// dead process never blocks the next start.
 
 #include <filesystem>
 #include <stdexcept>

@@ -17,7 +17,7 @@ struct SettingsStore {
   std::unique_ptr<SettingsBackend> backend;
   // While flushes fail: why the last one failed, and the causes already logged since the
   // last flush that went through (each is logged once, not once a frame).
-  std::string problem;
+  std::string problem, remedy;
   bool locked = false;
   std::unordered_set<std::string> logged;
   uint64_t failedSpells = 0;
@@ -138,6 +138,8 @@ bool Settings::Flush() {
     if (s.problem.empty()) s.failedSpells++;
     s.problem = cause;
     s.locked = dynamic_cast<const SettingsLockedError*>(&e) != nullptr;
+    const auto* store = dynamic_cast<const SettingsError*>(&e);
+    s.remedy = store ? store->Remedy() : std::string();
     return false;
   }
   s.changed.clear();
@@ -145,6 +147,7 @@ bool Settings::Flush() {
   if (!s.problem.empty()) {
     Log::Dev("Settings written again, all that was kept in memory");
     s.problem.clear();
+    s.remedy.clear();
     s.locked = false;
     s.logged.clear();
   }
@@ -154,6 +157,8 @@ bool Settings::Flush() {
 const std::string& Settings::WriteProblem() { return Stored().problem; }
 
 bool Settings::WriteLocked() { return Stored().locked; }
+
+const std::string& Settings::WriteRemedy() { return Stored().remedy; }
 
 uint64_t Settings::FailedSpells() { return Stored().failedSpells; }
 

@@ -32,6 +32,8 @@ class Settings {
   static const std::string& WriteProblem();
   // The last flush failed because another program holds the store's lock.
   static bool WriteLocked();
+  // What the player can do about the last failed flush ("free some disk space"), or empty.
+  static const std::string& WriteRemedy();
   // How many times flushes started failing after going through (or from the start): one
   // per spell of failure, however many flushes failed in it.
   static uint64_t FailedSpells();

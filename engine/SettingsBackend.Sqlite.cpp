@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -45,22 +49,29 @@ class SqliteSettings : public SettingsBackend {
     bool existed = std::filesystem::exists(file_);
     int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot be opened");
-    if (sqlite3_db_readonly(db_, "main") == 1) Fail("cannot be written");
+    if (sqlite3_db_readonly(db_, "main") == 1) FailReadOnly();
     sqlite3_busy_timeout(db_, kLockWaitMs);
-    // Reading the schema first: a file that is not a database fails here, before anything is written.
+    // Only read until the whole store has been read: a file the game refuses is left as it was.
+    // Reading the schema first: a file that is not a database fails here.
     Exec("SELECT count(*) FROM sqlite_master", "cannot be read");
     // A database with tables of its own but none of ours is another program's: not ours to
     // write into. An empty file or an empty database is a new store.
-    if (CountOf("SELECT count(*) FROM sqlite_master") > 0 &&
-        CountOf("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'") == 0)
+    hasTable_ = CountOf("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'") > 0;
+    if (!hasTable_ && CountOf("SELECT count(*) FROM sqlite_master") > 0)
       throw SettingsError("settings file " + file_.string() +
                           " is a database of something else (it has no settings table)");
-    Exec("PRAGMA journal_mode=WAL", "cannot be read");
+  }
+
+  // The first change to the file, once it has been read and taken.
+  void Prepare() {
+    if (prepared_) return;
+    Exec("PRAGMA journal_mode=WAL", "cannot be written");
     // A committed flush survives the process being killed; NORMAL skips the fsync per commit.
-    Exec("PRAGMA synchronous=NORMAL", "cannot be read");
+    Exec("PRAGMA synchronous=NORMAL", "cannot be written");
     // Without a rowid the key's own index is the table: one b-tree to update per write.
     Exec("CREATE TABLE IF NOT EXISTS settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID",
-         "cannot be read");
+         "cannot be written");
+    prepared_ = hasTable_ = true;
   }
 
   ~SqliteSettings() override {
@@ -70,6 +81,13 @@ class SqliteSettings : public SettingsBackend {
   }
 
   SettingMap Load() override {
+    SettingMap out;
+    if (hasTable_) out = ReadAll();
+    Prepare();
+    return out;
+  }
+
+  SettingMap ReadAll() {
     Statement q(db_, "SELECT key, type, value FROM settings");
     if (!q.Ok()) Fail("cannot be read");
     SettingMap out;
@@ -87,6 +105,7 @@ class SqliteSettings : public SettingsBackend {
   }
 
   void Write(const SettingChanges& changes) override {
+    Prepare();
     if (!upsert_) {
       upsert_ = std::make_unique<Statement>(db_, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?, ?, ?)");
       delete_ = std::make_unique<Statement>(db_, "DELETE FROM settings WHERE key = ?");
@@ -126,13 +145,50 @@ class SqliteSettings : public SettingsBackend {
 
  private:
   [[noreturn]] void Fail(const std::string& what) {
-    std::string detail = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_NOMEM;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-      locked_ = true;
-      throw SettingsLockedError("settings file " + file_.string() + " is locked by another program (" + detail + ")");
-    }
-    throw SettingsError("settings file " + file_.string() + " " + what + " (" + detail + ")");
+    if (!db_) throw SettingsError("settings file " + file_.string() + " " + what + " (out of memory)");
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) locked_ = true;
+    Throw(what, code, SystemError(code), sqlite3_errmsg(db_));
+  }
+
+  // The system's error behind SQLite's. What SQLite keeps for the connection is the errno of
+  // the moment it noticed, which later calls may have changed since; each file keeps the error
+  // of its own last failed call (a write to the journal, the database's own read or write).
+  int SystemError(int code) {
+    const auto told = [code](int error) { return error != 0 && !DescribeSettingsFault(code, error).cause.empty(); };
+    const int noticed = sqlite3_system_errno(db_);
+    if (told(noticed)) return noticed;
+    const auto lastOf = [](sqlite3_file* file) {
+      int error = 0;
+      if (file && file->pMethods && file->pMethods->xFileControl)
+        file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error);
+      return error;
+    };
+    sqlite3_file* journal = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && told(lastOf(journal)))
+      return lastOf(journal);
+    int error = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && told(error)) return error;
+    return noticed;
+  }
+
+  // SQLite opens a file it may not write for reading only, without saying why: the system does.
+  [[noreturn]] void FailReadOnly() {
+    const int fd = ::open(file_.c_str(), O_RDWR | O_CLOEXEC);
+    const int error = fd < 0 ? errno : 0;
+    if (fd >= 0) ::close(fd);
+    Throw("cannot be written", SQLITE_READONLY, error, "it opens for reading only");
+  }
+
+  [[noreturn]] void Throw(const std::string& what, int code, int systemErrno, const std::string& detail) const {
+    const SettingsFault fault = DescribeSettingsFault(code, systemErrno);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+      throw SettingsLockedError("settings file " + file_.string() + " " + fault.cause + " (" + detail + ")",
+                                fault.remedy);
+    // The system's words where the cause came from the system, SQLite's otherwise.
+    const std::string why = fault.cause.empty() ? "" : ": " + fault.cause;
+    const std::string said = fault.cause.empty() || !systemErrno ? detail : std::strerror(systemErrno);
+    throw SettingsError("settings file " + file_.string() + " " + what + why + " (" + said + ")", fault.remedy);
   }
 
   void Exec(const char* sql, const char* what) {
@@ -222,6 +278,8 @@ class SqliteSettings : public SettingsBackend {
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  // The file has the settings table; the store has made its first change to the file.
+  bool hasTable_ = false, prepared_ = false;
   // A write found the file locked and none has gone through since; the busy wait now set.
   bool locked_ = false;
   int lockWait_ = kLockWaitMs;
@@ -229,6 +287,38 @@ class SqliteSettings : public SettingsBackend {
 };
 
 }  // namespace
+
+SettingsFault DescribeSettingsFault(int code, int systemErrno) {
+  code &= 0xff;
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+    return {"is locked by another program", "close the program that has the file open"};
+  // A write past the last free block.
+  if (code == SQLITE_FULL) return {"the disk is full", "free some disk space"};
+  // What the system said matters only where SQLite failed at the file (it keeps the error of
+  // those calls alone); a damaged database is damaged whatever the last system call did.
+  const bool fromSystem = code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY;
+  switch (fromSystem ? systemErrno : 0) {
+    case ENOSPC:
+      return {"the disk is full", "free some disk space"};
+    case EDQUOT:
+      return {"your disk quota is used up", "free some space within your disk quota"};
+    case EFBIG:
+      return {"the file would pass the limit on the size of files (ulimit -f)",
+              "raise the game's limit on the size of files (ulimit -f)"};
+    case EPERM:
+      return {"the system does not let it be changed (it is marked immutable or append-only)",
+              "let the file be changed (chattr -i -a on it)"};
+    case EACCES:
+      return {"the game has no permission to write it", "give the game write permission on the file and its folder"};
+    case EROFS:
+      return {"it is on a read-only file system", "make the disk writable, or play with another --data-dir"};
+    case EIO:
+      return {"the disk reported an error", "check the disk, or play with another --data-dir"};
+    default:
+      break;
+  }
+  return {};
+}
 
 std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::string& file) {
   return std::make_unique<SqliteSettings>(file);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,10 +23,17 @@ struct SettingChanges {
   std::vector<std::pair<std::string, std::optional<SettingValue>>> keys;
 };
 
-// A store that cannot be opened or read. The message names the file; nothing was written to it.
+// A store that cannot be opened, read or written. The message names the file and the cause;
+// nothing was written to it. The remedy, when the cause has one the player can act on, says
+// what to do ("free some disk space"); it is empty otherwise.
 class SettingsError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SettingsError(const std::string& what, std::string remedy = {})
+      : std::runtime_error(what), remedy_(std::move(remedy)) {}
+  const std::string& Remedy() const { return remedy_; }
+
+ private:
+  std::string remedy_;
 };
 
 // The store is locked by another program (one that has the file open and is writing to it):
@@ -46,9 +54,19 @@ class SettingsBackend {
   virtual std::string Where() const = 0;
 };
 
+// Why the store failed, for the player: the cause in the player's words ("the disk is full") and
+// what to do about it (empty when nothing the player does helps). `code` is SQLite's result code,
+// `systemErrno` the error of the system call behind it (0 when none).
+struct SettingsFault {
+  std::string cause, remedy;
+};
+SettingsFault DescribeSettingsFault(int code, int systemErrno);
+
 // The player's store: an SQLite database (WAL mode) with one table
 // settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value). Throws SettingsError when the
-// file exists but cannot be opened or read as that database; it is then left untouched. A write
+// file exists but cannot be opened or read as that database, or holds a row the store cannot
+// take; it is then left untouched (it is switched to WAL and given the table only once it has
+// been read whole). A write
 // that finds the file locked waits for it a little, once: while the lock stays, the next tries
 // fail at once (SettingsLockedError), so a frame that saves never stalls on it again.
 std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::string& file);

@@ -45,8 +45,8 @@ void EffectManager::OnCreate() {
 
 void EffectManager::OnFirstFrame() {
   // Notices posted before any popup could show them come now, and later ones at once.
-  PlayerNotices::SetPresenter(
-      this, [this](PlayerNotices::Notice notice, const std::string& why) { Show_Notice(notice, why); });
+  PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice, const std::string& why,
+                                           const std::string& remedy) { Show_Notice(notice, why, remedy); });
 }
 
 void EffectManager::OnDestroy() {
@@ -54,10 +54,10 @@ void EffectManager::OnDestroy() {
   // The scene goes with a notice still up: it waits for the next one (not when the game ends).
   if (quitting_) return;
   for (const Shown_Notice& shown : notices_)
-    if (shown.popup.Get()) PlayerNotices::Post(shown.notice, shown.why);
+    if (shown.popup.Get()) PlayerNotices::Post(shown.notice, shown.why, shown.remedy);
 }
 
-void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string& why) {
+void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string& why, const std::string& remedy) {
   switch (notice) {
     case PlayerNotices::Notice::Unreadable_Save:
       Notice_Message("The saved game could not be read (" + why +
@@ -67,15 +67,17 @@ void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string&
       break;
     case PlayerNotices::Notice::Save_Not_Written:
     case PlayerNotices::Notice::Save_Locked:
-      // The one thing the player can do about it, by its cause.
+      // The one thing the player can do about it, by its cause (the store names it; a full disk
+      // is the likeliest where it cannot).
       Notice_Message("The game could not be saved: " + why +
                      ". It keeps your progress in memory and saves it as soon as it can: " +
-                     (notice == PlayerNotices::Notice::Save_Locked ? "close the program that has the file open"
-                                                                   : "free some disk space") +
+                     (!remedy.empty()                                ? remedy
+                      : notice == PlayerNotices::Notice::Save_Locked ? "close the program that has the file open"
+                                                                     : "free some disk space") +
                      " before you quit, or the progress since the last save is lost.");
       break;
   }
-  notices_.push_back({UI_ON_EXIST_NOTICE, notice, why});
+  notices_.push_back({UI_ON_EXIST_NOTICE, notice, why, remedy});
 }
 
 const engine::MethodTable* EffectManager::Methods() const {

@@ -140,7 +140,7 @@ class EffectManager : public engine::Component {
                                        const std::string& text);
 
   // Shows a notice of PlayerNotices and keeps it in notices_.
-  void Show_Notice(PlayerNotices::Notice notice, const std::string& why);
+  void Show_Notice(PlayerNotices::Notice notice, const std::string& why, const std::string& remedy);
 
   // Claimed when the object is made.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
@@ -149,7 +149,7 @@ class EffectManager : public engine::Component {
   struct Shown_Notice {
     engine::Handle<engine::SceneObject> popup;
     PlayerNotices::Notice notice;
-    std::string why;
+    std::string why, remedy;
   };
   std::vector<Shown_Notice> notices_;
   bool quitting_ = false;

@@ -6,7 +6,7 @@ namespace {
 
 struct Posted {
   PlayerNotices::Notice notice;
-  std::string detail;
+  std::string detail, remedy;
 };
 
 struct State {
@@ -22,12 +22,12 @@ State& Shared() {
 
 }  // namespace
 
-void PlayerNotices::Post(Notice notice, std::string detail) {
+void PlayerNotices::Post(Notice notice, std::string detail, std::string remedy) {
   State& state = Shared();
   if (state.presenter)
-    state.presenter(notice, detail);
+    state.presenter(notice, detail, remedy);
   else
-    state.pending.push_back({notice, std::move(detail)});
+    state.pending.push_back({notice, std::move(detail), std::move(remedy)});
 }
 
 void PlayerNotices::SetPresenter(const void* owner, Presenter presenter) {
@@ -37,7 +37,7 @@ void PlayerNotices::SetPresenter(const void* owner, Presenter presenter) {
   if (!state.presenter) return;
   // Taken out first: a presenter that posts again must not loop over the same list.
   std::vector<Posted> waiting = std::exchange(state.pending, {});
-  for (const Posted& posted : waiting) state.presenter(posted.notice, posted.detail);
+  for (const Posted& posted : waiting) state.presenter(posted.notice, posted.detail, posted.remedy);
 }
 
 void PlayerNotices::ClearPresenter(const void* owner) {

@@ -19,10 +19,11 @@ class PlayerNotices {
     // The same, because another program holds the store's file locked.
     Save_Locked,
   };
-  // `detail` says why, in words a player can act on (may be empty).
-  using Presenter = std::function<void(Notice, const std::string& detail)>;
+  // `detail` says why, in words a player can act on, and `remedy` what to do about it (either
+  // may be empty).
+  using Presenter = std::function<void(Notice, const std::string& detail, const std::string& remedy)>;
 
-  static void Post(Notice notice, std::string detail = {});
+  static void Post(Notice notice, std::string detail = {}, std::string remedy = {});
   static void SetPresenter(const void* owner, Presenter presenter);
   // Clears the presenter only when `owner` set it.
   static void ClearPresenter(const void* owner);

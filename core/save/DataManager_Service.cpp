@@ -366,7 +366,7 @@ void DataManager::Tell_Unwritten_Saves() {
   if (!engine::Settings::WriteProblem().empty())
     PlayerNotices::Post(
         engine::Settings::WriteLocked() ? PlayerNotices::Notice::Save_Locked : PlayerNotices::Notice::Save_Not_Written,
-        engine::Settings::WriteProblem());
+        engine::Settings::WriteProblem(), engine::Settings::WriteRemedy());
 }
 
 void DataManager::Show_Debug_Buttons() {

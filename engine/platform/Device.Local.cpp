@@ -46,7 +46,8 @@ int32_t Dimension(const char* key) {
 
 void Device::RegisterConfig() {
   Config::RegisterString("device.language", "English");
-  Config::RegisterString("device.countryCode", "us");
+  // Two letters as a phone's network gives them; none without a telephony service.
+  Config::RegisterLetterCode("device.countryCode", "us", 2);
   Config::RegisterString("device.model", "Linux PC");
   Config::RegisterString("device.uniqueIdentifier", DefaultIdentifier());
   Config::RegisterInt("device.versionCode", 1, 0, INT32_MAX);

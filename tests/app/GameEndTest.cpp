@@ -1,5 +1,5 @@
 // The ways a game ends, through the real program: whichever way it ends (quit, the end of its
-// input, Ctrl-C, SIGTERM, SIGHUP), what it still had to store is stored first.
+// input, Ctrl-C, SIGTERM, SIGHUP, Ctrl-\ as SIGQUIT), what it still had to store is stored first.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -47,6 +47,7 @@ TEST_F(GameEndTest, EveryWayOutStoresTheGoldOfTheLastPickUp) {
       {"Ctrl-C", [](GameProcess& g) { kill(g.Pid(), SIGINT); }},
       {"SIGTERM", [](GameProcess& g) { kill(g.Pid(), SIGTERM); }},
       {"SIGHUP", [](GameProcess& g) { kill(g.Pid(), SIGHUP); }},
+      {"Ctrl-\\ (SIGQUIT)", [](GameProcess& g) { kill(g.Pid(), SIGQUIT); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.way);

@@ -56,6 +56,14 @@ TEST_F(StorageTest, ASecondCopyOnTheSameDirectoryIsRefusedAndALockOfADeadGameNev
                             "); not starting a second one on it\n");
   EXPECT_EQ(ReadFile(dir / "settings.db"), settingsBefore) << "the second copy wrote nothing";
 
+  // The lock file deleted under the running game: the directory is still the first copy's.
+  ASSERT_TRUE(fs::remove(dir / "swordsman.lock"));
+  const auto third = apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nquit\n");
+  EXPECT_EQ(third.status, 1) << third.out;
+  EXPECT_EQ(third.out, "swordsman: the data directory " + dir.string() +
+                           " is in use by another copy of the game; not starting a second one on it\n");
+  EXPECT_EQ(ReadFile(dir / "settings.db"), settingsBefore) << "the third copy wrote nothing";
+
   // The first plays on and leaves; then the directory is free again.
   first.Send("get USERID\nquit\n");
   ASSERT_TRUE(first.ReadUntil("USERID = \"")) << first.Output();
@@ -105,10 +113,14 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhen
   ASSERT_NE(closed, std::string::npos) << played;
   const std::string lobby = played.substr(told, played.find("\n> ", told + 1) - told);
   EXPECT_EQ(Count(lobby, "SMSG_NOTICE/Close  \"OK\""), 1u) << "one notice:\n" << lobby;
+  // Named as the limit it is, with what the player can do about it, not as a disk to clear.
   EXPECT_NE(lobby.find("The game could not be saved: settings file " + (dir / "settings.db").string() +
-                       " cannot be written ("),
+                       " cannot be written: the file would pass the limit on the size of files (ulimit -f) (File "
+                       "too large). It keeps your progress in memory and saves it as soon as it can: raise the "
+                       "game's limit on the size of files (ulimit -f) before you quit"),
             std::string::npos)
       << lobby;
+  EXPECT_EQ(lobby.find("disk"), std::string::npos) << lobby;
   EXPECT_NE(played.substr(told, closed - told).find("SMSG_NOTICE/Close"), std::string::npos) << "up until closed";
   const std::string screen = played.substr(played.rfind("> look\n"));
   ASSERT_NE(screen.find("Canvas/Header/Level  \"LV.1\""), std::string::npos) << "the hero rose:\n" << screen;
@@ -226,18 +238,63 @@ TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {
   EXPECT_EQ(ReadFile(dir / "dev.log").find("damaged"), std::string::npos);
 }
 
-TEST_F(StorageTest, AnotherProgramsDatabaseIsRefusedAndLeftUntouched) {
-  fs::create_directories(dir);
-  ASSERT_EQ(std::system(("sqlite3 " + (dir / "settings.db").string() +
-                         " \"CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('mine');\"")
-                            .c_str()),
-            0);
-  const std::string before = ReadFile(dir / "settings.db");
+// A store the game refuses is left exactly as it was: not a byte changed (not even the journal
+// mode in its header), and no journal files beside it.
+TEST_F(StorageTest, AStoreTheGameRefusesIsLeftUntouched) {
+  const struct {
+    const char* what;
+    const char* sql;
+    const char* says;
+  } cases[] = {
+      {"another program's database", "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('mine');",
+       " is a database of something else"},
+      {"a row the store cannot take",
+       "CREATE TABLE settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID; "
+       "INSERT INTO settings VALUES(CAST('Language' AS BLOB), 'int', 'abc');",
+       " cannot be read: the row \"Language\" of type 'int' holds a text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(std::system(("sqlite3 " + (dir / "settings.db").string() + " \"" + c.sql + "\"").c_str()), 0);
+    const std::string before = ReadFile(dir / "settings.db");
+    const auto r = apptest::RunScript(Args(), "look\n");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find((dir / "settings.db").string() + c.says), std::string::npos) << r.out;
+    EXPECT_EQ(ReadFile(dir / "settings.db"), before);
+    for (const char* beside : {"settings.db-wal", "settings.db-shm", "settings.db-journal"})
+      EXPECT_FALSE(fs::exists(dir / beside)) << beside;
+  }
+}
+
+// A store the game cannot write at the start names the cause and what to do about it, not a
+// file to repair: here files may not grow at all (ulimit -f 0), and the file is marked
+// immutable.
+TEST_F(StorageTest, AStoreThatCannotBeWrittenAtTheStartNamesTheCause) {
+  PlayToTheLobby();
+  GameProcess limited({Args(), {}, rlim_t{0}});
+  limited.CloseInput();
+  EXPECT_EQ(limited.Wait(), 1) << limited.Output();
+  EXPECT_NE(limited.Output().find("the file would pass the limit on the size of files (ulimit -f) (File too large)\n"
+                                  "swordsman: not starting, so that nothing in it is overwritten; raise the game's "
+                                  "limit on the size of files (ulimit -f), then start again.\n"),
+            std::string::npos)
+      << limited.Output();
+  EXPECT_EQ(limited.Output().find("repair"), std::string::npos) << limited.Output();
+
+  const fs::path file = dir / "settings.db";
+  if (std::system(("chattr +i " + file.string() + " 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "this file system cannot mark a file immutable";
+  const std::string before = ReadFile(file);
   const auto r = apptest::RunScript(Args(), "look\n");
+  std::system(("chattr -i " + file.string()).c_str());
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find((dir / "settings.db").string() + " is a database of something else"), std::string::npos)
-      << r.out;
-  EXPECT_EQ(ReadFile(dir / "settings.db"), before);
+  EXPECT_EQ(r.out, "swordsman: settings file " + file.string() +
+                       " cannot be written: the system does not let it be changed (it is marked immutable or "
+                       "append-only) (Operation not permitted)\nswordsman: not starting, so that nothing in it is "
+                       "overwritten; let the file be changed (chattr -i -a on it), then start again.\n");
+  EXPECT_EQ(ReadFile(file), before);
 }
 
 // A file in the data directory the game cannot take stops the start with one message that names
@@ -270,6 +327,12 @@ TEST_F(StorageTest, ABrokenFileIsNamedOnceWithItsKeyTheCauseAndTheChoices) {
       {"an unknown word",
        [](const fs::path& d) { std::ofstream(d / "config.json") << R"({"gameServices": {"signIn": "maybe"}})"; },
        "\"gameServices.signIn\" is \"maybe\": it must be one of \"success\", \"failed\", \"cancelled\""},
+      {"a section given as a string",
+       [](const fs::path& d) { std::ofstream(d / "config.json") << R"({"device": "x"})"; },
+       "\"device\" is a string: it must be an object of keys, such as \"device.countryCode\""},
+      {"a country code of three letters",
+       [](const fs::path& d) { std::ofstream(d / "config.json") << R"({"device": {"countryCode": "usa"}})"; },
+       "\"device.countryCode\" is \"usa\": it must be a code of 2 letters, or empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

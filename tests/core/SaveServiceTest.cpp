@@ -222,7 +222,8 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsKeptAsideAndThePlayerToldOnce)
     // The popups, once they exist, show each waiting notice once.
     std::vector<PlayerNotices::Notice> shown;
     int owner = 0;
-    PlayerNotices::SetPresenter(&owner, [&](PlayerNotices::Notice n, const std::string&) { shown.push_back(n); });
+    PlayerNotices::SetPresenter(
+        &owner, [&](PlayerNotices::Notice n, const std::string&, const std::string&) { shown.push_back(n); });
     EXPECT_EQ(shown.size(), 2u);  // the start step's and LoadData's
     EXPECT_TRUE(PlayerNotices::Pending().empty());
     PlayerNotices::ClearPresenter(&owner);

@@ -22,6 +22,7 @@ class ConfigTest : public ::testing::Test {
     Config::RegisterChoice("services.signIn", "success", {"success", "failed", "cancelled"});
     Config::RegisterReal("ads.seconds", 3.5);
     Config::RegisterBool("browser.launch", true);
+    Config::RegisterLetterCode("device.country", "us", 2);
   }
   void TearDown() override { Config::Reset(); }
 
@@ -83,6 +84,11 @@ TEST_F(ConfigTest, BrokenFileStopsWithItsNameAndNeverQuotesItsText) {
       {R"({"browser": {"launch": 1}})", "\"browser.launch\" must be a boolean"},
       {R"({"ads": {"seconds": 1e400}})", "a number out of range"},
       {"3E333", "a number out of range"},
+      // A section that is no object would hide every key in it.
+      {R"({"time": "TOPSECRET"})", "\"time\" is a string: it must be an object of keys, such as \"time.host\""},
+      {R"({"save": ["TOPSECRET"]})", "\"save\" is an array: it must be an object of keys"},
+      {R"({"device": {"country": "usa"}})", "\"device.country\" is \"usa\": it must be a code of 2 letters, or empty"},
+      {R"({"device": {"country": "u1"}})", "\"device.country\" is \"u1\": it must be a code of 2 letters"},
   };
   for (const auto& c : cases) {
     WriteFile(c.text);
@@ -131,6 +137,9 @@ TEST_F(ConfigTest, OverridesAndMisuseAreChecked) {
   EXPECT_THROW(Config::RegisterString("time.port", "x"), ConfigError);  // same key, other type
   EXPECT_THROW(Config::RegisterInt("time.port.low", 1), ConfigError);   // a value cannot hold keys
   EXPECT_THROW(Config::RegisterInt("time", 1), ConfigError);
+  Config::Set("device.country", "KR");
+  Config::Set("device.country", "");  // no telephony service
+  EXPECT_THROW(Config::Set("device.country", "KOR"), ConfigError);
 }
 
 }  // namespace

@@ -212,6 +212,39 @@ TEST(SettingsTest, ARowItCannotTakeMakesTheFileUnreadableAndIsNamed) {
   }
 }
 
+// Why the store failed, by the system's error behind SQLite's: the causes a test cannot make on
+// any machine (a full disk, a read-only disk) and the ones that must not be blamed on the system.
+TEST(SettingsTest, AFailureIsToldByTheCauseThePlayerCanActOn) {
+  const struct {
+    int code, systemErrno;
+    const char *cause, *remedy;
+  } cases[] = {
+      {SQLITE_FULL, 0, "the disk is full", "free some disk space"},
+      {SQLITE_FULL, EFBIG, "the disk is full", "free some disk space"},  // an error left from before
+      {SQLITE_IOERR_SHMSIZE, ENOSPC, "the disk is full", "free some disk space"},
+      {SQLITE_IOERR_WRITE, EDQUOT, "your disk quota is used up", "free some space within your disk quota"},
+      {SQLITE_IOERR_WRITE, EFBIG, "the file would pass the limit on the size of files (ulimit -f)",
+       "raise the game's limit on the size of files (ulimit -f)"},
+      {SQLITE_READONLY, EPERM, "the system does not let it be changed (it is marked immutable or append-only)",
+       "let the file be changed (chattr -i -a on it)"},
+      {SQLITE_CANTOPEN, EACCES, "the game has no permission to write it",
+       "give the game write permission on the file and its folder"},
+      {SQLITE_READONLY, EROFS, "it is on a read-only file system",
+       "make the disk writable, or play with another --data-dir"},
+      {SQLITE_IOERR_READ, EIO, "the disk reported an error", "check the disk, or play with another --data-dir"},
+      {SQLITE_BUSY, 0, "is locked by another program", "close the program that has the file open"},
+      {SQLITE_CORRUPT, ENOSPC, "", ""},  // damaged: the file's fault, whatever the system said last
+      {SQLITE_NOTADB, 0, "", ""},
+      {SQLITE_IOERR, 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.systemErrno));
+    const engine::SettingsFault fault = engine::DescribeSettingsFault(c.code, c.systemErrno);
+    EXPECT_EQ(fault.cause, c.cause);
+    EXPECT_EQ(fault.remedy, c.remedy);
+  }
+}
+
 TEST(SettingsTest, FlushedValueSurvivesTheProcessBeingKilled) {
   TempDir dir;
   fs::path file = dir.Path() / "settings.db";
