@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -75,6 +76,8 @@ bool Console::Execute(std::string_view line) {
   bool look = true;
   if (command == "tap") {
     look = Tap(args);
+  } else if (command == "slide") {
+    look = Slide(args);
   } else if (command == "type") {
     look = Type(args);
   } else if (command == "touch") {
@@ -136,12 +139,7 @@ bool Console::Tap(std::string_view what) {
   std::string path(what);
   if (auto n = engine::ParseInt<int>(what)) {
     // The numbers of the screen last shown: a popup that came up since moves none of them.
-    if (!screenShown_) {
-      std::vector<engine::SceneObject*> buttons;
-      engine::UiText::Render(engine::UiText::Options{ansi_, true}, &buttons);
-      shownButtons_.clear();
-      for (engine::SceneObject* b : buttons) shownButtons_.push_back(b->Path());
-    }
+    if (!screenShown_) NumberScreen(true);
     if (*n < 1 || static_cast<size_t>(*n) > shownButtons_.size()) {
       Error("no button [" + std::string(what) + "] (there are " + std::to_string(shownButtons_.size()) + ")");
       return false;
@@ -158,12 +156,82 @@ bool Console::Tap(std::string_view what) {
     Error(why);
     return false;
   }
+  StepFrame();
+  return true;
+}
+
+void Console::StepFrame() {
   if (mode_ == Mode::Script) {
     engine::Engine::Frame();
+    SettleScene();
     ReportRefused();
   } else {
     waitKind_ = WaitKind::Frame;
   }
+}
+
+void Console::SettleScene() {
+  // A scene whose first frame loads the next one at once settles a few frames later; a game
+  // that keeps loading scenes is handed back all the same.
+  constexpr int kMostFrames = 8;
+  for (int i = 0;
+       i < kMostFrames && engine::Engine::SceneAwaitsFirstFrame() && !engine::Application::Failed() && !Stopped(); i++)
+    engine::Engine::Frame();
+}
+
+void Console::NumberScreen(bool folded) {
+  std::vector<engine::SceneObject*> buttons, sliders;
+  engine::UiText::Render(engine::UiText::Options{ansi_, folded}, &buttons, &sliders);
+  Remember(buttons, sliders);
+}
+
+void Console::Remember(const std::vector<engine::SceneObject*>& buttons,
+                       const std::vector<engine::SceneObject*>& sliders) {
+  shownButtons_.clear();
+  for (engine::SceneObject* b : buttons) shownButtons_.push_back(b->Path());
+  shownSliders_.clear();
+  for (engine::SceneObject* s : sliders) shownSliders_.push_back(s->Path());
+}
+
+bool Console::Slide(std::string_view args) {
+  auto [what, rest] = FirstWord(args);
+  auto value = engine::ParseReal<float>(rest);
+  if (what.empty() || !value || !std::isfinite(*value) || *value < 0.0f || *value > 1.0f) {
+    Error("slide takes a slider (its number sN, or its path) and a value from 0 to 1");
+    return false;
+  }
+  std::string path(what);
+  std::string_view number = what;
+  if (!number.empty() && (number.front() == 's' || number.front() == 'S')) number.remove_prefix(1);
+  if (auto n = engine::ParseInt<int>(number)) {
+    // The numbers of the screen last shown, as for taps.
+    if (!screenShown_) NumberScreen(true);
+    if (*n < 1 || static_cast<size_t>(*n) > shownSliders_.size()) {
+      Error("no slider [s" + std::string(number) + "] (there are " + std::to_string(shownSliders_.size()) + ")");
+      return false;
+    }
+    path = shownSliders_[static_cast<size_t>(*n - 1)];
+  }
+  if (engine::SceneObject* slider = engine::FindObject(path); slider && slider->ActiveInHierarchy())
+    if (engine::SceneObject* cover = engine::UiText::CoveredBy(*slider)) {
+      Error(path + " is covered by " + cover->Path());
+      return false;
+    }
+  // While the game holds input, only the popup that holds it takes a drag, as it takes taps.
+  if (const std::string held = engine::Input::Held(); !held.empty()) {
+    std::vector<engine::SceneObject*> buttons, sliders;
+    engine::UiText::Render(engine::UiText::Options{}, &buttons, &sliders);
+    if (std::none_of(sliders.begin(), sliders.end(), [&](engine::SceneObject* s) { return s->Path() == path; })) {
+      Error(path + ": " + held);
+      return false;
+    }
+  }
+  std::string why = engine::Input::Slide(path, *value);
+  if (!why.empty()) {
+    Error(why);
+    return false;
+  }
+  StepFrame();
   return true;
 }
 
@@ -180,10 +248,7 @@ bool Console::Type(std::string_view text) {
     return false;
   }
   field->Type(std::string(text));
-  if (mode_ == Mode::Script)
-    engine::Engine::Frame();
-  else
-    waitKind_ = WaitKind::Frame;
+  StepFrame();
   return true;
 }
 
@@ -217,19 +282,13 @@ bool Console::Touch(std::string_view what) {
     screen = camera->WorldToScreenPoint(target->Position());
   }
   engine::Input::PressPointer(screen);
-  if (mode_ == Mode::Script)
-    engine::Engine::Frame();
-  else
-    waitKind_ = WaitKind::Frame;
+  StepFrame();
   return true;
 }
 
 void Console::Back() {
   engine::Input::PressBack();
-  if (mode_ == Mode::Script)
-    engine::Engine::Frame();
-  else
-    waitKind_ = WaitKind::Frame;
+  StepFrame();
 }
 
 void Console::WaitSeconds(std::string_view args) {
@@ -288,6 +347,7 @@ void Console::WaitWeb(std::string_view args) {
     Error("web requests still out after " + std::to_string(seconds) + " s");
   // The frame that hands the reply to the game has run; one more lets it show.
   engine::Engine::Frame();
+  SettleScene();
 }
 
 void Console::RunFramesUntil(double seconds, const std::string& scene) {
@@ -296,7 +356,6 @@ void Console::RunFramesUntil(double seconds, const std::string& scene) {
     waitKind_ = scene.empty() ? WaitKind::Seconds : WaitKind::Scene;
     waitUntil_ = until;
     waitScene_ = scene;
-    sceneFrameRun_ = false;
     return;
   }
   while (!Stopped() && engine::Time::RealSinceStartPrecise() + 1e-7 < until) {
@@ -307,6 +366,7 @@ void Console::RunFramesUntil(double seconds, const std::string& scene) {
     }
     engine::Engine::Frame();
   }
+  SettleScene();
   if (!scene.empty() && engine::Scenes::Current() != scene && !Stopped())
     Error("scene " + scene + " not reached within " + std::to_string(seconds) + " s");
 }
@@ -322,6 +382,9 @@ bool Console::Interrupt() {
 
 void Console::AfterFrame() {
   ReportRefused();
+  // A scene built at the end of this frame is shown, and control handed back, once its objects'
+  // first frames have run: never the screen as built but not set up.
+  if (engine::Engine::SceneAwaitsFirstFrame()) return;
   switch (waitKind_) {
     case WaitKind::None:
       ShowNewScene();
@@ -335,10 +398,6 @@ void Console::AfterFrame() {
       if (engine::Scenes::Current() != waitScene_) {
         if (engine::Time::RealSinceStartPrecise() < waitUntil_) return;
         Error("scene " + waitScene_ + " not reached in time");
-      } else if (!sceneFrameRun_) {
-        // The scene was loaded at the end of this frame; show it after its first frame.
-        sceneFrameRun_ = true;
-        return;
       }
       break;
   }
@@ -348,17 +407,8 @@ void Console::AfterFrame() {
 }
 
 void Console::ShowNewScene() {
-  const std::string& now = engine::Scenes::Current();
-  if (now == shownScene_) {
-    newSceneFrameRun_ = false;
-    return;
-  }
-  // Shown after the new scene's first frame, when its screens have set themselves up.
-  if (!newSceneFrameRun_) {
-    newSceneFrameRun_ = true;
-    return;
-  }
-  newSceneFrameRun_ = false;
+  // Called once the new scene's first frames have run, when its screens have set themselves up.
+  if (engine::Scenes::Current() == shownScene_) return;
   out_ << "\n";
   PrintLook();
   out_ << "> " << std::flush;
@@ -366,10 +416,9 @@ void Console::ShowNewScene() {
 
 void Console::PrintLook(bool all) {
   shownScene_ = engine::Scenes::Current();
-  std::vector<engine::SceneObject*> buttons;
-  const std::string screen = engine::UiText::Render(engine::UiText::Options{ansi_, !all}, &buttons);
-  shownButtons_.clear();
-  for (engine::SceneObject* b : buttons) shownButtons_.push_back(b->Path());
+  std::vector<engine::SceneObject*> buttons, sliders;
+  const std::string screen = engine::UiText::Render(engine::UiText::Options{ansi_, !all}, &buttons, &sliders);
+  Remember(buttons, sliders);
   screenShown_ = true;
   out_ << "== " << engine::Scenes::Current() << " ==\n" << screen;
   // What the platform put over the game's screen since (the game services' lists, a link's
@@ -398,6 +447,8 @@ void Console::Get(std::string_view key) {
 
 const char* Console::CommandList() {
   return "  tap N | tap PATH         press the numbered button, or the button at an object path\n"
+         "  slide sN V | PATH V      set the slider numbered [sN], or the one at an object path, to V\n"
+         "                           (from 0 to 1)\n"
          "  type TEXT                type TEXT into the text field on screen (and press enter)\n"
          "  touch PATH | touch X Y   press the game world at an object, or at screen pixels: the lobby's\n"
          "                           sign, its potion stand (from hero level 2) and its pot (from level 6,\n"

@@ -1,6 +1,6 @@
 #pragma once
 // The console commands, shared by interactive play and the script runner:
-//   tap N | tap PATH, type TEXT, touch PATH | touch X Y, back, wait SECONDS,
+//   tap N | tap PATH, slide sN VALUE | slide PATH VALUE, type TEXT, touch PATH | touch X Y, back, wait SECONDS,
 //   wait-scene NAME [SECONDS], wait-web [SECONDS], look [all], log [N],
 //   get KEY, ad complete | ad cancel, help, quit (CommandList() says what each does).
 // In a script each command runs its frames at once (fixed frame time, no real waiting) and
@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class SceneObject;
+}
 
 class Console {
  public:
@@ -41,6 +45,16 @@ class Console {
   enum class WaitKind { None, Frame, Seconds, Scene };
 
   bool Tap(std::string_view what);
+  bool Slide(std::string_view args);
+  // The frame a command's input takes effect in: run at once in a script (and the frames a
+  // scene it loaded needs to set itself up), awaited at the terminal.
+  void StepFrame();
+  // Script: runs the first frames of a scene built in the frames just run, so that the screen
+  // shown and the next command meet it set up.
+  void SettleScene();
+  // The numbers of the screen as it stands, for a command that names one before any was shown.
+  void NumberScreen(bool folded);
+  void Remember(const std::vector<engine::SceneObject*>& buttons, const std::vector<engine::SceneObject*>& sliders);
   bool Type(std::string_view text);
   bool Touch(std::string_view what);
   void Back();
@@ -65,9 +79,8 @@ class Console {
   WaitKind waitKind_ = WaitKind::None;
   double waitUntil_ = 0;
   std::string waitScene_;
-  bool sceneFrameRun_ = false;
   std::string shownScene_;
-  bool newSceneFrameRun_ = false;
   std::vector<std::string> shownButtons_;
+  std::vector<std::string> shownSliders_;
   bool screenShown_ = false;
 };

@@ -207,12 +207,14 @@ int main(int argc, char** argv) {
     // Scripts are deterministic: a fixed frame time, a fixed seed, a clock that moves with the frames.
     setup.frameTime = options->frameTime.value_or(1.0f / 60.0f);
     setup.seed = options->seed.value_or(1);
-    setup.clock = std::make_unique<engine::ManualClock>(
-        engine::SystemClock().UtcNow(), engine::SystemClock().UtcOffsetSeconds(engine::SystemClock().UtcNow()));
+    setup.clock = std::make_unique<engine::FrameClock>(engine::SystemClock().UtcNow());
   } else {
     setup.frameTime = options->frameTime.value_or(0.0f);
     setup.seed =
         options->seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    // No one reads the event log of a game at the terminal unless it was asked for: the last
+    // few events, so that memory stays flat over hours of play.
+    if (options->eventLog.empty()) setup.eventLogCapacity = engine::EventLog::kRecentOnly;
   }
   // Interactive play checks the flags every frame; a script waits on its next line.
   Catch(SIGINT, OnSigint, terminal);

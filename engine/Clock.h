@@ -47,6 +47,18 @@ class ManualClock : public ClockSource {
   int64_t offsetAfter_ = 0;
 };
 
+// A script's clock: it starts at a moment and moves only with the frames, as a manual one does,
+// while its local time follows the computer's time zone at every moment it reaches, as the
+// system clock's does: a script run across a summer-time change meets the change.
+class FrameClock : public ManualClock {
+ public:
+  explicit FrameClock(DateTime utcStart) : ManualClock(utcStart) {}
+  int64_t UtcOffsetSeconds(DateTime utc) override { return zone_.UtcOffsetSeconds(utc); }
+
+ private:
+  SystemClock zone_;
+};
+
 class Clock {
  public:
   static DateTime UtcNow();

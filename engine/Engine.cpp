@@ -30,6 +30,9 @@ struct LoopState {
   bool first = true;
   // While the settings cannot be written, the next real time to try again.
   double nextSettingsTry = 0;
+  // Scenes::LoadCount() when a frame last ran first frames: another count is a scene built
+  // since, whose objects have not set themselves up yet.
+  uint64_t settledLoads = 0;
 };
 LoopState g_loop;
 
@@ -65,6 +68,7 @@ void RunPhysics() {
 void Engine::Start(EngineOptions options) {
   if (g_loop.running) Shutdown();
   EventLog::Clear();
+  EventLog::SetCapacity(options.eventLogCapacity);
   Log::ResetCounts();
   Application::Reset();
   Application::SetDataDir(options.dataDir);
@@ -98,10 +102,12 @@ void Engine::Start(EngineOptions options) {
   Screen::Reset();
   g_loop = LoopState{};
   g_loop.frameTime = options.frameTime;
+  g_loop.settledLoads = Scenes::LoadCount();
   g_loop.running = true;
 }
 
 bool Engine::Running() { return g_loop.running; }
+bool Engine::SceneAwaitsFirstFrame() { return g_loop.running && Scenes::LoadCount() != g_loop.settledLoads; }
 float Engine::FrameTime() { return g_loop.frameTime; }
 
 void Engine::Frame() {
@@ -110,13 +116,23 @@ void Engine::Frame() {
   auto& world = detail::World::Get();
   Time::BeginFrame(NextFrameTime());
   Clock::Advance(Time::UnscaledDeltaTime());
-  // 1. input and what other threads and stand-ins finished
+  // 1. input and what other threads and stand-ins finished. A scene built since the last frame
+  // takes its input after its objects' first frames: a tap queued meanwhile lands on a screen
+  // whose locks and texts are set.
+  const bool fresh = Engine::SceneAwaitsFirstFrame();
   FrameHooks::RunFrameStart(Time::DeltaTime());
-  Input::BeginFrame();
+  if (!fresh) Input::BeginFrame();
   detail::Guarded(nullptr, "completion", [] { Completions::Deliver(); });
   // 2. first frames
+  g_loop.settledLoads = Scenes::LoadCount();
   world.RunFirstFrames();
   if (Application::Failed()) return;
+  if (fresh) {
+    Input::BeginFrame();
+    // What the input brought up starts in this frame, as it would have.
+    world.RunFirstFrames();
+    if (Application::Failed()) return;
+  }
   // 3. physics
   RunPhysics();
   // 4. per frame

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop. Each frame, in this order:
 //   1. frame-start hooks, injected input (taps, back key, pointer), the completion queue;
-//   2. OnFirstFrame of components enabled since the last frame, in creation order;
+//   2. OnFirstFrame of components enabled since the last frame, in creation order (after a
+//      scene was built, the input of step 1 waits until these have run, then takes effect);
 //   3. physics steps of 0.02 game seconds while the accumulated game time allows;
 //   4. OnFrame in creation order;
 //   5. routines whose wait is over, in the order they were started;
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "engine/Clock.h"
+#include "engine/EventLog.h"
 #include "engine/SettingsBackend.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ struct EngineOptions {
   // Null: the system clock.
   std::unique_ptr<ClockSource> clock;
   bool logToStderr = false;
+  // The events the event log keeps (EventLog::kCapacity for tests and scripts, which read it).
+  size_t eventLogCapacity = EventLog::kCapacity;
 };
 
 class Engine {
@@ -39,6 +43,9 @@ class Engine {
   static bool Running();
   // Runs one frame.
   static void Frame();
+  // A scene was built (at the end of the last frame, or at once) and its objects' first frames
+  // have not run yet: what it shows is not set up, and the next frame runs them before input.
+  static bool SceneAwaitsFirstFrame();
   static void RunFrames(int64_t frames);
   // Runs frames until this many real seconds (frame time) have passed.
   static void RunSeconds(double seconds);

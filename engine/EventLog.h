@@ -26,8 +26,13 @@ class EventLog {
   // Whether an event of this kind whose text contains the fragment was recorded.
   static bool Contains(std::string_view kind, std::string_view fragment);
   static void Clear();
-  // The log keeps at most this many events, dropping the oldest (long interactive runs).
+  // The log keeps at most this many events, dropping the oldest: what tests and scripts read.
   static constexpr size_t kCapacity = 200000;
+  // What a run keeps when no one reads its log (a player at the terminal): the last few events.
+  static constexpr size_t kRecentOnly = 2000;
+  // At most `capacity` events from now on (at least 10); the oldest beyond it go at once.
+  static void SetCapacity(size_t capacity);
+  static size_t Capacity();
 };
 
 }  // namespace engine

@@ -5,11 +5,13 @@
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FillBar.h"
 
 namespace engine {
 namespace {
 struct InputState {
   std::vector<std::string> taps;
+  std::vector<std::pair<std::string, float>> slides;
   bool backQueued = false;
   bool back = false;
   bool pointerQueued = false;
@@ -65,6 +67,23 @@ std::string Input::Tap(std::string_view path) {
   return why;
 }
 
+std::string Input::CheckSlide(std::string_view path) {
+  SceneObject* o = FindObject(path);
+  if (!o) return "no object at " + std::string(path);
+  Slider* s = o->GetComponent<Slider>();
+  if (!s) return std::string(path) + " is not a slider";
+  if (!o->ActiveInHierarchy()) return std::string(path) + " is hidden";
+  if (!s->Enabled()) return std::string(path) + " is disabled";
+  if (!s->Listened()) return std::string(path) + " only shows a value";
+  return {};
+}
+
+std::string Input::Slide(std::string_view path, float value) {
+  std::string why = CheckSlide(path);
+  if (why.empty()) InputNow().slides.emplace_back(std::string(path), value);
+  return why;
+}
+
 void Input::PressBack() { InputNow().backQueued = true; }
 bool Input::BackPressed() { return InputNow().back; }
 void Input::SetPointer(Vector3 screen) { InputNow().pointerPos = screen; }
@@ -94,6 +113,14 @@ void Input::BeginFrame() {
       ~Tapping() { R().tapping = nullptr; }
     } tapping(path);
     b->Tap();
+  }
+  std::vector<std::pair<std::string, float>> slides;
+  slides.swap(s.slides);
+  for (auto& [path, value] : slides) {
+    // Looked up again, as a tap is: the scene may have changed since.
+    if (!CheckSlide(path).empty()) continue;
+    EventLog::Record("input", "slide " + path);
+    FindObject(path)->GetComponent<Slider>()->Drag(value);
   }
 }
 

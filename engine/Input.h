@@ -1,6 +1,7 @@
 #pragma once
 // Injected input. What is injected between frames takes effect in step 1 of the next frame:
-// taps press their buttons then, and the back key and pointer read as pressed for that frame.
+// taps press their buttons and drags move their sliders then, and the back key and pointer read
+// as pressed for that frame.
 
 #include <functional>
 #include <string>
@@ -18,6 +19,11 @@ class Input {
   static std::string Tap(std::string_view path);
   // The reason a tap on this path would do nothing, or "" when it would press the button.
   static std::string CheckTap(std::string_view path);
+  // Queues a drag of the slider at an object path to a value from 0 to 1. Returns "" when it was
+  // queued, else the reason nothing will happen.
+  static std::string Slide(std::string_view path, float value);
+  // The reason a drag of this path would do nothing, or "" when it would move the slider.
+  static std::string CheckSlide(std::string_view path);
   static void PressBack();
   // True during the frame after PressBack.
   static bool BackPressed();

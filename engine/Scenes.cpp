@@ -17,6 +17,7 @@ struct SceneState {
   std::string pending;
   bool hasPending = false;
 };
+uint64_t g_loads = 0;
 SceneState& Registry() {
   static SceneState s;
   return s;
@@ -45,6 +46,7 @@ void Scenes::Load(std::string_view name) {
 }
 
 bool Scenes::LoadPending() { return Registry().hasPending; }
+uint64_t Scenes::LoadCount() { return g_loads; }
 const std::string& Scenes::Current() { return Registry().current; }
 
 std::vector<SceneObject*> Scenes::Roots() {
@@ -63,6 +65,7 @@ bool Scenes::LoadNow(std::string_view name) {
   Builder builder = it->second;  // a copy: the builder may register scenes
   detail::World::Get().UnloadScene();
   s.current = std::string(name);
+  g_loads++;
   EventLog::Record("scene", s.current);
   detail::BuildScope scope;
   detail::Guarded(nullptr, "building scene " + s.current, builder);

@@ -4,6 +4,7 @@
 // built. Loading happens at the end of the frame (step 6): everything not marked with
 // DontDestroyOnLoad is destroyed, then the new scene is built.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class Scenes {
   // unknown name is an error in the log and changes nothing.
   static void Load(std::string_view name);
   static bool LoadPending();
+  // How many scenes were built since the program started (never reset).
+  static uint64_t LoadCount();
   // The current scene's name ("" before the first load).
   static const std::string& Current();
   // The roots of the hierarchy: the current scene's and the survivors'.

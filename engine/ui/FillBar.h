@@ -38,6 +38,9 @@ class Slider : public FillBar {
   void SetOnChange(std::function<void(float)> callback) { callback_ = std::move(callback); }
   // The player drags the handle: the same as SetValue.
   void Drag(float value) { SetValue(value); }
+  // Something is told when the value changes: a player can set it. A slider nothing listens to
+  // only shows its value (a progress bar drawn as a slider).
+  bool Listened() const { return callback_ || (target_.Get() && !method_.empty()); }
 
  protected:
   void Changed() override;

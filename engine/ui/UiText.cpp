@@ -33,6 +33,12 @@ bool Tappable(SceneObject& o) {
   return b && b->WhyNotTappable().empty();
 }
 
+// A slider a player can set: shown, enabled, and something listens to it.
+bool Settable(SceneObject& o) {
+  const Slider* s = o.GetComponent<Slider>();
+  return s && s->Enabled() && s->Listened() && o.ActiveInHierarchy();
+}
+
 bool Inside(const SceneObject& o, const SceneObject& panel) {
   for (const SceneObject* p = &o; p; p = p->Parent())
     if (p == &panel) return true;
@@ -111,28 +117,44 @@ std::string Fraction(float v) {
   return std::string(buf, end);
 }
 
-// A tint as a player would name it: the nearest of a few colours, nothing for white, and
-// "dim" when it is half transparent.
-std::string Tint(Color c) {
-  struct Named {
-    const char* name;
-    float r, g, b;
-  };
-  static constexpr Named kNames[] = {
-      {"", 1, 1, 1},           {"gray", 0.5f, 0.5f, 0.5f}, {"black", 0, 0, 0},      {"red", 1, 0, 0},
-      {"orange", 1, 0.64f, 0}, {"brown", 0.5f, 0.3f, 0},   {"yellow", 1, 0.92f, 0}, {"green", 0, 1, 0},
-      {"cyan", 0, 1, 1},       {"blue", 0, 0.5f, 1},       {"magenta", 1, 0, 1},    {"purple", 0.6f, 0, 1},
-  };
-  const Named* best = &kNames[0];
-  float bestDistance = 1e9f;
-  for (const Named& n : kNames) {
-    const float d = (c.r - n.r) * (c.r - n.r) + (c.g - n.g) * (c.g - n.g) + (c.b - n.b) * (c.b - n.b);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = &n;
-    }
+// A tint as a player would name it: its hue, "light" or "dark" where it is pale or deep (a
+// price in light green, the gray of a locked tab, the brown of a switched-off button), nothing
+// for white, and "dim" when it is half transparent.
+std::string ColourName(Color c) {
+  const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+  const float chroma = hi - lo, lightness = (hi + lo) / 2;
+  if (hi < 0.12f) return "black";
+  if (chroma < 0.15f) {
+    if (lightness > 0.9f) return "";
+    if (lightness > 0.65f) return "light gray";
+    if (lightness > 0.35f) return "gray";
+    return "dark gray";
   }
-  std::string tint = best->name;
+  float hue = 0;  // degrees
+  if (hi == c.r)
+    hue = 60 * std::fmod((c.g - c.b) / chroma + 6, 6.0f);
+  else if (hi == c.g)
+    hue = 60 * ((c.b - c.r) / chroma + 2);
+  else
+    hue = 60 * ((c.r - c.g) / chroma + 4);
+  const float saturation = chroma / hi;
+  std::string name = hue < 12 || hue >= 330 ? "red"
+                     : hue < 45             ? "orange"
+                     : hue < 70             ? "yellow"
+                     : hue < 160            ? "green"
+                     : hue < 195            ? "cyan"
+                     : hue < 255            ? "blue"
+                     : hue < 285            ? "purple"
+                                            : "magenta";
+  // An orange gone dark, or dulled, is brown.
+  if (name == "orange" && (hi < 0.55f || (saturation < 0.6f && hi < 0.8f))) return "brown";
+  if (hi < 0.55f) return "dark " + name;
+  if (lightness > 0.65f && saturation < 0.75f) return "light " + name;
+  return name;
+}
+
+std::string Tint(Color c) {
+  std::string tint = ColourName(c);
   if (c.a > 0.0f && c.a < 0.99f) tint += tint.empty() ? "dim" : ", dim";
   return tint.empty() ? tint : " " + tint;
 }
@@ -200,11 +222,17 @@ const Sprite* Picture(SceneObject& o) {
   return shown;
 }
 
-// The kind of a digit picture's name ("num_7" -> "num_"), "" for another name.
+// The kind of a digit picture's name ("num_7" -> "num_"), "" for another name. A font's kind
+// names no number itself, and its pictures depict nothing: "eq_18_5" (item 5 of kind 18) and
+// "wp_5" (a weapon) are items, and two of them side by side are two items, not a number.
 std::string DigitKind(const std::string& name) {
   if (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name.back())) || name[name.size() - 2] != '_')
     return {};
-  return name.substr(0, name.size() - 1);
+  std::string kind = name.substr(0, name.size() - 1);
+  if (std::any_of(kind.begin(), kind.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
+    return {};
+  if (const auto& names = PictureNames(); names && !names(name).empty()) return {};
+  return kind;
 }
 
 // An object made to show a digit, shown or not: the kind of its picture's name.
@@ -218,12 +246,9 @@ std::string DigitPlace(SceneObject& o) {
 int Digit(SceneObject& o, std::string* kind) {
   const Sprite* s = Picture(o);
   if (!s) return -1;
-  const std::string& name = s->SpriteName();
-  if (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name.back())) ||
-      std::isdigit(static_cast<unsigned char>(name[name.size() - 2])))
-    return -1;
-  *kind = name.substr(0, name.size() - 1);
-  return name.back() - '0';
+  *kind = DigitKind(s->SpriteName());
+  if (kind->empty()) return -1;
+  return s->SpriteName().back() - '0';
 }
 
 class Renderer {
@@ -255,10 +280,16 @@ class Renderer {
       } else {
         layerNumbers_.push_back("");
       }
+    // A slider a player can set has a number of its own kind, "s1" on: `slide s1 0.5`.
+    std::string sliderNumber;
+    if (Settable(o) && !cover_.Covers(o)) {
+      sliders.push_back(&o);
+      if (numbered_) sliderNumber = "[s" + std::to_string(sliders.size()) + "] ";
+    }
     if (text_ && Tappable(o)) {
-      Line(o, path, depth, ownNumber_, caption, nullptr, true);
+      Line(o, path, depth, ownNumber_ + sliderNumber, caption, nullptr, true);
     } else if (text_) {
-      Line(o, path, depth, "", nullptr, shownCaption, false);
+      Line(o, path, depth, sliderNumber, nullptr, shownCaption, false);
     }
     Children(o, path, depth, caption, layers);
   }
@@ -276,6 +307,7 @@ class Renderer {
 
   std::string out;
   std::vector<SceneObject*> buttons;
+  std::vector<SceneObject*> sliders;
 
  private:
   // The pictures drawn on an object's own picture, at its place (a cell's frames): shown on
@@ -410,10 +442,14 @@ class Renderer {
     if (Digit(*children[first], &kind) < 0) return false;
     std::vector<std::pair<float, int>> digits;
     std::vector<size_t> run;
-    size_t places = 0;  // the digits' places, shown or not: one shown of several is a number too
+    size_t places = 0;      // the digits' places, shown or not: one shown of several is a number too
+    std::vector<float> at;  // where they sit: a row of digits has each at a place of its own
     for (size_t j = 0; j < children.size(); j++) {
       if (DigitPlace(*children[j]) != kind) continue;
       places++;
+      const float x = children[j]->LocalPosition().x;
+      if (std::find(at.begin(), at.end(), x) != at.end()) return false;
+      at.push_back(x);
       std::string other;
       const int d = j < first || done[j] ? -1 : Digit(*children[j], &other);
       if (d < 0 || other != kind) continue;
@@ -550,7 +586,9 @@ class Renderer {
           shows += "  " + Shows(*s);
         }
       } else if (auto* bar = dynamic_cast<FillBar*>(&c)) {
-        const bool slider = dynamic_cast<Slider*>(bar) != nullptr;
+        // A slider nothing listens to is a bar to the player: it only shows its value.
+        const auto* asSlider = dynamic_cast<Slider*>(bar);
+        const bool slider = asSlider && asSlider->Listened();
         // An empty bar with nothing else drawn on its object is not seen.
         if (options_.seen && !slider && bar->Value() <= 0.0f && !drawn) continue;
         shows += (slider ? "  slider " : "  bar ") + Fraction(bar->Value());
@@ -582,11 +620,13 @@ std::vector<SceneObject*> UiText::Buttons() {
   return r.buttons;
 }
 
-std::string UiText::Render(const Options& options, std::vector<SceneObject*>* buttons) {
+std::string UiText::Render(const Options& options, std::vector<SceneObject*>* buttons,
+                           std::vector<SceneObject*>* sliders) {
   const Cover cover = TopModal();
   Renderer r(options, true, cover);
   r.Roots();
   if (buttons) *buttons = std::move(r.buttons);
+  if (sliders) *sliders = std::move(r.sliders);
   return r.out;
 }
 

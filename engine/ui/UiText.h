@@ -4,7 +4,9 @@
 // sprite's name in parentheses with what it depicts, its tint when not white, "dim" when half
 // transparent and its fill when not full, a bar's or slider's value, an input field's text.
 // Tappable buttons come first on their line with their number, counted from 1 in the order
-// shown, and their caption (a label on them or the first below them). A button outside the
+// shown, and their caption (a label on them or the first below them); a slider a player can set
+// (one the game listens to) has a number of its own, "[s1]" on. A slider nothing listens to
+// reads as a bar. A button outside the
 // shown modal panel (engine/ui/Modal.h) cannot be reached: it is shown without a number; so is
 // every button, with no such panel up, while the game holds input (engine::Input::Held).
 //
@@ -30,8 +32,10 @@ class UiText {
     bool ansi = false;  // colour markup as ANSI colours; stripped otherwise
     bool seen = false;  // only what a player would make out (see above); else the full tree
   };
-  // The screen; `buttons`, when given, receives the numbered buttons in their numbering.
-  static std::string Render(const Options& options, std::vector<SceneObject*>* buttons = nullptr);
+  // The screen; `buttons`, when given, receives the numbered buttons in their numbering, and
+  // `sliders` the sliders a player can set in theirs ("[s1]", "[s2]", ...).
+  static std::string Render(const Options& options, std::vector<SceneObject*>* buttons = nullptr,
+                            std::vector<SceneObject*>* sliders = nullptr);
   static std::string Render() { return Render(Options{}); }
   // The tappable buttons of the full tree, in the numbering of Render.
   static std::vector<SceneObject*> Buttons();

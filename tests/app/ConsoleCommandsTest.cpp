@@ -174,7 +174,7 @@ TEST_F(ConsoleCommandsTest, HelpAndTheReadmeListTheSameCommands) {
   const size_t from = help.out.find("commands:\n");
   ASSERT_NE(from, std::string::npos) << help.out;
   std::string listed = help.out.substr(from + std::string("commands:\n").size());
-  for (const char* command : {"type TEXT", "wait-web", "ad complete", "ad cancel", "quit"})
+  for (const char* command : {"type TEXT", "slide sN V", "wait-web", "ad complete", "ad cancel", "quit"})
     EXPECT_NE(listed.find(command), std::string::npos) << command;
 
   // The README shows the list as a block indented by four spaces, from "tap" to "quit".
@@ -201,6 +201,9 @@ TEST_F(ConsoleCommandsTest, CommandsSayWhatTheyTakeAndTypedControlsAreShownEscap
                                     "back now\n"
                                     "look around\n"
                                     "quit now\n"
+                                    "slide\n"
+                                    "slide s1 1.5\n"
+                                    "slide s1 0.5\n"
                                     "\x1b[2J\x1b]0;owned\x07\n"
                                     "get KEY\x1b[31m\n"
                                     "tap Canvas/Bottom/Options\n"
@@ -210,7 +213,9 @@ TEST_F(ConsoleCommandsTest, CommandsSayWhatTheyTakeAndTypedControlsAreShownEscap
   EXPECT_EQ(r.status, 0) << r.out;
   for (const char* line :
        {"error: get needs a key of the settings store (get KEY)\n", "error: back takes nothing after it\n",
-        "error: look takes nothing, or all\n", "error: quit takes nothing after it\n", "> \\x1b[2J\\x1b]0;owned\\x07\n",
+        "error: look takes nothing, or all\n", "error: quit takes nothing after it\n",
+        "error: slide takes a slider (its number sN, or its path) and a value from 0 to 1\n",
+        "error: no slider [s1] (there are 0)\n", "> \\x1b[2J\\x1b]0;owned\\x07\n",
         "error: unknown command '\\x1b[2J\\x1b]0;owned\\x07' (try help)\n", "KEY\\x1b[31m = (not set)\n",
         "input \"AB\\x1b[2J\\u009b\\xff\""})
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;

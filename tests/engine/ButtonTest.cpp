@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiText.h"
@@ -118,4 +119,43 @@ TEST(LabelTest, MarkupIsKeptStrippedOrTurnedIntoTerminalColours) {
     EXPECT_EQ(Label::StripMarkup(c.text), c.plain) << c.text;
     EXPECT_EQ(Label::MarkupToAnsi(c.text), c.ansi) << c.text;
   }
+}
+
+namespace {
+// A screen that opens its lock only on its first frame, and a button that reads the lock.
+class LockedScreen : public engine::Component {
+ public:
+  static inline std::vector<std::string> seen;
+  bool open = false;
+  void OnFirstFrame() override { open = true; }
+  void Press() { seen.push_back(open ? "set up" : "not set up"); }
+  const engine::MethodTable* Methods() const override {
+    static const auto table = engine::MethodTable::Of<LockedScreen>({{"Press", &LockedScreen::Press}});
+    return &table;
+  }
+};
+void BuildLockedScreen() {
+  auto& canvas = SceneObject::Create("Screen");
+  canvas.AddComponent<LockedScreen>();
+  SceneObject::Create("Press", &canvas).AddComponent<engine::Button>([&](engine::Button& b) {
+    b.Set(&canvas, "Press");
+  });
+}
+}  // namespace
+
+TEST_F(ButtonTest, ATapOnANewSceneWaitsForItsFirstFrames) {
+  engine::Scenes::Register("Locked", BuildLockedScreen);
+  LockedScreen::seen.clear();
+  // Loaded at the end of a frame, then tapped before another frame ran.
+  engine::Scenes::Load("Locked");
+  Frames(1);
+  EXPECT_TRUE(engine::Engine::SceneAwaitsFirstFrame());
+  EXPECT_EQ(engine::Input::Tap("Screen/Press"), "");
+  Frames(1);
+  EXPECT_FALSE(engine::Engine::SceneAwaitsFirstFrame());
+  // Built at once, tapped at once: the same.
+  engine::Scenes::LoadNow("Locked");
+  EXPECT_EQ(engine::Input::Tap("Screen/Press"), "");
+  Frames(1);
+  EXPECT_EQ(LockedScreen::seen, (std::vector<std::string>{"set up", "set up"}));
 }

@@ -109,5 +109,36 @@ TEST_F(RecordersTest, ParticlesAndMaterialsKeepWhatTheyWereTold) {
   EXPECT_EQ(fx.Changes(), 2);
 }
 
+// A game no one reads the log of keeps only its last events, however long it plays; the log a
+// test or a script reads keeps them all up to its large capacity.
+TEST_F(RecordersTest, TheEventLogKeepsAtMostItsCapacityAndTheNewestEvents) {
+  EXPECT_EQ(EventLog::Capacity(), EventLog::kCapacity);
+  EventLog::SetCapacity(50);
+  for (int i = 0; i < 1000; i++) EventLog::Record("idle", std::to_string(i));
+  const std::vector<Event>& kept = EventLog::Events();
+  EXPECT_LE(kept.size(), 50u);
+  EXPECT_GE(kept.size(), 45u);  // room is made a tenth at a time
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.back().text, "999");
+  // A smaller capacity cuts what is there at once.
+  EventLog::SetCapacity(10);
+  EXPECT_EQ(EventLog::Events().size(), 10u);
+  EXPECT_EQ(EventLog::Events().front().text, "990");
+  EventLog::SetCapacity(EventLog::kCapacity);
+}
+
+// The front end keeps a small log at the terminal unless one is asked for: the engine starts
+// with what it is given.
+TEST(EventLogStartTest, TheEngineStartsWithTheCapacityItIsGiven) {
+  EngineOptions options;
+  options.eventLogCapacity = EventLog::kRecentOnly;
+  Engine::Start(std::move(options));
+  EXPECT_EQ(EventLog::Capacity(), EventLog::kRecentOnly);
+  Engine::Shutdown();
+  Engine::Start(EngineOptions{});
+  EXPECT_EQ(EventLog::Capacity(), EventLog::kCapacity);
+  Engine::Shutdown();
+}
+
 }  // namespace
 }  // namespace engine

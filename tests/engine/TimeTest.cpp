@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
 #include "engine/Clock.h"
 #include "engine/FrameHooks.h"
 #include "engine/Time.h"
@@ -89,4 +94,29 @@ TEST_F(TimeTest, LocalTimesReadBackToTheirMomentAcrossSummerTimeChanges) {
     EXPECT_EQ(engine::Clock::LocalToUtc(c.local), c.utc) << c.local.Hour() << ":" << c.local.Minute();
     EXPECT_EQ(engine::Clock::ToLocal(c.utc), c.local);
   }
+}
+
+// A script's clock moves with its frames, but its local time follows the computer's zone moment
+// by moment: a run across the spring change measures local spans as the terminal does.
+TEST(FrameClockTest, TheLocalTimeFollowsTheZoneAcrossASummerTimeChange) {
+  const char* was = std::getenv("TZ");
+  const std::string saved = was ? was : "";
+  // Central Europe as a rule, so that no zone files are needed: forward at 01:00 UTC on the last
+  // Sunday of March, back at 01:00 UTC on the last Sunday of October.
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  engine::Clock::SetSource(std::make_unique<engine::FrameClock>(DateTime::FromCivil(2026, 3, 29, 0, 30)));
+  EXPECT_EQ(engine::Clock::LocalNow(), DateTime::FromCivil(2026, 3, 29, 1, 30));
+  const DateTime before = engine::Clock::LocalNow();
+  engine::Clock::Advance(3600);
+  EXPECT_EQ(engine::Clock::LocalNow(), DateTime::FromCivil(2026, 3, 29, 3, 30));
+  // One real hour, two on the wall; read back, the span between the moments is the hour.
+  EXPECT_NEAR(engine::Clock::LocalToUtc(engine::Clock::LocalNow()).SecondsSince(engine::Clock::LocalToUtc(before)),
+              3600.0, 1e-6);
+  engine::Clock::SetSource(nullptr);
+  if (was)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }

@@ -482,5 +482,107 @@ TEST_F(UiTest, SlidersAndInputFieldsCallTheirTargets) {
             (std::vector<std::string>{"OnBar 0.300000", "OnBar 1.000000", "OnCoupon  ab", "OnCoupon  Ab "}));
 }
 
+// A slider the game listens to is a control with a number of its own; one that only shows a
+// value (an experience bar drawn as a slider) reads as a bar. A drag moves it at the next frame.
+TEST_F(UiTest, SlidersAPlayerCanSetAreNumberedAndDraggedAtTheNextFrame) {
+  auto& canvas = Widget("Canvas", nullptr);
+  auto& screen = canvas.AddComponent<Screen_>();
+  auto& potion = Widget("Potion", &canvas).AddComponent<Slider>([&](Slider& s) {
+    s.SetValue(0.3f);
+    s.SetOnChange(&canvas, "OnBar");
+  });
+  Widget("Exp", &canvas).AddComponent<Slider>().SetValue(0.4f);
+  auto& hidden = Widget("Hidden", &canvas);
+  hidden.AddComponent<Slider>().SetOnChange(&canvas, "OnBar");
+  hidden.SetActive(false);
+  Frames(1);
+  std::vector<SceneObject*> buttons, sliders;
+  EXPECT_EQ(UiText::Render({.seen = true}, &buttons, &sliders),
+            "  [s1] Canvas/Potion  slider 0.30\n"
+            "  Canvas/Exp  bar 0.40\n");
+  EXPECT_EQ(sliders, std::vector<SceneObject*>{&potion.Object()});
+  EXPECT_EQ(Input::Slide("Canvas/Potion", 0.55f), "");
+  EXPECT_TRUE(screen.calls.empty());
+  Frames(1);
+  EXPECT_EQ(screen.calls, std::vector<std::string>{"OnBar 0.550000"});
+  EXPECT_EQ(Input::Slide("Canvas/Exp", 0.5f), "Canvas/Exp only shows a value");
+  EXPECT_EQ(Input::Slide("Canvas/Hidden", 0.5f), "Canvas/Hidden is hidden");
+  EXPECT_EQ(Input::Slide("Canvas", 0.5f), "Canvas is not a slider");
+  // Under a popup it waits with the buttons.
+  auto& popup = Widget("Popup", nullptr);
+  popup.AddComponent<Modal>();
+  MakeButton(popup, "Ok", "Ok", popup, "toOpen");
+  UiText::Render({.seen = true}, &buttons, &sliders);
+  EXPECT_TRUE(sliders.empty());
+}
+
+// Tints are named as a player would say them: a price in light green is not gray, a switched-off
+// button's dark orange is brown; two item pictures side by side are two items, not a number.
+TEST_F(UiTest, TintsAreNamedAsSeenAndItemPicturesAreNoDigits) {
+  struct Case {
+    Color colour;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1}, ""},
+      {{0.6f, 1, 0.4f, 1}, " light green"},  // the workshop's affordable price
+      {{0, 0.86f, 0.29f, 1}, " green"},
+      {{0.13f, 0.51f, 0, 1}, " dark green"},
+      {{1, 0, 0, 1}, " red"},
+      {{1, 0.55f, 0.55f, 1}, " light red"},
+      {{1, 0.64f, 0, 1}, " orange"},
+      {{0.47f, 0.3f, 0, 1}, " brown"},
+      {{0.71f, 0.44f, 0.32f, 1}, " brown"},
+      {{1, 0.92f, 0.02f, 1}, " yellow"},
+      {{0, 1, 1, 1}, " cyan"},
+      {{0, 0.63f, 1, 1}, " blue"},
+      {{0.6f, 0, 1, 1}, " purple"},
+      {{0.79f, 0, 0.67f, 1}, " magenta"},
+      {{0.5f, 0.5f, 0.5f, 1}, " gray"},
+      {{0.76f, 0.76f, 0.76f, 1}, " light gray"},
+      {{0.27f, 0.27f, 0.27f, 1}, " dark gray"},
+      {{0, 0, 0, 1}, " black"},
+      {{1, 1, 1, 0.5f}, " dim"},
+      {{0.5f, 0.5f, 0.5f, 0.5f}, " gray, dim"},
+  };
+  auto& canvas = Widget("Canvas", nullptr);
+  for (const Case& c : cases) {
+    auto& label = Widget("Price", &canvas).AddComponent<Label>();
+    label.SetText("9");
+    label.SetColor(c.colour);
+    EXPECT_EQ(UiText::Render({.seen = true}), std::string("  Canvas/Price  \"9\"") + c.name + "\n") << c.name;
+    Destroy(label.Object());
+    Frames(1);
+  }
+  // A merge's item under the next one at one place (the later one is seen), and side by side; two
+  // named weapons side by side; two pictures of a kind stacked at one place.
+  UiText::SetPictureNames([](const std::string& sprite) { return sprite.rfind("wp_", 0) == 0 ? "Sword" : ""; });
+  auto& merge = Widget("Merge", &canvas);
+  auto picture = [&](SceneObject& parent, const char* name, const char* sprite, Vector3 at) {
+    auto& o = Widget(name, &parent);
+    o.SetLocalPosition(at);
+    o.AddComponent<Sprite>().SetSpriteName(sprite);
+  };
+  picture(merge, "Now", "eq_18_5", {});
+  picture(merge, "Next", "eq_18_6", {});
+  auto& row = Widget("Row", &canvas);
+  picture(row, "Now", "eq_18_5", {});
+  picture(row, "Next", "eq_18_6", {60, 0, 0});
+  auto& weapons = Widget("Weapons", &canvas);
+  picture(weapons, "A", "wp_5", {});
+  picture(weapons, "B", "wp_6", {60, 0, 0});
+  auto& stacked = Widget("Stacked", &canvas);
+  picture(stacked, "A", "avt_1", {});
+  picture(stacked, "B", "avt_2", {});
+  EXPECT_EQ(UiText::Render({.seen = true}),
+            "    Canvas/Merge/Next  (eq_18_6)\n"
+            "    Canvas/Row/Now  (eq_18_5)\n"
+            "    Canvas/Row/Next  (eq_18_6)\n"
+            "    Canvas/Weapons/A  (wp_5) Sword\n"
+            "    Canvas/Weapons/B  (wp_6) Sword\n"
+            "    Canvas/Stacked/B  (avt_2)\n");
+  UiText::SetPictureNames(nullptr);
+}
+
 }  // namespace
 }  // namespace engine
