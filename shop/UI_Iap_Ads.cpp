@@ -58,7 +58,7 @@ void UI_Iap_Ads::togo_shop() {
 }
 
 void UI_Iap_Ads::DesThis() {
-  // Closing twice in one frame (back key and button) opens input and clicks once.
+  // Closing twice in one frame (back key and button) hands the input back and clicks once.
   if (closing_) return;
   closing_ = true;
   if (PopupInputLock::Holds(this)) PopupInputLock::Give(this);
