@@ -32,6 +32,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "rules/Unlock_Lv_Manager.h"
 
 Player_Hero* Player_Hero::instance = nullptr;
 
@@ -250,6 +251,10 @@ void Player_Hero::Parry_Frame() {
 
 void Player_Hero::Auto_Potion_Frame() {
   if (engine::Settings::GetInt("auto_potion") != 1 || !GameScript_BKH::instance) return;
+  // The potions open at their level, and the automatic use with them: below it the buttons are
+  // hidden and no potion is drunk by itself either.
+  const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
+  if (unlock && RulesRecord::Get().playerLevel < unlock->LV_Potion_On) return;
   GameScript_BKH& director = *GameScript_BKH::instance;
   const double share = HP_MAX != 0.0 ? HP / HP_MAX : 0.0;
   if (engine::Settings::GetInt("Potion_on_0") == 0 && share <= engine::Settings::GetFloat("Potion_float"))

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <string>
 
 #include "core/tables/DataTableManager.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -38,6 +39,21 @@ std::string Box(std::int32_t kind) {
   const char* name =
       kind >= 0 && static_cast<std::size_t>(kind) < kBoxes.size() ? kBoxes[static_cast<std::size_t>(kind)] : "";
   return *name ? name : "box " + std::to_string(kind);
+}
+
+std::string Potion(std::int32_t kind) {
+  // The language table's names of kinds 0 to 2 (ids 955 to 957); the blue potion has none there.
+  static const std::array<const char*, 4> kPotions = {"Red Potion", "Green Potion", "Purple Potion", "Blue Potion"};
+  if (kind < 0 || static_cast<std::size_t>(kind) >= kPotions.size()) return "potion " + std::to_string(kind);
+  std::string name;
+  if (kind <= 2 && DataTableManager::Instance) {
+    try {
+      name = DataTableManager::Instance->GetLanguageData(955 + kind);
+    } catch (const std::exception&) {
+      // no row of that number: the name below
+    }
+  }
+  return Or(name, kPotions[static_cast<std::size_t>(kind)]);
 }
 
 std::string Or(const std::string& name, const std::string& fallback) { return name.empty() ? fallback : name; }

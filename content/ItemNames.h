@@ -16,6 +16,9 @@ std::string Material(std::int32_t index);
 std::string Item(std::int32_t kind, std::int32_t index);
 // A wallet box kind as the draw shop names it ("Rare skin box"); "box N" for a kind it has not.
 std::string Box(std::int32_t kind);
+// Potion kind 0 to 3 as every screen names it: the red healing potion, then the green, purple
+// and blue ones (the potion screen's own names for the first three).
+std::string Potion(std::int32_t kind);
 // `name`, or `fallback` where the tables name nothing ("skin 19" before they are read).
 std::string Or(const std::string& name, const std::string& fallback);
 // "Violet Gem x3".

@@ -47,6 +47,11 @@ void Check_7::OnFirstFrame() {
   SetUI_CheckIn();
 }
 
+bool Check_7::Check_Bool_Redon_D7() {
+  Ensure_Started();
+  return Connected_Internet && Ready_Get_Reward;
+}
+
 void Check_7::Ensure_Started() {
   if (!loaded_) {
     LoadData();

@@ -47,7 +47,9 @@ class Check_7 : public engine::Component {
   void GetReward();
   // The claim without sign-in and without the play-time gate (the coupon path).
   void GetReward_Coupon();
-  bool Check_Bool_Redon_D7() const { return Connected_Internet && Ready_Get_Reward; }
+  // Whether today's reward can be claimed: worked out when asked, so the lobby's badge is right
+  // from its first drawing, before the event page has ever been shown.
+  bool Check_Bool_Redon_D7();
   void SetUI_CheckIn();
   void LoadData();
   void SaveData();

@@ -1,7 +1,7 @@
 #include "shop/UI_Iap_Ads.h"
 
-#include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
@@ -20,9 +20,15 @@ const engine::MethodTable* UI_Iap_Ads::Methods() const {
 }
 
 void UI_Iap_Ads::OnFirstFrame() {
-  State_Manager::Set_Input_Open(false);
+  // Held through the lobby's shared count, as every popup holds it: another popup that holds it
+  // too keeps it when this one goes.
+  PopupInputLock::Take(this);
   SetUI();
   StartRoutine(WaitDelete(), "WaitDelete");
+}
+
+void UI_Iap_Ads::OnDestroy() {
+  if (PopupInputLock::Holds(this)) PopupInputLock::Give(this);
 }
 
 void UI_Iap_Ads::OnFrame() {
@@ -46,16 +52,16 @@ void UI_Iap_Ads::SetUI() {
 }
 
 void UI_Iap_Ads::togo_shop() {
-  State_Manager::Set_Input_Open(true);
+  if (PopupInputLock::Holds(this)) PopupInputLock::Give(this);
   lobby_spine::Open_Recharge_Shop();
   DesThis();
 }
 
 void UI_Iap_Ads::DesThis() {
-  // Closing twice in one frame (back key and button) opens input and clicks once.
+  // Closing twice in one frame (back key and button) hands the input back and clicks once.
   if (closing_) return;
   closing_ = true;
-  State_Manager::Set_Input_Open(true);
+  if (PopupInputLock::Holds(this)) PopupInputLock::Give(this);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
   StopRoutine("WaitDelete");
   engine::Destroy(&Object());

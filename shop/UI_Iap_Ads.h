@@ -18,6 +18,7 @@ class UI_Iap_Ads : public engine::Component {
 
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
   void togo_shop();

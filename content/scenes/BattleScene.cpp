@@ -13,6 +13,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/Player_Hero.h"
 #include "battle/Set_Ob_Hero.h"
+#include "content/ItemNames.h"
 #include "content/scenes/BattleScreen.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
@@ -150,13 +151,16 @@ void BuildHud(engine::SceneObject& canvas, engine::SceneObject& target, GameScri
   }
   // Potions: red healing, then the three buff potions.
   SceneObject& potions = Child(canvas, "Potions");
-  static constexpr const char* kPotionCaptions[4] = {"Red potion", "Potion 1", "Potion 2", "Potion 3"};
   for (int k = 0; k < 4; ++k) {
     SceneObject& button =
-        scenes::ButtonTo(potions, Numbered("Potion_", k).c_str(), kPotionCaptions[k], target, "use_potion", k);
+        scenes::ButtonTo(potions, Numbered("Potion_", k).c_str(), item_names::Potion(k), target, "use_potion", k);
     d.OB_UI_POTIONS[k] = &button;
     d.Sprite_Potion_Alpha[k] = SpriteAt(button, "Sprite_Potion_Alpha", "btn_potion");
-    if (k > 0) d.Sprite_Potion_Icon[k - 1] = SpriteAt(button, "Icon");
+    // Icon k is the picture of potion kind k, as the lobby draws it; the blue potion's stays as built.
+    if (k < 3)
+      d.Sprite_Potion_Icon[k] = SpriteAt(button, "Icon");
+    else
+      SpriteAt(button, "Icon", "p4_1");
     d.Label_Now_Potion[k] = LabelAt(button, "Label_Now_Potion");
     d.Sprite_Potion_Bar[k] = SpriteAt(button, "Sprite_Potion_Bar", "potion_bar");
     d.OB_UI_POTION_ACTIVE[k] = &scenes::Text(button, "OB_UI_POTION_ACTIVE", "Ready");
@@ -166,7 +170,7 @@ void BuildHud(engine::SceneObject& canvas, engine::SceneObject& target, GameScri
     d.Sprite_Bar_BUFF_POTION[k] = SpriteAt(buff, "Bar", "buff_bar");
   }
   // At the potion level, an arrow to the red potion while the hero is at half health or less.
-  SceneObject& arrow = scenes::Text(potions, "ArrowToRed", "[ffd700]--> Red potion[-]");
+  SceneObject& arrow = scenes::Text(potions, "ArrowToRed", "[ffd700]--> " + item_names::Potion(0) + "[-]");
   arrow.SetActive(false);
   auto& hints = Child(canvas, "Hints").AddComponent<Tutorial_Lv_Active>();
   hints.InGame = true;
@@ -284,14 +288,15 @@ void BuildBattle() {
   BuildBag(engine::SceneObject::Create("Bag"));
   // The options panel, owner of the game speed; it sets the fight speed on its first frame.
   auto& canvas = engine::SceneObject::Create("Canvas");
-  BuildBattleOptions(canvas, &worldCam);
+  GameScript_Option_Game& options = BuildBattleOptions(canvas, &worldCam);
   // The background, weather and obstacles.
-  BuildMapManager(engine::SceneObject::Create("Stage"));
+  Map_Manager& map = BuildMapManager(engine::SceneObject::Create("Stage"));
   BuildMusic();
   GameScript_BKH& director = BuildDirector();
   BuildHeroSide(director);
   // The battle screen closes the scene.
   BuildBattleScreen(canvas, &uiCam, director.Object());
+  SetQualityLooks(options, map, canvas);
   // The scene's popups over the screen: its messages (the locked game speed, a stage that is
   // not there) and the card of a new piece of equipment after a clear.
   SetDrawPopups(AddEffectManager(canvas));

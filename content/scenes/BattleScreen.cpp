@@ -8,6 +8,7 @@
 #include "battle/GameScript_UI_Battle.h"
 #include "battle/Item_Mat.h"
 #include "battle/UIEF_Battle_Script.h"
+#include "content/ItemNames.h"
 #include "content/scenes/BattleScreen.h"
 #include "content/scenes/CollectionPanels.h"
 #include "content/scenes/SceneWidgets.h"
@@ -112,8 +113,10 @@ void Potion_Shop(SceneObject& canvas, SceneObject& screen, GameScript_UI_Battle&
   scenes::ButtonTo(closed, "Open", "Potion shop", screen, "toopen_potion_shop", 1);
   SceneObject& open = Panel(shop, "Open");
   scenes::ButtonTo(open, "Close", "Close", screen, "toopen_potion_shop", 0);
-  const char* kinds[3] = {"Red", "Blue", "Green"};
-  for (int k = 0; k < 3; ++k) s.Label_Potion_Now[k] = LabelOf(scenes::Text(open, kinds[k], ""));
+  // The kinds it fills, named as every other screen names them, each with what it holds.
+  const char* kinds[3] = {"Red", "Green", "Purple"};
+  for (int k = 0; k < 3; ++k)
+    s.Label_Potion_Now[k] = LabelOf(scenes::Text(scenes::Text(open, kinds[k], item_names::Potion(k)), "Have", ""));
   SceneObject& buy = scenes::ButtonTo(open, "FullCharge", "Full charge", screen, "tobuy_potion_full_gem");
   SceneObject& price = scenes::Picture(buy, "Price", "icon_gem");
   price.AddComponent<engine::Label>();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/ItemNames.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/ShippedTableCounts.h"
@@ -224,7 +225,7 @@ void BuildOverview(SceneObject& sheet) {
   auto& potions = SceneObject::Create("Potions", &root);
   for (int k = 0; k < 4; k++)
     o.Label_Potion_Have.Add(
-        Line(scenes::Text(potions, ("Potion" + std::to_string(k)).c_str(), "Potion " + std::to_string(k + 1)), "Have"));
+        Line(scenes::Text(potions, ("Potion" + std::to_string(k)).c_str(), item_names::Potion(k)), "Have"));
   auto& stats = SceneObject::Create("Stats", &root);
   auto stat = [&](const char* name, const char* caption) { return Line(scenes::Text(stats, name, caption), "Value"); };
   o.LABEL_POWER = stat("Power", "Power");

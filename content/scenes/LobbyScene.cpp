@@ -1052,7 +1052,8 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Pages& m) {
     for (int i = 0; i < 10; i++)
       o.Language_Selected.Add(
           face(button(languages, ("L" + std::to_string(i)).c_str(), kLanguages[i], "BTN_LANGUAGE", i)));
-    auto& weather = scenes::Text(*game, "Weather", "Weather effects off");
+    // Shown while the weather is drawn ("Ef_Weather" 0): quality "Low" takes it away.
+    auto& weather = scenes::Text(*game, "Weather", "Weather effects on");
     o.OB_WEATHER = &weather;
   }
   if (engine::SceneObject* account = m.UI_INVENS_6_OPTION.At(1)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "content/ItemNames.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/tables/ShippedTableCounts.h"
 #include "core/widgets/BTN_MSG_INT.h"
@@ -212,12 +213,11 @@ void BuildPotions(SceneObject& page, Lobby_2_Skill_Manager& sm) {
   SceneObject& screen = sm.Object();
   auto& root = SceneObject::Create("PotionScreen", &page);
   auto& tabs = SceneObject::Create("Tabs", &root);
-  static const char* kPotions[] = {"Red", "Green", "Purple"};
   sm.Select_Potion.Clear();
   for (auto* list : {&sm.Sprite_Icon_Potions, &sm.Sprite_Bg_Potions, &sm.Sprite_Frame_Potions}) list->Clear();
   for (int p = 0; p < 3; p++) {
-    auto& tab = scenes::ButtonTo(tabs, Num("Potion", p).c_str(), std::string(kPotions[p]) + " potion", screen,
-                                 "toselect_potion_tap", p);
+    auto& tab =
+        scenes::ButtonTo(tabs, Num("Potion", p).c_str(), item_names::Potion(p), screen, "toselect_potion_tap", p);
     sm.Sprite_Icon_Potions.Add(&tab.AddComponent<engine::Sprite>());
     sm.Sprite_Bg_Potions.Add(SpriteAt(tab, "Back", "potion_bg"));
     sm.Sprite_Frame_Potions.Add(SpriteAt(tab, "Frame", "potion_frame"));

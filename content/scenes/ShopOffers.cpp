@@ -11,6 +11,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/tables/ShippedTableCounts.h"
 #include "content/templates/EquipmentTemplates.h"
+#include "content/templates/ModalPopup.h"
 #include "core/popups/EffectManager.h"
 #include "core/widgets/BtnMsg.h"
 #include "engine/SceneObject.h"
@@ -261,6 +262,6 @@ void BuildCheckInScreen(SceneObject& panel) {
   check.Label_LastTime = Text(o, "NextIn");
 }
 
-void RegisterShopOfferTemplates() { engine::Templates::Register(kPromotionPopup, BuildPromotionPopup); }
+void RegisterShopOfferTemplates() { engine::Templates::Register(kPromotionPopup, ModalPopup(BuildPromotionPopup)); }
 
 void SetPromotionPopup(EffectManager& popups) { popups.SMSG_IAP_ADS = kPromotionPopup; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "content/ItemNames.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
 #include "content/tables/ShippedTableCounts.h"
@@ -136,10 +137,9 @@ void BuildPotionPage(Lobby_Potions& m, SceneObject& page) {
   m.Label_Potion_Weight = Line(bag, "Capacity");
   m.Bar_Weight = &SceneObject::Create("Load", &bag).AddComponent<engine::FillBar>();
   m.Label_Potion_Red_Recovery = Line(bag, "RedHeal");
-  const char* names[] = {"Red potion", "Potion 1", "Potion 2", "Potion 3"};
   for (int k = 0; k < 4; ++k) {
     auto& row = SceneObject::Create("Kind" + std::to_string(k), &page);
-    Line(row, "Name", names[k]);
+    Line(row, "Name", item_names::Potion(k));
     m.Sprite_Potion_Icon_Parts.Add(Art(row, "Icon", ""));
     m.Label_Potion_Weight_Parts.Add(Line(row, "Count"));
     m.Label_Potion_Bag.Add(Line(row, "InBag"));

@@ -16,6 +16,7 @@
 #include "battle/Set_Ob_Hero.h"
 #include "battle/TimedRemoval.h"
 #include "battle/UI_TEXT_Ingame.h"
+#include "content/ItemNames.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/tables/ShippedTableCounts.h"
 #include "content/templates/HitAreaTemplates.h"
@@ -393,10 +394,11 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
                                     "btn_speed"));
   auto& autoMove = ui.Button(play, "AutoMove", "Auto move", "toauto_move");
   auto& autoPotion = ui.Button(play, "AutoPotion", "Auto potion", "toauto_potion");
+  // One switch per potion kind, named as the fight's potion buttons name the kind it spares.
   std::vector<engine::Handle<engine::Sprite>> potionSwitches;
   for (int k = 0; k < kPotions; ++k)
     potionSwitches.push_back(
-        ui.Switch(autoPotion, Indexed("Potion", k).c_str(), Indexed("Potion ", k + 1), "topause_potion_on", k));
+        ui.Switch(autoPotion, Indexed("Potion", k).c_str(), item_names::Potion(k), "topause_potion_on", k));
   auto& bar = SceneObject::Create("PotionBar", &play);
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.SetOnChange(&panel, "SetUI_Pause_Potion_Bar");
@@ -414,7 +416,9 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
     redTabs.push_back(SpriteOf(
         ui.Button(redPotion, Indexed("N", n).c_str(), Indexed("x", n + 1), "totap_redpotion_one", n), "Btn_Gray_Off"));
   auto& redLabel = scenes::Text(redPotion, "Amount", "x1");
-  auto& potionShop = scenes::Text(play, "PotionShop", "Potion shop");
+  // The potion shop itself is on the battle's end screens: this line says where, from the potion
+  // level on.
+  auto& potionShop = scenes::Text(play, "PotionShop", "The potion shop opens when the battle ends");
 
   // Screen page: camera, quality, sound, bones.
   auto& camera = ui.Button(screen, "Camera", "Camera", "tocam");
@@ -471,6 +475,13 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
     o.BTN_POTION_SHOP = &potionShop;
     o.UI_PANEL = &pages;
   });
+}
+
+void SetQualityLooks(GameScript_Option_Game& options, Map_Manager& map, SceneObject& canvas) {
+  options.OFF_OB_WEATHER = map.Object().Find("Weather");
+  options.OFF_OB_UI_GLOW.clear();
+  for (engine::Sprite* sprite : canvas.GetComponentsInChildren<engine::Sprite>(true))
+    if (sprite->SpriteName().find("glow") != std::string::npos) options.OFF_OB_UI_GLOW.emplace_back(&sprite->Object());
 }
 
 Map_Manager& BuildMapManager(SceneObject& parent) {

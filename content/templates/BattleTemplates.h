@@ -50,5 +50,8 @@ FxManager_GamePlay& AddFxManagerGamePlay(engine::SceneObject& object);
 GameScript_Option_Game& BuildBattleOptions(engine::SceneObject& canvas, engine::Camera* cam2D);
 // Background, weather and obstacle lists as long as the stage tables use.
 Map_Manager& BuildMapManager(engine::SceneObject& parent);
+// What the options' quality switches hide: the stage's weather and the glows of the battle's
+// interface under the canvas (built by then).
+void SetQualityLooks(GameScript_Option_Game& options, Map_Manager& map, engine::SceneObject& canvas);
 // The hero's item object with its look lists as long as the equipment tables.
 Set_Ob_Hero& BuildHeroLook(engine::SceneObject& parent);

@@ -2,6 +2,7 @@
 // key, the endings reached by the stage itself, and the repeats.
 
 #include <string>
+#include <vector>
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_Option_Game.h"
@@ -15,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/platform/Ads.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/battle/BattleFixture.h"
@@ -209,6 +211,27 @@ TEST_F(ScreenTest, StageRunsToClearEndWithoutTapsAndPaysTheStage) {
   // Shown for many frames, written once.
   Seconds(2);
   EXPECT_EQ(record.Saves(), saves + 1);
+}
+
+// Quality "Low" hides the glows of the battle's screen and the stage's weather; "High" shows
+// them again.
+TEST_F(ScreenTest, LowQualityHidesTheScreensGlowsAndTheWeather) {
+  LoadBattle(0, kStage4WavesBoss);
+  Frames(2);
+  GameScript_Option_Game& options = *GameScript_Option_Game::instance;
+  std::vector<engine::SceneObject*> glows;
+  for (engine::Sprite* sprite : Find("Canvas")->GetComponentsInChildren<engine::Sprite>(true))
+    if (sprite->SpriteName().find("glow") != std::string::npos) glows.push_back(&sprite->Object());
+  ASSERT_FALSE(glows.empty()) << "the reward cells' glows";
+  engine::SceneObject* weather = Find("Stage/Map/Weather");
+  ASSERT_NE(weather, nullptr);
+  for (const int quality : {2, 0}) {
+    SCOPED_TRACE(quality);
+    options.Btn_Fps(quality);
+    const bool shown = quality == 0;
+    EXPECT_EQ(weather->ActiveSelf(), shown);
+    for (engine::SceneObject* glow : glows) EXPECT_EQ(glow->ActiveSelf(), shown) << glow->Path();
+  }
 }
 
 TEST_F(ScreenTest, DefeatWritesNothingAndKeepsTheRepeats) {

@@ -193,10 +193,20 @@ std::vector<Lock> BattleLocks() {
   auto setting = [](const char* key, std::int32_t value) {
     return [key, value](const Seen&) { return engine::Settings::GetInt(key, 0) == value; };
   };
+  // A potion the fight has drunk: its count below what the hero brought (the crawl's fights run
+  // with the automatic potions on, so the buff potions go at once when they may).
+  auto drunk = [](const Seen& seen) {
+    const GameScript_BKH* d = GameScript_BKH::instance;
+    if (!d || engine::Scenes::Current() != kBattle) return false;
+    for (std::int32_t k = 0; k < 4; ++k)
+      if (d->POTION[k] < seen.now.Potion_Have[k]) return true;
+    return false;
+  };
   const std::string hud = "GameScript/HUD/";
   const std::string play = "Canvas/Option/Panel/Page0/";
   std::vector<Lock> locks = {
       {"the potions", u.LV_Potion_On, offered(hud + "Potions/"), {}},
+      {"the automatic potions", u.LV_Potion_On, drunk, {}},
       {"the skills", u.LV_Skill_On, offered(hud + "OB_UI_SKILLS/"), {}},
       {"the weapon change", u.LV_Weapon_On, offered(hud + "OB_UI_WEAPON_CHANGE/BTN_WEAPON_CHANGE"), {}},
       {"the auto move button", u.LV_AutoMove_On, offered(play + "AutoMove"), {}},
@@ -645,6 +655,10 @@ class LockCrawl : public EngineTest {
     engine::Settings::SetInt("STAGE", 1);
     engine::Settings::SetInt("STAGE_DIFFICULT", 0);
     for (const char* key : {"auto_move", "play15x", "play10x", "LOBBY_INVEN"}) engine::Settings::SetInt(key, 0);
+    // The automatic potions on, for every kind: the potion lock holds them too.
+    engine::Settings::SetInt("auto_potion", 1);
+    for (const char* key : {"Potion_on_0", "Potion_on_1", "Potion_on_2", "Potion_on_3"})
+      engine::Settings::SetInt(key, 0);
     LoadScene(kBattle);
     for (int frame = 0; frame < 12 * 60; ++frame) {
       GameScript_BKH* d = GameScript_BKH::instance;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/State_Manager.h"
+#include "core/popups/PopupInputLock.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -81,6 +82,25 @@ TEST_F(PromotionPopupTest, ItGoesByTheShopButtonTheBackKeyOrAfterThirtySeconds) 
   Seconds(30.1);
   EXPECT_FALSE(Open_Now());
   EXPECT_TRUE(InputOpen());
+}
+
+// The offer holds the input through the popups' shared count: a popup that holds it too keeps
+// it when the offer goes, by either of its buttons, and hands it back itself.
+TEST_F(PromotionPopupTest, ItsCloseLeavesTheInputToAnotherPopupThatHoldsIt) {
+  Record().playerLevel = Unlock_Lv_Manager::instance->LV_REVIEW;
+  Enter();
+  const int other = 0;
+  for (const char* button : {"Canvas/Popups/UI_IAP_ADS/Close", "Canvas/Popups/UI_IAP_ADS/ToShop"}) {
+    SCOPED_TRACE(button);
+    PopupInputLock::Take(&other);
+    Open();
+    EXPECT_TRUE(Tap(button));
+    Frames(1);
+    EXPECT_FALSE(Open_Now());
+    EXPECT_FALSE(InputOpen()) << "the other popup still holds the input";
+    PopupInputLock::Give(&other);
+    EXPECT_TRUE(InputOpen());
+  }
 }
 
 TEST_F(PromotionPopupTest, AButtonToAMissingSceneStoresItsTabAndStaysWhereItIs) {
