@@ -169,7 +169,6 @@ void GameScript_BKH::OnFirstFrame() {
     return;
   }
   Set_Start_Map_Object();
-  Set_Start_Waves();
 
   StartRoutine(Wait_Walk(), "Wait_Walk");
 }
