@@ -23,8 +23,9 @@
 
 namespace {
 
-// Slot 26 heals the striker by 5 % of its maximum HP on every own slash.
+// Slot 26 heals the striker 5 points on every own slash, as it does the hero.
 constexpr std::int32_t kHealOnSlash = 26;
+constexpr std::int32_t kSlashHeal = 5;
 
 }  // namespace
 
@@ -182,7 +183,7 @@ void Enemy_InGame::Strike() {
   if (!EF_Slash.empty())
     if (engine::SceneObject* slash = engine::Templates::Instantiate(EF_Slash, at)) slash->SetLocalScale({-1, 1, 1});
   Make_Area(Bim_Ob, at, Attack_Facing(), SEND_DAMAGE_INS, false);
-  if (Conditions.Active(kHealOnSlash)) GetHeal(5);
+  if (Conditions.Active(kHealOnSlash)) GetHeal_Plus(kSlashHeal);
   if (engine::Random::RangeFloat(0.0f, 100.0f) <=
       Conditions.Speed_Condition_Double_Per_up + static_cast<float>(DOUBLESHOT_PERSENT))
     StartRoutine(WaitDouble(), "WaitDouble");
@@ -195,7 +196,7 @@ engine::Routine Enemy_InGame::WaitDouble() {
   if (Dead_This) co_return;
   SEND_DAMAGE_INS = Roll_Packet();
   Make_Area(Bim_Ob, Attack_Point(), Attack_Facing(), SEND_DAMAGE_INS, false);
-  if (Conditions.Active(kHealOnSlash)) GetHeal(5);
+  if (Conditions.Active(kHealOnSlash)) GetHeal_Plus(kSlashHeal);
 }
 
 // ---- Skills

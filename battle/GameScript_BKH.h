@@ -154,6 +154,9 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
 
   void Set_Start_Mode();
   void Set_Start_Map_Object();
+  // The wave row of the stage from its first frame (the walk-in and the lesson page show it),
+  // from the stage row the map and music are read from.
+  void Set_Start_Waves(const StageDescriptor& d);
   void Drop_Items(float x, float y, float z);
   void Drop_Items_Boss(std::int32_t lv, float x, float y, float z);
   void Get_Material_Droped(std::int32_t index, std::int32_t numb);

@@ -47,6 +47,20 @@ void GameScript_BKH::Set_Start_Map_Object() {
   MAP_BGM = I(d[10]);
   if (InGameBgm::instance) InGameBgm::instance->SetBgm_Num(MAP_BGM);
   if (Map_Manager::instance) Map_Manager::instance->SetOB_Maps(MAP_BG, MAP_WEATHER, MAP_OBS);
+  Set_Start_Waves(d);
+}
+
+// The waves and the boss as the set-up will count them, drawn before it: the set-up counts them
+// again from the stage row and draws the row anew when the first monster comes. (Reading the row
+// draws a prize kind in some modes: the row already read is used, so no draw is added.)
+void GameScript_BKH::Set_Start_Waves(const StageDescriptor& d) {
+  NOW_WAVE = 0;
+  MAX_WAVE = 0;
+  for (std::int32_t k = 0; k < 4; ++k)
+    if (I(d[static_cast<std::size_t>(2 + k)]) != 0) ++MAX_WAVE;
+  Index_Boss_Index = I(d[6]);
+  if (MODE == 9) Index_Boss_Index = Dungeon().Get_Mode_9_Monster_Data(STAGE_TYPE)[1];
+  SetUI_Stage_Wave();
 }
 
 // ---- The set-up (after the walk-in and the tutorial gate)

@@ -70,6 +70,8 @@ class GameScript_UI_Battle : public engine::Component {
   LabelRef Label_10x, Label_AutoBattle_10x_btn;
   ObjectRef LOCK_BTN_AUTOBATTLE_10X;
   Array<ObjectRef, 2> BTNS_CLEAR{"BTNS_CLEAR"};
+  // The repeat button's face: dimmed as the ticket buttons are when no ticket is left.
+  SpriteRef Sprite_Btn_Repeat_Alpha;
 
   // ---- Potion shop
   Array<LabelRef, 3> Label_Potion_Now{"Label_Potion_Now"};
@@ -113,6 +115,8 @@ class GameScript_UI_Battle : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnAppPause(bool paused) override;
+  void OnAppQuit() override;
   const engine::MethodTable* Methods() const override;
 
   // ---- Buttons
@@ -170,6 +174,8 @@ class GameScript_UI_Battle : public engine::Component {
   engine::Routine Wait_View_New_Eq(std::int32_t type, std::int32_t index);
 
  private:
+  void Finish_Clear();
+  void Settle_Clear_Shown();
   void Update_BackBtn();
   void Stream_Time();
   void Stream_Check_Hp();

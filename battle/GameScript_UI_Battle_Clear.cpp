@@ -322,6 +322,8 @@ void GameScript_UI_Battle::SetUI_Save_End_Next() {
   const bool none = Now_Ticket_This_Mode <= 0;
   for (std::int32_t i = 0; i < Sprite_Btn_Next_Restart_Alpha.Length(); ++i)
     if (Sprite_Btn_Next_Restart_Alpha[i]) Sprite_Btn_Next_Restart_Alpha[i]->SetAlpha(none ? 0.35f : 1.0f);
+  // The repeats refuse too without a ticket to start them.
+  if (Sprite_Btn_Repeat_Alpha) Sprite_Btn_Repeat_Alpha->SetAlpha(none ? 0.35f : 1.0f);
   if (!none) Bool_Can_Go_Next_Restart = true;
   if (Sprite_Bot_Ticket) Sprite_Bot_Ticket->SetSpriteName("Icon_key_" + std::to_string(mode));
   if (Label_Bot_Ticket) {

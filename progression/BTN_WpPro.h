@@ -2,7 +2,7 @@
 // A mastery card: one skin, weapon or shield with its mastery level, the exp and the material
 // the next level asks for, and its level-up button (hidden while the item is not owned and at
 // the top level). The mastery page holds one per item; the battle's results show the cards of
-// what the hero wore, handed their numbers with Change_Wp_Index.
+// what the hero wore, handed their numbers with Change_Wp_Index, without the level-up button.
 
 #include <array>
 #include <cstdint>

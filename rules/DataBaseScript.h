@@ -384,6 +384,9 @@ class DataBaseScript : public engine::Component {
   int32_t Get_Max_Lv_Skin(int32_t index_) const;
   int32_t Need_Exp_Pet(int32_t lv_now) const;
   int32_t Need_Exp_Soul(int32_t lv_now) const;
+  // The experience that levels a pet or a sword soul up, whatever its level (what the bars show).
+  int32_t Need_Exp_Lvup_Pet() const;
+  int32_t Need_Exp_Lvup_Soul() const;
   bool Check_Lvup_Pet_by_Index(int32_t index_pet_) const;
   bool Check_Lvup_Soul_by_Index(int32_t index_) const;
   bool Check_Bool_Max_Lv_Pet(int32_t index_pet_) const;

@@ -138,12 +138,15 @@ int32_t DataBaseScript::Need_Exp_Soul(int32_t lv_now) const {
 }
 
 // The level-up tests compare with fixed amounts (10 and 20), not with the need at the
-// current level: the companion screens rely on exactly these.
+// current level: the companion screens rely on exactly these, and their experience bars
+// measure against the same amounts.
+int32_t DataBaseScript::Need_Exp_Lvup_Pet() const { return 10; }
+int32_t DataBaseScript::Need_Exp_Lvup_Soul() const { return 20; }
 bool DataBaseScript::Check_Lvup_Pet_by_Index(int32_t index_pet_) const {
-  return index_pet_ >= 1 && At(Rec().Eq_15_Pet_Exp, index_pet_) >= 10;
+  return index_pet_ >= 1 && At(Rec().Eq_15_Pet_Exp, index_pet_) >= Need_Exp_Lvup_Pet();
 }
 bool DataBaseScript::Check_Lvup_Soul_by_Index(int32_t index_) const {
-  return index_ >= 1 && At(Rec().Eq_17_Soul_Exp, index_) >= 20;
+  return index_ >= 1 && At(Rec().Eq_17_Soul_Exp, index_) >= Need_Exp_Lvup_Soul();
 }
 
 bool DataBaseScript::Check_Bool_Max_Lv_Pet(int32_t index_pet_) const {

@@ -71,10 +71,11 @@ SceneObject& Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_U
   SceneObject& onTicket = Panel(ticket, "Ticket");
   SceneObject& key = scenes::Picture(onTicket, "Key", "Icon_key_0");
   SceneObject& keys = scenes::Text(onTicket, "Keys", "");
+  // The ticket buttons' faces dim when no ticket is left.
   SceneObject& onRestart = scenes::ButtonTo(ticket, "Restart", "Restart", screen, "torestart_ticket");
-  onRestart.AddComponent<engine::Sprite>();
+  onRestart.AddComponent<engine::Sprite>([](engine::Sprite& sprite) { sprite.SetSpriteName("btn_restart"); });
   SceneObject& onNext = scenes::ButtonTo(ticket, "Next", "Next", screen, "tonext_ticket");
-  onNext.AddComponent<engine::Sprite>();
+  onNext.AddComponent<engine::Sprite>([](engine::Sprite& sprite) { sprite.SetSpriteName("btn_next"); });
   s.UI_BTN_BOT_RESTART_NEXT = &plain;
   s.UI_BTN_NEXT_MODE_0 = &next;
   s.UI_BTN_BOT_RESTART_NEXT_WITH_TICKET = &ticket;
@@ -90,6 +91,7 @@ SceneObject& Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_U
   // apart from it, the hundred repeats that the automatic refill pack opens, locked until bought.
   SceneObject& once = Panel(panel, "Repeat");
   SceneObject& repeatBtn = scenes::ButtonTo(once, "Repeat10x", "Auto x10", screen, "torestart_10x");
+  repeatBtn.AddComponent<engine::Sprite>([](engine::Sprite& sprite) { sprite.SetSpriteName("btn_repeat"); });
   SceneObject& lock = scenes::Text(once, "Lock100", "x100");
   lock.AddComponent<engine::Sprite>([](engine::Sprite& sprite) { sprite.SetSpriteName("icon_lock"); });
   lock.SetLocalPosition({0, -60, 0});
@@ -100,6 +102,7 @@ SceneObject& Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_U
   s.BTNS_CLEAR[0] = &once;
   s.BTNS_CLEAR[1] = &repeating;
   s.Label_AutoBattle_10x_btn = LabelOf(repeatBtn);
+  s.Sprite_Btn_Repeat_Alpha = SpriteOf(repeatBtn);
   s.LOCK_BTN_AUTOBATTLE_10X = &lock;
   s.UI_OB_10X_PLAY = &playing;
   s.Label_10x = LabelOf(count);
@@ -153,8 +156,9 @@ void Preview(SceneObject& panel, GameScript_UI_Battle& s, bool pause) {
 
 void Results(SceneObject& clear, GameScript_UI_Battle& s) {
   SceneObject& stars = Panel(clear, "Stars");
+  // Entry 0 is the row's plate, shown with any rating; entries 1 to 3 are the stars earned.
   for (int i = 0; i < 4; ++i) {
-    SceneObject& star = scenes::Picture(stars, ("Star_" + std::to_string(i)).c_str(), "star");
+    SceneObject& star = scenes::Picture(stars, ("Star_" + std::to_string(i)).c_str(), i == 0 ? "star_plate" : "star");
     star.SetLocalPosition({40.0f * static_cast<float>(i), 0, 0});
     s.OBSTAR_CLEAR[i] = &star;
   }

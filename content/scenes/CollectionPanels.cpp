@@ -278,8 +278,9 @@ void Summary(SceneObject& panel) {
 
 // ---- Mastery cards ----
 
-// One card; the battle's results make the same card.
-BTN_WpPro& Card(SceneObject& parent, const std::string& name, int eq_type, int numb) {
+// One card; the battle's results make the same card. The level-up belongs to the mastery page:
+// the battle's card (`withButton` false) shows the same price and progress as plain lines.
+BTN_WpPro& Card(SceneObject& parent, const std::string& name, int eq_type, int numb, bool withButton = true) {
   auto& o = SceneObject::Create(name, &parent);
   auto* top = &o.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("collection_top"); });
   return o.AddComponent<BTN_WpPro>([&](BTN_WpPro& c) {
@@ -297,7 +298,9 @@ BTN_WpPro& Card(SceneObject& parent, const std::string& name, int eq_type, int n
     c.Label_Lv = LabelAt(o, "Level");
     c.Label_Kill_Numb = LabelAt(o, "Exp");
     c.BAR_MONCL = BarAt(o, nullptr);
-    auto& up = Own(o, "Upgrade", "Level up", o, "toupgrade_eq");
+    SceneObject& up =
+        withButton ? Own(o, "Upgrade", "Level up", o, "toupgrade_eq") : SceneObject::Create("NextLevel", &o);
+    if (!withButton) scenes::Text(up, "Title", "Next level");
     c.BTN_UPGRADE = &up;
     c.Sprite_btn_upgrade = up.GetComponent<engine::Sprite>();
     c.Sprite_Mat = SpriteAt(up, "Material");
@@ -325,7 +328,7 @@ void Mastery_Cards(const Lobby_Mastery_Tabs& m, Lobby_Collection& page) {
 }  // namespace
 
 void BuildBattleMasteryCard(SceneObject& parent, const std::string& name, int eq_type) {
-  Card(parent, name, eq_type, 0);
+  Card(parent, name, eq_type, 0, false);
 }
 
 void BuildCollectionPanels(Lobby_Collection_Tabs& lobby, Lobby_Mastery_Tabs& mastery, SceneObject& controller) {

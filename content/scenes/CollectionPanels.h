@@ -12,5 +12,6 @@ class SceneObject;
 
 void BuildCollectionPanels(Lobby_Collection_Tabs& lobby, Lobby_Mastery_Tabs& mastery, engine::SceneObject& controller);
 // A mastery card of slot type eq_type (0 skin, 1 weapon, 2 shield) with no item yet, as the
-// battle's results show them.
+// battle's results show them: the progress and the next level's price, with no level-up button
+// (levels are raised on the lobby's mastery page).
 void BuildBattleMasteryCard(engine::SceneObject& parent, const std::string& name, int eq_type);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/app/GameProcess.h"
 #include "tests/app/StoredGame.h"
@@ -62,6 +63,47 @@ TEST_F(GameEndTest, EveryWayOutStoresTheGoldOfTheLastPickUp) {
     way.end(game);
     EXPECT_EQ(game.Wait(20), 0) << game.Unseen();
     EXPECT_EQ(apptest::StoredRecord(dir).gold, gold);
+  }
+}
+
+// A stage whose boss has fallen is paid when the game ends during the "Stage clear" banner, before
+// the clear screen would have paid it, whichever way it ends.
+TEST_F(GameEndTest, EveryWayOutDuringTheClearBannerStoresTheClear) {
+  const struct {
+    const char* way;
+    std::function<void(GameProcess&)> end;
+  } ways[] = {
+      {"quit", [](GameProcess& g) { g.Send("quit\n"); }},
+      {"end of input", [](GameProcess& g) { g.CloseInput(); }},
+      {"Ctrl-C", [](GameProcess& g) { kill(g.Pid(), SIGINT); }},
+      {"SIGTERM", [](GameProcess& g) { kill(g.Pid(), SIGTERM); }},
+  };
+  // Fixed frames and draws, as a script plays: the banner shows from 43 to 46 game seconds.
+  const std::vector<std::string> args = {"--data-dir", dir.string(), "--frame-time", "0.0166667", "--seed", "1"};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    fs::remove_all(dir);
+    {
+      GameProcess first({args, {}, {}});
+      first.Send("wait-scene 4_Lobby 30\nquit\n");
+      ASSERT_EQ(first.Wait(30), 0) << first.Unseen();
+    }
+    GameData seasoned = apptest::StoredRecord(dir);
+    seasoned.playerLevel = 40;  // clears stage 1-1 in under a minute, past the lessons
+    apptest::StoreRecord(dir, seasoned);
+    GameProcess game({args, {}, {}});
+    game.Send(
+        "wait-scene 4_Lobby 30\ntap Canvas/All/LobbyView/WorldMap\nwait-scene 7_Select 10\n"
+        "tap Canvas/World/World_0/Chapter_1\ntap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
+        "wait-scene Gameplay_BKH 10\ntap Canvas/Option/Open\ntap Canvas/Option/Panel/Page0/AutoMove\n"
+        "tap Canvas/Option/Panel/Close\nwait 44\nlook\nget USERID\n");
+    ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+    ASSERT_NE(game.Output().find("UI_CLEAR_WAIT/Title"), std::string::npos) << game.Output();
+    way.end(game);
+    EXPECT_EQ(game.Wait(20), 0) << game.Unseen();
+    const GameData stored = apptest::StoredRecord(dir);
+    EXPECT_EQ(stored.Max_stageclear[0], 1);
+    EXPECT_GT(stored.gold, 0);
   }
 }
 

@@ -190,6 +190,27 @@ TEST_F(EnemyTest, StrikesRollThePacketAndSkillsCastOnTheirOwnTimers) {
   engine::Random::SetSource(nullptr);
 }
 
+// A slash under slot 26 heals the striker 5 points, however large its health: the single and the
+// double slash alike.
+TEST_F(EnemyTest, SlashesUnderSlotTwentySixHealFivePoints) {
+  Enemy_InGame& e = Make([](Enemy_InGame& m) {
+    m.Attack_Speed = 100.0f;
+    m.Bim_Ob = "TestStrike";
+    m.DOUBLESHOT_PERSENT = 100;  // every slash doubles
+  });
+  e.Crate_This(1);
+  e.HP_MAX = 10000;
+  e.HP = 1000;
+  e.Conditions.WaitCondition_Hit({26.0f, 100.0f});
+  SetState(BattleState::Fight);
+  e.toattack();
+  Seconds(0.15f);  // the slash lands; its double is on its way
+  EXPECT_DOUBLE_EQ(e.HP, 1005.0);
+  Seconds(0.3f);
+  ASSERT_EQ(AreaProbe::made.size(), 2u);
+  EXPECT_DOUBLE_EQ(e.HP, 1010.0);
+}
+
 TEST_F(EnemyTest, SealedSkillsDoNotCast) {
   Enemy_InGame& e = Make([](Enemy_InGame& m) {
     m.Attack_Speed = 100.0f;

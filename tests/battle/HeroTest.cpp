@@ -300,7 +300,7 @@ TEST_F(CompanionFight, PetAndSoulStrikeAtTheirChargeTimesOnlyWhileTheFightRuns) 
   ASSERT_TRUE(soul->ACTIVE_THIS);
   EXPECT_EQ(pet->DAM, db->Get_Total_Pet_Dam(2, hero.MAXIUM_DAMAGE));
   EXPECT_EQ(soul->DAM, db->Get_Total_Soul_Dam(3, hero.MAXIUM_DAMAGE));
-  EXPECT_EQ(pet->NEED_EXP, db->Need_Exp_Pet(1));
+  EXPECT_EQ(pet->NEED_EXP, 10) << "the experience that levels the pet up, at any level";
   // Pet: every 4.0 + 0.15 s; sword soul: every 5.2 + 0.15 s.
   Seconds(4.0f);
   EXPECT_EQ(Count(cues.shown, "damage 8 "), 0);

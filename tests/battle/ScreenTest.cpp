@@ -10,6 +10,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/services/AdService.h"
 #include "core/services/CoreUpHooks.h"
+#include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -118,6 +119,8 @@ TEST_F(ScreenTest, ClearRoutineWritesTheFixtureRecordOnceAndSavesOnce) {
   EXPECT_EQ(r.Eq_17_Soul_Level[2], 1);
   EXPECT_EQ(r.Eq_17_Soul_Exp[2], 11);
   EXPECT_FALSE(Screen().Bool_Soul_Lvup);
+  // The soul's bar measures what its next clear needs to level it up (20), whatever its level.
+  EXPECT_FLOAT_EQ(d.Bar_Exp_Soul_End->Value(), 11.0f / 20.0f);
   EXPECT_EQ(d.Get_Gold_Passive_Plus, 50);
   EXPECT_DOUBLE_EQ(r.gold, 500 + 1050);
   EXPECT_DOUBLE_EQ(r.ruby, 5);
@@ -276,6 +279,47 @@ TEST_F(ScreenTest, TheProficiencyPanelShowsTheCardsOfWhatTheHeroWore) {
   EXPECT_EQ(number("Weapon_1"), "no.3");
   EXPECT_EQ(number("Shield"), "no.1");
   EXPECT_EQ(number("Skin"), "no.1");
+}
+
+TEST_F(ScreenTest, TheWaveRowShowsFromTheWalkIn) {
+  LoadBattle(0, kStage3WavesBoss);
+  Frames(1);
+  GameScript_BKH& d = Director();
+  ASSERT_EQ(d.State(), BattleState::Opening);
+  auto shown = [](auto& marks) {
+    int n = 0;
+    for (int i = 0; i < 5; ++i) n += marks[i]->ActiveSelf() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(d.Label_Now_Wave->Text(), "1 / 4");
+  EXPECT_EQ(shown(d.OB_WAVE_GRAY), 4);
+  EXPECT_EQ(shown(d.OB_WAVE_GREEN), 1);
+  EXPECT_TRUE(d.OB_WAVE_BOSS[3]->ActiveSelf());
+  EXPECT_EQ(shown(d.OB_WAVE_HERO_C), 1);
+}
+
+// A game that goes to the background while the clear banner shows has its clear written at
+// once; the clear screen that follows writes nothing more.
+TEST_F(ScreenTest, TheClearBannerIsPaidWhenTheGameGoesToTheBackground) {
+  engine::Settings::SetInt("auto_move", 1);
+  Record().Max_stageclear[0] = 0;
+  LoadBattle(0, kStage4WavesBoss);
+  const int saves = record.Saves();
+  for (int frame = 0; frame < 120 * 60 && Director().State() != BattleState::ClearWait; ++frame) {
+    GameScript_BKH& d = Director();
+    if (d.State() == BattleState::Fight) StandInMonster::LastIsBoss() ? d.Enemy_Die_Boss() : d.Enemy_Die();
+    Frames(1);
+  }
+  ASSERT_EQ(Director().State(), BattleState::ClearWait);
+  EXPECT_EQ(record.Saves(), saves);
+  engine::Application::SetPaused(true);
+  ASSERT_EQ(record.Saves(), saves + 1);
+  EXPECT_EQ(record.LastSaved()->Max_stageclear[0], kStage4WavesBoss);
+  engine::Application::SetPaused(false);
+  ASSERT_TRUE(RunUntil(BattleState::ClearEnd));
+  Seconds(1);
+  EXPECT_TRUE(Screen().UI_CLEAR_END->ActiveSelf());
+  EXPECT_EQ(record.Saves(), saves + 1);
 }
 
 // The timer keeper asks for the pause screen when the game goes to the background in a battle

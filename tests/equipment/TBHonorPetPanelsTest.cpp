@@ -212,6 +212,13 @@ TEST_F(TBHonorPetPanelsTest, PetLevelExperienceAndCopiesAreDrawn) {
   EXPECT_FLOAT_EQ(pet.Bar_Exp->Value(), 0.5f);
   EXPECT_EQ(Text(pet.Label_Exp), "50%");
   EXPECT_EQ(Text(pet.Label_Lv), "Lv.0 ([99FF66]Max:10[-])");
+  // Past level 0 the bar still measures the 10 experience that level the pet up.
+  Record().Eq_15_Pet_Level[4] = 3;
+  pet.SetUI_This();
+  EXPECT_FLOAT_EQ(pet.Bar_Exp->Value(), 0.5f);
+  EXPECT_EQ(Text(pet.Label_Exp), "50%");
+  Record().Eq_15_Pet_Level[4] = 0;
+  pet.SetUI_This();
   EXPECT_EQ(Text(pet.Label_Have), "");
   EXPECT_EQ(Text(pet.Label_Price_Upgrade), "0 / 1");
   EXPECT_FLOAT_EQ(Alpha(pet.Sprite_Alpha_Upgrade), 0.3f);
