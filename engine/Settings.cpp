@@ -6,6 +6,7 @@
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/UnwrittenStores.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,8 @@ struct SettingsStore {
   std::unordered_set<std::string> logged;
   uint64_t failedSpells = 0;
 };
+
+constexpr const char* kSettingsStoreName = "settings";
 
 SettingsStore& Stored() {
   static SettingsStore s;
@@ -138,6 +141,7 @@ bool Settings::Flush() {
     if (s.problem.empty()) s.failedSpells++;
     s.problem = cause;
     s.locked = dynamic_cast<const SettingsLockedError*>(&e) != nullptr;
+    UnwrittenStores::Failed(kSettingsStoreName, cause, s.locked);
     return false;
   }
   s.changed.clear();
@@ -147,6 +151,7 @@ bool Settings::Flush() {
     s.problem.clear();
     s.locked = false;
     s.logged.clear();
+    UnwrittenStores::Written(kSettingsStoreName);
   }
   return true;
 }
@@ -168,6 +173,7 @@ void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
   s.problem.clear();
   s.locked = false;
   s.logged.clear();
+  UnwrittenStores::Written(kSettingsStoreName);
 }
 
 void Settings::Close() {
@@ -185,6 +191,7 @@ void Settings::Abandon() {
   s.problem.clear();
   s.locked = false;
   s.logged.clear();
+  UnwrittenStores::Written(kSettingsStoreName);
   s.changed.clear();
   s.clearAll = false;
 }
