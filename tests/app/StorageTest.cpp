@@ -226,11 +226,12 @@ TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {
   EXPECT_EQ(ReadFile(dir / "dev.log").find("damaged"), std::string::npos);
 }
 
-// A hero of level 2 who has cleared stages 1-1 and 1-2 clears 1-3 while the game-services store
-// (scores, unlocks) cannot be written: the clear pays and is stored all the same, the player hears
-// of it once, and the score reaches the store's file once the disk has room again, with no
-// temporary file left behind. The disk is full for the game (ulimit -f, so the settings store
-// cannot write either), or a directory stands where the store's temporary file goes.
+// A hero of level 2 who has cleared stages 1-1 and 1-2 clears 1-3 and goes back to the lobby,
+// which raises him, while the game-services store (scores, unlocks) cannot be written: the clear
+// pays and is stored all the same, the lobby opens as ever, the player hears of it once, and the
+// scores reach the store's file once the disk has room again, with no temporary file left behind. The disk is full for
+// the game (ulimit -f, so the settings store cannot write either), or a directory stands where the store's temporary
+// file goes.
 TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScoreFollowsLater) {
   const fs::path store = dir / "game_services.json";
   const fs::path temporary = dir / "game_services.json.tmp";
@@ -290,6 +291,20 @@ TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScore
     }
     EXPECT_EQ(ReadFile(store).find("lb_chapters_normal"), std::string::npos) << "not written yet";
 
+    // Back in the lobby the clear's experience raises the hero, whose score cannot be written
+    // either: the lobby opens as ever, practice fight and all, and says nothing more.
+    game.Send(std::string(fullDisk ? "" : "tap Canvas/Popups/SMSG_NOTICE/Close\n") +
+              "tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\ntap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
+              "wait-scene 4_Lobby 30\nwait 3\nget MODE\n");
+    ASSERT_TRUE(game.ReadUntil("MODE = ", 60)) << game.Output();
+    const size_t entered = game.Output().size();
+    game.Send("look\nget MODE\n");
+    ASSERT_TRUE(game.ReadUntil("MODE = ")) << game.Output();
+    const std::string lobby = game.Output().substr(entered);
+    EXPECT_NE(lobby.find("Canvas/Header/Level  \"LV.3\""), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("Canvas/Popups/SMSG_LVUP/New  \"3\""), std::string::npos) << lobby;
+    EXPECT_EQ(lobby.find("SMSG_NOTICE"), std::string::npos) << "told once:\n" << lobby;
+
     // Room again: the next try writes the score; the player is not told again.
     if (fullDisk) {
       rlimit limit{};
@@ -300,15 +315,17 @@ TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScore
       fs::remove(temporary);
     }
     const size_t freed = game.Output().size();
-    game.Send(std::string(fullDisk ? "" : "tap Canvas/Popups/SMSG_NOTICE/Close\n") + "wait 3\nlook\nquit\n");
+    game.Send("wait 3\nlook\nquit\n");
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_EQ(game.Output().substr(freed).find("could not be saved"), std::string::npos) << game.Output().substr(freed);
     EXPECT_NE(ReadFile(store).find("\"lb_chapters_normal\": 3"), std::string::npos) << ReadFile(store);
+    EXPECT_NE(ReadFile(store).find("\"lb_hero_level\": 3"), std::string::npos) << ReadFile(store);
     EXPECT_FALSE(fs::exists(temporary));
     const GameData kept = StoredRecord(dir);
     EXPECT_EQ(kept.Max_stageclear[0], 3) << "the stage's progress";
     EXPECT_EQ(kept.Infor_ClearNumber, 14) << "the clear counted";
     EXPECT_EQ(kept.gold, seasoned.gold + 215) << "the clear's gold";
+    EXPECT_EQ(kept.playerLevel, 3) << "the level the clear brought";
     if (!fullDisk) {
       const std::string log = ReadFile(dir / "dev.log");
       EXPECT_EQ(Count(log, "game services: store not written"), 1u) << log;
