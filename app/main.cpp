@@ -22,7 +22,7 @@
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
-#include "engine/Settings.h"
+#include "engine/UnwrittenStores.h"
 #include "engine/platform/PlatformServices.h"
 
 namespace {
@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The last write on the way out failed too: what the store kept in memory is lost.
-  if (const std::string& unwritten = engine::Settings::WriteProblem(); !unwritten.empty()) {
+  if (const std::string unwritten = engine::UnwrittenStores::Problem(); !unwritten.empty()) {
     std::cerr << "swordsman: " << unwritten
               << "\nswordsman: the progress since the last save that reached the disk is lost.\n";
     return 1;

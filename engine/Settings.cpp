@@ -6,6 +6,7 @@
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/UnwrittenStores.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,8 @@ struct SettingsStore {
   std::unordered_set<std::string> logged;
   uint64_t failedSpells = 0;
 };
+
+constexpr const char* kSettingsStoreName = "settings";
 
 SettingsStore& Stored() {
   static SettingsStore s;
@@ -140,6 +143,7 @@ bool Settings::Flush() {
     s.locked = dynamic_cast<const SettingsLockedError*>(&e) != nullptr;
     const auto* store = dynamic_cast<const SettingsError*>(&e);
     s.remedy = store ? store->Remedy() : std::string();
+    UnwrittenStores::Failed(kSettingsStoreName, cause, s.locked, s.remedy);
     return false;
   }
   s.changed.clear();
@@ -150,6 +154,7 @@ bool Settings::Flush() {
     s.remedy.clear();
     s.locked = false;
     s.logged.clear();
+    UnwrittenStores::Written(kSettingsStoreName);
   }
   return true;
 }
@@ -173,6 +178,7 @@ void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
   s.problem.clear();
   s.locked = false;
   s.logged.clear();
+  UnwrittenStores::Written(kSettingsStoreName);
 }
 
 void Settings::Close() {
@@ -190,6 +196,7 @@ void Settings::Abandon() {
   s.problem.clear();
   s.locked = false;
   s.logged.clear();
+  UnwrittenStores::Written(kSettingsStoreName);
   s.changed.clear();
   s.clearAll = false;
 }

@@ -67,18 +67,36 @@ void Message(const std::string& text, std::int32_t style) {
 }
 bool SignedIn() { return SocialManager::instance && SocialManager::instance->Logined(); }
 // The cloud slot a transfer may use now: the player signed in and the slot open. Otherwise it
-// starts the sign-in or opens the slot and answers none; the player taps again once that is done.
+// says why not, starts the sign-in or opens the slot and answers none; the player taps again
+// once that is done.
 GPC_SaveLoad* Ready_Cloud_Slot() {
+  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
   if (!SignedIn()) {
-    if (SocialManager* social = SocialManager::instance) social->Login_Go();
+    if (cloud && !cloud->Sign_In_Problem().empty()) {
+      Message("The cloud needs you signed in, and the " + cloud->Sign_In_Problem() + ". Signing in again.", 2);
+      if (SocialManager* social = SocialManager::instance) social->Login_Go();
+    } else if (SocialManager* social = SocialManager::instance) {
+      social->IsLogin_Server_Check();  // "Please sign in first." and the sign-in
+    }
     return nullptr;
   }
-  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
-  if (!cloud || !cloud->Check_Bool_Opend()) {
-    if (cloud) cloud->OpenSavedGame_Auto();
+  if (!cloud) {
+    Message("The cloud is not available here.", 2);
+    return nullptr;
+  }
+  if (!cloud->Check_Bool_Opend()) {
+    Message(cloud->Open_Problem().empty()
+                ? "The cloud is opening. Try again in a moment."
+                : "The cloud could not be opened: " + cloud->Open_Problem() + ". Trying again.",
+            2);
+    cloud->OpenSavedGame_Auto();
     return nullptr;
   }
   return cloud;
+}
+const std::string& Cloud_Fail_Reason() {
+  static const std::string kNone;
+  return GPC_SaveLoad::instance ? GPC_SaveLoad::instance->Fail_Reason() : kNone;
 }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
@@ -182,9 +200,9 @@ void Game_Option::OnCreate() {
   Rules().Set_Quality_Setting(engine::Settings::GetInt("Performance", 0));
   StartRoutine(Wait_View_LoadedTime(), "Wait_View_LoadedTime");
   hooks_ += CoreUpHooks::saveend.Hold(this, [this] { saveend(); });
-  hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { saveend_error(); });
+  hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { Cloud_Failed(true, Cloud_Fail_Reason()); });
   hooks_ += CoreUpHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
-  hooks_ += CoreUpHooks::loadend_error.Hold(this, [this] { loadend_error(); });
+  hooks_ += CoreUpHooks::loadend_error.Hold(this, [this] { Cloud_Failed(false, Cloud_Fail_Reason()); });
 }
 
 void Game_Option::OnFirstFrame() {
@@ -620,9 +638,18 @@ void Game_Option::saveend() {
   SetUI_Social_Saved_Time();
 }
 
-void Game_Option::saveend_error() {
+void Game_Option::saveend_error() { Cloud_Failed(true, {}); }
+
+// The service's reason, where it gave one, says what went wrong: a copy that cannot be read is
+// not an empty one.
+void Game_Option::Cloud_Failed(bool saving, const std::string& why) {
   End_Cloud_Wait();
-  Message("Error", 2);
+  if (why.empty())
+    Message(saving ? "Error" : "Data Empty", 2);
+  else if (saving)
+    Message("The cloud save failed: " + why + ".", 2);
+  else
+    Message("The cloud copy could not be loaded: " + why + ". Your game on this device is unchanged.", 2);
   State_Manager::Set_Input_Open(true);
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
 }
@@ -661,9 +688,4 @@ engine::Routine Game_Option::LoadWaitScene() {
   Reload_Lobby();
 }
 
-void Game_Option::loadend_error() {
-  End_Cloud_Wait();
-  Message("Data Empty", 2);
-  State_Manager::Set_Input_Open(true);
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
-}
+void Game_Option::loadend_error() { Cloud_Failed(false, {}); }

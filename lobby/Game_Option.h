@@ -133,6 +133,8 @@ class Game_Option : public engine::Component {
   void Toggle(const char* key);
   void Set_Overlay(std::int32_t state);
   void Begin_Cloud_Transfer(bool saving);
+  // A failed save or load the panel asked for, with the client's reason (empty: none given).
+  void Cloud_Failed(bool saving, const std::string& why);
   void End_Cloud_Wait();
 
   // A cloud save or load is waiting for its answer.

@@ -13,8 +13,9 @@ class PlayerNotices {
   enum class Notice {
     // The stored record could not be read; it was kept aside under another entry.
     Unreadable_Save,
-    // The settings store (and with it the saved game) could not be written; what it holds is
-    // kept in memory and written once it can be.
+    // A store could not be written: the settings store (and with it the saved game) or the
+    // game-services store (scores, unlocks, the cloud slot's time); what it holds is kept in
+    // memory and written once it can be.
     Save_Not_Written,
     // The same, because another program holds the store's file locked.
     Save_Locked,

@@ -1,9 +1,9 @@
 #include "core/save/DataManager.h"
 
 #include "core/save/PlayerPrefsPro2.h"
-#include "engine/Settings.h"
+#include "engine/UnwrittenStores.h"
 
 void DataManager::OnCreate() {
   PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());
-  toldWriteFailures_ = engine::Settings::FailedSpells();
+  toldWriteFailures_ = engine::UnwrittenStores::Spells();
 }

@@ -22,6 +22,7 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "engine/UnwrittenStores.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -358,15 +359,17 @@ void DataManager::OnFrame() {
 }
 
 void DataManager::Tell_Unwritten_Saves() {
-  // The store keeps what it could not write and tries again; the player hears of it once each
-  // time writing stops working, with the reason, not once a frame.
-  const std::uint64_t spells = engine::Settings::FailedSpells();
+  // The stores (settings and game services) keep what they could not write and try again; the
+  // player hears of it once each time writing stops working, with the reason, not once a frame
+  // nor once a store.
+  const std::uint64_t spells = engine::UnwrittenStores::Spells();
   if (spells == toldWriteFailures_) return;
   toldWriteFailures_ = spells;
-  if (!engine::Settings::WriteProblem().empty())
-    PlayerNotices::Post(
-        engine::Settings::WriteLocked() ? PlayerNotices::Notice::Save_Locked : PlayerNotices::Notice::Save_Not_Written,
-        engine::Settings::WriteProblem(), engine::Settings::WriteRemedy());
+  const std::string problem = engine::UnwrittenStores::Problem();
+  if (!problem.empty())
+    PlayerNotices::Post(engine::UnwrittenStores::Locked() ? PlayerNotices::Notice::Save_Locked
+                                                          : PlayerNotices::Notice::Save_Not_Written,
+                        problem, engine::UnwrittenStores::Remedy());
 }
 
 void DataManager::Show_Debug_Buttons() {

@@ -44,7 +44,16 @@ const engine::MethodTable* GPC_SaveLoad::Methods() const {
 bool GPC_SaveLoad::IsLogined() { return GameServices::IsSignedIn(); }
 
 void GPC_SaveLoad::Init() {
-  if (!IsLogined()) GameServices::SignIn();
+  if (IsLogined()) return;
+  engine::Handle<GPC_SaveLoad> self(this);
+  GameServices::SignIn([self](engine::SignInResult result) {
+    GPC_SaveLoad* live = self.Get();
+    if (!live) return;
+    live->signInProblem_ = result == engine::SignInResult::Success     ? std::string()
+                           : result == engine::SignInResult::Cancelled ? "sign-in was cancelled"
+                                                                       : "sign-in failed";
+    if (!live->signInProblem_.empty()) DebugManager::Write("Sign-in: " + live->signInProblem_);
+  });
 }
 
 void GPC_SaveLoad::SignOut() { GameServices::SignOut(); }
@@ -63,10 +72,12 @@ void GPC_SaveLoad::OpenSavedGame_Auto() {
 void GPC_SaveLoad::OpenSavedGameCallback(SavedGameHandle savedGame, const std::string& error) {
   if (error.empty() && savedGame) {
     DebugManager::Write("Saved game opened successfully!");
+    openProblem_.clear();
     selectedSavedGame = std::move(savedGame);
     Mark_Loaded_Time(selectedSavedGame);
   } else {
     DebugManager::Write("Open saved game failed with error: " + error);
+    openProblem_ = error.empty() ? "no saved game came back" : error;
   }
 }
 
@@ -134,7 +145,9 @@ void GPC_SaveLoad::Answer_Save(int saveIndex, bool success, const std::string& f
     CoreUpHooks::saveend();
   } else {
     engine::Log::Dev("cloud save failed: " + fail_string);
+    failReason_ = fail_string;
     CoreUpHooks::saveend_error();
+    failReason_.clear();
   }
 }
 
@@ -199,7 +212,9 @@ void GPC_SaveLoad::LOAD_SUCCESS(std::string data_string) {
 void GPC_SaveLoad::LOAD_FAIL(std::string fail_string) {
   engine::Log::Dev("cloud load failed: " + fail_string);
   if (!CoreUpHooks::loadend_error.Filled()) engine::Log::Dev("cloud load: no options panel to answer");
+  failReason_ = std::move(fail_string);
   CoreUpHooks::loadend_error();
+  failReason_.clear();
 }
 
 // ---- leaderboards and achievements ----

@@ -63,6 +63,13 @@ class GPC_SaveLoad : public engine::Component {
   std::string Get_String_Saved_Time() const;
   void toLoaded_Time() { Bool_Loaded_Time = true; }
 
+  // What the player is told when a transfer cannot go ahead or fails, in the client's words:
+  // why the last sign-in did not sign in, why the slot did not open (both empty once it worked),
+  // and why the save or load whose failure the panel is being answered failed.
+  const std::string& Sign_In_Problem() const { return signInProblem_; }
+  const std::string& Open_Problem() const { return openProblem_; }
+  const std::string& Fail_Reason() const { return failReason_; }
+
   // The setting that says whose save is running: 1 the options panel's, 0 a silent one.
   static constexpr const char* SaveIndexKey = "SAVE_INDEX";
   // Leaderboard whose rank the player is shown.
@@ -74,5 +81,6 @@ class GPC_SaveLoad : public engine::Component {
   void Mark_Loaded_Time(const engine::SavedGameHandle& game);
   static std::string Refusal_Of(const std::string& text);
 
+  std::string signInProblem_, openProblem_, failReason_;
   engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};
 };

@@ -4,9 +4,15 @@
 // Without a data directory (headless tests) both live in memory instead, and
 // survive Reset() as the files would.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -15,6 +21,8 @@
 #include "engine/Config.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/UnwrittenStores.h"
 #include "engine/platform/Completions.h"
 #include "engine/platform/GameServices.h"
 #include "engine/platform/PlatformScreen.h"
@@ -40,6 +48,24 @@ LocalState& ServicesNow() {
   static LocalState state;
   return state;
 }
+
+// A store file that could not be written: what it holds stays in memory and is written on a
+// later try, as the settings store does. Each cause is logged once until a write goes through.
+// Kept apart from LocalState: the way out forgets the state after its last try, and what that
+// try found must still be known then.
+struct Unwritten {
+  bool pending = false;  // the store in memory holds more than the file
+  std::string problem;   // why the last write failed, empty when it went through
+  std::set<std::string> logged;
+  double nextTry = 0;
+};
+
+Unwritten& StoreWrite() {
+  static Unwritten unwritten;
+  return unwritten;
+}
+
+constexpr const char* kServicesStoreName = "game services";
 
 struct MemoryBacking {
   Json store = Json::object();
@@ -68,15 +94,33 @@ bool IsSlotName(const std::string& name) {
 
 std::filesystem::path SlotPath(const std::string& name) { return DataDir() / "cloud" / (name + ".slot"); }
 
-void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  const auto temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+std::string CannotWrite(const std::filesystem::path& path, const std::string& why) {
+  return "cannot write " + path.string() + " (" + why + ")";
+}
+
+// Writes beside the file and renames over it, so a failure leaves the file as it was. Returns why
+// it failed, or empty; never throws, and leaves no temporary file behind (a full disk, a size
+// limit, a directory in its place).
+std::string WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) return CannotWrite(path, error.message());
+  const std::string temporary = path.string() + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return CannotWrite(path, std::strerror(errno));
+  int failed = 0;
+  for (size_t done = 0; done < bytes.size() && !failed;) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0)
+      done += static_cast<size_t>(n);
+    else if (n < 0 && errno != EINTR)
+      failed = errno;
   }
-  std::filesystem::rename(temporary, path);
+  if (::close(fd) != 0 && !failed) failed = errno;
+  if (!failed && std::rename(temporary.c_str(), path.c_str()) != 0) failed = errno;
+  if (!failed) return {};
+  ::unlink(temporary.c_str());
+  return CannotWrite(path, std::strerror(failed));
 }
 
 std::string ReadWhole(const std::filesystem::path& path) {
@@ -93,12 +137,11 @@ std::string ReadSlot(const std::string& name) {
   return found == Memory().slots.end() ? std::string() : found->second;
 }
 
-void WriteSlot(const std::string& name, std::string bytes) {
-  if (DataDir().empty()) {
-    Memory().slots[name] = std::move(bytes);
-  } else {
-    WriteAtomically(SlotPath(name), bytes);
-  }
+// Why the slot could not be written, or empty.
+std::string WriteSlot(const std::string& name, std::string bytes) {
+  if (!DataDir().empty()) return WriteAtomically(SlotPath(name), bytes);
+  Memory().slots[name] = std::move(bytes);
+  return {};
 }
 
 // Slot times are ticks of a calendar moment; a day is kept clear of both ends of the calendar,
@@ -170,12 +213,41 @@ Json& Writable(const char* member, Json empty) {
   return value;
 }
 
+// Writes the store when it holds more than its file; false when that failed.
+bool WriteStore() {
+  Unwritten& w = StoreWrite();
+  if (!w.pending) return true;
+  // A name or id that is not UTF-8 is written replaced, not refused.
+  const std::string error =
+      WriteAtomically(StorePath(), Store().dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+  if (!error.empty()) {
+    if (w.logged.insert(error).second)
+      Log::Error("game services: store not written, kept in memory for the next try: " + error);
+    w.problem = error;
+    w.nextTry = Time::RealSinceStartPrecise() + UnwrittenStores::kRetrySeconds;
+    UnwrittenStores::Failed(kServicesStoreName, error);
+    return false;
+  }
+  w.pending = false;
+  if (!w.problem.empty()) {
+    Log::Dev("game services: store written again, all that was kept in memory");
+    w.problem.clear();
+    w.logged.clear();
+    UnwrittenStores::Written(kServicesStoreName);
+  }
+  return true;
+}
+
+// Every change to the store ends here. It never throws into the caller, who waits for no answer
+// (a score, an unlock): a file that cannot be written is tried again later.
 void SaveStore() {
   if (DataDir().empty()) {
     Memory().store = Store();
     return;
   }
-  WriteAtomically(StorePath(), Store().dump(2) + "\n");
+  StoreWrite().pending = true;
+  // While writes fail, the next try waits for its time: not one try per score.
+  if (StoreWrite().problem.empty()) WriteStore();
 }
 
 // Answers are always posted, so they run on a later frame.
@@ -328,15 +400,12 @@ void GameServices::WriteSavedGame(const SavedGameHandle& game, Bytes data, SlotC
   RecordServiceCall("gameServices", "write saved game " + (game ? game->Name() : std::string("(none)")) + " " +
                                         std::to_string(data.size()) + " bytes");
   std::string error = SlotProblem(&game);
+  if (error.empty()) error = WriteSlot(game->Name(), std::string(data.begin(), data.end()));
   if (error.empty()) {
-    try {
-      WriteSlot(game->Name(), std::string(data.begin(), data.end()));
-      game->SetModifiedTicks(NowTicks());
-      Writable("slots", Json::object())[game->Name()] = game->ModifiedTicks();
-      SaveStore();
-    } catch (const std::exception& failure) {
-      error = failure.what();
-    }
+    game->SetModifiedTicks(NowTicks());
+    // The slot holds the data: its time alone may wait in memory for the store's next write.
+    Writable("slots", Json::object())[game->Name()] = game->ModifiedTicks();
+    SaveStore();
   }
   Answer(std::move(done), game, error);
 }
@@ -366,14 +435,26 @@ bool GameServices::IsUnlocked(const std::string& achievementId) {
   return std::find(unlocked.begin(), unlocked.end(), Json(achievementId)) != unlocked.end();
 }
 
+bool GameServices::Flush() { return DataDir().empty() || WriteStore(); }
+
+void GameServices::RetryUnwritten() {
+  const Unwritten& w = StoreWrite();
+  if (w.pending && !w.problem.empty() && Time::RealSinceStartPrecise() >= w.nextTry) WriteStore();
+}
+
+const std::string& GameServices::WriteProblem() { return StoreWrite().problem; }
+
 void GameServices::Reset() {
   SignOut();
   ServicesNow() = LocalState();
+  StoreWrite().pending = false;  // what was in memory is gone; why its last write failed is kept
 }
 
 void GameServices::EraseMemoryStore() {
   Reset();
   Memory() = MemoryBacking();
+  StoreWrite() = Unwritten();
+  UnwrittenStores::Written(kServicesStoreName);
 }
 
 }  // namespace engine

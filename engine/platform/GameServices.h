@@ -5,8 +5,9 @@
 //
 // The local backend keeps each saved-game slot as a file in the data
 // directory and scores and unlocks in a small file beside it (in memory when
-// there is no data directory); how sign-in and the cloud behave comes from the
-// configuration ("gameServices.*").
+// there is no data directory); no call throws for a file it cannot write.
+// How sign-in and the cloud behave comes from the configuration
+// ("gameServices.*").
 
 #include <cstdint>
 #include <functional>
@@ -79,6 +80,15 @@ class GameServices {
   // What the local store holds (tests and the console).
   static std::optional<int64_t> KeptScore(const std::string& leaderboardId);
   static bool IsUnlocked(const std::string& achievementId);
+
+  // The store file is written at each change. One that cannot be written keeps its changes
+  // in memory and is tried again each UnwrittenStores::kRetrySeconds (RetryUnwritten, hooked
+  // to the frame) and by Flush, on the way out; the trouble is reported to UnwrittenStores.
+  // Flush answers whether the file now holds everything.
+  static bool Flush();
+  static void RetryUnwritten();
+  // Why the last write of the store file failed, or empty when it went through.
+  static const std::string& WriteProblem();
 
   // Signs out and forgets what was read from disk, as a new run would.
   static void Reset();

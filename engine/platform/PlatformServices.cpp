@@ -22,7 +22,7 @@ void PlatformServices::RegisterConfig() {
 }
 
 namespace {
-std::optional<FrameHooks::Token> g_adsHook;
+std::optional<FrameHooks::Token> g_frameHook;
 }  // namespace
 
 void PlatformServices::Open(const std::filesystem::path& dataDirectory, bool interactive) {
@@ -42,14 +42,20 @@ void PlatformServices::OpenWithDefaults() {
 }
 
 void PlatformServices::Start() {
-  if (!g_adsHook) g_adsHook = FrameHooks::AddFrameStart([](float gameSeconds) { Ads::Advance(gameSeconds); });
+  if (!g_frameHook)
+    g_frameHook = FrameHooks::AddFrameStart([](float gameSeconds) {
+      Ads::Advance(gameSeconds);
+      GameServices::RetryUnwritten();
+    });
 }
 
 void PlatformServices::Shutdown() {
-  if (g_adsHook) FrameHooks::Remove(*g_adsHook);
-  g_adsHook.reset();
+  if (g_frameHook) FrameHooks::Remove(*g_frameHook);
+  g_frameHook.reset();
   Http::Shutdown();
   Ads::ResetAll();
+  // The last try for a store that could not be written; UnwrittenStores keeps what it found.
+  GameServices::Flush();
   GameServices::Reset();
 }
 

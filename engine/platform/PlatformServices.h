@@ -19,9 +19,10 @@ class PlatformServices {
   // The engine's own configuration keys: web requests, browser, device facts,
   // game-services and advertisement stand-ins.
   static void RegisterConfig();
-  // Hooks the advertisement stand-ins to the frame clock.
+  // Hooks the advertisement stand-ins and the game-services store's retries to the frame clock.
   static void Start();
-  // Ends web requests in flight and forgets the stand-ins' state.
+  // Ends web requests in flight, gives the game-services store a last write and forgets the
+  // stand-ins' state.
   static void Shutdown();
 };
 

@@ -238,6 +238,114 @@ TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {
   EXPECT_EQ(ReadFile(dir / "dev.log").find("damaged"), std::string::npos);
 }
 
+// A hero of level 2 who has cleared stages 1-1 and 1-2 clears 1-3 and goes back to the lobby,
+// which raises him, while the game-services store (scores, unlocks) cannot be written: the clear
+// pays and is stored all the same, the lobby opens as ever, the player hears of it once, and the
+// scores reach the store's file once the disk has room again, with no temporary file left behind. The disk is full for
+// the game (ulimit -f, so the settings store cannot write either), or a directory stands where the store's temporary
+// file goes.
+TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScoreFollowsLater) {
+  const fs::path store = dir / "game_services.json";
+  const fs::path temporary = dir / "game_services.json.tmp";
+  for (const bool fullDisk : {false, true}) {
+    SCOPED_TRACE(fullDisk ? "a full disk" : "a directory in the way");
+    fs::remove_all(dir);
+    PlayToTheLobby();
+    GameData seasoned = StoredRecord(dir);
+    seasoned.playerLevel = 2;
+    seasoned.Max_stageclear[0] = 2;
+    seasoned.Infor_ClearNumber = 13;
+    apptest::StoreRecord(dir, seasoned);
+    fs::remove(dir / "dev.log");
+
+    GameProcess game({Args(), {}, {}});
+    game.Send(
+        "wait-scene 4_Lobby 30\ntap Canvas/All/LobbyView/WorldMap\nwait-scene 7_Select 10\n"
+        "tap Canvas/World/World_0/Chapter_1\ntap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_3\n"
+        "wait-scene Gameplay_BKH 10\nget STAGE\n");
+    ASSERT_TRUE(game.ReadUntil("STAGE = 3 (int)")) << game.Output();
+    if (fullDisk) {
+      rlimit limit{};
+      ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
+      limit.rlim_cur = 64;  // smaller than the store's file
+      ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    } else {
+      fs::create_directory(temporary);
+    }
+    if (fullDisk) {
+      // The settings store fails first, at the end of the next frame: that is the one notice.
+      game.Send("wait 2\nget STAGE\n");
+      ASSERT_TRUE(game.ReadUntil("STAGE = 3 (int)")) << game.Output();
+      EXPECT_NE(game.Output().rfind("The game could not be saved: settings file "), std::string::npos) << game.Output();
+      game.Send("tap Canvas/Popups/SMSG_NOTICE/Close\n");
+    }
+    game.Send("wait 2\ntap Canvas/Screen/UI_TUTORIAL/Close\n");
+    for (int wave = 1; wave < 5; ++wave) game.Send("wait 20\ntap Canvas/Screen/UI_NEXT/NextWave\n");
+    game.Send("wait 45\nget MODE\n");
+    ASSERT_TRUE(game.ReadUntil("MODE = 0 (int)", 120)) << game.Output();
+    const size_t fought = game.Output().size();
+    game.Send("look\nget MODE\n");
+    ASSERT_TRUE(game.ReadUntil("MODE = 0 (int)")) << game.Output();
+    const std::string cleared = game.Output().substr(fought);
+    EXPECT_NE(cleared.find("Canvas/Screen/UI_CLEAR_END/Title  \"Stage clear\""), std::string::npos) << cleared;
+    EXPECT_NE(cleared.find("Canvas/Screen/UI_CLEAR_END/Hero/Gold  \"+215\""), std::string::npos) << cleared;
+    // Told once: on a full disk the notice of the settings store covered this store too.
+    EXPECT_EQ(Count(cleared, "SMSG_NOTICE/Close  \"OK\""), fullDisk ? 0u : 1u) << cleared;
+    if (!fullDisk)
+      EXPECT_NE(cleared.find("The game could not be saved: cannot write " + store.string() + " ("), std::string::npos)
+          << cleared;
+    if (!fullDisk) {
+      // The settings store is written: the clear is on the disk already.
+      const GameData now = StoredRecord(dir);
+      EXPECT_EQ(now.Max_stageclear[0], 3);
+      EXPECT_EQ(now.Infor_ClearNumber, 14);
+      EXPECT_EQ(now.gold, seasoned.gold + 215);
+    }
+    EXPECT_EQ(ReadFile(store).find("lb_chapters_normal"), std::string::npos) << "not written yet";
+
+    // Back in the lobby the clear's experience raises the hero, whose score cannot be written
+    // either: the lobby opens as ever, practice fight and all, and says nothing more.
+    game.Send(std::string(fullDisk ? "" : "tap Canvas/Popups/SMSG_NOTICE/Close\n") +
+              "tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\ntap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
+              "wait-scene 4_Lobby 30\nwait 3\nget MODE\n");
+    ASSERT_TRUE(game.ReadUntil("MODE = ", 60)) << game.Output();
+    const size_t entered = game.Output().size();
+    game.Send("look\nget MODE\n");
+    ASSERT_TRUE(game.ReadUntil("MODE = ")) << game.Output();
+    const std::string lobby = game.Output().substr(entered);
+    EXPECT_NE(lobby.find("Canvas/Header/Level  \"LV.3\""), std::string::npos) << lobby;
+    EXPECT_NE(lobby.find("Canvas/Popups/SMSG_LVUP/New  \"3\""), std::string::npos) << lobby;
+    EXPECT_EQ(lobby.find("SMSG_NOTICE"), std::string::npos) << "told once:\n" << lobby;
+
+    // Room again: the next try writes the score; the player is not told again.
+    if (fullDisk) {
+      rlimit limit{};
+      ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
+      limit.rlim_cur = limit.rlim_max;
+      ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    } else {
+      fs::remove(temporary);
+    }
+    const size_t freed = game.Output().size();
+    game.Send("wait 3\nlook\nquit\n");
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_EQ(game.Output().substr(freed).find("could not be saved"), std::string::npos) << game.Output().substr(freed);
+    EXPECT_NE(ReadFile(store).find("\"lb_chapters_normal\": 3"), std::string::npos) << ReadFile(store);
+    EXPECT_NE(ReadFile(store).find("\"lb_hero_level\": 3"), std::string::npos) << ReadFile(store);
+    EXPECT_FALSE(fs::exists(temporary));
+    const GameData kept = StoredRecord(dir);
+    EXPECT_EQ(kept.Max_stageclear[0], 3) << "the stage's progress";
+    EXPECT_EQ(kept.Infor_ClearNumber, 14) << "the clear counted";
+    EXPECT_EQ(kept.gold, seasoned.gold + 215) << "the clear's gold";
+    EXPECT_EQ(kept.playerLevel, 3) << "the level the clear brought";
+    if (!fullDisk) {
+      const std::string log = ReadFile(dir / "dev.log");
+      EXPECT_EQ(Count(log, "game services: store not written"), 1u) << log;
+      EXPECT_EQ(Count(log, "game services: store written again"), 1u) << log;
+    }
+  }
+}
+
 // A store the game refuses is left exactly as it was: not a byte changed (not even the journal
 // mode in its header), and no journal files beside it.
 TEST_F(StorageTest, AStoreTheGameRefusesIsLeftUntouched) {

@@ -1,13 +1,18 @@
 #include "engine/platform/GameServices.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/platform/Completions.h"
+#include "engine/UnwrittenStores.h"
 #include "engine/platform/PlatformScreen.h"
 #include "tests/support/TempDirectory.h"
 
@@ -155,6 +160,99 @@ TEST_F(GameServicesTest, ScoresAndAchievementsAreKeptLocally) {
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(loaded->value, 50);
   EXPECT_EQ(loaded->rank, 1);
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The disk full for this process: no file may grow (ulimit -f 0), and a write past the limit
+// fails instead of ending the process, as in the game.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = before_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { Free(); }
+  void Free() {
+    if (freed_) return;
+    freed_ = true;
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*previous_)(int) = SIG_DFL;
+  bool freed_ = false;
+};
+
+// A store file that cannot be written costs its callers nothing: a score or an unlock returns,
+// what the store holds stays in memory, the trouble is reported once, no temporary file stays
+// behind, and a later write takes everything once there is room.
+TEST_F(GameServicesTest, AStoreThatCannotBeWrittenKeepsItsChangesForALaterWrite) {
+  SignIn();
+  ASSERT_TRUE(Open("My_Saved_Game"));
+  namespace fs = std::filesystem;
+  const fs::path store = dir.Path() / "game_services.json";
+  const fs::path temporary = dir.Path() / "game_services.json.tmp";
+  std::optional<FullDisk> disk;
+  struct Case {
+    const char* what;
+    std::function<void()> block, unblock;
+  } cases[] = {
+      {"a full disk", [&] { disk.emplace(); }, [&] { disk.reset(); }},
+      {"a directory where the temporary file goes", [&] { fs::create_directory(temporary); },
+       [&] { fs::remove(temporary); }},
+  };
+  int64_t score = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = ReadWholeFile(store);
+    const uint64_t spells = UnwrittenStores::Spells();
+    c.block();
+    ++score;
+    EXPECT_NO_THROW(GameServices::ReportScore("board", score));
+    EXPECT_NO_THROW(GameServices::UnlockAchievement(std::string("unlock ") + c.what));
+    EXPECT_FALSE(GameServices::Flush()) << "still no room";
+    EXPECT_EQ(ReadWholeFile(store), before) << "the file is as it was";
+    EXPECT_TRUE(!fs::exists(temporary) || fs::is_directory(temporary)) << "no temporary file left";
+    EXPECT_EQ(GameServices::KeptScore("board"), score) << "kept in memory";
+    EXPECT_EQ(GameServices::WriteProblem().rfind("cannot write " + store.string() + " (", 0), 0u)
+        << GameServices::WriteProblem();
+    EXPECT_EQ(UnwrittenStores::Problem(), GameServices::WriteProblem());
+    EXPECT_EQ(UnwrittenStores::Spells(), spells + 1) << "one spell of trouble, however many writes failed";
+
+    c.unblock();
+    EXPECT_TRUE(GameServices::Flush());
+    EXPECT_EQ(GameServices::WriteProblem(), "");
+    EXPECT_EQ(UnwrittenStores::Problem(), "");
+    EXPECT_FALSE(fs::exists(temporary));
+    GameServices::Reset();  // the next run reads what the file holds
+    EXPECT_EQ(GameServices::KeptScore("board"), score);
+    EXPECT_TRUE(GameServices::IsUnlocked(std::string("unlock ") + c.what));
+    SignIn();
+  }
+
+  // A slot that cannot be written answers its error and leaves the slot as it was.
+  SavedGameHandle game = Open("My_Saved_Game");
+  ASSERT_TRUE(game);
+  const fs::path slot = dir.Path() / "cloud" / "My_Saved_Game.slot";
+  disk.emplace();
+  std::string error;
+  GameServices::WriteSavedGame(game, {'n', 'e', 'w'}, [&](SavedGameHandle, const std::string& e) { error = e; });
+  disk.reset();
+  Completions::Deliver();
+  EXPECT_EQ(error.rfind("cannot write " + slot.string() + " (", 0), 0u) << error;
+  EXPECT_FALSE(fs::exists(slot.string() + ".tmp"));
+  EXPECT_EQ(ReadWholeFile(slot), "");
 }
 
 // The client's lists, as the stand-in shows them: what this device keeps, signed in or not.

@@ -24,6 +24,7 @@
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Completions.h"
+#include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiText.h"
@@ -252,6 +253,67 @@ TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
   Game_Option::instance->loadend_error();
   EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 1);
   EXPECT_TRUE(TextShown("Data Empty"));
+}
+
+// A transfer the player asks for that cannot go ahead, or fails, says why: a sign-in that failed,
+// a slot that would not open, a cloud copy that cannot be read, a write the cloud refused.
+TEST_F(OptionsTest, ACloudSaveOrLoadThatCannotGoAheadOrFailsSaysWhy) {
+  auto& lobby = EnterAs<Lobby_Pages>();
+  const auto shownStarting = [](const std::string& start) {
+    for (engine::Label* label : engine::FindComponents<engine::Label>())
+      if (label->Text().rfind(start, 0) == 0) return label->Text();
+    return std::string();
+  };
+  const auto tap = [&](bool saving) {
+    lobby.UI_STATE_ALL = saving ? 4 : 5;
+    saving ? Options().tosave() : Options().toload();
+    Frames(2);
+  };
+  for (bool saving : {true, false}) {
+    SCOPED_TRACE(saving ? "save" : "load");
+    engine::GameServices::Reset();
+    GPC_SaveLoad::instance->selectedSavedGame.reset();
+    engine::Config::Set("gameServices.cloudError", std::string());
+
+    engine::Config::Set("gameServices.signIn", std::string("failed"));
+    tap(saving);
+    EXPECT_TRUE(TextShown("Please sign in first.")) << "the sign-in starts";
+    tap(saving);
+    EXPECT_TRUE(TextShown("The cloud needs you signed in, and the sign-in failed. Signing in again."));
+    EXPECT_TRUE(InputOpen());
+
+    engine::Config::Set("gameServices.signIn", std::string("success"));
+    engine::Config::Set("gameServices.cloudError", std::string("quota exceeded"));
+    tap(saving);  // signs in
+    tap(saving);  // asks the slot to open
+    EXPECT_TRUE(TextShown("The cloud is opening. Try again in a moment."));
+    tap(saving);  // it did not open
+    EXPECT_TRUE(TextShown("The cloud could not be opened: quota exceeded. Trying again."));
+    EXPECT_TRUE(InputOpen());
+    engine::Config::Set("gameServices.cloudError", std::string());
+    tap(saving);  // now it opens
+    ASSERT_TRUE(GPC_SaveLoad::instance->Check_Bool_Opend());
+  }
+
+  // The cloud refuses the write: the save says so.
+  engine::Config::Set("gameServices.cloudError", std::string("quota exceeded"));
+  tap(true);
+  EXPECT_TRUE(TextShown("The cloud save failed: quota exceeded."));
+  EXPECT_TRUE(InputOpen());
+  engine::Config::Set("gameServices.cloudError", std::string());
+
+  // A copy in the cloud that is no saved game: not "Data Empty", and the record stays.
+  Record().gold = 100;
+  engine::GameServices::WriteSavedGame(GPC_SaveLoad::instance->selectedSavedGame, {'n', 'o', 'p', 'e'}, {});
+  Frames(1);
+  tap(false);
+  EXPECT_FALSE(TextShown("Data Empty"));
+  const std::string told = shownStarting("The cloud copy could not be loaded: ");
+  EXPECT_NE(told, "");
+  EXPECT_NE(told.find("Your game on this device is unchanged."), std::string::npos) << told;
+  EXPECT_EQ(Record().gold, 100);
+  EXPECT_TRUE(InputOpen());
+  EXPECT_EQ(lobby.UI_STATE_ALL, 1);
 }
 
 // Gold picked up in the last two seconds reaches the store whichever way the lobby goes or

@@ -1,0 +1,54 @@
+#include "engine/UnwrittenStores.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Failing {
+  std::string store;
+  std::string cause;
+  bool locked = false;
+  std::string remedy;
+};
+
+struct Trouble {
+  std::vector<Failing> failing;  // in the order they started failing
+  uint64_t spells = 0;
+};
+
+Trouble& Now() {
+  static Trouble trouble;
+  return trouble;
+}
+
+}  // namespace
+
+void UnwrittenStores::Failed(const std::string& store, const std::string& cause, bool locked,
+                             const std::string& remedy) {
+  Trouble& t = Now();
+  auto found = std::find_if(t.failing.begin(), t.failing.end(), [&](const Failing& f) { return f.store == store; });
+  if (found != t.failing.end()) {
+    found->cause = cause;
+    found->locked = locked;
+    found->remedy = remedy;
+    return;
+  }
+  if (t.failing.empty()) t.spells++;
+  t.failing.push_back({store, cause, locked, remedy});
+}
+
+void UnwrittenStores::Written(const std::string& store) {
+  std::erase_if(Now().failing, [&](const Failing& f) { return f.store == store; });
+}
+
+uint64_t UnwrittenStores::Spells() { return Now().spells; }
+
+std::string UnwrittenStores::Problem() { return Now().failing.empty() ? std::string() : Now().failing.front().cause; }
+
+std::string UnwrittenStores::Remedy() { return Now().failing.empty() ? std::string() : Now().failing.front().remedy; }
+
+bool UnwrittenStores::Locked() { return !Now().failing.empty() && Now().failing.front().locked; }
+
+}  // namespace engine
