@@ -96,7 +96,13 @@ std::string DB_Dungeon_Manager::Get_String_Mode_Name(int32_t mode, int32_t stage
   std::string suffix = bool_with_stage ? " - " + engine::IntToText(stage) : std::string();
   switch (mode) {
     case 8:
-      if (bool_with_stage) return RulesText::Ui(1019) + suffix;
+      if (bool_with_stage) {
+        // The text ends in a space for the grade number written straight after it; before
+        // " - N" that space would double.
+        std::string name = RulesText::Ui(1019);
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        return name + suffix;
+      }
       return RulesText::Ui(1019) + engine::IntToText(stage) + "." + Rules().Get_String_Advanturer_Grade(stage);
     case 0: {
       std::string name = Get_String_Chapter_Name((stage - 1) / 10 + 1) + suffix;

@@ -198,8 +198,8 @@ std::string DataBaseScript::Get_String_Wolrd_Name(int32_t world) const {
   switch (world) {
     case 0:
       return RulesText::Ui(995) + " - 1";
-    case 1:
-      return RulesText::Ui(995) + " - 2";
+    case 1:  // the event dungeons' page: not a second world of chapters
+      return RulesText::Ui(994);
     case 2:
       return RulesText::Ui(996);
     case 3:

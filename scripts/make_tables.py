@@ -139,7 +139,7 @@ UI = {
     875: "is now stronger.", 876: "Charm", 883: "Skill Charge Speed", 912: "Play a little longer first: the mine can be collected 100 seconds of play after the last collection.",
     919: "Damage Down", 922: "Treasure Chest", 923: "Please sign in first.", 931: "Anti-Magic",
     941: "Recovery", 942: "Critical Damage", 944: "Attack Speed", 949: "Draw Equipment",
-    955: "Red Potion", 956: "Green Potion", 957: "Purple Potion", 995: "World", 996: "Special Dungeons",
+    955: "Red Potion", 956: "Green Potion", 957: "Purple Potion", 994: "Event Dungeons", 995: "World", 996: "Special Dungeons",
     997: "Best Damage", 998: "Fire Temple", 1007: "Ice Temple", 1018: "Adventurer Grade",
     1019: "Grade Trial ", 1020: "Iron", 1021: "Bronze", 1022: "Silver", 1023: "Gold",
     1024: "Platinum", 1025: "Diamond", 1026: "Master", 1027: "Grand Master", 1108: "Unlocks at",

@@ -217,7 +217,7 @@ TEST_F(DisplayTest, TextsFollowThePlayersLanguage) {
 TEST_F(DisplayTest, OtherNames) {
   tables.Add(tables.Tables().refSkill, 4, RefSkill{.S_NAME = 321});
   EXPECT_EQ(db->Get_String_Wolrd_Name(0), "ui995 - 1");
-  EXPECT_EQ(db->Get_String_Wolrd_Name(1), "ui995 - 2");
+  EXPECT_EQ(db->Get_String_Wolrd_Name(1), "ui994");  // the event dungeons' page
   EXPECT_EQ(db->Get_String_Wolrd_Name(2), "ui996");
   EXPECT_EQ(db->Get_String_Wolrd_Name(3), "ui536");
   EXPECT_EQ(db->Get_String_Wolrd_Name(4), "World");

@@ -29,6 +29,7 @@ class StageRulesTest : public HeroRulesFixture {
     r->Inven_Shield_Index[0] = 1;
     r->Equiped_Skin = 1;
     DataTables& t = tables.Tables();
+    tables.Ui(1019, "Grade Trial ");  // as shipped: a space for the grade number written after it
     tables.AllTexts(1300);
     tables.Add(t.refStage, 25,
                RefStage{.BOSS_LV = 10,
@@ -517,17 +518,17 @@ TEST_F(StageRulesTest, ModeNames) {
     int32_t difficult;
     std::string name;
   } cases[] = {
-      {0, 1, true, 0, "name51 - 1"},  {0, 101, false, 0, "name1"},
-      {1, 4, true, 0, "ui863 - 4"},   {2, 4, false, 0, "ui862"},
-      {3, 5, true, 0, "ui922"},       {4, 7, true, 0, "ui535 - 7"},
-      {5, 7, true, 0, "ui998 - 7"},   {6, 7, true, 0, "ui534 - 7"},
-      {7, 7, true, 0, "ui1007 - 7"},  {9, 7, true, 0, "ui1204 - 7"},
-      {10, 7, true, 0, "ui1282 - 7"}, {11, 7, true, 0, "ui1283 - 7"},
-      {15, 7, true, 0, "ui537 - 7"},  {12, 5, true, 0, "Dungeon"},
-      {8, 3, true, 0, "ui1019 - 3"},  {8, 3, false, 0, "ui10193." + db->Get_String_Advanturer_Grade(3)},
+      {0, 1, true, 0, "name51 - 1"}, {0, 101, false, 0, "name1"},    {1, 4, true, 0, "ui863 - 4"},
+      {2, 4, false, 0, "ui862"},     {3, 5, true, 0, "ui922"},       {4, 7, true, 0, "ui535 - 7"},
+      {5, 7, true, 0, "ui998 - 7"},  {6, 7, true, 0, "ui534 - 7"},   {7, 7, true, 0, "ui1007 - 7"},
+      {9, 7, true, 0, "ui1204 - 7"}, {10, 7, true, 0, "ui1282 - 7"}, {11, 7, true, 0, "ui1283 - 7"},
+      {15, 7, true, 0, "ui537 - 7"}, {12, 5, true, 0, "Dungeon"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(dungeon->Get_String_Mode_Name(c.mode, c.stage, c.withStage, c.difficult), c.name);
+  // Mode 8's text ends in a space: one space before the grade number, and one before " - N".
+  EXPECT_EQ(dungeon->Get_String_Mode_Name(8, 3, false, 0), "Grade Trial 3." + db->Get_String_Advanturer_Grade(3));
+  EXPECT_EQ(dungeon->Get_String_Mode_Name(8, 3, true, 0), "Grade Trial - 3");
   EXPECT_EQ(dungeon->Get_String_Chapter_Name(7), "name61");
   EXPECT_EQ(dungeon->Get_String_Chapter_Name(11), "name1");
 }
