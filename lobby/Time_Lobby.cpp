@@ -64,7 +64,18 @@ std::int64_t Time_Lobby::Ask_Clock() {
   const engine::DateTime local = engine::Clock::ToLocal(clockUtc_);
   clockTicks_ = clock && local.Year() >= 2000 ? local.ticks : 0;
   clockReal_ = engine::Time::RealSinceStartPrecise();
+  Restart_Future_Clock();
   return clockTicks_;
+}
+
+// Left in the future, the mark would hold the mine at no gold and no button for as long as the
+// clock had run ahead (a week, for a clock a week ahead when the mine started).
+void Time_Lobby::Restart_Future_Clock() {
+  GameData& record = RulesRecord::Get();
+  if (clockTicks_ == 0 || record.Saved_Time_Offline == 0 || Seconds_At(clockUtc_) >= 0) return;
+  engine::Log::Dev("Time_Lobby: the mine's clock lay " + std::to_string(engine::TruncToInt(-Seconds_At(clockUtc_))) +
+                   " s in the future; restarted now");
+  record.Saved_Time_Offline = clockTicks_;
 }
 
 // The mine's clock is kept as local ticks; the span is measured in UTC, so that a summer-time
@@ -225,6 +236,7 @@ void Btn_Frame_Mine::SetUI() {
   show(OB_WAIT, working && !can);
   show(OB_GET, working && can);
   show(OB_WORKING_ON, working);
+  Show_Wait_Text(false);
   Show_Gold();
   if (engine::Label* l = Label_Max_Gold.Get()) l->SetText("Max : " + Rules().Get_String_Number_Gold(Max_Get_Gold));
 }
@@ -236,6 +248,18 @@ void Btn_Frame_Mine::SETUI_LOCK() {
   show(OB_START, false);
   show(OB_WAIT, true);
   show(OB_GET, false);
+  Show_Wait_Text(true);
+}
+
+void Btn_Frame_Mine::Show_Wait_Text(bool refused) {
+  engine::SceneObject* wait = OB_WAIT.Get();
+  engine::Label* label = wait ? wait->GetComponent<engine::Label>() : nullptr;
+  if (!label) return;
+  if (!waitTextKept_) {
+    waitText_ = label->Text();
+    waitTextKept_ = true;
+  }
+  label->SetText(refused ? "Collected a moment ago: the next collection opens after 100 seconds of play" : waitText_);
 }
 
 // Every frame: the gold at the current time, without asking the network.

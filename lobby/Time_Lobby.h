@@ -6,6 +6,7 @@
 // time, so no frame waits on the network.
 
 #include <cstdint>
+#include <string>
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
@@ -54,6 +55,9 @@ class Time_Lobby : public engine::Component {
   // The network time as local ticks, the mine clock's stored form (0: none usable), and it
   // kept for the frames that follow, with its UTC moment.
   std::int64_t Ask_Clock();
+  // A mark in the future (the clock set back since it was set, or ahead then) restarts the
+  // mine at the time just asked; the next save stores it.
+  void Restart_Future_Clock();
   // Sets the mine's clock to the network time and saves; false when there is none.
   bool Set_Mine_Clock();
   // Seconds the mine has run by the UTC moment `utc`, and its gold then (0 for no time).
@@ -87,4 +91,10 @@ class Btn_Frame_Mine : public engine::Component {
 
  private:
   void Show_Gold();
+  // The waiting look's label: the scene's text while the mine is too young to collect, another
+  // after a collection the running-time gate refused (the gold may be ready then).
+  void Show_Wait_Text(bool refused);
+
+  std::string waitText_;
+  bool waitTextKept_ = false;
 };

@@ -47,6 +47,10 @@ class DataManager : public Singleton<DataManager> {
   bool Stored_Record_Unreadable() const { return storedUnreadable_; }
   // Play time counters.
   void OnFrame() override;
+  // Every pause and every orderly end stores the record's running members (the timers, the
+  // play time, "TIME_SAVE"), in every scene: what the game counted since the last save is kept.
+  void OnAppPause(bool paused) override;
+  void OnAppQuit() override;
   const engine::MethodTable* Methods() const override;
 
   void SaveData();
@@ -87,6 +91,9 @@ class DataManager : public Singleton<DataManager> {
   // Refuses (and logs) a save before the record is loaded, or while the stored one is unreadable.
   bool Refuse_Save(const char* operation) const;
   void Store_Record();
+  // The save of a pause or an end: silent where a save is refused (no record loaded yet, or an
+  // unreadable one kept as it is).
+  void StoreRunningMembers();
   void Show_Debug_Buttons();
   // Tells the player when the settings store stopped taking writes (each frame).
   void Tell_Unwritten_Saves();

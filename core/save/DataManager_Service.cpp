@@ -15,6 +15,7 @@
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "core/startup/Global_GameData.h"
+#include "engine/Application.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -168,6 +169,22 @@ void DataManager::SaveData() {
   }
   Check_Social_ID();
   Store_Record();
+}
+
+void DataManager::StoreRunningMembers() {
+  if (!recordLoaded_ || storedUnreadable_) return;
+  SaveData();
+}
+
+void DataManager::OnAppPause(bool paused) {
+  if (paused) StoreRunningMembers();
+}
+
+void DataManager::OnAppQuit() {
+  // Ended while paused: the pause stored them, and the time away is not caught up yet, so a
+  // save now would drop it from the timers.
+  if (!engine::Application::Paused()) StoreRunningMembers();
+  Singleton<DataManager>::OnAppQuit();
 }
 
 void DataManager::LoadData() {

@@ -75,17 +75,31 @@ void DataStreamManager::OnDestroy() {
 }
 
 void DataStreamManager::OnFirstFrame() {
+  Load_Timers();
+  // The repairs may save: the save catches up on the absence first (Save_Time_Data_no_Save).
+  Check_Data_Season_Version();
+  StartRoutine(Wait_GetTimeDiff(), "Wait_GetTimeDiff");
+}
+
+void DataStreamManager::Load_Timers() {
+  if (timersLoaded_) return;
+  timersLoaded_ = true;
   // The timers come from the loaded record, never from the empty one the save service holds
   // before its start step: if scene data made this keeper first, the load runs now.
   Singleton<DataManager>::Instance()->Start_Data();
   SetTimeData_Chanage_data();
   GetData_First();
-  Check_Data_Season_Version();
-  StartRoutine(Wait_GetTimeDiff(), "Wait_GetTimeDiff");
 }
 
 engine::Routine DataStreamManager::Wait_GetTimeDiff() {
   co_await engine::Wait(0.5f);
+  Catch_Up_Start();
+}
+
+void DataStreamManager::Catch_Up_Start() {
+  if (startCaughtUp_) return;
+  startCaughtUp_ = true;
+  Load_Timers();
   GetTimeDiff();
 }
 
@@ -96,9 +110,10 @@ void DataStreamManager::OnAppPause(bool paused) {
     GetTimeDiff();
     return;
   }
+  // The save service stores the timers with this time (DataManager::OnAppPause); written here
+  // too, so that the resume catches up from the pause even when it may not store.
+  Catch_Up_Start();
   Save_Time_BR_Added();
-  // The pause time replaces the one the held tickets were earned against: store them with it.
-  if (Credit_Held_Tickets()) Singleton<DataManager>::Instance()->SaveData();
   if (State_Manager::instance && State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
     CoreUpHooks::topause_ingame();
 }
@@ -139,7 +154,9 @@ void DataStreamManager::Check_Data_Season_Version() {
 }
 
 void DataStreamManager::Save_Time_Data_no_Save() {
-  Credit_Held_Tickets();  // every save renews "TIME_SAVE", so it must carry them
+  // Every save renews "TIME_SAVE", so it must carry the absence before it and the tickets held.
+  Catch_Up_Start();
+  Credit_Held_Tickets();
   GameData& record = Save_Record();
   const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
   for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = static_cast<float>(TimeBuff[i]);
@@ -236,7 +253,9 @@ void DataStreamManager::StreamTime() {
     Save_Time_Data();
     if (In_Scene(LobbyScene)) CoreUpHooks::DATA_CHANGED();
   }
-  const float dt = engine::Time::DeltaTime();
+  // Cool-downs and tickets run in real time: the battle's pause screen and its speeds scale
+  // only the game's time.
+  const float dt = engine::Time::UnscaledDeltaTime();
   for (int i = 0; i < Buff_Count; ++i) {
     if (!BuffBool[i]) continue;
     if (TimeBuff[i] > 0)

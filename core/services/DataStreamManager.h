@@ -53,6 +53,9 @@ class DataStreamManager : public engine::Component {
   float Ticket_Period(std::int32_t kind) const;
   // Half a second after the first frame: the catch-up on the absence since "TIME_SAVE".
   engine::Routine Wait_GetTimeDiff();
+  // The start's catch-up, once, whatever asks first: the half-second routine, or a save or a
+  // pause before it (each renews "TIME_SAVE", which would drop the absence it measures).
+  void Catch_Up_Start();
 
   // Tickets the catch-up found due while the scene grants none (the start-up scenes): they are
   // held here and granted on the first frame in a scene that grants tickets, or at the latest
@@ -64,6 +67,11 @@ class DataStreamManager : public engine::Component {
   void Ticket_Period_Over(int kind);
   // Moves the held tickets into the record; true when there were any.
   bool Credit_Held_Tickets();
+  // The timers from the loaded record, once, before anything copies them back.
+  void Load_Timers();
+
+  bool timersLoaded_ = false;
+  bool startCaughtUp_ = false;
 
   engine::InstanceClaim<DataStreamManager> claim_{instance, this, "DataStreamManager"};
 };

@@ -4,12 +4,14 @@
 
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/core/SaveService.h"
 
@@ -245,29 +247,37 @@ TEST_F(DataStreamManagerTest, PausingInTheBattleOpensItsPauseScreen) {
   engine::Application::SetPaused(false);
 }
 
-TEST_F(DataStreamManagerTest, TheNextStartLoadsTheSavedTimersAndCatchesUpFromTheLastTimeWritten) {
+TEST_F(DataStreamManagerTest, AGameClosedWhilePausedStartsFromTheTimersAndTheTimeOfThePause) {
   StartIn("4_Lobby");
   Keeper().TimeBuff[6] = 5000;
   Keeper().BuffBool[6] = true;
-  Keeper().TimeBuff[7] = 900;
+  Keeper().TimeBuff[7] = 1500;
   Keeper().BuffBool[7] = true;
-  Keeper().Time_Ticket_T[1] = 100;
+  Keeper().Time_Ticket_T[1] = 700;
   Record().Now_Ticket[1] = 0;
   Service().SaveData();
-  Frames(1);
-  // Paused 600 seconds later (the timers go on but are not saved), then closed.
-  Keeper().TimeBuff[6] = 1;
-  Clock().Advance(600);
+  // Ten minutes of play without a save, then the pause: it stores the timers with its time, on
+  // disk before the game may be killed.
+  Seconds(600);
   engine::Application::SetPaused(true);
+  coretest::InitStore();
+  const GameData flushed =
+      PlayerPrefsPro2::GetClass_String<GameData>(DataManager::SaveKey, coretest::FlushedEntry(*this));
+  EXPECT_NEAR(flushed.LastTime_Buff[6], 4400, 0.5);
+  EXPECT_NEAR(flushed.Ticket_Time[1], 100, 0.5);
+  const auto time = Flushed().find("TIME_SAVE");
+  ASSERT_NE(time, Flushed().end());
+  EXPECT_EQ(std::get<std::string>(time->second), LocalText(0));
 
+  // Closed while paused, started again 3000 seconds later.
   Clock().Advance(3000);
   Restart();
   coretest::RegisterScenes();
   LoadScene("0_Logo");
-  EXPECT_NEAR(Keeper().TimeBuff[6], 5000, 0.1);  // as last saved
+  EXPECT_NEAR(Keeper().TimeBuff[6], 4400, 0.5);  // as at the pause
   Seconds(0.6);                                  // the catch-up, half a second in
   EXPECT_NEAR(Keeper().Time_Diffence, 3000.5, 1);
-  EXPECT_NEAR(Keeper().TimeBuff[6], 5000 - 3000 - 0.6, 1);
+  EXPECT_NEAR(Keeper().TimeBuff[6], 4400 - 3000 - 0.6, 1);
   EXPECT_LE(Keeper().TimeBuff[7], 0);  // stops on the next frame, without a save here
   // The start scene grants no tickets: the two due (room for two) are held, the timer full.
   EXPECT_EQ(Record().Now_Ticket[1], 0);
@@ -282,6 +292,32 @@ TEST_F(DataStreamManagerTest, TheNextStartLoadsTheSavedTimersAndCatchesUpFromThe
   EXPECT_EQ(Keeper().Held_Ticket[1], 0);
   EXPECT_EQ(StoredRecord().Now_Ticket[1], 2);
   EXPECT_GE(LobbyDouble::refreshes, 1);
+}
+
+TEST_F(DataStreamManagerTest, EveryEndAndPauseStoresTheTimersAndThePlayTimeInEveryScene) {
+  for (const char* scene : {"4_Lobby", "7_Select", "Gameplay_BKH", "5_Loading_togame"}) {
+    for (const bool pause : {false, true}) {
+      SCOPED_TRACE(testing::Message() << scene << (pause ? " paused" : " ended"));
+      Start();
+      StartIn(scene);
+      Keeper().TimeBuff[15] = 900;
+      Keeper().BuffBool[15] = true;
+      Service().SaveData();
+      const float played = Record().Infor_PlayTime;
+      Seconds(60);
+      if (pause) {
+        engine::Application::SetPaused(true);
+        engine::Application::SetPaused(false);
+      } else {
+        Restart();
+      }
+      coretest::InitStore();
+      const GameData stored =
+          PlayerPrefsPro2::GetClass_String<GameData>(DataManager::SaveKey, coretest::FlushedEntry(*this));
+      EXPECT_NEAR(stored.LastTime_Buff[15], 840, 0.5);
+      EXPECT_NEAR(stored.Infor_PlayTime, played + 60, 0.5);
+    }
+  }
 }
 
 TEST_F(DataStreamManagerTest, TicketsHeldInAStartUpSceneGoWithTheNextSaveOrPause) {
@@ -369,6 +405,46 @@ TEST_F(DataStreamManagerTest, TimersOfAnOlderShorterRecordAreReadAndStoredAtToda
   EXPECT_EQ(StoredRecord().Ticket_Time.Length(), 10);
   EXPECT_EQ(StoredRecord().LastTime_Buff.Length(), 20);
   EXPECT_EQ(StoredRecord().LastTime_Buff[3], 0);
+}
+
+TEST_F(DataStreamManagerTest, CooldownsAndTicketsCountRealTimeWhateverTheGameSpeed) {
+  StartIn("Gameplay_BKH");
+  // The battle's pause screen stops the game's time; its speeds run it faster.
+  for (const float scale : {0.0f, 2.5f}) {
+    SCOPED_TRACE(scale);
+    Record().Now_Ticket[1] = 0;
+    Keeper().Time_Ticket_T[1] = 500;
+    Keeper().TimeBuff[15] = 900;
+    Keeper().BuffBool[15] = true;
+    engine::Time::SetTimeScale(scale);
+    Seconds(300);
+    engine::Time::SetTimeScale(1);
+    EXPECT_NEAR(Keeper().Time_Ticket_T[1], 200, 0.5);
+    EXPECT_NEAR(Keeper().TimeBuff[15], 600, 0.5);
+  }
+}
+
+TEST_F(DataStreamManagerTest, TheStartCatchesUpOnTheAbsenceBeforeTheRepairsOfAnOlderRecordSave) {
+  // Two hours away, with room for two tickets; the older record lacks the magic-shop slots.
+  for (const int slot0 : {0, 1}) {
+    SCOPED_TRACE(slot0 ? "no repair" : "repaired");
+    Start();
+    GameData record;
+    record.Magic_Shop_Index[0] = slot0;
+    record.Now_Ticket[1] = 0;
+    record.Ticket_Time[1] = 600;
+    record.LastTime_Buff[15] = 900;
+    coretest::StoreRecord(record);
+    engine::Settings::SetString("TIME_SAVE", LocalText(-7200));
+    coretest::RegisterScenes();
+    LoadScene("0_Logo");
+    Seconds(1);
+    LoadScene("4_Lobby");
+    EXPECT_EQ(Record().Now_Ticket[1], 2);
+    EXPECT_EQ(StoredRecord().Now_Ticket[1], 2);
+    EXPECT_FALSE(Keeper().BuffBool[15]);
+    EXPECT_EQ(Record().Magic_Shop_Index[0], 1);
+  }
 }
 
 }  // namespace

@@ -246,11 +246,12 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsNeverSavedOverAndLoadsOnceTheC
   Service().gameData.gold = 321;
   Service().SaveData();
   Frames(1);
+  Restart();
+  // The game as its end stored it.
   const std::string played = coretest::FlushedEntry(*this);
   ASSERT_FALSE(played.empty());
 
   // The pass phrase changed in config.json: the stored record no longer deciphers.
-  Restart();
   engine::Config::Set(PlayerPrefsPro2::PassPhraseKey, std::string("another phrase"));
   LoadScene("0_Logo");
   EXPECT_EQ(Service().gameData.gold, 0);  // a new game, in memory only

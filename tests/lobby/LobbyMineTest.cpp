@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/services/Time_Manager_Main.h"
@@ -171,6 +172,37 @@ TEST_F(MineTest, StartingSetsTheClockAndThePanelFollowsTimeWithoutAskingEachFram
   EXPECT_LT(LogLines().size(), lines + 5) << "no network question per frame";
   EXPECT_NEAR(shown, 10, 1);
   EXPECT_NEAR(shown, Mine().Now_Get_Gold(), 1) << "the network clock agrees";
+}
+
+// A player whose clock ran a week ahead when he started the mine, and is right now.
+TEST_F(MineTest, AMarkInTheFutureRestartsTheMineInsteadOfHoldingItAtNothing) {
+  EnterWithMineSetAgo(-7 * 86400.0);
+  EXPECT_LT(std::llabs(Now() - Record().Saved_Time_Offline), 2 * kTicksPerSecond) << "restarted now";
+  EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "0");
+  EXPECT_TRUE(Shown((std::string(kPanel) + "Wait").c_str()));
+  Clock().Advance(600);
+  Mine().Frame_UI_Mine->SetUI();
+  EXPECT_TRUE(Shown((std::string(kPanel) + "Collect").c_str()));
+  const double gold = Wallet().Now_Gold();
+  ASSERT_TRUE(Tap(std::string(kPanel) + "Collect"));
+  EXPECT_NEAR(Wallet().Now_Gold() - gold, 600, 2);
+  EXPECT_LT(std::llabs(Now() - Stored().Saved_Time_Offline), 2 * kTicksPerSecond);
+}
+
+TEST_F(MineTest, AfterACollectionTheGateRefusedTheWaitingLookSaysSo) {
+  EnterWithMineSetAgo(7211);
+  Record().First_Mine = true;
+  Record().Delay_Stream_Mine = 50;
+  Mine().Get_Offline_Reward();
+  const std::string wait = std::string(kPanel) + "Wait";
+  EXPECT_TRUE(Shown(wait.c_str()));
+  EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "7,211");
+  EXPECT_EQ(Text(wait), "Collected a moment ago: the next collection opens after 100 seconds of play");
+  // Collected once the gate opens: the mine is young again, and says so.
+  Record().Delay_Stream_Mine = 101;
+  Mine().Get_Offline_Reward();
+  EXPECT_TRUE(Find(wait)->ActiveSelf());
+  EXPECT_EQ(Text(wait), "Digging... (10 minutes before the first collection)");
 }
 
 }  // namespace
