@@ -136,28 +136,37 @@ bool Console::Tap(std::string_view what) {
     Error("tap needs a button number or path");
     return false;
   }
-  std::string path(what);
-  if (auto n = engine::ParseInt<int>(what)) {
-    // The numbers of the screen last shown: a popup that came up since moves none of them.
-    if (!screenShown_) NumberScreen(true);
-    if (*n < 1 || static_cast<size_t>(*n) > shownButtons_.size()) {
-      Error("no button [" + std::string(what) + "] (there are " + std::to_string(shownButtons_.size()) + ")");
-      return false;
-    }
-    path = shownButtons_[static_cast<size_t>(*n - 1)];
-  }
-  if (engine::SceneObject* button = engine::FindObject(path); button && button->ActiveInHierarchy())
-    if (engine::SceneObject* cover = engine::UiText::CoveredBy(*button)) {
-      Error(path + " is covered by " + cover->Path());
-      return false;
-    }
-  std::string why = engine::Input::Tap(path);
+  const std::optional<std::string> path = Control(what, what, shownButtons_, "button [", "]");
+  if (!path) return false;
+  std::string why = engine::Input::Tap(*path);
   if (!why.empty()) {
     Error(why);
     return false;
   }
   StepFrame();
   return true;
+}
+
+std::optional<std::string> Console::Control(std::string_view what, std::string_view number,
+                                            const std::vector<std::string>& shown, const char* before,
+                                            const char* after) {
+  std::string path(what);
+  if (auto n = engine::ParseInt<int>(number)) {
+    // The numbers of the screen last shown: a popup that came up since moves none of them.
+    if (!screenShown_) NumberScreen(true);
+    if (*n < 1 || static_cast<size_t>(*n) > shown.size()) {
+      Error("no " + std::string(before) + std::string(number) + after + " (there are " + std::to_string(shown.size()) +
+            ")");
+      return std::nullopt;
+    }
+    path = shown[static_cast<size_t>(*n - 1)];
+  }
+  if (engine::SceneObject* control = engine::FindObject(path); control && control->ActiveInHierarchy())
+    if (engine::SceneObject* cover = engine::UiText::CoveredBy(*control)) {
+      Error(path + " is covered by " + cover->Path());
+      return std::nullopt;
+    }
+  return path;
 }
 
 void Console::StepFrame() {
@@ -200,23 +209,11 @@ bool Console::Slide(std::string_view args) {
     Error("slide takes a slider (its number sN, or its path) and a value from 0 to 1");
     return false;
   }
-  std::string path(what);
   std::string_view number = what;
   if (!number.empty() && (number.front() == 's' || number.front() == 'S')) number.remove_prefix(1);
-  if (auto n = engine::ParseInt<int>(number)) {
-    // The numbers of the screen last shown, as for taps.
-    if (!screenShown_) NumberScreen(true);
-    if (*n < 1 || static_cast<size_t>(*n) > shownSliders_.size()) {
-      Error("no slider [s" + std::string(number) + "] (there are " + std::to_string(shownSliders_.size()) + ")");
-      return false;
-    }
-    path = shownSliders_[static_cast<size_t>(*n - 1)];
-  }
-  if (engine::SceneObject* slider = engine::FindObject(path); slider && slider->ActiveInHierarchy())
-    if (engine::SceneObject* cover = engine::UiText::CoveredBy(*slider)) {
-      Error(path + " is covered by " + cover->Path());
-      return false;
-    }
+  const std::optional<std::string> control = Control(what, number, shownSliders_, "slider [s", "]");
+  if (!control) return false;
+  const std::string& path = *control;
   // While the game holds input, only the popup that holds it takes a drag, as it takes taps.
   if (const std::string held = engine::Input::Held(); !held.empty()) {
     std::vector<engine::SceneObject*> buttons, sliders;

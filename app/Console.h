@@ -8,6 +8,7 @@
 // the screen is printed once the command has taken effect.
 
 #include <csignal>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ class Console {
 
   bool Tap(std::string_view what);
   bool Slide(std::string_view args);
+  // The control a command names: a number of the screen last shown (`number`, taken from `what`)
+  // or an object path, refused when a popup covers it; an error says why and gives nothing.
+  std::optional<std::string> Control(std::string_view what, std::string_view number,
+                                     const std::vector<std::string>& shown, const char* before, const char* after);
   // The frame a command's input takes effect in: run at once in a script (and the frames a
   // scene it loaded needs to set itself up), awaited at the terminal.
   void StepFrame();
