@@ -259,7 +259,7 @@ void Btn_Frame_Mine::Show_Wait_Text(bool refused) {
     waitText_ = label->Text();
     waitTextKept_ = true;
   }
-  label->SetText(refused ? "Collected a moment ago: the next collection opens after 100 seconds of play" : waitText_);
+  label->SetText(refused && !Text_Wait_Refused.empty() ? Text_Wait_Refused : waitText_);
 }
 
 // Every frame: the gold at the current time, without asking the network.

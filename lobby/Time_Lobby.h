@@ -84,6 +84,10 @@ class Btn_Frame_Mine : public engine::Component {
   void Update_Gold_Check();
   void SETUI_LOCK();
 
+  // The waiting look's text after a collection the running-time gate refused (scene data);
+  // the label's own text is the one of a mine too young to collect.
+  std::string Text_Wait_Refused;
+
   void OnFirstFrame() override;
   void OnEnable() override;
   void OnFrame() override { Update_Gold_Check(); }
@@ -91,8 +95,8 @@ class Btn_Frame_Mine : public engine::Component {
 
  private:
   void Show_Gold();
-  // The waiting look's label: the scene's text while the mine is too young to collect, another
-  // after a collection the running-time gate refused (the gold may be ready then).
+  // The waiting look's label: its own text while the mine is too young to collect,
+  // Text_Wait_Refused after a refused collection (the gold may be ready then).
   void Show_Wait_Text(bool refused);
 
   std::string waitText_;
