@@ -42,7 +42,10 @@ class Pty {
   std::string path_;
 };
 
-class TimersAcrossEndsTest : public ::testing::Test {
+enum class Way { NoStop, StopContinueQuit, KilledWhileStopped };
+
+// Each way is a test of its own, so the three real-time runs go side by side.
+class TimersAcrossEndsTest : public ::testing::TestWithParam<Way> {
  protected:
   fs::path dir = fs::temp_directory_path() / ("swordsman-timers-" + std::to_string(getpid()));
   void SetUp() override { fs::remove_all(dir); }
@@ -60,62 +63,70 @@ class TimersAcrossEndsTest : public ::testing::Test {
   }
 };
 
-TEST_F(TimersAcrossEndsTest, StoppedContinuedOrKilledWhileStoppedTheNextStartCountsTheTicketAsIfNeverStopped) {
-  enum class Way { NoStop, StopContinueQuit, KilledWhileStopped };
-  for (const Way way : {Way::NoStop, Way::StopContinueQuit, Way::KilledWhileStopped}) {
-    SCOPED_TRACE(way == Way::NoStop             ? "never stopped"
-                 : way == Way::StopContinueQuit ? "stopped, continued, quit"
-                                                : "killed while stopped");
-    fs::remove_all(dir);
-    ASSERT_EQ(apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nquit\n").status, 0);
-    // No boss-raid ticket left: its ten minutes count down from here.
-    GameData record = apptest::StoredRecord(dir);
-    record.Now_Ticket[1] = 0;
-    record.Ticket_Time[1] = 600;
-    apptest::StoreRecord(dir, record);
-    // A script's clock runs with its frames, ahead of the wall: its time is set to the wall's.
-    engine::SystemClock wall;
-    const engine::DateTime now = wall.UtcNow();
-    engine::SettingChanges changes;
-    changes.keys.push_back(
-        {"TIME_SAVE", engine::SettingValue{TimeSaveText::Write(now.AddSeconds(wall.UtcOffsetSeconds(now)))}});
-    engine::OpenSqliteSettings(dir / "settings.db")->Write(changes);
-    const engine::DateTime due = TicketDue();
+TEST_P(TimersAcrossEndsTest, TheNextStartCountsTheTicketAsIfNeverStopped) {
+  const Way way = GetParam();
+  ASSERT_EQ(apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nquit\n").status, 0);
+  // No boss-raid ticket left: its ten minutes count down from here.
+  GameData record = apptest::StoredRecord(dir);
+  record.Now_Ticket[1] = 0;
+  record.Ticket_Time[1] = 600;
+  apptest::StoreRecord(dir, record);
+  // A script's clock runs with its frames, ahead of the wall: its time is set to the wall's.
+  engine::SystemClock wall;
+  const engine::DateTime now = wall.UtcNow();
+  engine::SettingChanges changes;
+  changes.keys.push_back(
+      {"TIME_SAVE", engine::SettingValue{TimeSaveText::Write(now.AddSeconds(wall.UtcOffsetSeconds(now)))}});
+  engine::OpenSqliteSettings(dir / "settings.db")->Write(changes);
+  const engine::DateTime due = TicketDue();
 
-    Pty terminal;
-    ASSERT_FALSE(terminal.Path().empty());
-    {
-      GameProcess game({Args(), terminal.Path(), {}, true});
-      terminal.Type("wait-scene 4_Lobby 30\n");
-      ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
-      ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
-      // Played on without a save for a while.
-      terminal.Type("wait 10\n");
-      ASSERT_TRUE(game.ReadUntil("> ", 30)) << game.Output();
-      if (way != Way::NoStop) {
-        kill(game.Pid(), SIGTSTP);
-        int status = 0;
-        for (int tries = 0; tries < 1000 && waitpid(game.Pid(), &status, WNOHANG | WUNTRACED) == 0; ++tries)
-          usleep(10000);
-        ASSERT_TRUE(WIFSTOPPED(status)) << game.Output();
-        sleep(4);
-      }
-      if (way == Way::KilledWhileStopped) {
-        kill(game.Pid(), SIGKILL);
-        game.Wait(10);
-      } else {
-        if (way == Way::StopContinueQuit) kill(game.Pid(), SIGCONT);
-        terminal.Type("wait 2\n");
-        ASSERT_TRUE(game.ReadUntil("> ", 30)) << game.Output();
-        terminal.Type("quit\n");
-        EXPECT_EQ(game.Wait(), 0) << game.Output();
-      }
+  Pty terminal;
+  ASSERT_FALSE(terminal.Path().empty());
+  {
+    GameProcess game({Args(), terminal.Path(), {}, true});
+    terminal.Type("wait-scene 4_Lobby 30\n");
+    ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
+    ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
+    // Played on without a save for a while.
+    terminal.Type("wait 10\n");
+    ASSERT_TRUE(game.ReadUntil("> ", 30)) << game.Output();
+    if (way != Way::NoStop) {
+      kill(game.Pid(), SIGTSTP);
+      int status = 0;
+      for (int tries = 0; tries < 1000 && waitpid(game.Pid(), &status, WNOHANG | WUNTRACED) == 0; ++tries)
+        usleep(10000);
+      ASSERT_TRUE(WIFSTOPPED(status)) << game.Output();
+      sleep(4);
     }
-    // The next start catches up and stores the countdown again as it ends.
-    ASSERT_EQ(apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nwait 1\nquit\n").status, 0);
-    EXPECT_EQ(apptest::StoredRecord(dir).Now_Ticket[1], 0);
-    EXPECT_NEAR(TicketDue().SecondsSince(due), 0, 4) << "the ticket's moment moved";
+    if (way == Way::KilledWhileStopped) {
+      kill(game.Pid(), SIGKILL);
+      game.Wait(10);
+    } else {
+      if (way == Way::StopContinueQuit) kill(game.Pid(), SIGCONT);
+      terminal.Type("wait 2\n");
+      ASSERT_TRUE(game.ReadUntil("> ", 30)) << game.Output();
+      terminal.Type("quit\n");
+      EXPECT_EQ(game.Wait(), 0) << game.Output();
+    }
   }
+  // The next start catches up and stores the countdown again as it ends.
+  ASSERT_EQ(apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nwait 1\nquit\n").status, 0);
+  EXPECT_EQ(apptest::StoredRecord(dir).Now_Ticket[1], 0);
+  EXPECT_NEAR(TicketDue().SecondsSince(due), 0, 4) << "the ticket's moment moved";
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, TimersAcrossEndsTest,
+                         ::testing::Values(Way::NoStop, Way::StopContinueQuit, Way::KilledWhileStopped),
+                         [](const ::testing::TestParamInfo<Way>& info) {
+                           switch (info.param) {
+                             case Way::NoStop:
+                               return "NeverStopped";
+                             case Way::StopContinueQuit:
+                               return "StoppedContinuedAndQuit";
+                             case Way::KilledWhileStopped:
+                               break;
+                           }
+                           return "KilledWhileStopped";
+                         });
 
 }  // namespace
