@@ -166,8 +166,7 @@ void BuildHeader(engine::SceneObject& canvas, LobbyBuilder& b, Lobby_Pages& lobb
 }
 
 // The equipment page: the carousel of slot-type rows, one panel per slot type.
-void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Pages& lobby, Lobby_Wallet& wallet,
-                        Lobby_Weapons& weapons) {
+void BuildEquipmentPage(engine::SceneObject& page, LobbyBuilder& b, Lobby_Pages& lobby, Lobby_Weapons& weapons) {
   static const char* kSlots[] = {"Skin",  "Weapon",     "Shield",     "Helmet",   "Gloves",  "Armour",
                                  "Belt",  "Wings",      "Shoes",      "Necklace", "Earring", "Ring",
                                  "Guard", "Charms",     "Magic book", "Pet",      "Avatar",  "Sword soul",
@@ -360,7 +359,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
     m.UI_INVENS.Add(&o);
     page.push_back(&o);
   }
-  BuildEquipmentPage(*page[0], b, m, *parts.wallet, *parts.weapons);
+  BuildEquipmentPage(*page[0], b, m, *parts.weapons);
 
   // Hero: stats, skins, merge, abilities, pieces.
   auto hero = b.Group(*page[1], "HeroTabs", "Hero", {"Stats", "Skins", "Merge", "Abilities", "Pieces"},

@@ -16,6 +16,7 @@
 namespace fs = std::filesystem;
 using apptest::Count;
 using apptest::GameProcess;
+using apptest::Terminal;
 
 namespace {
 
@@ -77,33 +78,10 @@ TEST_F(ConsoleCommandsTest, ScriptsThatAreNoFilesOfCommandsAreRefused) {
   EXPECT_EQ(piped.out.find("> get Language"), std::string::npos) << piped.out;
 }
 
-// A terminal (a pty) for the game's standard input, typed at by the test.
-class Terminal {
- public:
-  Terminal() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
-    fcntl(master_, F_SETFD, FD_CLOEXEC);
-    path_ = ptsname(master_);
-  }
-  ~Terminal() {
-    if (master_ >= 0) close(master_);
-  }
-  Terminal(const Terminal&) = delete;
-  Terminal& operator=(const Terminal&) = delete;
-  // The slave's path, empty when no terminal could be opened.
-  const std::string& Path() const { return path_; }
-  void Type(const std::string& text) { ASSERT_EQ(write(master_, text.data(), text.size()), ssize_t(text.size())); }
-
- private:
-  int master_ = -1;
-  std::string path_;
-};
-
 TEST_F(ConsoleCommandsTest, CtrlCEndsAWaitAtTheTerminalAndTheGamePlaysOn) {
   Terminal terminal;
   ASSERT_FALSE(terminal.Path().empty());
-  auto type = [&](const std::string& text) { terminal.Type(text); };
+  auto type = [&](const std::string& text) { ASSERT_TRUE(terminal.Type(text)); };
   {
     GameProcess game({Args(), terminal.Path(), {}});
     // In the lobby, where no scene comes up by itself.
@@ -143,7 +121,7 @@ TEST_F(ConsoleCommandsTest, CtrlZPausesTheGameAndItsTimersCountTheTimeItWasStopp
 
   Terminal terminal;
   ASSERT_FALSE(terminal.Path().empty());
-  auto type = [&](const std::string& text) { terminal.Type(text); };
+  auto type = [&](const std::string& text) { ASSERT_TRUE(terminal.Type(text)); };
   {
     GameProcess game({Args(), terminal.Path(), {}, true});
     type("wait-scene 4_Lobby 30\n");

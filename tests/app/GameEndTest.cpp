@@ -25,6 +25,20 @@ class GameEndTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 };
 
+// Every orderly way out of a running game.
+struct Way {
+  const char* way;
+  std::function<void(GameProcess&)> end;
+};
+const Way kWays[] = {
+    {"quit", [](GameProcess& g) { g.Send("quit\n"); }},
+    {"end of input", [](GameProcess& g) { g.CloseInput(); }},
+    {"Ctrl-C", [](GameProcess& g) { kill(g.Pid(), SIGINT); }},
+    {"SIGTERM", [](GameProcess& g) { kill(g.Pid(), SIGTERM); }},
+    {"SIGHUP", [](GameProcess& g) { kill(g.Pid(), SIGHUP); }},
+    {"Ctrl-\\ (SIGQUIT)", [](GameProcess& g) { kill(g.Pid(), SIGQUIT); }},
+};
+
 // Runs one command and answers the gold the header shows after it ("1,385" as 1385).
 double GoldAfter(GameProcess& game, const std::string& command) {
   game.Send(command + "get USERID\n");
@@ -39,18 +53,7 @@ double GoldAfter(GameProcess& game, const std::string& command) {
 }
 
 TEST_F(GameEndTest, EveryWayOutStoresTheGoldOfTheLastPickUp) {
-  const struct {
-    const char* way;
-    std::function<void(GameProcess&)> end;
-  } ways[] = {
-      {"quit", [](GameProcess& g) { g.Send("quit\n"); }},
-      {"end of input", [](GameProcess& g) { g.CloseInput(); }},
-      {"Ctrl-C", [](GameProcess& g) { kill(g.Pid(), SIGINT); }},
-      {"SIGTERM", [](GameProcess& g) { kill(g.Pid(), SIGTERM); }},
-      {"SIGHUP", [](GameProcess& g) { kill(g.Pid(), SIGHUP); }},
-      {"Ctrl-\\ (SIGQUIT)", [](GameProcess& g) { kill(g.Pid(), SIGQUIT); }},
-  };
-  for (const auto& way : ways) {
+  for (const Way& way : kWays) {
     SCOPED_TRACE(way.way);
     fs::remove_all(dir);
     GameProcess game({{"--data-dir", dir.string()}, {}, {}});
@@ -69,18 +72,9 @@ TEST_F(GameEndTest, EveryWayOutStoresTheGoldOfTheLastPickUp) {
 // A stage whose boss has fallen is paid when the game ends during the "Stage clear" banner, before
 // the clear screen would have paid it, whichever way it ends.
 TEST_F(GameEndTest, EveryWayOutDuringTheClearBannerStoresTheClear) {
-  const struct {
-    const char* way;
-    std::function<void(GameProcess&)> end;
-  } ways[] = {
-      {"quit", [](GameProcess& g) { g.Send("quit\n"); }},
-      {"end of input", [](GameProcess& g) { g.CloseInput(); }},
-      {"Ctrl-C", [](GameProcess& g) { kill(g.Pid(), SIGINT); }},
-      {"SIGTERM", [](GameProcess& g) { kill(g.Pid(), SIGTERM); }},
-  };
   // Fixed frames and draws, as a script plays: the banner shows from 43 to 46 game seconds.
   const std::vector<std::string> args = {"--data-dir", dir.string(), "--frame-time", "0.0166667", "--seed", "1"};
-  for (const auto& way : ways) {
+  for (const Way& way : kWays) {
     SCOPED_TRACE(way.way);
     fs::remove_all(dir);
     {

@@ -188,4 +188,28 @@ inline constexpr const char* kToTheFirstBattle =
     "wait-scene Gameplay_BKH 10\n"
     "wait 2\n";
 
+// A terminal (a pty) for the game's standard input (Setup::terminal), typed at by the test.
+class Terminal {
+ public:
+  Terminal() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    path_ = ptsname(master_);
+  }
+  ~Terminal() {
+    if (master_ >= 0) close(master_);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+  // The slave's path, empty when no terminal could be opened.
+  const std::string& Path() const { return path_; }
+  // False when the text could not be written whole.
+  bool Type(const std::string& text) { return write(master_, text.data(), text.size()) == ssize_t(text.size()); }
+
+ private:
+  int master_ = -1;
+  std::string path_;
+};
+
 }  // namespace apptest

@@ -291,10 +291,9 @@ TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScore
     EXPECT_NE(cleared.find("Canvas/Screen/UI_CLEAR_END/Hero/Gold  \"+215\""), std::string::npos) << cleared;
     // Told once: on a full disk the notice of the settings store covered this store too.
     EXPECT_EQ(Count(cleared, "SMSG_NOTICE/Close  \"OK\""), fullDisk ? 0u : 1u) << cleared;
-    if (!fullDisk)
+    if (!fullDisk) {
       EXPECT_NE(cleared.find("The game could not be saved: cannot write " + store.string() + " ("), std::string::npos)
           << cleared;
-    if (!fullDisk) {
       // The settings store is written: the clear is on the disk already.
       const GameData now = StoredRecord(dir);
       EXPECT_EQ(now.Max_stageclear[0], 3);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -19,28 +18,6 @@ namespace fs = std::filesystem;
 using apptest::GameProcess;
 
 namespace {
-
-// A terminal (a pty) for the game's standard input, typed at by the test.
-class Pty {
- public:
-  Pty() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
-    fcntl(master_, F_SETFD, FD_CLOEXEC);
-    path_ = ptsname(master_);
-  }
-  ~Pty() {
-    if (master_ >= 0) close(master_);
-  }
-  Pty(const Pty&) = delete;
-  Pty& operator=(const Pty&) = delete;
-  const std::string& Path() const { return path_; }
-  void Type(const std::string& text) { ASSERT_EQ(write(master_, text.data(), text.size()), ssize_t(text.size())); }
-
- private:
-  int master_ = -1;
-  std::string path_;
-};
 
 enum class Way { NoStop, StopContinueQuit, KilledWhileStopped };
 
@@ -80,15 +57,15 @@ TEST_P(TimersAcrossEndsTest, TheNextStartCountsTheTicketAsIfNeverStopped) {
   engine::OpenSqliteSettings(dir / "settings.db")->Write(changes);
   const engine::DateTime due = TicketDue();
 
-  Pty terminal;
+  apptest::Terminal terminal;
   ASSERT_FALSE(terminal.Path().empty());
   {
     GameProcess game({Args(), terminal.Path(), {}, true});
-    terminal.Type("wait-scene 4_Lobby 30\n");
+    ASSERT_TRUE(terminal.Type("wait-scene 4_Lobby 30\n"));
     ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
     ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
     // Played on without a save for a while.
-    terminal.Type("wait 10\n");
+    ASSERT_TRUE(terminal.Type("wait 10\n"));
     ASSERT_TRUE(game.ReadUntil("> ", 30)) << game.Output();
     if (way != Way::NoStop) {
       kill(game.Pid(), SIGTSTP);
@@ -103,9 +80,9 @@ TEST_P(TimersAcrossEndsTest, TheNextStartCountsTheTicketAsIfNeverStopped) {
       game.Wait(10);
     } else {
       if (way == Way::StopContinueQuit) kill(game.Pid(), SIGCONT);
-      terminal.Type("wait 2\n");
+      ASSERT_TRUE(terminal.Type("wait 2\n"));
       ASSERT_TRUE(game.ReadUntil("> ", 30)) << game.Output();
-      terminal.Type("quit\n");
+      ASSERT_TRUE(terminal.Type("quit\n"));
       EXPECT_EQ(game.Wait(), 0) << game.Output();
     }
   }
