@@ -18,10 +18,8 @@ struct SettingsStore {
   std::unique_ptr<SettingsBackend> backend;
   // While flushes fail: why the last one failed, and the causes already logged since the
   // last flush that went through (each is logged once, not once a frame).
-  std::string problem, remedy;
-  bool locked = false;
+  std::string problem;
   std::unordered_set<std::string> logged;
-  uint64_t failedSpells = 0;
 };
 
 constexpr const char* kSettingsStoreName = "settings";
@@ -138,12 +136,10 @@ bool Settings::Flush() {
   } catch (const std::exception& e) {
     const std::string cause = e.what();
     if (s.logged.insert(cause).second) Log::Error("Settings not written, kept in memory for the next flush: " + cause);
-    if (s.problem.empty()) s.failedSpells++;
     s.problem = cause;
-    s.locked = dynamic_cast<const SettingsLockedError*>(&e) != nullptr;
     const auto* store = dynamic_cast<const SettingsError*>(&e);
-    s.remedy = store ? store->Remedy() : std::string();
-    UnwrittenStores::Failed(kSettingsStoreName, cause, s.locked, s.remedy);
+    UnwrittenStores::Failed(kSettingsStoreName, cause, dynamic_cast<const SettingsLockedError*>(&e) != nullptr,
+                            store ? store->Remedy() : std::string());
     return false;
   }
   s.changed.clear();
@@ -151,8 +147,6 @@ bool Settings::Flush() {
   if (!s.problem.empty()) {
     Log::Dev("Settings written again, all that was kept in memory");
     s.problem.clear();
-    s.remedy.clear();
-    s.locked = false;
     s.logged.clear();
     UnwrittenStores::Written(kSettingsStoreName);
   }
@@ -160,12 +154,6 @@ bool Settings::Flush() {
 }
 
 const std::string& Settings::WriteProblem() { return Stored().problem; }
-
-bool Settings::WriteLocked() { return Stored().locked; }
-
-const std::string& Settings::WriteRemedy() { return Stored().remedy; }
-
-uint64_t Settings::FailedSpells() { return Stored().failedSpells; }
 
 void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
   auto& s = Stored();
@@ -176,7 +164,6 @@ void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
   for (auto& [k, v] : loaded) s.values.emplace(k, v);
   s.backend = std::move(backend);
   s.problem.clear();
-  s.locked = false;
   s.logged.clear();
   UnwrittenStores::Written(kSettingsStoreName);
 }
@@ -194,7 +181,6 @@ void Settings::Abandon() {
   auto& s = Stored();
   s.backend.reset();
   s.problem.clear();
-  s.locked = false;
   s.logged.clear();
   UnwrittenStores::Written(kSettingsStoreName);
   s.changed.clear();

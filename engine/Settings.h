@@ -28,15 +28,10 @@ class Settings {
   // changes are kept in memory for the next flush. Each cause of failure is logged once
   // until a flush goes through again.
   static bool Flush();
-  // Why the last flush failed, or empty when it went through.
+  // Why the last flush failed, or empty when it went through. The failure, whether the file
+  // was locked and what the player can do about it go to UnwrittenStores, which counts the
+  // spells of trouble.
   static const std::string& WriteProblem();
-  // The last flush failed because another program holds the store's lock.
-  static bool WriteLocked();
-  // What the player can do about the last failed flush ("free some disk space"), or empty.
-  static const std::string& WriteRemedy();
-  // How many times flushes started failing after going through (or from the start): one
-  // per spell of failure, however many flushes failed in it.
-  static uint64_t FailedSpells();
 
   // Engine set-up: reads everything from the backend (throws SettingsError) and writes to it
   // from then on. Without an open backend the store works in memory only.

@@ -95,7 +95,7 @@ class DataManager : public Singleton<DataManager> {
   // unreadable one kept as it is).
   void StoreRunningMembers();
   void Show_Debug_Buttons();
-  // Tells the player when the settings store stopped taking writes (each frame).
+  // Tells the player when a store (settings, game services) stopped taking writes (each frame).
   void Tell_Unwritten_Saves();
 
   bool started_ = false;

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/UnwrittenStores.h"
 #include "tests/support/EngineHarness.h"
 
 using engine::Settings;
@@ -355,14 +356,14 @@ TEST(SettingsTest, AStoreThatCannotBeWrittenKeepsTheChangesLogsOnceAndWritesThem
   engine::EngineOptions options;
   options.settings = std::make_unique<FullDiskSettings>(full, writes, stored);
   engine::Engine::Start(std::move(options));
-  const uint64_t spells = Settings::FailedSpells();
+  const uint64_t spells = engine::UnwrittenStores::Spells();
   struct Player : engine::Component {
     int n = 0;
     void OnFrame() override { Settings::SetInt("gold", ++n); }
   };
   engine::SceneObject::Create("P").AddComponent<Player>();
   engine::Engine::RunSeconds(10);
-  EXPECT_EQ(Settings::FailedSpells(), spells + 1);
+  EXPECT_EQ(engine::UnwrittenStores::Spells(), spells + 1);
   EXPECT_NE(Settings::WriteProblem().find("disk is full"), std::string::npos);
   EXPECT_EQ(engine::Log::ErrorCount(), 1u) << "one cause, one line";
   EXPECT_LE(*writes, 11) << "tried again once a second, not every frame";
@@ -377,7 +378,7 @@ TEST(SettingsTest, AStoreThatCannotBeWrittenKeepsTheChangesLogsOnceAndWritesThem
   // Full again: a new spell, told again.
   *full = true;
   engine::Engine::RunFrames(2);
-  EXPECT_EQ(Settings::FailedSpells(), spells + 2);
+  EXPECT_EQ(engine::UnwrittenStores::Spells(), spells + 2);
   EXPECT_EQ(engine::Log::ErrorCount(), 2u);
   *full = false;
   engine::Engine::Shutdown();
