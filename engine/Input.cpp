@@ -72,10 +72,7 @@ std::string Input::CheckSlide(std::string_view path) {
   if (!o) return "no object at " + std::string(path);
   Slider* s = o->GetComponent<Slider>();
   if (!s) return std::string(path) + " is not a slider";
-  if (!o->ActiveInHierarchy()) return std::string(path) + " is hidden";
-  if (!s->Enabled()) return std::string(path) + " is disabled";
-  if (!s->Listened()) return std::string(path) + " only shows a value";
-  return {};
+  return s->WhyNotSettable();
 }
 
 std::string Input::Slide(std::string_view path, float value) {

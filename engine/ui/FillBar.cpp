@@ -29,6 +29,13 @@ const MethodTable* FillBar::Methods() const {
   return &table;
 }
 
+std::string Slider::WhyNotSettable() const {
+  if (!Object().ActiveInHierarchy()) return Object().Path() + " is hidden";
+  if (!Enabled()) return Object().Path() + " is disabled";
+  if (!Listened()) return Object().Path() + " only shows a value";
+  return "";
+}
+
 void Slider::SetOnChange(SceneObject* target, std::string method) {
   target_ = target;
   method_ = std::move(method);

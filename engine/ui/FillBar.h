@@ -41,6 +41,9 @@ class Slider : public FillBar {
   // Something is told when the value changes: a player can set it. A slider nothing listens to
   // only shows its value (a progress bar drawn as a slider).
   bool Listened() const { return callback_ || (target_.Get() && !method_.empty()); }
+  // The reason a drag would do nothing (hidden, disabled, nothing listens), or "" when a player
+  // can set it.
+  std::string WhyNotSettable() const;
 
  protected:
   void Changed() override;

@@ -36,7 +36,7 @@ bool Tappable(SceneObject& o) {
 // A slider a player can set: shown, enabled, and something listens to it.
 bool Settable(SceneObject& o) {
   const Slider* s = o.GetComponent<Slider>();
-  return s && s->Enabled() && s->Listened() && o.ActiveInHierarchy();
+  return s && s->WhyNotSettable().empty();
 }
 
 bool Inside(const SceneObject& o, const SceneObject& panel) {
