@@ -32,6 +32,14 @@ DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::i
 
 std::int32_t I(float value) { return engine::TruncToInt<std::int32_t>(value); }
 
+// The row's waves: one for each of its four monster slots that names a monster.
+std::int32_t CountedWaves(const StageDescriptor& d) {
+  std::int32_t waves = 0;
+  for (std::size_t k = 0; k < 4; ++k)
+    if (I(d[2 + k]) != 0) ++waves;
+  return waves;
+}
+
 // A chance test of p percent, raised by the hero's drop bonus and the drop event.
 bool Chance(float p) { return Dungeon().Get_Drop_Item_On(p, true); }
 
@@ -55,9 +63,7 @@ void GameScript_BKH::Set_Start_Map_Object() {
 // draws a prize kind in some modes: the row already read is used, so no draw is added.)
 void GameScript_BKH::Set_Start_Waves(const StageDescriptor& d) {
   NOW_WAVE = 0;
-  MAX_WAVE = 0;
-  for (std::int32_t k = 0; k < 4; ++k)
-    if (I(d[static_cast<std::size_t>(2 + k)]) != 0) ++MAX_WAVE;
+  MAX_WAVE = CountedWaves(d);
   Index_Boss_Index = I(d[6]);
   if (MODE == 9) Index_Boss_Index = Dungeon().Get_Mode_9_Monster_Data(STAGE_TYPE)[1];
   SetUI_Stage_Wave();
@@ -86,10 +92,8 @@ void GameScript_BKH::Copy_Descriptor(const StageDescriptor& d) {
 void GameScript_BKH::Set_Start_Mode() {
   const StageDescriptor d = Dungeon().Get_Dungeon_Csv_Data(MODE, STAGE, STAGE_DIFFICULT);
   NOW_WAVE = 0;
-  MAX_WAVE = 0;
+  MAX_WAVE = CountedWaves(d);
   Copy_Descriptor(d);
-  for (std::int32_t k = 0; k < 4; ++k)
-    if (Index_Enemy[k] != 0) ++MAX_WAVE;
 
   // Pick-ups shown after each wave's kill: 0 to 2 for a wave, always 2 for the boss.
   max_getitem_numb_ = 0;
