@@ -112,27 +112,39 @@ std::string DB_Dungeon_Manager::Get_String_Mode_Name(int32_t mode, int32_t stage
     }
     case 3:
       return RulesText::UiOrEmpty(922);  // the chest is one stage: never a suffix
-    case 1:
-      return RulesText::Ui(863) + suffix;
-    case 2:
-      return RulesText::Ui(862) + suffix;
-    case 4:
-      return RulesText::Ui(535) + suffix;
-    case 5:
-      return RulesText::Ui(998) + suffix;
-    case 6:
-      return RulesText::Ui(534) + suffix;
-    case 7:
-      return RulesText::Ui(1007) + suffix;
-    case 9:
-      return RulesText::Ui(1204) + suffix;
-    case 10:
-      return RulesText::Ui(1282) + suffix;
-    case 11:
-      return RulesText::Ui(1283) + suffix;
-    case 15:
-      return RulesText::Ui(537) + suffix;
     default:
+      if (const int32_t text = Mode_Name_Text(mode)) return RulesText::Ui(text) + suffix;
       return "Dungeon";
+  }
+}
+
+int32_t DB_Dungeon_Manager::Mode_Name_Text(int32_t mode) {
+  switch (mode) {
+    case 1:
+      return 863;
+    case 2:
+      return 862;
+    case 3:
+      return 922;
+    case 4:
+      return 535;
+    case 5:
+      return 998;
+    case 6:
+      return 534;
+    case 7:
+      return 1007;
+    case 8:
+      return 1019;
+    case 9:
+      return 1204;
+    case 10:
+      return 1282;
+    case 11:
+      return 1283;
+    case 15:
+      return 537;
+    default:
+      return 0;
   }
 }

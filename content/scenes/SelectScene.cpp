@@ -1,7 +1,6 @@
 // "7_Select", the world map: the world pages (the normal chapters, the event dungeons, the
 // special dungeons), a panel for every game mode, the ticket shop and the top bar.
 
-#include <iterator>
 #include <string>
 
 #include "content/scenes/SceneWidgets.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
+#include "rules/DB_Dungeon_Manager.h"
 #include "world/Btn_Dg.h"
 #include "world/Btn_Dungeon_0.h"
 #include "world/Frame_Dg_0.h"
@@ -38,9 +38,9 @@ constexpr int kChapters = 6;  // the rules' last chapter
 // stage lines, the battle's title, the lobby's dungeon board), read from the language table.
 // Mode 8's text ends in a space, for the grade number the rules write after it.
 std::string ModeName(int mode) {
-  static constexpr int kModeTexts[] = {0, 863, 862, 922, 535, 998, 534, 1007, 1019, 1204, 1282, 1283};
-  if (mode < 1 || mode >= static_cast<int>(std::size(kModeTexts))) return {};
-  std::string name = LanguageLabel::UiOrEmpty(kModeTexts[mode]);
+  const int text = DB_Dungeon_Manager::Mode_Name_Text(mode);
+  if (text == 0) return {};
+  std::string name = LanguageLabel::UiOrEmpty(text);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   return name;
 }
