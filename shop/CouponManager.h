@@ -66,8 +66,6 @@ class CouponManager : public engine::Component {
   // A whole number in the int range, in decimal (blanks around it and a sign allowed).
   static std::optional<std::int32_t> ParseReward(std::string_view text);
 
-  const std::string& AppId() const { return appId; }
-
  private:
   std::string url;
   std::string secret;

@@ -54,14 +54,14 @@ void FullAD_Ingame::Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t n
     engine::Log::Dev("FullAD_Ingame: a video is being shown, request " + std::to_string(numb_type_) + " refused");
     return;
   }
-  Bool_Pass_Ads = Free_Pass || Ad_Free_Owned();
-  const bool ready = Bool_Pass_Ads || IsReady_Video_Ads();
+  const bool pass = Free_Pass || Ad_Free_Owned();
+  const bool ready = pass || IsReady_Video_Ads();
   pending_ = true;
   pendingType_ = numb_type_;
   pendingKey_ = numb_key_;
   engine::Settings::SetInt(kRewardTypeKey, numb_type_);
   engine::Settings::SetInt(kRewardKeyKey, numb_key_);
-  if (Bool_Pass_Ads) return Video_End_Admob(numb_type_);
+  if (pass) return Video_End_Admob(numb_type_);
   if (ready) {
     if (GAD_Admob* primary = GAD_Admob::instance) primary->Show_REWARD();
     return;

@@ -41,9 +41,6 @@ class FullAD_Ingame : public engine::Component, public AdService {
   engine::Routine Wait_Request();
   engine::Routine Wait_Request_Video();
 
-  // A video was asked for and not paid yet.
-  bool Has_Pending() const { return pending_; }
-
   void OnFirstFrame() override;
   const engine::MethodTable* Methods() const override;
 
@@ -51,7 +48,6 @@ class FullAD_Ingame : public engine::Component, public AdService {
   // Calls the owner of the code; false when the code has an owner that this scene lacks.
   bool Dispatch(std::int32_t code, std::int32_t key);
 
-  bool Bool_Pass_Ads = false;
   bool pending_ = false;
   std::int32_t pendingType_ = 0;
   std::int32_t pendingKey_ = 0;
