@@ -4,12 +4,16 @@
 #include <utility>
 #include <vector>
 
-// A call from core up into a subsystem that core cannot include (the lobby, the battle, the
-// rules, ...). The higher class fills the slot with `Hold(this, fn)` when its `instance` is set
-// and keeps the lease it gets back; the lease clears the slot when it goes. Core calls the slot
-// only when it is filled. The owner pointer keeps a leaving object from clearing the slot that
-// a newer one has filled in the meantime. Tests hold their leases as locals, so a lambda that
-// captures a test's locals never outlives the test.
+// A call from a folder up into one it cannot include: core into the rules, the battle and the
+// lobby, the battle into the lobby and the shop, and so on. A folder's slots live in its one
+// `<folder>/<Folder>UpHooks.h` (core's in core/services/CoreUpHooks.h; the owners of the ad
+// rewards fill the slots of `AdRewards` the same way). The higher class fills a slot with
+// `Hold(this, fn)` at its creation and keeps the lease it gets back; the lease clears the slot
+// when it goes. An empty slot is an owner the scene lacks: calling it does nothing and answers
+// `R{}` (or the fallback given to `Or`), so a caller tests `Filled()` only where it says so. The
+// owner pointer keeps a leaving object from clearing the slot that a newer one has filled in the
+// meantime. Tests hold their leases as locals, so a lambda that captures a test's locals never
+// outlives the test.
 
 // The right to a filled slot, for as long as it lives: it clears the slot when it goes (or at
 // Release), but only if its owner still holds the slot. One type for every slot's lease, so an
