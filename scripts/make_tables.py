@@ -29,6 +29,12 @@ def layout(header):
     return names
 
 
+def stage_layout(header):
+    """Column names of a stage row built on StageRowHead: its head, its own drops, then ETC."""
+    head = layout("StageRowHead.h")
+    return head[:-1] + layout(header) + head[-1:]
+
+
 TEXTS_L = layout("TextRow.h")
 WEAPON_L = layout("RefWeapon.h")
 SHIELD_L = layout("RefShield.h")
@@ -47,9 +53,9 @@ COUNT_L = layout("CountCollectionRow.h")
 SKILL_L = layout("RefSkill.h")
 PASSIVE_L = layout("RefSkill_Passive.h")
 ITEM_L = layout("RefItem.h")
-STAGE_L = layout("RefStage.h")
-STAGEBOSS_L = layout("StageEquipmentDropRow.h")
-STAGE4_L = layout("StageExtraDropsRow.h")
+STAGE_L = stage_layout("RefStage.h")
+STAGEBOSS_L = stage_layout("StageEquipmentDropRow.h")
+STAGE4_L = stage_layout("StageExtraDropsRow.h")
 STAGE6_L = layout("StageFiveMonsterRow.h")
 STAGE8_L = layout("StageFiveMonsterShortRow.h")
 MAGIC_L = layout("RefMagicshop.h")

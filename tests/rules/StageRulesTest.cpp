@@ -12,7 +12,9 @@
 namespace {
 
 // One sample row per stage table, with distinct numbers in every column the descriptor reads, on
-// a hero without gear or collections (no gold or item gain).
+// a hero without gear or collections (no gold or item gain). The columns the stage tables of modes
+// 0, 1, 2, 4, 5, 10 and 11 share (StageRowHead) are set in braces of their own, then each table's
+// own drops in column order.
 class StageRulesTest : public HeroRulesFixture {
  protected:
   void SetUp() override {
@@ -32,46 +34,46 @@ class StageRulesTest : public HeroRulesFixture {
     tables.Ui(1019, "Grade Trial ");  // as shipped: a space for the grade number written after it
     tables.AllTexts(1300);
     tables.Add(t.refStage, 25,
-               RefStage{.BOSS_LV = 10,
-                        .NORMAL_LV = 8,
-                        .STAGE_M1 = 11,
-                        .STAGE_M2 = 12,
-                        .STAGE_M3 = 13,
-                        .STAGE_M4 = 14,
-                        .BOSS_INDEX = 15,
-                        .BG_INDEX = 16,
-                        .WEATHER_INDEX = 17,
-                        .OBSTACLE_INDEX = 18,
-                        .BGM_INDEX = 19,
-                        .GET_RUBY = 20,
-                        .MATERIAL_INDEX = 21,
-                        .MATERIAL_PERSENT = 22.5f,
-                        .EQ_1_TYPE = 5,
-                        .EQ_1_INDEX = 7,
-                        .EQ_1_PERSENT = 3.5f,
-                        .EQ_2_INDEX = 90,
-                        .EQ_2_PERSENT = 4.0f});
+               RefStage{{.BOSS_LV = 10,
+                         .NORMAL_LV = 8,
+                         .STAGE_M1 = 11,
+                         .STAGE_M2 = 12,
+                         .STAGE_M3 = 13,
+                         .STAGE_M4 = 14,
+                         .BOSS_INDEX = 15,
+                         .BG_INDEX = 16,
+                         .WEATHER_INDEX = 17,
+                         .OBSTACLE_INDEX = 18,
+                         .BGM_INDEX = 19,
+                         .GET_RUBY = 20,
+                         .MATERIAL_INDEX = 21,
+                         .MATERIAL_PERSENT = 22.5f},
+                        /*EQ_1_TYPE=*/5,
+                        /*EQ_1_INDEX=*/7,
+                        /*EQ_1_PERSENT=*/3.5f,
+                        /*EQ_2_INDEX=*/90,
+                        /*EQ_2_PERSENT=*/4.0f});
     tables.Add(t.refStageBoss, 3,
-               RefStageBoss{.BOSS_LV = 30,
-                            .NORMAL_LV = 31,
-                            .STAGE_M1 = 32,
-                            .STAGE_M2 = 33,
-                            .STAGE_M3 = 34,
-                            .STAGE_M4 = 35,
-                            .BOSS_INDEX = 36,
-                            .BG_INDEX = 37,
-                            .WEATHER_INDEX = 38,
-                            .OBSTACLE_INDEX = 39,
-                            .BGM_INDEX = 40,
-                            .GET_RUBY = 41,
-                            .MATERIAL_INDEX = 42,
-                            .MATERIAL_PERSENT = 43.5f,
-                            .MATERIAL_NUMB = 44,
-                            .EQ_1_TYPE = 9,
-                            .EQ_1_MIN_RARE = 2,
-                            .EQ_1_MAX_RARE = 4,
-                            .EQ_1_PERSENT_RARE = 6.5f});
-    tables.Add(t.refStagePet, 2, RefStagePet{.BOSS_LV = 1, .NORMAL_LV = 2, .MATERIAL_NUMB = 3, .EQ_1_TYPE = 15});
+               RefStageBoss{{.BOSS_LV = 30,
+                             .NORMAL_LV = 31,
+                             .STAGE_M1 = 32,
+                             .STAGE_M2 = 33,
+                             .STAGE_M3 = 34,
+                             .STAGE_M4 = 35,
+                             .BOSS_INDEX = 36,
+                             .BG_INDEX = 37,
+                             .WEATHER_INDEX = 38,
+                             .OBSTACLE_INDEX = 39,
+                             .BGM_INDEX = 40,
+                             .GET_RUBY = 41,
+                             .MATERIAL_INDEX = 42,
+                             .MATERIAL_PERSENT = 43.5f},
+                            /*MATERIAL_NUMB=*/44,
+                            /*EQ_1_TYPE=*/9,
+                            /*EQ_1_MIN_RARE=*/2,
+                            /*EQ_1_MAX_RARE=*/4,
+                            /*EQ_1_PERSENT_RARE=*/6.5f});
+    tables.Add(t.refStagePet, 2, RefStagePet{{.BOSS_LV = 1, .NORMAL_LV = 2}, /*MATERIAL_NUMB=*/3, /*EQ_1_TYPE=*/15});
     tables.Add(t.refStage4Nazaric, 37, Ref4Row<RefStage4Nazaric>(50));
     tables.Add(t.refStage5, 4, Ref4Row<RefStage5>(60));
     tables.Add(t.refStage6, 2, StageRow<RefStage6>(70));
@@ -90,23 +92,23 @@ class StageRulesTest : public HeroRulesFixture {
   // Rows with the level columns BOSS_LV and NORMAL_LV and a second drop (modes 4, 5, 10, 11).
   template <class Row>
   static Row Ref4Row(int32_t b) {
-    return Row{.BOSS_LV = b,
-               .NORMAL_LV = b + 1,
-               .STAGE_M1 = b + 2,
-               .STAGE_M2 = b + 3,
-               .STAGE_M3 = b + 4,
-               .STAGE_M4 = b + 5,
-               .BOSS_INDEX = b + 6,
-               .BG_INDEX = b + 7,
-               .WEATHER_INDEX = b + 8,
-               .OBSTACLE_INDEX = b + 9,
-               .BGM_INDEX = b + 10,
-               .GET_RUBY = b + 11,
-               .MATERIAL_INDEX = b + 12,
-               .MATERIAL_PERSENT = 12.5f,
-               .MATERIAL_2_TYPE = 6,
-               .MATERIAL_2_INDEX = b + 13,
-               .MATERIAL_2_PERSENT = 7.5f};
+    return Row{{.BOSS_LV = b,
+                .NORMAL_LV = b + 1,
+                .STAGE_M1 = b + 2,
+                .STAGE_M2 = b + 3,
+                .STAGE_M3 = b + 4,
+                .STAGE_M4 = b + 5,
+                .BOSS_INDEX = b + 6,
+                .BG_INDEX = b + 7,
+                .WEATHER_INDEX = b + 8,
+                .OBSTACLE_INDEX = b + 9,
+                .BGM_INDEX = b + 10,
+                .GET_RUBY = b + 11,
+                .MATERIAL_INDEX = b + 12,
+                .MATERIAL_PERSENT = 12.5f},
+               /*MATERIAL_2_TYPE=*/6,
+               /*MATERIAL_2_INDEX=*/b + 13,
+               /*MATERIAL_2_PERSENT=*/7.5f};
   }
   template <class Row>
   static Row StageRow(int32_t b) {
