@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -26,8 +27,9 @@ struct ConfigEntry {
   Config::Value fallback;
   Config::Secrecy secrecy = Config::Secrecy::Plain;
   std::optional<Config::Value> override;
-  // An integer key's range, and the words a choice key takes (empty: any text).
+  // An integer key's range, a real key's, and the words a choice key takes (empty: any text).
   int64_t min = std::numeric_limits<int64_t>::min(), max = std::numeric_limits<int64_t>::max();
+  double realMin = -Config::kUnbounded, realMax = Config::kUnbounded;
   std::vector<std::string> choices;
   // A code key's count of letters (0: not a code key).
   size_t letters = 0;
@@ -91,12 +93,25 @@ bool FullRange(const ConfigEntry& entry) {
   return entry.min == std::numeric_limits<int64_t>::min() && entry.max == std::numeric_limits<int64_t>::max();
 }
 
+bool FullRealRange(const ConfigEntry& entry) {
+  return entry.realMin == -Config::kUnbounded && entry.realMax == Config::kUnbounded;
+}
+
+// A real as the messages show it: the shortest text that reads back as it ("600", "0.5", "1e+300").
+std::string ShownReal(double value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
+}
+
 // What a key takes, for the messages: "an integer from 1 to 65535", "one of "a", "b"".
 // An out-of-range value is told the range even when it is the integers' own.
 std::string WhatItTakes(const ConfigEntry& entry, bool withRange = false) {
   std::string what = TypeName(entry.fallback);
   if (entry.fallback.index() == 1 && (withRange || !FullRange(entry)))
     what += " from " + std::to_string(entry.min) + " to " + std::to_string(entry.max);
+  if (entry.fallback.index() == 2 && !FullRealRange(entry))
+    what += " from " + ShownReal(entry.realMin) + " to " + ShownReal(entry.realMax);
   if (!entry.choices.empty()) {
     what = "one of";
     for (size_t i = 0; i < entry.choices.size(); i++) what += (i ? ", \"" : " \"") + entry.choices[i] + "\"";
@@ -116,6 +131,10 @@ std::string Refusal(std::string_view key, const ConfigEntry& entry, const Config
   if (const auto* n = std::get_if<int64_t>(&value); n && (*n < entry.min || *n > entry.max))
     return "\"" + std::string(key) + "\" is " + std::to_string(*n) + ", out of range: it must be " +
            WhatItTakes(entry, true);
+  // Written so that NaN, which compares false with everything, is out of any range.
+  if (const auto* x = std::get_if<double>(&value);
+      x && !FullRealRange(entry) && !(*x >= entry.realMin && *x <= entry.realMax))
+    return "\"" + std::string(key) + "\" is " + ShownReal(*x) + ", out of range: it must be " + WhatItTakes(entry);
   if (const auto* text = std::get_if<std::string>(&value);
       text && !entry.choices.empty() &&
       std::find(entry.choices.begin(), entry.choices.end(), *text) == entry.choices.end())
@@ -249,6 +268,8 @@ void Register(std::string_view key, Config::Value fallback, Config::Secrecy secr
   entry.secrecy = secrecy;
   entry.min = limits.min;
   entry.max = limits.max;
+  entry.realMin = limits.realMin;
+  entry.realMax = limits.realMax;
   entry.choices = std::move(limits.choices);
   entry.letters = limits.letters;
 }
@@ -276,7 +297,12 @@ void Config::RegisterInt(std::string_view key, int64_t fallback, int64_t min, in
   limits.max = max;
   Register(key, fallback, Secrecy::Plain, std::move(limits));
 }
-void Config::RegisterReal(std::string_view key, double fallback) { Register(key, fallback, Secrecy::Plain); }
+void Config::RegisterReal(std::string_view key, double fallback, double min, double max) {
+  ConfigEntry limits;
+  limits.realMin = min;
+  limits.realMax = max;
+  Register(key, fallback, Secrecy::Plain, std::move(limits));
+}
 void Config::RegisterString(std::string_view key, std::string_view fallback, Secrecy secrecy) {
   Register(key, std::string(fallback), secrecy);
 }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,13 +34,15 @@ class Config {
   enum class Secrecy { Plain, Secret };
 
   static constexpr std::string_view kFileName = "config.json";
+  static constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
   // Registration. Registering a key again replaces its default; registering
   // it with another type is a programming error and throws.
   static void RegisterBool(std::string_view key, bool fallback);
   // An integer key takes the whole numbers from `min` to `max`.
   static void RegisterInt(std::string_view key, int64_t fallback, int64_t min = INT64_MIN, int64_t max = INT64_MAX);
-  static void RegisterReal(std::string_view key, double fallback);
+  // A real key takes the numbers from `min` to `max`; a ranged key refuses NaN too.
+  static void RegisterReal(std::string_view key, double fallback, double min = -kUnbounded, double max = kUnbounded);
   static void RegisterString(std::string_view key, std::string_view fallback, Secrecy secrecy = Secrecy::Plain);
   // A string key that takes one of a few words ("success", "failed", ...): any other is refused
   // with the key and its choices named.

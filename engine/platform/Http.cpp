@@ -41,7 +41,11 @@ void HttpRequest::Complete(HttpResponse response) {
 }
 
 void Http::RegisterConfig() {
-  Config::RegisterReal(kTimeoutKey, 10.0);
+  // The time-out counts the connection too. Under a second, a request over a slow network fails
+  // every time; past ten minutes, the screen waiting on its answer looks like a game that hangs.
+  // A value outside that is a mistake in the file, and stops the start as a body limit under one
+  // byte does.
+  Config::RegisterReal(kTimeoutKey, 10.0, 1.0, 600.0);
   Config::RegisterInt(kMaxBodyKey, 4 * 1024 * 1024, 1);
 }
 
@@ -50,8 +54,7 @@ HttpOptions Http::DefaultOptions() {
   try {
     const double seconds = Config::GetReal(kTimeoutKey);
     const int64_t maxBody = Config::GetInt(kMaxBodyKey);
-    if (seconds > 0 && seconds < 3600)
-      options.timeout = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
+    options.timeout = std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
     if (maxBody > 0) options.maxBodyBytes = static_cast<size_t>(maxBody);
   } catch (const ConfigError&) {
     // Not registered (a tool or test without configuration): built-in defaults.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Http.h"
 #include "tests/support/TempDirectory.h"
 
 namespace engine {
@@ -23,6 +26,7 @@ class ConfigTest : public ::testing::Test {
     Config::RegisterReal("ads.seconds", 3.5);
     Config::RegisterBool("browser.launch", true);
     Config::RegisterLetterCode("device.country", "us", 2);
+    Http::RegisterConfig();  // two real settings of the engine, each with its range
   }
   void TearDown() override { Config::Reset(); }
 
@@ -52,10 +56,12 @@ TEST_F(ConfigTest, FirstRunCreatesTheFileWithNestedDefaultsReadableOnlyByTheOwne
 }
 
 TEST_F(ConfigTest, FileValuesWinAndMissingValuesTakeTheirDefault) {
-  WriteFile(R"({"time": {"port": 1234}, "ads": {"seconds": 2}, "unknown": {"kept": 1}})");
+  WriteFile(
+      R"({"time": {"port": 1234}, "ads": {"seconds": 2}, "http": {"timeoutSeconds": 600}, "unknown": {"kept": 1}})");
   Config::Load(dir.Path());
   EXPECT_EQ(Config::GetInt("time.port"), 1234);
-  EXPECT_DOUBLE_EQ(Config::GetReal("ads.seconds"), 2.0);  // a whole number serves for a real
+  EXPECT_DOUBLE_EQ(Config::GetReal("ads.seconds"), 2.0);                // a whole number serves for a real
+  EXPECT_EQ(Http::DefaultOptions().timeout, std::chrono::minutes(10));  // the range's top is taken
   EXPECT_EQ(Config::GetString("time.host"), "pool.example");
   EXPECT_TRUE(Config::GetBool("browser.launch"));
   // An existing file is the operator's: it is not rewritten.
@@ -83,6 +89,14 @@ TEST_F(ConfigTest, BrokenFileStopsWithItsNameAndNeverQuotesItsText) {
       {" \n ", "is empty"},
       {R"({"browser": {"launch": 1}})", "\"browser.launch\" must be a boolean"},
       {R"({"ads": {"seconds": 1e400}})", "a number out of range"},
+      {R"({"http": {"timeoutSeconds": -1}})",
+       "\"http.timeoutSeconds\" is -1, out of range: it must be a number from 1 to 600"},
+      {R"({"http": {"timeoutSeconds": 0}})", "\"http.timeoutSeconds\" is 0, out of range"},
+      {R"({"http": {"timeoutSeconds": 0.5}})", "\"http.timeoutSeconds\" is 0.5, out of range"},
+      {R"({"http": {"timeoutSeconds": 1e300}})", "\"http.timeoutSeconds\" is 1e+300, out of range"},
+      {R"({"http": {"timeoutSeconds": "10"}})", "\"http.timeoutSeconds\" must be a number from 1 to 600"},
+      {R"({"http": {"maxBodyBytes": 0}})",
+       "\"http.maxBodyBytes\" is 0, out of range: it must be an integer from 1 to "},
       {"3E333", "a number out of range"},
       // A section that is no object would hide every key in it.
       {R"({"time": "TOPSECRET"})", "\"time\" is a string: it must be an object of keys, such as \"time.host\""},
@@ -140,6 +154,10 @@ TEST_F(ConfigTest, OverridesAndMisuseAreChecked) {
   Config::Set("device.country", "KR");
   Config::Set("device.country", "");  // no telephony service
   EXPECT_THROW(Config::Set("device.country", "KOR"), ConfigError);
+  // A number no file can hold, refused by the range all the same.
+  EXPECT_THROW(Config::Set("http.timeoutSeconds", std::nan("")), ConfigError);
+  Config::Set("http.timeoutSeconds", 1.0);
+  EXPECT_EQ(Http::DefaultOptions().timeout, std::chrono::seconds(1));
 }
 
 }  // namespace
