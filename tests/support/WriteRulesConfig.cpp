@@ -1,6 +1,7 @@
 // Writes the shipped rules configuration (the content pack's scene values of the rules objects,
 // as JSON) to the file named, for the rules' tests, which start from it without linking the
-// content pack. The file is rewritten only when the text changed.
+// content pack. The file is rewritten only when the text changed. The build names a path in its
+// own tree; an argument that starts with '-' is a flag this tool does not have, never a file.
 
 #include <fstream>
 #include <iostream>
@@ -10,7 +11,7 @@
 #include "content/rules/RulesContent.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  if (argc != 2 || argv[1][0] == '-') {
     std::cerr << "usage: " << argv[0] << " FILE\n";
     return 2;
   }
