@@ -1,6 +1,6 @@
-// The game killed outright (SIGKILL) at a random moment of each journey, one after another on
-// the same data directory: whatever was stored before reads back whole every time, and the next
-// start loads it rather than setting it aside as unreadable.
+// The game killed outright (SIGKILL) at a moment of each journey drawn from a fixed seed, one after
+// another on the same data directory: whatever was stored before reads back whole every time, and
+// the next start loads it rather than setting it aside as unreadable.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -106,6 +106,12 @@ Stored ReadBack(const fs::path& dir) {
   return s;
 }
 
+// The plan of kills (the order of the journeys, the moment in each) comes from one seed. It is
+// fixed, so every run kills at the same points, as fractions of each journey's measured time, and a
+// failure can be played again by running the test again; SWORDSMAN_KILL_SEED plays another plan
+// (a failure names the seed of its plan).
+constexpr unsigned kSeed = 7301;
+
 class KillTest : public ::testing::Test {
  protected:
   fs::path dir = fs::temp_directory_path() / ("swordsman-kill-" + std::to_string(getpid()));
@@ -114,9 +120,8 @@ class KillTest : public ::testing::Test {
 };
 
 TEST_F(KillTest, AKilledGameLeavesARecordThatReadsBackWhole) {
-  // SWORDSMAN_KILL_SEED replays a failing run.
   const char* given = std::getenv("SWORDSMAN_KILL_SEED");
-  const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+  const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : kSeed;
   SCOPED_TRACE("SWORDSMAN_KILL_SEED=" + std::to_string(seed));
   std::mt19937 random(seed);
 
@@ -141,7 +146,7 @@ TEST_F(KillTest, AKilledGameLeavesARecordThatReadsBackWhole) {
   fs::remove_all(scratch / "timing");
 
   std::optional<std::string> user;
-  // Every journey once, in a random order, then a few more picked at random.
+  // Every journey once, in the seed's order, then a few more the seed picks.
   std::vector<size_t> order(journeys.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::shuffle(order.begin(), order.end(), random);
