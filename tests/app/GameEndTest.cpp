@@ -1,5 +1,6 @@
 // The ways a game ends, through the real program: whichever way it ends (quit, the end of its
-// input, Ctrl-C, SIGTERM, SIGHUP, Ctrl-\ as SIGQUIT), what it still had to store is stored first.
+// input, Ctrl-D at the terminal, Ctrl-C, SIGTERM, SIGHUP, Ctrl-\ as SIGQUIT), what it still had to
+// store is stored first.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,23 +26,44 @@ class GameEndTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 };
 
+// A game played for a way out: typed at a terminal, as a player plays it, or fed on a pipe, as a
+// script is (the game reads the two its own way).
+struct Played {
+  Played(bool atTerminal, const std::vector<std::string>& args)
+      : atTerminal(atTerminal), game({args, atTerminal ? terminal.Path() : std::string(), {}}) {}
+  void Send(const std::string& lines) {
+    if (!atTerminal)
+      game.Send(lines);
+    else
+      EXPECT_TRUE(terminal.Type(lines));
+  }
+
+  bool atTerminal;
+  apptest::Terminal terminal;
+  GameProcess game;
+};
+
 // Every orderly way out of a running game.
 struct Way {
   const char* way;
-  std::function<void(GameProcess&)> end;
+  std::function<void(Played&)> end;
+  bool atTerminal = false;
 };
 const Way kWays[] = {
-    {"quit", [](GameProcess& g) { g.Send("quit\n"); }},
-    {"end of input", [](GameProcess& g) { g.CloseInput(); }},
-    {"Ctrl-C", [](GameProcess& g) { kill(g.Pid(), SIGINT); }},
-    {"SIGTERM", [](GameProcess& g) { kill(g.Pid(), SIGTERM); }},
-    {"SIGHUP", [](GameProcess& g) { kill(g.Pid(), SIGHUP); }},
-    {"Ctrl-\\ (SIGQUIT)", [](GameProcess& g) { kill(g.Pid(), SIGQUIT); }},
+    {"quit", [](Played& p) { p.Send("quit\n"); }},
+    {"end of input", [](Played& p) { p.game.CloseInput(); }},
+    // At the start of a line, the terminal hands the game the end of its input.
+    {"Ctrl-D at the terminal", [](Played& p) { p.Send("\x04"); }, true},
+    {"Ctrl-C", [](Played& p) { kill(p.game.Pid(), SIGINT); }},
+    {"SIGTERM", [](Played& p) { kill(p.game.Pid(), SIGTERM); }},
+    {"SIGHUP", [](Played& p) { kill(p.game.Pid(), SIGHUP); }},
+    {"Ctrl-\\ (SIGQUIT)", [](Played& p) { kill(p.game.Pid(), SIGQUIT); }},
 };
 
 // Runs one command and answers the gold the header shows after it ("1,385" as 1385).
-double GoldAfter(GameProcess& game, const std::string& command) {
-  game.Send(command + "get USERID\n");
+double GoldAfter(Played& played, const std::string& command) {
+  GameProcess& game = played.game;
+  played.Send(command + "get USERID\n");
   if (!game.ReadUntil("USERID = ")) return -1;
   const std::string& out = game.Output();
   const std::string label = "Canvas/Header/Gold  \"";
@@ -56,14 +78,16 @@ TEST_F(GameEndTest, EveryWayOutStoresTheGoldOfTheLastPickUp) {
   for (const Way& way : kWays) {
     SCOPED_TRACE(way.way);
     fs::remove_all(dir);
-    GameProcess game({{"--data-dir", dir.string()}, {}, {}});
-    game.Send("wait-scene 4_Lobby 30\ntouch PracticeFight/AutoAttackSign\n");
+    Played played(way.atTerminal, {"--data-dir", dir.string()});
+    GameProcess& game = played.game;
+    ASSERT_TRUE(game.Pid() > 0 && (!way.atTerminal || !played.terminal.Path().empty()));
+    played.Send("wait-scene 4_Lobby 30\ntouch PracticeFight/AutoAttackSign\n");
     // The first coins of the practice fight, then one second: their save is still a second off.
     double gold = 0;
-    for (int tenths = 0; tenths < 300 && gold == 0; ++tenths) gold = GoldAfter(game, "wait 0.1\n");
+    for (int tenths = 0; tenths < 300 && gold == 0; ++tenths) gold = GoldAfter(played, "wait 0.1\n");
     ASSERT_GT(gold, 0) << game.Output();
-    gold = GoldAfter(game, "wait 1\n");
-    way.end(game);
+    gold = GoldAfter(played, "wait 1\n");
+    way.end(played);
     EXPECT_EQ(game.Wait(20), 0) << game.Unseen();
     EXPECT_EQ(apptest::StoredRecord(dir).gold, gold);
   }
@@ -75,6 +99,8 @@ TEST_F(GameEndTest, EveryWayOutDuringTheClearBannerStoresTheClear) {
   // Fixed frames and draws, as a script plays: the banner shows from 43 to 46 game seconds.
   const std::vector<std::string> args = {"--data-dir", dir.string(), "--frame-time", "0.0166667", "--seed", "1"};
   for (const Way& way : kWays) {
+    // At the terminal the game runs at the wall's pace: the banner is 44 real seconds away.
+    if (way.atTerminal) continue;
     SCOPED_TRACE(way.way);
     fs::remove_all(dir);
     {
@@ -85,7 +111,8 @@ TEST_F(GameEndTest, EveryWayOutDuringTheClearBannerStoresTheClear) {
     GameData seasoned = apptest::StoredRecord(dir);
     seasoned.playerLevel = 40;  // clears stage 1-1 in under a minute, past the lessons
     apptest::StoreRecord(dir, seasoned);
-    GameProcess game({args, {}, {}});
+    Played played(false, args);
+    GameProcess& game = played.game;
     game.Send(
         "wait-scene 4_Lobby 30\ntap Canvas/All/LobbyView/WorldMap\nwait-scene 7_Select 10\n"
         "tap Canvas/World/World_0/Chapter_1\ntap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
@@ -93,7 +120,7 @@ TEST_F(GameEndTest, EveryWayOutDuringTheClearBannerStoresTheClear) {
         "tap Canvas/Option/Panel/Close\nwait 44\nlook\nget USERID\n");
     ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
     ASSERT_NE(game.Output().find("UI_CLEAR_WAIT/Title"), std::string::npos) << game.Output();
-    way.end(game);
+    way.end(played);
     EXPECT_EQ(game.Wait(20), 0) << game.Unseen();
     const GameData stored = apptest::StoredRecord(dir);
     EXPECT_EQ(stored.Max_stageclear[0], 1);
