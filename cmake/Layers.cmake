@@ -34,6 +34,32 @@ function(sw_layer name)
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL sw_stage_refusals [[${name}]])")
 endfunction()
 
+# sw_room(folder room [dep...]) names the rooms a room of a folder calls (core/save calls
+# core/text, ...), the same rule inside one folder: a room is declared after every room it calls,
+# so the rooms form no cycle, and `top` stands for the files at the folder's own top. The folder
+# compiles as one library, so the rows are held by scripts/check-includes (a file includes only
+# its room, the rooms of its row and what they reach) rather than by a staged tree.
+function(sw_room folder room)
+  get_property(folder_known GLOBAL PROPERTY sw_reach_${folder} SET)
+  if(NOT folder_known)
+    message(FATAL_ERROR "sw_room(${folder} ${room}): the folder '${folder}' has no sw_layer row before it")
+  endif()
+  if(NOT room STREQUAL "top" AND NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder}/${room})
+    message(FATAL_ERROR "sw_room(${folder} ${room}): there is no room ${folder}/${room}/")
+  endif()
+  get_property(declared GLOBAL PROPERTY sw_rooms_${folder})
+  if(room IN_LIST declared)
+    message(FATAL_ERROR "sw_room(${folder} ${room}): the room has a row already")
+  endif()
+  foreach(dep IN LISTS ARGN)
+    if(NOT dep IN_LIST declared)
+      message(FATAL_ERROR "sw_room(${folder} ${room}): '${dep}' is not declared before it; a room calls only rooms "
+                          "declared earlier, so the directions form no cycle")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY sw_rooms_${folder} ${room})
+endfunction()
+
 # A refused include names the rule: the staged tree of a layer holds, for each header of a folder
 # its row does not reach, a stand-in that stops the compile with "LAYER may not include FOLDER".
 # (A header added later makes the configuration run again, through the glob.)

@@ -1,9 +1,9 @@
 #include "core/State_Manager.h"
 
-#include "core/services/AdService.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/platform/Ads.h"
 
 State_Manager* State_Manager::instance = nullptr;
 
@@ -12,8 +12,12 @@ constexpr const char* kHeld = "input is locked until the game lets go (a popup o
 constexpr const char* kVideo = "input is locked while the video plays";
 }  // namespace
 
+bool State_Manager::Video_Covers_Screen() {
+  return engine::Ads::PrimaryRewarded().IsShowing() || engine::Ads::FallbackRewarded().IsShowing();
+}
+
 bool State_Manager::Input_Open() {
-  if (AdService::Video_Open()) {
+  if (Video_Covers_Screen()) {
     engine::Input::Refuse(kVideo);
     return false;
   }
@@ -34,7 +38,7 @@ void State_Manager::OnCreate() {
   engine::Settings::SetInt("LOBBY_INVEN", 0);
   // The screen shows the buttons waiting for the lock as covered ones.
   engine::Input::SetHold([] {
-    if (AdService::Video_Open()) return std::string(kVideo);
+    if (Video_Covers_Screen()) return std::string(kVideo);
     return instance && !instance->UI_ACTIVE ? std::string(kHeld) : std::string();
   });
 }

@@ -37,6 +37,9 @@ class State_Manager : public engine::Component {
   static void Set_Input_Open(bool open) {
     if (instance) instance->UI_ACTIVE = open;
   }
+  // A rewarded video covers the screen, as the advertisement service reports it
+  // (AdService::Video_Open).
+  static bool Video_Covers_Screen();
 
  private:
   engine::InstanceClaim<State_Manager> claim_{instance, this, "State_Manager"};

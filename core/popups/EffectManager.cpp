@@ -5,7 +5,7 @@
 
 #include "core/audio/SoundSwitches.h"
 #include "core/popups/Label_Message.h"
-#include "core/popups/PlayerNotices.h"
+#include "core/save/PlayerNotices.h"
 #include "core/text/DisplayNumber.h"
 #include "core/text/LanguageLabel.h"
 #include "engine/Log.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/popups/PlayerNotices.h"
 #include "core/popups/PopupReceivers.h"
+#include "core/save/PlayerNotices.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"

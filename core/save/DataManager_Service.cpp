@@ -7,14 +7,10 @@
 
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
-#include "core/popups/PlayerNotices.h"
 #include "core/save/DataManager.h"
+#include "core/save/PlayerNotices.h"
 #include "core/save/PlayerPrefsPro2.h"
-#include "core/services/DataStreamManager.h"
-#include "core/services/EventService.h"
-#include "core/social/GPC_SaveLoad.h"
-#include "core/social/SocialManager.h"
-#include "core/startup/Global_GameData.h"
+#include "core/save/SaveLinks.h"
 #include "engine/Application.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
@@ -120,7 +116,7 @@ void DataManager::Create_Starting_Record() {
   engine::Log::Dev("NotFound : gameData Key");
   engine::Log::Dev("Data Create : 데이터 생성");
   engine::Settings::SetInt("WideCam", 1);
-  if (Global_GameData::Check_Norch()) engine::Settings::SetInt("WideCam", 4);
+  if (StartFacts::instance && StartFacts::instance->Notched_Screen()) engine::Settings::SetInt("WideCam", 4);
 }
 
 void DataManager::Keep_Unreadable_Record(const std::string& why) {
@@ -163,9 +159,9 @@ void DataManager::Save_AutoPass() {
 
 void DataManager::SaveData() {
   if (Refuse_Save("SaveData")) return;
-  if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && DataStreamManager::instance) {
-    DataStreamManager::instance->Save_Time_Data_no_Save();
-    DataStreamManager::instance->Save_Time_BR_Added();
+  if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && SaveTimers::instance) {
+    SaveTimers::instance->Save_Time_Data_no_Save();
+    SaveTimers::instance->Save_Time_BR_Added();
   }
   Check_Social_ID();
   Store_Record();
@@ -207,7 +203,7 @@ void DataManager::SaveData_Cloud(std::int32_t index) {
   // The empty record, or the stand-in for an unreadable one, must not reach the cloud copy either.
   // Every stop answers through the cloud client: the options panel waits with input locked for
   // its save. A scene without the client has no sign-in, so nothing to answer.
-  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
+  CloudSlot* cloud = CloudSlot::instance;
   const auto fail = [cloud](const std::string& why) {
     if (cloud) cloud->SAVE_FAIL(why);
   };
@@ -240,8 +236,8 @@ void DataManager::LoadData_Cloud(const std::string& intostringd) {
   gameData.Delay_Stream_Cloud = 0;
   gameData.Cloud_Load_Today += 1;
   gameData.Cloud_Load_Total_Numb += 1;
-  if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && DataStreamManager::instance)
-    DataStreamManager::instance->Save_Time_BR_Added();
+  if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && SaveTimers::instance)
+    SaveTimers::instance->Save_Time_BR_Added();
   SaveData();
 }
 
@@ -293,7 +289,7 @@ void DataManager::CheckLanguage() {
 
 void DataManager::Check_Social_ID() {
   if (gameData.UserName && !gameData.UserName->empty()) return;
-  const std::string name = SocialManager::instance ? SocialManager::instance->CheckGPC_Name() : std::string();
+  const std::string name = SignedInName::instance ? SignedInName::instance->CheckGPC_Name() : std::string();
   if (name.empty()) return;
   gameData.UserName = name;
   gameData.Logined_Once = true;
@@ -361,7 +357,7 @@ bool DataManager::Check_Fullads_View() const { return gameData.playerLevel >= 20
 void DataManager::Check_Delete_Event() {
   if (Play_Time_Stream < 172800) return;
   engine::Settings::SetInt("EVENT1", 0);
-  if (EventService* events = EventService::instance) events->Clear_Doubling_Events();
+  if (DoublingEvents* events = DoublingEvents::instance) events->Clear_Doubling_Events();
 }
 
 void DataManager::OnFrame() {

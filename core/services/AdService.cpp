@@ -1,7 +1,6 @@
 #include "core/services/AdService.h"
 
-#include "engine/platform/Ads.h"
+#include "core/State_Manager.h"
 
-bool AdService::Video_Open() {
-  return engine::Ads::PrimaryRewarded().IsShowing() || engine::Ads::FallbackRewarded().IsShowing();
-}
+// The input lock asks the same, below the services.
+bool AdService::Video_Open() { return State_Manager::Video_Covers_Screen(); }

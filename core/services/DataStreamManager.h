@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/FixedArray.h"
+#include "core/save/SaveLinks.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 #include "engine/Routine.h"
@@ -12,7 +13,7 @@
 // live here and are copied into the save record at every save; the time the game spent paused
 // or closed is caught up from the wall clock stored in "TIME_SAVE". Lives on the persistent
 // object for the whole run.
-class DataStreamManager : public engine::Component {
+class DataStreamManager : public engine::Component, public SaveTimers {
  public:
   static constexpr int Buff_Count = 20;
   static constexpr int Ticket_Count = 10;
@@ -40,9 +41,9 @@ class DataStreamManager : public engine::Component {
   void SetTimeData_Chanage_data();
   void GetData_First();
   void Check_Data_Season_Version();
-  void Save_Time_Data_no_Save();
+  void Save_Time_Data_no_Save() override;
   void Save_Time_Data();
-  void Save_Time_BR_Added();
+  void Save_Time_BR_Added() override;
   void GetTimeDiff();
   void AddedRaidTime(std::int32_t AddedTime);
   void Plus_Ticket_Time_Added(std::int32_t Added_Time);
@@ -74,4 +75,5 @@ class DataStreamManager : public engine::Component {
   bool startCaughtUp_ = false;
 
   engine::InstanceClaim<DataStreamManager> claim_{instance, this, "DataStreamManager"};
+  engine::InstanceClaim<SaveTimers> timers_{SaveTimers::instance, this, "SaveTimers"};
 };

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <optional>
 
-class EventService {
+#include "core/save/SaveLinks.h"
+#include "engine/InstanceClaim.h"
+
+class EventService : public DoublingEvents {
  public:
   static inline EventService* instance = nullptr;
 
@@ -19,7 +22,7 @@ class EventService {
   // A boss's roll for the event material. It tests the index, not the event-material flag.
   virtual bool Check_Drop_Mat_Item(int32_t lv_) = 0;
   // Drop x2 and gold x2 off (the 48-hour limit of one run).
-  void Clear_Doubling_Events() {
+  void Clear_Doubling_Events() override {
     ON_Event_Drop2x = false;
     ON_Event_Gold2x = false;
   }
@@ -37,4 +40,8 @@ class EventService {
   ~EventService() = default;
   EventService(const EventService&) = delete;
   EventService& operator=(const EventService&) = delete;
+
+ private:
+  // The save ends the doubling events through its own link.
+  engine::InstanceClaim<DoublingEvents> events_{DoublingEvents::instance, this, "DoublingEvents"};
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/save/SaveLinks.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/InstanceClaim.h"
@@ -16,7 +17,7 @@
 //
 // The cloud slot holds exactly the text of the settings entry "gameData": the enciphered
 // record in Base64, as UTF-8 bytes.
-class GPC_SaveLoad : public engine::Component {
+class GPC_SaveLoad : public engine::Component, public CloudSlot {
  public:
   static GPC_SaveLoad* instance;
 
@@ -30,22 +31,22 @@ class GPC_SaveLoad : public engine::Component {
   void OnCreate() override;
   const engine::MethodTable* Methods() const override;
 
-  bool IsLogined();
+  bool IsLogined() override;
   void Init();
   void SignOut();
   std::string Get_User_Name();
 
   void OpenSavedGame_Auto();
   void OpenSavedGameCallback(engine::SavedGameHandle savedGame, const std::string& error);
-  void Check_Data_Opened();
+  void Check_Data_Opened() override;
   void Check_Opened_And_OpenSave();
-  bool Check_Bool_Opend();
+  bool Check_Bool_Opend() override;
 
-  void Save_Cloud(const engine::Bytes& data);
+  void Save_Cloud(const engine::Bytes& data) override;
   void OnSavedGameUpdated(engine::SavedGameHandle game, const std::string& error);
   // The save's answer to the options panel, only for a save it asked for ("SAVE_INDEX" 1).
   void SAVE_SUCCESS();
-  void SAVE_FAIL(std::string fail_string);
+  void SAVE_FAIL(std::string fail_string) override;
 
   void Load_Cloud();
   void OnSavedGameRead(engine::SavedGameHandle game, const engine::Bytes& data, const std::string& error);
@@ -83,4 +84,5 @@ class GPC_SaveLoad : public engine::Component {
 
   std::string signInProblem_, openProblem_, failReason_;
   engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};
+  engine::InstanceClaim<CloudSlot> slot_{CloudSlot::instance, this, "CloudSlot"};
 };

@@ -10,7 +10,10 @@
 
 SocialManager* SocialManager::instance = nullptr;
 
-void SocialManager::OnCreate() { claim_.emplace(instance, this, "SocialManager"); }
+void SocialManager::OnCreate() {
+  claim_.emplace(instance, this, "SocialManager");
+  name_.emplace(SignedInName::instance, this, "SignedInName");
+}
 
 const engine::MethodTable* SocialManager::Methods() const {
   static const auto table = engine::MethodTable::Of<SocialManager>({

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/save/SaveLinks.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 
 // The game's side of sign-in, leaderboards and achievements: leaderboards and achievements are
 // addressed by number, their identifiers are lists in the scene data.
-class SocialManager : public engine::Component {
+class SocialManager : public engine::Component, public SignedInName {
  public:
   static SocialManager* instance;
 
@@ -27,7 +28,7 @@ class SocialManager : public engine::Component {
   const engine::MethodTable* Methods() const override;
 
   bool Logined();
-  std::string CheckGPC_Name();
+  std::string CheckGPC_Name() override;
   void Login_Go();
   bool IsLogin_Server_Check();
   bool IsLgoined_Activity();
@@ -50,4 +51,5 @@ class SocialManager : public engine::Component {
 
   // Claimed when the object is made.
   std::optional<engine::InstanceClaim<SocialManager>> claim_;
+  std::optional<engine::InstanceClaim<SignedInName>> name_;
 };

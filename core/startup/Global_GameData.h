@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/save/SaveLinks.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 
 // Application and device facts, the store and social links, and the reset of a few scene
 // hand-over settings when the game starts.
-class Global_GameData : public engine::Component {
+class Global_GameData : public engine::Component, public StartFacts {
  public:
   static Global_GameData* instance;
 
@@ -43,6 +44,7 @@ class Global_GameData : public engine::Component {
   static std::string GetOS();
   static std::string GetPackageName();
   static bool Check_Norch();
+  bool Notched_Screen() const override { return Check_Norch(); }
   static bool Check_TallerThanZFlip3();
   static std::int32_t Check_Api_Level();
   static std::string Check_Api_String();
@@ -62,4 +64,5 @@ class Global_GameData : public engine::Component {
   void Load_Links();
 
   engine::InstanceClaim<Global_GameData> claim_{instance, this, "Global_GameData"};
+  engine::InstanceClaim<StartFacts> facts_{StartFacts::instance, this, "StartFacts"};
 };

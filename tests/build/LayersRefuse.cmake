@@ -3,20 +3,32 @@
 #   - `high` including `low`: builds;
 #   - `low` including `high` (a backward include): the build fails, naming the rule;
 #   - a folder declared before the folder it calls (a cycle in the making): configuration stops.
+# And the same between the rooms of one folder (core/save, core/tables, ...), whose rows
+# scripts/check-includes holds: a folder `house` of three rooms, `top` (the files at its own top),
+# `low` and `high`, where `high` calls `low`.
+#   - `high` including `low` and `low` including the top: passes;
+#   - `low` including `high` (a room reaching up): refused, naming both rooms;
+#   - a file in a room that has no row: refused;
+#   - a room declared before the room it calls: configuration stops.
 # Run as: cmake -DSOURCE=<repository> -DWORK=<scratch dir> -DGENERATOR=<generator>
-#               -DCXX=<compiler> -P LayersRefuse.cmake
+#               -DCXX=<compiler> -DPYTHON=<python> -P LayersRefuse.cmake
 
-foreach(var SOURCE WORK GENERATOR CXX)
+foreach(var SOURCE WORK GENERATOR CXX PYTHON)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "LayersRefuse: ${var} is not set")
   endif()
 endforeach()
 
-function(write_tree dir rows low_includes_high)
+# A tiny project of the house's layer rules with the given rows.
+function(write_project dir rows)
   file(REMOVE_RECURSE ${dir})
   file(WRITE ${dir}/CMakeLists.txt
        "cmake_minimum_required(VERSION 3.25)\nproject(layers_tiny LANGUAGES CXX)\n"
        "include(${SOURCE}/cmake/Layers.cmake)\n${rows}\n")
+endfunction()
+
+function(write_tree dir rows low_includes_high)
+  write_project(${dir} "${rows}")
   file(WRITE ${dir}/low/Low.h "#pragma once\nint Low();\n")
   set(low_cpp "#include \"low/Low.h\"\n")
   if(low_includes_high)
@@ -70,4 +82,66 @@ if(NOT step STREQUAL "configure" OR NOT said MATCHES "not declared before it")
   message(FATAL_ERROR "LayersRefuse: a row naming a folder declared after it was not refused (step '${step}'):\n${said}")
 endif()
 
-message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused")
+# ---- the rooms of one folder
+
+set(rows "sw_layer(house)\nsw_room(house top)\nsw_room(house low top)\nsw_room(house high low)")
+
+# Lays out the rooms' tree: `low_cpp` is what house/low/Low.cpp holds.
+function(write_rooms dir rows low_cpp)
+  write_project(${dir} "${rows}")
+  file(WRITE ${dir}/house/Base.h "#pragma once\ninline int Base() { return 0; }\n")
+  file(WRITE ${dir}/house/low/Low.h "#pragma once\nint Low();\n")
+  file(WRITE ${dir}/house/low/Low.cpp "${low_cpp}")
+  file(WRITE ${dir}/house/high/High.h "#pragma once\nint High();\n")
+  file(WRITE ${dir}/house/high/High.cpp
+       "#include \"house/high/High.h\"\n#include \"house/low/Low.h\"\nint High() { return Low() + 1; }\n")
+endfunction()
+
+# Runs the include check on a tree; sets `passed` and `said`.
+function(check_rooms dir)
+  execute_process(COMMAND ${PYTHON} ${SOURCE}/scripts/check-includes ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    set(passed TRUE PARENT_SCOPE)
+  else()
+    set(passed FALSE PARENT_SCOPE)
+  endif()
+  set(said "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+set(low_down "#include \"house/low/Low.h\"\n#include \"house/Base.h\"\nint Low() { return Base() + 1; }\n")
+set(low_up "#include \"house/low/Low.h\"\n#include \"house/high/High.h\"\nint Low() { return 1; }\n")
+
+write_rooms(${WORK}/rooms_downward "${rows}" "${low_down}")
+check_rooms(${WORK}/rooms_downward)
+if(NOT passed)
+  message(FATAL_ERROR "LayersRefuse: the tree whose rooms include only downwards is refused:\n${said}")
+endif()
+try_tree(${WORK}/rooms_downward)
+if(NOT step STREQUAL "")
+  message(FATAL_ERROR "LayersRefuse: the tree whose rooms include only downwards fails to ${step}:\n${said}")
+endif()
+
+write_rooms(${WORK}/rooms_upward "${rows}" "${low_up}")
+check_rooms(${WORK}/rooms_upward)
+if(passed OR NOT said MATCHES "house/low/Low.cpp:2: the room house/low may not include house/high")
+  message(FATAL_ERROR "LayersRefuse: an include of house/high from house/low was not refused with both rooms named:\n"
+                      "${said}")
+endif()
+
+write_rooms(${WORK}/rooms_stray "${rows}" "${low_down}")
+file(WRITE ${WORK}/rooms_stray/house/side/Side.h "#pragma once\n")
+check_rooms(${WORK}/rooms_stray)
+if(passed OR NOT said MATCHES "house/side/Side.h: the room house/side/ has no sw_room row")
+  message(FATAL_ERROR "LayersRefuse: a file in a room without a row was not refused:\n${said}")
+endif()
+
+write_rooms(${WORK}/rooms_cycle "sw_layer(house)\nsw_room(house top)\nsw_room(house low high)\nsw_room(house high low)"
+            "${low_down}")
+try_tree(${WORK}/rooms_cycle)
+if(NOT step STREQUAL "configure" OR NOT said MATCHES "'high' is not declared before it")
+  message(FATAL_ERROR "LayersRefuse: a room naming a room declared after it was not refused (step '${step}'):\n${said}")
+endif()
+
+message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused; so are a room "
+               "reaching up, a room without a row and a cycle of rooms")

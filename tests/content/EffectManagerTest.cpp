@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/popups/Label_Message.h"
-#include "core/popups/PlayerNotices.h"
 #include "core/popups/PopupInputLock.h"
+#include "core/save/PlayerNotices.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

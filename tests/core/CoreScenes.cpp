@@ -1,7 +1,7 @@
 #include "tests/core/CoreScenes.h"
 
-#include "core/popups/PlayerNotices.h"
 #include "core/save/DataManager.h"
+#include "core/save/PlayerNotices.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/services/CoreUpHooks.h"
 #include "engine/EventLog.h"

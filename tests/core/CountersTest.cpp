@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/save/DataManager.h"
-#include "core/save/Main_Check_Update.h"
 #include "core/services/CoreUpHooks.h"
+#include "core/services/Main_Check_Update.h"
 #include "core/services/TrackingManager.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/core/SaveService.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/State_Manager.h"
-#include "core/popups/PlayerNotices.h"
 #include "core/save/DataManager.h"
 #include "core/save/GameDataWriter.h"
+#include "core/save/PlayerNotices.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/save/SaveFormatError.h"
 #include "core/services/DataStreamManager.h"

@@ -4,9 +4,9 @@
 
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
-#include "core/save/Main_Check_Update.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/services/DataStreamManager.h"
+#include "core/services/Main_Check_Update.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/Connect_Manager.h"

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-// Things core must tell the player that can happen before any popup exists (the save service
-// starts on the first frame of the first scene). A notice posted while no popup service is
-// there waits; the popup service fills the presenter when its instance is set and is handed
-// every waiting notice at once, each one only once.
+// What the save service must tell the player, which can happen before any popup exists (the
+// save service starts on the first frame of the first scene). A notice posted while no popup
+// service is there waits; the popup service (core/popups, a room above the save's) fills the
+// presenter when its instance is set and is handed every waiting notice at once, each one only
+// once.
 class PlayerNotices {
  public:
   enum class Notice {

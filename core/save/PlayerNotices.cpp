@@ -1,4 +1,4 @@
-#include "core/popups/PlayerNotices.h"
+#include "core/save/PlayerNotices.h"
 
 #include <utility>
 

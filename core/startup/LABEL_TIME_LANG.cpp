@@ -1,4 +1,4 @@
-#include "core/text/LABEL_TIME_LANG.h"
+#include "core/startup/LABEL_TIME_LANG.h"
 
 #include "core/startup/Global_GameData.h"
 #include "core/text/DateTimeText.h"

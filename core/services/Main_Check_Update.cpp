@@ -1,4 +1,4 @@
-#include "core/save/Main_Check_Update.h"
+#include "core/services/Main_Check_Update.h"
 
 #include <algorithm>
 
