@@ -9,7 +9,6 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/LobbyParts.h"
 #include "core/popups/EffectManager.h"
 #include "core/social/SocialManager.h"
 #include "engine/Component.h"
@@ -146,7 +147,7 @@ TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
   engine::Scenes::Register("Lobby_Look", [] {
     auto& figure = engine::SceneObject::Create("Figure");
     figure.AddComponent<LookRecorder>();
-    Lobby_Main::Compose(engine::SceneObject::Create("Lobby")).pages->Player_Items_Send = &figure;
+    ComposeLobby(engine::SceneObject::Create("Lobby")).pages->Player_Items_Send = &figure;
   });
   Record().Inven_Weapon_Plus[0] = 4;
   Record().Equiped_15_Pet = 2;
