@@ -8,7 +8,6 @@
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/LobbySibling.h"
@@ -24,9 +23,6 @@ class Lobby_Wallet;
 
 class Lobby_Potions : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Potions* instance = nullptr;
-
   Lobby_Potions();
   const engine::MethodTable* Methods() const override;
   // The wallet, which holds the potions carried: every change here is one of its stock, stored by
@@ -80,6 +76,5 @@ class Lobby_Potions : public engine::Component, public LobbyPage {
 
  private:
   Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Potions"};
-  engine::InstanceClaim<Lobby_Potions> claim_{instance, this, "Lobby_Potions"};
   HookLeases hooks_;
 };

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 
@@ -18,9 +17,6 @@ class Sprite;
 
 class Lobby_Collection_Tabs : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Collection_Tabs* instance = nullptr;
-
   const engine::MethodTable* Methods() const override;
   // A page of the lobby: the collection page, whose tab groups it draws.
   Lobby_Page Page() const override { return Lobby_Page::Collections; }
@@ -67,7 +63,4 @@ class Lobby_Collection_Tabs : public engine::Component, public LobbyPage {
   void select_tap_13_6(std::int32_t numb_);
   void select_tap_13_7(std::int32_t numb_);
   void select_tap_13_8(std::int32_t numb_);
-
- private:
-  engine::InstanceClaim<Lobby_Collection_Tabs> claim_{instance, this, "Lobby_Collection_Tabs"};
 };

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 
@@ -17,9 +16,6 @@ class Sprite;
 
 class Lobby_Mastery_Tabs : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Mastery_Tabs* instance = nullptr;
-
   const engine::MethodTable* Methods() const override;
   // A page of the lobby: the mastery page, whose tab groups it draws.
   Lobby_Page Page() const override { return Lobby_Page::Mastery; }
@@ -46,7 +42,4 @@ class Lobby_Mastery_Tabs : public engine::Component, public LobbyPage {
   void select_tap_14_1(std::int32_t numb_);
   void select_tap_14_2(std::int32_t numb_);
   void select_tap_14_3(std::int32_t numb_);
-
- private:
-  engine::InstanceClaim<Lobby_Mastery_Tabs> claim_{instance, this, "Lobby_Mastery_Tabs"};
 };

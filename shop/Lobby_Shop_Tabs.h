@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 
@@ -18,9 +17,6 @@ class Sprite;
 
 class Lobby_Shop_Tabs : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Shop_Tabs* instance = nullptr;
-
   const engine::MethodTable* Methods() const override;
   // A page of the lobby: the shop page, whose tab groups it draws and opens.
   Lobby_Page Page() const override { return Lobby_Page::Shop; }
@@ -54,7 +50,4 @@ class Lobby_Shop_Tabs : public engine::Component, public LobbyPage {
   // A road of the lobby to a shop tab (the top row, the gold shop's and the item shop's own;
   // kKeepTab leaves a row as it is).
   void Open_Tabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) override;
-
- private:
-  engine::InstanceClaim<Lobby_Shop_Tabs> claim_{instance, this, "Lobby_Shop_Tabs"};
 };

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 
@@ -17,9 +16,6 @@ class Sprite;
 
 class Lobby_Quest_Tabs : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Quest_Tabs* instance = nullptr;
-
   const engine::MethodTable* Methods() const override;
   // A page of the lobby: the quest page, whose tab groups it draws.
   Lobby_Page Page() const override { return Lobby_Page::Quests; }
@@ -38,7 +34,4 @@ class Lobby_Quest_Tabs : public engine::Component, public LobbyPage {
 
   void select_tap_8(std::int32_t numb_);
   void select_tap_8_1(std::int32_t numb_);
-
- private:
-  engine::InstanceClaim<Lobby_Quest_Tabs> claim_{instance, this, "Lobby_Quest_Tabs"};
 };

@@ -60,6 +60,8 @@ struct Case {
 TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
   const GameData& record = Record();
   const double exp = record.playerExp;
+  // The object of the case being run, for the parts that are reached only through it.
+  engine::SceneObject* lobby = nullptr;
   const Case cases[] = {
       {"Lobby_Wallet", Part<Lobby_Wallet>(), "Plus_Gold_Lobby", engine::Arg(5.0),
        [&] { return Lobby_Wallet::instance->Now_Gold() == record.gold + 5; }},
@@ -88,13 +90,13 @@ TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
       {"Lobby_Books", Part<Lobby_Books, Lobby_Wallet>(), "select_tap_9", engine::Arg(3),
        [] { return Lobby_Books::instance->UI_STATE_9_BOOK == 3; }},
       {"Lobby_Shop_Tabs", Part<Lobby_Shop_Tabs>(), "select_tap_4_1", engine::Arg(3),
-       [] { return Lobby_Shop_Tabs::instance->UI_STATE_4_1 == 3; }},
+       [&] { return lobby->GetComponent<Lobby_Shop_Tabs>()->UI_STATE_4_1 == 3; }},
       {"Lobby_Quest_Tabs", Part<Lobby_Quest_Tabs>(), "select_tap_8", engine::Arg(0),
-       [] { return Lobby_Quest_Tabs::instance->UI_STATE_8_QUEST == 0; }},
+       [&] { return lobby->GetComponent<Lobby_Quest_Tabs>()->UI_STATE_8_QUEST == 0; }},
       {"Lobby_Collection_Tabs", Part<Lobby_Collection_Tabs>(), "select_tap_13_6", engine::Arg(2),
-       [] { return Lobby_Collection_Tabs::instance->UI_STATE_13_6 == 2; }},
+       [&] { return lobby->GetComponent<Lobby_Collection_Tabs>()->UI_STATE_13_6 == 2; }},
       {"Lobby_Mastery_Tabs", Part<Lobby_Mastery_Tabs>(), "select_tap_14_2", engine::Arg(1),
-       [] { return Lobby_Mastery_Tabs::instance->UI_STATE_14_2 == 1; }},
+       [&] { return lobby->GetComponent<Lobby_Mastery_Tabs>()->UI_STATE_14_2 == 1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.part);
@@ -104,6 +106,7 @@ TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
     EXPECT_EQ(Lobby_Main::instance, nullptr);
     engine::SceneObject* object = Find("Lobby");
     ASSERT_NE(object, nullptr);
+    lobby = object;
     EXPECT_TRUE(object->SendMessage(c.method, c.arg));
     EXPECT_TRUE(c.done());
   }
