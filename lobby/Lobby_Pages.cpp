@@ -49,7 +49,15 @@ void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
 // redraws.
 void Lobby_Pages::Take_Siblings() {
   wallet_.Take(*this);
-  pages_ = Object().GetComponents<LobbyPage>();
+  pages_.clear();
+  for (LobbyPage* page : Object().GetComponents<LobbyPage>())
+    pages_.push_back({dynamic_cast<engine::Component*>(page), page});
+}
+
+template <class F>
+void Lobby_Pages::Each_Page(F f) const {
+  for (const PagePart& p : pages_)
+    if (p.part) f(*p.page);
 }
 
 void Lobby_Pages::SetUI() {
@@ -74,15 +82,16 @@ void Lobby_Pages::SetUI() {
   ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
 
   // The screens that show what the pages hold.
-  for (LobbyPage* page : pages_) page->DrawScreens();
+  Each_Page([](LobbyPage& page) { page.DrawScreens(); });
 }
 
 // Every page's tab groups, in page order: the spine's own, and those its pages keep.
 void Lobby_Pages::Draw_Page_Tabs() {
   for (std::int32_t p = 0; p <= static_cast<std::int32_t>(Lobby_Page::Mastery); p++) {
     Draw_Own_Tabs(static_cast<Lobby_Page>(p));
-    for (LobbyPage* page : pages_)
-      if (page->Page() == static_cast<Lobby_Page>(p)) page->DrawTabs();
+    Each_Page([p](LobbyPage& page) {
+      if (page.Page() == static_cast<Lobby_Page>(p)) page.DrawTabs();
+    });
   }
 }
 
@@ -117,25 +126,27 @@ void Lobby_Pages::Draw_Own_Tabs(Lobby_Page page) {
 }
 
 void Lobby_Pages::Draw_Screens(Lobby_Page page) {
-  for (LobbyPage* p : pages_)
-    if (p->Page() == page) p->DrawScreens();
+  Each_Page([page](LobbyPage& p) {
+    if (p.Page() == page) p.DrawScreens();
+  });
 }
 
 void Lobby_Pages::Draw_Slot(std::int32_t eq_type_) {
-  for (LobbyPage* p : pages_) p->DrawSlot(eq_type_);
+  Each_Page([eq_type_](LobbyPage& p) { p.DrawSlot(eq_type_); });
 }
 
 void Lobby_Pages::Draw_Grids() {
-  for (LobbyPage* p : pages_) p->DrawGrids();
+  Each_Page([](LobbyPage& p) { p.DrawGrids(); });
 }
 
 void Lobby_Pages::Open_Tabs(Lobby_Page page, std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
-  for (LobbyPage* p : pages_)
-    if (p->Page() == page) p->Open_Tabs(tab, inner, inner2);
+  Each_Page([&](LobbyPage& p) {
+    if (p.Page() == page) p.Open_Tabs(tab, inner, inner2);
+  });
 }
 
 void Lobby_Pages::Level_Up_Gift() {
-  for (LobbyPage* p : pages_) p->Level_Up_Gift();
+  Each_Page([](LobbyPage& p) { p.Level_Up_Gift(); });
 }
 
 void Lobby_Pages::SetUI_Stream() {

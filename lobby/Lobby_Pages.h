@@ -2,8 +2,8 @@
 // The lobby's spine, a component of the lobby object: the hero header, the pages and the tabs of
 // the lobby's own pages, the covers, the shortcuts, the entry checks and the ways out. Every screen
 // redraws through it (SetUI); the pages it redraws in turn are the parts of its object that keep a
-// page (lobby/LobbyPage.h), told in composition order. A screen that only asks for a redraw
-// includes lobby/LobbySpine.h instead.
+// page (lobby/LobbyPage.h): their tab groups drawn in page order, their screens in composition
+// order. A screen that only asks for a redraw includes lobby/LobbySpine.h instead.
 // Its operations and by-name table are in lobby/Lobby_Pages.cpp.
 
 #include <cstdint>
@@ -191,7 +191,16 @@ class Lobby_Pages : public engine::Component {
   void Draw_Own_Tabs(Lobby_Page page);
   bool Shortcut(std::int32_t page);
 
+  // Each page of the object as the engine keeps it (empty once destroyed) and as a page.
+  struct PagePart {
+    engine::Handle<engine::Component> part;
+    LobbyPage* page;
+  };
+  // Calls f on each page still there, in composition order.
+  template <class F>
+  void Each_Page(F f) const;
+
   Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Pages"};
-  std::vector<LobbyPage*> pages_;
+  std::vector<PagePart> pages_;
   engine::InstanceClaim<Lobby_Pages> claim_{instance, this, "Lobby_Pages"};
 };

@@ -163,6 +163,31 @@ TEST_F(LobbyTest, APartComposedBeforeItsSiblingsReachesThem) {
   EXPECT_FALSE(Logged("Lobby_LevelUp: no "));
 }
 
+// A part destroyed on its own is no longer reached: the spine tells the pages that remain, and a
+// part that used it says once that it is missing.
+TEST_F(LobbyTest, APartDestroyedIsNoLongerReached) {
+  engine::Scenes::Register("Page_Gone", [] {
+    ComposeLobbyParts<Lobby_Wallet, Lobby_Pages, Lobby_LevelUp, PageProbe<Lobby_Page::Quests>,
+                      PageProbe<Lobby_Page::Hero>>(engine::SceneObject::Create("Lobby"));
+  });
+  LoadScene("Page_Gone");
+  State_Manager::instance->UI_ACTIVE = true;
+  engine::SceneObject& object = *Find("Lobby");
+  object.GetComponent<Lobby_Wallet>()->LOAD_DATA();
+  engine::Destroy(object.GetComponent<PageProbe<Lobby_Page::Hero>>());
+  Frames(1);
+  pagesTold.clear();
+  ASSERT_TRUE(object.SendMessage("SelectBot", engine::Arg(5)));
+  EXPECT_EQ(pagesTold, (std::vector<std::string>{"8 tabs", "8 screens"}));
+  engine::Destroy(object.GetComponent<Lobby_Pages>());
+  Frames(1);
+  ASSERT_TRUE(object.SendMessage("Get_Exp", engine::Arg(1)));
+  ASSERT_TRUE(object.SendMessage("Get_Exp", engine::Arg(1)));
+  int said = 0;
+  for (const std::string& line : LogLines()) said += line.find("Lobby_LevelUp: no Lobby_Pages") != std::string::npos;
+  EXPECT_EQ(said, 1);
+}
+
 // The controller comes last in the lobby's list; a lobby object made without them (a scene built by
 // hand) says which part it misses, once, and the game goes on frame after frame.
 TEST_F(LobbyTest, TheControllerWithoutItsPartsSaysWhichIsMissing) {
