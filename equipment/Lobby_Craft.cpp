@@ -21,7 +21,6 @@
 #include "equipment/EquipmentUpHooks.h"
 #include "equipment/Lobby_Craft.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
@@ -39,11 +38,12 @@ namespace {
 
 GameData& Rec() { return DataManager::Instance()->gameData; }
 
-// The wallet every craft pays from and saves through.
-Lobby_Wallet* Craft_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Craft"); }
+// The wallet every craft pays from and saves through, and the spine that redraws the pages.
+using Wallet_Part = Sibling<Lobby_Wallet>;
+using Pages_Part = Sibling<Lobby_Pages>;
 
-void Craft_Redraw() {
-  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Craft")) pages->SetUI();
+void Craft_Redraw(const Pages_Part& pages) {
+  if (Lobby_Pages* spine = pages.Find()) spine->SetUI();
 }
 
 // Rarities above 3 need the game-services sign-in: without it the player is told and the
@@ -85,7 +85,8 @@ bool Pay_Recipe(Lobby_Wallet& wallet, const EquipmentRecipe& recipe, std::int32_
 
 // ---- Weapons and shields ----
 
-void Craft_List(bool shield, std::int32_t rare, std::int32_t count) {
+void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shield, std::int32_t rare,
+                std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
   const DataBaseScript& rules = Rules();
@@ -102,7 +103,7 @@ void Craft_List(bool shield, std::int32_t rare, std::int32_t count) {
     Sound(&EffectManager_Click::AudioPlay_Error);
     return;
   }
-  Lobby_Wallet* wallet = Craft_Wallet();
+  Lobby_Wallet* wallet = walletPart.Find();
   if (!wallet || !Pay_Recipe(*wallet, recipe, count)) return;
 
   SaveArray<bool>& lock = shield ? r.Inven_Shield_Lock : r.Inven_Weapon_Lock;
@@ -126,7 +127,7 @@ void Craft_List(bool shield, std::int32_t rare, std::int32_t count) {
   }
   if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
   wallet->SAVE_DATA(false);
-  Craft_Redraw();
+  Craft_Redraw(pages);
   Sound(&EffectManager_Click::AudioPlay_Upgrade);
   EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main");
   if (!fx) return;
@@ -138,16 +139,17 @@ void Craft_List(bool shield, std::int32_t rare, std::int32_t count) {
 
 }  // namespace
 
-void Lobby_Craft::tocraft_wp(std::int32_t wp_rare_) { Craft_List(false, wp_rare_, 1); }
-void Lobby_Craft::tocraft_wp_11x(std::int32_t wp_rare_) { Craft_List(false, wp_rare_, 11); }
-void Lobby_Craft::tocraft_sd(std::int32_t wp_rare_) { Craft_List(true, wp_rare_, 1); }
-void Lobby_Craft::tocraft_sd_11x(std::int32_t wp_rare_) { Craft_List(true, wp_rare_, 11); }
+void Lobby_Craft::tocraft_wp(std::int32_t wp_rare_) { Craft_List(wallet_, pages_, false, wp_rare_, 1); }
+void Lobby_Craft::tocraft_wp_11x(std::int32_t wp_rare_) { Craft_List(wallet_, pages_, false, wp_rare_, 11); }
+void Lobby_Craft::tocraft_sd(std::int32_t wp_rare_) { Craft_List(wallet_, pages_, true, wp_rare_, 1); }
+void Lobby_Craft::tocraft_sd_11x(std::int32_t wp_rare_) { Craft_List(wallet_, pages_, true, wp_rare_, 11); }
 
 // ---- Kinds made by the draw ----
 
 namespace {
 
-void Craft_Drawn(std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std::int32_t count) {
+void Craft_Drawn(const Wallet_Part& walletPart, const Pages_Part& pages, std::int32_t eq_type, std::int32_t kind,
+                 std::int32_t rare, std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
   if (!EquipmentUpHooks::Get_Eq_1 || !EquipmentUpHooks::Get_eq_11x) {
@@ -155,7 +157,7 @@ void Craft_Drawn(std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std
     return;
   }
   const EquipmentRecipe recipe = Rules().GetData_Craft_Eq_by_Type(eq_type, rare);
-  Lobby_Wallet* wallet = Craft_Wallet();
+  Lobby_Wallet* wallet = walletPart.Find();
   if (!wallet || !Pay_Recipe(*wallet, recipe, count)) return;
   if (count == 1)
     EquipmentUpHooks::Get_Eq_1(false, rare, kind);
@@ -163,30 +165,30 @@ void Craft_Drawn(std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std
     EquipmentUpHooks::Get_eq_11x(false, rare, kind);
   if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
   wallet->SAVE_DATA(true);
-  Craft_Redraw();
+  Craft_Redraw(pages);
 }
 
 // The recipe of the armour pieces is the one of slot type 3; pets and rings have their own.
 }  // namespace
 
-void Lobby_Craft::tocraft_eq(std::int32_t eq_rare_) { Craft_Drawn(3, 1, eq_rare_, 1); }
-void Lobby_Craft::tocraft_eq_11x(std::int32_t eq_rare_) { Craft_Drawn(3, 1, eq_rare_, 11); }
-void Lobby_Craft::tocraft_pet(std::int32_t eq_rare_) { Craft_Drawn(15, 3, eq_rare_, 1); }
-void Lobby_Craft::tocraft_pet_11x(std::int32_t eq_rare_) { Craft_Drawn(15, 3, eq_rare_, 11); }
-void Lobby_Craft::tocraft_ring(std::int32_t eq_rare_) { Craft_Drawn(11, 2, eq_rare_, 1); }
-void Lobby_Craft::tocraft_ring_11x(std::int32_t eq_rare_) { Craft_Drawn(11, 2, eq_rare_, 11); }
+void Lobby_Craft::tocraft_eq(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 3, 1, eq_rare_, 1); }
+void Lobby_Craft::tocraft_eq_11x(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 3, 1, eq_rare_, 11); }
+void Lobby_Craft::tocraft_pet(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 15, 3, eq_rare_, 1); }
+void Lobby_Craft::tocraft_pet_11x(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 15, 3, eq_rare_, 11); }
+void Lobby_Craft::tocraft_ring(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 11, 2, eq_rare_, 1); }
+void Lobby_Craft::tocraft_ring_11x(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 11, 2, eq_rare_, 11); }
 void Lobby_Craft::tocraft_all_eq(std::int32_t eq_type_, std::int32_t eq_rare_) {
-  Craft_Drawn(eq_type_, eq_type_, eq_rare_, 1);
+  Craft_Drawn(wallet_, pages_, eq_type_, eq_type_, eq_rare_, 1);
 }
 void Lobby_Craft::tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_) {
-  Craft_Drawn(eq_type_, eq_type_, eq_rare_, 11);
+  Craft_Drawn(wallet_, pages_, eq_type_, eq_type_, eq_rare_, 11);
 }
 
 // ---- Materials and boxes ----
 
 namespace {
 
-void Craft_Material(std::int32_t index_, std::int32_t factor) {
+void Craft_Material(const Wallet_Part& walletPart, std::int32_t index_, std::int32_t factor) {
   if (index_ < 0 || index_ >= Rec().Material_Have.Length()) {
     engine::Log::Error("Lobby_Craft::tocraft_material: no material " + std::to_string(index_));
     return;
@@ -194,7 +196,7 @@ void Craft_Material(std::int32_t index_, std::int32_t factor) {
   const MaterialRecipe recipe = Rules().GetData_Craft_Material(index_);
   const std::int32_t need = recipe[1] * factor;
   const double gold = static_cast<double>(recipe[2]) * factor;
-  Lobby_Wallet* wallet = Craft_Wallet();
+  Lobby_Wallet* wallet = walletPart.Find();
   if (!wallet || wallet->Now_Material(recipe[0]) < need) return;
   if (wallet->Now_Gold() < gold) return;
   wallet->Minus_Gold(gold);
@@ -210,18 +212,18 @@ void Craft_Material(std::int32_t index_, std::int32_t factor) {
 
 }  // namespace
 
-void Lobby_Craft::tocraft_material(std::int32_t index_) { Craft_Material(index_, 1); }
-void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(index_, 10); }
+void Lobby_Craft::tocraft_material(std::int32_t index_) { Craft_Material(wallet_, index_, 1); }
+void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(wallet_, index_, 10); }
 
 void Lobby_Craft::tocraft_card(std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
   const CardRecipe recipe = Rules().GetData_Craft_Card_By_Type(numb_);
-  Lobby_Wallet* wallet = Craft_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet || wallet->Now_Box(recipe[0]) < recipe[1]) return;
   wallet->Minus_Box(recipe[0], recipe[1]);
   wallet->Plus_Box(recipe[2], recipe[3]);
   wallet->SAVE_DATA(false);
-  Craft_Redraw();
+  Craft_Redraw(pages_);
   Sound(&EffectManager_Click::AudioPlay_Buy);
   if (Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance)
     if (Btn_Card_Craft* cell = manager->Card_Cell(numb_)) Effect_On(cell->Sprite_End_Mat.Get());
@@ -229,8 +231,9 @@ void Lobby_Craft::tocraft_card(std::int32_t numb_) {
 
 // ---- The workshop page's tabs ----
 
-Lobby_Craft::Lobby_Craft() {
-  hooks_ += LobbyUpHooks::DrawWorkshopTabs.Hold(this, [this] { DrawTabs(); });
+void Lobby_Craft::Take_Siblings() {
+  wallet_.Take(*this);
+  pages_.Take(*this);
 }
 
 void Lobby_Craft::DrawTabs() {
@@ -246,7 +249,7 @@ void Lobby_Craft::select_tap_3_2_craft(std::int32_t numb_) { SelectTab(UI_STATE_
 void Lobby_Craft::select_tap_3_3(std::int32_t numb_) { SelectTab(UI_STATE_3_3, numb_); }
 
 void Lobby_Craft::toselect_potion_tap_open() {
-  Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Craft");
+  Lobby_Pages* pages = pages_.Find();
   if (!pages || pages->Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
   pages->UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
   UI_STATE_3_POTION = 3;

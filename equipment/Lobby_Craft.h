@@ -5,23 +5,33 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class SceneObject;
 class Sprite;
 }  // namespace engine
 
-class Lobby_Craft : public engine::Component {
+class Lobby_Pages;
+class Lobby_Wallet;
+
+class Lobby_Craft : public engine::Component, public LobbyPage {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Craft* instance = nullptr;
 
-  Lobby_Craft();
   const engine::MethodTable* Methods() const override;
+  // The wallet every craft pays from and saves through, the spine that redraws the pages. Taken
+  // when the object is composed.
+  void Take_Siblings();
+
+  // A page of the lobby: the workshop page, whose tab groups it draws.
+  Lobby_Page Page() const override { return Lobby_Page::Workshop; }
+  void DrawTabs() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -65,9 +75,7 @@ class Lobby_Craft : public engine::Component {
   void tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_);
 
  private:
-  // The workshop page's tab groups, as the lobby redraws its pages.
-  void DrawTabs();
-
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Craft"};
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Craft"};
   engine::InstanceClaim<Lobby_Craft> claim_{instance, this, "Lobby_Craft"};
-  HookLeases hooks_;
 };

@@ -21,7 +21,6 @@
 #include "engine/SceneObject.h"
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/SlotPanels.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
@@ -98,13 +97,8 @@ std::int32_t Selected_Index(const Lobby_Equipment& lobby, std::int32_t type) {
   return ValidItem(type, index) ? index : -1;
 }
 
-// The wallet every equipment action pays, is paid and saves through; the spine that redraws the
-// pages and holds the hero figure.
-Lobby_Wallet* Equipment_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Equipment"); }
-Lobby_Pages* Equipment_Pages() { return SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Equipment"); }
-
-void Send(const char* message, std::int32_t value) {
-  Lobby_Pages* pages = Equipment_Pages();
+// A look message to the hero figure the spine holds.
+void Send(const Lobby_Pages* pages, const char* message, std::int32_t value) {
   if (engine::SceneObject* figure = pages ? pages->Player_Items_Send.Get() : nullptr)
     figure->SendMessage(message, engine::Arg(value), engine::Receiver::Optional);
 }
@@ -125,7 +119,7 @@ struct EquipmentActions {
 
   static void Redraw(Lobby_Equipment& lobby, bool pages, std::int32_t type) {
     if (pages)
-      if (Lobby_Pages* spine = Equipment_Pages()) spine->SetUI();
+      if (Lobby_Pages* spine = lobby.pages_.Find()) spine->SetUI();
     lobby.SetUI_Eq(type);
   }
 
@@ -138,7 +132,7 @@ struct EquipmentActions {
   }
 
   static void Equip(Lobby_Equipment& lobby, std::int32_t type, bool on) {
-    Lobby_Wallet* wallet = Equipment_Wallet();
+    Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!wallet) return;
     const SlotRow& row = Row(type);
     if (row.lockOnEquip && !State_Manager::Input_Open()) return;
@@ -158,18 +152,18 @@ struct EquipmentActions {
       wallet->SAVE_DATA(true);
     Redraw(lobby, row.pagesOnEquip, type);
     const std::int32_t worn = on ? index : 0;
-    if (row.look == Look::Pet) Send("SetOB_Pet", worn);
+    if (row.look == Look::Pet) Send(lobby.pages_.Find(), "SetOB_Pet", worn);
     // A charm's unequip plays the equip hook; both give the same output.
     if (on || type == 13)
       lobby.toEffect_Equip(type);
     else
       lobby.toEffect_unEquip(type);
     if (row.look == Look::Avatar) lobby.Change_Skin();
-    if (row.look == Look::SwordSoul) Send("SetOB_Swordsoul", worn);
+    if (row.look == Look::SwordSoul) Send(lobby.pages_.Find(), "SetOB_Swordsoul", worn);
   }
 
   static void EquipSlot(Lobby_Equipment& lobby, std::int32_t type, std::int32_t slot, bool on) {
-    Lobby_Wallet* wallet = Equipment_Wallet();
+    Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!wallet || !State_Manager::Input_Open()) return;
     if (slot < 0 || slot > 4) {
       engine::Log::Error("Lobby: equipment slot " + std::to_string(slot) + " is out of range; nothing done");
@@ -191,7 +185,7 @@ struct EquipmentActions {
   }
 
   static void Upgrade(Lobby_Equipment& lobby, std::int32_t type, Family family, bool pages) {
-    Lobby_Wallet* wallet = Equipment_Wallet();
+    Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
@@ -209,7 +203,7 @@ struct EquipmentActions {
   }
 
   static void Break(Lobby_Equipment& lobby, std::int32_t type, Family family, bool all) {
-    Lobby_Wallet* wallet = Equipment_Wallet();
+    Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
@@ -235,8 +229,9 @@ using Family = EquipmentActions::Family;
 
 // ---- Selection and panels ----
 
-Lobby_Equipment::Lobby_Equipment() {
-  hooks_ += LobbyUpHooks::SetUI_Eq.Hold(this, [this](std::int32_t eq_type_) { SetUI_Eq(eq_type_); });
+void Lobby_Equipment::Take_Siblings() {
+  wallet_.Take(*this);
+  pages_.Take(*this);
 }
 
 void Lobby_Equipment::Start_Data_Equipment() {
@@ -275,8 +270,8 @@ void Lobby_Equipment::toEffect_Upgrade(std::int32_t eq_type_) {
 
 // ---- Hero look ----
 
-void Lobby_Equipment::Change_Skin() { Send("SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
-void Lobby_Equipment::Set_Soul_Ob() { Send("SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
+void Lobby_Equipment::Change_Skin() { Send(pages_.Find(), "SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
+void Lobby_Equipment::Set_Soul_Ob() { Send(pages_.Find(), "SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
 
 // ---- Per-slot handlers ----
 
@@ -346,7 +341,7 @@ EQ_UPGRADE(15)
 // Buys the selected sword soul with what the wallet holds of its price (the record lags the
 // wallet between saves, so the wallet is what is tested and paid from).
 void Lobby_Equipment::tobuy_eq_17() {
-  Lobby_Wallet* wallet = Equipment_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   const std::int32_t index = Selected_Index(*this, 17);
   if (!wallet || index < 0) return;
   const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
@@ -359,7 +354,7 @@ void Lobby_Equipment::tobuy_eq_17() {
   wallet->Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
   RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  if (Lobby_Pages* pages = Equipment_Pages()) pages->SetUI();
+  if (Lobby_Pages* pages = pages_.Find()) pages->SetUI();
   SetUI_Eq(17);
   toEffect_Buy(17);
 }

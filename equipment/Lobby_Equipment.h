@@ -6,17 +6,27 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
-class Lobby_Equipment : public engine::Component {
+class Lobby_Pages;
+class Lobby_Wallet;
+
+class Lobby_Equipment : public engine::Component, public LobbyPage {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Equipment* instance = nullptr;
 
-  Lobby_Equipment();
   const engine::MethodTable* Methods() const override;
+  // The wallet every equipment action pays, is paid and saves through; the spine that redraws
+  // the pages and holds the hero figure. Taken when the object is composed.
+  void Take_Siblings();
+
+  // A page of the lobby: the equipment page, whose slot panels it draws.
+  Lobby_Page Page() const override { return Lobby_Page::Equipment; }
+  void DrawSlot(std::int32_t eq_type_) override { SetUI_Eq(eq_type_); }
 
   std::int32_t Selected_Pet = 0;
   std::vector<std::int32_t> Selected_Eq_Index = std::vector<std::int32_t>(50, 0);
@@ -105,6 +115,9 @@ class Lobby_Equipment : public engine::Component {
   void tobreak_eq_all(std::int32_t eq_type_);
 
  private:
+  friend struct EquipmentActions;
+
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Equipment"};
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Equipment"};
   engine::InstanceClaim<Lobby_Equipment> claim_{instance, this, "Lobby_Equipment"};
-  HookLeases hooks_;
 };

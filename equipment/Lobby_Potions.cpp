@@ -17,7 +17,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/Lobby_Potions.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
@@ -52,9 +51,6 @@ void Request_Potion_Video() {
   engine::Log::Dev("Lobby_Main: no advertisement service in this scene, video " + std::to_string(code) + " not shown");
 }
 
-// The wallet holds the potions carried: every change here is one of its stock, stored by its save.
-Lobby_Wallet* Potion_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Potions"); }
-
 template <class List, class T>
 T* List_Entry(const List& list, std::int32_t i) {
   return list.Has(i) ? list.At(i) : nullptr;
@@ -62,9 +58,9 @@ T* List_Entry(const List& list, std::int32_t i) {
 
 }  // namespace
 
+void Lobby_Potions::Take_Siblings() { wallet_.Take(*this); }
+
 Lobby_Potions::Lobby_Potions() {
-  hooks_ += LobbyUpHooks::SetUI_Potion.Hold(this, [this] { SetUI_Potion(); });
-  hooks_ += LobbyUpHooks::full_charge_potion.Hold(this, [this] { full_charge_potion(); });
   // The potions that a watched video pays.
   hooks_ +=
       AdRewards::toend_buy_all_potion_lobby.Hold(this, [this](std::int32_t, std::int32_t) { toend_buy_all_potion(); });
@@ -77,8 +73,7 @@ namespace {
 // Moves potions of a kind between the bag and the store: the change takes the count carried and
 // gives the new one; then the save, the page and the click.
 template <class Change>
-void Move_Potions(Lobby_Potions& page, std::int32_t kind, Change change) {
-  Lobby_Wallet* wallet = Potion_Wallet();
+void Move_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, Change change) {
   std::int32_t* have = wallet ? wallet->Potion_Carried(kind) : nullptr;
   if (!have || !change(*have)) return;
   wallet->SAVE_DATA(false);
@@ -89,7 +84,7 @@ void Move_Potions(Lobby_Potions& page, std::int32_t kind, Change change) {
 }  // namespace
 
 void Lobby_Potions::tobag_potion(std::int32_t numb_) {
-  Move_Potions(*this, numb_, [numb_](std::int32_t& have) {
+  Move_Potions(*this, wallet_.Find(), numb_, [numb_](std::int32_t& have) {
     if (Rules().Get_Potion_Can_Move(numb_) < 1) return false;
     have = amounts::Grow(have, 1);
     return true;
@@ -97,7 +92,7 @@ void Lobby_Potions::tobag_potion(std::int32_t numb_) {
 }
 
 void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
-  Move_Potions(*this, numb_, [numb_](std::int32_t& have) {
+  Move_Potions(*this, wallet_.Find(), numb_, [numb_](std::int32_t& have) {
     const std::int32_t room = Rules().Get_Potion_Can_Move(numb_);
     if (room < 1) return false;
     have = amounts::Grow(have, room);
@@ -106,7 +101,7 @@ void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
 }
 
 void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
-  Move_Potions(*this, numb_, [](std::int32_t& have) {
+  Move_Potions(*this, wallet_.Find(), numb_, [](std::int32_t& have) {
     if (have <= 0) return false;
     have = amounts::Pay(have, 1);
     return true;
@@ -114,7 +109,7 @@ void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
 }
 
 void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
-  Move_Potions(*this, numb_, [](std::int32_t& have) {
+  Move_Potions(*this, wallet_.Find(), numb_, [](std::int32_t& have) {
     if (have <= 0) return false;
     have = 0;
     return true;
@@ -126,8 +121,7 @@ void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
 namespace {
 
 // Buys count potions of a kind for gold, bag room or not.
-void Buy_Potions(Lobby_Potions& page, std::int32_t kind, std::int32_t count) {
-  Lobby_Wallet* wallet = Potion_Wallet();
+void Buy_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, std::int32_t count) {
   std::int32_t* have = wallet ? wallet->Potion_Carried(kind) : nullptr;
   if (!have) return;
   const double price = static_cast<double>(Rules().Get_Price_Potion(kind)) * count;
@@ -147,9 +141,9 @@ void Buy_Potions(Lobby_Potions& page, std::int32_t kind, std::int32_t count) {
 
 }  // namespace
 
-void Lobby_Potions::tobuy_potion(std::int32_t numb_) { Buy_Potions(*this, numb_, 1); }
-void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) { Buy_Potions(*this, numb_, 10); }
-void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, numb_, 100); }
+void Lobby_Potions::tobuy_potion(std::int32_t numb_) { Buy_Potions(*this, wallet_.Find(), numb_, 1); }
+void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) { Buy_Potions(*this, wallet_.Find(), numb_, 10); }
+void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, wallet_.Find(), numb_, 100); }
 
 // ---- Full charge ----
 
@@ -158,7 +152,7 @@ void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, n
 void Lobby_Potions::tobuy_potion_full_gem() {
   if (!State_Manager::Input_Open()) return;
   if (!Rules().Can_Buy_Full_Charge_Potion()) return;
-  Lobby_Wallet* wallet = Potion_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   const std::int32_t price = Rules().Get_Price_Potion_Full_Gem();
   if (!wallet || wallet->Now_Gem() < price) return;
   wallet->Minus_Gem(price);
@@ -174,7 +168,7 @@ void Lobby_Potions::tobuy_potion_full_ads() {
 
 void Lobby_Potions::toend_buy_all_potion() {
   full_charge_potion();
-  if (Lobby_Wallet* wallet = Potion_Wallet()) {
+  if (Lobby_Wallet* wallet = wallet_.Find()) {
     wallet->SAVE_DATA(false);
     wallet->SetUI_Material();
   }
@@ -183,7 +177,7 @@ void Lobby_Potions::toend_buy_all_potion() {
 }
 
 void Lobby_Potions::full_charge_potion() {
-  Lobby_Wallet* wallet = Potion_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   for (std::int32_t kind = 0; kind < kChargedKinds; ++kind) {
     const std::int32_t most = Most_Of(kind);
@@ -195,7 +189,7 @@ void Lobby_Potions::full_charge_potion() {
 
 void Lobby_Potions::SetUI_Potion() {
   if (!DataBaseScript::instance) return;
-  const Lobby_Wallet* wallet = Potion_Wallet();
+  const Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   const DataBaseScript& rules = Rules();
   const Database_Etc* etc = Database_Etc::instance;

@@ -8,8 +8,9 @@
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class Sprite;
@@ -18,13 +19,20 @@ class FillBar;
 class SceneObject;
 }  // namespace engine
 
-class Lobby_Potions : public engine::Component {
- public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Potions* instance = nullptr;
+class Lobby_Wallet;
 
+class Lobby_Potions : public engine::Component, public LobbyPage {
+ public:
   Lobby_Potions();
   const engine::MethodTable* Methods() const override;
+  // The wallet, which holds the potions carried: every change here is one of its stock, stored by
+  // its save. Taken when the object is composed.
+  void Take_Siblings();
+
+  // A page of the lobby: the potion page, filled by a level-up's gift.
+  Lobby_Page Page() const override { return Lobby_Page::Potions; }
+  void DrawScreens() override { SetUI_Potion(); }
+  void Level_Up_Gift() override { full_charge_potion(); }
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -67,6 +75,6 @@ class Lobby_Potions : public engine::Component {
   void SetUI_Potion();
 
  private:
-  engine::InstanceClaim<Lobby_Potions> claim_{instance, this, "Lobby_Potions"};
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Potions"};
   HookLeases hooks_;
 };

@@ -18,8 +18,7 @@
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/SkinList.h"
-#include "lobby/LobbySpine.h"
-#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -49,21 +48,20 @@ const RefSkin* Skin(std::int32_t index, const char* what) {
   return row;
 }
 
-// A skin worn or upgraded: the hero figure's look (the equipment part's message), the save with
-// the power popup, the header's portrait.
-void Wear_Changed(bool look) {
-  if (look)
-    if (Lobby_Equipment* equipment = SceneService(Lobby_Equipment::instance, "Lobby_Equipment", "Lobby_Skins"))
-      equipment->Change_Skin();
-  if (Lobby_Wallet* wallet = SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Skins"))
-    wallet->SAVE_DATA_POWER_Change_With_Popup();
-  lobby_spine::Redraw_Header("Lobby_Skins");
-}
-
 }  // namespace
 
-Lobby_Skins::Lobby_Skins() {
-  hooks_ += LobbyUpHooks::SetUI_Skin.Hold(this, [this] { SetUI_Skin(); });
+void Lobby_Skins::Take_Siblings() {
+  equipment_.Take(*this);
+  wallet_.Take(*this);
+  pages_.Take(*this);
+}
+
+// The hero figure's look is the equipment part's message.
+void Lobby_Skins::Wear_Changed(bool look) {
+  if (look)
+    if (Lobby_Equipment* equipment = equipment_.Find()) equipment->Change_Skin();
+  if (Lobby_Wallet* wallet = wallet_.Find()) wallet->SAVE_DATA_POWER_Change_With_Popup();
+  if (Lobby_Pages* pages = pages_.Find()) pages->SetUI_Infor_Char();
 }
 
 void Lobby_Skins::SetUI_Skin() {

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class Sprite;
@@ -17,13 +18,23 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
-class Lobby_Skins : public engine::Component {
+class Lobby_Equipment;
+class Lobby_Pages;
+class Lobby_Wallet;
+
+class Lobby_Skins : public engine::Component, public LobbyPage {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Skins* instance = nullptr;
 
-  Lobby_Skins();
   const engine::MethodTable* Methods() const override;
+  // The equipment part that dresses the hero figure, the wallet that saves, the spine with the
+  // header's portrait. Taken when the object is composed.
+  void Take_Siblings();
+
+  // A page of the lobby: the equipment page's skin detail.
+  Lobby_Page Page() const override { return Lobby_Page::Equipment; }
+  void DrawScreens() override { SetUI_Skin(); }
 
   using Objects = SceneList<engine::SceneObject>;
   using Labels = SceneList<engine::Label>;
@@ -54,6 +65,11 @@ class Lobby_Skins : public engine::Component {
   void toupgrade_skin();
 
  private:
+  // A skin worn or upgraded: the hero figure's look, the save with the power popup, the header.
+  void Wear_Changed(bool look);
+
+  Sibling<Lobby_Equipment> equipment_{"Lobby_Equipment", "Lobby_Skins"};
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Skins"};
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Skins"};
   engine::InstanceClaim<Lobby_Skins> claim_{instance, this, "Lobby_Skins"};
-  HookLeases hooks_;
 };

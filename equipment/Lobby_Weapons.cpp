@@ -25,7 +25,6 @@
 #include "equipment/PanelKit.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
@@ -72,18 +71,13 @@ const ListRow kShields{2,
                        &GameData::Sd_Break_Soul,
                        "shield"};
 
-// The wallet the lists pay from, are paid into and save through; the spine with the hero figure
-// and the covers; the equipment part whose effects every list action plays.
-Lobby_Wallet* List_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Weapons"); }
-Lobby_Pages* List_Pages() { return SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Weapons"); }
-void List_Effect(void (Lobby_Equipment::*effect)(std::int32_t), std::int32_t type) {
-  if (Lobby_Equipment* equipment = SceneService(Lobby_Equipment::instance, "Lobby_Equipment", "Lobby_Weapons"))
-    (equipment->*effect)(type);
+// The equipment part's effect that a list action plays.
+void List_Effect(Lobby_Equipment* equipment, void (Lobby_Equipment::*effect)(std::int32_t), std::int32_t type) {
+  if (equipment) (equipment->*effect)(type);
 }
 
-// The hero figure: receives the hero-look messages.
-void Send_Look(const char* message, const engine::Arg& arg) {
-  Lobby_Pages* pages = List_Pages();
+// The hero figure the spine holds: receives the hero-look messages.
+void Send_Look(const Lobby_Pages* pages, const char* message, const engine::Arg& arg) {
   if (engine::SceneObject* figure = pages ? pages->Player_Items_Send.Get() : nullptr)
     figure->SendMessage(message, arg, engine::Receiver::Optional);
 }
@@ -156,11 +150,11 @@ struct WeaponListActions {
     row.selected(lobby) = e;
     row.selectedIndex(lobby) = list.index[e];
     Redraw(lobby, row);
-    List_Effect(&Lobby_Equipment::toEffect_Select, row.type);
+    List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Select, row.type);
   }
 
   static void Sell(Lobby_Weapons& lobby, const ListRow& row) {
-    Lobby_Wallet* wallet = List_Wallet();
+    Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
@@ -181,11 +175,11 @@ struct WeaponListActions {
     // Selling the first spare weapon goes back to the main weapon, not the support one.
     row.selected(lobby) = (row.type == 1 && e == 2) ? 0 : e - 1;
     Redraw(lobby, row);
-    List_Effect(&Lobby_Equipment::toEffect_Break, row.type);
+    List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Break, row.type);
   }
 
   static void Break_All(Lobby_Weapons& lobby, const ListRow& row, std::int32_t under_rare) {
-    Lobby_Wallet* wallet = List_Wallet();
+    Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
@@ -214,13 +208,13 @@ struct WeaponListActions {
     wallet->SAVE_DATA(false);
     row.selected(lobby) = 0;
     Redraw(lobby, row);
-    List_Effect(&Lobby_Equipment::toEffect_Break, row.type);
+    List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Break, row.type);
     if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
       fx->Make_Popup_Materials(totals);
   }
 
   static void Lock(Lobby_Weapons& lobby, const ListRow& row, bool on) {
-    Lobby_Wallet* wallet = List_Wallet();
+    Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!wallet) return;
     PackedList list = row.list(RulesRecord::Get());
     const std::int32_t e = Entry_Index(lobby, row, list);
@@ -229,14 +223,14 @@ struct WeaponListActions {
     wallet->SAVE_DATA(false);
     Redraw(lobby, row);
     if (row.type == 1)
-      List_Effect(&Lobby_Equipment::toEffect_Lock, 1);
+      List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Lock, 1);
     else
       Sound(&EffectManager_Click::AudioPlay_Click);
   }
 
   static void Upgrade(Lobby_Weapons& lobby, const ListRow& row) {
     DataBaseScript* rules = DataBaseScript::instance;
-    Lobby_Wallet* wallet = List_Wallet();
+    Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!rules || !wallet) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
@@ -270,7 +264,7 @@ struct WeaponListActions {
       list.plus[e] += 1;
       if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
     } else {
-      if (Lobby_Pages* pages = List_Pages()) pages->UI_TO_BLACK();
+      if (Lobby_Pages* pages = lobby.pages_.Find()) pages->UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;
       if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
         fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
@@ -281,10 +275,10 @@ struct WeaponListActions {
     Redraw(lobby, row);
     Sound(&EffectManager_Click::AudioPlay_Upgrade);
     if (weapon) {
-      Send_Look("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+      Send_Look(lobby.pages_.Find(), "SetOB_Sword",
+                std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
       // The practice fight strikes with the main weapon's numbers.
-      if (Lobby_Practice* practice = SceneService(Lobby_Practice::instance, "Lobby_Practice", "Lobby_Weapons"))
-        practice->Set_Test_Data_Weapon();
+      if (Lobby_Practice* practice = lobby.practice_.Find()) practice->Set_Test_Data_Weapon();
     }
     if (p > gate) DataManager::Instance()->SaveData_Cloud_Draw();
   }
@@ -292,10 +286,11 @@ struct WeaponListActions {
 
 // ---- Redraws ----
 
-Lobby_Weapons::Lobby_Weapons() {
-  hooks_ += LobbyUpHooks::SetUI_Weapon.Hold(this, [this] { SetUI_Weapon(); });
-  hooks_ += LobbyUpHooks::SetUI_Shield.Hold(this, [this] { SetUI_Shield(); });
-  hooks_ += LobbyUpHooks::SetUI_OnOff_Inven_Weapon_Shield.Hold(this, [this] { SetUI_OnOff_Inven_Weapon_Shield(); });
+void Lobby_Weapons::Take_Siblings() {
+  wallet_.Take(*this);
+  pages_.Take(*this);
+  equipment_.Take(*this);
+  practice_.Take(*this);
 }
 
 namespace {
@@ -425,7 +420,7 @@ void Draw_Shield_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, co
 // The selected entry's detail panel of a list: its name, rarity, level and icon, its figures, the
 // upgrade's material against what the wallet holds, and the equip, upgrade, lock and sell
 // buttons (a worn entry is not sold); then the list's grids.
-void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row) {
+void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_Wallet>& walletPart) {
   const DataBaseScript* rules = DataBaseScript::instance;
   const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
   if (!rules || !db) return;
@@ -469,7 +464,7 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row) {
       weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rarity) : rules->Get_Index_Shield_Upgrade_by_Rare(rarity);
   const std::int32_t needed = weapon ? rules->Get_Upgrade_Wp_Need_Material_Number(index, plus)
                                      : rules->Get_Upgrade_Sd_Need_Material_Number(index, plus);
-  const Lobby_Wallet* wallet = List_Wallet();
+  const Lobby_Wallet* wallet = walletPart.Find();
   const double held = wallet ? wallet->Now_Material(material) : 0;
   Picture(panel.materialIcon, "m" + N(material));
   if (Database_Etc::instance)
@@ -497,8 +492,8 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row) {
 
 }  // namespace
 
-void Lobby_Weapons::SetUI_Weapon() { Draw_Detail(*this, kWeapons); }
-void Lobby_Weapons::SetUI_Shield() { Draw_Detail(*this, kShields); }
+void Lobby_Weapons::SetUI_Weapon() { Draw_Detail(*this, kWeapons, wallet_); }
+void Lobby_Weapons::SetUI_Shield() { Draw_Detail(*this, kShields, wallet_); }
 
 void Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield() {
   if (INVEN_UI_EQ_1_WP::instance) INVEN_UI_EQ_1_WP::instance->SetUI_OnOff_Inven();
@@ -513,11 +508,11 @@ void Lobby_Weapons::toselect_sd(std::int32_t inven_numb_) { WeaponListActions::S
 void Lobby_Weapons::toselect_type_0_wp(std::int32_t numb) {
   Weapon_Primary = numb;
   Selected_Weapon = numb != 0 ? 1 : 0;
-  if (Lobby_Pages* pages = List_Pages()) pages->toselect_type_0(1);
+  if (Lobby_Pages* pages = pages_.Find()) pages->toselect_type_0(1);
 }
 
 void Lobby_Weapons::toequip_wp() {
-  Lobby_Wallet* wallet = List_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Weapons(record);
@@ -528,18 +523,19 @@ void Lobby_Weapons::toequip_wp() {
   wallet->SAVE_DATA(true);
   Selected_Weapon = t;
   SetUI_Weapon();
-  Send_Look("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+  Send_Look(pages_.Find(), "SetOB_Sword",
+            std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
   // The practice fight strikes with the main weapon's slash and numbers.
-  Lobby_Practice* practice = SceneService(Lobby_Practice::instance, "Lobby_Practice", "Lobby_Weapons");
+  Lobby_Practice* practice = practice_.Find();
   if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]); main && practice)
     practice->index_slash = main->ITEM_SLASH;
-  Send_Look("SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
+  Send_Look(pages_.Find(), "SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
   if (practice) practice->Set_Test_Data_Weapon();
-  List_Effect(&Lobby_Equipment::toEffect_Equip, 1);
+  List_Effect(equipment_.Find(), &Lobby_Equipment::toEffect_Equip, 1);
 }
 
 void Lobby_Weapons::toequip_sd() {
-  Lobby_Wallet* wallet = List_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Shields(record);
@@ -548,8 +544,8 @@ void Lobby_Weapons::toequip_sd() {
   wallet->SAVE_DATA(true);
   Selected_Shield = 0;
   SetUI_Shield();
-  Send_Look("SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
-  List_Effect(&Lobby_Equipment::toEffect_Equip, 2);
+  Send_Look(pages_.Find(), "SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
+  List_Effect(equipment_.Find(), &Lobby_Equipment::toEffect_Equip, 2);
 }
 
 void Lobby_Weapons::tosell_wp() { WeaponListActions::Sell(*this, kWeapons); }

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class Sprite;
@@ -17,13 +18,29 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
-class Lobby_Weapons : public engine::Component {
+class Lobby_Equipment;
+class Lobby_Pages;
+class Lobby_Practice;
+class Lobby_Wallet;
+
+class Lobby_Weapons : public engine::Component, public LobbyPage {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Weapons* instance = nullptr;
 
-  Lobby_Weapons();
   const engine::MethodTable* Methods() const override;
+  // The wallet the lists pay from, are paid into and save through; the spine with the hero figure
+  // and the covers; the equipment part whose effects every list action plays; the practice fight
+  // that strikes with the main weapon. Taken when the object is composed.
+  void Take_Siblings();
+
+  // A page of the lobby: the equipment page's weapon and shield details and grids.
+  Lobby_Page Page() const override { return Lobby_Page::Equipment; }
+  void DrawScreens() override {
+    SetUI_Weapon();
+    SetUI_Shield();
+  }
+  void DrawGrids() override { SetUI_OnOff_Inven_Weapon_Shield(); }
 
   using Objects = SceneList<engine::SceneObject>;
 
@@ -76,6 +93,11 @@ class Lobby_Weapons : public engine::Component {
   void toupgrade_sd();
 
  private:
+  friend struct WeaponListActions;
+
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Weapons"};
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Weapons"};
+  Sibling<Lobby_Equipment> equipment_{"Lobby_Equipment", "Lobby_Weapons"};
+  Sibling<Lobby_Practice> practice_{"Lobby_Practice", "Lobby_Weapons"};
   engine::InstanceClaim<Lobby_Weapons> claim_{instance, this, "Lobby_Weapons"};
-  HookLeases hooks_;
 };

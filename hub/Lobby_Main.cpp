@@ -1,5 +1,6 @@
-// The lobby controller's life: what the lobby does when its object is made, on its first frame
-// and every frame, and the table of the operations its buttons and screens call by name.
+// The lobby controller's life: what the lobby does when its object is made, on its first frame,
+// every frame, and when the game is put away or quits. The operations its buttons call by name are
+// the parts' own.
 
 #include "hub/Lobby_Main.h"
 
@@ -9,64 +10,38 @@
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
-#include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/Lobby_Potions.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
-#include "progression/Lobby_Books.h"
-#include "progression/Lobby_Collection_Tabs.h"
 #include "progression/Lobby_Hero.h"
-#include "progression/Lobby_Mastery_Tabs.h"
 #include "progression/Lobby_Skills.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
 Lobby_Main* Lobby_Main::instance = nullptr;
 
-namespace {
-
-// A part of the lobby object this controller drives. Compose adds every one, so a part missing is
-// a fault of the scene: said once, and the callback ends there.
-template <class T>
-T& Part(T* instance, const char* name) {
-  return RequiredService(instance, name, "Lobby_Main");
-}
-
-}  // namespace
-
-LobbyParts Lobby_Main::Compose(engine::SceneObject& object) {
-  LobbyParts parts;
-  parts.wallet = &object.AddComponent<Lobby_Wallet>();
-  parts.pages = &object.AddComponent<Lobby_Pages>();
-  parts.practice = &object.AddComponent<Lobby_Practice>();
-  parts.levelUp = &object.AddComponent<Lobby_LevelUp>();
-  parts.equipment = &object.AddComponent<Lobby_Equipment>();
-  parts.weapons = &object.AddComponent<Lobby_Weapons>();
-  parts.skins = &object.AddComponent<Lobby_Skins>();
-  parts.craft = &object.AddComponent<Lobby_Craft>();
-  parts.potions = &object.AddComponent<Lobby_Potions>();
-  parts.skills = &object.AddComponent<Lobby_Skills>();
-  parts.hero = &object.AddComponent<Lobby_Hero>();
-  parts.books = &object.AddComponent<Lobby_Books>();
-  parts.collectionTabs = &object.AddComponent<Lobby_Collection_Tabs>();
-  parts.masteryTabs = &object.AddComponent<Lobby_Mastery_Tabs>();
-  parts.main = &object.AddComponent<Lobby_Main>();
-  return parts;
-}
-
 void Lobby_Main::OnCreate() {
-  Lobby_Wallet& wallet = Part(Lobby_Wallet::instance, "Lobby_Wallet");
-  Lobby_Pages& pages = Part(Lobby_Pages::instance, "Lobby_Pages");
+  // The controller comes after every part of its object: each stands by now.
+  wallet_.Take(*this);
+  pages_.Take(*this);
+  practice_.Take(*this);
+  levelUp_.Take(*this);
+  equipment_.Take(*this);
+  weapons_.Take(*this);
+  skins_.Take(*this);
+  potions_.Take(*this);
+  skills_.Take(*this);
+  hero_.Take(*this);
+  Lobby_Wallet& wallet = *wallet_;
+  Lobby_Pages& pages = *pages_;
   // The companions' idle fight shows while nothing lies over the lobby view.
   leases_ += BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
   if (State_Manager* state = State_Manager::instance) {
@@ -85,24 +60,24 @@ void Lobby_Main::OnCreate() {
   leases_ += BattleUpHooks::Plus_Gold_Lobby.Hold(this, [&wallet](double gold) { wallet.Plus_Gold_Lobby(gold); });
 
   const GameData& record = RulesRecord::Get();
-  Lobby_Equipment& equipment = Part(Lobby_Equipment::instance, "Lobby_Equipment");
-  Lobby_Weapons& weapons = Part(Lobby_Weapons::instance, "Lobby_Weapons");
-  Lobby_Skins& skins = Part(Lobby_Skins::instance, "Lobby_Skins");
-  Lobby_Skills& skills = Part(Lobby_Skills::instance, "Lobby_Skills");
+  Lobby_Equipment& equipment = *equipment_;
+  Lobby_Weapons& weapons = *weapons_;
+  Lobby_Skins& skins = *skins_;
+  Lobby_Skills& skills = *skills_;
   weapons.Selected_Weapon = 0;
   skins.Selected_Skin_Index = record.Equiped_Skin;
   weapons.Selected_Weapon_Index = record.Inven_Weapon_Index[0];
   weapons.Selected_Shield = 0;
   weapons.Selected_Shield_Index = record.Inven_Shield_Index[0];
   skills.Selected_Skill = 1;
-  Part(Lobby_Hero::instance, "Lobby_Hero").UI_STATE_1_2_MERGE = 2;
+  hero_->UI_STATE_1_2_MERGE = 2;
   equipment.Selected_Pet = record.Equiped_15_Pet;
   Send_Hero_Look();
 
   pages.UI_STATE = 0;
   pages.UI_STATE_ALL = 0;
   // The shop opens on its first tab (the quest page's tabs begin on their second).
-  LobbyUpHooks::SetShopTabs(0, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
+  pages.Open_Tabs(Lobby_Page::Shop, 0);
 
   weapons.SetUI_Weapon();
   weapons.SetUI_Shield();
@@ -110,49 +85,49 @@ void Lobby_Main::OnCreate() {
   equipment.Start_Data_Equipment();
   pages.SetUI();
   pages.SetUI_Infor_Char();
-  Part(Lobby_Potions::instance, "Lobby_Potions").SetUI_Potion();
-  Part(Lobby_Practice::instance, "Lobby_Practice").Set_Test_Data_Weapon();
+  potions_->SetUI_Potion();
+  practice_->Set_Test_Data_Weapon();
 }
 
 // What the hero figure wears when the lobby opens; a figure without a receiver ignores it.
 void Lobby_Main::Send_Hero_Look() {
   const GameData& record = RulesRecord::Get();
-  engine::SceneObject* figure = Part(Lobby_Pages::instance, "Lobby_Pages").Player_Items_Send.Get();
+  engine::SceneObject* figure = pages_->Player_Items_Send.Get();
   auto send = [figure](const char* message, const engine::Arg& arg) {
     if (figure) figure->SendMessage(message, arg, engine::Receiver::Optional);
   };
   send("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
-  const Lobby_Weapons& weapons = Part(Lobby_Weapons::instance, "Lobby_Weapons");
+  const Lobby_Weapons& weapons = *weapons_;
   if (const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(weapons.Selected_Weapon_Index))
-    Part(Lobby_Practice::instance, "Lobby_Practice").index_slash = weapon->ITEM_SLASH;
+    practice_->index_slash = weapon->ITEM_SLASH;
   else
     engine::Log::Error("Lobby: no weapon " + std::to_string(weapons.Selected_Weapon_Index) +
                        " in refWeapon for its slash");
   send("SetOb_Sword_Support_Start", record.Inven_Weapon_Index[1]);
-  send("SetOB_Armor", Part(Lobby_Skins::instance, "Lobby_Skins").Selected_Skin_Index);
+  send("SetOB_Armor", skins_->Selected_Skin_Index);
   send("SetOB_Shield", weapons.Selected_Shield_Index);
-  send("SetOB_Pet", Part(Lobby_Equipment::instance, "Lobby_Equipment").Selected_Pet);
+  send("SetOB_Pet", equipment_->Selected_Pet);
   send("SetOB_Swordsoul", record.Equiped_17_Swordsoul);
 }
 
 void Lobby_Main::OnFirstFrame() {
-  for (std::int32_t t = 3; t <= 29; t++) Part(Lobby_Equipment::instance, "Lobby_Equipment").SetUI_Eq(t);
+  for (std::int32_t t = 3; t <= 29; t++) equipment_->SetUI_Eq(t);
   // The level-up, or the page the battle asked for, or the review prompt.
-  Part(Lobby_LevelUp::instance, "Lobby_LevelUp").Check_Exp();
+  levelUp_->Check_Exp();
   // The practice fight starts whatever the entry check did.
-  Lobby_Practice& practice = Part(Lobby_Practice::instance, "Lobby_Practice");
+  Lobby_Practice& practice = *practice_;
   practice.StartRoutine("Wait_Start_AutoAttack");
   practice.Set_Send_Normal_Check_Data();
 }
 
 void Lobby_Main::OnFrame() {
-  Part(Lobby_Pages::instance, "Lobby_Pages").SetUI_Stream();
-  Part(Lobby_Wallet::instance, "Lobby_Wallet").Stream_Save();
-  Part(Lobby_Practice::instance, "Lobby_Practice").Stream_Attack();
+  pages_->SetUI_Stream();
+  wallet_->Stream_Save();
+  practice_->Stream_Attack();
 }
 
 void Lobby_Main::OnAppPause(bool paused) {
-  if (paused) Part(Lobby_Wallet::instance, "Lobby_Wallet").Flush_Deferred_Save();
+  if (paused) wallet_->Flush_Deferred_Save();
 }
 
-void Lobby_Main::OnAppQuit() { Part(Lobby_Wallet::instance, "Lobby_Wallet").Flush_Deferred_Save(); }
+void Lobby_Main::OnAppQuit() { wallet_->Flush_Deferred_Save(); }

@@ -2,32 +2,30 @@
 // The controller of the lobby scene "4_Lobby": the life of the lobby object, whose screens are
 // components of their own on that object. A part is a component with its own header, field group,
 // operations, by-name table and instance claim; a by-name call on the lobby object reaches the part
-// that registered the name (one part a name). A screen's code includes the parts it uses and
-// reaches the open lobby through one of them (`Lobby_Weapons::instance`), never this header:
+// that registered the name (one part a name). The parts are composed in one list,
+// content/scenes/LobbyParts.cpp:
 //   lobby/Lobby_Wallet        the wallet cache, grants and payments, the save bridge
 //   lobby/Lobby_Pages         the spine: hero header, pages, tabs, covers, shortcuts, exits
 //   lobby/Lobby_Practice      the idle practice fight
 //   lobby/Lobby_LevelUp       the level-up, its popups and the tutorials
-//   equipment/Lobby_Equipment, Lobby_Weapons, Lobby_Skins, Lobby_Craft, Lobby_Potions
-//   progression/Lobby_Skills, Lobby_Hero, Lobby_Books, Lobby_Collection_Tabs, Lobby_Mastery_Tabs
-// and, added by the scene beside them (their folders lie above this one), shop/Lobby_Shop_Tabs and
-// world/Lobby_Quest_Tabs.
-// The parts of lobby/ reach the screens above them through the slots of lobby/LobbyUpHooks.h,
-// which those screens fill. This file holds what only the whole controller does: its life
-// (creation, first frame, the per-frame step, pause and quit), in hub/Lobby_Main.cpp.
+//   equipment/Lobby_Equipment, Lobby_Skins, Lobby_Weapons, Lobby_Craft, Lobby_Potions
+//   progression/Lobby_Hero, Lobby_Skills, Lobby_Books, Lobby_Collection_Tabs, Lobby_Mastery_Tabs
+//   shop/Lobby_Shop_Tabs, world/Lobby_Quest_Tabs
+// A part takes the siblings it uses from its own object when the object is composed
+// (lobby/LobbySibling.h); the spine tells the parts that keep a page what to draw through
+// lobby/LobbyPage.h. A screen's code includes the parts it uses and reaches the open lobby through
+// one of them (`Lobby_Weapons::instance`), never this header. This file holds what only the whole
+// controller does: its life (creation, first frame, the per-frame step, pause and quit), in
+// hub/Lobby_Main.cpp. It comes after the parts, and takes them when it is created.
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
+#include "lobby/LobbySibling.h"
 
-class Lobby_Books;
-class Lobby_Collection_Tabs;
-class Lobby_Craft;
 class Lobby_Equipment;
 class Lobby_Hero;
 class Lobby_LevelUp;
-class Lobby_Main;
-class Lobby_Mastery_Tabs;
 class Lobby_Pages;
 class Lobby_Potions;
 class Lobby_Practice;
@@ -36,31 +34,9 @@ class Lobby_Skins;
 class Lobby_Wallet;
 class Lobby_Weapons;
 
-// The components the lobby object is made of, as Compose adds them; the scene fills their fields.
-struct LobbyParts {
-  Lobby_Wallet* wallet = nullptr;
-  Lobby_Pages* pages = nullptr;
-  Lobby_Practice* practice = nullptr;
-  Lobby_LevelUp* levelUp = nullptr;
-  Lobby_Equipment* equipment = nullptr;
-  Lobby_Weapons* weapons = nullptr;
-  Lobby_Skins* skins = nullptr;
-  Lobby_Craft* craft = nullptr;
-  Lobby_Potions* potions = nullptr;
-  Lobby_Skills* skills = nullptr;
-  Lobby_Hero* hero = nullptr;
-  Lobby_Books* books = nullptr;
-  Lobby_Collection_Tabs* collectionTabs = nullptr;
-  Lobby_Mastery_Tabs* masteryTabs = nullptr;
-  Lobby_Main* main = nullptr;
-};
-
 class Lobby_Main : public engine::Component {
  public:
   static Lobby_Main* instance;
-
-  // Adds the lobby's parts to its object, then the controller that drives them.
-  static LobbyParts Compose(engine::SceneObject& object);
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -72,6 +48,18 @@ class Lobby_Main : public engine::Component {
  private:
   void Send_Hero_Look();
 
+  // The parts it drives; a part missing is a fault of the scene, said once, and the callback ends
+  // there.
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Main"};
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Main"};
+  Sibling<Lobby_Practice> practice_{"Lobby_Practice", "Lobby_Main"};
+  Sibling<Lobby_LevelUp> levelUp_{"Lobby_LevelUp", "Lobby_Main"};
+  Sibling<Lobby_Equipment> equipment_{"Lobby_Equipment", "Lobby_Main"};
+  Sibling<Lobby_Weapons> weapons_{"Lobby_Weapons", "Lobby_Main"};
+  Sibling<Lobby_Skins> skins_{"Lobby_Skins", "Lobby_Main"};
+  Sibling<Lobby_Potions> potions_{"Lobby_Potions", "Lobby_Main"};
+  Sibling<Lobby_Skills> skills_{"Lobby_Skills", "Lobby_Main"};
+  Sibling<Lobby_Hero> hero_{"Lobby_Hero", "Lobby_Main"};
   HookLeases leases_;
   engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};
 };

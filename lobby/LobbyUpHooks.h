@@ -1,9 +1,10 @@
 #pragma once
-// What the lobby asks of the screens above it (shop/, world/, equipment/, progression/): the
-// redraws after a page change or a save, and the few answers the badges need. Each screen fills
-// its slot with `Hold(this, ...)` when its instance is set and keeps the lease as a member; an
-// empty slot is a screen this scene does not have, and the lobby goes on without it. The lobby's
-// own screens (the badges, the pot, the options) are called directly.
+// What the lobby asks of the screens above it (shop/, world/, equipment/, progression/) that are
+// not parts of the lobby object: the redraws after a save, and the few answers the badges need.
+// Each screen fills its slot with `Hold(this, ...)` when its instance is set and keeps the lease as
+// a member; an empty slot is a screen this scene does not have, and the lobby goes on without it.
+// The lobby's own screens (the badges, the pot, the options) are called directly; the parts of the
+// lobby object that keep a page are told through lobby/LobbyPage.h.
 
 #include <cstdint>
 
@@ -14,36 +15,6 @@ class SceneObject;
 }  // namespace engine
 
 struct LobbyUpHooks {
-  // The tab groups of the pages whose screens live above the lobby, each drawn by the part that
-  // keeps them when the lobby redraws its pages (SetUI, in page order).
-  static inline HookSlot<void()> DrawHeroTabs;
-  static inline HookSlot<void()> DrawSkillTabs;
-  static inline HookSlot<void()> DrawWorkshopTabs;
-  static inline HookSlot<void()> DrawShopTabs;
-  static inline HookSlot<void()> DrawQuestTabs;
-  static inline HookSlot<void()> DrawBookTabs;
-  static inline HookSlot<void()> DrawCollectionTabs;
-  static inline HookSlot<void()> DrawMasteryTabs;
-  // The tabs a road of the lobby opens on a page above it (its caller redraws); kKeepTab leaves a
-  // group as it is. The hero page: its tab, and the abilities tab's own.
-  static constexpr std::int32_t kKeepTab = -1;
-  static inline HookSlot<void(std::int32_t tab, std::int32_t abilityTab)> SetHeroTabs;
-  // The shop page: its tab, the gold shop's and the item shop's own.
-  static inline HookSlot<void(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab)> SetShopTabs;
-  // The equipment page's screens: Lobby_Equipment::SetUI_Eq(eq_type_), the panel of a slot type;
-  // Lobby_Skins::SetUI_Skin(), the skin detail; Lobby_Weapons::SetUI_Weapon() and SetUI_Shield(),
-  // the weapon and shield details.
-  static inline HookSlot<void(std::int32_t eq_type_)> SetUI_Eq;
-  static inline HookSlot<void()> SetUI_Skin;
-  static inline HookSlot<void()> SetUI_Weapon;
-  static inline HookSlot<void()> SetUI_Shield;
-  // Lobby_Potions::SetUI_Potion() and full_charge_potion(): the potion page redrawn, and the
-  // carried potions filled to what the bag holds (a level-up's gift).
-  static inline HookSlot<void()> SetUI_Potion;
-  static inline HookSlot<void()> full_charge_potion;
-  // Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield(): the weapon and shield grids redrawn (the
-  // skill page's redraw asks for it too).
-  static inline HookSlot<void()> SetUI_OnOff_Inven_Weapon_Shield;
   // Shop_Draw::SetUI_Draw_UI(): draw prices and the boxes held against them.
   static inline HookSlot<void()> SetUI_Draw_UI;
   // Shop_Script::Check_Time_Btn(), Check_GoalPack_UI(), Setui_Reset_Stat().

@@ -19,7 +19,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "lobby/Game_Option.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages.h"
@@ -35,16 +34,11 @@
 using rules_access::Rules;
 using rules_access::Unlock;
 
-namespace {
-
-// The lobby object's other parts the level-up pays into, redraws and steers.
-Lobby_Wallet& LevelUp_Wallet() { return RequiredService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_LevelUp"); }
-Lobby_Pages& LevelUp_Pages() { return RequiredService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_LevelUp"); }
-Lobby_Practice& LevelUp_Practice() {
-  return RequiredService(Lobby_Practice::instance, "Lobby_Practice", "Lobby_LevelUp");
+void Lobby_LevelUp::Take_Siblings() {
+  wallet_.Take(*this);
+  pages_.Take(*this);
+  practice_.Take(*this);
 }
-
-}  // namespace
 
 // The experience check of the lobby's entry: a hero whose saved experience reached the need of
 // his level levels up once; at the top level the experience is dropped; otherwise the entry
@@ -55,22 +49,22 @@ void Lobby_LevelUp::Check_Exp() {
   const double need = rules.Need_Exp(record.playerLevel);
   if (record.playerExp >= need && record.playerLevel < rules.MAX_HERO_LV) {
     ItemManager* items = ItemManager::instance;
-    engine::SceneObject* figure = LevelUp_Pages().Player_Items_Send.Get();
+    engine::SceneObject* figure = pages_->Player_Items_Send.Get();
     if (items && figure && !items->FX_EFFECT.empty()) items->Make_At(items->FX_EFFECT[0], figure->Position());
     Level_Up();
   } else if (record.playerExp >= need) {
     record.playerExp = 0;
-    LevelUp_Wallet().SAVE_DATA(false);
-    LevelUp_Pages().SetUI_Infor_Char();
+    wallet_->SAVE_DATA(false);
+    pages_->SetUI_Infor_Char();
   } else {
-    LevelUp_Pages().Check_Start_Open_Inven();
+    pages_->Check_Start_Open_Inven();
   }
 }
 
 // A feature gift of materials: the count rises to the gift, never falls to it, so a player who
 // already holds more keeps what he has.
 void Lobby_LevelUp::Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_) {
-  if (LevelUp_Wallet().Now_Material(index_mat_) < count_) LevelUp_Wallet().Reset_Material(index_mat_, count_);
+  if (wallet_->Now_Material(index_mat_) < count_) wallet_->Reset_Material(index_mat_, count_);
 }
 
 void Lobby_LevelUp::Level_Up() {
@@ -83,9 +77,9 @@ void Lobby_LevelUp::Level_Up() {
   record.playerExp = 0;
   const std::int32_t level = record.playerLevel;
 
-  LevelUp_Wallet().Plus_Sp(1);
+  wallet_->Plus_Sp(1);
   const MaterialAmount reward = rules.Get_Reward_Level_Up_mat(level);
-  LevelUp_Wallet().Plus_Material(reward[0], reward[1]);
+  wallet_->Plus_Material(reward[0], reward[1]);
   // The first level turns the hero's strikes in the lobby on.
   if (old == 0) Game_Option::Lobby_Attack_On();
 
@@ -93,25 +87,27 @@ void Lobby_LevelUp::Level_Up() {
     Gift_Material_At_Least(1, 10);
     Gift_Material_At_Least(2, 10);
     Gift_Material_At_Least(6, 2);
-    LevelUp_Wallet().Plus_Gold(1000);
-    LevelUp_Wallet().SetUI_Material();
+    wallet_->Plus_Gold(1000);
+    wallet_->SetUI_Material();
   }
   if (level == unlock.LV_Skill_BTN) {
     Gift_Material_At_Least(1, 10);
     Gift_Material_At_Least(21, 5);
     Gift_Material_At_Least(26, 2);
-    LevelUp_Wallet().Plus_Gold(500);
-    LevelUp_Wallet().SetUI_Material();
+    wallet_->Plus_Gold(500);
+    wallet_->SetUI_Material();
   }
-  if (level == unlock.LV_Shop_BTN) LevelUp_Wallet().Plus_Box(1, 1);
-  if (level == unlock.LV_MODE_6) LevelUp_Wallet().Plus_Material(49, 10);
-  if (level == unlock.Tap_Soul) LevelUp_Wallet().Plus_Bosscoin(100);
+  if (level == unlock.LV_Shop_BTN) wallet_->Plus_Box(1, 1);
+  if (level == unlock.LV_MODE_6) wallet_->Plus_Material(49, 10);
+  if (level == unlock.Tap_Soul) wallet_->Plus_Bosscoin(100);
 
-  LobbyUpHooks::full_charge_potion();
-  LevelUp_Wallet().SetUI_Material();
-  LobbyUpHooks::SetUI_Potion();
-  LevelUp_Wallet().SAVE_DATA(false);
-  LevelUp_Pages().SetUI_Infor_Char();
+  // The pages' share of the gift, and the potion page drawn again (none while the lobby lacks its
+  // spine: the material redraw still runs).
+  if (Lobby_Pages* pages = pages_.Get()) pages->Level_Up_Gift();
+  wallet_->SetUI_Material();
+  if (Lobby_Pages* pages = pages_.Get()) pages->Draw_Screens(Lobby_Page::Potions);
+  wallet_->SAVE_DATA(false);
+  pages_->SetUI_Infor_Char();
   StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
   Social_LVUP(level);
   if (Usage_Analy* usage = Usage_Analy::instance) usage->Level_Up_Event(level);
@@ -137,8 +133,8 @@ engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
 void Lobby_LevelUp::Get_Exp(std::int32_t Get_Exp_ins_) {
   double& exp = RulesRecord::Get().playerExp;
   exp = amounts::Grow(exp, Get_Exp_ins_);
-  LevelUp_Wallet().SAVE_DATA(false);
-  LevelUp_Pages().SetUI_Infor_Char();
+  wallet_->SAVE_DATA(false);
+  pages_->SetUI_Infor_Char();
   Check_Exp();
 }
 
@@ -163,9 +159,9 @@ void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
 
 void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
   if (numb_ < 0 || numb_ > 22) return;
-  auto page = [](Lobby_Page p) {
-    LevelUp_Pages().UI_STATE = static_cast<std::int32_t>(p);
-    LevelUp_Pages().UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
+  auto page = [this](Lobby_Page p) {
+    pages_->UI_STATE = static_cast<std::int32_t>(p);
+    pages_->UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen);
   };
   switch (numb_) {
     case 0:
@@ -174,8 +170,8 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 1:
       page(Lobby_Page::Equipment);
-      LevelUp_Pages().SetUI();
-      if (Lobby_Enemy* enemy = LevelUp_Practice().Lobby_Enemy_Script.Get()) enemy->SetOB_Ice();
+      pages_->SetUI();
+      if (Lobby_Enemy* enemy = practice_->Lobby_Enemy_Script.Get()) enemy->SetOB_Ice();
       return;
     case 2:
       page(Lobby_Page::Hero);
@@ -188,7 +184,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 5:
       page(Lobby_Page::Shop);
-      LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
+      pages_->Open_Tabs(Lobby_Page::Shop, 1);
       break;
     case 7:
       page(Lobby_Page::Potions);
@@ -199,7 +195,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 12:
       page(Lobby_Page::Shop);
-      LobbyUpHooks::SetShopTabs(3, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
+      pages_->Open_Tabs(Lobby_Page::Shop, 3);
       break;
     case 13:
       page(Lobby_Page::Quests);
@@ -209,12 +205,12 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 15:
       page(Lobby_Page::Hero);
-      LobbyUpHooks::SetHeroTabs(3, LobbyUpHooks::kKeepTab);
+      pages_->Open_Tabs(Lobby_Page::Hero, 3);
       break;
     case 19:
       Arrow_On_to_World();
       page(Lobby_Page::Shop);
-      LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 5);
+      pages_->Open_Tabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 5);
       break;
     case 22:
       toopen_soul();
@@ -224,7 +220,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       Arrow_On_to_World();
       return;
   }
-  LevelUp_Pages().SetUI();
+  pages_->SetUI();
 }
 
 void Lobby_LevelUp::Arrow_On_to_World() {
@@ -232,10 +228,10 @@ void Lobby_LevelUp::Arrow_On_to_World() {
 }
 
 void Lobby_LevelUp::toopen_soul() {
-  LevelUp_Pages().OpenUI();
-  LevelUp_Pages().UI_STATE = static_cast<std::int32_t>(Lobby_Page::Equipment);
-  LevelUp_Pages().SetUI();
-  LevelUp_Pages().toselect_type_0(17);
+  pages_->OpenUI();
+  pages_->UI_STATE = static_cast<std::int32_t>(Lobby_Page::Equipment);
+  pages_->SetUI();
+  pages_->toselect_type_0(17);
 }
 
 // ---- Developer buttons (bound in no shipped scene) ----
@@ -248,15 +244,15 @@ void Lobby_LevelUp::totest_lvup() {
 }
 
 void Lobby_LevelUp::totest_getgem() {
-  LevelUp_Wallet().Plus_Gem(1000);
-  LevelUp_Wallet().SAVE_DATA(false);
+  wallet_->Plus_Gem(1000);
+  wallet_->SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_getbox() {
-  for (std::int32_t i = 0; i < 10; i++) LevelUp_Wallet().Plus_Box(i, 10);
-  LevelUp_Wallet().Plus_Mileage(100000);
-  LevelUp_Wallet().SetUI_Material();
-  LevelUp_Wallet().SAVE_DATA(false);
+  for (std::int32_t i = 0; i < 10; i++) wallet_->Plus_Box(i, 10);
+  wallet_->Plus_Mileage(100000);
+  wallet_->SetUI_Material();
+  wallet_->SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_get_helmet() {
@@ -276,26 +272,26 @@ void Lobby_LevelUp::totest_get_helmet() {
     r.Inven_Shield_Index[i] = i;
   }
   for (std::int32_t i : {55, 70, 95}) r.Eq_13_Charm_Bool[i] = true;
-  LevelUp_Wallet().SAVE_DATA(false);
+  wallet_->SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_getgold() {
-  LevelUp_Wallet().Plus_Gold(100000000);
-  LevelUp_Wallet().SetUI_Material();
-  LevelUp_Wallet().SAVE_DATA(false);
+  wallet_->Plus_Gold(100000000);
+  wallet_->SetUI_Material();
+  wallet_->SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_getmaterial() {
-  for (std::int32_t i = 0; i < 100; i++) LevelUp_Wallet().Plus_Material(i, 1000);
-  LevelUp_Wallet().Plus_Ruby(1000);
-  LevelUp_Wallet().SetUI_Material();
-  LevelUp_Wallet().SAVE_DATA(false);
+  for (std::int32_t i = 0; i < 100; i++) wallet_->Plus_Material(i, 1000);
+  wallet_->Plus_Ruby(1000);
+  wallet_->SetUI_Material();
+  wallet_->SAVE_DATA(false);
 }
 
 void Lobby_LevelUp::totest_skin() {
   GameData& r = RulesRecord::Get();
   for (std::int32_t i = 0; i <= 66; i++) r.Skin_Bool[i] = true;
-  LevelUp_Wallet().SAVE_DATA(true);
+  wallet_->SAVE_DATA(true);
 }
 
 void Lobby_LevelUp::totest_reset_all_data() {

@@ -8,17 +8,25 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class Routine;
 class SceneObject;
 }  // namespace engine
 
+class Lobby_Pages;
+class Lobby_Practice;
+class Lobby_Wallet;
+
 class Lobby_LevelUp : public engine::Component {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_LevelUp* instance = nullptr;
   const engine::MethodTable* Methods() const override;
+  // The wallet it grants through, the spine it steers and the practice fight, taken when the
+  // object is composed.
+  void Take_Siblings();
 
   void Check_Exp();
   void Level_Up();
@@ -46,5 +54,8 @@ class Lobby_LevelUp : public engine::Component {
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
 
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_LevelUp"};
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_LevelUp"};
+  Sibling<Lobby_Practice> practice_{"Lobby_Practice", "Lobby_LevelUp"};
   engine::InstanceClaim<Lobby_LevelUp> claim_{instance, this, "Lobby_LevelUp"};
 };

@@ -35,9 +35,6 @@ using rules_access::Rules;
 
 namespace {
 
-// The wallet whose saves the pages run (a cleared new-item flag, the way out).
-Lobby_Wallet& Pages_Wallet() { return RequiredService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Pages"); }
-
 bool Locked() { return !State_Manager::Input_Open(); }
 
 // Hides every entry of a list, then shows the one of the state (none when out of range).
@@ -47,6 +44,21 @@ void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
 }
 
 }  // namespace
+
+// The wallet whose saves the pages run (a cleared new-item flag, the way out), and the pages it
+// redraws.
+void Lobby_Pages::Take_Siblings() {
+  wallet_.Take(*this);
+  pages_.clear();
+  for (LobbyPage* page : Object().GetComponents<LobbyPage>())
+    pages_.push_back({dynamic_cast<engine::Component*>(page), page});
+}
+
+template <class F>
+void Lobby_Pages::Each_Page(F f) const {
+  for (const PagePart& p : pages_)
+    if (p.part) f(*p.page);
+}
 
 void Lobby_Pages::SetUI() {
   // Covers and overlays.
@@ -69,36 +81,72 @@ void Lobby_Pages::SetUI() {
   Draw_Page_Tabs();
   ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
 
-  // The screens above the lobby that show what the pages hold.
-  LobbyUpHooks::SetUI_Skin();
-  LobbyUpHooks::SetUI_Weapon();
-  LobbyUpHooks::SetUI_Shield();
-  LobbyUpHooks::SetUI_Potion();
+  // The screens that show what the pages hold.
+  Each_Page([](LobbyPage& page) { page.DrawScreens(); });
 }
 
-// Every page's tab groups, in page order.
+// Every page's tab groups, in page order: the spine's own, and those its pages keep.
 void Lobby_Pages::Draw_Page_Tabs() {
-  // Equipment: the carousel of slot-type rows, its arrows only where a further row lies.
-  DrawTabGroup(UI_INVENS_0_TYPE, &Sprite_Tap_Icon_0_Type, UI_STATE_0_TYPE, TabLook::GrayOrange);
-  if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
-  if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
-  LobbyUpHooks::DrawHeroTabs();
-  LobbyUpHooks::DrawSkillTabs();
-  LobbyUpHooks::DrawWorkshopTabs();
-  LobbyUpHooks::DrawShopTabs();
-  // Mine, options, information.
-  DrawTabGroup(UI_INVEN_5_1, &Sprite_UI_INVEN_5_1_Tap, UI_STATE_5_1, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVENS_5_DUNGEON, &Sprite_Tap_5_DUNGEON, UI_STATE_5_DUNGEON, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVENS_6_OPTION, &Sprite_Tap_6_OPTION, UI_STATE_6_OPTION, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVENS_7_INFOR, &Sprite_Tap_7_INFOR, UI_STATE_7_INFOR, TabLook::GrayOrange);
-  LobbyUpHooks::DrawQuestTabs();
-  LobbyUpHooks::DrawBookTabs();
-  // Events, bag.
-  DrawTabGroup(UI_INVEN_10_EVENT, &Sprite_UI_INVEN_10_EVENT_Tap, UI_STATE_10_EVENT, TabLook::GrayOrange);
-  DrawTabGroup(UI_INVEN_10_1, &Sprite_UI_INVEN_10_1_Tap, UI_STATE_10_1, TabLook::Orange);
-  DrawTabGroup(UI_INVEN_11_BAG, &Sprite_UI_INVEN_11_BAG_Tap, UI_STATE_11_BAG, TabLook::GrayOrange);
-  LobbyUpHooks::DrawCollectionTabs();
-  LobbyUpHooks::DrawMasteryTabs();
+  for (std::int32_t p = 0; p <= static_cast<std::int32_t>(Lobby_Page::Mastery); p++) {
+    Draw_Own_Tabs(static_cast<Lobby_Page>(p));
+    Each_Page([p](LobbyPage& page) {
+      if (page.Page() == static_cast<Lobby_Page>(p)) page.DrawTabs();
+    });
+  }
+}
+
+void Lobby_Pages::Draw_Own_Tabs(Lobby_Page page) {
+  switch (page) {
+    case Lobby_Page::Equipment:
+      // The carousel of slot-type rows, its arrows only where a further row lies.
+      DrawTabGroup(UI_INVENS_0_TYPE, &Sprite_Tap_Icon_0_Type, UI_STATE_0_TYPE, TabLook::GrayOrange);
+      if (auto* right = BTN_0_TYPE_RIGHT.Get()) right->SetActive(UI_STATE_0_TYPE < UI_INVENS_0_TYPE.Length() - 1);
+      if (auto* left = BTN_0_TYPE_LEFT.Get()) left->SetActive(UI_STATE_0_TYPE > 0);
+      break;
+    case Lobby_Page::Mine:
+      DrawTabGroup(UI_INVEN_5_1, &Sprite_UI_INVEN_5_1_Tap, UI_STATE_5_1, TabLook::GrayOrange);
+      DrawTabGroup(UI_INVENS_5_DUNGEON, &Sprite_Tap_5_DUNGEON, UI_STATE_5_DUNGEON, TabLook::GrayOrange);
+      break;
+    case Lobby_Page::Options:
+      DrawTabGroup(UI_INVENS_6_OPTION, &Sprite_Tap_6_OPTION, UI_STATE_6_OPTION, TabLook::GrayOrange);
+      break;
+    case Lobby_Page::Information:
+      DrawTabGroup(UI_INVENS_7_INFOR, &Sprite_Tap_7_INFOR, UI_STATE_7_INFOR, TabLook::GrayOrange);
+      break;
+    case Lobby_Page::Events:
+      DrawTabGroup(UI_INVEN_10_EVENT, &Sprite_UI_INVEN_10_EVENT_Tap, UI_STATE_10_EVENT, TabLook::GrayOrange);
+      DrawTabGroup(UI_INVEN_10_1, &Sprite_UI_INVEN_10_1_Tap, UI_STATE_10_1, TabLook::Orange);
+      break;
+    case Lobby_Page::Bag:
+      DrawTabGroup(UI_INVEN_11_BAG, &Sprite_UI_INVEN_11_BAG_Tap, UI_STATE_11_BAG, TabLook::GrayOrange);
+      break;
+    default:
+      break;
+  }
+}
+
+void Lobby_Pages::Draw_Screens(Lobby_Page page) {
+  Each_Page([page](LobbyPage& p) {
+    if (p.Page() == page) p.DrawScreens();
+  });
+}
+
+void Lobby_Pages::Draw_Slot(std::int32_t eq_type_) {
+  Each_Page([eq_type_](LobbyPage& p) { p.DrawSlot(eq_type_); });
+}
+
+void Lobby_Pages::Draw_Grids() {
+  Each_Page([](LobbyPage& p) { p.DrawGrids(); });
+}
+
+void Lobby_Pages::Open_Tabs(Lobby_Page page, std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
+  Each_Page([&](LobbyPage& p) {
+    if (p.Page() == page) p.Open_Tabs(tab, inner, inner2);
+  });
+}
+
+void Lobby_Pages::Level_Up_Gift() {
+  Each_Page([](LobbyPage& p) { p.Level_Up_Gift(); });
 }
 
 void Lobby_Pages::SetUI_Stream() {
@@ -172,7 +220,7 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
     }
   }
   RedrawBadges(cleared);
-  LobbyUpHooks::SetUI_Eq(numb_);
+  Draw_Slot(numb_);
   EffectManager_Click::Click();
 }
 
@@ -180,7 +228,7 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
 // refresh redraws the badges.
 void Lobby_Pages::RedrawBadges(bool flagCleared) {
   if (flagCleared)
-    Pages_Wallet().SAVE_DATA(false);
+    wallet_->SAVE_DATA(false);
   else if (Lobby_UI_Script* badges = Lobby_UI_Script::instance)
     badges->Check_Red_Icon();
 }
@@ -190,14 +238,14 @@ void Lobby_Pages::RedrawBadges(bool flagCleared) {
 void Lobby_Pages::tochange_equipment() {
   UI_STATE_0 = UI_STATE_0_TYPE_SELECTED;
   SetUI();
-  LobbyUpHooks::SetUI_Eq(UI_STATE_0);
+  Draw_Slot(UI_STATE_0);
 }
 
 void Lobby_Pages::select_tap_top_equipment(std::int32_t numb_) {
   if (Locked()) return;
   UI_STATE_0 = numb_;
   SetUI();
-  LobbyUpHooks::SetUI_Eq(UI_STATE_0);
+  Draw_Slot(UI_STATE_0);
   EffectManager_Click::Click();
 }
 
@@ -279,31 +327,31 @@ bool Lobby_Pages::Shortcut(std::int32_t page) {
 
 void Lobby_Pages::to_Shop_Iap() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  LobbyUpHooks::SetShopTabs(0, 0, LobbyUpHooks::kKeepTab);
+  Open_Tabs(Lobby_Page::Shop, 0, 0);
   SetUI();
 }
 
 void Lobby_Pages::to_gem_shop() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  LobbyUpHooks::SetShopTabs(0, 2, LobbyUpHooks::kKeepTab);
+  Open_Tabs(Lobby_Page::Shop, 0, 2);
   SetUI();
 }
 
 void Lobby_Pages::to_gold_shop() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  LobbyUpHooks::SetShopTabs(0, 4, LobbyUpHooks::kKeepTab);
+  Open_Tabs(Lobby_Page::Shop, 0, 4);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Equipment() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 1);
+  Open_Tabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 1);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Tb() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  LobbyUpHooks::SetShopTabs(1, LobbyUpHooks::kKeepTab, 5);
+  Open_Tabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 5);
   SetUI();
 }
 
@@ -314,10 +362,10 @@ void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
   OpenUI();
   if (numb_ == 40200) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Shop);
-    LobbyUpHooks::SetShopTabs(2, LobbyUpHooks::kKeepTab, LobbyUpHooks::kKeepTab);
+    Open_Tabs(Lobby_Page::Shop, 2);
   } else if (numb_ == 10300) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
-    LobbyUpHooks::SetHeroTabs(3, 0);
+    Open_Tabs(Lobby_Page::Hero, 3, 0);
   }
   SetUI();
 }
@@ -356,7 +404,7 @@ void Lobby_Pages::to_Loading_End() { UI_TO_WHITE(); }
 
 // Gold picked up in the last two seconds is stored before the lobby goes.
 void Lobby_Pages::Load_Scene_Flushed(const char* scene) {
-  Pages_Wallet().Flush_Deferred_Save();
+  wallet_->Flush_Deferred_Save();
   engine::Scenes::Load(scene);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The lobby's spine, a component of the lobby object: the hero header, the pages and the tabs of
 // the lobby's own pages, the covers, the shortcuts, the entry checks and the ways out. Every screen
-// redraws through it (SetUI); the screens it redraws in turn live above it and fill the slots of
-// lobby/LobbyUpHooks.h. A screen that only asks for a redraw includes lobby/LobbySpine.h instead.
+// redraws through it (SetUI); the pages it redraws in turn are the parts of its object that keep a
+// page (lobby/LobbyPage.h): their tab groups drawn in page order, their screens in composition
+// order. A screen that only asks for a redraw includes lobby/LobbySpine.h instead.
 // Its operations and by-name table are in lobby/Lobby_Pages.cpp.
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class Component;
@@ -21,24 +24,8 @@ class FillBar;
 class SceneObject;
 }  // namespace engine
 
-// `UI_STATE`: the open page.
-enum class Lobby_Page : std::int32_t {
-  Equipment = 0,
-  Hero = 1,
-  Skills = 2,
-  Workshop = 3,
-  Shop = 4,
-  Mine = 5,
-  Options = 6,
-  Information = 7,
-  Quests = 8,
-  Books = 9,
-  Events = 10,
-  Bag = 11,
-  Potions = 12,
-  Collections = 13,
-  Mastery = 14,
-};
+class Lobby_Wallet;
+
 // `UI_STATE_ALL`: what lies over the lobby view.
 enum class Lobby_Overlay_State : std::int32_t {
   LobbyView = 0,
@@ -119,6 +106,9 @@ class Lobby_Pages : public engine::Component {
   Sprites Sprite_UI_INVEN_11_BAG_Tap{"Sprite_UI_INVEN_11_BAG_Tap"};
   std::int32_t UI_STATE_11_BAG = 0;
 
+  // The wallet it saves through and the object's pages, taken when the object is composed.
+  void Take_Siblings();
+
   // Redraws.
   void SetUI();
   void SetUI_Infor_Char();
@@ -182,13 +172,35 @@ class Lobby_Pages : public engine::Component {
   static constexpr std::int32_t kLockSkins = 101;
   static constexpr std::int32_t kLockSecretBook = 102;
 
+  // The pages told, in composition order: one page's screens drawn, an equipment slot type's
+  // panel, the weapon and shield grids, a page opened on its tabs (LobbyPage::kKeepTab leaves a
+  // row), a level-up's gift to their holdings.
+  void Draw_Screens(Lobby_Page page);
+  void Draw_Slot(std::int32_t eq_type_);
+  void Draw_Grids();
+  void Open_Tabs(Lobby_Page page, std::int32_t tab, std::int32_t inner = LobbyPage::kKeepTab,
+                 std::int32_t inner2 = LobbyPage::kKeepTab);
+  void Level_Up_Gift();
+
   // Entry checks of the first frame.
   void Check_Start_Open_Inven();
   void Check_Review();
 
  private:
   void Draw_Page_Tabs();
+  void Draw_Own_Tabs(Lobby_Page page);
   bool Shortcut(std::int32_t page);
 
+  // Each page of the object as the engine keeps it (empty once destroyed) and as a page.
+  struct PagePart {
+    engine::Handle<engine::Component> part;
+    LobbyPage* page;
+  };
+  // Calls f on each page still there, in composition order.
+  template <class F>
+  void Each_Page(F f) const;
+
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Pages"};
+  std::vector<PagePart> pages_;
   engine::InstanceClaim<Lobby_Pages> claim_{instance, this, "Lobby_Pages"};
 };

@@ -17,7 +17,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
@@ -93,10 +93,16 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
   if (Soul_Script* soul = Soul_Script::instance) soul->Set_Data_Soul(max);
 }
 
+void Lobby_Practice::Take_Siblings() { pages_.Take(*this); }
+
+// The fight strikes only while nothing lies over the lobby view (nor while the lobby lacks its
+// spine, which is said once).
 void Lobby_Practice::Stream_Attack() {
   const State_Manager* state = State_Manager::instance;
-  if (lobby_spine::Overlay_Open("Lobby_Practice") || !state || !state->UI_ACTIVE ||
-      engine::Settings::GetInt("LOBBY_ATTACK") != 1 || !Wait_Auto_Attack || IsAttacking)
+  const Lobby_Pages* pages = pages_.Find();
+  const bool overlay = !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
+  if (overlay || !state || !state->UI_ACTIVE || engine::Settings::GetInt("LOBBY_ATTACK") != 1 || !Wait_Auto_Attack ||
+      IsAttacking)
     return;
   AT_SPEED_STREAM += engine::Time::DeltaTime() * AT_SPEED_UP;
   if (AT_SPEED_STREAM >= AT_SPEED) {

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class Animator;
@@ -19,12 +20,15 @@ class SceneObject;
 
 class Lobby_Player;
 class Lobby_Enemy;
+class Lobby_Pages;
 
 class Lobby_Practice : public engine::Component {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Practice* instance = nullptr;
   const engine::MethodTable* Methods() const override;
+  // The spine whose overlay holds the fight, taken when the object is composed.
+  void Take_Siblings();
 
   engine::Handle<engine::Animator> Player_Ani;
   engine::Handle<Lobby_Player> Lobby_Player_Script;
@@ -61,5 +65,6 @@ class Lobby_Practice : public engine::Component {
   void Set_Send_Passive_Skill_Check_Data();
 
  private:
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Practice"};
   engine::InstanceClaim<Lobby_Practice> claim_{instance, this, "Lobby_Practice"};
 };

@@ -201,10 +201,6 @@ std::int32_t* Lobby_Wallet::Potion_Carried(std::int32_t kind) {
   if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return nullptr;
   return &POTION_HAVE[static_cast<std::size_t>(kind)];
 }
-std::int32_t Lobby_Wallet::Now_Potion_Warehouse(std::int32_t kind) const {
-  if (!Wallet_Index("potion", kind, POTION_HAVE_WAREHOUSE.size())) return 0;
-  return POTION_HAVE_WAREHOUSE[static_cast<std::size_t>(kind)];
-}
 
 // ---- Grants and payments by item type ----
 
@@ -404,9 +400,9 @@ void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
   GameData& record = RulesRecord::Get();
   if (bool_with_power_change_) {
     up_power = 0;
-    Saved_Power = record.Power;
+    const std::int32_t saved = record.Power;
     POWER = Rules().Get_Total_Power();
-    up_power = POWER - Saved_Power;
+    up_power = POWER - saved;
   }
   ToRecord(POTION_HAVE, record.Potion_Have);
   ToRecord(POTION_HAVE_WAREHOUSE, record.Potion_Have_Warehouse);

@@ -53,9 +53,8 @@ class Lobby_Wallet : public engine::Component {
   void Plus_Magicstone(double getnumb_);
   void Minus_Magicstone(std::int32_t getnumb_);
   void Plus_Vip_IAP(std::int32_t vip_num);
-  // Potions carried and stored, by kind (0 for a kind outside the stock, logged).
+  // Potions carried, by kind (0 for a kind outside the stock, logged).
   std::int32_t Now_Potion(std::int32_t kind) const;
-  std::int32_t Now_Potion_Warehouse(std::int32_t kind) const;
   // The count carried of a kind, for the potion page that moves, buys and charges them; null (a
   // kind outside the stock, logged) refuses the change.
   std::int32_t* Potion_Carried(std::int32_t kind);
@@ -91,8 +90,7 @@ class Lobby_Wallet : public engine::Component {
   bool Saveing = false;
   float Time_Save_Stream = 0;
 
- protected:
-  // The controller's own screens read the cache directly.
+ private:
   // Wallet cache (mirrors of the save record while the lobby is open).
   std::int32_t GEM = 0;
   double GOLD = 0;
@@ -104,16 +102,14 @@ class Lobby_Wallet : public engine::Component {
   std::vector<std::int32_t> BOX_HAVE = std::vector<std::int32_t>(50, 0);
   std::vector<std::int32_t> POTION_HAVE = std::vector<std::int32_t>(10, 0);
   std::vector<std::int32_t> POTION_HAVE_WAREHOUSE = std::vector<std::int32_t>(10, 0);
-  // Deferred save and power.
+  // Deferred save and power: the power as last recounted, and its change at that recount.
   float Time_Save_Max = 2;
-  std::int32_t Saved_Power = 0;
   std::int32_t up_power = 0;
   std::int32_t POWER = 0;
 
   // A wallet index from a table: true when it is inside the stock, else logged.
   bool Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const;
 
- private:
   // The wallet cache holds the player's values only after LOAD_DATA: no write-back before.
   bool cacheLoaded_ = false;
   // A cloud copy replaced the record; the lobby reloads shortly.

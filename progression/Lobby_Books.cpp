@@ -9,7 +9,6 @@
 #include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
 #include "progression/Lobby_Books.h"
@@ -23,8 +22,8 @@ namespace {
 DB_Equipment_Manager& Item_Catalogue() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
 
 // What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
-void Pay(Lobby_Books& books, std::int32_t gems) {
-  if (Lobby_Wallet* wallet = SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Books")) {
+void Pay(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t gems) {
+  if (Lobby_Wallet* wallet = walletPart.Find()) {
     wallet->Plus_Gem(gems);
     wallet->SAVE_DATA(false);
   }
@@ -35,20 +34,18 @@ void Pay(Lobby_Books& books, std::int32_t gems) {
 }
 
 // One item: paid once, whatever the button that asked.
-void Claim(Lobby_Books& books, std::int32_t type, std::int32_t n) {
+void Claim(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t type, std::int32_t n) {
   DB_Equipment_Manager& items = Item_Catalogue();
   if (items.Get_Equipment_Booked(type, n)) return;
   const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
   const std::int32_t gems = db.Get_Gem_Book_by_Rare(items.Get_Rare_Equipments(type, n));
   items.Tofill_Equipment_Booked(type, n);
-  Pay(books, gems);
+  Pay(books, walletPart, gems);
 }
 
 }  // namespace
 
-Lobby_Books::Lobby_Books() {
-  hooks_ += LobbyUpHooks::DrawBookTabs.Hold(this, [this] { DrawTabs(); });
-}
+void Lobby_Books::Take_Siblings() { wallet_.Take(*this); }
 
 void Lobby_Books::DrawTabs() {
   DrawTabGroup(UI_INVEN_9_BOOK, &Sprite_UI_INVEN_9_BOOK_Tap, UI_STATE_9_BOOK, TabLook::GrayOrange);
@@ -73,21 +70,21 @@ void Lobby_Books::togetgem_book_all(std::int32_t eq_type) {
   const std::int32_t gems = items.toGet_Book_Gem_by_Eq_type(eq_type, false);
   if (gems <= 0) return;
   items.toGet_Book_Gem_by_Eq_type(eq_type, true);
-  Pay(*this, gems);
+  Pay(*this, wallet_, gems);
 }
 
-void Lobby_Books::togetgem_book_skin(std::int32_t index) { Claim(*this, 0, index); }
-void Lobby_Books::togetgem_book_weapon(std::int32_t index) { Claim(*this, 1, index); }
-void Lobby_Books::togetgem_book_shield(std::int32_t index) { Claim(*this, 2, index); }
-void Lobby_Books::togetgem_book_pet(std::int32_t index) { Claim(*this, 15, index); }
-void Lobby_Books::togetgem_book_eq13(std::int32_t index) { Claim(*this, 13, index); }
+void Lobby_Books::togetgem_book_skin(std::int32_t index) { Claim(*this, wallet_, 0, index); }
+void Lobby_Books::togetgem_book_weapon(std::int32_t index) { Claim(*this, wallet_, 1, index); }
+void Lobby_Books::togetgem_book_shield(std::int32_t index) { Claim(*this, wallet_, 2, index); }
+void Lobby_Books::togetgem_book_pet(std::int32_t index) { Claim(*this, wallet_, 15, index); }
+void Lobby_Books::togetgem_book_eq13(std::int32_t index) { Claim(*this, wallet_, 13, index); }
 
 void Lobby_Books::togetgem_book_eq(std::vector<std::int32_t> pair) {
   if (pair.size() < 2) return;
   const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
   // Only an owned item that is not booked yet.
   if (!db.Get_Book_Redon(pair[0], pair[1])) return;
-  Claim(*this, pair[0], pair[1]);
+  Claim(*this, wallet_, pair[0], pair[1]);
 }
 
 // The slot-item cells' information button opens nothing.

@@ -5,26 +5,33 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class SceneObject;
 class Sprite;
 }  // namespace engine
 
+class Lobby_Wallet;
 class UI_SetUI_Div;
 
-class Lobby_Books : public engine::Component {
+class Lobby_Books : public engine::Component, public LobbyPage {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Books* instance = nullptr;
 
-  Lobby_Books();
   const engine::MethodTable* Methods() const override;
+  // The wallet the claims pay gems into, taken when the object is composed.
+  void Take_Siblings();
+
+  // A page of the lobby: the book page, whose tab groups it draws.
+  Lobby_Page Page() const override { return Lobby_Page::Books; }
+  void DrawTabs() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -56,9 +63,6 @@ class Lobby_Books : public engine::Component {
   void toinfor_book_eq(std::vector<std::int32_t> pair);
 
  private:
-  // The book page's tab groups, as the lobby redraws its pages.
-  void DrawTabs();
-
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Books"};
   engine::InstanceClaim<Lobby_Books> claim_{instance, this, "Lobby_Books"};
-  HookLeases hooks_;
 };

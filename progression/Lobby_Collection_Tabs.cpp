@@ -4,12 +4,7 @@
 #include "progression/Lobby_Collection_Tabs.h"
 
 #include "engine/MethodTable.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/TabGroup.h"
-
-Lobby_Collection_Tabs::Lobby_Collection_Tabs() {
-  hooks_ += LobbyUpHooks::DrawCollectionTabs.Hold(this, [this] { DrawTabs(); });
-}
 
 void Lobby_Collection_Tabs::DrawTabs() {
   DrawTabGroup(UI_INVEN_13_CLT, &Sprite_UI_INVEN_13_CLT_Tap, UI_STATE_13_CLT, TabLook::GrayOrange);

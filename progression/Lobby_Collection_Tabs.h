@@ -6,23 +6,21 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
 
 namespace engine {
 class SceneObject;
 class Sprite;
 }  // namespace engine
 
-class Lobby_Collection_Tabs : public engine::Component {
+class Lobby_Collection_Tabs : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Collection_Tabs* instance = nullptr;
-
-  Lobby_Collection_Tabs();
   const engine::MethodTable* Methods() const override;
+  // A page of the lobby: the collection page, whose tab groups it draws.
+  Lobby_Page Page() const override { return Lobby_Page::Collections; }
+  void DrawTabs() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -56,7 +54,6 @@ class Lobby_Collection_Tabs : public engine::Component {
   Sprites Sprite_UI_INVEN_13_8_Tap{"Sprite_UI_INVEN_13_8_Tap"};
   std::int32_t UI_STATE_13_8 = 0;
 
-  void DrawTabs();
   void select_tap_13(std::int32_t numb_);
   void select_tap_13_2_moncl(std::int32_t numb_);
   void select_tap_13_3_eqcl(std::int32_t numb_);
@@ -66,8 +63,4 @@ class Lobby_Collection_Tabs : public engine::Component {
   void select_tap_13_6(std::int32_t numb_);
   void select_tap_13_7(std::int32_t numb_);
   void select_tap_13_8(std::int32_t numb_);
-
- private:
-  engine::InstanceClaim<Lobby_Collection_Tabs> claim_{instance, this, "Lobby_Collection_Tabs"};
-  HookLeases hooks_;
 };

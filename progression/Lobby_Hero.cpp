@@ -9,7 +9,6 @@
 #include "core/save/DataManager.h"
 #include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
@@ -59,18 +58,20 @@ constexpr AbilityPayment kMaterial{
     [](const Lobby_Wallet& m, std::int32_t n) { return m.Now_Material(Pay_Code(n)); },
     [](Lobby_Wallet& m, std::int32_t n, std::int32_t p) { m.Minus_Material(Pay_Code(n), p); }, No_Sp, true};
 
-Lobby_Wallet* Hero_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Hero"); }
-
 }  // namespace
 
 // ---- The page's tabs ----
 
-Lobby_Hero::Lobby_Hero() {
-  hooks_ += LobbyUpHooks::DrawHeroTabs.Hold(this, [this] { DrawTabs(); });
-  hooks_ += LobbyUpHooks::SetHeroTabs.Hold(this, [this](std::int32_t tab, std::int32_t abilityTab) {
-    if (tab != LobbyUpHooks::kKeepTab) UI_STATE_1_HERO = tab;
-    if (abilityTab != LobbyUpHooks::kKeepTab) UI_STATE_1_3 = abilityTab;
-  });
+void Lobby_Hero::Take_Siblings() {
+  wallet_.Take(*this);
+  pages_.Take(*this);
+  skills_.Take(*this);
+}
+
+// A road of the lobby to the hero page: its top row and the abilities tab's own.
+void Lobby_Hero::Open_Tabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) {
+  if (tab != kKeepTab) UI_STATE_1_HERO = tab;
+  if (abilityTab != kKeepTab) UI_STATE_1_3 = abilityTab;
 }
 
 void Lobby_Hero::DrawTabs() {
@@ -90,8 +91,7 @@ void Lobby_Hero::select_tap_1(std::int32_t numb_) {
   bool cleared = false;
   for (std::int32_t i = 0; i < flags.Length(); i++) cleared = cleared || flags[i];
   flags.Fill(false);
-  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Hero"))
-    pages->RedrawBadges(cleared);
+  if (Lobby_Pages* pages = pages_.Find()) pages->RedrawBadges(cleared);
 }
 
 void Lobby_Hero::select_skin_tap(std::int32_t numb_) { SelectTab(UI_STATE_1_1_HERO_TAP, numb_); }
@@ -102,14 +102,14 @@ void Lobby_Hero::select_tap_1_4(std::int32_t numb_) { SelectTab(UI_STATE_1_4, nu
 void Lobby_Hero::select_tap_1_2(std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
   UI_STATE_1_2_MERGE = numb_;
-  if (Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Hero")) pages->SetUI();
+  if (Lobby_Pages* pages = pages_.Find()) pages->SetUI();
   if (Lobby_Skin_Merge* merge = Lobby_Skin_Merge::instance) merge->toreset_skin_mix();
   EffectManager_Click::Click();
 }
 
 // The skins tab, from the shortcuts: behind the hero page's lock and the skins' own.
 void Lobby_Hero::toselect_skin_tap_open() {
-  Lobby_Pages* pages = SceneService(Lobby_Pages::instance, "Lobby_Pages", "Lobby_Hero");
+  Lobby_Pages* pages = pages_.Find();
   if (!pages) return;
   if (pages->Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || pages->Locked_Road(Lobby_Pages::kLockSkins))
     return;
@@ -122,7 +122,7 @@ void Lobby_Hero::toselect_skin_tap_open() {
 // ---- Stat points and abilities ----
 
 void Lobby_Hero::sp_up(std::int32_t numb) {
-  Lobby_Wallet* wallet = Hero_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet || wallet->Now_Sp() <= 0) return;
   std::int32_t& stat = Record().Staus_Abiliy[numb];  // checked before anything is paid
   wallet->Minus_Sp(1);
@@ -141,9 +141,10 @@ void Lobby_Hero::sp_up(std::int32_t numb) {
 
 namespace {
 
-void Buy_Ability(const AbilityPayment& kind, std::int32_t numb) {
+void Buy_Ability(const Sibling<Lobby_Wallet>& walletPart, Lobby_Skills* page, const AbilityPayment& kind,
+                 std::int32_t numb) {
   if (!DataBaseScript::instance) return;
-  Lobby_Wallet* wallet = Hero_Wallet();
+  Lobby_Wallet* wallet = walletPart.Find();
   if (!wallet) return;
   std::int32_t& level = Record().Ability_Lv[numb];  // checked before anything is paid
   const std::int32_t price = DataBaseScript::instance->GetData_Ability_UpgradePrice(numb);
@@ -156,7 +157,7 @@ void Buy_Ability(const AbilityPayment& kind, std::int32_t numb) {
   else
     wallet->SAVE_DATA(true);
   // The ability rows are the skill screen's.
-  if (Lobby_Skills* page = Lobby_Skills::instance)
+  if (page)
     if (Lobby_2_Skill_Manager* skills = page->Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
@@ -165,12 +166,12 @@ void Buy_Ability(const AbilityPayment& kind, std::int32_t numb) {
 
 }  // namespace
 
-void Lobby_Hero::toupgrade_ability_Ruby(std::int32_t numb) { Buy_Ability(kRuby, numb); }
-void Lobby_Hero::toupgrade_ability_Gold(std::int32_t numb) { Buy_Ability(kGold, numb); }
-void Lobby_Hero::toupgrade_ability_Gem(std::int32_t numb) { Buy_Ability(kGem, numb); }
-void Lobby_Hero::toupgrade_ability_firestone(std::int32_t numb) { Buy_Ability(kFire, numb); }
-void Lobby_Hero::toupgrade_ability_icestone(std::int32_t numb) { Buy_Ability(kIce, numb); }
-void Lobby_Hero::toupgrade_ability_material(std::int32_t numb) { Buy_Ability(kMaterial, numb); }
+void Lobby_Hero::toupgrade_ability_Ruby(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kRuby, numb); }
+void Lobby_Hero::toupgrade_ability_Gold(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kGold, numb); }
+void Lobby_Hero::toupgrade_ability_Gem(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kGem, numb); }
+void Lobby_Hero::toupgrade_ability_firestone(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kFire, numb); }
+void Lobby_Hero::toupgrade_ability_icestone(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kIce, numb); }
+void Lobby_Hero::toupgrade_ability_material(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kMaterial, numb); }
 
 const engine::MethodTable* Lobby_Hero::Methods() const {
   static const auto table = engine::MethodTable::Of<Lobby_Hero>({

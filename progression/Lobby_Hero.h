@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class Sprite;
@@ -17,14 +18,24 @@ class SceneObject;
 }  // namespace engine
 
 class Lobby_1_Hero_Manager;
+class Lobby_Pages;
+class Lobby_Skills;
+class Lobby_Wallet;
 
-class Lobby_Hero : public engine::Component {
+class Lobby_Hero : public engine::Component, public LobbyPage {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Hero* instance = nullptr;
 
-  Lobby_Hero();
   const engine::MethodTable* Methods() const override;
+  // The wallet the stat points and abilities are paid from, the spine, the skill page whose
+  // screen shows the ability rows. Taken when the object is composed.
+  void Take_Siblings();
+
+  // A page of the lobby: the hero page, whose tab groups it draws and opens.
+  Lobby_Page Page() const override { return Lobby_Page::Hero; }
+  void DrawTabs() override;
+  void Open_Tabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -61,13 +72,12 @@ class Lobby_Hero : public engine::Component {
   void toupgrade_ability_material(std::int32_t numb);
 
  private:
-  // The hero page's tab groups, as the lobby redraws its pages.
-  void DrawTabs();
-
   // The abilities and pieces tabs the scene does not set.
   std::int32_t UI_STATE_1_3 = 0;
   std::int32_t UI_STATE_1_4 = 0;
 
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Hero"};
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Hero"};
+  Sibling<Lobby_Skills> skills_{"Lobby_Skills", "Lobby_Hero"};
   engine::InstanceClaim<Lobby_Hero> claim_{instance, this, "Lobby_Hero"};
-  HookLeases hooks_;
 };

@@ -4,12 +4,7 @@
 #include "progression/Lobby_Mastery_Tabs.h"
 
 #include "engine/MethodTable.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/TabGroup.h"
-
-Lobby_Mastery_Tabs::Lobby_Mastery_Tabs() {
-  hooks_ += LobbyUpHooks::DrawMasteryTabs.Hold(this, [this] { DrawTabs(); });
-}
 
 void Lobby_Mastery_Tabs::DrawTabs() {
   DrawTabGroup(UI_INVEN_14_PRO, &Sprite_UI_INVEN_14_PRO_Tap, UI_STATE_14_PRO, TabLook::GrayOrange);

@@ -5,23 +5,21 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
 
 namespace engine {
 class SceneObject;
 class Sprite;
 }  // namespace engine
 
-class Lobby_Mastery_Tabs : public engine::Component {
+class Lobby_Mastery_Tabs : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Mastery_Tabs* instance = nullptr;
-
-  Lobby_Mastery_Tabs();
   const engine::MethodTable* Methods() const override;
+  // A page of the lobby: the mastery page, whose tab groups it draws.
+  Lobby_Page Page() const override { return Lobby_Page::Mastery; }
+  void DrawTabs() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -40,13 +38,8 @@ class Lobby_Mastery_Tabs : public engine::Component {
   Sprites Sprite_UI_INVEN_14_3_Tap{"Sprite_UI_INVEN_14_3_Tap"};
   std::int32_t UI_STATE_14_3 = 0;
 
-  void DrawTabs();
   void select_tap_14(std::int32_t numb_);
   void select_tap_14_1(std::int32_t numb_);
   void select_tap_14_2(std::int32_t numb_);
   void select_tap_14_3(std::int32_t numb_);
-
- private:
-  engine::InstanceClaim<Lobby_Mastery_Tabs> claim_{instance, this, "Lobby_Mastery_Tabs"};
-  HookLeases hooks_;
 };

@@ -19,8 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/LobbySpine.h"
-#include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
 #include "lobby/UIEF_W_Script.h"
@@ -44,10 +43,10 @@ namespace {
 
 std::string N(std::int64_t v) { return std::to_string(v); }
 
-// The wallet every purchase of the page pays from.
-Lobby_Wallet* Skill_Wallet() { return SceneService(Lobby_Wallet::instance, "Lobby_Wallet", "Lobby_Skills"); }
-
-void Redraw_Pages() { lobby_spine::Redraw("Lobby_Skills"); }
+// Every page redrawn by the spine.
+void Redraw_Pages(const Sibling<Lobby_Pages>& pages) {
+  if (Lobby_Pages* spine = pages.Find()) spine->SetUI();
+}
 
 // The detail panel's value line of skill k at level lv.
 std::string Value_Line(const RefSkill& row, std::int32_t lv) {
@@ -72,8 +71,9 @@ std::string Value_Line(const RefSkill& row, std::int32_t lv) {
 
 // ---- The skill page ----
 
-Lobby_Skills::Lobby_Skills() {
-  hooks_ += LobbyUpHooks::DrawSkillTabs.Hold(this, [this] { DrawTabs(); });
+void Lobby_Skills::Take_Siblings() {
+  wallet_.Take(*this);
+  pages_.Take(*this);
 }
 
 void Lobby_Skills::DrawTabs() {
@@ -145,18 +145,19 @@ void Lobby_Skills::SetUI_Skill() {
 
     const std::int32_t price = db.Get_Price_Skill_Advance(r);
     Text(Label_Price_Skill_Advance, db.Get_String_Number_Gold(price));
-    const Lobby_Wallet* wallet = Skill_Wallet();
+    const Lobby_Wallet* wallet = wallet_.Find();
     const double gold = wallet ? wallet->Now_Gold() : 0;
     if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(gold < price ? 0.5f : 1.0f);
   }
-  LobbyUpHooks::SetUI_OnOff_Inven_Weapon_Shield();
+  // The weapon and shield grids show the skill's change too.
+  if (Lobby_Pages* pages = pages_.Get()) pages->Draw_Grids();
 }
 
 void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
   if (!State_Manager::Input_Open()) return;
   UI_STATE_2_SKILL_TAP = tap;
   Selected_Skill = tap + 1;
-  Redraw_Pages();
+  Redraw_Pages(pages_);
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->MAKE_HUD_EF_SELECT_SKILL();
@@ -172,8 +173,8 @@ void Lobby_Skills::toselect_skill(std::int32_t index) {
 namespace {
 
 // One orb of skill k: paid from the wallet at the skill's rarity, then owned and one level more.
-void Buy_Skill_Orb(Lobby_Skills& skills, std::int32_t k, std::int32_t orb) {
-  Lobby_Wallet* wallet = Skill_Wallet();
+void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet* wallet, const Sibling<Lobby_Pages>& pages, std::int32_t k,
+                   std::int32_t orb) {
   if (!wallet) return;
   GameData& record = Record();
   const DataBaseScript& db = Rules();
@@ -188,7 +189,7 @@ void Buy_Skill_Orb(Lobby_Skills& skills, std::int32_t k, std::int32_t orb) {
   SkillOrbs::Set(record, k, orb, true);
   level = amounts::Grow(level, 1);
   wallet->SAVE_DATA(true);
-  Redraw_Pages();
+  Redraw_Pages(pages);
   skills.SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->MAKE_HUD_EF_UPGRADE_SKILL();
@@ -198,11 +199,21 @@ void Buy_Skill_Orb(Lobby_Skills& skills, std::int32_t k, std::int32_t orb) {
 
 }  // namespace
 
-void Lobby_Skills::upgrade_skill_orbs_1(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 1); }
-void Lobby_Skills::upgrade_skill_orbs_2(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 2); }
-void Lobby_Skills::upgrade_skill_orbs_3(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 3); }
-void Lobby_Skills::upgrade_skill_orbs_4(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 4); }
-void Lobby_Skills::upgrade_skill_orbs_5(std::int32_t skill_index) { Buy_Skill_Orb(*this, skill_index, 5); }
+void Lobby_Skills::upgrade_skill_orbs_1(std::int32_t skill_index) {
+  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 1);
+}
+void Lobby_Skills::upgrade_skill_orbs_2(std::int32_t skill_index) {
+  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 2);
+}
+void Lobby_Skills::upgrade_skill_orbs_3(std::int32_t skill_index) {
+  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 3);
+}
+void Lobby_Skills::upgrade_skill_orbs_4(std::int32_t skill_index) {
+  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 4);
+}
+void Lobby_Skills::upgrade_skill_orbs_5(std::int32_t skill_index) {
+  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 5);
+}
 
 void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
   std::string text;
@@ -215,7 +226,7 @@ void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
 }
 
 void Lobby_Skills::toadvance_skill() {
-  Lobby_Wallet* wallet = Skill_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   GameData& record = Record();
   const DataBaseScript& db = Rules();
@@ -230,7 +241,7 @@ void Lobby_Skills::toadvance_skill() {
   for (std::int32_t o = 1; o <= 5; o++) SkillOrbs::Set(record, k, o, false);
   rare = amounts::Grow(rare, 1);
   wallet->SAVE_DATA(true);
-  Redraw_Pages();
+  Redraw_Pages(pages_);
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
     ef->MAKE_HUD_EF_UPGRADE_SKILL();
@@ -254,7 +265,7 @@ void After_Passive(Lobby_Skills& skills, Lobby_Wallet& wallet) {
 }  // namespace
 
 void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
-  Lobby_Wallet* wallet = Skill_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   const DataBaseScript& db = Rules();
   bool& owned = Record().Skill_Passive[index];
@@ -269,7 +280,7 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
 }
 
 void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
-  Lobby_Wallet* wallet = Skill_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   const DataBaseScript& db = Rules();
   std::int32_t& level = Record().Skill_Lv_Passive[index];
@@ -284,7 +295,7 @@ void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
 }
 
 void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
-  Lobby_Wallet* wallet = Skill_Wallet();
+  Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   const DataBaseScript& db = Rules();
   bool& owned = Record().Skill_Passive_2[index];

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
+#include "lobby/LobbySibling.h"
 
 namespace engine {
 class Sprite;
@@ -18,14 +19,22 @@ class SceneObject;
 }  // namespace engine
 
 class Lobby_2_Skill_Manager;
+class Lobby_Pages;
+class Lobby_Wallet;
 
-class Lobby_Skills : public engine::Component {
+class Lobby_Skills : public engine::Component, public LobbyPage {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Skills* instance = nullptr;
 
-  Lobby_Skills();
   const engine::MethodTable* Methods() const override;
+  // The wallet every purchase of the page pays from, the spine that redraws the pages. Taken when
+  // the object is composed.
+  void Take_Siblings();
+
+  // A page of the lobby: the skill page, whose tab groups it draws.
+  Lobby_Page Page() const override { return Lobby_Page::Skills; }
+  void DrawTabs() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -77,9 +86,7 @@ class Lobby_Skills : public engine::Component {
   void tobuy_p_skill2(std::int32_t index);
 
  private:
-  // The skill page's tab groups, as the lobby redraws its pages.
-  void DrawTabs();
-
+  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Skills"};
+  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Skills"};
   engine::InstanceClaim<Lobby_Skills> claim_{instance, this, "Lobby_Skills"};
-  HookLeases hooks_;
 };

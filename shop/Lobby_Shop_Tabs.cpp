@@ -5,14 +5,7 @@
 
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/TabGroup.h"
-
-Lobby_Shop_Tabs::Lobby_Shop_Tabs() {
-  hooks_ += LobbyUpHooks::DrawShopTabs.Hold(this, [this] { DrawTabs(); });
-  hooks_ += LobbyUpHooks::SetShopTabs.Hold(
-      this, [this](std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) { Open_Tabs(tab, goldTab, itemTab); });
-}
 
 void Lobby_Shop_Tabs::DrawTabs() {
   DrawTabGroup(UI_INVEN_4_SHOP, &Sprite_UI_INVEN_4_SHOP_Tap, UI_STATE_4_SHOP, TabLook::GrayOrange);
@@ -35,9 +28,9 @@ void Lobby_Shop_Tabs::select_tap_4(std::int32_t numb_) {
 }
 
 void Lobby_Shop_Tabs::Open_Tabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) {
-  if (tab != LobbyUpHooks::kKeepTab) UI_STATE_4_SHOP = tab;
-  if (goldTab != LobbyUpHooks::kKeepTab) UI_STATE_4_1 = goldTab;
-  if (itemTab != LobbyUpHooks::kKeepTab) UI_STATE_4_2 = itemTab;
+  if (tab != kKeepTab) UI_STATE_4_SHOP = tab;
+  if (goldTab != kKeepTab) UI_STATE_4_1 = goldTab;
+  if (itemTab != kKeepTab) UI_STATE_4_2 = itemTab;
 }
 
 const engine::MethodTable* Lobby_Shop_Tabs::Methods() const {

@@ -6,23 +6,21 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
 
 namespace engine {
 class SceneObject;
 class Sprite;
 }  // namespace engine
 
-class Lobby_Shop_Tabs : public engine::Component {
+class Lobby_Shop_Tabs : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Shop_Tabs* instance = nullptr;
-
-  Lobby_Shop_Tabs();
   const engine::MethodTable* Methods() const override;
+  // A page of the lobby: the shop page, whose tab groups it draws and opens.
+  Lobby_Page Page() const override { return Lobby_Page::Shop; }
+  void DrawTabs() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -44,17 +42,12 @@ class Lobby_Shop_Tabs : public engine::Component {
   Sprites Sprite_UI_INVEN_4_4_Tap{"Sprite_UI_INVEN_4_4_Tap"};
   std::int32_t UI_STATE_4_4 = 0;
 
-  void DrawTabs();
   void select_tap_4(std::int32_t numb_);
   void select_tap_4_1(std::int32_t numb_);
   void select_tap_4_2(std::int32_t numb_);
   void select_tap_4_3(std::int32_t numb_);
   void select_tap_4_4(std::int32_t numb_);
   // A road of the lobby to a shop tab (the top row, the gold shop's and the item shop's own;
-  // LobbyUpHooks::kKeepTab leaves a row as it is).
-  void Open_Tabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab);
-
- private:
-  engine::InstanceClaim<Lobby_Shop_Tabs> claim_{instance, this, "Lobby_Shop_Tabs"};
-  HookLeases hooks_;
+  // kKeepTab leaves a row as it is).
+  void Open_Tabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) override;
 };

@@ -4,12 +4,7 @@
 #include "world/Lobby_Quest_Tabs.h"
 
 #include "engine/MethodTable.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/TabGroup.h"
-
-Lobby_Quest_Tabs::Lobby_Quest_Tabs() {
-  hooks_ += LobbyUpHooks::DrawQuestTabs.Hold(this, [this] { DrawTabs(); });
-}
 
 void Lobby_Quest_Tabs::DrawTabs() {
   DrawTabGroup(UI_INVENS_8_QUEST, &Sprite_Tap_8_QUEST, UI_STATE_8_QUEST, TabLook::GrayOrange);

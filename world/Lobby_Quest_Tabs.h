@@ -5,23 +5,21 @@
 
 #include <cstdint>
 
-#include "core/HookSlot.h"
 #include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
+#include "lobby/LobbyPage.h"
 
 namespace engine {
 class SceneObject;
 class Sprite;
 }  // namespace engine
 
-class Lobby_Quest_Tabs : public engine::Component {
+class Lobby_Quest_Tabs : public engine::Component, public LobbyPage {
  public:
-  // The open lobby's part; nullptr while no lobby is open.
-  inline static Lobby_Quest_Tabs* instance = nullptr;
-
-  Lobby_Quest_Tabs();
   const engine::MethodTable* Methods() const override;
+  // A page of the lobby: the quest page, whose tab groups it draws.
+  Lobby_Page Page() const override { return Lobby_Page::Quests; }
+  void DrawTabs() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -34,11 +32,6 @@ class Lobby_Quest_Tabs : public engine::Component {
   Sprites Sprite_UI_INVEN_8_1_Tap{"Sprite_UI_INVEN_8_1_Tap"};
   std::int32_t UI_STATE_8_1 = 0;
 
-  void DrawTabs();
   void select_tap_8(std::int32_t numb_);
   void select_tap_8_1(std::int32_t numb_);
-
- private:
-  engine::InstanceClaim<Lobby_Quest_Tabs> claim_{instance, this, "Lobby_Quest_Tabs"};
-  HookLeases hooks_;
 };

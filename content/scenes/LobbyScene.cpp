@@ -11,6 +11,7 @@
 #include "battle/ItemManager.h"
 #include "battle/Set_Ob_Hero.h"
 #include "content/scenes/CollectionPanels.h"
+#include "content/scenes/LobbyParts.h"
 #include "content/scenes/ProgressionPanels.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
@@ -44,7 +45,6 @@
 #include "equipment/Lobby_Potions.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
-#include "hub/Lobby_Main.h"
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Dungeon_Board.h"
 #include "lobby/Lobby_Enemy.h"
@@ -75,8 +75,7 @@ namespace {
 using Objects = Lobby_Pages::Objects;
 using Sprites = Lobby_Pages::Sprites;
 
-// The tab groups of the pages whose screens live above the controller's folders: the scene adds
-// them to the lobby object beside the parts Compose adds.
+// The tab groups of the pages whose screens live in shop/ and world/, as their builders take them.
 struct LobbyTopTabs {
   Lobby_Shop_Tabs& shop;
   Lobby_Quest_Tabs& quests;
@@ -1106,8 +1105,8 @@ void BuildLobby() {
   // The controller first: its creation runs once the whole scene stands, its first frame before
   // the screens' own.
   auto& controller = engine::SceneObject::Create("Lobby", &canvas);
-  const LobbyParts parts = Lobby_Main::Compose(controller);
-  const LobbyTopTabs top{controller.AddComponent<Lobby_Shop_Tabs>(), controller.AddComponent<Lobby_Quest_Tabs>()};
+  const LobbyParts parts = ComposeLobby(controller);
+  const LobbyTopTabs top{*parts.shopTabs, *parts.questTabs};
   Lobby_Pages& m = *parts.pages;
   LobbyBuilder b(controller, m);
 

@@ -6,6 +6,7 @@
 #include "battle/ItemManager.h"
 #include "battle/Player_Hero.h"
 #include "battle/Player_SoulKing.h"
+#include "content/scenes/LobbyParts.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/HitAreaTemplates.h"
@@ -23,7 +24,6 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "hub/Lobby_Main.h"
 #include "lobby/Lobby_Pages.h"
 #include "tests/battle/CombatFixture.h"
 
@@ -351,7 +351,7 @@ TEST_F(CompanionFight, TheExperienceBarFillsWithTheBattlesKills) {
 TEST_F(CompanionFight, InTheLobbyTheyStrikeOnlyInThePracticeFight) {
   engine::SceneObject& lobbyObject = engine::SceneObject::Create("Lobby");
   lobbyObject.SetActive(false);
-  Lobby_Main::Compose(lobbyObject);
+  ComposeLobby(lobbyObject);
   state->State_Scene = 0;
   state->UI_ACTIVE = true;
   director->UI_STATE = static_cast<std::int32_t>(BattleState::Pause);  // the battle's state is not read here

@@ -285,16 +285,16 @@ TEST_F(LevelUpTest, TutorialsOpenTheirPageOrPointToTheWorldMap) {
                  Case{19, 4, 1, 1, true}, Case{23, 9, 0, 0, false}}) {
     Lobby_Pages::instance->UI_STATE = 9;
     Lobby_Pages::instance->UI_STATE_ALL = 0;
-    Lobby_Shop_Tabs::instance->UI_STATE_4_SHOP = 0;
+    LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_SHOP = 0;
     lobby.OB_ARROW_TO_WORLD->SetActive(false);
     lobby.ViewTutorial_Set(c.number);
     EXPECT_EQ(Lobby_Pages::instance->UI_STATE, c.page) << c.number;
     EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, c.overlay) << c.number;
-    EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_SHOP, c.shopTab) << c.number;
+    EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_SHOP, c.shopTab) << c.number;
     EXPECT_EQ(lobby.OB_ARROW_TO_WORLD->ActiveSelf(), c.arrow) << c.number;
   }
   lobby.ViewTutorial_Set(19);
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_2, 5);
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_2, 5);
   lobby.ViewTutorial_Set(15);
   EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_HERO, 3);
   // The sword souls: the equipment page on slot type 17.

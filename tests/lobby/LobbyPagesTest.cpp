@@ -9,7 +9,6 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -144,8 +143,8 @@ TEST_F(LobbyTest, MainButtonsOpenSwitchAndCloseThePages) {
   State_Manager::instance->UI_ACTIVE = false;
   lobby.SelectBot(2);
   EXPECT_EQ(lobby.UI_STATE_ALL, 0);
-  Lobby_Shop_Tabs::instance->select_tap_4(1);
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_SHOP, 0);
+  LobbyPart<Lobby_Shop_Tabs>().select_tap_4(1);
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_SHOP, 0);
 }
 
 TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
@@ -154,16 +153,16 @@ TEST_F(LobbyTest, TabsShowOnePanelAndTheirSelectorsKeepTheirExtras) {
   ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
   const std::string shop = PagePath(4) + "/ShopTabs/";
   ASSERT_TRUE(Tap((shop + "Panels/Panel0/RechargeTabs/Tabs/Tab3").c_str()));
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_1, 3);
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->Sprite_UI_INVEN_4_1_Tap.At(3)->SpriteName(), "Btn_Green_On");
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->Sprite_UI_INVEN_4_1_Tap.At(0)->SpriteName(), "Btn_Gray_Off");
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_1, 3);
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().Sprite_UI_INVEN_4_1_Tap.At(3)->SpriteName(), "Btn_Green_On");
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().Sprite_UI_INVEN_4_1_Tap.At(0)->SpriteName(), "Btn_Gray_Off");
   // The shop's second tab leaves the first's sub-tab; its first tab resets it.
   ASSERT_TRUE(Tap((shop + "Tabs/Tab1").c_str()));
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_1, 3);
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_1, 3);
   EXPECT_TRUE(Shown((shop + "Panels/Panel1/Title").c_str()));
   EXPECT_FALSE(Shown((shop + "Panels/Panel0/Title").c_str()));
   ASSERT_TRUE(Tap((shop + "Tabs/Tab0").c_str()));
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_1, 0);
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_1, 0);
 
   // The hero page's skins tab clears the new-skin flags; the merge tabs empty the merge slots.
   Lobby_Hero& hero = *Lobby_Hero::instance;
@@ -230,7 +229,7 @@ TEST_F(LobbyTest, StepsAndStatesOutsideTheScenesListsShowNothingAndAreLogged) {
   lobby.SetUI();
   for (int p = 0; p < 15; p++) EXPECT_FALSE(lobby.UI_INVENS.At(p)->ActiveSelf()) << p;
   EXPECT_TRUE(Logged("UI_INVENS[40] is out of range"));
-  Lobby_Collection_Tabs::instance->select_tap_13_8(-1);
+  LobbyPart<Lobby_Collection_Tabs>().select_tap_13_8(-1);
   EXPECT_TRUE(Logged("UI_INVEN_13_8[-1] is out of range"));
 }
 
@@ -263,8 +262,8 @@ TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
   lobby.to_item_shop_Tb();
   EXPECT_EQ(lobby.UI_STATE_ALL, 1);
   EXPECT_EQ(lobby.UI_STATE, 4);
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_SHOP, 1);
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_2, 5);
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_SHOP, 1);
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_2, 5);
   lobby.toOpen_Inven(10300);
   EXPECT_EQ(lobby.UI_STATE, 1);
   EXPECT_EQ(Lobby_Hero::instance->UI_STATE_1_HERO, 3);
@@ -273,7 +272,7 @@ TEST_F(LobbyTest, ShortcutsWriteTheirPageFieldsEvenWhileLocked) {
   lobby.to_gem_shop();
   EXPECT_EQ(lobby.UI_STATE_ALL, 0) << "the overlay waits for the lock";
   EXPECT_EQ(lobby.UI_STATE, 4);
-  EXPECT_EQ(Lobby_Shop_Tabs::instance->UI_STATE_4_1, 2);
+  EXPECT_EQ(LobbyPart<Lobby_Shop_Tabs>().UI_STATE_4_1, 2);
 }
 
 // Every road to a page or tab a level lock guards answers as the lock on the page's own button

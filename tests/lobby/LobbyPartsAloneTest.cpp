@@ -1,12 +1,14 @@
 // Each part of the lobby object made on an object of its own, without the controller and without
 // the other screens: only what it uses beside it (the wallet it pays and saves through, the spine
-// the level-up steers). Its by-name table answers on that object and its operation does its work;
-// what it asks of absent screens goes through slots that stay empty.
+// the level-up steers), composed as the game composes the lobby, each part taking its siblings.
+// Its by-name table answers on that object and its operation does its work; what it asks of absent
+// pages is pagesTold to nobody.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
@@ -19,6 +21,8 @@
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
 #include "hub/Lobby_Main.h"
+#include "lobby/LobbyCompose.h"
+#include "lobby/LobbyPage.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Practice.h"
@@ -40,9 +44,8 @@ using Build = std::function<void(engine::SceneObject&)>;
 template <class P, class... Used>
 Build Part() {
   return [](engine::SceneObject& object) {
-    (object.AddComponent<Used>(), ...);
+    ComposeLobbyParts<Used..., P>(object);
     if (Lobby_Wallet* wallet = object.GetComponent<Lobby_Wallet>()) wallet->LOAD_DATA();
-    object.AddComponent<P>();
   };
 }
 
@@ -57,6 +60,8 @@ struct Case {
 TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
   const GameData& record = Record();
   const double exp = record.playerExp;
+  // The object of the case being run, for the parts that are reached only through it.
+  engine::SceneObject* lobby = nullptr;
   const Case cases[] = {
       {"Lobby_Wallet", Part<Lobby_Wallet>(), "Plus_Gold_Lobby", engine::Arg(5.0),
        [&] { return Lobby_Wallet::instance->Now_Gold() == record.gold + 5; }},
@@ -85,13 +90,13 @@ TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
       {"Lobby_Books", Part<Lobby_Books, Lobby_Wallet>(), "select_tap_9", engine::Arg(3),
        [] { return Lobby_Books::instance->UI_STATE_9_BOOK == 3; }},
       {"Lobby_Shop_Tabs", Part<Lobby_Shop_Tabs>(), "select_tap_4_1", engine::Arg(3),
-       [] { return Lobby_Shop_Tabs::instance->UI_STATE_4_1 == 3; }},
+       [&] { return lobby->GetComponent<Lobby_Shop_Tabs>()->UI_STATE_4_1 == 3; }},
       {"Lobby_Quest_Tabs", Part<Lobby_Quest_Tabs>(), "select_tap_8", engine::Arg(0),
-       [] { return Lobby_Quest_Tabs::instance->UI_STATE_8_QUEST == 0; }},
+       [&] { return lobby->GetComponent<Lobby_Quest_Tabs>()->UI_STATE_8_QUEST == 0; }},
       {"Lobby_Collection_Tabs", Part<Lobby_Collection_Tabs>(), "select_tap_13_6", engine::Arg(2),
-       [] { return Lobby_Collection_Tabs::instance->UI_STATE_13_6 == 2; }},
+       [&] { return lobby->GetComponent<Lobby_Collection_Tabs>()->UI_STATE_13_6 == 2; }},
       {"Lobby_Mastery_Tabs", Part<Lobby_Mastery_Tabs>(), "select_tap_14_2", engine::Arg(1),
-       [] { return Lobby_Mastery_Tabs::instance->UI_STATE_14_2 == 1; }},
+       [&] { return lobby->GetComponent<Lobby_Mastery_Tabs>()->UI_STATE_14_2 == 1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.part);
@@ -101,12 +106,89 @@ TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
     EXPECT_EQ(Lobby_Main::instance, nullptr);
     engine::SceneObject* object = Find("Lobby");
     ASSERT_NE(object, nullptr);
+    lobby = object;
     EXPECT_TRUE(object->SendMessage(c.method, c.arg));
     EXPECT_TRUE(c.done());
   }
 }
 
-// The controller drives the parts Compose adds; a lobby object made without them (a scene built by
+// A page as a new one is written: a component of its own that keeps a lobby page. Each probe says
+// what the spine pagesTold it.
+std::vector<std::string> pagesTold;
+
+template <Lobby_Page P>
+class PageProbe : public engine::Component, public LobbyPage {
+ public:
+  Lobby_Page Page() const override { return P; }
+  void DrawTabs() override { Say("tabs"); }
+  void DrawScreens() override { Say("screens"); }
+  void Open_Tabs(std::int32_t tab, std::int32_t inner, std::int32_t inner2) override {
+    Say("open " + std::to_string(tab) + " " + std::to_string(inner) + " " + std::to_string(inner2));
+  }
+
+ private:
+  static void Say(const std::string& what) { pagesTold.push_back(std::to_string(static_cast<int>(P)) + " " + what); }
+};
+
+// The spine walks the pages of its object: their tabs by page number whatever the composition
+// order, their screens after, and a road's tabs only to the pages of the page it opens.
+TEST_F(LobbyTest, TheSpineTellsThePagesOfItsObjectWhatToDraw) {
+  engine::Scenes::Register("Page_Probes", [] {
+    ComposeLobbyParts<Lobby_Wallet, Lobby_Pages, PageProbe<Lobby_Page::Quests>, PageProbe<Lobby_Page::Hero>>(
+        engine::SceneObject::Create("Lobby"));
+  });
+  LoadScene("Page_Probes");
+  State_Manager::instance->UI_ACTIVE = true;
+  pagesTold.clear();
+  ASSERT_TRUE(Find("Lobby")->SendMessage("SelectBot", engine::Arg(5)));
+  EXPECT_EQ(pagesTold, (std::vector<std::string>{"1 tabs", "8 tabs", "8 screens", "1 screens"}));
+  pagesTold.clear();
+  Lobby_Pages::instance->Open_Tabs(Lobby_Page::Hero, 3);
+  Lobby_Pages::instance->Open_Tabs(Lobby_Page::Shop, 1);
+  Lobby_Pages::instance->Open_Tabs(Lobby_Page::Quests, 0, LobbyPage::kKeepTab, 2);
+  EXPECT_EQ(pagesTold, (std::vector<std::string>{"1 open 3 -1 -1", "8 open 0 -1 2"}));
+}
+
+// Parts made one by one (no scene being built, so each is created as it is added), the level-up
+// before the wallet and the spine it uses: it still reaches both.
+TEST_F(LobbyTest, APartComposedBeforeItsSiblingsReachesThem) {
+  engine::Scenes::Register("Empty", [] {});
+  LoadScene("Empty");
+  engine::SceneObject& object = engine::SceneObject::Create("Lobby");
+  ComposeLobbyParts<Lobby_LevelUp, Lobby_Wallet, Lobby_Pages>(object);
+  object.GetComponent<Lobby_Wallet>()->LOAD_DATA();
+  const double exp = Record().playerExp;
+  ASSERT_TRUE(object.SendMessage("Get_Exp", engine::Arg(1)));
+  EXPECT_EQ(Record().playerExp, exp + 1);
+  EXPECT_FALSE(Logged("Lobby_LevelUp: no "));
+}
+
+// A part destroyed on its own is no longer reached: the spine tells the pages that remain, and a
+// part that used it says once that it is missing.
+TEST_F(LobbyTest, APartDestroyedIsNoLongerReached) {
+  engine::Scenes::Register("Page_Gone", [] {
+    ComposeLobbyParts<Lobby_Wallet, Lobby_Pages, Lobby_LevelUp, PageProbe<Lobby_Page::Quests>,
+                      PageProbe<Lobby_Page::Hero>>(engine::SceneObject::Create("Lobby"));
+  });
+  LoadScene("Page_Gone");
+  State_Manager::instance->UI_ACTIVE = true;
+  engine::SceneObject& object = *Find("Lobby");
+  object.GetComponent<Lobby_Wallet>()->LOAD_DATA();
+  engine::Destroy(object.GetComponent<PageProbe<Lobby_Page::Hero>>());
+  Frames(1);
+  pagesTold.clear();
+  ASSERT_TRUE(object.SendMessage("SelectBot", engine::Arg(5)));
+  EXPECT_EQ(pagesTold, (std::vector<std::string>{"8 tabs", "8 screens"}));
+  engine::Destroy(object.GetComponent<Lobby_Pages>());
+  Frames(1);
+  ASSERT_TRUE(object.SendMessage("Get_Exp", engine::Arg(1)));
+  ASSERT_TRUE(object.SendMessage("Get_Exp", engine::Arg(1)));
+  int said = 0;
+  for (const std::string& line : LogLines()) said += line.find("Lobby_LevelUp: no Lobby_Pages") != std::string::npos;
+  EXPECT_EQ(said, 1);
+}
+
+// The controller comes last in the lobby's list; a lobby object made without them (a scene built by
 // hand) says which part it misses, once, and the game goes on frame after frame.
 TEST_F(LobbyTest, TheControllerWithoutItsPartsSaysWhichIsMissing) {
   engine::Scenes::Register("Controller_Alone", [] { engine::SceneObject::Create("Lobby").AddComponent<Lobby_Main>(); });

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/LobbyParts.h"
 #include "core/popups/EffectManager.h"
 #include "core/social/SocialManager.h"
 #include "engine/Component.h"
@@ -53,12 +54,12 @@ TEST_F(LobbyTest, EveryListHoldsTheValuesItsOperationsStore) {
       {"UI_INVENS_1_HERO (toOpen_Inven 10300)", Lobby_Hero::instance->UI_INVENS_1_HERO.Length(), 4},
       {"UI_INVENS_1_2_MERGE (2 at entry)", Lobby_Hero::instance->UI_INVENS_1_2_MERGE.Length(), 3},
       {"UI_INVEN_3_POTION (potion crafting 3)", Lobby_Craft::instance->UI_INVEN_3_POTION.Length(), 4},
-      {"UI_INVEN_4_SHOP (boxes 2)", Lobby_Shop_Tabs::instance->UI_INVEN_4_SHOP.Length(), 3},
-      {"UI_INVEN_4_1 (gold shop 4)", Lobby_Shop_Tabs::instance->UI_INVEN_4_1.Length(), 5},
-      {"UI_INVEN_4_2 (TB shop 5)", Lobby_Shop_Tabs::instance->UI_INVEN_4_2.Length(), 6},
-      {"UI_INVENS_8_QUEST (1 at entry)", Lobby_Quest_Tabs::instance->UI_INVENS_8_QUEST.Length(), 2},
+      {"UI_INVEN_4_SHOP (boxes 2)", LobbyPart<Lobby_Shop_Tabs>().UI_INVEN_4_SHOP.Length(), 3},
+      {"UI_INVEN_4_1 (gold shop 4)", LobbyPart<Lobby_Shop_Tabs>().UI_INVEN_4_1.Length(), 5},
+      {"UI_INVEN_4_2 (TB shop 5)", LobbyPart<Lobby_Shop_Tabs>().UI_INVEN_4_2.Length(), 6},
+      {"UI_INVENS_8_QUEST (1 at entry)", LobbyPart<Lobby_Quest_Tabs>().UI_INVENS_8_QUEST.Length(), 2},
       {"UI_INVEN_9_BOOK (books 0-13)", Lobby_Books::instance->UI_INVEN_9_BOOK.Length(), 14},
-      {"UI_INVEN_13_5_MATCL (5 at entry)", Lobby_Collection_Tabs::instance->UI_INVEN_13_5_MATCL.Length(), 6},
+      {"UI_INVEN_13_5_MATCL (5 at entry)", LobbyPart<Lobby_Collection_Tabs>().UI_INVEN_13_5_MATCL.Length(), 6},
       {"UI_INVEN_2_SKILL (skill tabs 0-4)", Lobby_Skills::instance->UI_INVEN_2_SKILL.Length(), 5},
   };
   for (const Need& n : needs) EXPECT_GE(n.length, n.least) << n.what;
@@ -146,7 +147,7 @@ TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
   engine::Scenes::Register("Lobby_Look", [] {
     auto& figure = engine::SceneObject::Create("Figure");
     figure.AddComponent<LookRecorder>();
-    Lobby_Main::Compose(engine::SceneObject::Create("Lobby")).pages->Player_Items_Send = &figure;
+    ComposeLobby(engine::SceneObject::Create("Lobby")).pages->Player_Items_Send = &figure;
   });
   Record().Inven_Weapon_Plus[0] = 4;
   Record().Equiped_15_Pet = 2;

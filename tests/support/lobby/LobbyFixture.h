@@ -2,6 +2,7 @@
 // The lobby on the shipped content: the start scene's persistent managers (save service,
 // tables, rules, sounds), then "4_Lobby" entered on the record a test has set up.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/save/DataManager.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "engine/EventLog.h"
+#include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -39,10 +41,19 @@ class LobbyTest : public EngineTest {
   template <class P>
   P& EnterAs() {
     Enter();
-    return *P::instance;
+    return LobbyPart<P>();
   }
   // The open lobby's wallet part.
   Lobby_Wallet& Wallet() { return *Lobby_Wallet::instance; }
+  // A part of the open lobby taken from the lobby object, as the parts take each other (the
+  // test includes P's header).
+  template <class P>
+  P& LobbyPart() const {
+    engine::SceneObject* lobby = Find("Canvas/Lobby");
+    P* part = lobby ? lobby->GetComponent<P>() : nullptr;
+    if (!part) throw std::logic_error("the open lobby has no such part");
+    return *part;
+  }
   void OpenAllLocks() {
     Lobby_UI_Script* locks = Lobby_UI_Script::instance;
     if (!locks) return;

@@ -1,0 +1,58 @@
+#pragma once
+// A page of the lobby as the spine sees it: a part of the lobby object that keeps the tabs or the
+// screens of one lobby page. The spine (lobby/Lobby_Pages) takes the object's pages once, when the
+// object is composed, in composition order, and tells them what to draw through this interface, so
+// a part of lobby/ reaches a page of a folder above it without including it. A page answers only
+// what it has: every call but Page() does nothing by default.
+
+#include <cstdint>
+
+// `UI_STATE`: the open page.
+enum class Lobby_Page : std::int32_t {
+  Equipment = 0,
+  Hero = 1,
+  Skills = 2,
+  Workshop = 3,
+  Shop = 4,
+  Mine = 5,
+  Options = 6,
+  Information = 7,
+  Quests = 8,
+  Books = 9,
+  Events = 10,
+  Bag = 11,
+  Potions = 12,
+  Collections = 13,
+  Mastery = 14,
+};
+
+class LobbyPage {
+ public:
+  // A tab group left as it is by Open_Tabs.
+  static constexpr std::int32_t kKeepTab = -1;
+
+  // The lobby page this part keeps.
+  virtual Lobby_Page Page() const = 0;
+  // Its tab groups, drawn as every page redraw draws them (Lobby_Pages::SetUI), in page order.
+  virtual void DrawTabs() {}
+  // The screens that show what the page holds, drawn at the end of every page redraw, and when a
+  // part asks for this page's screens alone.
+  virtual void DrawScreens() {}
+  // The panel of one equipment slot type drawn.
+  virtual void DrawSlot(std::int32_t eq_type_) { (void)eq_type_; }
+  // The weapon and shield grids drawn again (what a skill's change shows in them).
+  virtual void DrawGrids() {}
+  // The page opened on its tabs by a road of the lobby (a shortcut, a tutorial): its top row, then
+  // its inner rows in order; kKeepTab leaves a row as it is. The caller redraws.
+  virtual void Open_Tabs(std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
+    (void)tab, (void)inner, (void)inner2;
+  }
+  // What a level-up gives the page's holdings (the carried potions filled to what the bag holds).
+  virtual void Level_Up_Gift() {}
+
+ protected:
+  LobbyPage() = default;
+  LobbyPage(const LobbyPage&) = default;
+  LobbyPage& operator=(const LobbyPage&) = default;
+  ~LobbyPage() = default;
+};
