@@ -5,18 +5,70 @@
 // developer log, once per service, caller and scene, and leaves its step out. A screen that a scene may
 // simply not have is tested by the caller itself, without a line.
 //
-//   if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Check_7"))
+// The service is named by its type and the caller is where the call is written (its function and
+// file), so a call repeats neither:
+//
+//   if (EffectManager* popups = SceneService<EffectManager>())   // the step is left out
 //     popups->SYS_MSG_FULL_INVEN();
+//   RequiredService<DataBaseScript>().Get_Total_Get_Gold();        // the callback ends
 //
 // Code that cannot leave a step out halfway (a formula of the rule book that needs another rules
-// object, one lobby part calling another) takes the reference form, RequiredService: the same
-// line once, and the callback ends there (an error the engine does not log twice), never a null
-// dereference and never a silent default. The rules spell it RulesInstance (rules/RulesInstance.h).
+// object, a screen's helper that hands one out) takes the reference form, RequiredService: the same line
+// once, and the callback ends there (an error the engine does not log twice), never a null
+// dereference and never a silent default. A helper that hands a service out takes the caller's
+// place as a defaulted `std::source_location` and passes it on, so the line names its caller.
 
+#include <source_location>
 #include <string_view>
 
+// The class's name as the compiler spells it: "EffectManager", "engine::Settings".
+template <class T>
+constexpr std::string_view ServiceName() {
+  constexpr std::string_view pretty = __PRETTY_FUNCTION__;  // "... [with T = EffectManager; ...]" or "[T = ...]"
+  constexpr std::string_view marker = "T = ";
+  constexpr std::size_t from = pretty.find(marker) + marker.size();
+  constexpr std::size_t to = pretty.find_first_of(";]", from);
+  return pretty.substr(from, to - from);
+}
+
+// The class's instance of this scene (spelled as each class has it).
+template <class T>
+T* SceneInstance() {
+  if constexpr (requires { T::instance; })
+    return T::instance;
+  else if constexpr (requires { T::intance; })
+    return T::intance;
+  else
+    return T::Instance;
+}
+
 // The missing service's line, unless this caller has said it already in this scene.
+void ReportMissingService(std::string_view service, const std::source_location& caller);
+// The missing service's line, then the callback ends.
+[[noreturn]] void FailMissingService(std::string_view service, const std::source_location& caller);
+
+// The service, or null after its line.
+template <class T>
+T* SceneService(std::source_location caller = std::source_location::current()) {
+  T* found = SceneInstance<T>();
+  if (!found) [[unlikely]]
+    ReportMissingService(ServiceName<T>(), caller);
+  return found;
+}
+
+// The service, or its line and the end of the callback.
+template <class T>
+T& RequiredService(std::source_location caller = std::source_location::current()) {
+  T* found = SceneInstance<T>();
+  if (!found) [[unlikely]]
+    FailMissingService(ServiceName<T>(), caller);
+  return *found;
+}
+
+// To be removed: the lobby's parts still reach each other in the older spelling, with the
+// service and the caller written out, until they take their siblings from their own object.
 void ReportMissingService(std::string_view service, std::string_view caller);
+[[noreturn]] void FailMissingService(std::string_view service, std::string_view caller);
 
 template <class T>
 T* SceneService(T* instance, std::string_view service, std::string_view caller) {
@@ -24,9 +76,6 @@ T* SceneService(T* instance, std::string_view service, std::string_view caller) 
     ReportMissingService(service, caller);
   return instance;
 }
-
-// The missing service's line, then the callback ends.
-[[noreturn]] void FailMissingService(std::string_view service, std::string_view caller);
 
 template <class T>
 T& RequiredService(T* instance, std::string_view service, std::string_view caller) {
