@@ -9,6 +9,7 @@
 #include "battle/ItemManager.h"
 #include "core/SceneList.h"
 #include "core/State_Manager.h"
+#include "core/services/SceneService.h"
 #include "core/widgets/Img_Level.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
@@ -20,7 +21,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 Pet_Script* Pet_Script::instance = nullptr;
@@ -62,7 +62,7 @@ void Companion::Load(std::int32_t hero_dam) {
   Show(OB_LV, false);
   Show(ACTIVE_BARS, false);
   if (index_ <= 0) return;
-  DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   DAM = pet ? rules.Get_Total_Pet_Dam(index_, hero_dam) : rules.Get_Total_Soul_Dam(index_, hero_dam);
   AT_SPEED = kind_.interval;
   ACTIVE_THIS = true;

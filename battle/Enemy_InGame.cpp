@@ -274,7 +274,7 @@ void Enemy_InGame::Drop_Items_This() {
   const engine::Vector3 here = Object().Position();
   if (ItemManager::instance && !ItemManager::instance->Item.empty())
     ItemManager::Make_Gold_Coins(ItemManager::instance->Item[0], Gold, here);
-  GameScript_BKH* director = SceneService(GameScript_BKH::instance, "GameScript_BKH", "Enemy_InGame");
+  GameScript_BKH* director = SceneService<GameScript_BKH>();
   if (!director) return;
   director->Get_Exp(Exp);
   director->Drop_Items(here.x, here.y, here.z);

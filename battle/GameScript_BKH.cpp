@@ -180,8 +180,7 @@ engine::Routine GameScript_BKH::Wait_Back_To_Map() {
   engine::Settings::SetInt("play10x", 0);
   // The message comes a frame later, once the scene has opened around it.
   co_await engine::NextFrame();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_BKH"))
-    fx->SystemMessage(RulesText::UiOrEmpty(218), 2);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::UiOrEmpty(218), 2);
   co_await engine::WaitReal(2.5f);
   Speed_Normal("GameScript_BKH::Wait_Back_To_Map");
   engine::Scenes::Load("8_Loading_tomap");

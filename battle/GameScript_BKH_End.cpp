@@ -67,9 +67,7 @@ bool Draw(const Companion& c, const DataBaseScript& db, const DB_Equipment_Manag
 }  // namespace
 
 void GameScript_BKH::SetUI_End_Level() {
-  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_BKH") ||
-      !SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "GameScript_BKH"))
-    return;
+  if (!SceneService<DataBaseScript>() || !SceneService<DB_Equipment_Manager>()) return;
   const DataBaseScript& db = *DataBaseScript::instance;
   const DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
   const GameData& r = RulesRecord::Get();

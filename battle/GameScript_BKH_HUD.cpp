@@ -214,7 +214,7 @@ void GameScript_BKH::SetUI_Start() {
 }
 
 void GameScript_BKH::Set_Start_Unlock() {
-  const Unlock_Lv_Manager* unlock = SceneService(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager", "GameScript_BKH");
+  const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
   if (!unlock) return;
   const std::int32_t lv = RulesRecord::Get().playerLevel;
   const bool potions = lv >= unlock->LV_Potion_On;

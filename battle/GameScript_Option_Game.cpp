@@ -198,8 +198,7 @@ void GameScript_Option_Game::tolocked(std::int32_t i) {
     text += " Lv.";
     text += std::to_string(level);
     String_ins_tolocked = text;
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_Option_Game"))
-      fx->SystemMessage(text, 2);
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(text, 2);
   }
   EffectManager_Click::Click();
 }

@@ -180,7 +180,7 @@ void GameScript_UI_Battle::OnFrame() {
 }
 
 void GameScript_UI_Battle::SetUI() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d) return;
   Show(UI_ALWAYS_ON, true);
   ObjectRef* panels[] = {&UI_START,     &UI_GAME,       &UI_GAME_ALWAYS, &UI_PAUSE,
@@ -333,7 +333,7 @@ void GameScript_UI_Battle::Set_End_Buttons(ObjectRef& panel) {
 }
 
 bool GameScript_UI_Battle::Next_Stage_Open() const {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d || !Bool_Next_Btn_On || d->MODE < 0 || d->MODE > 11) return false;
   // The world map lets the player into the stages he has cleared and the one after his best.
   if (d->STAGE > RulesRecord::Get().Max_stageclear[d->MODE]) return false;
@@ -357,7 +357,7 @@ void To_Lobby_Page(GameScript_UI_Battle& screen, std::int32_t page) {
   const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
   const std::int32_t level = unlock ? unlock->Lobby_Inven_Level(page) : 0;
   if (RulesRecord::Get().playerLevel < level) {
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "GameScript_UI_Battle"))
+    if (EffectManager* effects = SceneService<EffectManager>())
       effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
     if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
     return;
@@ -478,7 +478,7 @@ void GameScript_UI_Battle::toclose_infor() {
 // ---- The prize preview of the normal chapters
 
 void GameScript_UI_Battle::SetUI_Start_Bot_Drop_Item_MODE_0() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d) return;
   Show(OB_BOT_ITEM_DROP, true);
   Show(OB_PAUSE_ITEM_DROP, true);

@@ -62,7 +62,7 @@ void Rank(std::int32_t board, std::int64_t score) {
 // ---- The result list
 
 void GameScript_UI_Battle::SetUI_GetItems() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d) return;
   for (std::int32_t i = 0; i < UI_GET_ITEMS.Length(); ++i) Show(UI_GET_ITEMS[i], false);
   Show(UI_GET_ITEMS_1_Equipment, false);
@@ -117,8 +117,8 @@ void GameScript_UI_Battle::HandWornToCards() {
 
 // The information panel: what the clear was and what it brought, after the rewards are written.
 void GameScript_UI_Battle::SetUI_Infor_Clear() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
-  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  DataBaseScript* db = SceneService<DataBaseScript>();
   if (!d || !db) return;
   Text(Infor_Clear.Stage, Label_Now_Stage ? "Stage: " + Label_Now_Stage->Text() : std::string());
   Text(Infor_Clear.Time,
@@ -138,7 +138,7 @@ void GameScript_UI_Battle::SetUI_Infor_Clear() {
 // ---- The clear routine
 
 void GameScript_UI_Battle::Set_Save_Data_Clear() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d || Clear_Saved) return;
   Clear_Saved = true;
   const std::int32_t mode = d->MODE;
@@ -354,7 +354,7 @@ engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::i
   if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
   const std::int32_t slots = GameScript_BKH::instance ? GameScript_BKH::instance->max_getitem_numb_ : 0;
   co_await engine::Wait(4.0f + 0.2f * static_cast<float>(slots));
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_UI_Battle_Clear"))
+  if (EffectManager* fx = SceneService<EffectManager>())
     fx->SystemMessage_GETEQ_INGAME(type, index);
   else if (State_Manager::instance)
     State_Manager::instance->UI_ACTIVE = true;  // no card to close: give the input back

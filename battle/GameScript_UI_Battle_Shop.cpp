@@ -35,7 +35,7 @@ std::int32_t Full_Potion(const DataBaseScript& db, std::int32_t k) {
 }  // namespace
 
 void GameScript_UI_Battle::SetUI_Potion_Shop() {
-  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
+  DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const GameData& r = RulesRecord::Get();
   for (std::int32_t k = 0; k < 3; ++k) {
@@ -63,7 +63,7 @@ void GameScript_UI_Battle::toopen_potion_shop(std::int32_t n) {
 }
 
 void GameScript_UI_Battle::full_charge_potion() {
-  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
+  DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   GameData& r = RulesRecord::Get();
   // The fight keeps its own count, which its clear writes over the record: a charge paid while
@@ -85,7 +85,7 @@ void GameScript_UI_Battle::toend_buy_all_potion() {
 
 void GameScript_UI_Battle::tobuy_potion_full_gem() {
   if (!State_Manager::Input_Open()) return;
-  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
+  DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
   GameData& r = RulesRecord::Get();

@@ -60,7 +60,7 @@ void Item_Mat::SetUI_Item(engine::IntTriple item) {
 namespace {
 
 void Paint_Equipment(Item_Mat& cell, std::int32_t type, std::int32_t index) {
-  if (!SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "Item_Mat")) return;
+  if (!SceneService<DB_Equipment_Manager>()) return;
   const DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
   if (cell.Sprite_Icon_Material) cell.Sprite_Icon_Material->SetSpriteName(eq.Get_Sprite_Name_Equipment(type, index));
   const engine::Color color = eq.Get_Color_Equipment(type, index);

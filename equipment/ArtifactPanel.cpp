@@ -75,9 +75,8 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
 }
 
 void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
-  DB_Equipment_Manager* db =
-      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_ARTIFACT");
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_ARTIFACT");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;
   Show(UI_ACTIVE_THIS.Get(), true);
   Show(BTN_ACTIVE.Get(), false);
@@ -164,8 +163,7 @@ void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_Tap() {
-  DB_Equipment_Manager* db =
-      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_ARTIFACT");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!db) return;
   const GameData& record = RulesRecord::Get();
   for (std::int32_t s = 0; s < kSlots; s++) {

@@ -47,7 +47,7 @@ const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab
 }
 
 void INVEN_UI_EQ_13::SetUI_This() {
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_13");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!db) return;
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   Index_This = lobby ? lobby->Selected_Eq_Index[13] : 0;
@@ -79,8 +79,8 @@ void INVEN_UI_EQ_13::SetUI_This() {
 }
 
 void INVEN_UI_EQ_13::Draw_Detail(std::int32_t i) {
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_13");
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_13");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;
   const EqSummary row = db->Get_Eq_Csv_Data(13, i);
   const auto rare = static_cast<std::int32_t>(row[0]);

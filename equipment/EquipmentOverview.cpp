@@ -95,8 +95,8 @@ void UI_INFOR_EQUIPMENT::Draw_Companion(std::int32_t type, std::int32_t e, std::
 }
 
 void UI_INFOR_EQUIPMENT::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "UI_INFOR_EQUIPMENT");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!rules || !db) return;
   const GameData& record = RulesRecord::Get();
 
@@ -165,7 +165,7 @@ void UI_INFOR_EQUIPMENT::SetUI() {
 }
 
 void UI_INFOR_EQUIPMENT::SetUI_Data_1() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Text(LABEL_POWER.Get(), rules->Get_String_Number_Gold(rules->Get_Total_Power()));
   std::string damage = rules->Get_String_Number_Gold(rules->Get_Total_Damage(1, 0));
@@ -183,7 +183,7 @@ void UI_INFOR_EQUIPMENT::SetUI_Data_1() {
 }
 
 void UI_INFOR_EQUIPMENT::SetUI_Data_2() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Text(LABEL_WEIGHT.Get(), Int(rules->Get_Total_Weight()));
   Text(LABEL_REDUCTION.Get(), Int(rules->Get_Total_Reduction()));

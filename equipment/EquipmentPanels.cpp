@@ -103,8 +103,8 @@ void EquipmentPanel::Draw_Empty() {
 }
 
 void EquipmentPanel::SetUI_This() {
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "EquipmentPanel");
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "EquipmentPanel");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!db || !rules) return;
   const std::int32_t t = EQ_TYPE;

@@ -29,7 +29,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 using rules_access::Rules;
 
@@ -52,8 +51,7 @@ bool Signed_In_For(std::int32_t rare) {
   if (rare <= 3) return true;
   SocialManager* social = SocialManager::instance;
   if (social && social->IsLgoined_Activity()) return true;
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-    fx->SYS_MSG_NEED_LOGIN();
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
   if (social) social->Login_Go();
   return false;
 }
@@ -65,8 +63,7 @@ std::int32_t First_Free(const SaveArray<std::int32_t>& list) {
 }
 
 void Effect_On(engine::Sprite* icon) {
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"); fx && icon)
-    fx->UIEF_ON(10, &icon->Object());
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>(); fx && icon) fx->UIEF_ON(10, &icon->Object());
 }
 
 // Tests the two materials and the gold of a recipe taken count times, in that order, and pays
@@ -97,8 +94,7 @@ void Craft_List(bool shield, std::int32_t rare, std::int32_t count) {
   // A list that is not packed may pass the end-entry test with fewer free entries than items.
   room = room && inventory_room::Free_Entries(list) >= count;
   if (!room) {
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-      fx->SYS_MSG_FULL_INVEN();
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
     Sound(&EffectManager_Click::AudioPlay_Error);
     return;
   }
@@ -128,7 +124,7 @@ void Craft_List(bool shield, std::int32_t rare, std::int32_t count) {
   wallet->SAVE_DATA(false);
   Craft_Redraw();
   Sound(&EffectManager_Click::AudioPlay_Upgrade);
-  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main");
+  EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 1)
     shield ? fx->SystemMessage_GETSD_1X(made[0]) : fx->SystemMessage_GETWP_1X(made[0]);

@@ -225,7 +225,7 @@ struct EquipmentActions {
     if (family == Family::PerSlot && TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
     wallet->SAVE_DATA(false);
     lobby.SetUI_Eq(type);
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+    if (EffectManager* fx = SceneService<EffectManager>())
       fx->SystemMessage_Material("+" + std::to_string(gained), 1, yield[0]);
     lobby.toEffect_Break(type);
   }

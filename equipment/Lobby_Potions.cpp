@@ -23,7 +23,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 using rules_access::Rules;
 
@@ -139,7 +138,7 @@ void Buy_Potions(Lobby_Potions& page, std::int32_t kind, std::int32_t count) {
   page.SetUI_Potion();
   Buy_Sound();
   if (count != 1) return;
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main")) {
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) {
     fx->Play_Animation_UI_Potion(kind);
     fx->MAKE_HUD_EF_CRAFT_POTION(kind);
   }

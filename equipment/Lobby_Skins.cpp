@@ -164,8 +164,7 @@ void Lobby_Skins::toselect_skin(std::int32_t numb_) {
   if (numb_ < 1 || !Skin(numb_, "chosen")) return;
   Selected_Skin_Index = numb_;
   SetUI_Skin();
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    fx->MAKE_HUD_EF_SELECT_SKIN();
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_SELECT_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
 }
 
@@ -174,8 +173,7 @@ void Lobby_Skins::toequip_skin() {
   RulesRecord::Get().Equiped_Skin = Selected_Skin_Index;
   SetUI_Skin();
   Wear_Changed(true);
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    fx->MAKE_HUD_EF_EQUIP_SKIN();
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_EQUIP_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Equip(0);
 }
 
@@ -191,8 +189,7 @@ void Lobby_Skins::toupgrade_skin() {
   record.Skin_Lv[i] = amounts::Grow(record.Skin_Lv[i], 1);
   SetUI_Skin();
   Wear_Changed(false);
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    fx->MAKE_HUD_EF_UPGRADE_SKIN();
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_UPGRADE_SKIN();
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Upgrade(0);
 }
 

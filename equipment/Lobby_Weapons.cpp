@@ -171,7 +171,7 @@ struct WeaponListActions {
     const std::int32_t rare = Rarity(row.type, piece.index);
     WeaponLists::Remove(list, e);
     const BreakYield y = Pay_Yield(*wallet, row, rare, piece.plus);
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main")) {
+    if (EffectManager* fx = SceneService<EffectManager>()) {
       fx->SystemMessage_Break_Items(std::vector<std::int32_t>(y.begin(), y.end()));
       fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
     }
@@ -215,8 +215,7 @@ struct WeaponListActions {
     row.selected(lobby) = 0;
     Redraw(lobby, row);
     List_Effect(&Lobby_Equipment::toEffect_Break, row.type);
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-      fx->Make_Popup_Materials(totals);
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Materials(totals);
   }
 
   static void Lock(Lobby_Weapons& lobby, const ListRow& row, bool on) {
@@ -254,8 +253,7 @@ struct WeaponListActions {
     // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
     const std::int32_t gate = weapon ? 6 : 4;
     if (rare > 2 && p > gate && !Signed_In()) {
-      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-        fx->SYS_MSG_NEED_LOGIN();
+      if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
       return;
     }
     wallet->Minus_Material(m, n);
@@ -272,8 +270,7 @@ struct WeaponListActions {
     } else {
       if (Lobby_Pages* pages = List_Pages()) pages->UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;
-      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-        fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
+      if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
       list.plus[e] += 1;
     }
     if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();

@@ -215,8 +215,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
     wallet->SAVE_DATA(false);
   }
   SetUI_This();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "TBPanel"))
-    fx->SystemMessage_Material("+" + N(r), 1, 49);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_Material("+" + N(r), 1, 49);
   lobby->toEffect_Break(18);
 }
 
@@ -235,8 +234,7 @@ void INVEN_UI_EQ_18::tobreak_18_all() {
     wallet->SAVE_DATA(false);
   }
   SetUI_This();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "TBPanel"))
-    fx->SystemMessage_Material("+" + N(gained), 1, 49);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_Material("+" + N(gained), 1, 49);
   lobby->toEffect_Break(18);
 }
 

@@ -43,7 +43,6 @@
 #include "rules/Database_Etc.h"
 #include "rules/Random_Manager.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
@@ -58,12 +57,10 @@ namespace {
 
 // The lobby's button sound (the panel's own click is EffectManager_Click::Click).
 void LobbyClick() {
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Game_Option"))
-    effects->AudioPlay_Click(0);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->AudioPlay_Click(0);
 }
 void Message(const std::string& text, std::int32_t style) {
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Game_Option"))
-    effects->SystemMessage(text, style);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(text, style);
 }
 bool SignedIn() { return SocialManager::instance && SocialManager::instance->Logined(); }
 // The cloud slot a transfer may use now: the player signed in and the slot open. Otherwise it
@@ -123,7 +120,7 @@ void Game_Option::Toggle(const char* key) {
 
 void Game_Option::Lobby_Attack_On() {
   engine::Settings::SetInt("LOBBY_ATTACK", 1);
-  if (Game_Option* panel = SceneService(instance, "Game_Option", "Lobby level-up")) panel->SetUI_Option();
+  if (Game_Option* panel = SceneService<Game_Option>()) panel->SetUI_Option();
   EffectManager_Click::Click();
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "core/services/SceneService.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 namespace {

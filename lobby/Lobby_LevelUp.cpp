@@ -28,7 +28,6 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
@@ -129,8 +128,7 @@ engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = false;
   co_await engine::Wait(1.25f);
   if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = true;
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-    effects->SystemMessage_LVUP(nowlv_get_);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_LVUP(nowlv_get_);
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();
 }
 
@@ -155,8 +153,7 @@ void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
       u.LV_MODE_8,        u.Tap_Soul};
   for (std::int32_t k = 0; k < static_cast<std::int32_t>(std::size(levels)); k++) {
     if (levels[k] != lv_) continue;
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-      effects->SystemMessage_Tuto_View(k + 1);
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_Tuto_View(k + 1);
     return;
   }
 }

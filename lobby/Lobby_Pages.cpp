@@ -26,7 +26,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
@@ -391,8 +390,7 @@ void Lobby_Pages::Check_Start_Open_Inven() {
                                           Lobby_Page::Workshop, Lobby_Page::Shop};
   if (asked < 1 || asked > 5) return;  // kept for a later entry
   // A page the hero cannot open yet is not opened, now or at a later entry: the choice is dropped.
-  if (RulesRecord::Get().playerLevel <
-      RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager").Lobby_Inven_Level(asked)) {
+  if (RulesRecord::Get().playerLevel < RequiredService<Unlock_Lv_Manager>().Lobby_Inven_Level(asked)) {
     engine::Settings::SetInt("LOBBY_INVEN", 0);
     Check_Review();
     return;
@@ -405,7 +403,7 @@ void Lobby_Pages::Check_Start_Open_Inven() {
 
 void Lobby_Pages::Check_Review() {
   const GameData& record = RulesRecord::Get();
-  const Unlock_Lv_Manager& unlock = RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager");
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   if (record.playerLevel < unlock.LV_REVIEW || record.Max_stageclear[0] < 10) return;
   if (engine::Settings::GetInt("REVIEWED", 0) == 0) {
     UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::ReviewPrompt);
@@ -420,8 +418,7 @@ void Lobby_Pages::Check_Review() {
     return;
   }
   engine::Settings::SetInt("IAP_ADS", 0);
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Check_Review"))
-    effects->SystemMessage_IAP_ADS_View();
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_IAP_ADS_View();
 }
 
 const engine::MethodTable* Lobby_Pages::Methods() const {

@@ -21,7 +21,7 @@
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
+#include "core/services/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 

@@ -20,7 +20,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
@@ -37,7 +36,7 @@ using Object = Lobby_UI_Script::Object;
 using Objects = Lobby_UI_Script::Objects;
 using Flags = Lobby_UI_Script::Flags;
 
-DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 
 // An entry of a scene list; a list the scene left empty has no such badge at all.
 engine::SceneObject* Object_At(const Objects& list, std::int32_t i) { return list.Length() ? list.At(i) : nullptr; }
@@ -662,7 +661,7 @@ std::int32_t Lobby_UI_Script::Lock_Level(std::int32_t index_numb_) {
 void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
   const std::int32_t level = Lock_Level(index_numb_);
   if (level < 0) return;
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_UI_Script"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
   if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
 }

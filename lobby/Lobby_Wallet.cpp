@@ -24,7 +24,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 using rules_access::Rules;
@@ -345,7 +344,7 @@ void Lobby_Wallet::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, s
   switch (eq_type) {
     case 0:
       // A skin: unlocked, or one more copy when owned.
-      RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager").Get_Equipment_Get(0, eq_index);
+      RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(0, eq_index);
       break;
     case 99:
       Item_Plus(eq_index, 0, amount);
@@ -372,7 +371,7 @@ void Lobby_Wallet::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, s
       break;
   }
   if (!bool_with_popup_) return;
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Get_Item_Lobby"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->Make_Popup_Item_Lobby(eq_type, eq_index, get_numb_, bool_line_);
 }
 
@@ -431,9 +430,7 @@ void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
 void Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup() {
   SAVE_DATA(true);
   if (up_power == 0) return;
-  if (EffectManager* effects =
-          SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.SAVE_DATA_POWER_Change_With_Popup"))
-    effects->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
 }
 
 void Lobby_Wallet::DATA_CHANGED() {

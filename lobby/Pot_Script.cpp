@@ -3,6 +3,7 @@
 #include "battle/ItemManager.h"
 #include "core/State_Manager.h"
 #include "core/services/DataStreamManager.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -10,7 +11,6 @@
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 
 Pot_Script* Pot_Script::instance = nullptr;
 
@@ -67,7 +67,7 @@ void Pot_Script::Click_Chest() {
 }
 
 void Pot_Script::Drop_Gold() {
-  const std::int32_t gold = RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_Gold_Lobby_Pot();
+  const std::int32_t gold = RequiredService<DataBaseScript>().Get_Gold_Lobby_Pot();
   const engine::Vector3 at = Object().Position();
   ItemManager* items = ItemManager::instance;
   if (items && !FX_DUST.empty()) items->Make_At(FX_DUST, at);

@@ -24,7 +24,6 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 Time_Lobby* Time_Lobby::instance = nullptr;
@@ -144,15 +143,13 @@ void Time_Lobby::Start_Mine() {
 void Time_Lobby::Get_Offline_Reward() {
   SocialManager* social = SocialManager::instance;
   if (!social || !social->IsLgoined_Activity()) {
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
-      effects->SYS_MSG_NEED_LOGIN();
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();
     return;
   }
   DataManager* data = DataManager::Instance();
   if (!data || !data->Check_Can_Get_Mine()) {
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
-      effects->SYS_MSG_NEED_WAIT();
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SYS_MSG_NEED_WAIT();
     if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SETUI_LOCK();
     Hide_Red_Dot();
     return;
@@ -166,8 +163,7 @@ void Time_Lobby::Get_Offline_Reward() {
   if (elapsed >= Reward_Min_Time) {
     Get_Gold = Gold_At(clockUtc_);
     if (lobby) lobby->Plus_Gold(Get_Gold);
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
-      effects->SystemMessage_GET_OfflineReward(Get_Gold);
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_GET_OfflineReward(Get_Gold);
   }
   record.Saved_Time_Offline = now;
   record.Delay_Stream_Mine = 0;
@@ -197,7 +193,7 @@ void Time_Lobby::Reward_2x_End() {
     lobby->Plus_Gold(gold);
     lobby->SAVE_DATA(false);
   }
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->SystemMessage_Gold("+" + std::to_string(engine::TruncToInt<std::int64_t>(gold * 2)), 0);
 }
 

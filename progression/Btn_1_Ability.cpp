@@ -42,7 +42,7 @@ double Held_Currency(std::int32_t pay_code) {
 // The parts both row kinds share: level, price, texts and values from the rules.
 template <class Row>
 bool Read(Row& row) {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_1_Ability");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return false;
   row.This_Lv = DataManager::Instance()->gameData.Ability_Lv[row.Numb];
   row.Value_Need = db->GetData_Ability_UpgradePrice(row.Numb);

@@ -20,7 +20,7 @@
 using engine::widgets::Show;
 
 void Btn_Potion_Orbs::SetUI() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Potion_Orbs");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   GameData& record = DataManager::Instance()->gameData;
   Show(Btn_Upgrade, true);

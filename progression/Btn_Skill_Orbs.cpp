@@ -18,7 +18,7 @@
 using engine::widgets::Show;
 
 void Btn_Skill_Orbs::SetUI() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Orbs");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   GameData& record = DataManager::Instance()->gameData;
   for (const auto& back : Sprite_Frame_Bg)

@@ -34,7 +34,7 @@ void Lobby_1_Hero_Manager::OnFirstFrame() {
 }
 
 void Lobby_1_Hero_Manager::SetUI_Hero() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_1_Hero_Manager");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const GameData& g = DataManager::Instance()->gameData;
   // The blank record the debug reset leaves has no weapon in hand and so no power to show.

@@ -27,7 +27,6 @@
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
 Lobby_2_Skill_Manager* Lobby_2_Skill_Manager::instance = nullptr;
@@ -130,8 +129,7 @@ void Lobby_2_Skill_Manager::toselect_potion_tap(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   State_Select_Potion = numb;
   SetUI_Potion();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_2_Skill_Manager"))
-    ef->MAKE_HUD_EF_SELECT_POTION();
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_POTION();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
 }
 
@@ -140,8 +138,7 @@ namespace {
 void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   screen.SetUI_Potion();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_2_Skill_Manager"))
-    ef->MAKE_HUD_EF_UPGRADE_POTION();
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_POTION();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
 }
 

@@ -16,11 +16,10 @@
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 
 namespace {
 
-DB_Equipment_Manager& Item_Catalogue() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+DB_Equipment_Manager& Item_Catalogue() { return RequiredService<DB_Equipment_Manager>(); }
 
 // What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
 void Pay(Lobby_Books& books, std::int32_t gems) {
@@ -29,8 +28,7 @@ void Pay(Lobby_Books& books, std::int32_t gems) {
     wallet->SAVE_DATA(false);
   }
   books.SetUI_OnOff_Inven_Books();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-    fx->Make_Popup_Line_Gem(gems);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Line_Gem(gems);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Get_Item(2);
 }
 
@@ -38,7 +36,7 @@ void Pay(Lobby_Books& books, std::int32_t gems) {
 void Claim(Lobby_Books& books, std::int32_t type, std::int32_t n) {
   DB_Equipment_Manager& items = Item_Catalogue();
   if (items.Get_Equipment_Booked(type, n)) return;
-  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t gems = db.Get_Gem_Book_by_Rare(items.Get_Rare_Equipments(type, n));
   items.Tofill_Equipment_Booked(type, n);
   Pay(books, gems);
@@ -84,7 +82,7 @@ void Lobby_Books::togetgem_book_eq13(std::int32_t index) { Claim(*this, 13, inde
 
 void Lobby_Books::togetgem_book_eq(std::vector<std::int32_t> pair) {
   if (pair.size() < 2) return;
-  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   // Only an owned item that is not booked yet.
   if (!db.Get_Book_Redon(pair[0], pair[1])) return;
   Claim(*this, pair[0], pair[1]);

@@ -7,6 +7,7 @@
 #include "core/Amounts.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "lobby/Lobby_Wallet.h"
@@ -14,7 +15,6 @@
 #include "progression/CollectionRows.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 Lobby_Collection* Lobby_Collection::instance = nullptr;
 

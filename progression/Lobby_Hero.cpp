@@ -133,7 +133,7 @@ void Lobby_Hero::sp_up(std::int32_t numb) {
   }
   wallet->SAVE_DATA_POWER_Change_With_Popup();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main")) {
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) {
     ef->MAKE_EF_PLUS_ABILITY(numb);
     ef->Play_Animation_UI_Stat_Up(numb);
   }
@@ -159,8 +159,7 @@ void Buy_Ability(const AbilityPayment& kind, std::int32_t numb) {
   if (Lobby_Skills* page = Lobby_Skills::instance)
     if (Lobby_2_Skill_Manager* skills = page->Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
@@ -158,8 +157,7 @@ void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
   Selected_Skill = tap + 1;
   Redraw_Pages();
   SetUI_Skill();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->MAKE_HUD_EF_SELECT_SKILL();
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_SKILL();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
 }
 
@@ -190,8 +188,7 @@ void Buy_Skill_Orb(Lobby_Skills& skills, std::int32_t k, std::int32_t orb) {
   wallet->SAVE_DATA(true);
   Redraw_Pages();
   skills.SetUI_Skill();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->MAKE_HUD_EF_UPGRADE_SKILL();
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   skills.Skill_Popup_Text(k);
 }
@@ -210,8 +207,7 @@ void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
     const std::int32_t word = skill_index <= 2 ? 15 : skill_index == 3 ? 525 : 143;
     text = RulesText::Ui(word) + " " + RulesText::Ui(875);
   }
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-    fx->SystemMessage(text, 1);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(text, 1);
 }
 
 void Lobby_Skills::toadvance_skill() {
@@ -232,13 +228,11 @@ void Lobby_Skills::toadvance_skill() {
   wallet->SAVE_DATA(true);
   Redraw_Pages();
   SetUI_Skill();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->MAKE_HUD_EF_UPGRADE_SKILL();
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   // Rarities 2 to 5 each open a new ability line.
   if (r <= 4)
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-      fx->SystemMessage(RulesText::Ui(874), 3);
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::Ui(874), 3);
 }
 
 // ---- The passive lists ----
@@ -264,8 +258,7 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   owned = true;
   After_Passive(*this, *wallet);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->Make_HUD_FX_Buy_Passive_Skill(index);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill(index);
 }
 
 void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
@@ -279,8 +272,7 @@ void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
   level = amounts::Grow(level, 1);
   After_Passive(*this, *wallet);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
 }
 
 void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
@@ -294,8 +286,7 @@ void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
   owned = true;
   After_Passive(*this, *wallet);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->Make_HUD_FX_Buy_Passive_Skill2(index);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill2(index);
 }
 
 const engine::MethodTable* Lobby_Skills::Methods() const {

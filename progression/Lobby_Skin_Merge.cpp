@@ -26,7 +26,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
 Lobby_Skin_Merge* Lobby_Skin_Merge::instance = nullptr;
@@ -67,8 +66,7 @@ bool Fill_From_Copies(std::vector<std::int32_t>& slots, std::int32_t star) {
 }
 
 void No_Copies_Message() {
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-    fx->SystemMessage(RulesText::Ui(218), 2);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::Ui(218), 2);
 }
 
 }  // namespace
@@ -113,8 +111,7 @@ bool Lobby_Skin_Merge::May_Merge(bool ready) {
   if (State_UI_SKIN_2_star + 1 >= 3) {
     SocialManager* social = SocialManager::instance;
     if (!social || !social->IsLgoined_Activity()) {
-      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-        fx->SYS_MSG_NEED_LOGIN();
+      if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
       if (social) social->Login_Go();
       return false;
     }
@@ -166,8 +163,7 @@ void Lobby_Skin_Merge::tomix_skin() {
   const std::int32_t skin = db.Get_Index_Skin_By_Star(star + db.Get_Skin_Mix_Success(star));
   Grant(skin);
   Finish(1);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-    fx->SystemMessage_GET_SKIN_1X(skin);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GET_SKIN_1X(skin);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }
@@ -184,8 +180,7 @@ void Lobby_Skin_Merge::tomix_skin_44x() {
     won.push_back(skin);
   }
   Finish(11);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-    fx->SystemMessage_GET_SKIN_11X(won);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GET_SKIN_11X(won);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }
@@ -197,14 +192,13 @@ void Lobby_Skin_Merge::tomix_skin_20x() {
   const std::int32_t skin = db.Get_Index_Skin_By_Star(State_UI_SKIN_2_star + 2);
   Grant(skin);
   Finish(1);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-    fx->SystemMessage_GET_SKIN_1X(skin);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GET_SKIN_1X(skin);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }
 
 void Lobby_Skin_Merge::SetUI_Skin_Mix() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_Skin_Merge");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   // Four-copy panel, slot by slot.
   for (std::int32_t i = 0; i < 4; i++) {
@@ -249,8 +243,8 @@ void Lobby_Skin_Merge::SetUI_Skin_Mix() {
 }
 
 void Lobby_Skin_Merge::SetUI_Tap() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_Skin_Merge");
-  if (!db || !SceneService(Database_Etc::instance, "Database_Etc", "Lobby_Skin_Merge")) return;
+  const DataBaseScript* db = SceneService<DataBaseScript>();
+  if (!db || !SceneService<Database_Etc>()) return;
   const std::int32_t star = State_UI_SKIN_2_star + 1;
   Sprite_Rare_Tap.Each([&](std::int32_t t, engine::Sprite& s) {
     s.SetSpriteName(Database_Etc::instance->Get_String_Sprite_Btn_ONOFF_Green(t == State_UI_SKIN_2_star));

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/audio/EffectManager_Click.h"
+#include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 using engine::widgets::kGreen;
 using rules_access::Rules;

@@ -42,7 +42,7 @@ void Btn_Lvpacks_Pass::OnEnable() {
 }
 
 void Btn_Lvpacks_Pass::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Lvpacks_Pass");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   GameData& record = DataManager::Instance()->gameData;
   Now_Lv = record.playerLevel;

@@ -35,7 +35,7 @@ void Btn_Shop_MagicShop2::OnEnable() {
 
 void Btn_Shop_MagicShop2::SetUI() {
   Bool_Can_Buy = false;
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Shop_MagicShop2");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(Numb);
   item_type = row[0];

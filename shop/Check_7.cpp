@@ -126,7 +126,7 @@ void Check_7::SetUI_CheckIn() {
 bool Check_7::Day_Has_Room() {
   if (Day_7 != kWeaponDay) return true;
   if (DataBaseScript::instance && DataBaseScript::instance->Check_Can_Weapon()) return true;
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7")) fx->SYS_MSG_FULL_INVEN();
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
   return false;
 }
 
@@ -134,7 +134,7 @@ void Check_7::GetReward() {
   Ensure_Started();
   SocialManager* social = SocialManager::instance;
   if (!social || !social->IsLgoined_Activity()) {
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7")) fx->SYS_MSG_NEED_LOGIN();
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();
     return;
   }
@@ -156,8 +156,7 @@ void Check_7::GetReward() {
     lobby->SetUI_Material();
   }
   SetUI_CheckIn();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7"))
-    fx->SystemMessage(LanguageLabel::Ui(kRefusedText), 2);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(LanguageLabel::Ui(kRefusedText), 2);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
 }
 

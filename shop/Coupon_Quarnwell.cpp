@@ -78,13 +78,11 @@ void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
   // The wallet's grant stops at the top of the range.
   lobby->Plus_Gem(gems);
   lobby->SAVE_DATA(false);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Coupon_Quarnwell"))
-    fx->Make_Popup_Full_Gem(gems);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Full_Gem(gems);
 }
 
 void Coupon_Quarnwell::CouponFailed(std::string msg) {
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Coupon_Quarnwell"))
-    fx->SystemMessage("ERROR : " + msg, 2);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage("ERROR : " + msg, 2);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
 }
 

@@ -21,7 +21,7 @@ using engine::widgets::Text;
 
 namespace {
 
-const DataTables& Tables() { return RulesInstance(DataTableManager::Instance, "DataTableManager").Tables(); }
+const DataTables& Tables() { return RequiredService<DataTableManager>().Tables(); }
 
 }  // namespace
 

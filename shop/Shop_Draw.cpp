@@ -369,7 +369,7 @@ void Shop_Draw::SetUI_Draw_UI() {
 }
 
 void Shop_Draw::SetUI_Stream() {
-  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Draw")) return;
+  if (!SceneService<DataBaseScript>()) return;
   const DataBaseScript& rules = Rules();
   for (std::int32_t i = 1; i <= 3; ++i) {
     if (!Label_LastTime_Skin_Ads.Has(i)) continue;
@@ -409,8 +409,7 @@ void Shop_Draw::Buy(const Purchase& p) {
       break;
   }
   if (p.room > 0 && !Has_Room(p.shield, p.room)) {
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw"))
-      fx->SYS_MSG_FULL_INVEN();
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
     Play_Error();
     return;
   }

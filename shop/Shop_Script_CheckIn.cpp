@@ -14,7 +14,7 @@
 
 namespace {
 
-EffectManager* CheckInPopups() { return SceneService(EffectManager::instance, "EffectManager", "Shop_Script_CheckIn"); }
+EffectManager* CheckInPopups() { return SceneService<EffectManager>(); }
 
 }  // namespace
 

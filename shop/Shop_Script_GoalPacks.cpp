@@ -109,7 +109,7 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   lobby->Plus_Material(step.material, step.count);
   lobby->SAVE_DATA(false);
   shop.Check_GoalPack_UI();
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_GoalPacks")) {
+  if (EffectManager* effects = SceneService<EffectManager>()) {
     if (pack == 1)
       effects->SystemMessage_IAP_GoalPack(numb);
     else
@@ -133,7 +133,7 @@ void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, b
 }
 
 bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script_GoalPacks");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
   const GoalPack p = Pack(shop, pack, *rules);
   const GameData& record = Record();
@@ -144,7 +144,7 @@ bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
 }
 
 bool Level_Pass_Waiting(std::int32_t pass) {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script_GoalPacks");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
   GameData& record = Record();
   const auto p = Level_Pass::Of(pass, record, *rules);
@@ -178,7 +178,7 @@ bool Shop_Script::Check_Goal_Pack_4_Exist() { return Level_Pass_Waiting(4); }
 bool Shop_Script::Check_Goal_Pack_5_Exist() { return Level_Pass_Waiting(5); }
 
 void Shop_Script::Check_GoalPack_UI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const GameData& record = Record();
   const std::string name = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(382) : "";

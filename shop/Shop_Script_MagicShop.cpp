@@ -36,19 +36,16 @@ const RefMagicshop& Offer(std::int32_t row) { return DataTableManager::Instance-
 void Bought(Shop_Script& shop) {
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_MagicShop");
-      fx && DataTableManager::Instance)
+  if (EffectManager* fx = SceneService<EffectManager>(); fx && DataTableManager::Instance)
     fx->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SetUI_Material();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Shop_Script_MagicShop"))
-    ef->Make_UI_Effect(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);
 }
 
 // Both rerolls once paid: the reroll timer starts (again) and a new shelf is rolled.
 void Rerolled(Shop_Script& shop) {
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Shop_Script_MagicShop"))
-    ef->Make_UI_Effect(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);
   if (DataStreamManager* stream = DataStreamManager::instance) {
     stream->TimeBuff[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = kRerollSeconds;
     stream->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = true;
@@ -117,7 +114,7 @@ void Shop_Script::Get_Item_By_MagicShop(std::int32_t index) {
 
 void Shop_Script::reset_Magicshop_Data() {
   GameData& record = Record();
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   for (std::int32_t slot = 0; slot < Btn_Shop_MagicShop::kSlots; slot++) {
     record.Magic_Shop_Buyed[slot] = false;
@@ -149,7 +146,7 @@ void Shop_Script::tobuy_ms2(std::int32_t numb) {
     engine::Log::Error("Exchange row " + std::to_string(numb) + " has no flag in the record; nothing traded");
     return;
   }
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules || !lobby) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(numb);

@@ -54,18 +54,15 @@ void Grant_Event_Material(Lobby_Wallet& lobby, std::int32_t count) {
 }
 
 void Message(const std::string& text, std::int32_t style) {
-  if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
-    popups->SystemMessage(text, style);
+  if (EffectManager* popups = SceneService<EffectManager>()) popups->SystemMessage(text, style);
 }
 
 void Gem_Popup(std::int32_t gems) {
-  if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
-    popups->Make_Popup_Full_Gem(gems);
+  if (EffectManager* popups = SceneService<EffectManager>()) popups->Make_Popup_Full_Gem(gems);
 }
 
 void Product_Popup(std::int32_t n) {
-  if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
-    popups->Make_Popup_Iap(n);
+  if (EffectManager* popups = SceneService<EffectManager>()) popups->Make_Popup_Iap(n);
 }
 
 struct ProductRow {
@@ -211,8 +208,7 @@ void Shop_Script::Coupon_Tellvan() {
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
   Grant_Skin(22);
   lobby->Plus_Box(4, 2);
-  if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
-    popups->SystemMessage_IAP_Buy(0);
+  if (EffectManager* popups = SceneService<EffectManager>()) popups->SystemMessage_IAP_Buy(0);
   lobby->Plus_Gem(200);
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();

@@ -56,7 +56,7 @@ void Arm_Timer(std::int32_t index, float seconds) {
   timers->BuffBool[index] = true;
 }
 
-EffectManager* Popups() { return SceneService(EffectManager::instance, "EffectManager", "Shop_Script"); }
+EffectManager* Popups() { return SceneService<EffectManager>(); }
 EffectManager_Click* Sounds() { return EffectManager_Click::instance; }
 
 // The free gift: one of sixteen (material, count) pairs.
@@ -119,7 +119,7 @@ void Shop_Script::Check_Time_Btn() {
 }
 
 void Shop_Script::SetUI_Time_Labels() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Text(LABEL_TIME_MAGICSHOP_RESET, rules->SecondToTime_Min(Seconds_Left(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET)));
   Text(LABEL_TIME_FREE_15, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::SHOP_TIMER_FREE_GIFT)));
@@ -176,7 +176,7 @@ void Shop_Script::tofree_end(std::int32_t index) {
 // ---- Gold packs ----
 
 void Shop_Script::SetUI_GoldShop() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules) return;
   for (std::int32_t i = 0; i < kGoldPacks; i++) {
@@ -193,7 +193,7 @@ void Shop_Script::SetUI_GoldShop() {
 void Shop_Script::tobuy_goldpack(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules) return;
   const GoldPack pack = rules->Get_Data_GoldPack(numb);
   if (lobby->Now_Gem() < pack[0]) return;
@@ -208,7 +208,7 @@ void Shop_Script::tobuy_goldpack(std::int32_t numb) {
 // ---- Resets ----
 
 void Shop_Script::Setui_Reset_Stat() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules) return;
   const GameData& record = Record();
@@ -293,7 +293,7 @@ void Shop_Script::toreset_icestone() {
 void Shop_Script::SetUI_Shop_Event() {
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(false); });
   const EventService* events = EventService::instance;
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!events || !events->ON_Event_Drop_Event_Material || !rules) return;
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(true); });
   const std::string icon = rules->Get_Sprite_Name_Material(events->Drop_Event_Material_Index);

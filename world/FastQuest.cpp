@@ -184,8 +184,7 @@ void FastQuest::Get_Reward(std::int32_t Reward_Type_1, std::int32_t Reward_Type_
       break;
     case 2:
       lobby->Plus_Gem(Reward_Price);
-      if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "FastQuest"))
-        effects->Make_Popup_Line_Gem(Reward_Price);
+      if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Line_Gem(Reward_Price);
       break;
     case 3:
       lobby->Plus_Ruby(Reward_Price);

@@ -20,7 +20,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "world/Select_Map.h"
 
 using rules_access::Dungeons;
@@ -29,7 +28,7 @@ using rules_access::Rules;
 
 namespace {
 
-DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 std::string Whole(float x) { return std::to_string(engine::TruncToInt(x)); }
 
 }  // namespace
@@ -116,13 +115,11 @@ void Open_Dungeon_Mode::togo_mode_pass() {
 }
 
 void Open_Dungeon_Mode::Enter() {
-  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
-    map->togo_mode_dungeon(Game_Mode, Now_Stage, 0);
+  if (Select_Map* map = SceneService<Select_Map>()) map->togo_mode_dungeon(Game_Mode, Now_Stage, 0);
 }
 
 void Open_Dungeon_Mode::Sweep() {
-  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
-    map->togo_mode_dungeon_pass(Game_Mode, Now_Stage, 0);
+  if (Select_Map* map = SceneService<Select_Map>()) map->togo_mode_dungeon_pass(Game_Mode, Now_Stage, 0);
 }
 
 const engine::MethodTable* Open_Dungeon_Mode::Methods() const {
@@ -196,7 +193,7 @@ void Open_Dungeon_Mode9::DrawDrops() {
 }
 
 void Open_Dungeon_Mode9::DrawAfterAnimation() {
-  const Database_Etc& etc = RulesInstance(Database_Etc::instance, "Database_Etc");
+  const Database_Etc& etc = RequiredService<Database_Etc>();
   DB_Equipment_Manager& equipment = Equipment();
   DB_Dungeon_Manager& dungeons = Dungeons();
   for (int32_t t = 1; t < Sprite_Taps.Length(); t++) {
@@ -239,13 +236,11 @@ void Open_Dungeon_Mode9::totap(int32_t numb_) {
 }
 
 void Open_Dungeon_Mode9::Enter() {
-  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
-    map->togo_mode_dungeon(Game_Mode, Now_Stage, MODE_ETC_STAGE);
+  if (Select_Map* map = SceneService<Select_Map>()) map->togo_mode_dungeon(Game_Mode, Now_Stage, MODE_ETC_STAGE);
 }
 
 void Open_Dungeon_Mode9::Sweep() {
-  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
-    map->togo_mode_dungeon_pass_m9(Now_Stage, MODE_ETC_STAGE);
+  if (Select_Map* map = SceneService<Select_Map>()) map->togo_mode_dungeon_pass_m9(Now_Stage, MODE_ETC_STAGE);
 }
 
 const engine::MethodTable* Open_Dungeon_Mode9::Methods() const {

@@ -78,7 +78,7 @@ const engine::MethodTable* Btn_Quest::Methods() const {
 }
 
 void Btn_Quest::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const QuestRecord rec = rules->Quest_Data(Numb);
   Value_Need = rec[0];
@@ -114,13 +114,11 @@ void Btn_Quest::CheckBtn() {
 }
 
 void Btn_Quest::QuestEnd() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd(Numb);
 }
 
 void Btn_Quest::QuestEnd_Video() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Video(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Video(Numb);
 }
 
 // ---- Daily quests ----
@@ -131,7 +129,7 @@ const engine::MethodTable* Btn_Quest_Daily::Methods() const {
 }
 
 void Btn_Quest_Daily::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Daily");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const QuestRecord rec = rules->Quest_Data_Daily(Numb);
   Value_Need = rec[0];
@@ -175,7 +173,7 @@ const engine::MethodTable* Btn_Quest_Gift::Methods() const {
 }
 
 void Btn_Quest_Gift::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Gift");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   getdata_quest = rules->Quest_Data_Gift(Numb);
   need_value = getdata_quest[0];
@@ -197,8 +195,7 @@ void Btn_Quest_Gift::SetUI() {
 void Btn_Quest_Gift::QuestEnd() {
   if (!State_Manager::Input_Open() || !DataBaseScript::instance || !DataBaseScript::instance->Quest_Bool_Gift(Numb))
     return;
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Gift(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Gift(Numb);
 }
 
 // ---- Level quests ----
@@ -212,7 +209,7 @@ const engine::MethodTable* Btn_Quest_Level::Methods() const {
 }
 
 void Btn_Quest_Level::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Level");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Now_Lv = Record().playerLevel;
   UNLOCK_Item = Now_Lv >= Level_This;
@@ -243,8 +240,7 @@ void Btn_Quest_Level::SetUI() {
 }
 
 void Btn_Quest_Level::QuestEnd() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Level(Level_This);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Level(Level_This);
 }
 
 // ---- Normal quests ----
@@ -259,7 +255,7 @@ const engine::MethodTable* Btn_Quest_Normal::Methods() const {
 }
 
 void Btn_Quest_Normal::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Normal");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Quest_Lv = Record().QuestLv_Normal[Numb];
   Max_Quest_Lv = rules->Quest_Normal_Max_Level(Numb);
@@ -287,11 +283,9 @@ void Btn_Quest_Normal::CheckBtn() {
 }
 
 void Btn_Quest_Normal::QuestEnd() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Normal(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Normal(Numb);
 }
 
 void Btn_Quest_Normal::QuestEnd_Video() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Normal_Video(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Normal_Video(Numb);
 }

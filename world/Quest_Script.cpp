@@ -33,14 +33,13 @@ using rules_access::Record;
 namespace {
 
 void TapEffect() {
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Quest_Script")) fx->Make_UI_Effect(0);
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->Make_UI_Effect(0);
 }
 void Success() {
   if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
 }
 void Line_Gem(std::int32_t gems) {
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
-    effects->Make_Popup_Line_Gem(gems);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Line_Gem(gems);
 }
 void Save() {
   if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::instance, "Lobby_Main", "Quest_Script")) lobby->SAVE_DATA(false);
@@ -86,13 +85,13 @@ bool Quest_Script::Can_Claim_Level(std::int32_t lv) const {
 }
 
 bool Quest_Script::Can_Claim_Daily(std::int32_t q_n) const {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Quest_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 0 || q_n >= Record().Quest_Daily_End.Length()) return false;
   return rules->Quest_Bool_Daily(q_n) && !Record().Quest_Daily_End[q_n];
 }
 
 bool Quest_Script::Can_Claim_Normal(std::int32_t q_n) const {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Quest_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 1 || q_n > kNormalQuests) return false;
   return Record().QuestLv_Normal[q_n] < rules->Quest_Normal_Max_Level(q_n) && rules->Quest_Bool_Normal(q_n);
 }
@@ -185,8 +184,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   const auto box = [&](std::int32_t b) {
     lobby.Plus_Box(b, 1);
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
-      effects->SystemMessage_Box(b, "x1");
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_Box(b, "x1");
   };
   switch (q_n) {
     case 1:
@@ -215,8 +213,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
     case 9: {
       const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Daily(q_n);
       lobby.Plus_Gem(gems);
-      if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
-        effects->Make_Popup_Full_Gem(gems);
+      if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Full_Gem(gems);
       Success();
       break;
     }

@@ -26,7 +26,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "world/Open_Dungeon_Mode.h"
 #include "world/Top_Infor_Data.h"
@@ -40,7 +39,7 @@ using rules_access::Rules;
 
 namespace {
 
-Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
+Unlock_Lv_Manager& Levels() { return RequiredService<Unlock_Lv_Manager>(); }
 std::string Ui_Text(int id) { return LanguageLabel::Ui(id); }
 const engine::Color kWhite = engine::Color::White();
 
@@ -329,8 +328,7 @@ void Select_Map::SetUI_Mode_6_7_8() {
   mapui::Text(Label_Mode_8_Stage.Get(), std::to_string(g) + "." + rules.Get_String_Advanturer_Grade(g));
   mapui::Tint(Label_Mode_8_Stage.Get(), gradeColor);
   mapui::Text(Label_Mode_8_Now_Stage_Max.Get(), std::to_string(g) + " / " + std::to_string(rules.MAX_MODE_8));
-  const std::string icon =
-      RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager").Get_Sprite_Name_Equipment(19, g);
+  const std::string icon = RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(19, g);
   mapui::Picture(Sprite_Mode_9_Now_Stage_Adv.Get(), icon);
   mapui::Picture(Sprite_Icon_Mode_8_Eqs.Get(), icon);
   mapui::Text(Label_no_Mode_8_Eqs.Get(), "no." + std::to_string(g));
@@ -350,8 +348,7 @@ void Select_Map::SetUI_GetReward() {
 void Select_Map::SaveData_SelectMap() {
   Singleton<DataManager>::Instance()->SaveData();
   SetUI();
-  if (Unlock_Map_Select* locks = SceneService(Unlock_Map_Select::instance, "Unlock_Map_Select", "Select_Map"))
-    locks->Check_Unlock();
+  if (Unlock_Map_Select* locks = SceneService<Unlock_Map_Select>()) locks->Check_Unlock();
   if (Mode_1) Mode_1->SetUI_Mode();
   if (Mode_2) Mode_2->SetUI_Mode();
 }
@@ -395,8 +392,7 @@ void Select_Map::tobuy_ticket(int32_t index_) {
   r.Now_Ticket[index_] = amounts::Grow(r.Now_Ticket[index_], 1);
   SaveData_SelectMap();
   mapui::SuccessSound();
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
-    effects->SystemMessage(Ui_Text(595), 1);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(Ui_Text(595), 1);
 }
 
 void Select_Map::RewardStar(int32_t chapter, int32_t k) {
@@ -413,7 +409,7 @@ void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   claimed[chapter] = true;
   r.Box_Have[box] = amounts::Grow(r.Box_Have[box], count);
   Singleton<DataManager>::Instance()->SaveData();
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->SystemMessage_Box(box, "x" + std::to_string(count));
   SetUI_GetReward();
   mapui::SuccessSound();

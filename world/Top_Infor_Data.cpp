@@ -9,7 +9,7 @@
 #include "rules/DataBaseScript.h"
 
 void Top_Infor_Data::SetUI_Enable() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Top_Infor_Data");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const GameData& record = Singleton<DataManager>::Instance()->gameData;
   mapui::Text(Label_Gold.Get(), rules->Get_String_Number_Gold(record.gold));
