@@ -126,7 +126,7 @@ void GameScript_BKH::OnCreate() {
     State_Manager::instance->State_Scene = 1;
     State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
   }
-  if (FrameManager::instance) FrameManager::instance->SetFrame();
+  if (FrameManager* frames = SceneService<FrameManager>()) frames->SetFrame();
 
   Player_Alive = true;
   static_cast<StageHandoff&>(*this) = StageHandoff::Read();
@@ -223,7 +223,7 @@ void GameScript_BKH::Start_Tutotiral_Level() {
 }
 
 void GameScript_BKH::tox_tutorial() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   StartRoutine(Wait_Start(), "Wait_Start");
 }
 

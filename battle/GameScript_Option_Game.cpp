@@ -268,7 +268,7 @@ void GameScript_Option_Game::tocam() {
 
 void GameScript_Option_Game::Btn_Fps(std::int32_t n) {
   Settings::SetInt("Performance", n);
-  if (DataBaseScript::instance) DataBaseScript::instance->Set_Quality_Setting(n);
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) rules->Set_Quality_Setting(n);
   SetUI();
   EffectManager_Click::Click();
   Set_Quality();

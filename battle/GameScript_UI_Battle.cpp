@@ -359,7 +359,7 @@ void To_Lobby_Page(GameScript_UI_Battle& screen, std::int32_t page) {
   if (RulesRecord::Get().playerLevel < level) {
     if (EffectManager* effects = SceneService<EffectManager>())
       effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
-    if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
+    if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
     return;
   }
   EffectManager_Click::Click();
@@ -437,7 +437,7 @@ void GameScript_UI_Battle::tostart_auto_10x() {
     Set10x_UI();
     return;
   }
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   engine::Settings::SetInt("play10x", engine::Settings::GetInt("play10x") - 1);
   if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
   engine::Scenes::Load("5_Loading_togame");

@@ -54,7 +54,7 @@ constexpr ModeClear kModeClear[12] = {
 };
 
 void Rank(std::int32_t board, std::int64_t score) {
-  if (SocialManager::instance) SocialManager::instance->RankEnd(board, score);
+  if (SocialManager* social = SceneService<SocialManager>()) social->RankEnd(board, score);
 }
 
 }  // namespace
@@ -351,7 +351,7 @@ void GameScript_UI_Battle::New_Get_Eq(std::int32_t type, std::int32_t index) {
 }
 
 engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::int32_t index) {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
   const std::int32_t slots = GameScript_BKH::instance ? GameScript_BKH::instance->max_getitem_numb_ : 0;
   co_await engine::Wait(4.0f + 0.2f * static_cast<float>(slots));
   if (EffectManager* fx = SceneService<EffectManager>())

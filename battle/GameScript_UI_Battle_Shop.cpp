@@ -59,7 +59,7 @@ void GameScript_UI_Battle::toopen_potion_shop(std::int32_t n) {
   Potion_State = n;
   engine::Settings::SetInt("Potion_Shop_ingame", n);
   SetUI_Potion_Shop();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void GameScript_UI_Battle::full_charge_potion() {
@@ -80,7 +80,7 @@ void GameScript_UI_Battle::toend_buy_all_potion() {
   full_charge_potion();
   RulesRecord::Save();
   SetUI_Potion_Shop();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Buy(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Buy(0);
 }
 
 void GameScript_UI_Battle::tobuy_potion_full_gem() {
@@ -96,7 +96,7 @@ void GameScript_UI_Battle::tobuy_potion_full_gem() {
 
 void GameScript_UI_Battle::tobuy_potion_full_ads() {
   if (!State_Manager::Input_Open()) return;
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   // The advertisement service calls toend_buy_all_potion once the video has been watched.
   if (AdService* ads = AdService::instance)
     ads->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_BATTLE_POTIONS), 0);

@@ -63,7 +63,7 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
          {Label_selected_eq_Name.Get(), Label_selected_eq_Rare.Get(), Label_selected_eq_Plus.Get(), Label_Have.Get()})
       Text(l, "");
     if (engine::Sprite* icon = Sprite_selected_eq_Icon.Get()) icon->SetEnabled(false);
-    if (const DataBaseScript* rules = DataBaseScript::instance) {
+    if (const DataBaseScript* rules = SceneService<DataBaseScript>()) {
       Tint(Sprite_selected_eq_frame.Get(), rules->Get_Color_Gray());
       Tint(Sprite_selected_eq_frame_bg.Get(), rules->Get_Color_Gray());
     }

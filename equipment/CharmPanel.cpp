@@ -160,7 +160,7 @@ void INVEN_UI_EQ_13::SetUI_OnOff_Inven() {
       n++;
     }
   }
-  if (const Database_Etc* etc = Database_Etc::instance)
+  if (const Database_Etc* etc = SceneService<Database_Etc>())
     if (engine::Sprite* mark = Sprite_Mark.Get()) mark->SetSpriteName(etc->Get_Sprite_Name_CheckMark(Bool_View_All));
 }
 
@@ -172,13 +172,13 @@ void INVEN_UI_EQ_13::totap(std::int32_t numb) {
   }
   State_Tap = numb;
   SetUI_This();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void INVEN_UI_EQ_13::toview() {
   Bool_View_All = !Bool_View_All;
   SetUI_OnOff_Inven();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 const engine::MethodTable* INVEN_UI_EQ_13::Methods() const {

@@ -132,7 +132,7 @@ void INVEN_UI_EQ_16::toupgrade_eq_16() {
   Lobby_Wallet* wallet = Lobby_Wallet::instance;
   if (!lobby || !wallet || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
   RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
-  if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
   wallet->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
   lobby_spine::Redraw();

@@ -120,7 +120,7 @@ void Craft_List(bool shield, std::int32_t rare, std::int32_t count) {
     }
     made.push_back(index);
   }
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_CRAFT_EQ();
   wallet->SAVE_DATA(false);
   Craft_Redraw();
   Sound(&EffectManager_Click::AudioPlay_Upgrade);
@@ -157,7 +157,7 @@ void Craft_Drawn(std::int32_t eq_type, std::int32_t kind, std::int32_t rare, std
     EquipmentUpHooks::Get_Eq_1(false, rare, kind);
   else
     EquipmentUpHooks::Get_eq_11x(false, rare, kind);
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_CRAFT_EQ();
   wallet->SAVE_DATA(true);
   Craft_Redraw();
 }

@@ -113,7 +113,7 @@ void Send(const char* message, std::int32_t value) {
 void Effect(void (UIEF_W_Script::*effect)(std::int32_t), void (EffectManager_Click::*sound)(std::int32_t),
             std::int32_t type) {
   if (UIEF_W_Script* fx = UIEF_W_Script::instance) (fx->*effect)(type);
-  if (EffectManager_Click* click = EffectManager_Click::instance) (click->*sound)(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) (click->*sound)(0);
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ struct EquipmentActions {
     if (copies < price) return;
     db->Get_Eq_Have_and_toPlus(type, index, true, -price);
     db->Get_Eq_Plus_and_toPlus(type, index, true, 1);
-    if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+    if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
     wallet->SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, pages, type);
     lobby.toEffect_Upgrade(type);

@@ -32,7 +32,7 @@ constexpr std::int32_t kShownKinds = 4;
 constexpr std::int32_t kChargedKinds = 3;
 
 void Buy_Sound() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Buy(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Buy(0);
 }
 
 // The most of a kind the bag can hold when it holds nothing else.

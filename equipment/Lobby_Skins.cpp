@@ -165,7 +165,7 @@ void Lobby_Skins::toselect_skin(std::int32_t numb_) {
   Selected_Skin_Index = numb_;
   SetUI_Skin();
   if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_SELECT_SKIN();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 // The panel offers the equip button only for an owned skin that is not worn.
@@ -174,7 +174,7 @@ void Lobby_Skins::toequip_skin() {
   SetUI_Skin();
   Wear_Changed(true);
   if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_EQUIP_SKIN();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Equip(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Equip(0);
 }
 
 // The panel hides the upgrade button at the skin's maximum level and for skins not owned.
@@ -190,7 +190,7 @@ void Lobby_Skins::toupgrade_skin() {
   SetUI_Skin();
   Wear_Changed(false);
   if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_UPGRADE_SKIN();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
 }
 
 const engine::MethodTable* Lobby_Skins::Methods() const {

@@ -176,7 +176,7 @@ struct WeaponListActions {
       fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
     }
     Add_Soul(record, row, piece.index);
-    if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(1);
+    if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_BREAK_EQUIPMENT(1);
     wallet->SAVE_DATA(false);
     // Selling the first spare weapon goes back to the main weapon, not the support one.
     row.selected(lobby) = (row.type == 1 && e == 2) ? 0 : e - 1;
@@ -210,7 +210,7 @@ struct WeaponListActions {
       count++;
     }
     if (count == 0) return;
-    if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
+    if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_BREAK_EQUIPMENT(count);
     wallet->SAVE_DATA(false);
     row.selected(lobby) = 0;
     Redraw(lobby, row);
@@ -273,7 +273,7 @@ struct WeaponListActions {
       if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
       list.plus[e] += 1;
     }
-    if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+    if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
     wallet->SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, row);
     Sound(&EffectManager_Click::AudioPlay_Upgrade);

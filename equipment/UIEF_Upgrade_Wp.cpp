@@ -96,7 +96,7 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
 }
 
 void UIEF_Upgrade_Wp::toend() {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   lobby_spine::Lift_Cover();
   engine::Destroy(&Object());
 }

@@ -71,8 +71,8 @@ GPC_SaveLoad* Ready_Cloud_Slot() {
   if (!SignedIn()) {
     if (cloud && !cloud->Sign_In_Problem().empty()) {
       Message("The cloud needs you signed in, and the " + cloud->Sign_In_Problem() + ". Signing in again.", 2);
-      if (SocialManager* social = SocialManager::instance) social->Login_Go();
-    } else if (SocialManager* social = SocialManager::instance) {
+      if (SocialManager* social = SceneService<SocialManager>()) social->Login_Go();
+    } else if (SocialManager* social = SceneService<SocialManager>()) {
       social->IsLogin_Server_Check();  // "Please sign in first." and the sign-in
     }
     return nullptr;
@@ -213,7 +213,7 @@ void Game_Option::OnFirstFrame() {
     ads->Requset_FullAds();
     ads->Request_Ads_On();
   }
-  if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Data_Opened();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Check_Data_Opened();
   Check_Auto_Login_Lobby();
 }
 
@@ -231,7 +231,7 @@ engine::Routine Game_Option::Wait_View_LoadedTime() {
 
 engine::Routine Game_Option::Wait_Check_Name() {
   co_await engine::Wait(0.5f);
-  if (Random_Manager* pool = Random_Manager::intance) pool->Check_Reset();
+  if (Random_Manager* pool = SceneService<Random_Manager>()) pool->Check_Reset();
   co_await engine::Wait(1.0f);
   SetUI_Once();
   co_await engine::Wait(0.5f);
@@ -343,7 +343,7 @@ void Game_Option::SetUI_Social_Saved_Time() {
 }
 
 void Game_Option::Start_Score_Rank_Load() {
-  if (SocialManager* social = SocialManager::instance) social->Get_Score_Player_by_Server();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Get_Score_Player_by_Server();
   SetUI_Score_Rank();
 }
 
@@ -355,7 +355,7 @@ void Game_Option::SetUI_Score_Rank() {
   const std::string title = RulesText::UiOrEmpty(714);
   Text(Label_Power_Rank, title + ":" + power);
   std::string line = title + " : " + power;
-  if (SocialManager* social = SocialManager::instance)
+  if (SocialManager* social = SceneService<SocialManager>())
     if (social->Bool_Get_Score_Rank) line += " (" + social->Get_String_Rank_Score() + ")";
   Text(Label_Player_Power, line);
   const std::int32_t grade = RulesRecord::Get().Now_Advanturer;
@@ -363,7 +363,7 @@ void Game_Option::SetUI_Score_Rank() {
     l->SetText(RulesText::UiOrEmpty(1018) + " : " + rules.Get_String_Advanturer_Grade(grade));
     l->SetColor(rules.Get_Color_Advanturer_Grade(grade));
   }
-  if (DB_Equipment_Manager* eq = DB_Equipment_Manager::instance)
+  if (DB_Equipment_Manager* eq = SceneService<DB_Equipment_Manager>())
     Picture(Sprite_Player_Adv, eq->Get_Sprite_Name_Equipment(19, grade));
 }
 
@@ -414,7 +414,7 @@ void Game_Option::Btn_Effect2d() { Toggle("effect2d"); }
 void Game_Option::Btn_EFFECTSOUND() { Toggle("effectoff"); }
 void Game_Option::Btn_BGM() {
   Toggle("bgmoff");
-  if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
+  if (BGM_MANAGER* music = SceneService<BGM_MANAGER>()) music->SetBgm();
 }
 void Game_Option::BTN_L_AUTOATTACK() { Toggle("LOBBY_ATTACK"); }
 void Game_Option::BTN_L_AUTOATTACK_ENEMY() {
@@ -451,31 +451,31 @@ void Game_Option::BTN_LANGUAGE(std::int32_t i) {
 void Game_Option::tologin() {
   if (SignedIn()) Check_Auto_Login_Lobby();
   Check_Login_Btn();
-  if (SocialManager* social = SocialManager::instance) social->Login_Go();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Login_Go();
 }
 
 void Game_Option::toachieve() {
   if (SignedIn()) Check_Auto_Login_Lobby();
   LobbyClick();
-  if (SocialManager* social = SocialManager::instance) social->Show_Achievement();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Show_Achievement();
 }
 
 void Game_Option::toleader() {
   if (SignedIn()) Check_Auto_Login_Lobby();
   LobbyClick();
-  if (SocialManager* social = SocialManager::instance) social->Show_Leaderboard();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Show_Leaderboard();
 }
 
 void Game_Option::to_s_save() {
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudSavePanel));
   EffectManager_Click::Click();
-  if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Opened_And_OpenSave();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::to_s_load() {
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudLoadPanel));
   EffectManager_Click::Click();
-  if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Opened_And_OpenSave();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::tox() {
@@ -501,16 +501,16 @@ void Game_Option::toexit() {
 }
 
 void Game_Option::tofacebook() {
-  if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_FACEBOOK);
+  if (Global_GameData* g = SceneService<Global_GameData>()) engine::Browser::Open(g->URL_FACEBOOK);
 }
 void Game_Option::toreview() {
-  if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_REVIEW_USE);
+  if (Global_GameData* g = SceneService<Global_GameData>()) engine::Browser::Open(g->URL_REVIEW_USE);
 }
 void Game_Option::tomoregame() {
-  if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_MOREGAMES_USE);
+  if (Global_GameData* g = SceneService<Global_GameData>()) engine::Browser::Open(g->URL_MOREGAMES_USE);
 }
 void Game_Option::toyoutube() {
-  if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_YOUTUBE);
+  if (Global_GameData* g = SceneService<Global_GameData>()) engine::Browser::Open(g->URL_YOUTUBE);
 }
 
 void Game_Option::toreset() {
@@ -535,7 +535,7 @@ void Game_Option::load_fail() {
 }
 
 void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
-  if (SocialManager* social = SocialManager::instance) social->Get_OnLocalUserScoreLoaded(get_rank);
+  if (SocialManager* social = SceneService<SocialManager>()) social->Get_OnLocalUserScoreLoaded(get_rank);
   SetUI_Score_Rank();
 }
 

@@ -125,9 +125,9 @@ void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {
 
 // The input stays locked while the level-up effect plays, then the popup takes the lock over.
 engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = false;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
   co_await engine::Wait(1.25f);
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_LVUP(nowlv_get_);
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();
 }

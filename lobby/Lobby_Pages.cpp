@@ -336,7 +336,7 @@ void Lobby_Pages::toopen_tb() {
 // ---- Covers ----
 
 void Lobby_Pages::UI_TO_BLACK() {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::Black);
   SetUI();
 }
@@ -344,7 +344,7 @@ void Lobby_Pages::UI_TO_BLACK() {
 void Lobby_Pages::to_Loading_Start() { UI_TO_BLACK(); }
 
 void Lobby_Pages::UI_TO_WHITE() {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
   SetUI();
 }

@@ -71,7 +71,7 @@ void UI_LV_Up::OnFrame() {
 void UI_LV_Up::DesThis() {
   if (closed_) return;
   closed_ = true;
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   State_Manager::Set_Input_Open(true);
   Check_New_Tap(Numb_next);
   engine::Destroy(Object());

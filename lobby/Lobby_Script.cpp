@@ -7,6 +7,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
+#include "core/services/SceneService.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "core/startup/FrameManager.h"
@@ -75,7 +76,7 @@ void Lobby_Script::OnCreate() {
 }
 
 void Lobby_Script::OnFirstFrame() {
-  if (FrameManager* frames = FrameManager::instance) frames->SetFrame();
+  if (FrameManager* frames = SceneService<FrameManager>()) frames->SetFrame();
   Lobby_State = 0;
   CheckBGM();
   SetUI();
@@ -148,7 +149,7 @@ void Lobby_Script::toreview() {
 void Lobby_Script::BTN_BGM() {
   Flip("bgmoff");
   CheckBGM();
-  if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
+  if (BGM_MANAGER* music = SceneService<BGM_MANAGER>()) music->SetBgm();
   Sound();
 }
 
@@ -166,11 +167,11 @@ void Lobby_Script::BTN_LANGUAGE(std::int32_t i) {
 
 void Lobby_Script::toachieve() {
   EffectManager_Click::Click();
-  if (SocialManager* social = SocialManager::instance) social->Show_Achievement();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Show_Achievement();
 }
 void Lobby_Script::toleader() {
   EffectManager_Click::Click();
-  if (SocialManager* social = SocialManager::instance) social->Show_Leaderboard();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Show_Leaderboard();
 }
 
 void Lobby_Script::toexit() { StartRoutine(EXITAPP(), "EXITAPP"); }
@@ -200,7 +201,7 @@ void Lobby_Script::toload() {
     return;
   }
   Lobby_State = 5;
-  if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Load_Cloud();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Load_Cloud();
 }
 
 void Lobby_Script::saveend() {

@@ -663,5 +663,5 @@ void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
   if (level < 0) return;
   if (EffectManager* effects = SceneService<EffectManager>())
     effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }

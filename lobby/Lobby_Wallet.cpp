@@ -442,7 +442,7 @@ void Lobby_Wallet::DATA_CHANGED() {
   LobbyUpHooks::Setui_Reset_Stat();
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_Red_Icon();
   if (Pot_Script* pot = Pot_Script::instance) pot->Check_On();
-  if (DataStreamManager::instance) DataStreamManager::instance->SetTimeData_Chanage_data();
+  if (DataStreamManager* stream = SceneService<DataStreamManager>()) stream->SetTimeData_Chanage_data();
   if (Game_Option* options = Game_Option::instance) options->SetUI_Score_Rank();
 }
 

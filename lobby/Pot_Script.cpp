@@ -57,7 +57,7 @@ void Pot_Script::Click_Chest() {
   if (LobbyUpHooks::tofree_end) {
     LobbyUpHooks::tofree_end(kPotTimer);
   } else {
-    if (DataStreamManager* stream = DataStreamManager::instance) {
+    if (DataStreamManager* stream = SceneService<DataStreamManager>()) {
       stream->TimeBuff[kPotTimer] = kPotSeconds;
       stream->BuffBool[kPotTimer] = true;
     }

@@ -137,7 +137,7 @@ void Time_Lobby::Start_Mine_ExitGame() { Set_Mine_Clock(); }
 void Time_Lobby::Start_Mine() {
   if (!Set_Mine_Clock()) return;
   if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SetUI();
-  if (EffectManager_Click* sounds = EffectManager_Click::instance) sounds->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* sounds = SceneService<EffectManager_Click>()) sounds->AudioPlay_Upgrade(0);
 }
 
 void Time_Lobby::Get_Offline_Reward() {

@@ -106,7 +106,7 @@ void Lobby_1_Hero_Manager::SetUI() {
   Show(Btn_Left_Stats.Get(), State_Stats > 0);
   Show(Btn_Right_Stats.Get(), State_Stats < pages - 1);
   UI_Stats.Each([&](std::int32_t k, engine::SceneObject& page) { page.SetActive(k == State_Stats); });
-  if (const DataBaseScript* db = DataBaseScript::instance)
+  if (const DataBaseScript* db = SceneService<DataBaseScript>())
     Sprite_Tap_Icon_0_Type.Each([&](std::int32_t k, engine::Sprite& icon) {
       icon.SetColor(k == State_Stats ? db->Get_Color_Orange() : db->Get_Color_Gray());
     });

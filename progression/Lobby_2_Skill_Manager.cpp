@@ -130,7 +130,7 @@ void Lobby_2_Skill_Manager::toselect_potion_tap(std::int32_t numb) {
   State_Select_Potion = numb;
   SetUI_Potion();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_POTION();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 namespace {
@@ -139,7 +139,7 @@ void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   screen.SetUI_Potion();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_POTION();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void Pay(Lobby_Books& books, std::int32_t gems) {
   }
   books.SetUI_OnOff_Inven_Books();
   if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Line_Gem(gems);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Get_Item(2);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Get_Item(2);
 }
 
 // One item: paid once, whatever the button that asked.

@@ -94,7 +94,7 @@ namespace {
 void Done(Lobby_Collection& page, Lobby_Wallet& lobby, std::int32_t kind, std::int32_t n, bool enable) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   page.SetUI_Colletion(kind);
-  if (EffectManager_Click* click = EffectManager_Click::instance) {
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) {
     if (enable)
       click->AudioPlay_Equip(0);
     else

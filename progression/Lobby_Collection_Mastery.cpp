@@ -56,7 +56,7 @@ void Lobby_Collection::toupgrade_eq_pro(std::int32_t eq_type, std::int32_t card)
   items.toLvup_Pro(eq_type, card);
   lobby->SAVE_DATA_POWER_Change_With_Popup();
   SetUI_Pro(eq_type);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
   Upgrade_Pro_UI_In_UIOB(eq_type, card, 9);
 }
 

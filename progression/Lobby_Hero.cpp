@@ -132,7 +132,7 @@ void Lobby_Hero::sp_up(std::int32_t numb) {
     hero->SetUI();
   }
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) {
     ef->MAKE_EF_PLUS_ABILITY(numb);
     ef->Play_Animation_UI_Stat_Up(numb);
@@ -158,7 +158,7 @@ void Buy_Ability(const AbilityPayment& kind, std::int32_t numb) {
   // The ability rows are the skill screen's.
   if (Lobby_Skills* page = Lobby_Skills::instance)
     if (Lobby_2_Skill_Manager* skills = page->Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
 }
 

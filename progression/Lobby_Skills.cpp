@@ -158,13 +158,13 @@ void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
   Redraw_Pages();
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_SKILL();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void Lobby_Skills::toselect_skill(std::int32_t index) {
   Selected_Skill = index;
   SetUI_Skill();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 namespace {
@@ -189,7 +189,7 @@ void Buy_Skill_Orb(Lobby_Skills& skills, std::int32_t k, std::int32_t orb) {
   Redraw_Pages();
   skills.SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   skills.Skill_Popup_Text(k);
 }
 
@@ -229,7 +229,7 @@ void Lobby_Skills::toadvance_skill() {
   Redraw_Pages();
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   // Rarities 2 to 5 each open a new ability line.
   if (r <= 4)
     if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::Ui(874), 3);
@@ -257,7 +257,7 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   wallet->Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
   owned = true;
   After_Passive(*this, *wallet);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill(index);
 }
 
@@ -271,7 +271,7 @@ void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
   wallet->Item_Minus(0, need[0], need[1]);
   level = amounts::Grow(level, 1);
   After_Passive(*this, *wallet);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
 }
 
@@ -285,7 +285,7 @@ void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
   wallet->Item_Minus(data[5], data[6], data[7]);
   owned = true;
   After_Passive(*this, *wallet);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill2(index);
 }
 

@@ -150,7 +150,7 @@ void Lobby_Skin_Merge::Grant(std::int32_t skin) {
 
 void Lobby_Skin_Merge::Finish(std::int32_t merges) {
   Record().MERGE_NUM = amounts::Grow(Record().MERGE_NUM, merges);
-  if (TrackingManager::instance) TrackingManager::instance->TRK_MERGE_SKIN();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_MERGE_SKIN();
   if (Lobby_Wallet::instance) Lobby_Wallet::instance->SAVE_DATA(true);
   engine::Settings::SetInt("GETSKIN_IN", 1);
 }

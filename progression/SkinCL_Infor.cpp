@@ -81,7 +81,7 @@ Tab All_Tab(const DataBaseScript& db) {
 void SkinCL_Infor::totap(std::int32_t numb) {
   State_This = numb;
   SetUI();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void SkinCL_Infor::SetUI() {

@@ -157,7 +157,7 @@ void Check_7::GetReward() {
   }
   SetUI_CheckIn();
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(LanguageLabel::Ui(kRefusedText), 2);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
 
 void Check_7::GetReward_Coupon() {

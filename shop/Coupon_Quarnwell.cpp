@@ -37,7 +37,7 @@ void Coupon_Quarnwell::toinput_coupon() {
   }
   const SaveString& user = DataManager::Instance()->gameData.User_ID;
   CouponManager::instance->UseCoupon(user.value_or(""), field->Text());
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   Reset_Text();
 }
 
@@ -83,7 +83,7 @@ void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
 
 void Coupon_Quarnwell::CouponFailed(std::string msg) {
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage("ERROR : " + msg, 2);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
 
 void Coupon_Quarnwell::toLoading_Start() { lobby_spine::Show_Loading(true); }

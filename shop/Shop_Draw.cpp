@@ -430,7 +430,7 @@ void Shop_Draw::Buy(const Purchase& p) {
       break;
   }
   p.draw();
-  if (TrackingManager* tracking = TrackingManager::instance) {
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) {
     if (p.track_skin) tracking->TRK_DRAW_SKIN();
     if (p.track_eq > 0) tracking->TRK_DRAW_EQUIPMENT(p.track_eq);
   }
@@ -655,7 +655,7 @@ void Shop_Draw::toend_ads(std::int32_t numb) {
       seconds = 3600;
       draw = [this] {
         Get_Skin_Drawed_11x(1);
-        if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_SKIN();
+        if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
       };
       break;
     case AdRewardType::AD_EQ_DRAW_1X:
@@ -703,7 +703,7 @@ void Shop_Draw::tobuy_skin_ads_end(std::int32_t type) {
   }
   Arm_Timer(type, type == 1 ? 420.0f : 3600.0f);
   Get_Skin_Drawed(type);
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_SKIN();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
   Wallet().SAVE_DATA(true);
   SetUI_Draw_UI();
   Data().SaveData_Cloud_Draw();

@@ -159,7 +159,7 @@ void Shop_Draw::Get_Eq_Drawed(std::int32_t code) {
     default:
       return;
   }
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_EQUIPMENT(drawn);
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_EQUIPMENT(drawn);
 }
 
 // ---- Weapons and shields ----

@@ -33,7 +33,7 @@ std::int32_t Skin_Star(std::int32_t skin) {
 }
 
 void Track_Skin_Draw() {
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_SKIN();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
 }
 
 }  // namespace

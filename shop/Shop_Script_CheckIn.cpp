@@ -47,7 +47,7 @@ void Shop_Script::Get_Day_7(std::int32_t index) {
   DataManager::Instance()->gameData.Delay_Stream_7Day = 0;
   lobby->SAVE_DATA(false);
   lobby->SetUI_Material();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (Check_7::instance) Check_7::instance->SetUI_CheckIn();
   // The daily products are on offer again.
   CheckInAppBtn_Buyed();

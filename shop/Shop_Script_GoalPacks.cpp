@@ -68,7 +68,7 @@ T* Row(const SceneList<T>& list, std::int32_t i) {
   return list.Has(i) ? list.At(i) : nullptr;
 }
 void Success() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
 
 GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {

@@ -38,7 +38,7 @@ void Bought(Shop_Script& shop) {
   shop.SetUI_MagicShop_OnOff();
   if (EffectManager* fx = SceneService<EffectManager>(); fx && DataTableManager::Instance)
     fx->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SetUI_Material();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);
 }
@@ -46,7 +46,7 @@ void Bought(Shop_Script& shop) {
 // Both rerolls once paid: the reroll timer starts (again) and a new shelf is rolled.
 void Rerolled(Shop_Script& shop) {
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);
-  if (DataStreamManager* stream = DataStreamManager::instance) {
+  if (DataStreamManager* stream = SceneService<DataStreamManager>()) {
     stream->TimeBuff[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = kRerollSeconds;
     stream->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = true;
   }
@@ -54,7 +54,7 @@ void Rerolled(Shop_Script& shop) {
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   shop.Check_Time_Btn();
   shop.SetUI_MagicShop_OnOff();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
 }  // namespace
 

@@ -178,7 +178,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   Grant_Goods(*lobby, itemnum);
   const ProductRow& row = kProducts.at(static_cast<std::size_t>(itemnum));
   if (row.vip > 0) lobby->Plus_Vip_IAP(row.vip);
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_INAPP_BUY();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_INAPP_BUY();
   lobby->Plus_Gem(row.gems);
   Record().INAPP[itemnum] = amounts::Grow(Record().INAPP[itemnum], 1);
   lobby->SAVE_DATA(false);
@@ -189,7 +189,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
 }
 
 void Shop_Script::Coupon_Fix_Time() {
-  if (DataStreamManager* timers = DataStreamManager::instance) {
+  if (DataStreamManager* timers = SceneService<DataStreamManager>()) {
     for (std::int32_t i = 0; i < ShopTimer::Count; i++) {
       timers->TimeBuff[i] = 20;
       timers->BuffBool[i] = true;

@@ -207,7 +207,7 @@ void FastQuest::toopenclose(std::int32_t numb) {
   State_Open_FQ = numb;
   engine::Settings::SetInt(kStateKey, numb);
   SetUI_FQ();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void FastQuest::toget_reward() {

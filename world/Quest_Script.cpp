@@ -36,7 +36,7 @@ void TapEffect() {
   if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->Make_UI_Effect(0);
 }
 void Success() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
 void Line_Gem(std::int32_t gems) {
   if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Line_Gem(gems);
@@ -170,7 +170,7 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
   Save();
   SetUI_ONOFF();
   TapEffect();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Get_Item(2);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Get_Item(2);
   if (q_n == 2 && Global_GameData::instance) {
     // The video channel's page, as the options panel opens it.
     const std::string& url = Global_GameData::instance->URL_YOUTUBE;

@@ -1,6 +1,7 @@
 #include "core/social/SocialManager.h"
 
 #include "core/popups/EffectManager.h"
+#include "core/services/SceneService.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/text/DisplayNumber.h"
 #include "core/text/LanguageLabel.h"
@@ -34,7 +35,7 @@ std::string SocialManager::CheckGPC_Name() {
 }
 
 void SocialManager::Login_Go() {
-  if (GPC_SaveLoad::instance) GPC_SaveLoad::instance->Init();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Init();
 }
 
 bool SocialManager::IsLogin_Server_Check() {
@@ -73,7 +74,7 @@ void SocialManager::AchieveEnd(int32_t AchieveNum) {
 
 void SocialManager::Show_Leaderboard() {
   if (!Logined()) return Login_Go();
-  if (GPC_SaveLoad::instance) GPC_SaveLoad::instance->ShowLeaderboardUI();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->ShowLeaderboardUI();
 }
 
 // Shows the whole list too: the number is not used.
@@ -84,7 +85,7 @@ void SocialManager::Show_Leaderboard_Select(int32_t numb) {
 
 void SocialManager::Show_Achievement() {
   if (!Logined()) return Login_Go();
-  if (GPC_SaveLoad::instance) GPC_SaveLoad::instance->ShowAchievementUI();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->ShowAchievementUI();
 }
 
 void SocialManager::Get_Score_Player_by_Server() {
