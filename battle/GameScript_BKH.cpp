@@ -102,7 +102,7 @@ std::string StageHandoff::Fault() const {
   const std::string stage = "mode " + std::to_string(MODE) + " stage " + std::to_string(STAGE);
   if (MODE < 0 || MODE > 11) return stage + ": no such mode";
   if (STAGE_DIFFICULT < 0 || STAGE_DIFFICULT > 2) return stage + ": no difficulty " + std::to_string(STAGE_DIFFICULT);
-  const DB_Dungeon_Manager* dungeons = DB_Dungeon_Manager::instance;
+  const DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>();
   if (!dungeons) return {};  // nothing to test against: the set-up reports the missing rules itself
   if (!dungeons->Has_Dungeon_Csv_Data(MODE, STAGE)) return stage + ": the stage table has no such row";
   if (MODE == 9 && dungeons->Get_Mode_9_Monster_Data(STAGE_TYPE)[2] == 0)
@@ -122,9 +122,9 @@ StageHandoff StageHandoff::Read() {
 // ---- Creation and the first frame
 
 void GameScript_BKH::OnCreate() {
-  if (State_Manager::instance) {
-    State_Manager::instance->State_Scene = 1;
-    State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
+  if (State_Manager* state = SceneService<State_Manager>()) {
+    state->State_Scene = 1;
+    state->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
   }
   if (FrameManager* frames = SceneService<FrameManager>()) frames->SetFrame();
 
@@ -139,9 +139,9 @@ void GameScript_BKH::OnCreate() {
 
 void GameScript_BKH::Awake_Data() {
   // The event flags as they stand when the battle opens; an event that ends mid-fight still pays.
-  if (EventService::instance) {
-    Bool_Drop_Event = EventService::instance->ON_Event_Drop2x;
-    Bool_Gold_Event = EventService::instance->ON_Event_Gold2x;
+  if (EventService* events = EventService::instance) {
+    Bool_Drop_Event = events->ON_Event_Drop2x;
+    Bool_Gold_Event = events->ON_Event_Gold2x;
   }
   if (DataBaseScript::instance) Get_Gold_Passive_Persent = DataBaseScript::instance->Get_Total_Get_Gold();
   Bool_PSkill_Parry = RulesRecord::Get().Skill_Passive_2[1];

@@ -483,7 +483,7 @@ void GameScript_BKH::tochange_wp(std::int32_t n) {
 void GameScript_BKH::Set_Enemy_Skill_UI() {
   Enemy_InGame* enemy = Enemy(*this);
   std::int32_t shown = 0;
-  const Database_Etc* etc = Database_Etc::instance;
+  const Database_Etc* etc = SceneService<Database_Etc>();
   for (std::int32_t i = 0; i < 5; ++i) {
     const bool on = enemy && enemy->BOOL_A_SKILL[i];
     Show(UI_ON_ENEMY_SKILL[i], on);

@@ -104,8 +104,8 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
   const std::int32_t mode = engine::Settings::GetInt("MODE");
   const std::int32_t stage = engine::Settings::GetInt("STAGE");
   const std::int32_t difficult = engine::Settings::GetInt("STAGE_DIFFICULT");
-  if (DB_Dungeon_Manager::instance) {
-    const std::string title = DB_Dungeon_Manager::instance->Get_String_Mode_Name(mode, stage, true, difficult);
+  if (DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>()) {
+    const std::string title = dungeons->Get_String_Mode_Name(mode, stage, true, difficult);
     for (LabelRef* label : {&Label_Now_Stage_Top, &Label_Now_Stage, &Label_Now_Stage_Over, &Label_Now_Stage_Pause})
       Text(*label, title);
   }
@@ -154,7 +154,7 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
 }
 
 void GameScript_UI_Battle::Set10x_UI() {
-  const std::int32_t n = DataBaseScript::instance ? DataBaseScript::instance->Get_AutoBattle_Numb() : 10;
+  const std::int32_t n = RequiredService<DataBaseScript>().Get_AutoBattle_Numb();
   Text(Label_AutoBattle_10x_btn, RulesText::UiOrEmpty(34) + " x" + std::to_string(n));
   Show(LOCK_BTN_AUTOBATTLE_10X, RulesRecord::Get().INAPP[4] <= 0);
   const std::int32_t left = engine::Settings::GetInt("play10x");
@@ -354,7 +354,7 @@ void To_Lobby_Page(GameScript_UI_Battle& screen, std::int32_t page) {
   if (!Unlocked()) return;
   // A page the hero's level keeps locked answers as the lobby's own button for it does, and the
   // battle is not left: the lobby would not open it.
-  const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
+  const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
   const std::int32_t level = unlock ? unlock->Lobby_Inven_Level(page) : 0;
   if (RulesRecord::Get().playerLevel < level) {
     if (EffectManager* effects = SceneService<EffectManager>())
@@ -416,7 +416,7 @@ void GameScript_UI_Battle::torestart_10x() {
   }
   EffectManager_Click::Click();
   engine::Settings::SetInt("auto_move", 1);
-  const std::int32_t n = DataBaseScript::instance ? DataBaseScript::instance->Get_AutoBattle_Numb() : 10;
+  const std::int32_t n = RequiredService<DataBaseScript>().Get_AutoBattle_Numb();
   engine::Settings::SetInt("play10x", n);
   engine::Scenes::Load("5_Loading_togame");
 }

@@ -192,7 +192,7 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   Clear_Mode_Progress();
 
   GameData& record = RulesRecord::Get();
-  DataBaseScript* db = DataBaseScript::instance;
+  DataBaseScript* db = SceneService<DataBaseScript>();
   // 7. Potions left after the fight.
   for (std::int32_t k = 0; k < 4; ++k) record.Potion_Have[k] = d->POTION[k];
   // 8. Experience.
@@ -230,10 +230,10 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   }
   r.Skin_Pro_Exp[r.Equiped_Skin] += 1;
   // 16. Counters.
-  if (TrackingManager::instance) {
-    TrackingManager::instance->TRK_KILL_ENEMY(d->KILL_ENEMY);
-    TrackingManager::instance->TRK_KILL_ENEMY_BOSS(d->KILL_ENEMY_BOSS);
-    TrackingManager::instance->TRK_CLEAR_STAGE(mode, stage);
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) {
+    tracking->TRK_KILL_ENEMY(d->KILL_ENEMY);
+    tracking->TRK_KILL_ENEMY_BOSS(d->KILL_ENEMY_BOSS);
+    tracking->TRK_CLEAR_STAGE(mode, stage);
   }
   // 17. Save.
   RulesRecord::Save();
@@ -276,9 +276,9 @@ void GameScript_UI_Battle::Clear_Mode_Progress() {
   }
   if (how.ticket == Ticket::Saved) r.Now_Ticket[mode] = amounts::Pay(r.Now_Ticket[mode], 1);
   if (how.ticket == Ticket::Daily) r.TICKET_DAILY_USED[mode] = amounts::Grow(r.TICKET_DAILY_USED[mode], 1);
-  if (TrackingManager::instance) {
-    if (mode == 1) TrackingManager::instance->TRK_CLEAR_BOSSRAID();
-    if (mode == 2) TrackingManager::instance->TRK_CLEAR_BEASTDUNGEON();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) {
+    if (mode == 1) tracking->TRK_CLEAR_BOSSRAID();
+    if (mode == 2) tracking->TRK_CLEAR_BEASTDUNGEON();
   }
 
   if (mode == 0) {

@@ -31,7 +31,7 @@ constexpr std::int32_t kArtifact = 21;
 
 // An equip slot takes an artifact from its unlock level on; below it the slot row shows its lock.
 bool SlotOpen(std::int32_t slot) {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   return rules && RulesRecord::Get().playerLevel >= rules->Get_Unlock_Artifact_Lv(slot);
 }
 

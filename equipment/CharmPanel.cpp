@@ -62,7 +62,7 @@ void INVEN_UI_EQ_13::SetUI_This() {
   }
 
   // Tabs: only the shown tab's page, its tab lit.
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   INVENS_DIFFICULT.Each([](std::int32_t, engine::SceneObject& page) { page.SetActive(false); });
   if (rules) {
     Sprite_Tap.Each([&](std::int32_t, engine::Sprite& tab) {
@@ -142,7 +142,7 @@ void INVEN_UI_EQ_13::Draw_Detail(std::int32_t i) {
 }
 
 void INVEN_UI_EQ_13::SetUI_OnOff_Inven() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const SceneList<engine::SceneObject>* cells = Tab_Cells(State_Tap);
   if (db && cells) {
     std::int32_t n = 0;

@@ -59,7 +59,7 @@ void EquipmentPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
 bool EquipmentPanel::Shown_In_Grid(std::int32_t index) const {
   if (traits_.generic && Bool_On_All) return true;
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   return db && index <= DB_Equipment_Manager::RecordCapacity(EQ_TYPE) && db->Get_Equipment_Bool(EQ_TYPE, index, false);
 }
 

@@ -49,7 +49,7 @@ void Craft_Redraw() {
 // sign-in starts; nothing is tested or paid.
 bool Signed_In_For(std::int32_t rare) {
   if (rare <= 3) return true;
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (social && social->IsLgoined_Activity()) return true;
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
   if (social) social->Login_Go();

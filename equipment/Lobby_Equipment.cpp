@@ -240,7 +240,7 @@ Lobby_Equipment::Lobby_Equipment() {
 }
 
 void Lobby_Equipment::Start_Data_Equipment() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   for (std::int32_t t = 3; t < 50; t++) {
     std::int32_t& entry = Selected_Eq_Index[static_cast<std::size_t>(t)];
     entry = db ? db->Get_Eq_Equiped_and_toEquip(t, false, 0, 0) : 0;

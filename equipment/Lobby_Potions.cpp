@@ -197,7 +197,7 @@ void Lobby_Potions::SetUI_Potion() {
   const Lobby_Wallet* wallet = Potion_Wallet();
   if (!wallet) return;
   const DataBaseScript& rules = Rules();
-  const Database_Etc* etc = Database_Etc::instance;
+  const Database_Etc* etc = SceneService<Database_Etc>();
   const std::int32_t capacity = rules.Get_Total_Weight();
   const std::int32_t load = rules.Get_Now_Weight();
   if (engine::FillBar* bar = Bar_Weight.Get())

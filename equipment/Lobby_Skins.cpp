@@ -67,8 +67,8 @@ Lobby_Skins::Lobby_Skins() {
 }
 
 void Lobby_Skins::SetUI_Skin() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!rules || !db) return;
   const GameData& record = RulesRecord::Get();
   const std::int32_t i = Selected_Skin_Index, q = record.Equiped_Skin;
@@ -179,7 +179,7 @@ void Lobby_Skins::toequip_skin() {
 
 // The panel hides the upgrade button at the skin's maximum level and for skins not owned.
 void Lobby_Skins::toupgrade_skin() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   GameData& record = RulesRecord::Get();
   const std::int32_t i = Selected_Skin_Index;

@@ -234,7 +234,7 @@ struct WeaponListActions {
   }
 
   static void Upgrade(Lobby_Weapons& lobby, const ListRow& row) {
-    DataBaseScript* rules = DataBaseScript::instance;
+    DataBaseScript* rules = SceneService<DataBaseScript>();
     Lobby_Wallet* wallet = List_Wallet();
     if (!rules || !wallet) return;
     GameData& record = RulesRecord::Get();
@@ -423,8 +423,8 @@ void Draw_Shield_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, co
 // upgrade's material against what the wallet holds, and the equip, upgrade, lock and sell
 // buttons (a worn entry is not sold); then the list's grids.
 void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row) {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!rules || !db) return;
   const bool weapon = row.type == 1;
   PackedList list = row.list(RulesRecord::Get());

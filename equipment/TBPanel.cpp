@@ -62,8 +62,8 @@ Selected Selection() {
 void INVEN_UI_EQ_18::OnCreate() { ClaimSlot(18, Object().Path()); }
 
 void INVEN_UI_EQ_18::SetUI_This() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const Selected s = Selection();
   if (!rules || !db || !s.row) {
     SetUI_Invens();

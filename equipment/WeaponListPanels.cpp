@@ -71,7 +71,7 @@ void WeaponListPanel::SetUI() {
   UI_OPEN.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
   if (UI_OPEN.Has(State_Open))
     if (engine::SceneObject* open = UI_OPEN.At(State_Open)) open->SetActive(true);
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   shownCounts_ = CountRarities();
   for (std::int32_t r = 1; r <= Max_Rare(); r++) {
     if (engine::SceneObject* mark = OB_SELECTED_RARE_UNDER.At(r)) mark->SetActive(false);

@@ -67,7 +67,7 @@ bool SignedIn() { return SocialManager::instance && SocialManager::instance->Log
 // says why not, starts the sign-in or opens the slot and answers none; the player taps again
 // once that is done.
 GPC_SaveLoad* Ready_Cloud_Slot() {
-  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
+  GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
   if (!SignedIn()) {
     if (cloud && !cloud->Sign_In_Problem().empty()) {
       Message("The cloud needs you signed in, and the " + cloud->Sign_In_Problem() + ". Signing in again.", 2);
@@ -241,7 +241,7 @@ engine::Routine Game_Option::Wait_Check_Name() {
 // ---- Redraws ----
 
 void Game_Option::SetUI() {
-  const Database_Etc* etc = Database_Etc::instance;
+  const Database_Etc* etc = SceneService<Database_Etc>();
   auto draw = [etc](const Objects& panels, const Sprites& tabs, std::int32_t state) {
     panels.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
     tabs.Each([etc](std::int32_t, engine::Sprite& s) {
@@ -384,7 +384,7 @@ void Game_Option::SetUI_Once() {
 }
 
 void Game_Option::Social_Rank_Go() {
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->Logined()) return;
   const DataBaseScript& rules = Rules();
   const GameData& record = RulesRecord::Get();

@@ -117,7 +117,7 @@ void Lobby_LevelUp::Level_Up() {
 }
 
 void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social) return;
   social->RankEnd(3, Now_Lv);
   if (Now_Lv % 5 == 0 && Now_Lv >= 5 && Now_Lv <= 25) social->AchieveEnd(Now_Lv / 5 - 1);

@@ -94,7 +94,7 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
 }
 
 void Lobby_Practice::Stream_Attack() {
-  const State_Manager* state = State_Manager::instance;
+  const State_Manager* state = SceneService<State_Manager>();
   if (lobby_spine::Overlay_Open("Lobby_Practice") || !state || !state->UI_ACTIVE ||
       engine::Settings::GetInt("LOBBY_ATTACK") != 1 || !Wait_Auto_Attack || IsAttacking)
     return;

@@ -183,7 +183,7 @@ engine::Routine Lobby_Script::EXITAPP() {
 
 void Lobby_Script::tosave() {
   Sound();
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->Logined()) {
     if (social) social->Login_Go();
     return;
@@ -195,7 +195,7 @@ void Lobby_Script::tosave() {
 // The load panel when signed in; the read itself is the cloud slot's, as for the options page.
 void Lobby_Script::toload() {
   Sound();
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->Logined()) {
     if (social) social->Login_Go();
     return;

@@ -381,7 +381,7 @@ void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
   if (pack && pack(1)) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack = true;
   if (pack && pack(2)) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack2 = true;
   // The free gift's waiting time is over.
-  const DataStreamManager* timers = DataStreamManager::instance;
+  const DataStreamManager* timers = SceneService<DataStreamManager>();
   if (!timers || !timers->BuffBool[15]) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_Free = true;
   if (level >= unlock.Tap_MagicShop && !record.Magic_Shop_Buyed[0]) Bool_RI_Shop = Bool_RI_Shop_MagicShop = true;
 }

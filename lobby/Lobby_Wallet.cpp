@@ -333,8 +333,7 @@ double Lobby_Wallet::Item_Now(std::int32_t item_type, std::int32_t item_type_etc
       return Now_Material(item_type);
     default:
       // Pieces have no cache: the record holds them.
-      return DataBaseScript::instance ? DataBaseScript::instance->Now_Item_By_Type(item_type, item_type_etc_index)
-                                      : 0.0;
+      return RequiredService<DataBaseScript>().Now_Item_By_Type(item_type, item_type_etc_index);
   }
 }
 

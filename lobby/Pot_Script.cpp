@@ -26,7 +26,7 @@ const engine::MethodTable* Pot_Script::Methods() const {
 
 // Open while the shop's pot timer runs.
 void Pot_Script::Check_On() {
-  const DataStreamManager* stream = DataStreamManager::instance;
+  const DataStreamManager* stream = SceneService<DataStreamManager>();
   const bool running = stream && stream->BuffBool[kPotTimer];
   SetOb(!running);
   canget = !running;

@@ -58,7 +58,7 @@ engine::Routine Time_Lobby::Wait_Check() {
 }
 
 std::int64_t Time_Lobby::Ask_Clock() {
-  Time_Manager_Main* clock = Time_Manager_Main::instance;
+  Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
   clockUtc_ = clock ? clock->GetNetworkTime_Utc() : engine::DateTime{};
   const engine::DateTime local = engine::Clock::ToLocal(clockUtc_);
   clockTicks_ = clock && local.Year() >= 2000 ? local.ticks : 0;
@@ -141,7 +141,7 @@ void Time_Lobby::Start_Mine() {
 }
 
 void Time_Lobby::Get_Offline_Reward() {
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->IsLgoined_Activity()) {
     if (EffectManager* effects = SceneService<EffectManager>()) effects->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();

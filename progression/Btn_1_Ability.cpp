@@ -72,7 +72,7 @@ bool Draw_Cap(Row& row, const std::string& value_now) {
 template <class Row>
 void Check(Row& row) {
   if (!row.Sprite_Upgrade) return;
-  const float dim = Database_Etc::instance ? Database_Etc::instance->Get_Alpha_Deactive() : 0.5f;
+  const float dim = RequiredService<Database_Etc>().Get_Alpha_Deactive();
   row.Sprite_Upgrade->SetAlpha(row.Value_Need <= row.Value_Now ? 1.0f : dim);
 }
 

@@ -78,7 +78,7 @@ void Lobby_1_Hero_Manager::Draw_Stat(std::int32_t i, std::int32_t sp) {
 }
 
 void Lobby_1_Hero_Manager::Draw_Derived() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   auto put = [](const Labels& list, int i, std::string text) {
     if (list.Has(i)) Text(list.At(i), std::move(text));
   };

@@ -131,7 +131,7 @@ void Lobby_Skills::SetUI_Skill() {
     for (std::int32_t j = 2; j <= 5; j++) {
       engine::Label* line = Label_Skill_Unlcoked.At(j);
       if (!line) continue;
-      line->SetText(Database_Sp::instance ? Database_Sp::instance->Get_String_Sp_Name(lines[j]) : "");
+      line->SetText(RequiredService<Database_Sp>().Get_String_Sp_Name(lines[j]));
       line->SetAlpha(r >= j ? 1.0f : 0.4f);
     }
 

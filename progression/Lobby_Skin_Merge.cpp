@@ -55,7 +55,7 @@ bool Fill_From_Copies(std::vector<std::int32_t>& slots, std::int32_t star) {
   std::fill(slots.begin(), slots.end(), 0);
   const GameData& record = Record();
   const DataBaseScript& db = Rules();
-  const std::int32_t skins = DB_Equipment_Manager::instance ? DB_Equipment_Manager::instance->MAX_EQ_INDEX[0] : 0;
+  const std::int32_t skins = RequiredService<DB_Equipment_Manager>().MAX_EQ_INDEX[0];
   std::size_t i = 0;
   for (std::int32_t k = 1; k <= skins && i < slots.size(); k++) {
     const std::int32_t copies = record.Skin_Have[k];
@@ -109,7 +109,7 @@ void Lobby_Skin_Merge::to_into_skinmix_20x() { Fill(Index_Skin_Mix_20x_Array, Ca
 bool Lobby_Skin_Merge::May_Merge(bool ready) {
   if (Locked() || !ready) return false;
   if (State_UI_SKIN_2_star + 1 >= 3) {
-    SocialManager* social = SocialManager::instance;
+    SocialManager* social = SceneService<SocialManager>();
     if (!social || !social->IsLgoined_Activity()) {
       if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
       if (social) social->Login_Go();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "core/services/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Arg.h"
@@ -59,7 +60,7 @@ void Btn_Shop_MagicShop::SetUI() {
     Value_Need_Price = offer.PRICE_GOLD;
     Value_Now_Price = lobby ? lobby->Now_Gold() : record.gold;
   }
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (engine::Sprite* icon = Sprite_Item_Icon.Get()) icon->SetSpriteName("m" + std::to_string(offer.MGS_IMG_TYPE));
   if (engine::Label* amount = Label_Item_Numb.Get()) amount->SetText("x" + std::to_string(offer.MGS_NUMB));
   if (rules) {

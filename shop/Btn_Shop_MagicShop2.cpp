@@ -64,7 +64,7 @@ void Btn_Shop_MagicShop2::SetUI() {
 }
 
 void Btn_Shop_MagicShop2::CheckBtn() {
-  float alpha = Database_Etc::instance ? Database_Etc::instance->Get_Alpha_Deactive() : 0.5f;
+  float alpha = RequiredService<Database_Etc>().Get_Alpha_Deactive();
   if (Value_Need_Price <= Value_Now_Price) {
     Bool_Can_Buy = true;
     alpha = 1.0f;

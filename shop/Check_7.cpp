@@ -132,7 +132,7 @@ bool Check_7::Day_Has_Room() {
 
 void Check_7::GetReward() {
   Ensure_Started();
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->IsLgoined_Activity()) {
     if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();

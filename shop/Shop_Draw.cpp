@@ -238,17 +238,17 @@ void Shop_Draw::Set_Price_Down() {
 // ---- Shop timers ----
 
 bool Shop_Draw::Timer_Running(std::int32_t timer) const {
-  const DataStreamManager* stream = DataStreamManager::instance;
+  const DataStreamManager* stream = SceneService<DataStreamManager>();
   return stream && stream->BuffBool[timer];
 }
 
 float Shop_Draw::Timer_Left(std::int32_t timer) const {
-  const DataStreamManager* stream = DataStreamManager::instance;
+  const DataStreamManager* stream = SceneService<DataStreamManager>();
   return stream ? stream->TimeBuff[timer] : 0.0f;
 }
 
 void Shop_Draw::Arm_Timer(std::int32_t timer, float seconds) {
-  DataStreamManager* stream = DataStreamManager::instance;
+  DataStreamManager* stream = SceneService<DataStreamManager>();
   if (!stream) {
     engine::Log::Error("Shop_Draw: no DataStreamManager to run shop timer " + std::to_string(timer));
     return;

@@ -131,7 +131,7 @@ void Shop_Script::toreset_magicshop() {
 
 void Shop_Script::toreset_magicshop_gem() {
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const std::int32_t price = DataBaseScript::instance ? DataBaseScript::instance->Get_Price_Reset_MagicShop() : 500;
+  const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Reset_MagicShop();
   if (!lobby || lobby->Now_Gem() < price) return;
   lobby->Minus_Gem(price);
   Rerolled(*this);

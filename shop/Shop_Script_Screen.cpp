@@ -40,17 +40,17 @@ void Show_Pair(const Shop_Script::Objects& pair, bool running) {
 }
 
 bool Timer_Running(std::int32_t index) {
-  const DataStreamManager* timers = DataStreamManager::instance;
+  const DataStreamManager* timers = SceneService<DataStreamManager>();
   return timers && timers->BuffBool[index];
 }
 
 std::int32_t Seconds_Left(std::int32_t index) {
-  const DataStreamManager* timers = DataStreamManager::instance;
+  const DataStreamManager* timers = SceneService<DataStreamManager>();
   return timers ? engine::TruncToInt(timers->TimeBuff[index]) : 0;
 }
 
 void Arm_Timer(std::int32_t index, float seconds) {
-  DataStreamManager* timers = DataStreamManager::instance;
+  DataStreamManager* timers = SceneService<DataStreamManager>();
   if (!timers) return;
   timers->TimeBuff[index] = seconds;
   timers->BuffBool[index] = true;
@@ -146,7 +146,7 @@ void Shop_Script::tofree_end(std::int32_t index) {
       break;
     case ShopTimer::SHOP_TIMER_FREE_GIFT: {
       Arm_Timer(index, kFreeGiftSeconds);
-      const DataBaseScript* rules = DataBaseScript::instance;
+      const DataBaseScript* rules = SceneService<DataBaseScript>();
       if (!rules) break;
       const MaterialAmount gift = rules->Random_Get_Select(kGiftMaterials, kGiftCounts);
       lobby->Plus_Material(gift[0], gift[1]);
@@ -266,7 +266,7 @@ void Shop_Script::toreset_stat() {
 
 void Shop_Script::toreset_firestone() {
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_Firestone) return;
   lobby->Minus_Gold(Price_Reset_Firestone);
   GameData& record = Record();
@@ -278,7 +278,7 @@ void Shop_Script::toreset_firestone() {
 
 void Shop_Script::toreset_icestone() {
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_IceStone) return;
   lobby->Minus_Gold(Price_Reset_IceStone);
   GameData& record = Record();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/services/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -51,8 +52,8 @@ void Lobby_Event_Lobby::ShowMaterial(const Event_Main& events) {
   const int32_t index = events.Drop_Event_Material_Index;
   if (Sprite_Icon_Event_2_Mat && DB_Equipment_Manager::instance)
     Sprite_Icon_Event_2_Mat->SetSpriteName(DB_Equipment_Manager::instance->Get_Sprite_Name_Equipment(100, index));
-  if (DataBaseScript::instance) {
-    const engine::Color colour = ToEngine(DataBaseScript::instance->Get_Color_Material(index));
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) {
+    const engine::Color colour = ToEngine(rules->Get_Color_Material(index));
     for (const auto& frame : Sprite_Frame_Event_2_Mat)
       if (frame) frame->SetColor(colour);
   }

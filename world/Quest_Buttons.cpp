@@ -39,7 +39,7 @@ float Progress(double now, double need) {
   return static_cast<float>(std::clamp(now / need, 0.0, 1.0));
 }
 std::string NowNeed(double now, double need) {
-  return Database_Etc::instance ? Database_Etc::instance->Get_String_Txt_Now_Need_Full_Quest(now, need) : "";
+  return RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Quest(now, need);
 }
 // A reward the content's tables do not describe leaves its cell as it was (logged once per
 // row): the row itself still works.
@@ -157,7 +157,7 @@ void Btn_Quest_Daily::SetUI() {
 }
 
 void Btn_Quest_Daily::CheckBtn() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (engine::Sprite* sprite = Sprite_Btn_Reward.Get(); sprite && rules)
     sprite->SetColor(Value_Now < Value_Need ? rules->Get_Color_Gray() : rules->Get_Color_Green());
 }

@@ -97,7 +97,7 @@ bool Quest_Script::Can_Claim_Normal(std::int32_t q_n) const {
 }
 
 bool Quest_Script::Can_Claim_Repeat(std::int32_t q_n) const {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 0 || q_n >= Record().QuestLv.Length()) return false;
   return Record().QuestLv[q_n] < rules->MAX_QUEST_LV_REPEAT && rules->Quest_Bool(q_n);
 }
@@ -109,8 +109,8 @@ void Quest_Script::Check_Red_Icon() {
   check_bool_q_2_daily = check_bool_q_3_normal = check_bool_q_4_repeat = false;
   const GameData& record = Record();
   Player_Lv = record.playerLevel;
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const std::int32_t unlock = Unlock_Lv_Manager::instance ? Unlock_Lv_Manager::instance->LV_Quest_BTN : 0;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const std::int32_t unlock = RequiredService<Unlock_Lv_Manager>().LV_Quest_BTN;
   if (rules && Player_Lv >= unlock) {
     for (std::int32_t q = 1; q <= MAX_GIFT; q++)
       if (!record.Quest_Gift[q] && rules->Quest_Bool_Gift(q)) check_bool_q_1_2_gift = true;
@@ -160,7 +160,7 @@ void Quest_Script::QuestEnd_Level(std::int32_t lv) {
 }
 
 void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!State_Manager::Input_Open() || !rules || !Lobby_Wallet::instance) return;
   if (q_n < 0 || q_n >= Record().Quest_Gift.Length()) return;
   if (!rules->Quest_Bool_Gift(q_n) || Record().Quest_Gift[q_n]) return;

@@ -7,6 +7,7 @@
 #include "battle/EnemyManager.h"
 #include "content/rules/RulesContent.h"
 #include "content/templates/BattleTemplates.h"
+#include "core/State_Manager.h"
 #include "core/audio/BGM_MANAGER.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/audio/EffectManager_Sfx.h"
@@ -126,6 +127,7 @@ void BattleTest::SetUp() {
   engine::DontDestroyOnLoad(managers);
   StartShippedRules(managers);
   // The persistent managers the battle's screens call on their creation, as the start scene makes them.
+  managers.AddComponent<State_Manager>();
   managers.AddComponent<FrameManager>();
   managers.AddComponent<BGM_MANAGER>();
   DataManager::Build_Starting_Record(Record());
