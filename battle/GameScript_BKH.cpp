@@ -143,7 +143,7 @@ void GameScript_BKH::Awake_Data() {
     Bool_Drop_Event = events->ON_Event_Drop2x;
     Bool_Gold_Event = events->ON_Event_Gold2x;
   }
-  if (DataBaseScript::instance) Get_Gold_Passive_Persent = DataBaseScript::instance->Get_Total_Get_Gold();
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) Get_Gold_Passive_Persent = rules->Get_Total_Get_Gold();
   Bool_PSkill_Parry = RulesRecord::Get().Skill_Passive_2[1];
   Show(UIOB_BUFF_PARRY, Bool_PSkill_Parry);
 }
@@ -388,7 +388,7 @@ engine::Routine GameScript_BKH::Wait_GameOver() {
 
 void GameScript_BKH::Get_Exp(std::int32_t exp) {
   // The last kill's experience stands for the stage: the clear pays GETEXP as it is then.
-  if (DataBaseScript::instance) GETEXP = DataBaseScript::instance->Get_Exp_by_PlayerLv(exp);
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) GETEXP = rules->Get_Exp_by_PlayerLv(exp);
   Get_Exp_Pet();
 }
 

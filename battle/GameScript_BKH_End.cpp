@@ -68,8 +68,8 @@ bool Draw(const Companion& c, const DataBaseScript& db, const DB_Equipment_Manag
 
 void GameScript_BKH::SetUI_End_Level() {
   if (!SceneService<DataBaseScript>() || !SceneService<DB_Equipment_Manager>()) return;
-  const DataBaseScript& db = *DataBaseScript::instance;
-  const DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   const GameData& r = RulesRecord::Get();
   const std::int32_t lv = r.playerLevel;
   const double need = db.Need_Exp(lv);

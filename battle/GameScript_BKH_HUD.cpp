@@ -44,7 +44,7 @@ namespace {
 // Skill slot 17 seals active skills; its name text floats instead.
 constexpr engine::Color kRed{1, 0, 0, 1};
 
-DataBaseScript* RulesIfSet() { return DataBaseScript::instance; }
+DataBaseScript* RulesIfSet() { return SceneService<DataBaseScript>(); }
 
 std::string Gold_Text(double x) {
   return RulesIfSet() ? RulesIfSet()->Get_String_Number_Gold(x) : engine::IntToText(engine::TruncToInt64(x));

@@ -380,8 +380,8 @@ void GameScript_Option_Game::SetUI_WideCam() {
 
 void GameScript_Option_Game::SetUI_Potion() {
   const std::int32_t chosen = Settings::GetInt("Potion_One_Numb");
-  if (DataBaseScript::instance)
-    RedPotion_One_Number = DataBaseScript::instance->Get_One_use_Red_Potion_Numb(chosen);
+  if (SceneService<DataBaseScript>())
+    RedPotion_One_Number = RequiredService<DataBaseScript>().Get_One_use_Red_Potion_Numb(chosen);
   else
     RedPotion_One_Number = chosen >= 0 && chosen <= 4 ? chosen + 1 : 1;
   for (std::size_t i = 0; i < Sprite_Tap_Redpotion_One.size(); ++i) {

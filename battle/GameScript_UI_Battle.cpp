@@ -118,13 +118,15 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
   Show(UI_ON_RESTART, false);
   Show(UI_BTN_NEXT_MODE_0, true);
   Bool_Ticket_On = Bool_Next_Btn_On = Bool_Restart_Btn_On = Bool_Can_Go_Next_Restart = false;
-  if (DataBaseScript::instance) Max_Stage_This_Mode = DataBaseScript::instance->Get_Max_Stage_by_GameMode(mode);
-  if (DB_Dungeon_Manager::instance) Max_Ticket_This_Mode = DB_Dungeon_Manager::instance->Max_Dungeon_Ticekt(mode);
+  if (DataBaseScript* rules = SceneService<DataBaseScript>())
+    Max_Stage_This_Mode = rules->Get_Max_Stage_by_GameMode(mode);
+  if (DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>())
+    Max_Ticket_This_Mode = dungeons->Max_Dungeon_Ticekt(mode);
   Bool_Next_Btn_On = stage < Max_Stage_This_Mode;
   if (mode < 0 || mode > 11) return;
   if (mode == 0) {
     Show(UI_BTN_BOT_RESTART_NEXT, true);
-    if (DataBaseScript::instance && stage >= DataBaseScript::instance->MAX_MODE_0_MISSION)
+    if (SceneService<DataBaseScript>() && stage >= RequiredService<DataBaseScript>().MAX_MODE_0_MISSION)
       Show(UI_BTN_NEXT_MODE_0, false);
     Bool_Restart_Btn_On = true;
     return;
@@ -403,7 +405,7 @@ namespace {
 // have some).
 bool No_Ticket_Left() {
   const std::int32_t mode = engine::Settings::GetInt("MODE");
-  return DB_Dungeon_Manager::instance && DB_Dungeon_Manager::instance->Now_Dungeon_Ticekt(mode) <= 0;
+  return SceneService<DB_Dungeon_Manager>() && RequiredService<DB_Dungeon_Manager>().Now_Dungeon_Ticekt(mode) <= 0;
 }
 }  // namespace
 

@@ -164,10 +164,10 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
 
   // 4. Equipment.
   DataManager* data = DataManager::Instance();
-  if (d->GET_ITEM_EQ_BOOL && DB_Equipment_Manager::instance) {
+  if (d->GET_ITEM_EQ_BOOL && SceneService<DB_Equipment_Manager>()) {
     const std::int32_t type = d->GET_ITEM_EQ_TYPE;
     const std::int32_t index = d->GET_ITEM_EQ_INDEX;
-    if (DB_Equipment_Manager::instance->Get_Equipment_Get(type, index)) {
+    if (RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(type, index)) {
       if (data) data->to_RedOn_Equipments(type, true);
       Show(UI_GET_ITEMS_1_Equipment_NEW, true);
       New_Get_Eq(type, index);
@@ -177,8 +177,8 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   }
 
   // 5. Charm.
-  if (d->GET_ITEM_CHARM_BOOL && DB_Equipment_Manager::instance) {
-    DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
+  if (d->GET_ITEM_CHARM_BOOL && SceneService<DB_Equipment_Manager>()) {
+    DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
     if (!eq.Get_Equipment_Bool(13, d->GET_ITEM_CHARM_INDEX, false)) {
       eq.Get_Equipment_Bool(13, d->GET_ITEM_CHARM_INDEX, true);
       if (data) data->to_RedOn_Equipments(13, true);
@@ -257,9 +257,9 @@ void GameScript_UI_Battle::Clear_Mode_Progress() {
   if (mode == 3) {
     if (r.Max_stageclear[3] < d->Score_Mimic) r.Max_stageclear[3] = d->Score_Mimic;
     r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
-    if (Label_Now_Stage && DataBaseScript::instance)
+    if (Label_Now_Stage && SceneService<DataBaseScript>())
       Label_Now_Stage->SetText("[00ff00]" + RulesText::UiOrEmpty(15) + " : " +
-                               DataBaseScript::instance->Get_String_Number_Gold(d->Score_Mimic) + "[-]");
+                               RequiredService<DataBaseScript>().Get_String_Number_Gold(d->Score_Mimic) + "[-]");
     Rank(how.board, d->Score_Mimic);
     return;
   }
@@ -296,7 +296,7 @@ void GameScript_UI_Battle::Check_Pet_Lvup() {
   Bool_Pet_Lvup = false;
   GameData& r = RulesRecord::Get();
   const std::int32_t pet = r.Equiped_15_Pet;
-  if (DataBaseScript::instance && DataBaseScript::instance->Check_Lvup_Pet_by_Index(pet)) {
+  if (SceneService<DataBaseScript>() && RequiredService<DataBaseScript>().Check_Lvup_Pet_by_Index(pet)) {
     r.Eq_15_Pet_Level[pet] = amounts::Grow(r.Eq_15_Pet_Level[pet], 1);
     r.Eq_15_Pet_Exp[pet] = 0;
     Bool_Pet_Lvup = true;
@@ -307,7 +307,7 @@ void GameScript_UI_Battle::Check_Soul_Lvup() {
   Bool_Soul_Lvup = false;
   GameData& r = RulesRecord::Get();
   const std::int32_t soul = r.Equiped_17_Swordsoul;
-  if (DataBaseScript::instance && DataBaseScript::instance->Check_Lvup_Soul_by_Index(soul)) {
+  if (SceneService<DataBaseScript>() && RequiredService<DataBaseScript>().Check_Lvup_Soul_by_Index(soul)) {
     r.Eq_17_Soul_Level[soul] = amounts::Grow(r.Eq_17_Soul_Level[soul], 1);
     r.Eq_17_Soul_Exp[soul] = 0;
     Bool_Soul_Lvup = true;
@@ -318,7 +318,8 @@ void GameScript_UI_Battle::Check_Soul_Lvup() {
 
 void GameScript_UI_Battle::SetUI_Save_End_Next() {
   const std::int32_t mode = engine::Settings::GetInt("MODE");
-  if (DB_Dungeon_Manager::instance) Now_Ticket_This_Mode = DB_Dungeon_Manager::instance->Now_Dungeon_Ticekt(mode);
+  if (DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>())
+    Now_Ticket_This_Mode = dungeons->Now_Dungeon_Ticekt(mode);
   const bool none = Now_Ticket_This_Mode <= 0;
   for (std::int32_t i = 0; i < Sprite_Btn_Next_Restart_Alpha.Length(); ++i)
     if (Sprite_Btn_Next_Restart_Alpha[i]) Sprite_Btn_Next_Restart_Alpha[i]->SetAlpha(none ? 0.35f : 1.0f);

@@ -39,9 +39,9 @@ void GameScript_UI_Battle::SetUI_Potion_Shop() {
   if (!db) return;
   const GameData& r = RulesRecord::Get();
   for (std::int32_t k = 0; k < 3; ++k) {
-    if (Label_Potion_Now[k] && Database_Etc::instance)
+    if (Label_Potion_Now[k] && SceneService<Database_Etc>())
       Label_Potion_Now[k]->SetText(
-          Database_Etc::instance->Get_String_Txt_Now_Need_Full_Potion(r.Potion_Have[k], Full_Potion(*db, k)));
+          RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Potion(r.Potion_Have[k], Full_Potion(*db, k)));
   }
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
   if (Label_Price_Potion_Full_Charge) Label_Price_Potion_Full_Charge->SetText(std::to_string(price));

@@ -47,7 +47,7 @@ void Item_Chest::Set_Eq_Objects(std::int32_t type, std::int32_t index) {
   for (auto& glow : OB_RARE_GLOW)
     if (glow) glow->SetActive(false);
   if (!SceneService<DB_Equipment_Manager>()) return;
-  const std::int32_t rare = DB_Equipment_Manager::instance->Get_Rare_Equipments(type, index);
+  const std::int32_t rare = RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(type, index);
   if (auto* glow = scene_list::At(OB_RARE_GLOW, rare, "Item_Chest.OB_RARE_GLOW")) glow->SetActive(true);
 }
 

@@ -59,7 +59,7 @@ namespace {
 
 void Paint_Equipment(Item_Mat& cell, std::int32_t type, std::int32_t index) {
   if (!SceneService<DB_Equipment_Manager>()) return;
-  const DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   if (cell.Sprite_Icon_Material) cell.Sprite_Icon_Material->SetSpriteName(eq.Get_Sprite_Name_Equipment(type, index));
   const engine::Color color = eq.Get_Color_Equipment(type, index);
   for (std::int32_t i = 0; i < cell.Sprite_Frame.Length(); ++i)

@@ -77,15 +77,15 @@ void UI_INFOR_EQUIPMENT::Draw_List_Entry(std::int32_t position, std::int32_t typ
     Slot_Empty(position);
     return;
   }
-  Slot(position, (type == 1 ? "wp_" : "sd_") + Int(index), DataBaseScript::instance->Get_Color_Star(*rare),
+  Slot(position, (type == 1 ? "wp_" : "sd_") + Int(index), RequiredService<DataBaseScript>().Get_Color_Star(*rare),
        "+" + Int(plus));
 }
 
 // The pet or the sword soul: icon, frame, plus and level ("Lv.Max" in green at its cap).
 void UI_INFOR_EQUIPMENT::Draw_Companion(std::int32_t type, std::int32_t e, std::int32_t plus, std::int32_t level,
                                         engine::Label* levelLabel) {
-  const DataBaseScript& rules = *DataBaseScript::instance;
-  DB_Equipment_Manager& db = *DB_Equipment_Manager::instance;
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  DB_Equipment_Manager& db = RequiredService<DB_Equipment_Manager>();
   const std::int32_t r = db.Get_Rare_Equipments(type, e);
   Slot(type, db.Get_Sprite_Name_Equipment(type, e), rules.Get_Color_Star(r), "+" + Int(plus));
   Text(levelLabel, "", engine::Color::White());

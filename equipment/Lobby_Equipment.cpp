@@ -74,10 +74,7 @@ const SlotRow& Row(std::int32_t type) {
 // The slot types whose panel SetUI_Eq redraws.
 bool HasPanel(std::int32_t type) { return (type >= 3 && type <= 19) || type == 21; }
 
-DB_Equipment_Manager* Switchboard() {
-  if (!DB_Equipment_Manager::instance) engine::Log::Error("Lobby: no DB_Equipment_Manager in this scene");
-  return DB_Equipment_Manager::instance;
-}
+DB_Equipment_Manager* Switchboard() { return SceneService<DB_Equipment_Manager>(); }
 
 // An item index of a slot type's save arrays; anything else is logged and refused.
 bool ValidItem(std::int32_t type, std::int32_t index) {
@@ -195,10 +192,10 @@ struct EquipmentActions {
     if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
-    if (!db || !DataBaseScript::instance || index <= 0) return;
+    if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
-    const std::int32_t price = DataBaseScript::instance->Get_Price_Upgrade_Eq(plus);
+    const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Upgrade_Eq(plus);
     if (copies < price) return;
     db->Get_Eq_Have_and_toPlus(type, index, true, -price);
     db->Get_Eq_Plus_and_toPlus(type, index, true, 1);
@@ -213,12 +210,12 @@ struct EquipmentActions {
     if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
-    if (!db || !DataBaseScript::instance || index <= 0) return;
+    if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t rare = db->Get_Rare_Equipments(type, index);
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     if (copies < 1) return;
     const std::int32_t count = all ? copies : 1;
-    const MaterialAmount yield = DataBaseScript::instance->Get_Mat_Break_Equipment(type, rare);
+    const MaterialAmount yield = RequiredService<DataBaseScript>().Get_Mat_Break_Equipment(type, rare);
     const std::int32_t gained = count * yield[1];
     db->Get_Eq_Have_and_toPlus(type, index, true, -count);
     wallet->Plus_Material(yield[0], gained);

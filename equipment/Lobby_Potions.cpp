@@ -193,7 +193,7 @@ void Lobby_Potions::full_charge_potion() {
 // ---- The page ----
 
 void Lobby_Potions::SetUI_Potion() {
-  if (!DataBaseScript::instance) return;
+  if (!SceneService<DataBaseScript>()) return;
   const Lobby_Wallet* wallet = Potion_Wallet();
   if (!wallet) return;
   const DataBaseScript& rules = Rules();

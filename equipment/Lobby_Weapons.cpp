@@ -134,7 +134,7 @@ void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
 
 // The three materials one piece breaks into go to the wallet.
 BreakYield Pay_Yield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare, std::int32_t plus) {
-  const BreakYield y = DataBaseScript::instance->Get_Break_Items(row.type, rare, plus);
+  const BreakYield y = RequiredService<DataBaseScript>().Get_Break_Items(row.type, rare, plus);
   wallet.Plus_Material(26, y[0]);
   wallet.Plus_Material(y[1], y[2]);
   wallet.Plus_Material(y[3], y[4]);
@@ -469,8 +469,8 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row) {
   const Lobby_Wallet* wallet = List_Wallet();
   const double held = wallet ? wallet->Now_Material(material) : 0;
   Picture(panel.materialIcon, "m" + N(material));
-  if (Database_Etc::instance)
-    Text(panel.materialHave, Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(held, needed));
+  if (SceneService<Database_Etc>())
+    Text(panel.materialHave, RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Green_White(held, needed));
   Alpha(panel.upgradeFace, needed <= held ? 1.0f : 0.6f);
 
   Show(panel.equip, !wornHere);

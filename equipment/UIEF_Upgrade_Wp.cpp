@@ -42,7 +42,7 @@ void UIEF_Upgrade_Wp::tosuccess(bool success) {
 
 void UIEF_Upgrade_Wp::Frames(std::int32_t rare) {
   if (!SceneService<DataBaseScript>()) return;
-  const engine::Color colour = DataBaseScript::instance->Get_Color_Star(rare);
+  const engine::Color colour = RequiredService<DataBaseScript>().Get_Color_Star(rare);
   for (auto& frame : Sprite_Frame)
     if (engine::Sprite* s = frame.Get()) s->SetColor(colour);
 }

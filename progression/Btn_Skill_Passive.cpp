@@ -65,7 +65,7 @@ void Btn_Skill_Passive::SetUI() {
   sp_value_now_lv = sp_value + sp_value_up_by_lv;
   sp_value_next_lv = sp_value + db->Get_Plus_Passive_Skill_Sp_By_Lv(sp_index, sp_value, Now_Lv + 1);
   TextTriple texts{};
-  if (Database_Sp::instance) texts = Database_Sp::instance->Get_String_Ab_Name_Array(sp_index);
+  if (Database_Sp* abilities = SceneService<Database_Sp>()) texts = abilities->Get_String_Ab_Name_Array(sp_index);
   f_string = texts[1];
   b_string = texts[2];
   String_Value_Now = f_string + std::to_string(sp_value_now_lv) + b_string;

@@ -37,7 +37,7 @@ struct AbilityPayment {
   bool popup;
 };
 
-std::int32_t Pay_Code(std::int32_t numb) { return DataBaseScript::instance->Get_Type_Ability_Need_Index(numb); }
+std::int32_t Pay_Code(std::int32_t numb) { return RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(numb); }
 
 bool No_Sp(std::int32_t) { return false; }
 bool Sp_0_To_2(std::int32_t n) { return n >= 0 && n <= 2; }
@@ -142,11 +142,11 @@ void Lobby_Hero::sp_up(std::int32_t numb) {
 namespace {
 
 void Buy_Ability(const AbilityPayment& kind, std::int32_t numb) {
-  if (!DataBaseScript::instance) return;
+  if (!SceneService<DataBaseScript>()) return;
   Lobby_Wallet* wallet = Hero_Wallet();
   if (!wallet) return;
   std::int32_t& level = Record().Ability_Lv[numb];  // checked before anything is paid
-  const std::int32_t price = DataBaseScript::instance->GetData_Ability_UpgradePrice(numb);
+  const std::int32_t price = RequiredService<DataBaseScript>().GetData_Ability_UpgradePrice(numb);
   if (kind.held(*wallet, numb) < price) return;
   kind.pay(*wallet, numb, price);
   level = amounts::Grow(level, 1);

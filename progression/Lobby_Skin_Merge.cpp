@@ -247,7 +247,7 @@ void Lobby_Skin_Merge::SetUI_Tap() {
   if (!db || !SceneService<Database_Etc>()) return;
   const std::int32_t star = State_UI_SKIN_2_star + 1;
   Sprite_Rare_Tap.Each([&](std::int32_t t, engine::Sprite& s) {
-    s.SetSpriteName(Database_Etc::instance->Get_String_Sprite_Btn_ONOFF_Green(t == State_UI_SKIN_2_star));
+    s.SetSpriteName(RequiredService<Database_Etc>().Get_String_Sprite_Btn_ONOFF_Green(t == State_UI_SKIN_2_star));
   });
   auto star_look = [&](const SceneList<engine::Sprite>& sprites, const SceneList<engine::Label>& labels,
                        std::int32_t s) {

@@ -125,7 +125,7 @@ void Check_7::SetUI_CheckIn() {
 
 bool Check_7::Day_Has_Room() {
   if (Day_7 != kWeaponDay) return true;
-  if (DataBaseScript::instance && DataBaseScript::instance->Check_Can_Weapon()) return true;
+  if (SceneService<DataBaseScript>() && RequiredService<DataBaseScript>().Check_Can_Weapon()) return true;
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
   return false;
 }

@@ -167,7 +167,8 @@ void Shop_Script::SetUI_MagicShop_OnOff() {
 }
 
 void Shop_Script::SetUI_MS_UI() {
-  if (DataBaseScript::instance) Price_Reset_MagicShop = DataBaseScript::instance->Get_Price_Reset_MagicShop();
+  if (DataBaseScript* rules = SceneService<DataBaseScript>())
+    Price_Reset_MagicShop = rules->Get_Price_Reset_MagicShop();
   if (engine::Label* price = Label_Price_Buy_MS_Reset.Get()) price->SetText(std::to_string(Price_Reset_MagicShop));
   const bool enough = Lobby_Wallet::instance && Lobby_Wallet::instance->Now_Gem() >= Price_Reset_MagicShop;
   if (engine::Sprite* buy = Sprite_Buy_MS_Reset.Get()) buy->SetAlpha(enough ? 1.0f : 0.5f);

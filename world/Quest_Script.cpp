@@ -148,10 +148,11 @@ void Quest_Script::SetUI_ONOFF() {
 
 void Quest_Script::QuestEnd_Level(std::int32_t lv) {
   // Below the level or claimed already: refused, as the button shows.
-  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv) || !DataBaseScript::instance || !Lobby_Wallet::instance)
+  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv) || !SceneService<DataBaseScript>() ||
+      !Lobby_Wallet::instance)
     return;
   Record().Quest_LV_Quest_End_Level[lv] = true;
-  const RewardCell reward = DataBaseScript::instance->Get_Quest_Level_Item(lv);
+  const RewardCell reward = RequiredService<DataBaseScript>().Get_Quest_Level_Item(lv);
   Lobby_Wallet::instance->Get_Item_Lobby(reward[0], reward[1], reward[2], true, false);
   Save();
   TapEffect();
@@ -211,7 +212,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
       break;
     case 8:
     case 9: {
-      const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Daily(q_n);
+      const std::int32_t gems = RequiredService<DataBaseScript>().Quest_Get_Gem_Daily(q_n);
       lobby.Plus_Gem(gems);
       if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Full_Gem(gems);
       Success();
@@ -230,7 +231,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
 void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   // At the level cap: refused.
   if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n) || !Lobby_Wallet::instance) return;
-  const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Normal(q_n);
+  const std::int32_t gems = RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_n);
   Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv_Normal[q_n] = amounts::Grow(Record().QuestLv_Normal[q_n], 1);
   Save();
@@ -242,7 +243,7 @@ void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd(std::int32_t q_n) {
   if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n) || !Lobby_Wallet::instance) return;
-  DataBaseScript& rules = *DataBaseScript::instance;
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::int32_t gems = rules.Quest_Get_Gem(q_n);
   Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv[q_n] = amounts::Grow(Record().QuestLv[q_n], 1);
@@ -262,7 +263,7 @@ void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
     engine::Log::Dev("Doubled normal quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
   }
-  const std::int32_t gems = 2 * DataBaseScript::instance->Quest_Get_Gem_Normal(q_numb);
+  const std::int32_t gems = 2 * RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_numb);
   Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv_Normal[q_numb] = amounts::Grow(Record().QuestLv_Normal[q_numb], 1);
   Save();
@@ -276,7 +277,7 @@ void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
     engine::Log::Dev("Doubled repeat quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
   }
-  DataBaseScript& rules = *DataBaseScript::instance;
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::int32_t gems = 2 * rules.Quest_Get_Gem(q_numb);
   Record().QuestLv[q_numb] = amounts::Grow(Record().QuestLv[q_numb], 1);
   Lobby_Wallet::instance->Plus_Gem(gems);
