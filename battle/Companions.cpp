@@ -37,13 +37,13 @@ void Scale_X(engine::Handle<engine::SceneObject>& object, float x) {
 }  // namespace
 
 bool Companion::May_Charge() {
-  if (!State_Manager::instance) return false;
-  switch (State_Manager::instance->State_Scene) {
+  if (!SceneService<State_Manager>()) return false;
+  switch (RequiredService<State_Manager>().State_Scene) {
     case 1:
       return GameScript_BKH::instance != nullptr && GameScript_BKH::instance->InFight();
     case 0:
       return BattleUpHooks::Lobby_UI_STATE_ALL && BattleUpHooks::Lobby_UI_STATE_ALL() == 0 &&
-             State_Manager::instance->UI_ACTIVE && engine::Settings::GetInt("LOBBY_ATTACK") == 1;
+             RequiredService<State_Manager>().UI_ACTIVE && engine::Settings::GetInt("LOBBY_ATTACK") == 1;
     default:
       return false;
   }

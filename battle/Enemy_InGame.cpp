@@ -205,8 +205,8 @@ void Enemy_InGame::Use_Skill(std::int32_t n) {
   if (n < 0 || n >= kSkills || SKILL_ACTIVE[n].empty()) return;
   if (Conditions.Active(kSkillsSealed)) {
     CombatCues& cues = CombatCues::Get();
-    if (cues.Check_Bool_On_Skill_Text() && DataTableManager::Instance)
-      cues.Make_HUD_TEXT(5, DataTableManager::Instance->Get_Name_Data(kSealedText), Object().Position());
+    if (cues.Check_Bool_On_Skill_Text() && SceneService<DataTableManager>())
+      cues.Make_HUD_TEXT(5, RequiredService<DataTableManager>().Get_Name_Data(kSealedText), Object().Position());
     return;
   }
   StartRoutine(Wait_Skill(n), "Wait_Skill");

@@ -395,8 +395,8 @@ void GameScript_BKH::toskill(std::int32_t k) {
   HeroActor* hero = Hero(*this);
   if (!bool_skill_on[k] || !InFight() || !hero || hero->IsSkilling_Use) return;
   if (hero->Conditions.Active(kSkillsSealed)) {
-    if (engine::Settings::GetInt("texton2") == 0 && DataTableManager::Instance)
-      CombatCues::Get().Make_HUD_TEXT(5, DataTableManager::Instance->Get_Name_Data(kSealedText),
+    if (engine::Settings::GetInt("texton2") == 0 && SceneService<DataTableManager>())
+      CombatCues::Get().Make_HUD_TEXT(5, RequiredService<DataTableManager>().Get_Name_Data(kSealedText),
                                       hero->Object().Position());
     return;
   }

@@ -357,6 +357,6 @@ engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::i
   co_await engine::Wait(4.0f + 0.2f * static_cast<float>(slots));
   if (EffectManager* fx = SceneService<EffectManager>())
     fx->SystemMessage_GETEQ_INGAME(type, index);
-  else if (State_Manager::instance)
-    State_Manager::instance->UI_ACTIVE = true;  // no card to close: give the input back
+  else if (SceneService<State_Manager>())
+    RequiredService<State_Manager>().UI_ACTIVE = true;  // no card to close: give the input back
 }

@@ -219,7 +219,8 @@ struct EquipmentActions {
     const std::int32_t gained = count * yield[1];
     db->Get_Eq_Have_and_toPlus(type, index, true, -count);
     wallet->Plus_Material(yield[0], gained);
-    if (family == Family::PerSlot && TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
+    if (family == Family::PerSlot && SceneService<TrackingManager>())
+      RequiredService<TrackingManager>().TRK_BREAK_EQUIPMENT(count);
     wallet->SAVE_DATA(false);
     lobby.SetUI_Eq(type);
     if (EffectManager* fx = SceneService<EffectManager>())

@@ -141,7 +141,7 @@ BreakYield Pay_Yield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare
   return y;
 }
 
-bool Signed_In() { return SocialManager::instance && SocialManager::instance->IsLgoined_Activity(); }
+bool Signed_In() { return SceneService<SocialManager>() && RequiredService<SocialManager>().IsLgoined_Activity(); }
 
 }  // namespace
 

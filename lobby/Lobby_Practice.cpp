@@ -106,7 +106,7 @@ void Lobby_Practice::Stream_Attack() {
 }
 
 void Lobby_Practice::toattack() {
-  if (!State_Manager::instance || !State_Manager::instance->UI_ACTIVE) return;
+  if (!SceneService<State_Manager>() || !RequiredService<State_Manager>().UI_ACTIVE) return;
   if (engine::Animator* animator = Player_Ani.Get()) animator->SetTrigger("attack");
   StartRoutine("WaitSlash");
 }

@@ -46,11 +46,11 @@ void Btn_Shop_MagicShop::OnFrame() {
 }
 
 void Btn_Shop_MagicShop::SetUI() {
-  if (!DataTableManager::Instance) return;
+  if (!SceneService<DataTableManager>()) return;
   const GameData& record = DataManager::Instance()->gameData;
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   const std::int32_t row = record.Magic_Shop_Index[Numb];
-  const RefMagicshop& offer = DataTableManager::Instance->Tables().refMagicshop.at(row);
+  const RefMagicshop& offer = RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
   Value_Need_Price = 0;
   Value_Now_Price = 0;
   if (Numb == 3 || Numb == 4) {

@@ -94,8 +94,8 @@ std::string Check_7::Countdown(std::int64_t stampTicks, std::int64_t nowTicks) {
 }
 
 void Check_7::FirstConnect() {
-  const engine::DateTime now =
-      Time_Manager_Main::instance ? Time_Manager_Main::instance->GetNetworkTime() : engine::Clock::LocalNow();
+  const engine::DateTime now = SceneService<Time_Manager_Main>() ? RequiredService<Time_Manager_Main>().GetNetworkTime()
+                                                                 : engine::Clock::LocalNow();
   Connected_Internet = true;
   if (now.Year() < 2000) {
     Connected_Internet = false;

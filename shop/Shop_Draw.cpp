@@ -194,7 +194,7 @@ void Shop_Draw::OnCreate() {
   rewardLeases_ += AdRewards::toend_ads.Hold(this, [this](std::int32_t code, std::int32_t) { toend_ads(code); });
   rewardLeases_ +=
       AdRewards::tobuy_skin_ads_end.Hold(this, [this](std::int32_t code, std::int32_t) { tobuy_skin_ads_end(code); });
-  if (DataTableManager::Instance) str_data_free = DataTableManager::Instance->GetLanguageData(57);
+  if (DataTableManager* tables = SceneService<DataTableManager>()) str_data_free = tables->GetLanguageData(57);
 }
 
 void Shop_Draw::OnFirstFrame() {

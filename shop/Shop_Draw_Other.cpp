@@ -28,8 +28,8 @@ using shop_draw::Wallet;
 namespace {
 
 std::int32_t Skin_Star(std::int32_t skin) {
-  if (!DataTableManager::Instance) return 0;
-  return DataTableManager::Instance->Tables().refSkin.at(skin).S_RARE;
+  if (!SceneService<DataTableManager>()) return 0;
+  return RequiredService<DataTableManager>().Tables().refSkin.at(skin).S_RARE;
 }
 
 void Track_Skin_Draw() {

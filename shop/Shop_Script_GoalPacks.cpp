@@ -181,7 +181,8 @@ void Shop_Script::Check_GoalPack_UI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const GameData& record = Record();
-  const std::string name = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(382) : "";
+  const std::string name =
+      SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(382) : "";
   for (int pack : {1, 2}) {
     const GoalPack p = Pack(*this, pack, *rules);
     const bool opened = record.INAPP[p.product] > 0;

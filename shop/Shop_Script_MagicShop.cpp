@@ -30,14 +30,16 @@ namespace {
 constexpr std::int32_t kVideoSlot = 5;
 constexpr float kRerollSeconds = 7200;
 
-const RefMagicshop& Offer(std::int32_t row) { return DataTableManager::Instance->Tables().refMagicshop.at(row); }
+const RefMagicshop& Offer(std::int32_t row) {
+  return RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
+}
 
 // What every purchase and trade of this page ends with.
 void Bought(Shop_Script& shop) {
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
-  if (EffectManager* fx = SceneService<EffectManager>(); fx && DataTableManager::Instance)
-    fx->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
+  if (EffectManager* fx = SceneService<EffectManager>(); fx && SceneService<DataTableManager>())
+    fx->SystemMessage(RequiredService<DataTableManager>().GetLanguageData(268), 0);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SetUI_Material();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);

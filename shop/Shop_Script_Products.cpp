@@ -26,7 +26,7 @@ using rules_access::Record;
 namespace {
 
 std::string Ui_Text(std::int32_t id) {
-  DataTableManager* tables = DataTableManager::Instance;
+  DataTableManager* tables = SceneService<DataTableManager>();
   return tables ? tables->GetLanguageData(id) : std::string();
 }
 

@@ -57,7 +57,7 @@ void Arm_Timer(std::int32_t index, float seconds) {
 }
 
 EffectManager* Popups() { return SceneService<EffectManager>(); }
-EffectManager_Click* Sounds() { return EffectManager_Click::instance; }
+EffectManager_Click* Sounds() { return SceneService<EffectManager_Click>(); }
 
 // The free gift: one of sixteen (material, count) pairs.
 constexpr std::array<std::int32_t, 16> kGiftMaterials{11, 11, 11, 11, 11, 16, 16, 16, 16, 16, 12, 12, 17, 17, 13, 18};

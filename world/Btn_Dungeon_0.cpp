@@ -16,7 +16,7 @@
 void Btn_Dungeon_0::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   DB_Equipment_Manager& equipment = RequiredService<DB_Equipment_Manager>();
-  const DataTables& tables = DataTableManager::Instance->Tables();
+  const DataTables& tables = RequiredService<DataTableManager>().Tables();
   const auto& row = tables.refStage[stage];
 
   enemy_index = row.BOSS_INDEX;

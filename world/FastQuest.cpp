@@ -24,7 +24,7 @@ using rules_access::Record;
 
 namespace {
 std::string Guide_Text(int id) {
-  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : "";
+  return SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(id) : "";
 }
 }  // namespace
 
@@ -125,7 +125,7 @@ void FastQuest::Check_Fast_Quest_Clear() {
   now_quest = Now_Quest_Index();
   Bool_Clear_This_Quest = false;
   // A step the table does not hold ends the chain, as its last step does.
-  const DataTables* tables = DataTableManager::Instance ? &DataTableManager::Instance->Tables() : nullptr;
+  const DataTables* tables = SceneService<DataTableManager>() ? &RequiredService<DataTableManager>().Tables() : nullptr;
   Bool_All_Clear = MAX_INDEX_QUEST < now_quest || !tables || !tables->refFastquest.ContainsKey(now_quest);
   if (Bool_All_Clear) {
     Show(OB_RED_ICON, false);

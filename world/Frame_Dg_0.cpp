@@ -33,7 +33,7 @@ void Frame_Dg_0::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   DB_Equipment_Manager& equipment = RequiredService<DB_Equipment_Manager>();
-  const DataTables& tables = DataTableManager::Instance->Tables();
+  const DataTables& tables = RequiredService<DataTableManager>().Tables();
 
   Now_Star = 0;
   mapui::Text(Label_Chapter_Name.Get(), std::to_string(Chapter) + "." + dungeons.Get_String_Chapter_Name(Chapter));

@@ -31,7 +31,7 @@ using rules_access::Record;
 namespace {
 
 std::string Language_Text(int id) {
-  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : "";
+  return SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(id) : "";
 }
 // Progress toward a goal, full at the goal (and for a goal of 0, which is reached at once).
 float Progress(double now, double need) {

@@ -172,9 +172,9 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
   SetUI_ONOFF();
   TapEffect();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Get_Item(2);
-  if (q_n == 2 && Global_GameData::instance) {
+  if (q_n == 2 && SceneService<Global_GameData>()) {
     // The video channel's page, as the options panel opens it.
-    const std::string& url = Global_GameData::instance->URL_YOUTUBE;
+    const std::string& url = RequiredService<Global_GameData>().URL_YOUTUBE;
     if (engine::Browser::IsWebAddress(url)) engine::Browser::Open(url);
   }
 }

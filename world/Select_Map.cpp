@@ -311,7 +311,7 @@ void Select_Map::SetUI_Trial(int32_t mode) {
     mapui::Show(p.BTN_GO_PASS.Get(), s <= m);
     mapui::Show(p.BTN_GO_PASS_LOCK.Get(), s > m);
   }
-  const DataTables& tables = DataTableManager::Instance->Tables();
+  const DataTables& tables = RequiredService<DataTableManager>().Tables();
   const int32_t rare = mode == 6 ? tables.refStage6[s].STAGE_DROP_EQ_RARE : tables.refStage7[s].STAGE_DROP_EQ_RARE;
   for (int32_t i = 0; i < p.Sprite_Frame_Eqs.Length(); i++)
     mapui::Tint(p.Sprite_Frame_Eqs[i], rules.Get_Color_By_Star(rare));
@@ -362,7 +362,8 @@ void Select_Map::Stream_UI_Ticket() {
     max_ticket[k] = dungeons.Max_Dungeon_Ticekt(k);
     ticket_time_ramain[k].clear();
     if (now_ticket[k] < max_ticket[k]) {
-      const float left = DataStreamManager::instance ? DataStreamManager::instance->Time_Ticket_T[k] : 0.0f;
+      const float left =
+          SceneService<DataStreamManager>() ? RequiredService<DataStreamManager>().Time_Ticket_T[k] : 0.0f;
       ticket_time_ramain[k] = " (" + rules.SecondToTime(engine::TruncToInt(left)) + ")";
     }
   }

@@ -115,7 +115,8 @@ void DataStreamManager::OnAppPause(bool paused) {
   // too, so that the resume catches up from the pause even when it may not store.
   Catch_Up_Start();
   Save_Time_BR_Added();
-  if (State_Manager::instance && State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
+  if (SceneService<State_Manager>() &&
+      RequiredService<State_Manager>().State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
     CoreUpHooks::topause_ingame();
 }
 

@@ -26,12 +26,12 @@ const engine::MethodTable* SocialManager::Methods() const {
 }
 
 bool SocialManager::Logined() {
-  return Dummy_Server || (GPC_SaveLoad::instance && GPC_SaveLoad::instance->IsLogined());
+  return Dummy_Server || (SceneService<GPC_SaveLoad>() && RequiredService<GPC_SaveLoad>().IsLogined());
 }
 
 std::string SocialManager::CheckGPC_Name() {
-  if (!Logined() || !GPC_SaveLoad::instance) return {};
-  return GPC_SaveLoad::instance->Get_User_Name();
+  if (!Logined() || !SceneService<GPC_SaveLoad>()) return {};
+  return RequiredService<GPC_SaveLoad>().Get_User_Name();
 }
 
 void SocialManager::Login_Go() {
@@ -60,15 +60,15 @@ const std::string* SocialManager::Entry(const std::vector<std::string>& list, in
 }
 
 void SocialManager::RankEnd(int32_t RankNum, int64_t RankScore) {
-  if (!Logined() || !GPC_SaveLoad::instance) return;
+  if (!Logined() || !SceneService<GPC_SaveLoad>()) return;
   if (const std::string* board = Entry(A_Rank, RankNum, "A_Rank"))
-    GPC_SaveLoad::instance->ReportScore(*board, RankScore);
+    RequiredService<GPC_SaveLoad>().ReportScore(*board, RankScore);
 }
 
 void SocialManager::AchieveEnd(int32_t AchieveNum) {
-  if (!Logined() || !GPC_SaveLoad::instance) return;
+  if (!Logined() || !SceneService<GPC_SaveLoad>()) return;
   if (const std::string* achievement = Entry(A_Achieve, AchieveNum, "A_Achieve")) {
-    GPC_SaveLoad::instance->UnlockAchievement(*achievement);
+    RequiredService<GPC_SaveLoad>().UnlockAchievement(*achievement);
   }
 }
 
@@ -89,7 +89,7 @@ void SocialManager::Show_Achievement() {
 }
 
 void SocialManager::Get_Score_Player_by_Server() {
-  if (Logined() && GPC_SaveLoad::instance) GPC_SaveLoad::instance->Get_Score_Player();
+  if (Logined() && SceneService<GPC_SaveLoad>()) RequiredService<GPC_SaveLoad>().Get_Score_Player();
 }
 
 void SocialManager::Get_OnLocalUserScoreLoaded(int32_t score) {
@@ -104,5 +104,5 @@ std::string SocialManager::Get_String_Rank_Score() {
 }
 
 std::string SocialManager::Get_String_Saved_Time() {
-  return GPC_SaveLoad::instance ? GPC_SaveLoad::instance->Get_String_Saved_Time() : std::string();
+  return SceneService<GPC_SaveLoad>() ? RequiredService<GPC_SaveLoad>().Get_String_Saved_Time() : std::string();
 }
