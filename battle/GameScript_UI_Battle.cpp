@@ -405,7 +405,8 @@ namespace {
 // have some).
 bool No_Ticket_Left() {
   const std::int32_t mode = engine::Settings::GetInt("MODE");
-  return SceneService<DB_Dungeon_Manager>() && RequiredService<DB_Dungeon_Manager>().Now_Dungeon_Ticekt(mode) <= 0;
+  DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>();
+  return dungeons && dungeons->Now_Dungeon_Ticekt(mode) <= 0;
 }
 }  // namespace
 

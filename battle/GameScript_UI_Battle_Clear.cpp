@@ -296,7 +296,7 @@ void GameScript_UI_Battle::Check_Pet_Lvup() {
   Bool_Pet_Lvup = false;
   GameData& r = RulesRecord::Get();
   const std::int32_t pet = r.Equiped_15_Pet;
-  if (SceneService<DataBaseScript>() && RequiredService<DataBaseScript>().Check_Lvup_Pet_by_Index(pet)) {
+  if (DataBaseScript* rules = SceneService<DataBaseScript>(); rules && rules->Check_Lvup_Pet_by_Index(pet)) {
     r.Eq_15_Pet_Level[pet] = amounts::Grow(r.Eq_15_Pet_Level[pet], 1);
     r.Eq_15_Pet_Exp[pet] = 0;
     Bool_Pet_Lvup = true;
@@ -307,7 +307,7 @@ void GameScript_UI_Battle::Check_Soul_Lvup() {
   Bool_Soul_Lvup = false;
   GameData& r = RulesRecord::Get();
   const std::int32_t soul = r.Equiped_17_Swordsoul;
-  if (SceneService<DataBaseScript>() && RequiredService<DataBaseScript>().Check_Lvup_Soul_by_Index(soul)) {
+  if (DataBaseScript* rules = SceneService<DataBaseScript>(); rules && rules->Check_Lvup_Soul_by_Index(soul)) {
     r.Eq_17_Soul_Level[soul] = amounts::Grow(r.Eq_17_Soul_Level[soul], 1);
     r.Eq_17_Soul_Exp[soul] = 0;
     Bool_Soul_Lvup = true;

@@ -141,7 +141,10 @@ BreakYield Pay_Yield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare
   return y;
 }
 
-bool Signed_In() { return SceneService<SocialManager>() && RequiredService<SocialManager>().IsLgoined_Activity(); }
+bool Signed_In() {
+  SocialManager* social = SceneService<SocialManager>();
+  return social && social->IsLgoined_Activity();
+}
 
 }  // namespace
 

@@ -62,7 +62,10 @@ void LobbyClick() {
 void Message(const std::string& text, std::int32_t style) {
   if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(text, style);
 }
-bool SignedIn() { return SceneService<SocialManager>() && RequiredService<SocialManager>().Logined(); }
+bool SignedIn() {
+  SocialManager* social = SceneService<SocialManager>();
+  return social && social->Logined();
+}
 // The cloud slot a transfer may use now: the player signed in and the slot open. Otherwise it
 // says why not, starts the sign-in or opens the slot and answers none; the player taps again
 // once that is done.
@@ -93,7 +96,8 @@ GPC_SaveLoad* Ready_Cloud_Slot() {
 }
 const std::string& Cloud_Fail_Reason() {
   static const std::string kNone;
-  return SceneService<GPC_SaveLoad>() ? RequiredService<GPC_SaveLoad>().Fail_Reason() : kNone;
+  GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
+  return cloud ? cloud->Fail_Reason() : kNone;
 }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
@@ -261,7 +265,8 @@ void Game_Option::SetUI_Option() {
   const GameData& record = RulesRecord::Get();
   Text(Label_Player_Name, record.UserName.value_or(""));
   Text(Label_UserId, record.User_ID.value_or(""));
-  Text(Label_Version, SceneService<Global_GameData>() ? RequiredService<Global_GameData>().Version_by_Device : "");
+  Global_GameData* global = SceneService<Global_GameData>();
+  Text(Label_Version, global ? global->Version_by_Device : "");
   Show(OB_TESTMODE, false);
 
   auto pick = [](const Sprites& sprites, std::int32_t chosen) {
@@ -339,7 +344,8 @@ void Game_Option::SetUI_Stream() {
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {
-  Text(Label_SavedTime, SceneService<SocialManager>() ? RequiredService<SocialManager>().Get_String_Saved_Time() : "");
+  SocialManager* social = SceneService<SocialManager>();
+  Text(Label_SavedTime, social ? social->Get_String_Saved_Time() : "");
 }
 
 void Game_Option::Start_Score_Rank_Load() {
@@ -369,7 +375,8 @@ void Game_Option::SetUI_Score_Rank() {
 
 void Game_Option::SetUI_Once() {
   GameData& record = RulesRecord::Get();
-  const std::string name = SceneService<SocialManager>() ? RequiredService<SocialManager>().CheckGPC_Name() : "";
+  SocialManager* social = SceneService<SocialManager>();
+  const std::string name = social ? social->CheckGPC_Name() : "";
   if (record.UserName.value_or("").empty() && !name.empty()) {
     record.UserName = name;
     record.Logined_Once = true;

@@ -94,8 +94,8 @@ std::string Check_7::Countdown(std::int64_t stampTicks, std::int64_t nowTicks) {
 }
 
 void Check_7::FirstConnect() {
-  const engine::DateTime now = SceneService<Time_Manager_Main>() ? RequiredService<Time_Manager_Main>().GetNetworkTime()
-                                                                 : engine::Clock::LocalNow();
+  Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
+  const engine::DateTime now = clock ? clock->GetNetworkTime() : engine::Clock::LocalNow();
   Connected_Internet = true;
   if (now.Year() < 2000) {
     Connected_Internet = false;
@@ -125,7 +125,7 @@ void Check_7::SetUI_CheckIn() {
 
 bool Check_7::Day_Has_Room() {
   if (Day_7 != kWeaponDay) return true;
-  if (SceneService<DataBaseScript>() && RequiredService<DataBaseScript>().Check_Can_Weapon()) return true;
+  if (DataBaseScript* rules = SceneService<DataBaseScript>(); rules && rules->Check_Can_Weapon()) return true;
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
   return false;
 }

@@ -24,7 +24,8 @@ using rules_access::Record;
 
 namespace {
 std::string Guide_Text(int id) {
-  return SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(id) : "";
+  DataTableManager* tables = SceneService<DataTableManager>();
+  return tables ? tables->GetLanguageData(id) : "";
 }
 }  // namespace
 

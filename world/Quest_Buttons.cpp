@@ -31,7 +31,8 @@ using rules_access::Record;
 namespace {
 
 std::string Language_Text(int id) {
-  return SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(id) : "";
+  DataTableManager* tables = SceneService<DataTableManager>();
+  return tables ? tables->GetLanguageData(id) : "";
 }
 // Progress toward a goal, full at the goal (and for a goal of 0, which is reached at once).
 float Progress(double now, double need) {

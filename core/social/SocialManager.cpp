@@ -26,7 +26,9 @@ const engine::MethodTable* SocialManager::Methods() const {
 }
 
 bool SocialManager::Logined() {
-  return Dummy_Server || (SceneService<GPC_SaveLoad>() && RequiredService<GPC_SaveLoad>().IsLogined());
+  if (Dummy_Server) return true;
+  GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
+  return cloud && cloud->IsLogined();
 }
 
 std::string SocialManager::CheckGPC_Name() {
@@ -104,5 +106,6 @@ std::string SocialManager::Get_String_Rank_Score() {
 }
 
 std::string SocialManager::Get_String_Saved_Time() {
-  return SceneService<GPC_SaveLoad>() ? RequiredService<GPC_SaveLoad>().Get_String_Saved_Time() : std::string();
+  GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
+  return cloud ? cloud->Get_String_Saved_Time() : std::string();
 }
