@@ -109,7 +109,7 @@ void Send(const char* message, std::int32_t value) {
 // One effect of the lobby at the equipment anchor, and one interface sound.
 void Effect(void (UIEF_W_Script::*effect)(std::int32_t), void (EffectManager_Click::*sound)(std::int32_t),
             std::int32_t type) {
-  if (UIEF_W_Script* fx = UIEF_W_Script::instance) (fx->*effect)(type);
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) (fx->*effect)(type);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) (click->*sound)(0);
 }
 

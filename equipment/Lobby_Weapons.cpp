@@ -269,7 +269,7 @@ struct WeaponListActions {
     const std::int32_t safe = weapon ? rules->Get_Safe_Plus_Sword() : rules->Get_Safe_Plus_Shield();
     if (p < safe) {
       list.plus[e] += 1;
-      if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
+      if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
     } else {
       if (Lobby_Pages* pages = List_Pages()) pages->UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;

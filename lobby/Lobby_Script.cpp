@@ -24,10 +24,10 @@
 namespace {
 
 void Sound() {
-  if (EffectManager* effects = EffectManager::instance) effects->AudioPlay(0);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->AudioPlay(0);
 }
 void Show_Message(const std::string& text, std::int32_t style) {
-  if (EffectManager* effects = EffectManager::instance) effects->SystemMessage(text, style);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(text, style);
 }
 void Flip(const char* key) { engine::Settings::SetInt(key, engine::Settings::GetInt(key, 0) == 0 ? 1 : 0); }
 
