@@ -22,10 +22,10 @@ inline GameData& Rec() { return RulesRecord::Get(); }
 
 inline const DataTables& Tables() { return RulesTables::Get(); }
 
-inline DB_Equipment_Manager& Equipment(std::source_location caller = std::source_location::current()) {
+inline DB_Equipment_Manager& Equipment(ServiceCaller caller = ServiceCaller::current()) {
   return RequiredService<DB_Equipment_Manager>(caller);
 }
-inline const Unlock_Lv_Manager& Levels(std::source_location caller = std::source_location::current()) {
+inline const Unlock_Lv_Manager& Levels(ServiceCaller caller = ServiceCaller::current()) {
   return RequiredService<Unlock_Lv_Manager>(caller);
 }
 

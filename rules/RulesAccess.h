@@ -12,7 +12,7 @@
 
 namespace rules_access {
 
-using Caller = std::source_location;
+using Caller = ServiceCaller;
 
 inline DataBaseScript& Rules(Caller caller = Caller::current()) { return RequiredService<DataBaseScript>(caller); }
 inline GameData& Record() { return DataManager::Instance()->gameData; }

@@ -9,7 +9,7 @@ class DataTableManager;
 const DataTables& RulesTables::Get() {
   const DataTables* tables = TablesInUse::Get();
   if (!tables) [[unlikely]]
-    FailMissingService(ServiceName<DataTableManager>(), std::source_location::current());
+    FailMissingService(ServiceName<DataTableManager>(), ServiceCaller::current());
   return *tables;
 }
 

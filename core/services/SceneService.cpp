@@ -1,7 +1,6 @@
 #include "core/services/SceneService.h"
 
 #include <set>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -48,7 +47,7 @@ Reported& ThisScene() {
 
 // The caller as a reader finds it: the function without its return type, parameters and anonymous
 // namespace (a lambda is its enclosing function), then the file's own name.
-std::string CallerText(const std::source_location& where) {
+std::string CallerText(const ServiceCaller& where) {
   std::string function = where.function_name();
   for (std::string_view anonymous : {"{anonymous}::", "(anonymous namespace)::"})
     for (std::size_t at; (at = function.find(anonymous)) != std::string::npos;) function.erase(at, anonymous.size());
@@ -72,11 +71,11 @@ std::string CallerText(const std::source_location& where) {
 
 }  // namespace
 
-void ReportMissingService(std::string_view service, const std::source_location& caller) {
+void ReportMissingService(std::string_view service, const ServiceCaller& caller) {
   ReportMissingService(service, CallerText(caller));
 }
 
-void FailMissingService(std::string_view service, const std::source_location& caller) {
+void FailMissingService(std::string_view service, const ServiceCaller& caller) {
   FailMissingService(service, CallerText(caller));
 }
 

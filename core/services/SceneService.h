@@ -16,10 +16,31 @@
 // object, a screen's helper that hands one out) takes the reference form, RequiredService: the same line
 // once, and the callback ends there (an error the engine does not log twice), never a null
 // dereference and never a silent default. A helper that hands a service out takes the caller's
-// place as a defaulted `std::source_location` and passes it on, so the line names its caller.
+// place as a defaulted `ServiceCaller` and passes it on, so the line names its caller.
 
 #include <source_location>
 #include <string_view>
+
+// Where a call is written: std::source_location where the standard library has it, else the
+// compiler's own file and function (clang with an older library), which name the function alone.
+#if defined(__cpp_lib_source_location)
+using ServiceCaller = std::source_location;
+#else
+class ServiceCaller {
+ public:
+  static constexpr ServiceCaller current(const char* file = __builtin_FILE(),
+                                         const char* function = __builtin_FUNCTION()) noexcept {
+    return ServiceCaller(file, function);
+  }
+  constexpr const char* file_name() const noexcept { return file_; }
+  constexpr const char* function_name() const noexcept { return function_; }
+
+ private:
+  constexpr ServiceCaller(const char* file, const char* function) noexcept : file_(file), function_(function) {}
+  const char* file_;
+  const char* function_;
+};
+#endif
 
 // The class's name as the compiler spells it: "EffectManager", "engine::Settings".
 template <class T>
@@ -43,13 +64,13 @@ T* SceneInstance() {
 }
 
 // The missing service's line, unless this caller has said it already in this scene.
-void ReportMissingService(std::string_view service, const std::source_location& caller);
+void ReportMissingService(std::string_view service, const ServiceCaller& caller);
 // The missing service's line, then the callback ends.
-[[noreturn]] void FailMissingService(std::string_view service, const std::source_location& caller);
+[[noreturn]] void FailMissingService(std::string_view service, const ServiceCaller& caller);
 
 // The service, or null after its line.
 template <class T>
-T* SceneService(std::source_location caller = std::source_location::current()) {
+T* SceneService(ServiceCaller caller = ServiceCaller::current()) {
   T* found = SceneInstance<T>();
   if (!found) [[unlikely]]
     ReportMissingService(ServiceName<T>(), caller);
@@ -58,7 +79,7 @@ T* SceneService(std::source_location caller = std::source_location::current()) {
 
 // The service, or its line and the end of the callback.
 template <class T>
-T& RequiredService(std::source_location caller = std::source_location::current()) {
+T& RequiredService(ServiceCaller caller = ServiceCaller::current()) {
   T* found = SceneInstance<T>();
   if (!found) [[unlikely]]
     FailMissingService(ServiceName<T>(), caller);
