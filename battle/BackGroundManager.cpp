@@ -1,5 +1,6 @@
 #include "battle/BackGroundManager.h"
 
+#include "core/SceneService.h"
 #include "core/services/Time_Manager_Main.h"
 #include "engine/MethodTable.h"
 
@@ -12,5 +13,5 @@ const engine::MethodTable* BackGroundManager::Methods() const {
 }
 
 void BackGroundManager::Save_RewardTime() {
-  if (Time_Manager_Main::instance) Time_Manager_Main::instance->Save_Time_Data();
+  if (Time_Manager_Main* clock = SceneService<Time_Manager_Main>()) clock->Save_Time_Data();
 }

@@ -5,6 +5,7 @@
 
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
@@ -14,11 +15,10 @@
 #include "engine/ui/SpriteBlink.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
-#include "rules/RulesInstance.h"
 
 bool BattleActor::InFight() { return GameScript_BKH::instance != nullptr && GameScript_BKH::instance->InFight(); }
 
-DataBaseScript& BattleActor::Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+DataBaseScript& BattleActor::Rules() { return RequiredService<DataBaseScript>(); }
 
 engine::Vector3 BattleActor::Anchor(engine::Vector3 offset) const { return Object().Position() + offset; }
 
@@ -108,7 +108,7 @@ engine::Routine BattleActor::Sprite_Alpha() {
 void BattleActor::Show_Condition_Name(std::int32_t slot, std::int32_t kind) {
   CombatCues& cues = CombatCues::Get();
   if (!cues.Check_Bool_On_Skill_Text()) return;
-  const Database_Sp& names = RulesInstance(Database_Sp::instance, "Database_Sp");
+  const Database_Sp& names = RequiredService<Database_Sp>();
   cues.Make_HUD_TEXT(kind, names.Get_String_Sp_Name(slot), Object().Position());
 }
 

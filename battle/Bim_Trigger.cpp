@@ -6,6 +6,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/IEnemy.h"
 #include "core/State_Manager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -61,7 +62,7 @@ void Bim_Trigger::OnTriggerEnter(engine::Collider& other) {
   if (With_Slash_Hit && (!Player_Bim || cues.Check_Bool_On_Slash_Hit()))
     cues.Show_Effect(CombatCues::Effect::SlashHit, effectAt.Position(), RotationZ());
   if (enemy) enemy->GetDamage(SEND_DATA);
-  if (Player_Bim && Skill_This && State_Manager::instance && State_Manager::instance->State_Scene == 1 &&
+  if (Player_Bim && Skill_This && SceneService<State_Manager>() && RequiredService<State_Manager>().State_Scene == 1 &&
       GameScript_BKH::instance)
     GameScript_BKH::instance->Shake_Cam(0);
   Roll_Single_Condition(enemy);

@@ -9,6 +9,7 @@
 #include "battle/ItemManager.h"
 #include "core/SceneList.h"
 #include "core/State_Manager.h"
+#include "core/SceneService.h"
 #include "core/widgets/Img_Level.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
@@ -20,7 +21,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 Pet_Script* Pet_Script::instance = nullptr;
@@ -37,13 +37,13 @@ void Scale_X(engine::Handle<engine::SceneObject>& object, float x) {
 }  // namespace
 
 bool Companion::May_Charge() {
-  if (!State_Manager::instance) return false;
-  switch (State_Manager::instance->State_Scene) {
+  if (!SceneService<State_Manager>()) return false;
+  switch (RequiredService<State_Manager>().State_Scene) {
     case 1:
       return GameScript_BKH::instance != nullptr && GameScript_BKH::instance->InFight();
     case 0:
       return BattleUpHooks::Lobby_UI_STATE_ALL && BattleUpHooks::Lobby_UI_STATE_ALL() == 0 &&
-             State_Manager::instance->UI_ACTIVE && engine::Settings::GetInt("LOBBY_ATTACK") == 1;
+             RequiredService<State_Manager>().UI_ACTIVE && engine::Settings::GetInt("LOBBY_ATTACK") == 1;
     default:
       return false;
   }
@@ -62,7 +62,7 @@ void Companion::Load(std::int32_t hero_dam) {
   Show(OB_LV, false);
   Show(ACTIVE_BARS, false);
   if (index_ <= 0) return;
-  DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   DAM = pet ? rules.Get_Total_Pet_Dam(index_, hero_dam) : rules.Get_Total_Soul_Dam(index_, hero_dam);
   AT_SPEED = kind_.interval;
   ACTIVE_THIS = true;

@@ -8,7 +8,7 @@
 #include "battle/ItemManager.h"
 #include "battle/TimeScale.h"
 #include "core/audio/EffectManager_Sfx.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -205,8 +205,8 @@ void Enemy_InGame::Use_Skill(std::int32_t n) {
   if (n < 0 || n >= kSkills || SKILL_ACTIVE[n].empty()) return;
   if (Conditions.Active(kSkillsSealed)) {
     CombatCues& cues = CombatCues::Get();
-    if (cues.Check_Bool_On_Skill_Text() && DataTableManager::Instance)
-      cues.Make_HUD_TEXT(5, DataTableManager::Instance->Get_Name_Data(kSealedText), Object().Position());
+    if (cues.Check_Bool_On_Skill_Text() && SceneService<DataTableManager>())
+      cues.Make_HUD_TEXT(5, RequiredService<DataTableManager>().Get_Name_Data(kSealedText), Object().Position());
     return;
   }
   StartRoutine(Wait_Skill(n), "Wait_Skill");
@@ -274,7 +274,7 @@ void Enemy_InGame::Drop_Items_This() {
   const engine::Vector3 here = Object().Position();
   if (ItemManager::instance && !ItemManager::instance->Item.empty())
     ItemManager::Make_Gold_Coins(ItemManager::instance->Item[0], Gold, here);
-  GameScript_BKH* director = SceneService(GameScript_BKH::instance, "GameScript_BKH", "Enemy_InGame");
+  GameScript_BKH* director = SceneService<GameScript_BKH>();
   if (!director) return;
   director->Get_Exp(Exp);
   director->Drop_Items(here.x, here.y, here.z);

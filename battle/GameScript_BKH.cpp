@@ -20,7 +20,7 @@
 #include "core/audio/InGameBgm.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/EventService.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/startup/FrameManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -102,7 +102,7 @@ std::string StageHandoff::Fault() const {
   const std::string stage = "mode " + std::to_string(MODE) + " stage " + std::to_string(STAGE);
   if (MODE < 0 || MODE > 11) return stage + ": no such mode";
   if (STAGE_DIFFICULT < 0 || STAGE_DIFFICULT > 2) return stage + ": no difficulty " + std::to_string(STAGE_DIFFICULT);
-  const DB_Dungeon_Manager* dungeons = DB_Dungeon_Manager::instance;
+  const DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>();
   if (!dungeons) return {};  // nothing to test against: the set-up reports the missing rules itself
   if (!dungeons->Has_Dungeon_Csv_Data(MODE, STAGE)) return stage + ": the stage table has no such row";
   if (MODE == 9 && dungeons->Get_Mode_9_Monster_Data(STAGE_TYPE)[2] == 0)
@@ -122,11 +122,11 @@ StageHandoff StageHandoff::Read() {
 // ---- Creation and the first frame
 
 void GameScript_BKH::OnCreate() {
-  if (State_Manager::instance) {
-    State_Manager::instance->State_Scene = 1;
-    State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
+  if (State_Manager* state = SceneService<State_Manager>()) {
+    state->State_Scene = 1;
+    state->State_Scene_This = State_Manager::STATE_SCENE::GAME_BATTLE;
   }
-  if (FrameManager::instance) FrameManager::instance->SetFrame();
+  if (FrameManager* frames = SceneService<FrameManager>()) frames->SetFrame();
 
   Player_Alive = true;
   static_cast<StageHandoff&>(*this) = StageHandoff::Read();
@@ -139,11 +139,11 @@ void GameScript_BKH::OnCreate() {
 
 void GameScript_BKH::Awake_Data() {
   // The event flags as they stand when the battle opens; an event that ends mid-fight still pays.
-  if (EventService::instance) {
-    Bool_Drop_Event = EventService::instance->ON_Event_Drop2x;
-    Bool_Gold_Event = EventService::instance->ON_Event_Gold2x;
+  if (EventService* events = EventService::instance) {
+    Bool_Drop_Event = events->ON_Event_Drop2x;
+    Bool_Gold_Event = events->ON_Event_Gold2x;
   }
-  if (DataBaseScript::instance) Get_Gold_Passive_Persent = DataBaseScript::instance->Get_Total_Get_Gold();
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) Get_Gold_Passive_Persent = rules->Get_Total_Get_Gold();
   Bool_PSkill_Parry = RulesRecord::Get().Skill_Passive_2[1];
   Show(UIOB_BUFF_PARRY, Bool_PSkill_Parry);
 }
@@ -180,8 +180,7 @@ engine::Routine GameScript_BKH::Wait_Back_To_Map() {
   engine::Settings::SetInt("play10x", 0);
   // The message comes a frame later, once the scene has opened around it.
   co_await engine::NextFrame();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_BKH"))
-    fx->SystemMessage(RulesText::UiOrEmpty(218), 2);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::UiOrEmpty(218), 2);
   co_await engine::WaitReal(2.5f);
   Speed_Normal("GameScript_BKH::Wait_Back_To_Map");
   engine::Scenes::Load("8_Loading_tomap");
@@ -224,7 +223,7 @@ void GameScript_BKH::Start_Tutotiral_Level() {
 }
 
 void GameScript_BKH::tox_tutorial() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   StartRoutine(Wait_Start(), "Wait_Start");
 }
 
@@ -389,7 +388,7 @@ engine::Routine GameScript_BKH::Wait_GameOver() {
 
 void GameScript_BKH::Get_Exp(std::int32_t exp) {
   // The last kill's experience stands for the stage: the clear pays GETEXP as it is then.
-  if (DataBaseScript::instance) GETEXP = DataBaseScript::instance->Get_Exp_by_PlayerLv(exp);
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) GETEXP = rules->Get_Exp_by_PlayerLv(exp);
   Get_Exp_Pet();
 }
 

@@ -6,7 +6,7 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -67,11 +67,9 @@ bool Draw(const Companion& c, const DataBaseScript& db, const DB_Equipment_Manag
 }  // namespace
 
 void GameScript_BKH::SetUI_End_Level() {
-  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_BKH") ||
-      !SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "GameScript_BKH"))
-    return;
-  const DataBaseScript& db = *DataBaseScript::instance;
-  const DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
+  if (!SceneService<DataBaseScript>() || !SceneService<DB_Equipment_Manager>()) return;
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   const GameData& r = RulesRecord::Get();
   const std::int32_t lv = r.playerLevel;
   const double need = db.Need_Exp(lv);

@@ -11,7 +11,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/HeroActor.h"
 #include "battle/ItemManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -44,7 +44,7 @@ namespace {
 // Skill slot 17 seals active skills; its name text floats instead.
 constexpr engine::Color kRed{1, 0, 0, 1};
 
-DataBaseScript* RulesIfSet() { return DataBaseScript::instance; }
+DataBaseScript* RulesIfSet() { return SceneService<DataBaseScript>(); }
 
 std::string Gold_Text(double x) {
   return RulesIfSet() ? RulesIfSet()->Get_String_Number_Gold(x) : engine::IntToText(engine::TruncToInt64(x));
@@ -214,7 +214,7 @@ void GameScript_BKH::SetUI_Start() {
 }
 
 void GameScript_BKH::Set_Start_Unlock() {
-  const Unlock_Lv_Manager* unlock = SceneService(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager", "GameScript_BKH");
+  const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
   if (!unlock) return;
   const std::int32_t lv = RulesRecord::Get().playerLevel;
   const bool potions = lv >= unlock->LV_Potion_On;
@@ -395,8 +395,8 @@ void GameScript_BKH::toskill(std::int32_t k) {
   HeroActor* hero = Hero(*this);
   if (!bool_skill_on[k] || !InFight() || !hero || hero->IsSkilling_Use) return;
   if (hero->Conditions.Active(kSkillsSealed)) {
-    if (engine::Settings::GetInt("texton2") == 0 && DataTableManager::Instance)
-      CombatCues::Get().Make_HUD_TEXT(5, DataTableManager::Instance->Get_Name_Data(kSealedText),
+    if (engine::Settings::GetInt("texton2") == 0 && SceneService<DataTableManager>())
+      CombatCues::Get().Make_HUD_TEXT(5, RequiredService<DataTableManager>().Get_Name_Data(kSealedText),
                                       hero->Object().Position());
     return;
   }
@@ -483,7 +483,7 @@ void GameScript_BKH::tochange_wp(std::int32_t n) {
 void GameScript_BKH::Set_Enemy_Skill_UI() {
   Enemy_InGame* enemy = Enemy(*this);
   std::int32_t shown = 0;
-  const Database_Etc* etc = Database_Etc::instance;
+  const Database_Etc* etc = SceneService<Database_Etc>();
   for (std::int32_t i = 0; i < 5; ++i) {
     const bool on = enemy && enemy->BOOL_A_SKILL[i];
     Show(UI_ON_ENEMY_SKILL[i], on);

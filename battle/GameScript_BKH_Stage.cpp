@@ -9,6 +9,7 @@
 #include "battle/Map_Manager.h"
 #include "core/audio/InGameBgm.h"
 #include "core/services/EventService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -20,15 +21,14 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/Vocabulary.h"
 
 using rules_access::Rules;
 
 namespace {
 
-DB_Dungeon_Manager& Dungeon() { return RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager"); }
-DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+DB_Dungeon_Manager& Dungeon() { return RequiredService<DB_Dungeon_Manager>(); }
+DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 
 std::int32_t I(float value) { return engine::TruncToInt<std::int32_t>(value); }
 
@@ -264,7 +264,7 @@ GameScript_BKH::PrizeCard GameScript_BKH::Get_Prize_Card(std::int32_t card) {
   c.label = "no." + std::to_string(c.index);
   c.owned = eq.Get_Equipment_Bool(c.type, c.index, false);
   const float p = db.Get_Total_Drop_Item_Persent_All_Passive(charm ? GET_ITEM_CHARM_PERSENT : GET_ITEM_EQ_PERSENT);
-  const Database_Etc& etc = RulesInstance(Database_Etc::instance, "Database_Etc");
+  const Database_Etc& etc = RequiredService<Database_Etc>();
   c.chanceText = etc.Get_String_Drop_Persent_Text(p);
   c.chanceColor = etc.Get_Color_Drop_Persent_Text(p);
   return c;

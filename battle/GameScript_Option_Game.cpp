@@ -9,7 +9,7 @@
 #include "core/audio/InGameBgm.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/text/LanguageLabel.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -156,7 +156,7 @@ void GameScript_Option_Game::Set_Change_TimeScale_1() {
 
 void GameScript_Option_Game::to15x() {
   const std::int32_t level = Settings::GetInt("play15x");
-  const auto* unlock = Unlock_Lv_Manager::instance;
+  const auto* unlock = SceneService<Unlock_Lv_Manager>();
   const std::int32_t lv2 = unlock ? unlock->LV_SPD_2X_PLAY : 0;
   std::int32_t next = level;
   if (level == 0)
@@ -172,7 +172,7 @@ void GameScript_Option_Game::to15x() {
 }
 
 void GameScript_Option_Game::to15x_numb(std::int32_t k) {
-  const auto* unlock = Unlock_Lv_Manager::instance;
+  const auto* unlock = SceneService<Unlock_Lv_Manager>();
   const std::int32_t lv1 = unlock ? unlock->LV_SPD_PLAY : 0;
   const std::int32_t lv2 = unlock ? unlock->LV_SPD_2X_PLAY : 0;
   if (k == 0) {
@@ -192,14 +192,13 @@ void GameScript_Option_Game::to15x_numb(std::int32_t k) {
 
 void GameScript_Option_Game::tolocked(std::int32_t i) {
   if (i == 4 || i == 5) {
-    const auto* unlock = Unlock_Lv_Manager::instance;
+    const auto* unlock = SceneService<Unlock_Lv_Manager>();
     const std::int32_t level = unlock ? (i == 4 ? unlock->LV_SPD_PLAY : unlock->LV_SPD_2X_PLAY) : 0;
     std::string text = LanguageLabel::Ui(542);
     text += " Lv.";
     text += std::to_string(level);
     String_ins_tolocked = text;
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_Option_Game"))
-      fx->SystemMessage(text, 2);
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(text, 2);
   }
   EffectManager_Click::Click();
 }
@@ -269,7 +268,7 @@ void GameScript_Option_Game::tocam() {
 
 void GameScript_Option_Game::Btn_Fps(std::int32_t n) {
   Settings::SetInt("Performance", n);
-  if (DataBaseScript::instance) DataBaseScript::instance->Set_Quality_Setting(n);
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) rules->Set_Quality_Setting(n);
   SetUI();
   EffectManager_Click::Click();
   Set_Quality();
@@ -321,7 +320,7 @@ void GameScript_Option_Game::SetUI() {
   for (auto& tab : Sprite_Tap_Top) Tint(tab, kOptionGrey);
   if (auto* page = scene_list::At(UI_OPTION, State_Option, "UI_OPTION")) page->SetActive(true);
   if (auto* tab = scene_list::At(Sprite_Tap_Top, State_Option, "Sprite_Tap_Top"))
-    tab->SetColor(DataBaseScript::instance ? DataBaseScript::instance->Get_Color_Orange() : kOrange);
+    tab->SetColor(RequiredService<DataBaseScript>().Get_Color_Orange());
 
   for (auto& sprite : Sprite_Performance) Tint(sprite, kOptionGrey);
   const std::int32_t performance = Settings::GetInt("Performance");
@@ -381,16 +380,15 @@ void GameScript_Option_Game::SetUI_WideCam() {
 
 void GameScript_Option_Game::SetUI_Potion() {
   const std::int32_t chosen = Settings::GetInt("Potion_One_Numb");
-  if (DataBaseScript::instance)
-    RedPotion_One_Number = DataBaseScript::instance->Get_One_use_Red_Potion_Numb(chosen);
+  if (SceneService<DataBaseScript>())
+    RedPotion_One_Number = RequiredService<DataBaseScript>().Get_One_use_Red_Potion_Numb(chosen);
   else
     RedPotion_One_Number = chosen >= 0 && chosen <= 4 ? chosen + 1 : 1;
   for (std::size_t i = 0; i < Sprite_Tap_Redpotion_One.size(); ++i) {
     auto& tab = Sprite_Tap_Redpotion_One[i];
     if (!tab) continue;
     const bool on = static_cast<std::int32_t>(i) == chosen;
-    tab->SetSpriteName(DataBaseScript::instance ? DataBaseScript::instance->Get_String_Sprite_Btn_ONOFF_Orange(on)
-                                                : (on ? "Btn_Orange_On" : "Btn_Gray_Off"));
+    tab->SetSpriteName(RequiredService<DataBaseScript>().Get_String_Sprite_Btn_ONOFF_Orange(on));
   }
   for (auto& label : Label_Redpotion_One)
     if (label) label->SetText("x" + std::to_string(RedPotion_One_Number));
@@ -403,7 +401,7 @@ void GameScript_Option_Game::Set_Quality() {
 }
 
 void GameScript_Option_Game::SetUI_Btns_Start() {
-  const auto* unlock = Unlock_Lv_Manager::instance;
+  const auto* unlock = SceneService<Unlock_Lv_Manager>();
   const bool potions = PlayerLevel() >= (unlock ? unlock->LV_Potion_On : 0);
   Show(On_AutoSkill, potions);
   Show(BTN_POTION_SHOP, potions);
@@ -415,7 +413,7 @@ void GameScript_Option_Game::SetUI_Btns_Start() {
 
 void GameScript_Option_Game::SetUI_On() {
   nowlv_player_ = PlayerLevel();
-  const auto* unlock = Unlock_Lv_Manager::instance;
+  const auto* unlock = SceneService<Unlock_Lv_Manager>();
   Show(BTN_AUTOMOVE, nowlv_player_ >= (unlock ? unlock->LV_AutoMove_On : 0));
   const bool speed = nowlv_player_ >= (unlock ? unlock->LV_SPD_PLAY : 0);
   Show(BTN_SPD_PLAY, speed);

@@ -16,7 +16,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/services/AdService.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -104,8 +104,8 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
   const std::int32_t mode = engine::Settings::GetInt("MODE");
   const std::int32_t stage = engine::Settings::GetInt("STAGE");
   const std::int32_t difficult = engine::Settings::GetInt("STAGE_DIFFICULT");
-  if (DB_Dungeon_Manager::instance) {
-    const std::string title = DB_Dungeon_Manager::instance->Get_String_Mode_Name(mode, stage, true, difficult);
+  if (DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>()) {
+    const std::string title = dungeons->Get_String_Mode_Name(mode, stage, true, difficult);
     for (LabelRef* label : {&Label_Now_Stage_Top, &Label_Now_Stage, &Label_Now_Stage_Over, &Label_Now_Stage_Pause})
       Text(*label, title);
   }
@@ -118,13 +118,15 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
   Show(UI_ON_RESTART, false);
   Show(UI_BTN_NEXT_MODE_0, true);
   Bool_Ticket_On = Bool_Next_Btn_On = Bool_Restart_Btn_On = Bool_Can_Go_Next_Restart = false;
-  if (DataBaseScript::instance) Max_Stage_This_Mode = DataBaseScript::instance->Get_Max_Stage_by_GameMode(mode);
-  if (DB_Dungeon_Manager::instance) Max_Ticket_This_Mode = DB_Dungeon_Manager::instance->Max_Dungeon_Ticekt(mode);
+  if (DataBaseScript* rules = SceneService<DataBaseScript>())
+    Max_Stage_This_Mode = rules->Get_Max_Stage_by_GameMode(mode);
+  if (DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>())
+    Max_Ticket_This_Mode = dungeons->Max_Dungeon_Ticekt(mode);
   Bool_Next_Btn_On = stage < Max_Stage_This_Mode;
   if (mode < 0 || mode > 11) return;
   if (mode == 0) {
     Show(UI_BTN_BOT_RESTART_NEXT, true);
-    if (DataBaseScript::instance && stage >= DataBaseScript::instance->MAX_MODE_0_MISSION)
+    if (SceneService<DataBaseScript>() && stage >= RequiredService<DataBaseScript>().MAX_MODE_0_MISSION)
       Show(UI_BTN_NEXT_MODE_0, false);
     Bool_Restart_Btn_On = true;
     return;
@@ -154,7 +156,7 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
 }
 
 void GameScript_UI_Battle::Set10x_UI() {
-  const std::int32_t n = DataBaseScript::instance ? DataBaseScript::instance->Get_AutoBattle_Numb() : 10;
+  const std::int32_t n = RequiredService<DataBaseScript>().Get_AutoBattle_Numb();
   Text(Label_AutoBattle_10x_btn, RulesText::UiOrEmpty(34) + " x" + std::to_string(n));
   Show(LOCK_BTN_AUTOBATTLE_10X, RulesRecord::Get().INAPP[4] <= 0);
   const std::int32_t left = engine::Settings::GetInt("play10x");
@@ -180,7 +182,7 @@ void GameScript_UI_Battle::OnFrame() {
 }
 
 void GameScript_UI_Battle::SetUI() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d) return;
   Show(UI_ALWAYS_ON, true);
   ObjectRef* panels[] = {&UI_START,     &UI_GAME,       &UI_GAME_ALWAYS, &UI_PAUSE,
@@ -333,7 +335,7 @@ void GameScript_UI_Battle::Set_End_Buttons(ObjectRef& panel) {
 }
 
 bool GameScript_UI_Battle::Next_Stage_Open() const {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d || !Bool_Next_Btn_On || d->MODE < 0 || d->MODE > 11) return false;
   // The world map lets the player into the stages he has cleared and the one after his best.
   if (d->STAGE > RulesRecord::Get().Max_stageclear[d->MODE]) return false;
@@ -354,12 +356,12 @@ void To_Lobby_Page(GameScript_UI_Battle& screen, std::int32_t page) {
   if (!Unlocked()) return;
   // A page the hero's level keeps locked answers as the lobby's own button for it does, and the
   // battle is not left: the lobby would not open it.
-  const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
+  const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
   const std::int32_t level = unlock ? unlock->Lobby_Inven_Level(page) : 0;
   if (RulesRecord::Get().playerLevel < level) {
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "GameScript_UI_Battle"))
+    if (EffectManager* effects = SceneService<EffectManager>())
       effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
-    if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
+    if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
     return;
   }
   EffectManager_Click::Click();
@@ -403,7 +405,8 @@ namespace {
 // have some).
 bool No_Ticket_Left() {
   const std::int32_t mode = engine::Settings::GetInt("MODE");
-  return DB_Dungeon_Manager::instance && DB_Dungeon_Manager::instance->Now_Dungeon_Ticekt(mode) <= 0;
+  DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>();
+  return dungeons && dungeons->Now_Dungeon_Ticekt(mode) <= 0;
 }
 }  // namespace
 
@@ -416,7 +419,7 @@ void GameScript_UI_Battle::torestart_10x() {
   }
   EffectManager_Click::Click();
   engine::Settings::SetInt("auto_move", 1);
-  const std::int32_t n = DataBaseScript::instance ? DataBaseScript::instance->Get_AutoBattle_Numb() : 10;
+  const std::int32_t n = RequiredService<DataBaseScript>().Get_AutoBattle_Numb();
   engine::Settings::SetInt("play10x", n);
   engine::Scenes::Load("5_Loading_togame");
 }
@@ -437,7 +440,7 @@ void GameScript_UI_Battle::tostart_auto_10x() {
     Set10x_UI();
     return;
   }
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   engine::Settings::SetInt("play10x", engine::Settings::GetInt("play10x") - 1);
   if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
   engine::Scenes::Load("5_Loading_togame");
@@ -478,7 +481,7 @@ void GameScript_UI_Battle::toclose_infor() {
 // ---- The prize preview of the normal chapters
 
 void GameScript_UI_Battle::SetUI_Start_Bot_Drop_Item_MODE_0() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d) return;
   Show(OB_BOT_ITEM_DROP, true);
   Show(OB_PAUSE_ITEM_DROP, true);

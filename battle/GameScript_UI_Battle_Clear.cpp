@@ -11,7 +11,7 @@
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
 #include "core/social/Usage_Analy.h"
@@ -54,7 +54,7 @@ constexpr ModeClear kModeClear[12] = {
 };
 
 void Rank(std::int32_t board, std::int64_t score) {
-  if (SocialManager::instance) SocialManager::instance->RankEnd(board, score);
+  if (SocialManager* social = SceneService<SocialManager>()) social->RankEnd(board, score);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void Rank(std::int32_t board, std::int64_t score) {
 // ---- The result list
 
 void GameScript_UI_Battle::SetUI_GetItems() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d) return;
   for (std::int32_t i = 0; i < UI_GET_ITEMS.Length(); ++i) Show(UI_GET_ITEMS[i], false);
   Show(UI_GET_ITEMS_1_Equipment, false);
@@ -117,8 +117,8 @@ void GameScript_UI_Battle::HandWornToCards() {
 
 // The information panel: what the clear was and what it brought, after the rewards are written.
 void GameScript_UI_Battle::SetUI_Infor_Clear() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
-  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  DataBaseScript* db = SceneService<DataBaseScript>();
   if (!d || !db) return;
   Text(Infor_Clear.Stage, Label_Now_Stage ? "Stage: " + Label_Now_Stage->Text() : std::string());
   Text(Infor_Clear.Time,
@@ -138,7 +138,7 @@ void GameScript_UI_Battle::SetUI_Infor_Clear() {
 // ---- The clear routine
 
 void GameScript_UI_Battle::Set_Save_Data_Clear() {
-  GameScript_BKH* d = SceneService(GameScript_BKH::instance, "GameScript_BKH", "GameScript_UI_Battle");
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d || Clear_Saved) return;
   Clear_Saved = true;
   const std::int32_t mode = d->MODE;
@@ -164,10 +164,10 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
 
   // 4. Equipment.
   DataManager* data = DataManager::Instance();
-  if (d->GET_ITEM_EQ_BOOL && DB_Equipment_Manager::instance) {
+  if (d->GET_ITEM_EQ_BOOL && SceneService<DB_Equipment_Manager>()) {
     const std::int32_t type = d->GET_ITEM_EQ_TYPE;
     const std::int32_t index = d->GET_ITEM_EQ_INDEX;
-    if (DB_Equipment_Manager::instance->Get_Equipment_Get(type, index)) {
+    if (RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(type, index)) {
       if (data) data->to_RedOn_Equipments(type, true);
       Show(UI_GET_ITEMS_1_Equipment_NEW, true);
       New_Get_Eq(type, index);
@@ -177,8 +177,8 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   }
 
   // 5. Charm.
-  if (d->GET_ITEM_CHARM_BOOL && DB_Equipment_Manager::instance) {
-    DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
+  if (d->GET_ITEM_CHARM_BOOL && SceneService<DB_Equipment_Manager>()) {
+    DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
     if (!eq.Get_Equipment_Bool(13, d->GET_ITEM_CHARM_INDEX, false)) {
       eq.Get_Equipment_Bool(13, d->GET_ITEM_CHARM_INDEX, true);
       if (data) data->to_RedOn_Equipments(13, true);
@@ -192,7 +192,7 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   Clear_Mode_Progress();
 
   GameData& record = RulesRecord::Get();
-  DataBaseScript* db = DataBaseScript::instance;
+  DataBaseScript* db = SceneService<DataBaseScript>();
   // 7. Potions left after the fight.
   for (std::int32_t k = 0; k < 4; ++k) record.Potion_Have[k] = d->POTION[k];
   // 8. Experience.
@@ -230,10 +230,10 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   }
   r.Skin_Pro_Exp[r.Equiped_Skin] += 1;
   // 16. Counters.
-  if (TrackingManager::instance) {
-    TrackingManager::instance->TRK_KILL_ENEMY(d->KILL_ENEMY);
-    TrackingManager::instance->TRK_KILL_ENEMY_BOSS(d->KILL_ENEMY_BOSS);
-    TrackingManager::instance->TRK_CLEAR_STAGE(mode, stage);
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) {
+    tracking->TRK_KILL_ENEMY(d->KILL_ENEMY);
+    tracking->TRK_KILL_ENEMY_BOSS(d->KILL_ENEMY_BOSS);
+    tracking->TRK_CLEAR_STAGE(mode, stage);
   }
   // 17. Save.
   RulesRecord::Save();
@@ -257,9 +257,9 @@ void GameScript_UI_Battle::Clear_Mode_Progress() {
   if (mode == 3) {
     if (r.Max_stageclear[3] < d->Score_Mimic) r.Max_stageclear[3] = d->Score_Mimic;
     r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
-    if (Label_Now_Stage && DataBaseScript::instance)
+    if (Label_Now_Stage && SceneService<DataBaseScript>())
       Label_Now_Stage->SetText("[00ff00]" + RulesText::UiOrEmpty(15) + " : " +
-                               DataBaseScript::instance->Get_String_Number_Gold(d->Score_Mimic) + "[-]");
+                               RequiredService<DataBaseScript>().Get_String_Number_Gold(d->Score_Mimic) + "[-]");
     Rank(how.board, d->Score_Mimic);
     return;
   }
@@ -276,9 +276,9 @@ void GameScript_UI_Battle::Clear_Mode_Progress() {
   }
   if (how.ticket == Ticket::Saved) r.Now_Ticket[mode] = amounts::Pay(r.Now_Ticket[mode], 1);
   if (how.ticket == Ticket::Daily) r.TICKET_DAILY_USED[mode] = amounts::Grow(r.TICKET_DAILY_USED[mode], 1);
-  if (TrackingManager::instance) {
-    if (mode == 1) TrackingManager::instance->TRK_CLEAR_BOSSRAID();
-    if (mode == 2) TrackingManager::instance->TRK_CLEAR_BEASTDUNGEON();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) {
+    if (mode == 1) tracking->TRK_CLEAR_BOSSRAID();
+    if (mode == 2) tracking->TRK_CLEAR_BEASTDUNGEON();
   }
 
   if (mode == 0) {
@@ -296,7 +296,7 @@ void GameScript_UI_Battle::Check_Pet_Lvup() {
   Bool_Pet_Lvup = false;
   GameData& r = RulesRecord::Get();
   const std::int32_t pet = r.Equiped_15_Pet;
-  if (DataBaseScript::instance && DataBaseScript::instance->Check_Lvup_Pet_by_Index(pet)) {
+  if (DataBaseScript* rules = SceneService<DataBaseScript>(); rules && rules->Check_Lvup_Pet_by_Index(pet)) {
     r.Eq_15_Pet_Level[pet] = amounts::Grow(r.Eq_15_Pet_Level[pet], 1);
     r.Eq_15_Pet_Exp[pet] = 0;
     Bool_Pet_Lvup = true;
@@ -307,7 +307,7 @@ void GameScript_UI_Battle::Check_Soul_Lvup() {
   Bool_Soul_Lvup = false;
   GameData& r = RulesRecord::Get();
   const std::int32_t soul = r.Equiped_17_Swordsoul;
-  if (DataBaseScript::instance && DataBaseScript::instance->Check_Lvup_Soul_by_Index(soul)) {
+  if (DataBaseScript* rules = SceneService<DataBaseScript>(); rules && rules->Check_Lvup_Soul_by_Index(soul)) {
     r.Eq_17_Soul_Level[soul] = amounts::Grow(r.Eq_17_Soul_Level[soul], 1);
     r.Eq_17_Soul_Exp[soul] = 0;
     Bool_Soul_Lvup = true;
@@ -318,7 +318,8 @@ void GameScript_UI_Battle::Check_Soul_Lvup() {
 
 void GameScript_UI_Battle::SetUI_Save_End_Next() {
   const std::int32_t mode = engine::Settings::GetInt("MODE");
-  if (DB_Dungeon_Manager::instance) Now_Ticket_This_Mode = DB_Dungeon_Manager::instance->Now_Dungeon_Ticekt(mode);
+  if (DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>())
+    Now_Ticket_This_Mode = dungeons->Now_Dungeon_Ticekt(mode);
   const bool none = Now_Ticket_This_Mode <= 0;
   for (std::int32_t i = 0; i < Sprite_Btn_Next_Restart_Alpha.Length(); ++i)
     if (Sprite_Btn_Next_Restart_Alpha[i]) Sprite_Btn_Next_Restart_Alpha[i]->SetAlpha(none ? 0.35f : 1.0f);
@@ -351,11 +352,11 @@ void GameScript_UI_Battle::New_Get_Eq(std::int32_t type, std::int32_t index) {
 }
 
 engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::int32_t index) {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
   const std::int32_t slots = GameScript_BKH::instance ? GameScript_BKH::instance->max_getitem_numb_ : 0;
   co_await engine::Wait(4.0f + 0.2f * static_cast<float>(slots));
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "GameScript_UI_Battle_Clear"))
+  if (EffectManager* fx = SceneService<EffectManager>())
     fx->SystemMessage_GETEQ_INGAME(type, index);
-  else if (State_Manager::instance)
-    State_Manager::instance->UI_ACTIVE = true;  // no card to close: give the input back
+  else if (SceneService<State_Manager>())
+    RequiredService<State_Manager>().UI_ACTIVE = true;  // no card to close: give the input back
 }

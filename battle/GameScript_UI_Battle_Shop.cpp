@@ -9,7 +9,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
 #include "core/services/AdService.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -35,13 +35,13 @@ std::int32_t Full_Potion(const DataBaseScript& db, std::int32_t k) {
 }  // namespace
 
 void GameScript_UI_Battle::SetUI_Potion_Shop() {
-  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
+  DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const GameData& r = RulesRecord::Get();
   for (std::int32_t k = 0; k < 3; ++k) {
-    if (Label_Potion_Now[k] && Database_Etc::instance)
+    if (Label_Potion_Now[k] && SceneService<Database_Etc>())
       Label_Potion_Now[k]->SetText(
-          Database_Etc::instance->Get_String_Txt_Now_Need_Full_Potion(r.Potion_Have[k], Full_Potion(*db, k)));
+          RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Potion(r.Potion_Have[k], Full_Potion(*db, k)));
   }
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
   if (Label_Price_Potion_Full_Charge) Label_Price_Potion_Full_Charge->SetText(std::to_string(price));
@@ -59,11 +59,11 @@ void GameScript_UI_Battle::toopen_potion_shop(std::int32_t n) {
   Potion_State = n;
   engine::Settings::SetInt("Potion_Shop_ingame", n);
   SetUI_Potion_Shop();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void GameScript_UI_Battle::full_charge_potion() {
-  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
+  DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   GameData& r = RulesRecord::Get();
   // The fight keeps its own count, which its clear writes over the record: a charge paid while
@@ -80,12 +80,12 @@ void GameScript_UI_Battle::toend_buy_all_potion() {
   full_charge_potion();
   RulesRecord::Save();
   SetUI_Potion_Shop();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Buy(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Buy(0);
 }
 
 void GameScript_UI_Battle::tobuy_potion_full_gem() {
   if (!State_Manager::Input_Open()) return;
-  DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "GameScript_UI_Battle");
+  DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
   GameData& r = RulesRecord::Get();
@@ -96,7 +96,7 @@ void GameScript_UI_Battle::tobuy_potion_full_gem() {
 
 void GameScript_UI_Battle::tobuy_potion_full_ads() {
   if (!State_Manager::Input_Open()) return;
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   // The advertisement service calls toend_buy_all_potion once the video has been watched.
   if (AdService* ads = AdService::instance)
     ads->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_BATTLE_POTIONS), 0);

@@ -5,7 +5,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "core/SceneList.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -46,8 +46,8 @@ void Item_Chest::Set_Eq_Objects(std::int32_t type, std::int32_t index) {
   if (auto* look = scene_list::At(OB_EQ_TYPE, type, "Item_Chest.OB_EQ_TYPE")) look->SetActive(true);
   for (auto& glow : OB_RARE_GLOW)
     if (glow) glow->SetActive(false);
-  if (!SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "Item_Chest")) return;
-  const std::int32_t rare = DB_Equipment_Manager::instance->Get_Rare_Equipments(type, index);
+  if (!SceneService<DB_Equipment_Manager>()) return;
+  const std::int32_t rare = RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(type, index);
   if (auto* glow = scene_list::At(OB_RARE_GLOW, rare, "Item_Chest.OB_RARE_GLOW")) glow->SetActive(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -12,9 +12,7 @@
 
 namespace {
 
-std::string Count_Text(double count) {
-  return DataBaseScript::instance ? DataBaseScript::instance->Get_String_Number_Gold(count) : std::to_string(count);
-}
+std::string Count_Text(double count) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(count); }
 
 }  // namespace
 
@@ -31,8 +29,8 @@ const engine::MethodTable* Item_Mat::Methods() const {
 
 void Item_Mat::SetUI_Mat(engine::IntPair mat) {
   if (Sprite_Icon_Material) Sprite_Icon_Material->SetSpriteName("m" + std::to_string(mat.a));
-  if (DataBaseScript::instance) {
-    const engine::Color color = DataBaseScript::instance->Get_Color_Material(mat.a);
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) {
+    const engine::Color color = rules->Get_Color_Material(mat.a);
     for (std::int32_t i = 0; i < Sprite_Frame.Length(); ++i)
       if (Sprite_Frame[i]) Sprite_Frame[i]->SetColor(color);
   }
@@ -43,8 +41,8 @@ void Item_Mat::SetUI_Mat(engine::IntPair mat) {
 }
 
 void Item_Mat::SetUI_Item(engine::IntTriple item) {
-  if (DataBaseScript::instance) {
-    const DataBaseScript& db = *DataBaseScript::instance;
+  if (const DataBaseScript* rules = SceneService<DataBaseScript>()) {
+    const DataBaseScript& db = *rules;
     if (Sprite_Icon_Material) Sprite_Icon_Material->SetSpriteName(db.Get_Item_Sprite_Name(item.a, item.b));
     const engine::Color color = db.Get_Color_Items(item.a, item.b);
     for (std::int32_t i = 0; i < Sprite_Frame.Length(); ++i)
@@ -60,8 +58,8 @@ void Item_Mat::SetUI_Item(engine::IntTriple item) {
 namespace {
 
 void Paint_Equipment(Item_Mat& cell, std::int32_t type, std::int32_t index) {
-  if (!SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "Item_Mat")) return;
-  const DB_Equipment_Manager& eq = *DB_Equipment_Manager::instance;
+  if (!SceneService<DB_Equipment_Manager>()) return;
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   if (cell.Sprite_Icon_Material) cell.Sprite_Icon_Material->SetSpriteName(eq.Get_Sprite_Name_Equipment(type, index));
   const engine::Color color = eq.Get_Color_Equipment(type, index);
   for (std::int32_t i = 0; i < cell.Sprite_Frame.Length(); ++i)
@@ -85,9 +83,8 @@ void Item_Mat::SetUI_Avator(std::int32_t index, std::int32_t count) {
 
 void Item_Mat::SetUI_Artipact(std::int32_t key) {
   if (Sprite_Icon_Material) Sprite_Icon_Material->SetSpriteName("arti_" + std::to_string(key));
-  if (DataBaseScript::instance) {
-    const engine::Color color =
-        DataBaseScript::instance->Get_Color_Star(RulesTables::Get().refArtipact.at(key).ITEM_RARE);
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) {
+    const engine::Color color = rules->Get_Color_Star(RulesTables::Get().refArtipact.at(key).ITEM_RARE);
     for (std::int32_t i = 0; i < Sprite_Frame.Length(); ++i)
       if (Sprite_Frame[i]) Sprite_Frame[i]->SetColor(color);
     if (Sprite_Glow) Sprite_Glow->SetColor(color);

@@ -15,6 +15,7 @@
 #include "battle/Player_SoulKing.h"
 #include "battle/TimeScale.h"
 #include "core/SceneList.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -253,7 +254,7 @@ void Player_Hero::Auto_Potion_Frame() {
   if (engine::Settings::GetInt("auto_potion") != 1 || !GameScript_BKH::instance) return;
   // The potions open at their level, and the automatic use with them: below it the buttons are
   // hidden and no potion is drunk by itself either.
-  const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
+  const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
   if (unlock && RulesRecord::Get().playerLevel < unlock->LV_Potion_On) return;
   GameScript_BKH& director = *GameScript_BKH::instance;
   const double share = HP_MAX != 0.0 ? HP / HP_MAX : 0.0;

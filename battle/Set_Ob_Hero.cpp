@@ -3,6 +3,7 @@
 #include "battle/Set_Ob.h"
 #include "core/SceneList.h"
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "core/widgets/Img_Level.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -77,7 +78,7 @@ void Set_Ob_Hero::SetOB_Sword(std::vector<std::int32_t> weapon_plus) {
 
 bool Set_Ob_Hero::Show_Support(std::int32_t i) {
   Show(OB_SWORD_SUPPORT_Ani, false);
-  const auto* unlock = Unlock_Lv_Manager::instance;
+  const auto* unlock = SceneService<Unlock_Lv_Manager>();
   if (unlock && DataManager::Instance()->gameData.playerLevel < unlock->LV_Weapon_On) return false;
   Show(OB_SWORD_SUPPORT_Ani, true);
   Send(OB_SWORD_SUPPORT, "SetOB", i);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "rules/DB_Equipment_Manager.h"
 
@@ -24,9 +25,9 @@ std::string Material(std::int32_t index) {
 }
 
 std::string Item(std::int32_t kind, std::int32_t index) {
-  if (!DB_Equipment_Manager::instance || index < 1) return {};
+  if (!SceneService<DB_Equipment_Manager>() || index < 1) return {};
   try {
-    return DB_Equipment_Manager::instance->Get_String_Name_Equipment(kind, index, false);
+    return RequiredService<DB_Equipment_Manager>().Get_String_Name_Equipment(kind, index, false);
   } catch (const std::exception&) {
     return {};
   }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/save/GameData.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -29,9 +29,8 @@ namespace {}  // namespace
 void INVEN_UI_EQ_19::OnCreate() { ClaimSlot(19, Object().Path()); }
 
 void INVEN_UI_EQ_19::SetUI_This() {
-  const DB_Equipment_Manager* db =
-      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_19");
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_19");
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!db || !rules || !lobby) return;
   const std::int32_t i = lobby->Selected_Eq_Index[19];

@@ -4,7 +4,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -31,7 +31,7 @@ constexpr std::int32_t kArtifact = 21;
 
 // An equip slot takes an artifact from its unlock level on; below it the slot row shows its lock.
 bool SlotOpen(std::int32_t slot) {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   return rules && RulesRecord::Get().playerLevel >= rules->Get_Unlock_Artifact_Lv(slot);
 }
 
@@ -63,7 +63,7 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
          {Label_selected_eq_Name.Get(), Label_selected_eq_Rare.Get(), Label_selected_eq_Plus.Get(), Label_Have.Get()})
       Text(l, "");
     if (engine::Sprite* icon = Sprite_selected_eq_Icon.Get()) icon->SetEnabled(false);
-    if (const DataBaseScript* rules = DataBaseScript::instance) {
+    if (const DataBaseScript* rules = SceneService<DataBaseScript>()) {
       Tint(Sprite_selected_eq_frame.Get(), rules->Get_Color_Gray());
       Tint(Sprite_selected_eq_frame_bg.Get(), rules->Get_Color_Gray());
     }
@@ -75,9 +75,8 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
 }
 
 void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
-  DB_Equipment_Manager* db =
-      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_ARTIFACT");
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_ARTIFACT");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;
   Show(UI_ACTIVE_THIS.Get(), true);
   Show(BTN_ACTIVE.Get(), false);
@@ -164,8 +163,7 @@ void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_Tap() {
-  DB_Equipment_Manager* db =
-      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_ARTIFACT");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!db) return;
   const GameData& record = RulesRecord::Get();
   for (std::int32_t s = 0; s < kSlots; s++) {

@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 
 using engine::widgets::Picture;
 using engine::widgets::Text;
@@ -25,7 +25,7 @@ std::string Plus(std::int32_t n) { return "+" + std::to_string(n); }
 }  // namespace
 
 void Break_Eq_Message::Set_Eq(std::int32_t eq_type_, std::int32_t eq_index_, std::int32_t numb_) {
-  const DB_Equipment_Manager& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   Picture(Sprite_Eq, eq.Get_Sprite_Name_Equipment(eq_type_, eq_index_));
   Text(Label_Get_Numb, Plus(numb_));
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/audio/EffectManager_Click.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -47,7 +47,7 @@ const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab
 }
 
 void INVEN_UI_EQ_13::SetUI_This() {
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_13");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!db) return;
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   Index_This = lobby ? lobby->Selected_Eq_Index[13] : 0;
@@ -62,7 +62,7 @@ void INVEN_UI_EQ_13::SetUI_This() {
   }
 
   // Tabs: only the shown tab's page, its tab lit.
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   INVENS_DIFFICULT.Each([](std::int32_t, engine::SceneObject& page) { page.SetActive(false); });
   if (rules) {
     Sprite_Tap.Each([&](std::int32_t, engine::Sprite& tab) {
@@ -79,8 +79,8 @@ void INVEN_UI_EQ_13::SetUI_This() {
 }
 
 void INVEN_UI_EQ_13::Draw_Detail(std::int32_t i) {
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_13");
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_13");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;
   const EqSummary row = db->Get_Eq_Csv_Data(13, i);
   const auto rare = static_cast<std::int32_t>(row[0]);
@@ -142,7 +142,7 @@ void INVEN_UI_EQ_13::Draw_Detail(std::int32_t i) {
 }
 
 void INVEN_UI_EQ_13::SetUI_OnOff_Inven() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const SceneList<engine::SceneObject>* cells = Tab_Cells(State_Tap);
   if (db && cells) {
     std::int32_t n = 0;
@@ -160,7 +160,7 @@ void INVEN_UI_EQ_13::SetUI_OnOff_Inven() {
       n++;
     }
   }
-  if (const Database_Etc* etc = Database_Etc::instance)
+  if (const Database_Etc* etc = SceneService<Database_Etc>())
     if (engine::Sprite* mark = Sprite_Mark.Get()) mark->SetSpriteName(etc->Get_Sprite_Name_CheckMark(Bool_View_All));
 }
 
@@ -172,13 +172,13 @@ void INVEN_UI_EQ_13::totap(std::int32_t numb) {
   }
   State_Tap = numb;
   SetUI_This();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void INVEN_UI_EQ_13::toview() {
   Bool_View_All = !Bool_View_All;
   SetUI_OnOff_Inven();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 const engine::MethodTable* INVEN_UI_EQ_13::Methods() const {

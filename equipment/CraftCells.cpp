@@ -4,6 +4,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -17,7 +18,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 Lobby_Craft_Manager* Lobby_Craft_Manager::instance = nullptr;
 
@@ -32,7 +32,7 @@ constexpr float kDimmed = 0.35f;
 constexpr engine::Color kEnough{0.6f, 1.0f, 0.4f, 1.0f};
 constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
 
-const Database_Etc& Etc() { return RulesInstance(Database_Etc::instance, "Database_Etc"); }
+const Database_Etc& Etc() { return RequiredService<Database_Etc>(); }
 const GameData& Shown_Record() { return DataManager::Instance()->gameData; }
 double Gold_Held() { return Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Gold() : 0.0; }
 
@@ -287,7 +287,7 @@ void Btn_Material::OnEnable() {
 void Btn_Material::SetUI() {
   Final_Index = Numb + Plus_Numb;
   const GameData& r = Shown_Record();
-  const DB_Equipment_Manager& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   auto frames = [&](engine::Color c) {
     for (const auto& f : Sprite_Frame) Tint(f, c);
   };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -82,8 +82,8 @@ std::int32_t EquipmentCell::Item_Index() const { return traits_.offsetIndex ? In
 
 void EquipmentCell::SETUI() {
   ACTIVE_BUTTON = true;
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "EquipmentCell");
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "EquipmentCell");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;
   const std::int32_t t = traits_.generic ? EQ_TYPE : traits_.type;
   const std::int32_t i = Item_Index();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/save/GameData.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "core/text/NumberFormat.h"
 #include "engine/Log.h"
@@ -77,15 +77,15 @@ void UI_INFOR_EQUIPMENT::Draw_List_Entry(std::int32_t position, std::int32_t typ
     Slot_Empty(position);
     return;
   }
-  Slot(position, (type == 1 ? "wp_" : "sd_") + Int(index), DataBaseScript::instance->Get_Color_Star(*rare),
+  Slot(position, (type == 1 ? "wp_" : "sd_") + Int(index), RequiredService<DataBaseScript>().Get_Color_Star(*rare),
        "+" + Int(plus));
 }
 
 // The pet or the sword soul: icon, frame, plus and level ("Lv.Max" in green at its cap).
 void UI_INFOR_EQUIPMENT::Draw_Companion(std::int32_t type, std::int32_t e, std::int32_t plus, std::int32_t level,
                                         engine::Label* levelLabel) {
-  const DataBaseScript& rules = *DataBaseScript::instance;
-  DB_Equipment_Manager& db = *DB_Equipment_Manager::instance;
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  DB_Equipment_Manager& db = RequiredService<DB_Equipment_Manager>();
   const std::int32_t r = db.Get_Rare_Equipments(type, e);
   Slot(type, db.Get_Sprite_Name_Equipment(type, e), rules.Get_Color_Star(r), "+" + Int(plus));
   Text(levelLabel, "", engine::Color::White());
@@ -95,8 +95,8 @@ void UI_INFOR_EQUIPMENT::Draw_Companion(std::int32_t type, std::int32_t e, std::
 }
 
 void UI_INFOR_EQUIPMENT::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "UI_INFOR_EQUIPMENT");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!rules || !db) return;
   const GameData& record = RulesRecord::Get();
 
@@ -165,7 +165,7 @@ void UI_INFOR_EQUIPMENT::SetUI() {
 }
 
 void UI_INFOR_EQUIPMENT::SetUI_Data_1() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Text(LABEL_POWER.Get(), rules->Get_String_Number_Gold(rules->Get_Total_Power()));
   std::string damage = rules->Get_String_Number_Gold(rules->Get_Total_Damage(1, 0));
@@ -183,7 +183,7 @@ void UI_INFOR_EQUIPMENT::SetUI_Data_1() {
 }
 
 void UI_INFOR_EQUIPMENT::SetUI_Data_2() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "UI_INFOR_EQUIPMENT");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Text(LABEL_WEIGHT.Get(), Int(rules->Get_Total_Weight()));
   Text(LABEL_REDUCTION.Get(), Int(rules->Get_Total_Reduction()));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -59,7 +59,7 @@ void EquipmentPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
 bool EquipmentPanel::Shown_In_Grid(std::int32_t index) const {
   if (traits_.generic && Bool_On_All) return true;
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   return db && index <= DB_Equipment_Manager::RecordCapacity(EQ_TYPE) && db->Get_Equipment_Bool(EQ_TYPE, index, false);
 }
 
@@ -103,8 +103,8 @@ void EquipmentPanel::Draw_Empty() {
 }
 
 void EquipmentPanel::SetUI_This() {
-  DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "EquipmentPanel");
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "EquipmentPanel");
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!db || !rules) return;
   const std::int32_t t = EQ_TYPE;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -32,7 +32,7 @@ INVEN_UI_EQ_16* INVEN_UI_EQ_16::instance = nullptr;
 void INVEN_UI_EQ_16::OnCreate() { ClaimSlot(16, Object().Path()); }
 
 bool INVEN_UI_EQ_16::Read() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_16");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!rules || !lobby) return false;
   const GameData& g = RulesRecord::Get();
@@ -65,9 +65,8 @@ bool INVEN_UI_EQ_16::Read() {
 }
 
 void INVEN_UI_EQ_16::SetUI_This() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "INVEN_UI_EQ_16");
-  const DB_Equipment_Manager* db =
-      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "INVEN_UI_EQ_16");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!rules || !db) return;
   Plus_Passive_ATK = rules->Get_Total_Data_Avator_Dam_Plus_Passive_Data();
   Plus_Passive_HP = rules->Get_Total_Data_Avator_Hp_Plus_Passive_Data();
@@ -133,7 +132,7 @@ void INVEN_UI_EQ_16::toupgrade_eq_16() {
   Lobby_Wallet* wallet = Lobby_Wallet::instance;
   if (!lobby || !wallet || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
   RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
-  if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
   wallet->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
   lobby_spine::Redraw();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save/GameData.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -45,7 +46,7 @@ std::int32_t Table_Rarity(const TableDictionary<Row>& table, std::int32_t index,
 
 // Draws an entry of the weapon or shield list: icon, frame, plus label, lock mark.
 void Draw_Entry(ListCell& cell, engine::Sprite* icon, const ListEntry& e, const char* prefix) {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   engine::Sprite* frame0 = Frame(cell.Sprite_Flame, 0);
   engine::Sprite* frame1 = Frame(cell.Sprite_Flame, 1);
   if (e.index != 0) {
@@ -138,7 +139,7 @@ void BTN_Wp_Inven::SETUI() {
   const Lobby_Weapons* lobby = Lobby_Weapons::instance;
   Show(UI_SELECT.Get(), lobby && lobby->Selected_Weapon == Wp_Inven);
   // The main weapon is always worn; the support weapon from its unlock level on.
-  const Unlock_Lv_Manager* unlock = Unlock_Lv_Manager::instance;
+  const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
   const bool support = Wp_Inven == 1 && unlock && record.playerLevel >= unlock->LV_Weapon_On;
   Show(UI_EQUIP_Wp.Get(), Wp_Inven == 0 || support);
 }
@@ -168,8 +169,8 @@ void BTN_Sd_Inven::SETUI() {
 void BTN_Skin_Inven::SETUI() {
   ACTIVE_BUTTON = true;
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   sk_Have_ = record.Skin_Have[skin_index];
   sk_Unlocked_ = record.Skin_Bool[skin_index];
   sk_Rare = RulesTables::Get().refSkin.at(skin_index).S_RARE;

@@ -10,7 +10,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
 #include "engine/Log.h"
@@ -28,7 +28,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 using rules_access::Rules;
 
@@ -50,10 +49,9 @@ void Craft_Redraw(const Pages_Part& pages) {
 // sign-in starts; nothing is tested or paid.
 bool Signed_In_For(std::int32_t rare) {
   if (rare <= 3) return true;
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (social && social->IsLgoined_Activity()) return true;
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-    fx->SYS_MSG_NEED_LOGIN();
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
   if (social) social->Login_Go();
   return false;
 }
@@ -65,8 +63,7 @@ std::int32_t First_Free(const SaveArray<std::int32_t>& list) {
 }
 
 void Effect_On(engine::Sprite* icon) {
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"); fx && icon)
-    fx->UIEF_ON(10, &icon->Object());
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>(); fx && icon) fx->UIEF_ON(10, &icon->Object());
 }
 
 // Tests the two materials and the gold of a recipe taken count times, in that order, and pays
@@ -98,8 +95,7 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
   // A list that is not packed may pass the end-entry test with fewer free entries than items.
   room = room && inventory_room::Free_Entries(list) >= count;
   if (!room) {
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-      fx->SYS_MSG_FULL_INVEN();
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
     Sound(&EffectManager_Click::AudioPlay_Error);
     return;
   }
@@ -125,11 +121,11 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
     }
     made.push_back(index);
   }
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_CRAFT_EQ();
   wallet->SAVE_DATA(false);
   Craft_Redraw(pages);
   Sound(&EffectManager_Click::AudioPlay_Upgrade);
-  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main");
+  EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 1)
     shield ? fx->SystemMessage_GETSD_1X(made[0]) : fx->SystemMessage_GETWP_1X(made[0]);
@@ -163,7 +159,7 @@ void Craft_Drawn(const Wallet_Part& walletPart, const Pages_Part& pages, std::in
     EquipmentUpHooks::Get_Eq_1(false, rare, kind);
   else
     EquipmentUpHooks::Get_eq_11x(false, rare, kind);
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_CRAFT_EQ();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_CRAFT_EQ();
   wallet->SAVE_DATA(true);
   Craft_Redraw(pages);
 }

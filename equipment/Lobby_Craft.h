@@ -75,7 +75,7 @@ class Lobby_Craft : public engine::Component, public LobbyPage {
   void tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_);
 
  private:
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Craft"};
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Craft"};
+  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Pages> pages_;
   engine::InstanceClaim<Lobby_Craft> claim_{instance, this, "Lobby_Craft"};
 };

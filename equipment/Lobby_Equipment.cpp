@@ -13,7 +13,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -73,10 +73,7 @@ const SlotRow& Row(std::int32_t type) {
 // The slot types whose panel SetUI_Eq redraws.
 bool HasPanel(std::int32_t type) { return (type >= 3 && type <= 19) || type == 21; }
 
-DB_Equipment_Manager* Switchboard() {
-  if (!DB_Equipment_Manager::instance) engine::Log::Error("Lobby: no DB_Equipment_Manager in this scene");
-  return DB_Equipment_Manager::instance;
-}
+DB_Equipment_Manager* Switchboard() { return SceneService<DB_Equipment_Manager>(); }
 
 // An item index of a slot type's save arrays; anything else is logged and refused.
 bool ValidItem(std::int32_t type, std::int32_t index) {
@@ -106,8 +103,8 @@ void Send(const Lobby_Pages* pages, const char* message, std::int32_t value) {
 // One effect of the lobby at the equipment anchor, and one interface sound.
 void Effect(void (UIEF_W_Script::*effect)(std::int32_t), void (EffectManager_Click::*sound)(std::int32_t),
             std::int32_t type) {
-  if (UIEF_W_Script* fx = UIEF_W_Script::instance) (fx->*effect)(type);
-  if (EffectManager_Click* click = EffectManager_Click::instance) (click->*sound)(0);
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) (fx->*effect)(type);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) (click->*sound)(0);
 }
 
 }  // namespace
@@ -189,14 +186,14 @@ struct EquipmentActions {
     if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
-    if (!db || !DataBaseScript::instance || index <= 0) return;
+    if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
-    const std::int32_t price = DataBaseScript::instance->Get_Price_Upgrade_Eq(plus);
+    const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Upgrade_Eq(plus);
     if (copies < price) return;
     db->Get_Eq_Have_and_toPlus(type, index, true, -price);
     db->Get_Eq_Plus_and_toPlus(type, index, true, 1);
-    if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+    if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
     wallet->SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, pages, type);
     lobby.toEffect_Upgrade(type);
@@ -207,19 +204,20 @@ struct EquipmentActions {
     if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
-    if (!db || !DataBaseScript::instance || index <= 0) return;
+    if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t rare = db->Get_Rare_Equipments(type, index);
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     if (copies < 1) return;
     const std::int32_t count = all ? copies : 1;
-    const MaterialAmount yield = DataBaseScript::instance->Get_Mat_Break_Equipment(type, rare);
+    const MaterialAmount yield = RequiredService<DataBaseScript>().Get_Mat_Break_Equipment(type, rare);
     const std::int32_t gained = count * yield[1];
     db->Get_Eq_Have_and_toPlus(type, index, true, -count);
     wallet->Plus_Material(yield[0], gained);
-    if (family == Family::PerSlot && TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
+    if (family == Family::PerSlot && SceneService<TrackingManager>())
+      RequiredService<TrackingManager>().TRK_BREAK_EQUIPMENT(count);
     wallet->SAVE_DATA(false);
     lobby.SetUI_Eq(type);
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
+    if (EffectManager* fx = SceneService<EffectManager>())
       fx->SystemMessage_Material("+" + std::to_string(gained), 1, yield[0]);
     lobby.toEffect_Break(type);
   }
@@ -235,7 +233,7 @@ void Lobby_Equipment::Take_Siblings() {
 }
 
 void Lobby_Equipment::Start_Data_Equipment() {
-  DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   for (std::int32_t t = 3; t < 50; t++) {
     std::int32_t& entry = Selected_Eq_Index[static_cast<std::size_t>(t)];
     entry = db ? db->Get_Eq_Equiped_and_toEquip(t, false, 0, 0) : 0;

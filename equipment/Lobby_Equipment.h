@@ -117,7 +117,7 @@ class Lobby_Equipment : public engine::Component, public LobbyPage {
  private:
   friend struct EquipmentActions;
 
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Equipment"};
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Equipment"};
+  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Pages> pages_;
   engine::InstanceClaim<Lobby_Equipment> claim_{instance, this, "Lobby_Equipment"};
 };

@@ -9,7 +9,7 @@
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/services/AdService.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -22,7 +22,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 using rules_access::Rules;
 
@@ -32,7 +31,7 @@ constexpr std::int32_t kShownKinds = 4;
 constexpr std::int32_t kChargedKinds = 3;
 
 void Buy_Sound() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Buy(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Buy(0);
 }
 
 // The most of a kind the bag can hold when it holds nothing else.
@@ -133,7 +132,7 @@ void Buy_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, s
   page.SetUI_Potion();
   Buy_Sound();
   if (count != 1) return;
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main")) {
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) {
     fx->Play_Animation_UI_Potion(kind);
     fx->MAKE_HUD_EF_CRAFT_POTION(kind);
   }
@@ -188,11 +187,11 @@ void Lobby_Potions::full_charge_potion() {
 // ---- The page ----
 
 void Lobby_Potions::SetUI_Potion() {
-  if (!DataBaseScript::instance) return;
+  if (!SceneService<DataBaseScript>()) return;
   const Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
   const DataBaseScript& rules = Rules();
-  const Database_Etc* etc = Database_Etc::instance;
+  const Database_Etc* etc = SceneService<Database_Etc>();
   const std::int32_t capacity = rules.Get_Total_Weight();
   const std::int32_t load = rules.Get_Now_Weight();
   if (engine::FillBar* bar = Bar_Weight.Get())

@@ -75,6 +75,6 @@ class Lobby_Potions : public engine::Component, public LobbyPage {
   void SetUI_Potion();
 
  private:
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Potions"};
+  Sibling<Lobby_Wallet> wallet_;
   HookLeases hooks_;
 };

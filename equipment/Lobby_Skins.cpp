@@ -7,7 +7,7 @@
 #include "core/Amounts.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -65,8 +65,8 @@ void Lobby_Skins::Wear_Changed(bool look) {
 }
 
 void Lobby_Skins::SetUI_Skin() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!rules || !db) return;
   const GameData& record = RulesRecord::Get();
   const std::int32_t i = Selected_Skin_Index, q = record.Equiped_Skin;
@@ -162,9 +162,8 @@ void Lobby_Skins::toselect_skin(std::int32_t numb_) {
   if (numb_ < 1 || !Skin(numb_, "chosen")) return;
   Selected_Skin_Index = numb_;
   SetUI_Skin();
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    fx->MAKE_HUD_EF_SELECT_SKIN();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_SELECT_SKIN();
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 // The panel offers the equip button only for an owned skin that is not worn.
@@ -172,14 +171,13 @@ void Lobby_Skins::toequip_skin() {
   RulesRecord::Get().Equiped_Skin = Selected_Skin_Index;
   SetUI_Skin();
   Wear_Changed(true);
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    fx->MAKE_HUD_EF_EQUIP_SKIN();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Equip(0);
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_EQUIP_SKIN();
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Equip(0);
 }
 
 // The panel hides the upgrade button at the skin's maximum level and for skins not owned.
 void Lobby_Skins::toupgrade_skin() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   GameData& record = RulesRecord::Get();
   const std::int32_t i = Selected_Skin_Index;
@@ -189,9 +187,8 @@ void Lobby_Skins::toupgrade_skin() {
   record.Skin_Lv[i] = amounts::Grow(record.Skin_Lv[i], 1);
   SetUI_Skin();
   Wear_Changed(false);
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    fx->MAKE_HUD_EF_UPGRADE_SKIN();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Upgrade(0);
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_UPGRADE_SKIN();
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
 }
 
 const engine::MethodTable* Lobby_Skins::Methods() const {

@@ -68,8 +68,8 @@ class Lobby_Skins : public engine::Component, public LobbyPage {
   // A skin worn or upgraded: the hero figure's look, the save with the power popup, the header.
   void Wear_Changed(bool look);
 
-  Sibling<Lobby_Equipment> equipment_{"Lobby_Equipment", "Lobby_Skins"};
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Skins"};
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Skins"};
+  Sibling<Lobby_Equipment> equipment_;
+  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Pages> pages_;
   engine::InstanceClaim<Lobby_Skins> claim_{instance, this, "Lobby_Skins"};
 };

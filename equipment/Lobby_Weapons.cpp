@@ -11,7 +11,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
 #include "engine/Log.h"
@@ -128,14 +128,17 @@ void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
 
 // The three materials one piece breaks into go to the wallet.
 BreakYield Pay_Yield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare, std::int32_t plus) {
-  const BreakYield y = DataBaseScript::instance->Get_Break_Items(row.type, rare, plus);
+  const BreakYield y = RequiredService<DataBaseScript>().Get_Break_Items(row.type, rare, plus);
   wallet.Plus_Material(26, y[0]);
   wallet.Plus_Material(y[1], y[2]);
   wallet.Plus_Material(y[3], y[4]);
   return y;
 }
 
-bool Signed_In() { return SocialManager::instance && SocialManager::instance->IsLgoined_Activity(); }
+bool Signed_In() {
+  SocialManager* social = SceneService<SocialManager>();
+  return social && social->IsLgoined_Activity();
+}
 
 }  // namespace
 
@@ -165,12 +168,12 @@ struct WeaponListActions {
     const std::int32_t rare = Rarity(row.type, piece.index);
     WeaponLists::Remove(list, e);
     const BreakYield y = Pay_Yield(*wallet, row, rare, piece.plus);
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main")) {
+    if (EffectManager* fx = SceneService<EffectManager>()) {
       fx->SystemMessage_Break_Items(std::vector<std::int32_t>(y.begin(), y.end()));
       fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
     }
     Add_Soul(record, row, piece.index);
-    if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(1);
+    if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_BREAK_EQUIPMENT(1);
     wallet->SAVE_DATA(false);
     // Selling the first spare weapon goes back to the main weapon, not the support one.
     row.selected(lobby) = (row.type == 1 && e == 2) ? 0 : e - 1;
@@ -204,13 +207,12 @@ struct WeaponListActions {
       count++;
     }
     if (count == 0) return;
-    if (TrackingManager::instance) TrackingManager::instance->TRK_BREAK_EQUIPMENT(count);
+    if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_BREAK_EQUIPMENT(count);
     wallet->SAVE_DATA(false);
     row.selected(lobby) = 0;
     Redraw(lobby, row);
     List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Break, row.type);
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-      fx->Make_Popup_Materials(totals);
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Materials(totals);
   }
 
   static void Lock(Lobby_Weapons& lobby, const ListRow& row, bool on) {
@@ -229,7 +231,7 @@ struct WeaponListActions {
   }
 
   static void Upgrade(Lobby_Weapons& lobby, const ListRow& row) {
-    DataBaseScript* rules = DataBaseScript::instance;
+    DataBaseScript* rules = SceneService<DataBaseScript>();
     Lobby_Wallet* wallet = lobby.wallet_.Find();
     if (!rules || !wallet) return;
     GameData& record = RulesRecord::Get();
@@ -248,8 +250,7 @@ struct WeaponListActions {
     // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
     const std::int32_t gate = weapon ? 6 : 4;
     if (rare > 2 && p > gate && !Signed_In()) {
-      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-        fx->SYS_MSG_NEED_LOGIN();
+      if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
       return;
     }
     wallet->Minus_Material(m, n);
@@ -262,15 +263,14 @@ struct WeaponListActions {
     const std::int32_t safe = weapon ? rules->Get_Safe_Plus_Sword() : rules->Get_Safe_Plus_Shield();
     if (p < safe) {
       list.plus[e] += 1;
-      if (UIEF_W_Script* fx = UIEF_W_Script::instance) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
+      if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
     } else {
       if (Lobby_Pages* pages = lobby.pages_.Find()) pages->UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;
-      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-        fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
+      if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
       list.plus[e] += 1;
     }
-    if (TrackingManager::instance) TrackingManager::instance->TRK_UPGRADE();
+    if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
     wallet->SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, row);
     Sound(&EffectManager_Click::AudioPlay_Upgrade);
@@ -421,8 +421,8 @@ void Draw_Shield_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, co
 // upgrade's material against what the wallet holds, and the equip, upgrade, lock and sell
 // buttons (a worn entry is not sold); then the list's grids.
 void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_Wallet>& walletPart) {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!rules || !db) return;
   const bool weapon = row.type == 1;
   PackedList list = row.list(RulesRecord::Get());
@@ -467,8 +467,8 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_W
   const Lobby_Wallet* wallet = walletPart.Find();
   const double held = wallet ? wallet->Now_Material(material) : 0;
   Picture(panel.materialIcon, "m" + N(material));
-  if (Database_Etc::instance)
-    Text(panel.materialHave, Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green_White(held, needed));
+  if (SceneService<Database_Etc>())
+    Text(panel.materialHave, RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Green_White(held, needed));
   Alpha(panel.upgradeFace, needed <= held ? 1.0f : 0.6f);
 
   Show(panel.equip, !wornHere);

@@ -95,9 +95,9 @@ class Lobby_Weapons : public engine::Component, public LobbyPage {
  private:
   friend struct WeaponListActions;
 
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Weapons"};
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Weapons"};
-  Sibling<Lobby_Equipment> equipment_{"Lobby_Equipment", "Lobby_Weapons"};
-  Sibling<Lobby_Practice> practice_{"Lobby_Practice", "Lobby_Weapons"};
+  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Equipment> equipment_;
+  Sibling<Lobby_Practice> practice_;
   engine::InstanceClaim<Lobby_Weapons> claim_{instance, this, "Lobby_Weapons"};
 };

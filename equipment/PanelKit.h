@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/audio/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Label.h"
@@ -20,7 +21,7 @@ inline std::string N(std::int64_t n) { return std::to_string(n); }
 
 // A click-sound clip of the live sound player (clip 0), when there is one.
 inline void Sound(void (EffectManager_Click::*play)(std::int32_t)) {
-  if (EffectManager_Click* click = EffectManager_Click::instance) (click->*play)(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) (click->*play)(0);
 }
 
 // The k-th entry of a scene list, or nullptr when the scene lists fewer.

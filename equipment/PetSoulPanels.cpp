@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -115,8 +115,8 @@ void PetSoulPanel::Draw_Empty() {
 }
 
 void PetSoulPanel::SetUI_This() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "PetSoulPanel");
-  const DB_Equipment_Manager* db = SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "PetSoulPanel");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const Lobby_Equipment* lobby = Lobby_Equipment::instance;
   if (!rules || !db || !lobby) return;
   const bool pet = traits_.pet;

@@ -5,6 +5,7 @@
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -24,7 +25,7 @@ void INVEN_UI_EQ_SKIN::OnFirstFrame() {
 }
 
 void INVEN_UI_EQ_SKIN::SetUI_OnOff_Inven() {
-  if (const Database_Etc* etc = Database_Etc::instance) {
+  if (const Database_Etc* etc = SceneService<Database_Etc>()) {
     Sprite_Tap_Star.Each(
         [&](std::int32_t, engine::Sprite& tab) { tab.SetSpriteName(etc->Get_String_Sprite_Btn_ONOFF_Green(false)); });
     if (engine::Sprite* tab = Sprite_Tap_Star.At(State_Star))
@@ -73,7 +74,7 @@ void INVEN_UI_EQ_SKIN::totap_skin(std::int32_t star) {
   State_Star = star;
   SetUI_OnOff_Inven();
   Scroll_To_Start();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void INVEN_UI_EQ_SKIN::toview_all(std::int32_t numb) {
@@ -82,7 +83,7 @@ void INVEN_UI_EQ_SKIN::toview_all(std::int32_t numb) {
   if (numb == 1) Bool_All_View = false;
   SetUI_OnOff_Inven();
   Scroll_To_Start();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void INVEN_UI_EQ_SKIN::Scroll_To_Start() {

@@ -5,7 +5,7 @@
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -62,8 +62,8 @@ Selected Selection() {
 void INVEN_UI_EQ_18::OnCreate() { ClaimSlot(18, Object().Path()); }
 
 void INVEN_UI_EQ_18::SetUI_This() {
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const DB_Equipment_Manager* db = DB_Equipment_Manager::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const Selected s = Selection();
   if (!rules || !db || !s.row) {
     SetUI_Invens();
@@ -160,11 +160,11 @@ void INVEN_UI_EQ_18::toequip_18() {
 void INVEN_UI_EQ_18::toupgrade_18() {
   Lobby_Equipment* lobby = Lobby_Equipment::instance;
   Lobby_Wallet* wallet = Lobby_Wallet::instance;
-  if (!State_Manager::Input_Open() || !lobby || !wallet || !DataBaseScript::instance) return;
+  if (!State_Manager::Input_Open() || !lobby || !wallet || !SceneService<DataBaseScript>()) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
-  const std::int32_t price = DataBaseScript::instance->Get_Price_Upgrade_TB(g.Eq_18_Tb_Plus[s.i]);
+  const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Upgrade_TB(g.Eq_18_Tb_Plus[s.i]);
   if (wallet->Now_Gold() < price) return;
   wallet->Minus_Gold(price);
   g.Eq_18_Tb_Plus[s.i] = amounts::Grow(g.Eq_18_Tb_Plus[s.i], 1);
@@ -175,11 +175,11 @@ void INVEN_UI_EQ_18::toupgrade_18() {
 
 void INVEN_UI_EQ_18::tomerge_18() {
   Lobby_Equipment* lobby = Lobby_Equipment::instance;
-  if (!State_Manager::Input_Open() || !lobby || !DataBaseScript::instance) return;
+  if (!State_Manager::Input_Open() || !lobby || !SceneService<DataBaseScript>()) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
-  const std::int32_t n = DataBaseScript::instance->Get_Data_TB_Merge_numb();
+  const std::int32_t n = RequiredService<DataBaseScript>().Get_Data_TB_Merge_numb();
   const std::int32_t c = g.Eq_18_Tb_Have[s.i];
   if (n <= 0 || c < n) return;
   // The last TB has nothing to merge into.
@@ -215,8 +215,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
     wallet->SAVE_DATA(false);
   }
   SetUI_This();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "TBPanel"))
-    fx->SystemMessage_Material("+" + N(r), 1, 49);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_Material("+" + N(r), 1, 49);
   lobby->toEffect_Break(18);
 }
 
@@ -235,8 +234,7 @@ void INVEN_UI_EQ_18::tobreak_18_all() {
     wallet->SAVE_DATA(false);
   }
   SetUI_This();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "TBPanel"))
-    fx->SystemMessage_Material("+" + N(gained), 1, 49);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_Material("+" + N(gained), 1, 49);
   lobby->toEffect_Break(18);
 }
 

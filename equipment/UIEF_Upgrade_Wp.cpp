@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/State_Manager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -41,8 +41,8 @@ void UIEF_Upgrade_Wp::tosuccess(bool success) {
 }
 
 void UIEF_Upgrade_Wp::Frames(std::int32_t rare) {
-  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "UIEF_Upgrade_Wp")) return;
-  const engine::Color colour = DataBaseScript::instance->Get_Color_Star(rare);
+  if (!SceneService<DataBaseScript>()) return;
+  const engine::Color colour = RequiredService<DataBaseScript>().Get_Color_Star(rare);
   for (auto& frame : Sprite_Frame)
     if (engine::Sprite* s = frame.Get()) s->SetColor(colour);
 }
@@ -96,7 +96,7 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
 }
 
 void UIEF_Upgrade_Wp::toend() {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   lobby_spine::Lift_Cover();
   engine::Destroy(&Object());
 }

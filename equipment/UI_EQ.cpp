@@ -11,7 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ const engine::MethodTable* UI_EQ::Methods() const {
 }
 
 void UI_EQ::Set_Eq(std::int32_t eq_type_, std::int32_t eq_index_, std::int32_t numb_) {
-  const DB_Equipment_Manager& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-  const DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   Rare_This = eq.Get_Rare_Equipments(eq_type_, eq_index_);
   const engine::Color star = rules.Get_Color_Star(Rare_This);
 

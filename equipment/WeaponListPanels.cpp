@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/audio/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -60,7 +61,7 @@ void WeaponListPanel::OnEnable() {
 
 std::vector<std::int32_t> WeaponListPanel::CountRarities() const {
   std::vector<std::int32_t> counts(static_cast<std::size_t>(Max_Rare() >= 0 ? Max_Rare() + 1 : 0), 0);
-  if (const DataBaseScript* rules = DataBaseScript::instance)
+  if (const DataBaseScript* rules = SceneService<DataBaseScript>())
     for (std::int32_t r = 1; r <= Max_Rare(); r++)
       counts[static_cast<std::size_t>(r)] = (rules->*traits_.count)(r, false, true);
   return counts;
@@ -70,7 +71,7 @@ void WeaponListPanel::SetUI() {
   UI_OPEN.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
   if (UI_OPEN.Has(State_Open))
     if (engine::SceneObject* open = UI_OPEN.At(State_Open)) open->SetActive(true);
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   shownCounts_ = CountRarities();
   for (std::int32_t r = 1; r <= Max_Rare(); r++) {
     if (engine::SceneObject* mark = OB_SELECTED_RARE_UNDER.At(r)) mark->SetActive(false);
@@ -118,7 +119,7 @@ void WeaponListPanel::toselect_rare(std::int32_t rare) {
   Selected_Break_Rare = rare;
   engine::Settings::SetInt(traits_.setting, rare);
   SetUI();
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void WeaponListPanel::tobreak() {

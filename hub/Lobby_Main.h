@@ -50,16 +50,16 @@ class Lobby_Main : public engine::Component {
 
   // The parts it drives; a part missing is a fault of the scene, said once, and the callback ends
   // there.
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Main"};
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Main"};
-  Sibling<Lobby_Practice> practice_{"Lobby_Practice", "Lobby_Main"};
-  Sibling<Lobby_LevelUp> levelUp_{"Lobby_LevelUp", "Lobby_Main"};
-  Sibling<Lobby_Equipment> equipment_{"Lobby_Equipment", "Lobby_Main"};
-  Sibling<Lobby_Weapons> weapons_{"Lobby_Weapons", "Lobby_Main"};
-  Sibling<Lobby_Skins> skins_{"Lobby_Skins", "Lobby_Main"};
-  Sibling<Lobby_Potions> potions_{"Lobby_Potions", "Lobby_Main"};
-  Sibling<Lobby_Skills> skills_{"Lobby_Skills", "Lobby_Main"};
-  Sibling<Lobby_Hero> hero_{"Lobby_Hero", "Lobby_Main"};
+  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Practice> practice_;
+  Sibling<Lobby_LevelUp> levelUp_;
+  Sibling<Lobby_Equipment> equipment_;
+  Sibling<Lobby_Weapons> weapons_;
+  Sibling<Lobby_Skins> skins_;
+  Sibling<Lobby_Potions> potions_;
+  Sibling<Lobby_Skills> skills_;
+  Sibling<Lobby_Hero> hero_;
   HookLeases leases_;
   engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};
 };

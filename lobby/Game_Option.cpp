@@ -13,7 +13,7 @@
 #include "core/save/DataManager.h"
 #include "core/services/AdService.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "core/startup/Global_GameData.h"
@@ -43,7 +43,6 @@
 #include "rules/Database_Etc.h"
 #include "rules/Random_Manager.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
@@ -58,24 +57,25 @@ namespace {
 
 // The lobby's button sound (the panel's own click is EffectManager_Click::Click).
 void LobbyClick() {
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Game_Option"))
-    effects->AudioPlay_Click(0);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->AudioPlay_Click(0);
 }
 void Message(const std::string& text, std::int32_t style) {
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Game_Option"))
-    effects->SystemMessage(text, style);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(text, style);
 }
-bool SignedIn() { return SocialManager::instance && SocialManager::instance->Logined(); }
+bool SignedIn() {
+  SocialManager* social = SceneService<SocialManager>();
+  return social && social->Logined();
+}
 // The cloud slot a transfer may use now: the player signed in and the slot open. Otherwise it
 // says why not, starts the sign-in or opens the slot and answers none; the player taps again
 // once that is done.
 GPC_SaveLoad* Ready_Cloud_Slot() {
-  GPC_SaveLoad* cloud = GPC_SaveLoad::instance;
+  GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
   if (!SignedIn()) {
     if (cloud && !cloud->Sign_In_Problem().empty()) {
       Message("The cloud needs you signed in, and the " + cloud->Sign_In_Problem() + ". Signing in again.", 2);
-      if (SocialManager* social = SocialManager::instance) social->Login_Go();
-    } else if (SocialManager* social = SocialManager::instance) {
+      if (SocialManager* social = SceneService<SocialManager>()) social->Login_Go();
+    } else if (SocialManager* social = SceneService<SocialManager>()) {
       social->IsLogin_Server_Check();  // "Please sign in first." and the sign-in
     }
     return nullptr;
@@ -96,7 +96,8 @@ GPC_SaveLoad* Ready_Cloud_Slot() {
 }
 const std::string& Cloud_Fail_Reason() {
   static const std::string kNone;
-  return GPC_SaveLoad::instance ? GPC_SaveLoad::instance->Fail_Reason() : kNone;
+  GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
+  return cloud ? cloud->Fail_Reason() : kNone;
 }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
@@ -123,7 +124,7 @@ void Game_Option::Toggle(const char* key) {
 
 void Game_Option::Lobby_Attack_On() {
   engine::Settings::SetInt("LOBBY_ATTACK", 1);
-  if (Game_Option* panel = SceneService(instance, "Game_Option", "Lobby level-up")) panel->SetUI_Option();
+  if (Game_Option* panel = SceneService<Game_Option>()) panel->SetUI_Option();
   EffectManager_Click::Click();
 }
 
@@ -216,7 +217,7 @@ void Game_Option::OnFirstFrame() {
     ads->Requset_FullAds();
     ads->Request_Ads_On();
   }
-  if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Data_Opened();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Check_Data_Opened();
   Check_Auto_Login_Lobby();
 }
 
@@ -234,7 +235,7 @@ engine::Routine Game_Option::Wait_View_LoadedTime() {
 
 engine::Routine Game_Option::Wait_Check_Name() {
   co_await engine::Wait(0.5f);
-  if (Random_Manager* pool = Random_Manager::intance) pool->Check_Reset();
+  if (Random_Manager* pool = SceneService<Random_Manager>()) pool->Check_Reset();
   co_await engine::Wait(1.0f);
   SetUI_Once();
   co_await engine::Wait(0.5f);
@@ -244,7 +245,7 @@ engine::Routine Game_Option::Wait_Check_Name() {
 // ---- Redraws ----
 
 void Game_Option::SetUI() {
-  const Database_Etc* etc = Database_Etc::instance;
+  const Database_Etc* etc = SceneService<Database_Etc>();
   auto draw = [etc](const Objects& panels, const Sprites& tabs, std::int32_t state) {
     panels.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
     tabs.Each([etc](std::int32_t, engine::Sprite& s) {
@@ -264,7 +265,8 @@ void Game_Option::SetUI_Option() {
   const GameData& record = RulesRecord::Get();
   Text(Label_Player_Name, record.UserName.value_or(""));
   Text(Label_UserId, record.User_ID.value_or(""));
-  Text(Label_Version, Global_GameData::instance ? Global_GameData::instance->Version_by_Device : "");
+  Global_GameData* global = SceneService<Global_GameData>();
+  Text(Label_Version, global ? global->Version_by_Device : "");
   Show(OB_TESTMODE, false);
 
   auto pick = [](const Sprites& sprites, std::int32_t chosen) {
@@ -342,11 +344,12 @@ void Game_Option::SetUI_Stream() {
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {
-  Text(Label_SavedTime, SocialManager::instance ? SocialManager::instance->Get_String_Saved_Time() : "");
+  SocialManager* social = SceneService<SocialManager>();
+  Text(Label_SavedTime, social ? social->Get_String_Saved_Time() : "");
 }
 
 void Game_Option::Start_Score_Rank_Load() {
-  if (SocialManager* social = SocialManager::instance) social->Get_Score_Player_by_Server();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Get_Score_Player_by_Server();
   SetUI_Score_Rank();
 }
 
@@ -358,7 +361,7 @@ void Game_Option::SetUI_Score_Rank() {
   const std::string title = RulesText::UiOrEmpty(714);
   Text(Label_Power_Rank, title + ":" + power);
   std::string line = title + " : " + power;
-  if (SocialManager* social = SocialManager::instance)
+  if (SocialManager* social = SceneService<SocialManager>())
     if (social->Bool_Get_Score_Rank) line += " (" + social->Get_String_Rank_Score() + ")";
   Text(Label_Player_Power, line);
   const std::int32_t grade = RulesRecord::Get().Now_Advanturer;
@@ -366,13 +369,14 @@ void Game_Option::SetUI_Score_Rank() {
     l->SetText(RulesText::UiOrEmpty(1018) + " : " + rules.Get_String_Advanturer_Grade(grade));
     l->SetColor(rules.Get_Color_Advanturer_Grade(grade));
   }
-  if (DB_Equipment_Manager* eq = DB_Equipment_Manager::instance)
+  if (DB_Equipment_Manager* eq = SceneService<DB_Equipment_Manager>())
     Picture(Sprite_Player_Adv, eq->Get_Sprite_Name_Equipment(19, grade));
 }
 
 void Game_Option::SetUI_Once() {
   GameData& record = RulesRecord::Get();
-  const std::string name = SocialManager::instance ? SocialManager::instance->CheckGPC_Name() : "";
+  SocialManager* social = SceneService<SocialManager>();
+  const std::string name = social ? social->CheckGPC_Name() : "";
   if (record.UserName.value_or("").empty() && !name.empty()) {
     record.UserName = name;
     record.Logined_Once = true;
@@ -387,7 +391,7 @@ void Game_Option::SetUI_Once() {
 }
 
 void Game_Option::Social_Rank_Go() {
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->Logined()) return;
   const DataBaseScript& rules = Rules();
   const GameData& record = RulesRecord::Get();
@@ -417,7 +421,7 @@ void Game_Option::Btn_Effect2d() { Toggle("effect2d"); }
 void Game_Option::Btn_EFFECTSOUND() { Toggle("effectoff"); }
 void Game_Option::Btn_BGM() {
   Toggle("bgmoff");
-  if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
+  if (BGM_MANAGER* music = SceneService<BGM_MANAGER>()) music->SetBgm();
 }
 void Game_Option::BTN_L_AUTOATTACK() { Toggle("LOBBY_ATTACK"); }
 void Game_Option::BTN_L_AUTOATTACK_ENEMY() {
@@ -454,31 +458,31 @@ void Game_Option::BTN_LANGUAGE(std::int32_t i) {
 void Game_Option::tologin() {
   if (SignedIn()) Check_Auto_Login_Lobby();
   Check_Login_Btn();
-  if (SocialManager* social = SocialManager::instance) social->Login_Go();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Login_Go();
 }
 
 void Game_Option::toachieve() {
   if (SignedIn()) Check_Auto_Login_Lobby();
   LobbyClick();
-  if (SocialManager* social = SocialManager::instance) social->Show_Achievement();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Show_Achievement();
 }
 
 void Game_Option::toleader() {
   if (SignedIn()) Check_Auto_Login_Lobby();
   LobbyClick();
-  if (SocialManager* social = SocialManager::instance) social->Show_Leaderboard();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Show_Leaderboard();
 }
 
 void Game_Option::to_s_save() {
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudSavePanel));
   EffectManager_Click::Click();
-  if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Opened_And_OpenSave();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::to_s_load() {
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudLoadPanel));
   EffectManager_Click::Click();
-  if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Check_Opened_And_OpenSave();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::tox() {
@@ -504,16 +508,16 @@ void Game_Option::toexit() {
 }
 
 void Game_Option::tofacebook() {
-  if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_FACEBOOK);
+  if (Global_GameData* g = SceneService<Global_GameData>()) engine::Browser::Open(g->URL_FACEBOOK);
 }
 void Game_Option::toreview() {
-  if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_REVIEW_USE);
+  if (Global_GameData* g = SceneService<Global_GameData>()) engine::Browser::Open(g->URL_REVIEW_USE);
 }
 void Game_Option::tomoregame() {
-  if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_MOREGAMES_USE);
+  if (Global_GameData* g = SceneService<Global_GameData>()) engine::Browser::Open(g->URL_MOREGAMES_USE);
 }
 void Game_Option::toyoutube() {
-  if (Global_GameData* g = Global_GameData::instance) engine::Browser::Open(g->URL_YOUTUBE);
+  if (Global_GameData* g = SceneService<Global_GameData>()) engine::Browser::Open(g->URL_YOUTUBE);
 }
 
 void Game_Option::toreset() {
@@ -538,7 +542,7 @@ void Game_Option::load_fail() {
 }
 
 void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
-  if (SocialManager* social = SocialManager::instance) social->Get_OnLocalUserScoreLoaded(get_rank);
+  if (SocialManager* social = SceneService<SocialManager>()) social->Get_OnLocalUserScoreLoaded(get_rank);
   SetUI_Score_Rank();
 }
 

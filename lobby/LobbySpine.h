@@ -4,7 +4,7 @@
 // A screen that only asks these includes this header, not the spine's own (lobby/Lobby_Pages.h),
 // so a field added to the spine rebuilds only the code that reads its fields. Each answers false,
 // having done nothing, while no lobby is open; with a caller named, the lobby is a service the
-// caller's scene should have, and its absence is said once (core/services/SceneService.h).
+// caller's scene should have, and its absence is said once (core/SceneService.h).
 
 namespace lobby_spine {
 

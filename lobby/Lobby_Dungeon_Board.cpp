@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "core/SceneService.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 namespace {
@@ -19,9 +19,9 @@ void SetText(const engine::Handle<engine::Label>& label, std::string text) {
 }  // namespace
 
 void Lobby_Dungeon_Board::SetUI() {
-  if (!DB_Dungeon_Manager::instance || !DataBaseScript::instance) return;
-  const DB_Dungeon_Manager& dungeons = *DB_Dungeon_Manager::instance;
-  const DataBaseScript& rules = *DataBaseScript::instance;
+  if (!SceneService<DB_Dungeon_Manager>() || !SceneService<DataBaseScript>()) return;
+  const DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   for (const Row& row : Ticket_Rows) {
     SetText(row.Label_Name, dungeons.Get_String_Mode_Name(row.Game_Mode, 1, false, 0));
     const std::int32_t now = dungeons.Now_Dungeon_Ticekt(row.Game_Mode);

@@ -16,7 +16,7 @@
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 
 using engine::widgets::Show;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/save/GameData.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
@@ -15,7 +16,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 using engine::widgets::Picture;
@@ -25,8 +25,8 @@ using rules_access::Rules;
 
 namespace {
 
-const Database_Sp& Abilities() { return RulesInstance(Database_Sp::instance, "Database_Sp"); }
-const DataTableManager& Tables() { return RulesInstance(DataTableManager::Instance, "DataTableManager"); }
+const Database_Sp& Abilities() { return RequiredService<Database_Sp>(); }
+const DataTableManager& Tables() { return RequiredService<DataTableManager>(); }
 
 // Ability numbers the list shows; 15 to 25 are kept as the scene has them.
 bool InAbilityList(std::int32_t i) { return (i >= 1 && i <= 14) || (i >= 26 && i <= 30); }

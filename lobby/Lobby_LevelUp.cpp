@@ -9,7 +9,7 @@
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/social/SocialManager.h"
 #include "core/social/Usage_Analy.h"
 #include "engine/Component.h"
@@ -27,7 +27,6 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
@@ -114,7 +113,7 @@ void Lobby_LevelUp::Level_Up() {
 }
 
 void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social) return;
   social->RankEnd(3, Now_Lv);
   if (Now_Lv % 5 == 0 && Now_Lv >= 5 && Now_Lv <= 25) social->AchieveEnd(Now_Lv / 5 - 1);
@@ -122,11 +121,10 @@ void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {
 
 // The input stays locked while the level-up effect plays, then the popup takes the lock over.
 engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = false;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
   co_await engine::Wait(1.25f);
-  if (State_Manager* state = State_Manager::instance) state->UI_ACTIVE = true;
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-    effects->SystemMessage_LVUP(nowlv_get_);
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_LVUP(nowlv_get_);
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();
 }
 
@@ -151,8 +149,7 @@ void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
       u.LV_MODE_8,        u.Tap_Soul};
   for (std::int32_t k = 0; k < static_cast<std::int32_t>(std::size(levels)); k++) {
     if (levels[k] != lv_) continue;
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-      effects->SystemMessage_Tuto_View(k + 1);
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_Tuto_View(k + 1);
     return;
   }
 }

@@ -54,8 +54,8 @@ class Lobby_LevelUp : public engine::Component {
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
 
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_LevelUp"};
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_LevelUp"};
-  Sibling<Lobby_Practice> practice_{"Lobby_Practice", "Lobby_LevelUp"};
+  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Practice> practice_;
   engine::InstanceClaim<Lobby_LevelUp> claim_{instance, this, "Lobby_LevelUp"};
 };

@@ -8,7 +8,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -26,7 +26,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
@@ -385,7 +384,7 @@ void Lobby_Pages::toopen_tb() {
 // ---- Covers ----
 
 void Lobby_Pages::UI_TO_BLACK() {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = false;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::Black);
   SetUI();
 }
@@ -393,7 +392,7 @@ void Lobby_Pages::UI_TO_BLACK() {
 void Lobby_Pages::to_Loading_Start() { UI_TO_BLACK(); }
 
 void Lobby_Pages::UI_TO_WHITE() {
-  if (State_Manager::instance) State_Manager::instance->UI_ACTIVE = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
   SetUI();
 }
@@ -439,8 +438,7 @@ void Lobby_Pages::Check_Start_Open_Inven() {
                                           Lobby_Page::Workshop, Lobby_Page::Shop};
   if (asked < 1 || asked > 5) return;  // kept for a later entry
   // A page the hero cannot open yet is not opened, now or at a later entry: the choice is dropped.
-  if (RulesRecord::Get().playerLevel <
-      RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager").Lobby_Inven_Level(asked)) {
+  if (RulesRecord::Get().playerLevel < RequiredService<Unlock_Lv_Manager>().Lobby_Inven_Level(asked)) {
     engine::Settings::SetInt("LOBBY_INVEN", 0);
     Check_Review();
     return;
@@ -453,7 +451,7 @@ void Lobby_Pages::Check_Start_Open_Inven() {
 
 void Lobby_Pages::Check_Review() {
   const GameData& record = RulesRecord::Get();
-  const Unlock_Lv_Manager& unlock = RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager");
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   if (record.playerLevel < unlock.LV_REVIEW || record.Max_stageclear[0] < 10) return;
   if (engine::Settings::GetInt("REVIEWED", 0) == 0) {
     UI_STATE_ALL = static_cast<std::int32_t>(Lobby_Overlay_State::ReviewPrompt);
@@ -468,8 +466,7 @@ void Lobby_Pages::Check_Review() {
     return;
   }
   engine::Settings::SetInt("IAP_ADS", 0);
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Check_Review"))
-    effects->SystemMessage_IAP_ADS_View();
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_IAP_ADS_View();
 }
 
 const engine::MethodTable* Lobby_Pages::Methods() const {
@@ -518,7 +515,8 @@ namespace lobby_spine {
 namespace {
 
 Lobby_Pages* Spine(const char* caller) {
-  return caller ? SceneService(Lobby_Pages::instance, "Lobby_Pages", caller) : Lobby_Pages::instance;
+  if (!Lobby_Pages::instance && caller) ReportMissingService(ServiceName<Lobby_Pages>(), caller);
+  return Lobby_Pages::instance;
 }
 
 }  // namespace

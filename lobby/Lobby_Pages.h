@@ -200,7 +200,7 @@ class Lobby_Pages : public engine::Component {
   template <class F>
   void Each_Page(F f) const;
 
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Pages"};
+  Sibling<Lobby_Wallet> wallet_;
   std::vector<PagePart> pages_;
   engine::InstanceClaim<Lobby_Pages> claim_{instance, this, "Lobby_Pages"};
 };

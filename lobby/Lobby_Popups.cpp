@@ -8,7 +8,7 @@
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -18,7 +18,6 @@
 #include "lobby/Lobby_LevelUp.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
@@ -51,8 +50,7 @@ void UI_LV_Up::GetNum_(std::int32_t lv_ins_) {
 void UI_LV_Up::SetUI() {
   if (engine::Label* l = Label_value_OLD.Get()) l->SetText(std::to_string(Numb_now));
   if (engine::Label* l = Label_value.Get()) l->SetText(std::to_string(Numb_next));
-  const MaterialAmount reward =
-      RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_Reward_Level_Up_mat(Numb_next);
+  const MaterialAmount reward = RequiredService<DataBaseScript>().Get_Reward_Level_Up_mat(Numb_next);
   if (engine::Sprite* s = Sprite_Get_Mat.Get()) s->SetSpriteName("m" + std::to_string(reward[0]));
   if (engine::Label* l = Label_Get_Mat_Numb.Get()) l->SetText("x" + std::to_string(reward[1]));
   const Unlock_Lv_Manager& unlock = Unlock();
@@ -73,7 +71,7 @@ void UI_LV_Up::OnFrame() {
 void UI_LV_Up::DesThis() {
   if (closed_) return;
   closed_ = true;
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   State_Manager::Set_Input_Open(true);
   Check_New_Tap(Numb_next);
   engine::Destroy(Object());
@@ -96,8 +94,7 @@ void UI_Tuto_Popup::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
 void UI_Tuto_Popup::DesThis() {
   if (closed_) return;
   closed_ = true;
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby popup"))
-    effects->AudioPlay(0);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->AudioPlay(0);
   State_Manager::Set_Input_Open(true);
   if (Lobby_LevelUp* lobby = Lobby_LevelUp::instance) lobby->ViewTutorial_Set(Type_This);
   engine::Destroy(Object());

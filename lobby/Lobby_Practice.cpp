@@ -21,7 +21,7 @@
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
@@ -98,7 +98,7 @@ void Lobby_Practice::Take_Siblings() { pages_.Take(*this); }
 // The fight strikes only while nothing lies over the lobby view (nor while the lobby lacks its
 // spine, which is said once).
 void Lobby_Practice::Stream_Attack() {
-  const State_Manager* state = State_Manager::instance;
+  const State_Manager* state = SceneService<State_Manager>();
   const Lobby_Pages* pages = pages_.Find();
   const bool overlay = !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
   if (overlay || !state || !state->UI_ACTIVE || engine::Settings::GetInt("LOBBY_ATTACK") != 1 || !Wait_Auto_Attack ||
@@ -112,7 +112,7 @@ void Lobby_Practice::Stream_Attack() {
 }
 
 void Lobby_Practice::toattack() {
-  if (!State_Manager::instance || !State_Manager::instance->UI_ACTIVE) return;
+  if (!SceneService<State_Manager>() || !RequiredService<State_Manager>().UI_ACTIVE) return;
   if (engine::Animator* animator = Player_Ani.Get()) animator->SetTrigger("attack");
   StartRoutine("WaitSlash");
 }

@@ -65,6 +65,6 @@ class Lobby_Practice : public engine::Component {
   void Set_Send_Passive_Skill_Check_Data();
 
  private:
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Practice"};
+  Sibling<Lobby_Pages> pages_;
   engine::InstanceClaim<Lobby_Practice> claim_{instance, this, "Lobby_Practice"};
 };

@@ -7,6 +7,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
+#include "core/SceneService.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "core/startup/FrameManager.h"
@@ -23,10 +24,10 @@
 namespace {
 
 void Sound() {
-  if (EffectManager* effects = EffectManager::instance) effects->AudioPlay(0);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->AudioPlay(0);
 }
 void Show_Message(const std::string& text, std::int32_t style) {
-  if (EffectManager* effects = EffectManager::instance) effects->SystemMessage(text, style);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(text, style);
 }
 void Flip(const char* key) { engine::Settings::SetInt(key, engine::Settings::GetInt(key, 0) == 0 ? 1 : 0); }
 
@@ -75,7 +76,7 @@ void Lobby_Script::OnCreate() {
 }
 
 void Lobby_Script::OnFirstFrame() {
-  if (FrameManager* frames = FrameManager::instance) frames->SetFrame();
+  if (FrameManager* frames = SceneService<FrameManager>()) frames->SetFrame();
   Lobby_State = 0;
   CheckBGM();
   SetUI();
@@ -148,7 +149,7 @@ void Lobby_Script::toreview() {
 void Lobby_Script::BTN_BGM() {
   Flip("bgmoff");
   CheckBGM();
-  if (BGM_MANAGER* music = BGM_MANAGER::instance) music->SetBgm();
+  if (BGM_MANAGER* music = SceneService<BGM_MANAGER>()) music->SetBgm();
   Sound();
 }
 
@@ -166,11 +167,11 @@ void Lobby_Script::BTN_LANGUAGE(std::int32_t i) {
 
 void Lobby_Script::toachieve() {
   EffectManager_Click::Click();
-  if (SocialManager* social = SocialManager::instance) social->Show_Achievement();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Show_Achievement();
 }
 void Lobby_Script::toleader() {
   EffectManager_Click::Click();
-  if (SocialManager* social = SocialManager::instance) social->Show_Leaderboard();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Show_Leaderboard();
 }
 
 void Lobby_Script::toexit() { StartRoutine(EXITAPP(), "EXITAPP"); }
@@ -182,7 +183,7 @@ engine::Routine Lobby_Script::EXITAPP() {
 
 void Lobby_Script::tosave() {
   Sound();
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->Logined()) {
     if (social) social->Login_Go();
     return;
@@ -194,13 +195,13 @@ void Lobby_Script::tosave() {
 // The load panel when signed in; the read itself is the cloud slot's, as for the options page.
 void Lobby_Script::toload() {
   Sound();
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->Logined()) {
     if (social) social->Login_Go();
     return;
   }
   Lobby_State = 5;
-  if (GPC_SaveLoad* cloud = GPC_SaveLoad::instance) cloud->Load_Cloud();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Load_Cloud();
 }
 
 void Lobby_Script::saveend() {

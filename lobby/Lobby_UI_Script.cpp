@@ -8,7 +8,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -20,7 +20,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
@@ -37,7 +36,7 @@ using Object = Lobby_UI_Script::Object;
 using Objects = Lobby_UI_Script::Objects;
 using Flags = Lobby_UI_Script::Flags;
 
-DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 
 // An entry of a scene list; a list the scene left empty has no such badge at all.
 engine::SceneObject* Object_At(const Objects& list, std::int32_t i) { return list.Length() ? list.At(i) : nullptr; }
@@ -382,7 +381,7 @@ void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
   if (pack && pack(1)) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack = true;
   if (pack && pack(2)) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_LvPack2 = true;
   // The free gift's waiting time is over.
-  const DataStreamManager* timers = DataStreamManager::instance;
+  const DataStreamManager* timers = SceneService<DataStreamManager>();
   if (!timers || !timers->BuffBool[15]) Bool_RI_Shop = Bool_RI_Shop_Recharge = Bool_RI_Shop_Recharge_Free = true;
   if (level >= unlock.Tap_MagicShop && !record.Magic_Shop_Buyed[0]) Bool_RI_Shop = Bool_RI_Shop_MagicShop = true;
 }
@@ -662,7 +661,7 @@ std::int32_t Lobby_UI_Script::Lock_Level(std::int32_t index_numb_) {
 void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
   const std::int32_t level = Lock_Level(index_numb_);
   if (level < 0) return;
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_UI_Script"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }

@@ -10,7 +10,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -24,7 +24,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 using rules_access::Rules;
@@ -330,8 +329,7 @@ double Lobby_Wallet::Item_Now(std::int32_t item_type, std::int32_t item_type_etc
       return Now_Material(item_type);
     default:
       // Pieces have no cache: the record holds them.
-      return DataBaseScript::instance ? DataBaseScript::instance->Now_Item_By_Type(item_type, item_type_etc_index)
-                                      : 0.0;
+      return RequiredService<DataBaseScript>().Now_Item_By_Type(item_type, item_type_etc_index);
   }
 }
 
@@ -341,7 +339,7 @@ void Lobby_Wallet::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, s
   switch (eq_type) {
     case 0:
       // A skin: unlocked, or one more copy when owned.
-      RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager").Get_Equipment_Get(0, eq_index);
+      RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(0, eq_index);
       break;
     case 99:
       Item_Plus(eq_index, 0, amount);
@@ -368,7 +366,7 @@ void Lobby_Wallet::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, s
       break;
   }
   if (!bool_with_popup_) return;
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Get_Item_Lobby"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->Make_Popup_Item_Lobby(eq_type, eq_index, get_numb_, bool_line_);
 }
 
@@ -427,9 +425,7 @@ void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
 void Lobby_Wallet::SAVE_DATA_POWER_Change_With_Popup() {
   SAVE_DATA(true);
   if (up_power == 0) return;
-  if (EffectManager* effects =
-          SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.SAVE_DATA_POWER_Change_With_Popup"))
-    effects->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->LOBBY_POWER_CHANGE_POPUP(POWER, up_power);
 }
 
 void Lobby_Wallet::DATA_CHANGED() {
@@ -441,7 +437,7 @@ void Lobby_Wallet::DATA_CHANGED() {
   LobbyUpHooks::Setui_Reset_Stat();
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_Red_Icon();
   if (Pot_Script* pot = Pot_Script::instance) pot->Check_On();
-  if (DataStreamManager::instance) DataStreamManager::instance->SetTimeData_Chanage_data();
+  if (DataStreamManager* stream = SceneService<DataStreamManager>()) stream->SetTimeData_Chanage_data();
   if (Game_Option* options = Game_Option::instance) options->SetUI_Score_Rank();
 }
 

@@ -3,6 +3,7 @@
 #include "battle/ItemManager.h"
 #include "core/State_Manager.h"
 #include "core/services/DataStreamManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -10,7 +11,6 @@
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 
 Pot_Script* Pot_Script::instance = nullptr;
 
@@ -26,7 +26,7 @@ const engine::MethodTable* Pot_Script::Methods() const {
 
 // Open while the shop's pot timer runs.
 void Pot_Script::Check_On() {
-  const DataStreamManager* stream = DataStreamManager::instance;
+  const DataStreamManager* stream = SceneService<DataStreamManager>();
   const bool running = stream && stream->BuffBool[kPotTimer];
   SetOb(!running);
   canget = !running;
@@ -57,7 +57,7 @@ void Pot_Script::Click_Chest() {
   if (LobbyUpHooks::tofree_end) {
     LobbyUpHooks::tofree_end(kPotTimer);
   } else {
-    if (DataStreamManager* stream = DataStreamManager::instance) {
+    if (DataStreamManager* stream = SceneService<DataStreamManager>()) {
       stream->TimeBuff[kPotTimer] = kPotSeconds;
       stream->BuffBool[kPotTimer] = true;
     }
@@ -67,7 +67,7 @@ void Pot_Script::Click_Chest() {
 }
 
 void Pot_Script::Drop_Gold() {
-  const std::int32_t gold = RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_Gold_Lobby_Pot();
+  const std::int32_t gold = RequiredService<DataBaseScript>().Get_Gold_Lobby_Pot();
   const engine::Vector3 at = Object().Position();
   ItemManager* items = ItemManager::instance;
   if (items && !FX_DUST.empty()) items->Make_At(FX_DUST, at);

@@ -4,13 +4,13 @@
 
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbySpine.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void LightTab(engine::Sprite& sprite, TabLook look, bool on) {
       sprite.SetColor(on ? rules_access::Rules().Get_Color_Orange() : kTabGray);
       break;
     case TabLook::Green:
-      sprite.SetSpriteName(RulesInstance(Database_Etc::instance, "Database_Etc").Get_String_Sprite_Btn_ONOFF_Green(on));
+      sprite.SetSpriteName(RequiredService<Database_Etc>().Get_String_Sprite_Btn_ONOFF_Green(on));
       break;
     case TabLook::Orange:
       sprite.SetSpriteName(rules_access::Rules().Get_String_Sprite_Btn_ONOFF_Orange(on));

@@ -10,7 +10,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/AdService.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"
 #include "engine/Clock.h"
@@ -24,7 +24,6 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 
 Time_Lobby* Time_Lobby::instance = nullptr;
@@ -59,7 +58,7 @@ engine::Routine Time_Lobby::Wait_Check() {
 }
 
 std::int64_t Time_Lobby::Ask_Clock() {
-  Time_Manager_Main* clock = Time_Manager_Main::instance;
+  Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
   clockUtc_ = clock ? clock->GetNetworkTime_Utc() : engine::DateTime{};
   const engine::DateTime local = engine::Clock::ToLocal(clockUtc_);
   clockTicks_ = clock && local.Year() >= 2000 ? local.ticks : 0;
@@ -138,21 +137,19 @@ void Time_Lobby::Start_Mine_ExitGame() { Set_Mine_Clock(); }
 void Time_Lobby::Start_Mine() {
   if (!Set_Mine_Clock()) return;
   if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SetUI();
-  if (EffectManager_Click* sounds = EffectManager_Click::instance) sounds->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* sounds = SceneService<EffectManager_Click>()) sounds->AudioPlay_Upgrade(0);
 }
 
 void Time_Lobby::Get_Offline_Reward() {
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->IsLgoined_Activity()) {
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
-      effects->SYS_MSG_NEED_LOGIN();
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();
     return;
   }
   DataManager* data = DataManager::Instance();
   if (!data || !data->Check_Can_Get_Mine()) {
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
-      effects->SYS_MSG_NEED_WAIT();
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SYS_MSG_NEED_WAIT();
     if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SETUI_LOCK();
     Hide_Red_Dot();
     return;
@@ -166,8 +163,7 @@ void Time_Lobby::Get_Offline_Reward() {
   if (elapsed >= Reward_Min_Time) {
     Get_Gold = Gold_At(clockUtc_);
     if (lobby) lobby->Plus_Gold(Get_Gold);
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
-      effects->SystemMessage_GET_OfflineReward(Get_Gold);
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_GET_OfflineReward(Get_Gold);
   }
   record.Saved_Time_Offline = now;
   record.Delay_Stream_Mine = 0;
@@ -197,7 +193,7 @@ void Time_Lobby::Reward_2x_End() {
     lobby->Plus_Gold(gold);
     lobby->SAVE_DATA(false);
   }
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Time_Lobby"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->SystemMessage_Gold("+" + std::to_string(engine::TruncToInt<std::int64_t>(gold * 2)), 0);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
@@ -17,7 +17,6 @@
 #include "progression/Lobby_Collection.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
 using engine::widgets::kGreen;
@@ -37,8 +36,8 @@ void BTN_WpPro::SETUI() {
   SCL_Numb = Numb + Plus_Numb;
   // No item in that place (a support weapon not worn): there is no mastery row to read.
   if (SCL_Numb < 1) return Draw_Locked();
-  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
-  DB_Equipment_Manager& items = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  DB_Equipment_Manager& items = RequiredService<DB_Equipment_Manager>();
   const std::int32_t c = SCL_Numb;
   Max_Lv = items.Get_Max_Lv_WpSd_Pro(Eq_Type, c);
   const ProRow row = items.Get_Pro_Csv_Data(Eq_Type, c);
@@ -132,8 +131,7 @@ void BTN_WpPro::Change_Wp_Index(std::int32_t index) {
 void BTN_WpPro::UIEF_ON(std::int32_t n) {
   engine::Sprite* frame = Sprite_Mon_Frame[0].Get();
   if (!frame) return;
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "BTN_WpPro"))
-    ef->UIEF_ON(n, &frame->Object());
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->UIEF_ON(n, &frame->Object());
 }
 
 void BTN_WpPro::OnFirstFrame() {

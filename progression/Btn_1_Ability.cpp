@@ -5,7 +5,7 @@
 
 #include "core/Amounts.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string Grouped(float v) { return DataBaseScript::instance->Get_String_Number_Gold(v); }
+std::string Grouped(float v) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(v); }
 
 double Held_Currency(std::int32_t pay_code) {
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
@@ -42,7 +42,7 @@ double Held_Currency(std::int32_t pay_code) {
 // The parts both row kinds share: level, price, texts and values from the rules.
 template <class Row>
 bool Read(Row& row) {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_1_Ability");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return false;
   row.This_Lv = DataManager::Instance()->gameData.Ability_Lv[row.Numb];
   row.Value_Need = db->GetData_Ability_UpgradePrice(row.Numb);
@@ -59,7 +59,7 @@ bool Read(Row& row) {
 // maximum mark and the value reached.
 template <class Row>
 bool Draw_Cap(Row& row, const std::string& value_now) {
-  const bool open = row.This_Lv < DataBaseScript::instance->MAXLV_HERO_ABILITY(row.Numb);
+  const bool open = row.This_Lv < RequiredService<DataBaseScript>().MAXLV_HERO_ABILITY(row.Numb);
   if (row.Btn_Upgrade) {
     row.Btn_Upgrade->SetActive(open);
     if (open) row.Btn_Upgrade->SendMessage("SetNum", engine::Arg(row.Numb), engine::Receiver::Optional);
@@ -72,7 +72,7 @@ bool Draw_Cap(Row& row, const std::string& value_now) {
 template <class Row>
 void Check(Row& row) {
   if (!row.Sprite_Upgrade) return;
-  const float dim = Database_Etc::instance ? Database_Etc::instance->Get_Alpha_Deactive() : 0.5f;
+  const float dim = RequiredService<Database_Etc>().Get_Alpha_Deactive();
   row.Sprite_Upgrade->SetAlpha(row.Value_Need <= row.Value_Now ? 1.0f : dim);
 }
 
@@ -82,11 +82,12 @@ void Check(Row& row) {
 
 void Btn_1_Ability::SetUI() {
   if (!Read(*this)) return;
-  Value_Now = Held_Currency(DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb));
+  Value_Now = Held_Currency(RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(Numb));
   if (Label_Value)
     Label_Value->SetText(f_string + NumberFormat::General(Now_Data) + b_string + " -> [99ff00]" + f_string +
                          NumberFormat::General(Next_Data) + b_string);
-  if (Label_UpgradePrice) Label_UpgradePrice->SetText(DataBaseScript::instance->Get_String_Number_Gold(Value_Need));
+  if (Label_UpgradePrice)
+    Label_UpgradePrice->SetText(RequiredService<DataBaseScript>().Get_String_Number_Gold(Value_Need));
   if (Label_Lv) Label_Lv->SetText((Bool_Firestone ? "Lv." : "+") + std::to_string(This_Lv));
   Draw_Cap(*this, NumberFormat::General(Now_Data));
   CheckBtn();
@@ -115,15 +116,17 @@ const engine::MethodTable* Btn_1_Ability::Methods() const {
 
 void Btn_1_Ability_Material::SetUI() {
   if (!Read(*this)) return;
-  const std::int32_t material = DataBaseScript::instance->Get_Type_Ability_Need_Index(Numb);
+  const std::int32_t material = RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(Numb);
   Value_Now = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Material(material) : 0;
   if (Label_Value)
     Label_Value->SetText(f_string + Grouped(Now_Data) + b_string + " -> [99ff00]" + f_string + Grouped(Next_Data) +
                          b_string);
-  if (Label_UpgradePrice && Database_Etc::instance)
-    Label_UpgradePrice->SetText(Database_Etc::instance->Get_String_Txt_Now_Need_Full_Green(Value_Now, Value_Need));
-  if (Sprite_Icon_Upgrade && DB_Equipment_Manager::instance)
-    Sprite_Icon_Upgrade->SetSpriteName(DB_Equipment_Manager::instance->Get_Sprite_Name_Equipment(100, material));
+  if (Label_UpgradePrice && SceneService<Database_Etc>())
+    Label_UpgradePrice->SetText(
+        RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Green(Value_Now, Value_Need));
+  if (Sprite_Icon_Upgrade && SceneService<DB_Equipment_Manager>())
+    Sprite_Icon_Upgrade->SetSpriteName(
+        RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(100, material));
   if (Label_Lv) Label_Lv->SetText("+" + std::to_string(This_Lv));
   Draw_Cap(*this, Grouped(Now_Data));
   CheckBtn();

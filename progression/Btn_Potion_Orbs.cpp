@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -20,7 +20,7 @@
 using engine::widgets::Show;
 
 void Btn_Potion_Orbs::SetUI() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Potion_Orbs");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   GameData& record = DataManager::Instance()->gameData;
   Show(Btn_Upgrade, true);
@@ -28,10 +28,11 @@ void Btn_Potion_Orbs::SetUI() {
   Now_Rare = record.Potion_Rare[Potion_Index];
   Get_Data_Need_Mat_Skill = db->GetData_Potion_Orbs_Material(Potion_Index, Orbs_Index, Now_Rare);
   Bool_Can_Upgrade = Read_Price(*db, Get_Data_Need_Mat_Skill, record) && Value_Need_Gold <= Value_Now_Gold;
-  if (Database_Etc::instance)
+  if (SceneService<Database_Etc>())
     for (std::size_t i = 0; i < 3; i++)
       if (engine::Label* l = Label_Mat[i].Get())
-        l->SetText(Database_Etc::instance->Get_String_Txt_Now_Need_Full_Craft(Now_Have_Mat[i], Need_Have_Mat[i]));
+        l->SetText(
+            RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Craft(Now_Have_Mat[i], Need_Have_Mat[i]));
   // A potion outside the three colours owns no orb and shows none.
   Bool_On = PotionOrbs::Of(record, Potion_Index) && PotionOrbs::Owned(record, Potion_Index, Orbs_Index);
   Draw_Owned(Bool_On, Bool_Can_Upgrade);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -18,7 +18,7 @@
 using engine::widgets::Show;
 
 void Btn_Skill_Orbs::SetUI() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Orbs");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   GameData& record = DataManager::Instance()->gameData;
   for (const auto& back : Sprite_Frame_Bg)

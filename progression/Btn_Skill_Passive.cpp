@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -37,7 +37,7 @@ bool Price(const DataBaseScript& db, engine::Sprite* icon, engine::Sprite* face,
 // ---- First list ----
 
 void Btn_Skill_Passive::SetUI() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Passive");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const GameData& record = DataManager::Instance()->gameData;
   Bool_MaxLv = Bool_Can_Buy = Bool_Can_Upgrade = false;
@@ -65,7 +65,7 @@ void Btn_Skill_Passive::SetUI() {
   sp_value_now_lv = sp_value + sp_value_up_by_lv;
   sp_value_next_lv = sp_value + db->Get_Plus_Passive_Skill_Sp_By_Lv(sp_index, sp_value, Now_Lv + 1);
   TextTriple texts{};
-  if (Database_Sp::instance) texts = Database_Sp::instance->Get_String_Ab_Name_Array(sp_index);
+  if (Database_Sp* abilities = SceneService<Database_Sp>()) texts = abilities->Get_String_Ab_Name_Array(sp_index);
   f_string = texts[1];
   b_string = texts[2];
   String_Value_Now = f_string + std::to_string(sp_value_now_lv) + b_string;
@@ -97,7 +97,7 @@ void Btn_Skill_Passive::SetUI() {
 }
 
 void Btn_Skill_Passive::CheckBtn() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Passive");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   Bool_Can_Buy = Price(*db, Sprite_Icon_Buy.Get(), Sprite_Buy.Get(), Label_BuyPrice.Get(), Buy_Type, 0,
                        db->Get_String_Number_Gold(Buy_Price), Buy_Price, Value_Now_Have);
@@ -138,7 +138,7 @@ const engine::MethodTable* Btn_Skill_Passive::Methods() const {
 // ---- Second list ----
 
 void Btn_Skill_Passive2::SetUI() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Passive2");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   Bool_Can_Buy = false;
   Bool_Owened = DataManager::Instance()->gameData.Skill_Passive_2[Numb];
@@ -162,7 +162,7 @@ void Btn_Skill_Passive2::SetUI() {
 }
 
 void Btn_Skill_Passive2::CheckBtn() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Skill_Passive2");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   Bool_Can_Buy = Price(*db, Sprite_Icon_Buy.Get(), Sprite_Buy.Get(), Label_BuyPrice.Get(), Buy_Type, Buy_Type_Etc_Index,
                        db->Get_String_Number_Gold(Buy_Price), Buy_Price, Value_Now_Have);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -23,7 +23,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
@@ -41,8 +40,8 @@ namespace {
 
 using collections::Kind;
 
-const Database_Etc& Etc() { return RulesInstance(Database_Etc::instance, "Database_Etc"); }
-const DB_Equipment_Manager& Items() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+const Database_Etc& Etc() { return RequiredService<Database_Etc>(); }
+const DB_Equipment_Manager& Items() { return RequiredService<DB_Equipment_Manager>(); }
 
 constexpr engine::Color kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
 
@@ -90,8 +89,7 @@ std::string Picture_Of(std::int32_t kind, std::int32_t thing) {
 void Effect_On(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) {
   engine::Sprite* s = frame.Get();
   if (!s) return;
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Collection row"))
-    ef->UIEF_ON(efnumb, &s->Object());
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->UIEF_ON(efnumb, &s->Object());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -34,7 +34,7 @@ void Lobby_1_Hero_Manager::OnFirstFrame() {
 }
 
 void Lobby_1_Hero_Manager::SetUI_Hero() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_1_Hero_Manager");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const GameData& g = DataManager::Instance()->gameData;
   // The blank record the debug reset leaves has no weapon in hand and so no power to show.
@@ -78,7 +78,7 @@ void Lobby_1_Hero_Manager::Draw_Stat(std::int32_t i, std::int32_t sp) {
 }
 
 void Lobby_1_Hero_Manager::Draw_Derived() {
-  const DataBaseScript* db = DataBaseScript::instance;
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   auto put = [](const Labels& list, int i, std::string text) {
     if (list.Has(i)) Text(list.At(i), std::move(text));
   };
@@ -106,7 +106,7 @@ void Lobby_1_Hero_Manager::SetUI() {
   Show(Btn_Left_Stats.Get(), State_Stats > 0);
   Show(Btn_Right_Stats.Get(), State_Stats < pages - 1);
   UI_Stats.Each([&](std::int32_t k, engine::SceneObject& page) { page.SetActive(k == State_Stats); });
-  if (const DataBaseScript* db = DataBaseScript::instance)
+  if (const DataBaseScript* db = SceneService<DataBaseScript>())
     Sprite_Tap_Icon_0_Type.Each([&](std::int32_t k, engine::Sprite& icon) {
       icon.SetColor(k == State_Stats ? db->Get_Color_Orange() : db->Get_Color_Gray());
     });

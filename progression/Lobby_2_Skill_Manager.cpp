@@ -9,7 +9,7 @@
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -27,7 +27,6 @@
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
 Lobby_2_Skill_Manager* Lobby_2_Skill_Manager::instance = nullptr;
@@ -130,9 +129,8 @@ void Lobby_2_Skill_Manager::toselect_potion_tap(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   State_Select_Potion = numb;
   SetUI_Potion();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_2_Skill_Manager"))
-    ef->MAKE_HUD_EF_SELECT_POTION();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_POTION();
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 namespace {
@@ -140,9 +138,8 @@ namespace {
 void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   screen.SetUI_Potion();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_2_Skill_Manager"))
-    ef->MAKE_HUD_EF_UPGRADE_POTION();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_POTION();
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
 }
 
 }  // namespace

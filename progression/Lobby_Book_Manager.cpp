@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -16,7 +16,6 @@
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 
 Lobby_Book_Manager* Lobby_Book_Manager::instance = nullptr;
 UI_SetUI_Div* UI_SetUI_Div::instance = nullptr;
@@ -29,8 +28,8 @@ namespace {}  // namespace
 // ---- Cells ----
 
 void Book_Cell::SetUI_Img() {
-  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
-  DB_Equipment_Manager& items = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  DB_Equipment_Manager& items = RequiredService<DB_Equipment_Manager>();
   const std::int32_t type = Type();
   const std::int32_t n = Item();
   const std::int32_t rare = items.Get_Rare_Equipments(type, n);
@@ -90,8 +89,7 @@ void Lobby_Book_Manager::OnCreate() {
 void Lobby_Book_Manager::OnFirstFrame() { SetUI_Book(); }
 
 void Lobby_Book_Manager::SetUI_Book() {
-  DB_Equipment_Manager* items =
-      SceneService(DB_Equipment_Manager::instance, "DB_Equipment_Manager", "Lobby_Book_Manager");
+  DB_Equipment_Manager* items = SceneService<DB_Equipment_Manager>();
   if (!items) return;
   for (std::int32_t t = 0; t < 20; t++) {
     engine::Label* label = Label_Now_On.Has(t) ? Label_Now_On.At(t) : nullptr;

@@ -6,7 +6,7 @@
 
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "lobby/Lobby_Wallet.h"
@@ -15,11 +15,10 @@
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 
 namespace {
 
-DB_Equipment_Manager& Item_Catalogue() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+DB_Equipment_Manager& Item_Catalogue() { return RequiredService<DB_Equipment_Manager>(); }
 
 // What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
 void Pay(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t gems) {
@@ -28,16 +27,15 @@ void Pay(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32
     wallet->SAVE_DATA(false);
   }
   books.SetUI_OnOff_Inven_Books();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-    fx->Make_Popup_Line_Gem(gems);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Get_Item(2);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Line_Gem(gems);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Get_Item(2);
 }
 
 // One item: paid once, whatever the button that asked.
 void Claim(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t type, std::int32_t n) {
   DB_Equipment_Manager& items = Item_Catalogue();
   if (items.Get_Equipment_Booked(type, n)) return;
-  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t gems = db.Get_Gem_Book_by_Rare(items.Get_Rare_Equipments(type, n));
   items.Tofill_Equipment_Booked(type, n);
   Pay(books, walletPart, gems);
@@ -81,7 +79,7 @@ void Lobby_Books::togetgem_book_eq13(std::int32_t index) { Claim(*this, wallet_,
 
 void Lobby_Books::togetgem_book_eq(std::vector<std::int32_t> pair) {
   if (pair.size() < 2) return;
-  const DataBaseScript& db = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   // Only an owned item that is not booked yet.
   if (!db.Get_Book_Redon(pair[0], pair[1])) return;
   Claim(*this, wallet_, pair[0], pair[1]);

@@ -63,6 +63,6 @@ class Lobby_Books : public engine::Component, public LobbyPage {
   void toinfor_book_eq(std::vector<std::int32_t> pair);
 
  private:
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Books"};
+  Sibling<Lobby_Wallet> wallet_;
   engine::InstanceClaim<Lobby_Books> claim_{instance, this, "Lobby_Books"};
 };

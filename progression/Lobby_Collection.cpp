@@ -7,6 +7,7 @@
 #include "core/Amounts.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "lobby/Lobby_Wallet.h"
@@ -14,7 +15,6 @@
 #include "progression/CollectionRows.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 Lobby_Collection* Lobby_Collection::instance = nullptr;
 
@@ -94,7 +94,7 @@ namespace {
 void Done(Lobby_Collection& page, Lobby_Wallet& lobby, std::int32_t kind, std::int32_t n, bool enable) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   page.SetUI_Colletion(kind);
-  if (EffectManager_Click* click = EffectManager_Click::instance) {
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) {
     if (enable)
       click->AudioPlay_Equip(0);
     else

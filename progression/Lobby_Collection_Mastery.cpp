@@ -8,7 +8,7 @@
 #include "progression/BTN_WpPro.h"
 #include "progression/Lobby_Collection.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void Lobby_Collection::Upgrade_Pro_UI_In_UIOB(std::int32_t eq_type, std::int32_t
 void Lobby_Collection::toupgrade_eq_pro(std::int32_t eq_type, std::int32_t card) {
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!lobby) return;
-  DB_Equipment_Manager& items = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  DB_Equipment_Manager& items = RequiredService<DB_Equipment_Manager>();
   const ProRow row = items.Get_Pro_Csv_Data(eq_type, card);
   const ProProgress now = items.Get_Now_Pro_Data(eq_type, card);
   const auto level = static_cast<std::int32_t>(now[0]);
@@ -56,7 +56,7 @@ void Lobby_Collection::toupgrade_eq_pro(std::int32_t eq_type, std::int32_t card)
   items.toLvup_Pro(eq_type, card);
   lobby->SAVE_DATA_POWER_Change_With_Popup();
   SetUI_Pro(eq_type);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
   Upgrade_Pro_UI_In_UIOB(eq_type, card, 9);
 }
 

@@ -7,7 +7,7 @@
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -36,7 +36,7 @@ struct AbilityPayment {
   bool popup;
 };
 
-std::int32_t Pay_Code(std::int32_t numb) { return DataBaseScript::instance->Get_Type_Ability_Need_Index(numb); }
+std::int32_t Pay_Code(std::int32_t numb) { return RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(numb); }
 
 bool No_Sp(std::int32_t) { return false; }
 bool Sp_0_To_2(std::int32_t n) { return n >= 0 && n <= 2; }
@@ -132,8 +132,8 @@ void Lobby_Hero::sp_up(std::int32_t numb) {
     hero->SetUI();
   }
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main")) {
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) {
     ef->MAKE_EF_PLUS_ABILITY(numb);
     ef->Play_Animation_UI_Stat_Up(numb);
   }
@@ -143,11 +143,11 @@ namespace {
 
 void Buy_Ability(const Sibling<Lobby_Wallet>& walletPart, Lobby_Skills* page, const AbilityPayment& kind,
                  std::int32_t numb) {
-  if (!DataBaseScript::instance) return;
+  if (!SceneService<DataBaseScript>()) return;
   Lobby_Wallet* wallet = walletPart.Find();
   if (!wallet) return;
   std::int32_t& level = Record().Ability_Lv[numb];  // checked before anything is paid
-  const std::int32_t price = DataBaseScript::instance->GetData_Ability_UpgradePrice(numb);
+  const std::int32_t price = RequiredService<DataBaseScript>().GetData_Ability_UpgradePrice(numb);
   if (kind.held(*wallet, numb) < price) return;
   kind.pay(*wallet, numb, price);
   level = amounts::Grow(level, 1);
@@ -159,9 +159,8 @@ void Buy_Ability(const Sibling<Lobby_Wallet>& walletPart, Lobby_Skills* page, co
   // The ability rows are the skill screen's.
   if (page)
     if (Lobby_2_Skill_Manager* skills = page->Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
 }
 
 }  // namespace

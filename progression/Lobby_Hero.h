@@ -76,8 +76,8 @@ class Lobby_Hero : public engine::Component, public LobbyPage {
   std::int32_t UI_STATE_1_3 = 0;
   std::int32_t UI_STATE_1_4 = 0;
 
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Hero"};
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Hero"};
-  Sibling<Lobby_Skills> skills_{"Lobby_Skills", "Lobby_Hero"};
+  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Skills> skills_;
   engine::InstanceClaim<Lobby_Hero> claim_{instance, this, "Lobby_Hero"};
 };

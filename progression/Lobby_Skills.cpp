@@ -12,7 +12,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -29,7 +29,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
@@ -132,7 +131,7 @@ void Lobby_Skills::SetUI_Skill() {
     for (std::int32_t j = 2; j <= 5; j++) {
       engine::Label* line = Label_Skill_Unlcoked.At(j);
       if (!line) continue;
-      line->SetText(Database_Sp::instance ? Database_Sp::instance->Get_String_Sp_Name(lines[j]) : "");
+      line->SetText(RequiredService<Database_Sp>().Get_String_Sp_Name(lines[j]));
       line->SetAlpha(r >= j ? 1.0f : 0.4f);
     }
 
@@ -159,15 +158,14 @@ void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
   Selected_Skill = tap + 1;
   Redraw_Pages(pages_);
   SetUI_Skill();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->MAKE_HUD_EF_SELECT_SKILL();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_SKILL();
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void Lobby_Skills::toselect_skill(std::int32_t index) {
   Selected_Skill = index;
   SetUI_Skill();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 namespace {
@@ -191,9 +189,8 @@ void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet* wallet, const Sibling<Lob
   wallet->SAVE_DATA(true);
   Redraw_Pages(pages);
   skills.SetUI_Skill();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->MAKE_HUD_EF_UPGRADE_SKILL();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   skills.Skill_Popup_Text(k);
 }
 
@@ -221,8 +218,7 @@ void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
     const std::int32_t word = skill_index <= 2 ? 15 : skill_index == 3 ? 525 : 143;
     text = RulesText::Ui(word) + " " + RulesText::Ui(875);
   }
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-    fx->SystemMessage(text, 1);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(text, 1);
 }
 
 void Lobby_Skills::toadvance_skill() {
@@ -243,13 +239,11 @@ void Lobby_Skills::toadvance_skill() {
   wallet->SAVE_DATA(true);
   Redraw_Pages(pages_);
   SetUI_Skill();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->MAKE_HUD_EF_UPGRADE_SKILL();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   // Rarities 2 to 5 each open a new ability line.
   if (r <= 4)
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Main"))
-      fx->SystemMessage(RulesText::Ui(874), 3);
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::Ui(874), 3);
 }
 
 // ---- The passive lists ----
@@ -274,9 +268,8 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   wallet->Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
   owned = true;
   After_Passive(*this, *wallet);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->Make_HUD_FX_Buy_Passive_Skill(index);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill(index);
 }
 
 void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
@@ -289,9 +282,8 @@ void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
   wallet->Item_Minus(0, need[0], need[1]);
   level = amounts::Grow(level, 1);
   After_Passive(*this, *wallet);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Upgrade(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
 }
 
 void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
@@ -304,9 +296,8 @@ void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
   wallet->Item_Minus(data[5], data[6], data[7]);
   owned = true;
   After_Passive(*this, *wallet);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Lobby_Main"))
-    ef->Make_HUD_FX_Buy_Passive_Skill2(index);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill2(index);
 }
 
 const engine::MethodTable* Lobby_Skills::Methods() const {

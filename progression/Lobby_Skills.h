@@ -86,7 +86,7 @@ class Lobby_Skills : public engine::Component, public LobbyPage {
   void tobuy_p_skill2(std::int32_t index);
 
  private:
-  Sibling<Lobby_Wallet> wallet_{"Lobby_Wallet", "Lobby_Skills"};
-  Sibling<Lobby_Pages> pages_{"Lobby_Pages", "Lobby_Skills"};
+  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Pages> pages_;
   engine::InstanceClaim<Lobby_Skills> claim_{instance, this, "Lobby_Skills"};
 };

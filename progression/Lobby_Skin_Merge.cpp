@@ -11,7 +11,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
 #include "engine/MethodTable.h"
@@ -26,7 +26,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 
 Lobby_Skin_Merge* Lobby_Skin_Merge::instance = nullptr;
@@ -56,7 +55,7 @@ bool Fill_From_Copies(std::vector<std::int32_t>& slots, std::int32_t star) {
   std::fill(slots.begin(), slots.end(), 0);
   const GameData& record = Record();
   const DataBaseScript& db = Rules();
-  const std::int32_t skins = DB_Equipment_Manager::instance ? DB_Equipment_Manager::instance->MAX_EQ_INDEX[0] : 0;
+  const std::int32_t skins = RequiredService<DB_Equipment_Manager>().MAX_EQ_INDEX[0];
   std::size_t i = 0;
   for (std::int32_t k = 1; k <= skins && i < slots.size(); k++) {
     const std::int32_t copies = record.Skin_Have[k];
@@ -67,8 +66,7 @@ bool Fill_From_Copies(std::vector<std::int32_t>& slots, std::int32_t star) {
 }
 
 void No_Copies_Message() {
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-    fx->SystemMessage(RulesText::Ui(218), 2);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::Ui(218), 2);
 }
 
 }  // namespace
@@ -111,10 +109,9 @@ void Lobby_Skin_Merge::to_into_skinmix_20x() { Fill(Index_Skin_Mix_20x_Array, Ca
 bool Lobby_Skin_Merge::May_Merge(bool ready) {
   if (Locked() || !ready) return false;
   if (State_UI_SKIN_2_star + 1 >= 3) {
-    SocialManager* social = SocialManager::instance;
+    SocialManager* social = SceneService<SocialManager>();
     if (!social || !social->IsLgoined_Activity()) {
-      if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-        fx->SYS_MSG_NEED_LOGIN();
+      if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
       if (social) social->Login_Go();
       return false;
     }
@@ -153,7 +150,7 @@ void Lobby_Skin_Merge::Grant(std::int32_t skin) {
 
 void Lobby_Skin_Merge::Finish(std::int32_t merges) {
   Record().MERGE_NUM = amounts::Grow(Record().MERGE_NUM, merges);
-  if (TrackingManager::instance) TrackingManager::instance->TRK_MERGE_SKIN();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_MERGE_SKIN();
   if (Lobby_Wallet::instance) Lobby_Wallet::instance->SAVE_DATA(true);
   engine::Settings::SetInt("GETSKIN_IN", 1);
 }
@@ -166,8 +163,7 @@ void Lobby_Skin_Merge::tomix_skin() {
   const std::int32_t skin = db.Get_Index_Skin_By_Star(star + db.Get_Skin_Mix_Success(star));
   Grant(skin);
   Finish(1);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-    fx->SystemMessage_GET_SKIN_1X(skin);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GET_SKIN_1X(skin);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }
@@ -184,8 +180,7 @@ void Lobby_Skin_Merge::tomix_skin_44x() {
     won.push_back(skin);
   }
   Finish(11);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-    fx->SystemMessage_GET_SKIN_11X(won);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GET_SKIN_11X(won);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }
@@ -197,14 +192,13 @@ void Lobby_Skin_Merge::tomix_skin_20x() {
   const std::int32_t skin = db.Get_Index_Skin_By_Star(State_UI_SKIN_2_star + 2);
   Grant(skin);
   Finish(1);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Lobby_Skin_Merge"))
-    fx->SystemMessage_GET_SKIN_1X(skin);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GET_SKIN_1X(skin);
   toreset_skin_mix();
   EffectManager_Click::Click();
 }
 
 void Lobby_Skin_Merge::SetUI_Skin_Mix() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_Skin_Merge");
+  const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   // Four-copy panel, slot by slot.
   for (std::int32_t i = 0; i < 4; i++) {
@@ -249,11 +243,11 @@ void Lobby_Skin_Merge::SetUI_Skin_Mix() {
 }
 
 void Lobby_Skin_Merge::SetUI_Tap() {
-  const DataBaseScript* db = SceneService(DataBaseScript::instance, "DataBaseScript", "Lobby_Skin_Merge");
-  if (!db || !SceneService(Database_Etc::instance, "Database_Etc", "Lobby_Skin_Merge")) return;
+  const DataBaseScript* db = SceneService<DataBaseScript>();
+  if (!db || !SceneService<Database_Etc>()) return;
   const std::int32_t star = State_UI_SKIN_2_star + 1;
   Sprite_Rare_Tap.Each([&](std::int32_t t, engine::Sprite& s) {
-    s.SetSpriteName(Database_Etc::instance->Get_String_Sprite_Btn_ONOFF_Green(t == State_UI_SKIN_2_star));
+    s.SetSpriteName(RequiredService<Database_Etc>().Get_String_Sprite_Btn_ONOFF_Green(t == State_UI_SKIN_2_star));
   });
   auto star_look = [&](const SceneList<engine::Sprite>& sprites, const SceneList<engine::Label>& labels,
                        std::int32_t s) {

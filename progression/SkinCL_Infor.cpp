@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/audio/EffectManager_Click.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 using engine::widgets::kGreen;
 using rules_access::Rules;
@@ -81,7 +81,7 @@ Tab All_Tab(const DataBaseScript& db) {
 void SkinCL_Infor::totap(std::int32_t numb) {
   State_This = numb;
   SetUI();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void SkinCL_Infor::SetUI() {

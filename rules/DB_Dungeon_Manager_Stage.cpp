@@ -6,7 +6,7 @@
 #include "engine/Random.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 #include "rules/RulesTables.h"
 #include "rules/Vocabulary.h"
 #include "rules/RulesArithmetic.h"
@@ -224,7 +224,7 @@ int32_t DB_Dungeon_Manager::Get_Stage_M0_Drop_Charm_Index_by_Csv(int32_t stage, 
   const RefStage& row = RulesTables::Get().refStage.at(stage);
   // Charms 101 to 200 are the hard variants, 201 to 300 the hell ones.
   int32_t offset = difficult == 1 ? 100 : difficult == 2 ? 200 : 0;
-  const auto& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  const auto& eq = RequiredService<DB_Equipment_Manager>();
   return std::min(row.EQ_2_INDEX + offset, eq.MAX_EQ_INDEX[Vocabulary::Charm]);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/Amounts.h"
 #include "core/services/EventService.h"
+#include "core/SceneService.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Dungeon_Manager.h"
@@ -14,7 +15,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
 #include "rules/RulesArithmetic.h"
-#include "rules/RulesInstance.h"
 
 namespace {
 
@@ -34,15 +34,13 @@ int32_t RandomMaterial() { return engine::Random::RangeInt(1, 6); }
 // The rule book's choosers, so a stage draws exactly as the shop and the workshop do.
 int32_t DB_Dungeon_Manager::Select_One(std::initializer_list<int32_t> values) {
   const std::vector<int32_t> list(values);
-  return RulesInstance(DataBaseScript::instance, "DataBaseScript").Random_Get_Select_One(list);
+  return RequiredService<DataBaseScript>().Random_Get_Select_One(list);
 }
 
-int32_t DB_Dungeon_Manager::Draw_Eq_Normal() {
-  return RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_Draw_Eq_Normal();
-}
+int32_t DB_Dungeon_Manager::Draw_Eq_Normal() { return RequiredService<DataBaseScript>().Get_Draw_Eq_Normal(); }
 
 int32_t DB_Dungeon_Manager::Eq_Index_By_Rare(int32_t eq_type, int32_t rare) {
-  return RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_Eq_Index_By_Rare(eq_type, rare);
+  return RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(eq_type, rare);
 }
 
 bool DB_Dungeon_Manager::Get_Drop_Item_On(float drop_default_persent, bool bool_with_buff_passive) const {

@@ -4,7 +4,7 @@
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 #include "rules/RulesAccess.h"

@@ -1,11 +1,11 @@
 #include "rules/DB_Equipment_Manager.h"
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
@@ -16,7 +16,7 @@ namespace {
 
 using V = Vocabulary;
 using hero_rules::Tables;
-const DataBaseScript& RuleBook() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
+const DataBaseScript& RuleBook() { return RequiredService<DataBaseScript>(); }
 
 // The save-record arrays of one kind; null where the kind has none.
 struct KindArrays {

@@ -13,7 +13,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesArithmetic.h"
@@ -343,7 +343,7 @@ int32_t DataBaseScript::Check_Red_On_Eq2CL_Numb(int32_t star_) const {
 
 TextTriple DataBaseScript::Get_String_Collection_Text(int32_t ab_numb_) const {
   if (ab_numb_ == 0) return {};
-  return RulesInstance(Database_Sp::instance, "Database_Sp").Get_String_Ab_Name_Array(ab_numb_);
+  return RequiredService<Database_Sp>().Get_String_Ab_Name_Array(ab_numb_);
 }
 
 TextTriple DataBaseScript::Get_String_Mat_Collection_Text(int32_t ab_numb_) const {

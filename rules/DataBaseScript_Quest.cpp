@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
@@ -158,9 +158,9 @@ std::string DataBaseScript::Quest_Text_Normal(int32_t Quest_numb) const {
   int32_t level = RulesRecord::Get().QuestLv_Normal[Quest_numb];
   int32_t goal = Quest_Data_Normal(Quest_numb, level)[0];
   // Quests 2 to 6 follow the highest stage of modes 1 to 5 and are named after that stage.
-  std::string text = Quest_numb == 1 ? RulesText::Ui(995)
-                                     : RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager")
-                                           .Get_String_Mode_Name(Quest_numb - 1, goal, false, 0);
+  std::string text = Quest_numb == 1
+                         ? RulesText::Ui(995)
+                         : RequiredService<DB_Dungeon_Manager>().Get_String_Mode_Name(Quest_numb - 1, goal, false, 0);
   if (level < Quest_Normal_Max_Level(Quest_numb)) text += " " + engine::IntToText(level);
   return text + Bracketed(Quest_numb == 4 ? 15 : 573);
 }

@@ -319,7 +319,7 @@ float DataBaseScript::Get_Persent_Merge_Skin(int32_t rare_) const {
 int32_t DataBaseScript::Get_Skin_Mix_Success(int32_t skin_star_) const {
   const float r = Roll();
   const float p = Get_Plus_Persent_Vip();
-  auto pooled = [] { return RulesInstance(Random_Manager::intance, "Random_Manager").Get_Random_Number(); };
+  auto pooled = [] { return RequiredService<Random_Manager>().Get_Random_Number(); };
   bool success = false;
   switch (skin_star_) {
     case 1:

@@ -3,13 +3,14 @@
 #include "rules/DataBaseScript.h"
 
 #include "core/State_Manager.h"
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 
 DataBaseScript* DataBaseScript::instance = nullptr;
 
 void DataBaseScript::OnCreate() {
   // Readiness flag of the rules service; the lobby waits for it.
-  if (State_Manager::instance) State_Manager::instance->ON_DataBaseManager = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->ON_DataBaseManager = true;
   Fill_Stone_Hooks();
   // Core shows ranks and scores in the rule book's number format.
 }

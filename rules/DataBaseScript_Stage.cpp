@@ -5,7 +5,7 @@
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/Vocabulary.h"
 #include "rules/HeroRulesAccess.h"

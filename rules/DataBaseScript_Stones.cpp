@@ -6,10 +6,10 @@
 
 #include "core/Amounts.h"
 #include "core/services/CoreUpHooks.h"
+#include "core/SceneService.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Vocabulary.h"
@@ -38,7 +38,7 @@ int32_t HighestOwned(const Flags& flags) {
 template <class Indexes, class Locks>
 int32_t CountRarity(const Indexes& indexes, const Locks& locks, int32_t kind, int32_t first, int32_t rare,
                     bool without_locked) {
-  const auto& eq = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+  const auto& eq = RequiredService<DB_Equipment_Manager>();
   int32_t count = 0;
   for (int32_t slot = first; slot < indexes.Length(); ++slot) {
     int32_t index = indexes[slot];

@@ -13,7 +13,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Random_Manager.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
+#include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
@@ -87,7 +87,7 @@ bool DataBaseScript::Roll_Upgrade(int32_t now_plus, int32_t safe_plus, int32_t c
   if (now_plus == safe_plus) {
     roll = engine::Random::RangeFloat(0.0f, 100.0f);
   } else {
-    roll = RulesInstance(Random_Manager::intance, "Random_Manager").Get_Random_Number();
+    roll = RequiredService<Random_Manager>().Get_Random_Number();
   }
   return roll <= F(chance);
 }

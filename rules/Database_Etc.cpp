@@ -1,8 +1,8 @@
 #include "rules/Database_Etc.h"
 
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
 
@@ -12,9 +12,7 @@ namespace {
 
 using V = Vocabulary;
 
-std::string Amount(double value) {
-  return RulesInstance(DataBaseScript::instance, "DataBaseScript").Get_String_Number_Gold(value);
-}
+std::string Amount(double value) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(value); }
 
 std::string Counter(const char* colour, double now, double need) {
   return colour + Amount(now) + "[-] / " + Amount(need);

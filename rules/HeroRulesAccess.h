@@ -8,9 +8,9 @@
 #include <string>
 #include <type_traits>
 
+#include "core/SceneService.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
@@ -22,10 +22,12 @@ inline GameData& Rec() { return RulesRecord::Get(); }
 
 inline const DataTables& Tables() { return RulesTables::Get(); }
 
-inline DB_Equipment_Manager& Equipment() {
-  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+inline DB_Equipment_Manager& Equipment(ServiceCaller caller = ServiceCaller::current()) {
+  return RequiredService<DB_Equipment_Manager>(caller);
 }
-inline const Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
+inline const Unlock_Lv_Manager& Levels(ServiceCaller caller = ServiceCaller::current()) {
+  return RequiredService<Unlock_Lv_Manager>(caller);
+}
 
 // Checked element read, for save-record arrays, scene arrays and the vectors the rules hand out
 // alike: a negative or too large index is an error, never a stray read. Save-record and scene

@@ -4,7 +4,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "data/TableKeyError.h"
 #include "engine/Log.h"
@@ -42,7 +42,7 @@ void Btn_Lvpacks_Pass::OnEnable() {
 }
 
 void Btn_Lvpacks_Pass::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Lvpacks_Pass");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   GameData& record = DataManager::Instance()->gameData;
   Now_Lv = record.playerLevel;
@@ -59,7 +59,8 @@ void Btn_Lvpacks_Pass::SetUI() {
     Bool_Buyed = record.INAPP[pass->product] > 0;
   }
   if (engine::Label* name = Label_Name.Get()) {
-    const std::string text = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(382) : "";
+    const std::string text =
+        SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(382) : "";
     name->SetText("[Lv." + std::to_string(Need_Lv) + "] " + text);
   }
   Show(Btn_Get, Bool_Buyed && !Bool_Getted);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Arg.h"
@@ -45,11 +46,11 @@ void Btn_Shop_MagicShop::OnFrame() {
 }
 
 void Btn_Shop_MagicShop::SetUI() {
-  if (!DataTableManager::Instance) return;
+  if (!SceneService<DataTableManager>()) return;
   const GameData& record = DataManager::Instance()->gameData;
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   const std::int32_t row = record.Magic_Shop_Index[Numb];
-  const RefMagicshop& offer = DataTableManager::Instance->Tables().refMagicshop.at(row);
+  const RefMagicshop& offer = RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
   Value_Need_Price = 0;
   Value_Now_Price = 0;
   if (Numb == 3 || Numb == 4) {
@@ -59,7 +60,7 @@ void Btn_Shop_MagicShop::SetUI() {
     Value_Need_Price = offer.PRICE_GOLD;
     Value_Now_Price = lobby ? lobby->Now_Gold() : record.gold;
   }
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (engine::Sprite* icon = Sprite_Item_Icon.Get()) icon->SetSpriteName("m" + std::to_string(offer.MGS_IMG_TYPE));
   if (engine::Label* amount = Label_Item_Numb.Get()) amount->SetText("x" + std::to_string(offer.MGS_NUMB));
   if (rules) {

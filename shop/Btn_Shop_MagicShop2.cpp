@@ -1,7 +1,7 @@
 #include "shop/Btn_Shop_MagicShop2.h"
 
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -35,7 +35,7 @@ void Btn_Shop_MagicShop2::OnEnable() {
 
 void Btn_Shop_MagicShop2::SetUI() {
   Bool_Can_Buy = false;
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Shop_MagicShop2");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(Numb);
   item_type = row[0];
@@ -64,7 +64,7 @@ void Btn_Shop_MagicShop2::SetUI() {
 }
 
 void Btn_Shop_MagicShop2::CheckBtn() {
-  float alpha = Database_Etc::instance ? Database_Etc::instance->Get_Alpha_Deactive() : 0.5f;
+  float alpha = RequiredService<Database_Etc>().Get_Alpha_Deactive();
   if (Value_Need_Price <= Value_Now_Price) {
     Bool_Can_Buy = true;
     alpha = 1.0f;

@@ -3,7 +3,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"
 #include "core/text/DateTimeText.h"
@@ -94,8 +94,8 @@ std::string Check_7::Countdown(std::int64_t stampTicks, std::int64_t nowTicks) {
 }
 
 void Check_7::FirstConnect() {
-  const engine::DateTime now =
-      Time_Manager_Main::instance ? Time_Manager_Main::instance->GetNetworkTime() : engine::Clock::LocalNow();
+  Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
+  const engine::DateTime now = clock ? clock->GetNetworkTime() : engine::Clock::LocalNow();
   Connected_Internet = true;
   if (now.Year() < 2000) {
     Connected_Internet = false;
@@ -125,16 +125,16 @@ void Check_7::SetUI_CheckIn() {
 
 bool Check_7::Day_Has_Room() {
   if (Day_7 != kWeaponDay) return true;
-  if (DataBaseScript::instance && DataBaseScript::instance->Check_Can_Weapon()) return true;
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7")) fx->SYS_MSG_FULL_INVEN();
+  if (DataBaseScript* rules = SceneService<DataBaseScript>(); rules && rules->Check_Can_Weapon()) return true;
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
   return false;
 }
 
 void Check_7::GetReward() {
   Ensure_Started();
-  SocialManager* social = SocialManager::instance;
+  SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->IsLgoined_Activity()) {
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7")) fx->SYS_MSG_NEED_LOGIN();
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
     if (social) social->Login_Go();
     return;
   }
@@ -156,9 +156,8 @@ void Check_7::GetReward() {
     lobby->SetUI_Material();
   }
   SetUI_CheckIn();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Check_7"))
-    fx->SystemMessage(LanguageLabel::Ui(kRefusedText), 2);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(LanguageLabel::Ui(kRefusedText), 2);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
 
 void Check_7::GetReward_Coupon() {

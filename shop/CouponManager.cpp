@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SceneService.h"
 #include "core/startup/Global_GameData.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
@@ -43,7 +44,7 @@ void CouponManager::RegisterConfig() {
 }
 
 void CouponManager::OnCreate() {
-  if (Global_GameData::instance) appId = Global_GameData::instance->APPID;
+  if (Global_GameData* global = SceneService<Global_GameData>()) appId = global->APPID;
   try {
     url = engine::Config::GetString(kUrlKey);
     secret = engine::Config::GetString(kSecretKey);

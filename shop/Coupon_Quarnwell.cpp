@@ -3,7 +3,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -37,7 +37,7 @@ void Coupon_Quarnwell::toinput_coupon() {
   }
   const SaveString& user = DataManager::Instance()->gameData.User_ID;
   CouponManager::instance->UseCoupon(user.value_or(""), field->Text());
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   Reset_Text();
 }
 
@@ -78,14 +78,12 @@ void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
   // The wallet's grant stops at the top of the range.
   lobby->Plus_Gem(gems);
   lobby->SAVE_DATA(false);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Coupon_Quarnwell"))
-    fx->Make_Popup_Full_Gem(gems);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Full_Gem(gems);
 }
 
 void Coupon_Quarnwell::CouponFailed(std::string msg) {
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Coupon_Quarnwell"))
-    fx->SystemMessage("ERROR : " + msg, 2);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Error(0);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage("ERROR : " + msg, 2);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
 
 void Coupon_Quarnwell::toLoading_Start() { lobby_spine::Show_Loading(true); }

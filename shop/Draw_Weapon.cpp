@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/State_Manager.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
@@ -21,7 +22,7 @@ using engine::widgets::Text;
 
 namespace {
 
-const DataTables& Tables() { return RulesInstance(DataTableManager::Instance, "DataTableManager").Tables(); }
+const DataTables& Tables() { return RequiredService<DataTableManager>().Tables(); }
 
 }  // namespace
 
@@ -70,7 +71,7 @@ const engine::MethodTable* Draw_Skin::Methods() const {
 void Draw_Skin::SetSkin(std::int32_t skin_index_) {
   const auto& row = Tables().refSkin.at(skin_index_);
   const std::int32_t rare = row.S_RARE;
-  Text(Label_Name, DataTableManager::Instance->Get_Name_Data(row.S_NAME));
+  Text(Label_Name, RequiredService<DataTableManager>().Get_Name_Data(row.S_NAME));
   if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName("h" + std::to_string(skin_index_));
   // The skin card tints its two colour sprites only.
   Paint(rare, 2);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/startup/Global_GameData.h"
 #include "engine/Log.h"
@@ -95,7 +96,7 @@ bool FullAD_Ingame::Dispatch(std::int32_t code, std::int32_t key) {
   // An owner this scene lacks: nothing is paid or counted.
   if (owner && !*owner) return false;
   if (GameData* record = Stored_Record()) record->Reward_Ads_View += 1;
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_ADS_VIEW();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_ADS_VIEW();
   if (owner) (*owner)(code, key);
   return true;
 }

@@ -8,7 +8,7 @@
 #include "core/services/AdRewardType.h"
 #include "core/services/AdService.h"
 #include "core/services/DataStreamManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/Log.h"
@@ -36,7 +36,7 @@ using shop_draw::Wallet;
 
 Shop_Draw* Shop_Draw::instance = nullptr;
 
-Lobby_Wallet& shop_draw::Wallet() { return RequiredService(Lobby_Wallet::instance, "Lobby_Wallet", "Shop_Draw"); }
+Lobby_Wallet& shop_draw::Wallet() { return RequiredService<Lobby_Wallet>(); }
 
 // One purchase of the tab, as its row of the price table gives it.
 struct Shop_Draw::Purchase {
@@ -194,7 +194,7 @@ void Shop_Draw::OnCreate() {
   rewardLeases_ += AdRewards::toend_ads.Hold(this, [this](std::int32_t code, std::int32_t) { toend_ads(code); });
   rewardLeases_ +=
       AdRewards::tobuy_skin_ads_end.Hold(this, [this](std::int32_t code, std::int32_t) { tobuy_skin_ads_end(code); });
-  if (DataTableManager::Instance) str_data_free = DataTableManager::Instance->GetLanguageData(57);
+  if (DataTableManager* tables = SceneService<DataTableManager>()) str_data_free = tables->GetLanguageData(57);
 }
 
 void Shop_Draw::OnFirstFrame() {
@@ -238,17 +238,17 @@ void Shop_Draw::Set_Price_Down() {
 // ---- Shop timers ----
 
 bool Shop_Draw::Timer_Running(std::int32_t timer) const {
-  const DataStreamManager* stream = DataStreamManager::instance;
+  const DataStreamManager* stream = SceneService<DataStreamManager>();
   return stream && stream->BuffBool[timer];
 }
 
 float Shop_Draw::Timer_Left(std::int32_t timer) const {
-  const DataStreamManager* stream = DataStreamManager::instance;
+  const DataStreamManager* stream = SceneService<DataStreamManager>();
   return stream ? stream->TimeBuff[timer] : 0.0f;
 }
 
 void Shop_Draw::Arm_Timer(std::int32_t timer, float seconds) {
-  DataStreamManager* stream = DataStreamManager::instance;
+  DataStreamManager* stream = SceneService<DataStreamManager>();
   if (!stream) {
     engine::Log::Error("Shop_Draw: no DataStreamManager to run shop timer " + std::to_string(timer));
     return;
@@ -369,7 +369,7 @@ void Shop_Draw::SetUI_Draw_UI() {
 }
 
 void Shop_Draw::SetUI_Stream() {
-  if (!SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Draw")) return;
+  if (!SceneService<DataBaseScript>()) return;
   const DataBaseScript& rules = Rules();
   for (std::int32_t i = 1; i <= 3; ++i) {
     if (!Label_LastTime_Skin_Ads.Has(i)) continue;
@@ -409,8 +409,7 @@ void Shop_Draw::Buy(const Purchase& p) {
       break;
   }
   if (p.room > 0 && !Has_Room(p.shield, p.room)) {
-    if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw"))
-      fx->SYS_MSG_FULL_INVEN();
+    if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
     Play_Error();
     return;
   }
@@ -431,7 +430,7 @@ void Shop_Draw::Buy(const Purchase& p) {
       break;
   }
   p.draw();
-  if (TrackingManager* tracking = TrackingManager::instance) {
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) {
     if (p.track_skin) tracking->TRK_DRAW_SKIN();
     if (p.track_eq > 0) tracking->TRK_DRAW_EQUIPMENT(p.track_eq);
   }
@@ -656,7 +655,7 @@ void Shop_Draw::toend_ads(std::int32_t numb) {
       seconds = 3600;
       draw = [this] {
         Get_Skin_Drawed_11x(1);
-        if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_SKIN();
+        if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
       };
       break;
     case AdRewardType::AD_EQ_DRAW_1X:
@@ -704,7 +703,7 @@ void Shop_Draw::tobuy_skin_ads_end(std::int32_t type) {
   }
   Arm_Timer(type, type == 1 ? 420.0f : 3600.0f);
   Get_Skin_Drawed(type);
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_SKIN();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
   Wallet().SAVE_DATA(true);
   SetUI_Draw_UI();
   Data().SaveData_Cloud_Draw();

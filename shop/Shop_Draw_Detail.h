@@ -6,10 +6,10 @@
 
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 
 class Lobby_Wallet;
 
@@ -18,21 +18,19 @@ namespace shop_draw {
 inline DataManager& Data() { return *DataManager::Instance(); }
 inline GameData& Rec() { return Data().gameData; }
 using rules_access::Rules;
-inline DB_Equipment_Manager& Equipment() {
-  return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-}
+inline DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 
 inline void Play_Click() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 inline void Play_Error() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Error(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
 inline void Play_Upgrade() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Upgrade(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
 }
 inline void Play_Success() {
-  if (EffectManager_Click* click = EffectManager_Click::instance) click->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
 
 // The lobby's wallet: the shop lives only in the lobby, so a missing one is a scene fault.

@@ -9,13 +9,12 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
@@ -92,8 +91,7 @@ void Place(const ListFields& list, std::int32_t entry, std::int32_t index, std::
 }
 
 void Tell_List_Full() {
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Equip"))
-    fx->SYS_MSG_FULL_INVEN();
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
   Play_Error();
 }
 
@@ -118,7 +116,7 @@ void Shop_Draw::Draw_Eq_N(bool random_rare, std::int32_t rare, std::int32_t kind
     indices.push_back(index);
   }
   Play_Upgrade();
-  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Equip");
+  EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 1)
     fx->SystemMessage_GETEQ_1X(kinds[0], indices[0]);
@@ -161,7 +159,7 @@ void Shop_Draw::Get_Eq_Drawed(std::int32_t code) {
     default:
       return;
   }
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_EQUIPMENT(drawn);
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_EQUIPMENT(drawn);
 }
 
 // ---- Weapons and shields ----
@@ -194,7 +192,7 @@ void Shop_Draw::Draw_List_N(bool shield, std::int32_t count, bool first_rule) {
   }
   if (indices.empty()) return;
   Play_Upgrade();
-  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Equip");
+  EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 1) {
     shield ? fx->SystemMessage_GETSD_1X(indices[0]) : fx->SystemMessage_GETWP_1X(indices[0]);
@@ -230,6 +228,5 @@ void Shop_Draw::Get_Wp_Index(std::int32_t index) {
   const std::int32_t entry = Free_Entry(false);
   if (entry < 0) return;
   Place(List_Of(false), entry, index, Equipment().Get_Rare_Equipments(1, index));
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Equip"))
-    fx->SystemMessage_GETWP_1X(index);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GETWP_1X(index);
 }

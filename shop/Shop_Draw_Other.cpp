@@ -8,7 +8,7 @@
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
@@ -28,12 +28,12 @@ using shop_draw::Wallet;
 namespace {
 
 std::int32_t Skin_Star(std::int32_t skin) {
-  if (!DataTableManager::Instance) return 0;
-  return DataTableManager::Instance->Tables().refSkin.at(skin).S_RARE;
+  if (!SceneService<DataTableManager>()) return 0;
+  return RequiredService<DataTableManager>().Tables().refSkin.at(skin).S_RARE;
 }
 
 void Track_Skin_Draw() {
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_DRAW_SKIN();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
 }
 
 }  // namespace
@@ -69,8 +69,7 @@ void Shop_Draw::Get_Skin_Drawed(std::int32_t type) {
     skin = 21;
   }
   Grant_Skin(skin);
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other"))
-    fx->SystemMessage_GET_SKIN_1X(skin);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GET_SKIN_1X(skin);
 }
 
 void Shop_Draw::Draw_Skins_N(std::int32_t type, std::int32_t count) {
@@ -80,7 +79,7 @@ void Shop_Draw::Draw_Skins_N(std::int32_t type, std::int32_t count) {
     Grant_Skin(skin);
     skins.push_back(skin);
   }
-  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other");
+  EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 11) {
     fx->SystemMessage_GET_SKIN_11X(std::move(skins));
@@ -128,7 +127,7 @@ void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
     stones.push_back(material);
   }
   Play_Upgrade();
-  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other");
+  EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 1)
     fx->SystemMessage_GETMAT_1X(stones[0]);
@@ -160,7 +159,7 @@ void Shop_Draw::Draw_TB_N(std::int32_t count) {
     indices.push_back(index);
   }
   Play_Upgrade();
-  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other");
+  EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   std::vector<std::int32_t> kinds(indices.size(), 18);
   if (count == 1)
@@ -209,7 +208,7 @@ void Shop_Draw::tobuy_mileage(std::int32_t numb) {
   const std::int32_t price = Price_Mileage_Buy[numb];
   if (wallet.Now_Mileage() < price) return;
   wallet.Minus_Mileage(price);
-  EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Draw_Other");
+  EffectManager* fx = SceneService<EffectManager>();
   GameData& r = Rec();
   switch (numb) {
     case 1:

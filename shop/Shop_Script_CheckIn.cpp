@@ -5,7 +5,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "lobby/Lobby_Wallet.h"
 #include "shop/Check_7.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-EffectManager* CheckInPopups() { return SceneService(EffectManager::instance, "EffectManager", "Shop_Script_CheckIn"); }
+EffectManager* CheckInPopups() { return SceneService<EffectManager>(); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void Shop_Script::Get_Day_7(std::int32_t index) {
   DataManager::Instance()->gameData.Delay_Stream_7Day = 0;
   lobby->SAVE_DATA(false);
   lobby->SetUI_Material();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (Check_7::instance) Check_7::instance->SetUI_CheckIn();
   // The daily products are on offer again.
   CheckInAppBtn_Buyed();

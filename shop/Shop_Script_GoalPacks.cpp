@@ -8,7 +8,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -68,7 +68,7 @@ T* Row(const SceneList<T>& list, std::int32_t i) {
   return list.Has(i) ? list.At(i) : nullptr;
 }
 void Success() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
 
 GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
@@ -95,7 +95,7 @@ GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
 }
 
 void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!State_Manager::Input_Open() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
@@ -109,7 +109,7 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   lobby->Plus_Material(step.material, step.count);
   lobby->SAVE_DATA(false);
   shop.Check_GoalPack_UI();
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_GoalPacks")) {
+  if (EffectManager* effects = SceneService<EffectManager>()) {
     if (pack == 1)
       effects->SystemMessage_IAP_GoalPack(numb);
     else
@@ -119,7 +119,7 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
 }
 
 void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!State_Manager::Input_Open() || !rules || !lobby) return;
   const auto p = Level_Pass::Of(pass, Record(), *rules);
@@ -133,7 +133,7 @@ void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, b
 }
 
 bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script_GoalPacks");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
   const GoalPack p = Pack(shop, pack, *rules);
   const GameData& record = Record();
@@ -144,7 +144,7 @@ bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
 }
 
 bool Level_Pass_Waiting(std::int32_t pass) {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script_GoalPacks");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
   GameData& record = Record();
   const auto p = Level_Pass::Of(pass, record, *rules);
@@ -178,10 +178,11 @@ bool Shop_Script::Check_Goal_Pack_4_Exist() { return Level_Pass_Waiting(4); }
 bool Shop_Script::Check_Goal_Pack_5_Exist() { return Level_Pass_Waiting(5); }
 
 void Shop_Script::Check_GoalPack_UI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const GameData& record = Record();
-  const std::string name = DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(382) : "";
+  const std::string name =
+      SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(382) : "";
   for (int pack : {1, 2}) {
     const GoalPack p = Pack(*this, pack, *rules);
     const bool opened = record.INAPP[p.product] > 0;

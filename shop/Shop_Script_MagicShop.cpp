@@ -9,7 +9,7 @@
 #include "core/save/DataManager.h"
 #include "core/services/AdRewardType.h"
 #include "core/services/DataStreamManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
@@ -30,26 +30,25 @@ namespace {
 constexpr std::int32_t kVideoSlot = 5;
 constexpr float kRerollSeconds = 7200;
 
-const RefMagicshop& Offer(std::int32_t row) { return DataTableManager::Instance->Tables().refMagicshop.at(row); }
+const RefMagicshop& Offer(std::int32_t row) {
+  return RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
+}
 
 // What every purchase and trade of this page ends with.
 void Bought(Shop_Script& shop) {
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
-  if (EffectManager* fx = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_MagicShop");
-      fx && DataTableManager::Instance)
-    fx->SystemMessage(DataTableManager::Instance->GetLanguageData(268), 0);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager* fx = SceneService<EffectManager>(); fx && SceneService<DataTableManager>())
+    fx->SystemMessage(RequiredService<DataTableManager>().GetLanguageData(268), 0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SetUI_Material();
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Shop_Script_MagicShop"))
-    ef->Make_UI_Effect(0);
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);
 }
 
 // Both rerolls once paid: the reroll timer starts (again) and a new shelf is rolled.
 void Rerolled(Shop_Script& shop) {
-  if (UIEF_W_Script* ef = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Shop_Script_MagicShop"))
-    ef->Make_UI_Effect(0);
-  if (DataStreamManager* stream = DataStreamManager::instance) {
+  if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);
+  if (DataStreamManager* stream = SceneService<DataStreamManager>()) {
     stream->TimeBuff[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = kRerollSeconds;
     stream->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = true;
   }
@@ -57,7 +56,7 @@ void Rerolled(Shop_Script& shop) {
   if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
   shop.Check_Time_Btn();
   shop.SetUI_MagicShop_OnOff();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
 }  // namespace
 
@@ -117,7 +116,7 @@ void Shop_Script::Get_Item_By_MagicShop(std::int32_t index) {
 
 void Shop_Script::reset_Magicshop_Data() {
   GameData& record = Record();
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   for (std::int32_t slot = 0; slot < Btn_Shop_MagicShop::kSlots; slot++) {
     record.Magic_Shop_Buyed[slot] = false;
@@ -134,7 +133,7 @@ void Shop_Script::toreset_magicshop() {
 
 void Shop_Script::toreset_magicshop_gem() {
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const std::int32_t price = DataBaseScript::instance ? DataBaseScript::instance->Get_Price_Reset_MagicShop() : 500;
+  const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Reset_MagicShop();
   if (!lobby || lobby->Now_Gem() < price) return;
   lobby->Minus_Gem(price);
   Rerolled(*this);
@@ -149,7 +148,7 @@ void Shop_Script::tobuy_ms2(std::int32_t numb) {
     engine::Log::Error("Exchange row " + std::to_string(numb) + " has no flag in the record; nothing traded");
     return;
   }
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules || !lobby) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(numb);
@@ -170,7 +169,8 @@ void Shop_Script::SetUI_MagicShop_OnOff() {
 }
 
 void Shop_Script::SetUI_MS_UI() {
-  if (DataBaseScript::instance) Price_Reset_MagicShop = DataBaseScript::instance->Get_Price_Reset_MagicShop();
+  if (DataBaseScript* rules = SceneService<DataBaseScript>())
+    Price_Reset_MagicShop = rules->Get_Price_Reset_MagicShop();
   if (engine::Label* price = Label_Price_Buy_MS_Reset.Get()) price->SetText(std::to_string(Price_Reset_MagicShop));
   const bool enough = Lobby_Wallet::instance && Lobby_Wallet::instance->Now_Gem() >= Price_Reset_MagicShop;
   if (engine::Sprite* buy = Sprite_Buy_MS_Reset.Get()) buy->SetAlpha(enough ? 1.0f : 0.5f);

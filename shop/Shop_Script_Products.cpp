@@ -10,7 +10,7 @@
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/EventService.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/Log.h"
@@ -26,7 +26,7 @@ using rules_access::Record;
 namespace {
 
 std::string Ui_Text(std::int32_t id) {
-  DataTableManager* tables = DataTableManager::Instance;
+  DataTableManager* tables = SceneService<DataTableManager>();
   return tables ? tables->GetLanguageData(id) : std::string();
 }
 
@@ -54,18 +54,15 @@ void Grant_Event_Material(Lobby_Wallet& lobby, std::int32_t count) {
 }
 
 void Message(const std::string& text, std::int32_t style) {
-  if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
-    popups->SystemMessage(text, style);
+  if (EffectManager* popups = SceneService<EffectManager>()) popups->SystemMessage(text, style);
 }
 
 void Gem_Popup(std::int32_t gems) {
-  if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
-    popups->Make_Popup_Full_Gem(gems);
+  if (EffectManager* popups = SceneService<EffectManager>()) popups->Make_Popup_Full_Gem(gems);
 }
 
 void Product_Popup(std::int32_t n) {
-  if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
-    popups->Make_Popup_Iap(n);
+  if (EffectManager* popups = SceneService<EffectManager>()) popups->Make_Popup_Iap(n);
 }
 
 struct ProductRow {
@@ -181,7 +178,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   Grant_Goods(*lobby, itemnum);
   const ProductRow& row = kProducts.at(static_cast<std::size_t>(itemnum));
   if (row.vip > 0) lobby->Plus_Vip_IAP(row.vip);
-  if (TrackingManager* tracking = TrackingManager::instance) tracking->TRK_INAPP_BUY();
+  if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_INAPP_BUY();
   lobby->Plus_Gem(row.gems);
   Record().INAPP[itemnum] = amounts::Grow(Record().INAPP[itemnum], 1);
   lobby->SAVE_DATA(false);
@@ -192,7 +189,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
 }
 
 void Shop_Script::Coupon_Fix_Time() {
-  if (DataStreamManager* timers = DataStreamManager::instance) {
+  if (DataStreamManager* timers = SceneService<DataStreamManager>()) {
     for (std::int32_t i = 0; i < ShopTimer::Count; i++) {
       timers->TimeBuff[i] = 20;
       timers->BuffBool[i] = true;
@@ -211,8 +208,7 @@ void Shop_Script::Coupon_Tellvan() {
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
   Grant_Skin(22);
   lobby->Plus_Box(4, 2);
-  if (EffectManager* popups = SceneService(EffectManager::instance, "EffectManager", "Shop_Script_Products"))
-    popups->SystemMessage_IAP_Buy(0);
+  if (EffectManager* popups = SceneService<EffectManager>()) popups->SystemMessage_IAP_Buy(0);
   lobby->Plus_Gem(200);
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();

@@ -11,7 +11,7 @@
 #include "core/services/AdRewardType.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/EventService.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
@@ -40,24 +40,24 @@ void Show_Pair(const Shop_Script::Objects& pair, bool running) {
 }
 
 bool Timer_Running(std::int32_t index) {
-  const DataStreamManager* timers = DataStreamManager::instance;
+  const DataStreamManager* timers = SceneService<DataStreamManager>();
   return timers && timers->BuffBool[index];
 }
 
 std::int32_t Seconds_Left(std::int32_t index) {
-  const DataStreamManager* timers = DataStreamManager::instance;
+  const DataStreamManager* timers = SceneService<DataStreamManager>();
   return timers ? engine::TruncToInt(timers->TimeBuff[index]) : 0;
 }
 
 void Arm_Timer(std::int32_t index, float seconds) {
-  DataStreamManager* timers = DataStreamManager::instance;
+  DataStreamManager* timers = SceneService<DataStreamManager>();
   if (!timers) return;
   timers->TimeBuff[index] = seconds;
   timers->BuffBool[index] = true;
 }
 
-EffectManager* Popups() { return SceneService(EffectManager::instance, "EffectManager", "Shop_Script"); }
-EffectManager_Click* Sounds() { return EffectManager_Click::instance; }
+EffectManager* Popups() { return SceneService<EffectManager>(); }
+EffectManager_Click* Sounds() { return SceneService<EffectManager_Click>(); }
 
 // The free gift: one of sixteen (material, count) pairs.
 constexpr std::array<std::int32_t, 16> kGiftMaterials{11, 11, 11, 11, 11, 16, 16, 16, 16, 16, 12, 12, 17, 17, 13, 18};
@@ -119,7 +119,7 @@ void Shop_Script::Check_Time_Btn() {
 }
 
 void Shop_Script::SetUI_Time_Labels() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Text(LABEL_TIME_MAGICSHOP_RESET, rules->SecondToTime_Min(Seconds_Left(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET)));
   Text(LABEL_TIME_FREE_15, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::SHOP_TIMER_FREE_GIFT)));
@@ -146,7 +146,7 @@ void Shop_Script::tofree_end(std::int32_t index) {
       break;
     case ShopTimer::SHOP_TIMER_FREE_GIFT: {
       Arm_Timer(index, kFreeGiftSeconds);
-      const DataBaseScript* rules = DataBaseScript::instance;
+      const DataBaseScript* rules = SceneService<DataBaseScript>();
       if (!rules) break;
       const MaterialAmount gift = rules->Random_Get_Select(kGiftMaterials, kGiftCounts);
       lobby->Plus_Material(gift[0], gift[1]);
@@ -176,7 +176,7 @@ void Shop_Script::tofree_end(std::int32_t index) {
 // ---- Gold packs ----
 
 void Shop_Script::SetUI_GoldShop() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules) return;
   for (std::int32_t i = 0; i < kGoldPacks; i++) {
@@ -193,7 +193,7 @@ void Shop_Script::SetUI_GoldShop() {
 void Shop_Script::tobuy_goldpack(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules) return;
   const GoldPack pack = rules->Get_Data_GoldPack(numb);
   if (lobby->Now_Gem() < pack[0]) return;
@@ -208,7 +208,7 @@ void Shop_Script::tobuy_goldpack(std::int32_t numb) {
 // ---- Resets ----
 
 void Shop_Script::Setui_Reset_Stat() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   const Lobby_Wallet* lobby = Lobby_Wallet::instance;
   if (!rules) return;
   const GameData& record = Record();
@@ -266,7 +266,7 @@ void Shop_Script::toreset_stat() {
 
 void Shop_Script::toreset_firestone() {
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_Firestone) return;
   lobby->Minus_Gold(Price_Reset_Firestone);
   GameData& record = Record();
@@ -278,7 +278,7 @@ void Shop_Script::toreset_firestone() {
 
 void Shop_Script::toreset_icestone() {
   Lobby_Wallet* lobby = Lobby_Wallet::instance;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_IceStone) return;
   lobby->Minus_Gold(Price_Reset_IceStone);
   GameData& record = Record();
@@ -293,7 +293,7 @@ void Shop_Script::toreset_icestone() {
 void Shop_Script::SetUI_Shop_Event() {
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(false); });
   const EventService* events = EventService::instance;
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Shop_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!events || !events->ON_Event_Drop_Event_Material || !rules) return;
   OB_EVENT_ITEMS.Each([](std::int32_t, engine::SceneObject& holder) { holder.SetActive(true); });
   const std::string icon = rules->Get_Sprite_Name_Material(events->Drop_Event_Material_Index);

@@ -2,6 +2,7 @@
 
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/PopupInputLock.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -30,7 +31,7 @@ void UI_Get_OfflineReward::OnDestroy() {
 
 void UI_Get_OfflineReward::Set_Get_Gold(double getgold_) {
   Get_Gold = getgold_;
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (engine::Label* label = Label_GetNumb.Get())
     label->SetText("+" + (rules ? rules->Get_String_Number_Gold(getgold_) : std::string("0")));
 }

@@ -3,6 +3,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"
@@ -62,7 +63,7 @@ void UI_Iap_Ads::DesThis() {
   if (closing_) return;
   closing_ = true;
   if (PopupInputLock::Holds(this)) PopupInputLock::Give(this);
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   StopRoutine("WaitDelete");
   engine::Destroy(&Object());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/BattleUpHooks.h"
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
@@ -42,7 +43,7 @@ void UI_Manager_Get_Item::Get_Item(std::int32_t type_, std::int32_t index_, std:
 }
 
 void UI_Manager_Get_Item::Draw_Lines() {
-  const DB_Equipment_Manager* catalogue = DB_Equipment_Manager::instance;
+  const DB_Equipment_Manager* catalogue = SceneService<DB_Equipment_Manager>();
   for (std::size_t i = 0; i < kLines; i++) {
     engine::SceneObject* line = OB_GET_ITEMS_UI[i].Get();
     if (line) line->SetActive(false);

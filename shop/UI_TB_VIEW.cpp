@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
@@ -67,7 +68,7 @@ void UI_TB_VIEW::SetUI() {
     const std::int32_t k = rules.Get_TB_INDEX_By_Rare(step, lv);
     Text(Label_No_Items[i], "no." + std::to_string(k));
     std::int32_t star = 1;
-    if (DataTableManager::Instance) star = DataTableManager::Instance->Tables().refTB.at(k).ITEM_RARE;
+    if (DataTableManager* tables = SceneService<DataTableManager>()) star = tables->Tables().refTB.at(k).ITEM_RARE;
     const engine::Color colour = rules.Get_Color_By_Star(star);
     if (engine::Sprite* s = Sprite_Bg_Items[i].Get()) s->SetColor(colour);
     if (engine::Sprite* s = Sprite_Round_Items[i].Get()) s->SetColor(colour);

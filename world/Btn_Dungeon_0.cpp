@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
@@ -11,19 +12,17 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 
 void Btn_Dungeon_0::SetUI() {
-  const DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
-  DB_Equipment_Manager& equipment = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-  const DataTables& tables = DataTableManager::Instance->Tables();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  DB_Equipment_Manager& equipment = RequiredService<DB_Equipment_Manager>();
+  const DataTables& tables = RequiredService<DataTableManager>().Tables();
   const auto& row = tables.refStage[stage];
 
   enemy_index = row.BOSS_INDEX;
   enemy_lv = row.BOSS_LV;
   map_index = row.BG_INDEX;
-  stage_string =
-      RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager").Get_String_Mode_Name(0, stage, true, 0);
+  stage_string = RequiredService<DB_Dungeon_Manager>().Get_String_Mode_Name(0, stage, true, 0);
   mapui::Text(Label_Lv.Get(), "LV." + std::to_string(enemy_lv));
   mapui::Picture(Sprite_Map.Get(), "MAP_" + std::to_string(map_index));
   mapui::Picture(Sprite_Boss.Get(), "m_" + std::to_string(enemy_index));

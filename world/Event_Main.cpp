@@ -1,5 +1,6 @@
 #include "world/Event_Main.h"
 
+#include "core/SceneService.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"
@@ -32,7 +33,8 @@ bool Event_Main::Check_Drop_Mat_Item(int32_t lv_) {
   (void)lv_;
   if (Drop_Event_Material_Index <= 0) return false;
   const float p = Drop_Event_Material_Persent;
-  const float bonus = DataBaseScript::instance ? DataBaseScript::instance->Get_Total_Get_Item() : 0.0f;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const float bonus = rules ? rules->Get_Total_Get_Item() : 0.0f;
   const float r = engine::Random::RangeFloat(0.0f, 100.0f);
   return r <= p + p * bonus * 0.01f + (ON_Event_Drop2x ? p : 0.0f);
 }

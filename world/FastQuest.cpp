@@ -4,7 +4,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
@@ -24,7 +24,8 @@ using rules_access::Record;
 
 namespace {
 std::string Guide_Text(int id) {
-  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : "";
+  DataTableManager* tables = SceneService<DataTableManager>();
+  return tables ? tables->GetLanguageData(id) : "";
 }
 }  // namespace
 
@@ -125,7 +126,7 @@ void FastQuest::Check_Fast_Quest_Clear() {
   now_quest = Now_Quest_Index();
   Bool_Clear_This_Quest = false;
   // A step the table does not hold ends the chain, as its last step does.
-  const DataTables* tables = DataTableManager::Instance ? &DataTableManager::Instance->Tables() : nullptr;
+  const DataTables* tables = SceneService<DataTableManager>() ? &RequiredService<DataTableManager>().Tables() : nullptr;
   Bool_All_Clear = MAX_INDEX_QUEST < now_quest || !tables || !tables->refFastquest.ContainsKey(now_quest);
   if (Bool_All_Clear) {
     Show(OB_RED_ICON, false);
@@ -184,8 +185,7 @@ void FastQuest::Get_Reward(std::int32_t Reward_Type_1, std::int32_t Reward_Type_
       break;
     case 2:
       lobby->Plus_Gem(Reward_Price);
-      if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "FastQuest"))
-        effects->Make_Popup_Line_Gem(Reward_Price);
+      if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Line_Gem(Reward_Price);
       break;
     case 3:
       lobby->Plus_Ruby(Reward_Price);
@@ -208,7 +208,7 @@ void FastQuest::toopenclose(std::int32_t numb) {
   State_Open_FQ = numb;
   engine::Settings::SetInt(kStateKey, numb);
   SetUI_FQ();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Click(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void FastQuest::toget_reward() {
@@ -217,6 +217,6 @@ void FastQuest::toget_reward() {
   Record().Fast_Quest[now_quest] = true;
   Reset_All_Value();
   Get_Reward(fq_reward_type_1, fq_reward_type_2, fq_reward_price);
-  if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::instance, "Lobby_Main", "FastQuest")) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
   Check_Fast_Quest_Clear();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
@@ -14,7 +15,6 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 
 void Frame_Dg_0::OnEnable() {
   Now_Difficult = engine::Settings::GetInt("STAGE_DIFFICULT", 0);
@@ -30,10 +30,10 @@ void Frame_Dg_0::todifficult(int32_t numb_) {
 
 void Frame_Dg_0::SetUI() {
   const GameData& r = Singleton<DataManager>::Instance()->gameData;
-  const DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
-  const DB_Dungeon_Manager& dungeons = RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager");
-  DB_Equipment_Manager& equipment = RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
-  const DataTables& tables = DataTableManager::Instance->Tables();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  const DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
+  DB_Equipment_Manager& equipment = RequiredService<DB_Equipment_Manager>();
+  const DataTables& tables = RequiredService<DataTableManager>().Tables();
 
   Now_Star = 0;
   mapui::Text(Label_Chapter_Name.Get(), std::to_string(Chapter) + "." + dungeons.Get_String_Chapter_Name(Chapter));

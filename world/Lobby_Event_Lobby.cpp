@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -49,17 +50,18 @@ void Lobby_Event_Lobby::CheckUI() {
 void Lobby_Event_Lobby::ShowMaterial(const Event_Main& events) {
   Swap(OB_EVENT2, true);
   const int32_t index = events.Drop_Event_Material_Index;
-  if (Sprite_Icon_Event_2_Mat && DB_Equipment_Manager::instance)
-    Sprite_Icon_Event_2_Mat->SetSpriteName(DB_Equipment_Manager::instance->Get_Sprite_Name_Equipment(100, index));
-  if (DataBaseScript::instance) {
-    const engine::Color colour = ToEngine(DataBaseScript::instance->Get_Color_Material(index));
+  if (Sprite_Icon_Event_2_Mat && SceneService<DB_Equipment_Manager>())
+    Sprite_Icon_Event_2_Mat->SetSpriteName(
+        RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(100, index));
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) {
+    const engine::Color colour = ToEngine(rules->Get_Color_Material(index));
     for (const auto& frame : Sprite_Frame_Event_2_Mat)
       if (frame) frame->SetColor(colour);
   }
   if (Label_Event_2_Mat_no_Index) Label_Event_2_Mat_no_Index->SetText("no." + std::to_string(index));
-  if (Label_Event_2_Drop_Rate && Database_Etc::instance) {
+  if (Label_Event_2_Drop_Rate && SceneService<Database_Etc>()) {
     const float p = events.Drop_Event_Material_Persent;
-    Label_Event_2_Drop_Rate->SetText(Database_Etc::instance->Get_String_Drop_Persent_Text(p));
-    Label_Event_2_Drop_Rate->SetColor(ToEngine(Database_Etc::instance->Get_Color_Drop_Persent_Text(p)));
+    Label_Event_2_Drop_Rate->SetText(RequiredService<Database_Etc>().Get_String_Drop_Persent_Text(p));
+    Label_Event_2_Drop_Rate->SetColor(ToEngine(RequiredService<Database_Etc>().Get_Color_Drop_Persent_Text(p)));
   }
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "core/widgets/UI_MOVE.h"
@@ -20,7 +20,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "world/Select_Map.h"
 
 using rules_access::Dungeons;
@@ -29,7 +28,7 @@ using rules_access::Rules;
 
 namespace {
 
-DB_Equipment_Manager& Equipment() { return RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager"); }
+DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 std::string Whole(float x) { return std::to_string(engine::TruncToInt(x)); }
 
 }  // namespace
@@ -116,13 +115,11 @@ void Open_Dungeon_Mode::togo_mode_pass() {
 }
 
 void Open_Dungeon_Mode::Enter() {
-  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
-    map->togo_mode_dungeon(Game_Mode, Now_Stage, 0);
+  if (Select_Map* map = SceneService<Select_Map>()) map->togo_mode_dungeon(Game_Mode, Now_Stage, 0);
 }
 
 void Open_Dungeon_Mode::Sweep() {
-  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
-    map->togo_mode_dungeon_pass(Game_Mode, Now_Stage, 0);
+  if (Select_Map* map = SceneService<Select_Map>()) map->togo_mode_dungeon_pass(Game_Mode, Now_Stage, 0);
 }
 
 const engine::MethodTable* Open_Dungeon_Mode::Methods() const {
@@ -168,7 +165,7 @@ void Open_Dungeon_Mode9::OnFirstFrame() {
 
 void Open_Dungeon_Mode9::DrawLevelAndPictures() {
   MODE_MAX_ETC_STAGE = Rules().MAX_MODE_9_TYPE;
-  Stage_Lv = DataTableManager::Instance->Tables().refStage9[Now_Stage].STAGE_BOSS_LV;
+  Stage_Lv = RequiredService<DataTableManager>().Tables().refStage9[Now_Stage].STAGE_BOSS_LV;
   Index_Avt = Dungeons().Get_Mode_9_Monster_Data(MODE_ETC_STAGE)[0];
   mapui::Text(Label_Lv.Get(), "Lv." + std::to_string(Stage_Lv));
   mapui::Picture(Sprite_Boss_Icon.Get(), Equipment().Get_Sprite_Name_Equipment(16, Index_Avt));
@@ -180,7 +177,7 @@ void Open_Dungeon_Mode9::DrawDrops() {
   const DataBaseScript& rules = Rules();
   DB_Equipment_Manager& equipment = Equipment();
   mapui::Text(Label_Ticket.Get(), std::to_string(Now_Ticket) + " / " + std::to_string(Max_Ticket));
-  const auto& row = DataTableManager::Instance->Tables().refStage9[MODE_STAGE_NOW];
+  const auto& row = RequiredService<DataTableManager>().Tables().refStage9[MODE_STAGE_NOW];
   for (int32_t i = 0; i < Sprite_Frame_Mode_Eqs.Length(); i++)
     mapui::Tint(Sprite_Frame_Mode_Eqs[i], rules.Get_Color_By_Star(row.STAGE_DROP_EQ_RARE));
   mapui::Text(Label_no_avator.Get(), "no." + std::to_string(Index_Avt));
@@ -196,7 +193,7 @@ void Open_Dungeon_Mode9::DrawDrops() {
 }
 
 void Open_Dungeon_Mode9::DrawAfterAnimation() {
-  const Database_Etc& etc = RulesInstance(Database_Etc::instance, "Database_Etc");
+  const Database_Etc& etc = RequiredService<Database_Etc>();
   DB_Equipment_Manager& equipment = Equipment();
   DB_Dungeon_Manager& dungeons = Dungeons();
   for (int32_t t = 1; t < Sprite_Taps.Length(); t++) {
@@ -239,13 +236,11 @@ void Open_Dungeon_Mode9::totap(int32_t numb_) {
 }
 
 void Open_Dungeon_Mode9::Enter() {
-  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
-    map->togo_mode_dungeon(Game_Mode, Now_Stage, MODE_ETC_STAGE);
+  if (Select_Map* map = SceneService<Select_Map>()) map->togo_mode_dungeon(Game_Mode, Now_Stage, MODE_ETC_STAGE);
 }
 
 void Open_Dungeon_Mode9::Sweep() {
-  if (Select_Map* map = SceneService(Select_Map::instance, "Select_Map", "Open_Dungeon_Mode"))
-    map->togo_mode_dungeon_pass_m9(Now_Stage, MODE_ETC_STAGE);
+  if (Select_Map* map = SceneService<Select_Map>()) map->togo_mode_dungeon_pass_m9(Now_Stage, MODE_ETC_STAGE);
 }
 
 const engine::MethodTable* Open_Dungeon_Mode9::Methods() const {

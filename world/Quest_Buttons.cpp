@@ -4,7 +4,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "data/TableKeyError.h"
 #include "engine/Arg.h"
@@ -31,7 +31,8 @@ using rules_access::Record;
 namespace {
 
 std::string Language_Text(int id) {
-  return DataTableManager::Instance ? DataTableManager::Instance->GetLanguageData(id) : "";
+  DataTableManager* tables = SceneService<DataTableManager>();
+  return tables ? tables->GetLanguageData(id) : "";
 }
 // Progress toward a goal, full at the goal (and for a goal of 0, which is reached at once).
 float Progress(double now, double need) {
@@ -39,7 +40,7 @@ float Progress(double now, double need) {
   return static_cast<float>(std::clamp(now / need, 0.0, 1.0));
 }
 std::string NowNeed(double now, double need) {
-  return Database_Etc::instance ? Database_Etc::instance->Get_String_Txt_Now_Need_Full_Quest(now, need) : "";
+  return RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Quest(now, need);
 }
 // A reward the content's tables do not describe leaves its cell as it was (logged once per
 // row): the row itself still works.
@@ -78,7 +79,7 @@ const engine::MethodTable* Btn_Quest::Methods() const {
 }
 
 void Btn_Quest::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const QuestRecord rec = rules->Quest_Data(Numb);
   Value_Need = rec[0];
@@ -114,13 +115,11 @@ void Btn_Quest::CheckBtn() {
 }
 
 void Btn_Quest::QuestEnd() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd(Numb);
 }
 
 void Btn_Quest::QuestEnd_Video() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Video(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Video(Numb);
 }
 
 // ---- Daily quests ----
@@ -131,7 +130,7 @@ const engine::MethodTable* Btn_Quest_Daily::Methods() const {
 }
 
 void Btn_Quest_Daily::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Daily");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const QuestRecord rec = rules->Quest_Data_Daily(Numb);
   Value_Need = rec[0];
@@ -159,7 +158,7 @@ void Btn_Quest_Daily::SetUI() {
 }
 
 void Btn_Quest_Daily::CheckBtn() {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (engine::Sprite* sprite = Sprite_Btn_Reward.Get(); sprite && rules)
     sprite->SetColor(Value_Now < Value_Need ? rules->Get_Color_Gray() : rules->Get_Color_Green());
 }
@@ -175,7 +174,7 @@ const engine::MethodTable* Btn_Quest_Gift::Methods() const {
 }
 
 void Btn_Quest_Gift::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Gift");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   getdata_quest = rules->Quest_Data_Gift(Numb);
   need_value = getdata_quest[0];
@@ -195,10 +194,10 @@ void Btn_Quest_Gift::SetUI() {
 }
 
 void Btn_Quest_Gift::QuestEnd() {
-  if (!State_Manager::Input_Open() || !DataBaseScript::instance || !DataBaseScript::instance->Quest_Bool_Gift(Numb))
+  if (!State_Manager::Input_Open() || !SceneService<DataBaseScript>() ||
+      !RequiredService<DataBaseScript>().Quest_Bool_Gift(Numb))
     return;
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Gift(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Gift(Numb);
 }
 
 // ---- Level quests ----
@@ -212,7 +211,7 @@ const engine::MethodTable* Btn_Quest_Level::Methods() const {
 }
 
 void Btn_Quest_Level::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Level");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Now_Lv = Record().playerLevel;
   UNLOCK_Item = Now_Lv >= Level_This;
@@ -243,8 +242,7 @@ void Btn_Quest_Level::SetUI() {
 }
 
 void Btn_Quest_Level::QuestEnd() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Level(Level_This);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Level(Level_This);
 }
 
 // ---- Normal quests ----
@@ -259,7 +257,7 @@ const engine::MethodTable* Btn_Quest_Normal::Methods() const {
 }
 
 void Btn_Quest_Normal::SetUI() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Btn_Quest_Normal");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   Quest_Lv = Record().QuestLv_Normal[Numb];
   Max_Quest_Lv = rules->Quest_Normal_Max_Level(Numb);
@@ -287,11 +285,9 @@ void Btn_Quest_Normal::CheckBtn() {
 }
 
 void Btn_Quest_Normal::QuestEnd() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Normal(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Normal(Numb);
 }
 
 void Btn_Quest_Normal::QuestEnd_Video() {
-  if (Quest_Script* quests = SceneService(Quest_Script::instance, "Quest_Script", "Quest button"))
-    quests->QuestEnd_Normal_Video(Numb);
+  if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Normal_Video(Numb);
 }

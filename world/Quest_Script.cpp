@@ -9,7 +9,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/AdService.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/startup/Global_GameData.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -33,17 +33,16 @@ using rules_access::Record;
 namespace {
 
 void TapEffect() {
-  if (UIEF_W_Script* fx = SceneService(UIEF_W_Script::instance, "UIEF_W_Script", "Quest_Script")) fx->Make_UI_Effect(0);
+  if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->Make_UI_Effect(0);
 }
 void Success() {
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Success(0);
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
 void Line_Gem(std::int32_t gems) {
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
-    effects->Make_Popup_Line_Gem(gems);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Line_Gem(gems);
 }
 void Save() {
-  if (Lobby_Wallet* lobby = SceneService(Lobby_Wallet::instance, "Lobby_Main", "Quest_Script")) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
 }
 
 }  // namespace
@@ -86,19 +85,19 @@ bool Quest_Script::Can_Claim_Level(std::int32_t lv) const {
 }
 
 bool Quest_Script::Can_Claim_Daily(std::int32_t q_n) const {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Quest_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 0 || q_n >= Record().Quest_Daily_End.Length()) return false;
   return rules->Quest_Bool_Daily(q_n) && !Record().Quest_Daily_End[q_n];
 }
 
 bool Quest_Script::Can_Claim_Normal(std::int32_t q_n) const {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Quest_Script");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 1 || q_n > kNormalQuests) return false;
   return Record().QuestLv_Normal[q_n] < rules->Quest_Normal_Max_Level(q_n) && rules->Quest_Bool_Normal(q_n);
 }
 
 bool Quest_Script::Can_Claim_Repeat(std::int32_t q_n) const {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 0 || q_n >= Record().QuestLv.Length()) return false;
   return Record().QuestLv[q_n] < rules->MAX_QUEST_LV_REPEAT && rules->Quest_Bool(q_n);
 }
@@ -110,8 +109,8 @@ void Quest_Script::Check_Red_Icon() {
   check_bool_q_2_daily = check_bool_q_3_normal = check_bool_q_4_repeat = false;
   const GameData& record = Record();
   Player_Lv = record.playerLevel;
-  const DataBaseScript* rules = DataBaseScript::instance;
-  const std::int32_t unlock = Unlock_Lv_Manager::instance ? Unlock_Lv_Manager::instance->LV_Quest_BTN : 0;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  const std::int32_t unlock = RequiredService<Unlock_Lv_Manager>().LV_Quest_BTN;
   if (rules && Player_Lv >= unlock) {
     for (std::int32_t q = 1; q <= MAX_GIFT; q++)
       if (!record.Quest_Gift[q] && rules->Quest_Bool_Gift(q)) check_bool_q_1_2_gift = true;
@@ -149,10 +148,11 @@ void Quest_Script::SetUI_ONOFF() {
 
 void Quest_Script::QuestEnd_Level(std::int32_t lv) {
   // Below the level or claimed already: refused, as the button shows.
-  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv) || !DataBaseScript::instance || !Lobby_Wallet::instance)
+  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv) || !SceneService<DataBaseScript>() ||
+      !Lobby_Wallet::instance)
     return;
   Record().Quest_LV_Quest_End_Level[lv] = true;
-  const RewardCell reward = DataBaseScript::instance->Get_Quest_Level_Item(lv);
+  const RewardCell reward = RequiredService<DataBaseScript>().Get_Quest_Level_Item(lv);
   Lobby_Wallet::instance->Get_Item_Lobby(reward[0], reward[1], reward[2], true, false);
   Save();
   TapEffect();
@@ -161,7 +161,7 @@ void Quest_Script::QuestEnd_Level(std::int32_t lv) {
 }
 
 void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
-  const DataBaseScript* rules = DataBaseScript::instance;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!State_Manager::Input_Open() || !rules || !Lobby_Wallet::instance) return;
   if (q_n < 0 || q_n >= Record().Quest_Gift.Length()) return;
   if (!rules->Quest_Bool_Gift(q_n) || Record().Quest_Gift[q_n]) return;
@@ -171,10 +171,10 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
   Save();
   SetUI_ONOFF();
   TapEffect();
-  if (EffectManager_Click::instance) EffectManager_Click::instance->AudioPlay_Get_Item(2);
-  if (q_n == 2 && Global_GameData::instance) {
+  if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Get_Item(2);
+  if (q_n == 2 && SceneService<Global_GameData>()) {
     // The video channel's page, as the options panel opens it.
-    const std::string& url = Global_GameData::instance->URL_YOUTUBE;
+    const std::string& url = RequiredService<Global_GameData>().URL_YOUTUBE;
     if (engine::Browser::IsWebAddress(url)) engine::Browser::Open(url);
   }
 }
@@ -185,8 +185,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   Lobby_Wallet& lobby = *Lobby_Wallet::instance;
   const auto box = [&](std::int32_t b) {
     lobby.Plus_Box(b, 1);
-    if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
-      effects->SystemMessage_Box(b, "x1");
+    if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_Box(b, "x1");
   };
   switch (q_n) {
     case 1:
@@ -213,10 +212,9 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
       break;
     case 8:
     case 9: {
-      const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Daily(q_n);
+      const std::int32_t gems = RequiredService<DataBaseScript>().Quest_Get_Gem_Daily(q_n);
       lobby.Plus_Gem(gems);
-      if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Quest_Script"))
-        effects->Make_Popup_Full_Gem(gems);
+      if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Full_Gem(gems);
       Success();
       break;
     }
@@ -233,7 +231,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
 void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   // At the level cap: refused.
   if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n) || !Lobby_Wallet::instance) return;
-  const std::int32_t gems = DataBaseScript::instance->Quest_Get_Gem_Normal(q_n);
+  const std::int32_t gems = RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_n);
   Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv_Normal[q_n] = amounts::Grow(Record().QuestLv_Normal[q_n], 1);
   Save();
@@ -245,7 +243,7 @@ void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd(std::int32_t q_n) {
   if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n) || !Lobby_Wallet::instance) return;
-  DataBaseScript& rules = *DataBaseScript::instance;
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::int32_t gems = rules.Quest_Get_Gem(q_n);
   Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv[q_n] = amounts::Grow(Record().QuestLv[q_n], 1);
@@ -265,7 +263,7 @@ void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
     engine::Log::Dev("Doubled normal quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
   }
-  const std::int32_t gems = 2 * DataBaseScript::instance->Quest_Get_Gem_Normal(q_numb);
+  const std::int32_t gems = 2 * RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_numb);
   Lobby_Wallet::instance->Plus_Gem(gems);
   Record().QuestLv_Normal[q_numb] = amounts::Grow(Record().QuestLv_Normal[q_numb], 1);
   Save();
@@ -279,7 +277,7 @@ void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
     engine::Log::Dev("Doubled repeat quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
   }
-  DataBaseScript& rules = *DataBaseScript::instance;
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::int32_t gems = 2 * rules.Quest_Get_Gem(q_numb);
   Record().QuestLv[q_numb] = amounts::Grow(Record().QuestLv[q_numb], 1);
   Lobby_Wallet::instance->Plus_Gem(gems);

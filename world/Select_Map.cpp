@@ -8,7 +8,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "core/text/LanguageLabel.h"
@@ -26,7 +26,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "world/Open_Dungeon_Mode.h"
 #include "world/Top_Infor_Data.h"
@@ -40,7 +39,7 @@ using rules_access::Rules;
 
 namespace {
 
-Unlock_Lv_Manager& Levels() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
+Unlock_Lv_Manager& Levels() { return RequiredService<Unlock_Lv_Manager>(); }
 std::string Ui_Text(int id) { return LanguageLabel::Ui(id); }
 const engine::Color kWhite = engine::Color::White();
 
@@ -312,7 +311,7 @@ void Select_Map::SetUI_Trial(int32_t mode) {
     mapui::Show(p.BTN_GO_PASS.Get(), s <= m);
     mapui::Show(p.BTN_GO_PASS_LOCK.Get(), s > m);
   }
-  const DataTables& tables = DataTableManager::Instance->Tables();
+  const DataTables& tables = RequiredService<DataTableManager>().Tables();
   const int32_t rare = mode == 6 ? tables.refStage6[s].STAGE_DROP_EQ_RARE : tables.refStage7[s].STAGE_DROP_EQ_RARE;
   for (int32_t i = 0; i < p.Sprite_Frame_Eqs.Length(); i++)
     mapui::Tint(p.Sprite_Frame_Eqs[i], rules.Get_Color_By_Star(rare));
@@ -329,8 +328,7 @@ void Select_Map::SetUI_Mode_6_7_8() {
   mapui::Text(Label_Mode_8_Stage.Get(), std::to_string(g) + "." + rules.Get_String_Advanturer_Grade(g));
   mapui::Tint(Label_Mode_8_Stage.Get(), gradeColor);
   mapui::Text(Label_Mode_8_Now_Stage_Max.Get(), std::to_string(g) + " / " + std::to_string(rules.MAX_MODE_8));
-  const std::string icon =
-      RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager").Get_Sprite_Name_Equipment(19, g);
+  const std::string icon = RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(19, g);
   mapui::Picture(Sprite_Mode_9_Now_Stage_Adv.Get(), icon);
   mapui::Picture(Sprite_Icon_Mode_8_Eqs.Get(), icon);
   mapui::Text(Label_no_Mode_8_Eqs.Get(), "no." + std::to_string(g));
@@ -350,8 +348,7 @@ void Select_Map::SetUI_GetReward() {
 void Select_Map::SaveData_SelectMap() {
   Singleton<DataManager>::Instance()->SaveData();
   SetUI();
-  if (Unlock_Map_Select* locks = SceneService(Unlock_Map_Select::instance, "Unlock_Map_Select", "Select_Map"))
-    locks->Check_Unlock();
+  if (Unlock_Map_Select* locks = SceneService<Unlock_Map_Select>()) locks->Check_Unlock();
   if (Mode_1) Mode_1->SetUI_Mode();
   if (Mode_2) Mode_2->SetUI_Mode();
 }
@@ -365,7 +362,8 @@ void Select_Map::Stream_UI_Ticket() {
     max_ticket[k] = dungeons.Max_Dungeon_Ticekt(k);
     ticket_time_ramain[k].clear();
     if (now_ticket[k] < max_ticket[k]) {
-      const float left = DataStreamManager::instance ? DataStreamManager::instance->Time_Ticket_T[k] : 0.0f;
+      const float left =
+          SceneService<DataStreamManager>() ? RequiredService<DataStreamManager>().Time_Ticket_T[k] : 0.0f;
       ticket_time_ramain[k] = " (" + rules.SecondToTime(engine::TruncToInt(left)) + ")";
     }
   }
@@ -395,8 +393,7 @@ void Select_Map::tobuy_ticket(int32_t index_) {
   r.Now_Ticket[index_] = amounts::Grow(r.Now_Ticket[index_], 1);
   SaveData_SelectMap();
   mapui::SuccessSound();
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
-    effects->SystemMessage(Ui_Text(595), 1);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(Ui_Text(595), 1);
 }
 
 void Select_Map::RewardStar(int32_t chapter, int32_t k) {
@@ -413,7 +410,7 @@ void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   claimed[chapter] = true;
   r.Box_Have[box] = amounts::Grow(r.Box_Have[box], count);
   Singleton<DataManager>::Instance()->SaveData();
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->SystemMessage_Box(box, "x" + std::to_string(count));
   SetUI_GetReward();
   mapui::SuccessSound();

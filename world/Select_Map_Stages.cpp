@@ -7,7 +7,7 @@
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Scenes.h"
@@ -16,7 +16,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"
-#include "rules/RulesInstance.h"
 #include "world/Select_Map.h"
 
 using rules_access::Dungeons;
@@ -115,10 +114,9 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
     save.gameData.Avator_Piece[r[5]] = amounts::Grow(save.gameData.Avator_Piece[r[5]], r[6]);
   else
     save.PLUS_ITEM(0, r[5], r[6]);
-  const bool isNew =
-      RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager").Get_Equipment_Get(r[7], r[8]) != 0;
+  const bool isNew = RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(r[7], r[8]) != 0;
   SaveData_SelectMap();
-  EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map");
+  EffectManager* effects = SceneService<EffectManager>();
   if (!effects) return;
   if (avatar)
     effects->Make_Popup_Items_4_Avator(r[7], r[8], isNew, r[5], r[6], r[0], r[1], r[2], 0, r[3], r[4], gold);
@@ -159,7 +157,7 @@ void Select_Map::togo_mode_3_pass() {
   const int32_t gold = rules.Get_Gold_Mimic_Damage_pass(r.Max_stageclear[3]);
   Singleton<DataManager>::Instance()->PLUS_GOLD(gold);
   SaveData_SelectMap();
-  if (EffectManager* effects = SceneService(EffectManager::instance, "EffectManager", "Select_Map"))
+  if (EffectManager* effects = SceneService<EffectManager>())
     effects->SystemMessage_Gold("+" + rules.Get_String_Number_Gold(gold), 0);
 }
 

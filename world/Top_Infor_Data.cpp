@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/save/DataManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "rules/DataBaseScript.h"
 
 void Top_Infor_Data::SetUI_Enable() {
-  const DataBaseScript* rules = SceneService(DataBaseScript::instance, "DataBaseScript", "Top_Infor_Data");
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const GameData& record = Singleton<DataManager>::Instance()->gameData;
   mapui::Text(Label_Gold.Get(), rules->Get_String_Number_Gold(record.gold));

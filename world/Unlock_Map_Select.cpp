@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/save/DataManager.h"
+#include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesInstance.h"
 #include "rules/Unlock_Lv_Manager.h"
 
 Unlock_Map_Select* Unlock_Map_Select::instance = nullptr;
@@ -48,9 +48,9 @@ void Unlock_Map_Select::OnFirstFrame() {
 
 void Unlock_Map_Select::Check_Unlock() {
   const GameData& r = Singleton<DataManager>::Instance()->gameData;
-  const Unlock_Lv_Manager& lv = RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager");
-  const DB_Dungeon_Manager& dungeons = RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager");
-  const DataBaseScript& rules = RulesInstance(DataBaseScript::instance, "DataBaseScript");
+  const Unlock_Lv_Manager& lv = RequiredService<Unlock_Lv_Manager>();
+  const DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
 
   for (int32_t mode = 1; mode <= 11; mode++) {
     ModeButton& b = Mode_Buttons[mode];
@@ -104,8 +104,7 @@ void Unlock_Map_Select::Check_Unlock() {
 
 void Unlock_Map_Select::Check_Tutorial() {
   const int32_t level = Singleton<DataManager>::Instance()->gameData.playerLevel;
-  if (level < RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager").LV_MODE_1_DARKTOWN)
-    mapui::Show(OB_ARROW_MAP_1.Get(), true);
+  if (level < RequiredService<Unlock_Lv_Manager>().LV_MODE_1_DARKTOWN) mapui::Show(OB_ARROW_MAP_1.Get(), true);
 }
 
 engine::Routine Unlock_Map_Select::Wait_Tutorial() {

@@ -3,6 +3,7 @@
 // lobby lets it play.
 
 #include "core/audio/BGM_MANAGER.h"
+#include "core/SceneService.h"
 #include "engine/Component.h"
 #include "engine/Settings.h"
 
@@ -13,6 +14,6 @@ class BGM_SET : public engine::Component {
 
   void OnFirstFrame() override {
     engine::Settings::SetInt("bgm", STATE_BGM_ == State_BGM::TOGAME ? 1 : 0);
-    if (BGM_MANAGER::instance) BGM_MANAGER::instance->SetBgm();
+    if (BGM_MANAGER* bgm = SceneService<BGM_MANAGER>()) bgm->SetBgm();
   }
 };

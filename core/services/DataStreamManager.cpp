@@ -9,6 +9,7 @@
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
+#include "core/SceneService.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -66,12 +67,12 @@ int Ticket_Kinds(const GameData& record) {
 }  // namespace
 
 void DataStreamManager::OnCreate() {
-  if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = true;
+  if (State_Manager* state = SceneService<State_Manager>()) state->ON_DataStreamManager = true;
 }
 
 void DataStreamManager::OnDestroy() {
   if (instance != this) return;
-  if (State_Manager::instance) State_Manager::instance->ON_DataStreamManager = false;
+  if (State_Manager* state = SceneService<State_Manager>()) state->ON_DataStreamManager = false;
 }
 
 void DataStreamManager::OnFirstFrame() {
@@ -114,7 +115,8 @@ void DataStreamManager::OnAppPause(bool paused) {
   // too, so that the resume catches up from the pause even when it may not store.
   Catch_Up_Start();
   Save_Time_BR_Added();
-  if (State_Manager::instance && State_Manager::instance->State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
+  if (SceneService<State_Manager>() &&
+      RequiredService<State_Manager>().State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
     CoreUpHooks::topause_ingame();
 }
 

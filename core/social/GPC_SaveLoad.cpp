@@ -7,6 +7,7 @@
 #include "core/save/GameData.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/services/CoreUpHooks.h"
+#include "core/SceneService.h"
 #include "core/social/SocialManager.h"
 #include "core/text/DateTimeText.h"
 #include "core/widgets/DebugManager.h"
@@ -248,8 +249,8 @@ void GPC_SaveLoad::UnlockAchievement(const std::string& name) {
 }
 
 void GPC_SaveLoad::Get_Score_Player() {
-  if (!IsLogined() || !SocialManager::instance) return;
-  const auto& boards = SocialManager::instance->A_Rank;
+  if (!IsLogined() || !SceneService<SocialManager>()) return;
+  const auto& boards = RequiredService<SocialManager>().A_Rank;
   if (RankBoard >= boards.size()) {
     engine::Log::Error("SocialManager: no leaderboard " + std::to_string(RankBoard) + " in A_Rank");
     return;
@@ -261,8 +262,8 @@ void GPC_SaveLoad::Get_Score_Player() {
 }
 
 void GPC_SaveLoad::OnLocalUserScoreLoaded(std::optional<engine::PlayerScore> score) {
-  if (!score || !SocialManager::instance) return;
-  SocialManager::instance->Get_OnLocalUserScoreLoaded(
+  if (!score || !SceneService<SocialManager>()) return;
+  RequiredService<SocialManager>().Get_OnLocalUserScoreLoaded(
       static_cast<int32_t>(std::clamp<int64_t>(score->rank, 0, INT32_MAX)));
 }
 

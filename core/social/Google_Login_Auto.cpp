@@ -1,9 +1,10 @@
 #include "core/social/Google_Login_Auto.h"
 
+#include "core/SceneService.h"
 #include "core/social/SocialManager.h"
 #include "engine/Settings.h"
 
 void Google_Login_Auto::OnFirstFrame() {
   if (!Bool_Auto_Login_Go && engine::Settings::GetInt("Auto_Login") <= 0) return;
-  if (SocialManager::instance) SocialManager::instance->Login_Go();
+  if (SocialManager* social = SceneService<SocialManager>()) social->Login_Go();
 }

@@ -1,6 +1,7 @@
 #include "core/social/SocialManager.h"
 
 #include "core/popups/EffectManager.h"
+#include "core/SceneService.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/text/DisplayNumber.h"
 #include "core/text/LanguageLabel.h"
@@ -28,16 +29,18 @@ const engine::MethodTable* SocialManager::Methods() const {
 }
 
 bool SocialManager::Logined() {
-  return Dummy_Server || (GPC_SaveLoad::instance && GPC_SaveLoad::instance->IsLogined());
+  if (Dummy_Server) return true;
+  GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
+  return cloud && cloud->IsLogined();
 }
 
 std::string SocialManager::CheckGPC_Name() {
-  if (!Logined() || !GPC_SaveLoad::instance) return {};
-  return GPC_SaveLoad::instance->Get_User_Name();
+  if (!Logined() || !SceneService<GPC_SaveLoad>()) return {};
+  return RequiredService<GPC_SaveLoad>().Get_User_Name();
 }
 
 void SocialManager::Login_Go() {
-  if (GPC_SaveLoad::instance) GPC_SaveLoad::instance->Init();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Init();
 }
 
 bool SocialManager::IsLogin_Server_Check() {
@@ -62,21 +65,21 @@ const std::string* SocialManager::Entry(const std::vector<std::string>& list, in
 }
 
 void SocialManager::RankEnd(int32_t RankNum, int64_t RankScore) {
-  if (!Logined() || !GPC_SaveLoad::instance) return;
+  if (!Logined() || !SceneService<GPC_SaveLoad>()) return;
   if (const std::string* board = Entry(A_Rank, RankNum, "A_Rank"))
-    GPC_SaveLoad::instance->ReportScore(*board, RankScore);
+    RequiredService<GPC_SaveLoad>().ReportScore(*board, RankScore);
 }
 
 void SocialManager::AchieveEnd(int32_t AchieveNum) {
-  if (!Logined() || !GPC_SaveLoad::instance) return;
+  if (!Logined() || !SceneService<GPC_SaveLoad>()) return;
   if (const std::string* achievement = Entry(A_Achieve, AchieveNum, "A_Achieve")) {
-    GPC_SaveLoad::instance->UnlockAchievement(*achievement);
+    RequiredService<GPC_SaveLoad>().UnlockAchievement(*achievement);
   }
 }
 
 void SocialManager::Show_Leaderboard() {
   if (!Logined()) return Login_Go();
-  if (GPC_SaveLoad::instance) GPC_SaveLoad::instance->ShowLeaderboardUI();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->ShowLeaderboardUI();
 }
 
 // Shows the whole list too: the number is not used.
@@ -87,11 +90,11 @@ void SocialManager::Show_Leaderboard_Select(int32_t numb) {
 
 void SocialManager::Show_Achievement() {
   if (!Logined()) return Login_Go();
-  if (GPC_SaveLoad::instance) GPC_SaveLoad::instance->ShowAchievementUI();
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->ShowAchievementUI();
 }
 
 void SocialManager::Get_Score_Player_by_Server() {
-  if (Logined() && GPC_SaveLoad::instance) GPC_SaveLoad::instance->Get_Score_Player();
+  if (Logined() && SceneService<GPC_SaveLoad>()) RequiredService<GPC_SaveLoad>().Get_Score_Player();
 }
 
 void SocialManager::Get_OnLocalUserScoreLoaded(int32_t score) {
@@ -106,5 +109,6 @@ std::string SocialManager::Get_String_Rank_Score() {
 }
 
 std::string SocialManager::Get_String_Saved_Time() {
-  return GPC_SaveLoad::instance ? GPC_SaveLoad::instance->Get_String_Saved_Time() : std::string();
+  GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
+  return cloud ? cloud->Get_String_Saved_Time() : std::string();
 }

@@ -1,5 +1,6 @@
 #include "core/startup/Label_Version.h"
 
+#include "core/SceneService.h"
 #include "core/startup/Global_GameData.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 void Show_Fact(const engine::Handle<engine::Label>& label, const std::string Global_GameData::*fact,
                const std::string& prefix = {}) {
   if (!label) return;
-  const Global_GameData* facts = Global_GameData::instance;
+  const Global_GameData* facts = SceneService<Global_GameData>();
   label->SetText(prefix + (facts ? facts->*fact : std::string()));
 }
 

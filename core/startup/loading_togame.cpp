@@ -1,11 +1,13 @@
 #include "core/startup/loading_togame.h"
 
 #include "core/State_Manager.h"
+#include "core/SceneService.h"
 
 void loading_togame::OnFirstFrame() {
   engine::Time::SetTimeScale(1.0f);
   countdown_.Restart();
-  if (State_Manager::instance) State_Manager::instance->State_Scene_This = State_Manager::STATE_SCENE::LOADING;
+  if (State_Manager* state = SceneService<State_Manager>())
+    state->State_Scene_This = State_Manager::STATE_SCENE::LOADING;
 }
 
 void loading_togame::OnFrame() {

@@ -7,9 +7,12 @@
 #include "battle/EnemyManager.h"
 #include "content/rules/RulesContent.h"
 #include "content/templates/BattleTemplates.h"
+#include "core/State_Manager.h"
+#include "core/audio/BGM_MANAGER.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/audio/EffectManager_Sfx.h"
 #include "core/save/DataManager.h"
+#include "core/startup/FrameManager.h"
 #include "core/tables/ContentDirectory.h"
 #include "core/text/Culture.h"
 #include "engine/EventLog.h"
@@ -123,6 +126,10 @@ void BattleTest::SetUp() {
   engine::SceneObject& managers = engine::SceneObject::Create("Managers");
   engine::DontDestroyOnLoad(managers);
   StartShippedRules(managers);
+  // The persistent managers the battle's screens call on their creation, as the start scene makes them.
+  managers.AddComponent<State_Manager>();
+  managers.AddComponent<FrameManager>();
+  managers.AddComponent<BGM_MANAGER>();
   DataManager::Build_Starting_Record(Record());
   Record().playerLevel = 8;  // no battle tutorial
   StandInMonster::made.clear();

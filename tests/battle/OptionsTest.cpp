@@ -62,7 +62,10 @@ TEST_F(Options, SpeedChoiceAboveTheHerosLevelShowsTheLock) {
   // These pieces stand without the battle's popups: the lock says the message was left out.
   bool logged = false;
   for (const std::string& line : LogLines())
-    logged = logged || line.find("GameScript_Option_Game: no EffectManager in this scene") != std::string::npos;
+    logged =
+        logged ||
+        line.find("GameScript_Option_Game::tolocked (GameScript_Option_Game.cpp): no EffectManager in this scene") !=
+            std::string::npos;
   EXPECT_TRUE(logged);
   panel->to15x_numb(1);
   EXPECT_EQ(Settings::GetInt("play15x"), 1);

@@ -6,9 +6,10 @@
 
 #include "core/audio/BGM_MANAGER.h"
 #include "core/popups/EffectManager.h"
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
+#include "core/tables/DataTableManager.h"
 #include "core/widgets/DebugManager.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -38,16 +39,35 @@ TEST_F(SceneServiceClaimTest, EachServiceIsItsInstanceFromItsCreation) {
   ExpectClaimedWhenMade(BGM_MANAGER::instance, "BGM_MANAGER");
 }
 
-TEST_F(SceneServiceClaimTest, AServiceMissingFromItsSceneIsLogged) {
+// Two callers of the popups, as a screen's code would write them.
+EffectManager* PopupsForTheReview() { return SceneService<EffectManager>(); }
+EffectManager* PopupsForTheReward() { return SceneService<EffectManager>(); }
+
+// The line names the service by its type and the caller by where the call is written.
+TEST_F(SceneServiceClaimTest, AMissingServiceIsNamedByItsTypeAndItsCaller) {
   const size_t errors = engine::Log::ErrorCount();
-  EXPECT_EQ(SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Check_Review"), nullptr);
+  EXPECT_EQ(PopupsForTheReview(), nullptr);
   EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
-  const auto last = engine::Log::Recent(1);
+  auto last = engine::Log::Recent(1);
   ASSERT_EQ(last.size(), 1u);
-  EXPECT_NE(last[0].find("Lobby_Main.Check_Review: no EffectManager in this scene"), std::string::npos) << last[0];
+  EXPECT_NE(last[0].find("PopupsForTheReview (SceneServiceClaimTest.cpp): no EffectManager in this scene; the step is "
+                         "left out"),
+            std::string::npos)
+      << last[0];
   EffectManager& popups = engine::SceneObject::Create("Popups").AddComponent<EffectManager>();
-  EXPECT_EQ(SceneService(EffectManager::instance, "EffectManager", "Lobby_Main.Check_Review"), &popups);
+  EXPECT_EQ(PopupsForTheReview(), &popups);
   EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
+
+  // The reference form says the same and ends the callback; a lambda is its enclosing function.
+  auto tables = [] { return &RequiredService<DataTableManager>(); };
+  EXPECT_ANY_THROW(tables());
+  EXPECT_EQ(engine::Log::ErrorCount(), errors + 2);
+  last = engine::Log::Recent(1);
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_NE(last[0].find("AMissingServiceIsNamedByItsTypeAndItsCaller_Test::TestBody (SceneServiceClaimTest.cpp): no "
+                         "DataTableManager in this scene"),
+            std::string::npos)
+      << last[0];
 }
 
 // A scene that lacks a service says so once for each caller, and again when it is made anew.
@@ -55,11 +75,11 @@ TEST_F(SceneServiceClaimTest, AMissingServiceIsLoggedOncePerCallerAndScene) {
   engine::Scenes::Register("Shop", [] { engine::SceneObject::Create("Screen"); });
   LoadScene("Shop");
   const size_t errors = engine::Log::ErrorCount();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(SceneService(EffectManager::instance, "EffectManager", "Check_7"), nullptr);
-  SceneService(EffectManager::instance, "EffectManager", "Shop_Draw");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PopupsForTheReview(), nullptr);
+  PopupsForTheReward();
   EXPECT_EQ(engine::Log::ErrorCount(), errors + 2);
   LoadScene("Shop");
-  SceneService(EffectManager::instance, "EffectManager", "Check_7");
+  PopupsForTheReview();
   EXPECT_EQ(engine::Log::ErrorCount(), errors + 3);
 }
 

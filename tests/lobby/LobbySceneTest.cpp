@@ -195,9 +195,12 @@ TEST_F(LobbyTest, AnActionThatFindsTheScenesPopupsOrEffectsMissingSaysSo) {
     bool effects;  // the effect spawner missing, else the popups
     std::function<void()> act;
   } cases[] = {
-      {"Lobby_Main: no EffectManager in this scene", false, [] { Lobby_Skills::instance->Skill_Popup_Text(1); }},
-      {"Lobby_Main: no UIEF_W_Script in this scene", true, [] { Lobby_Skins::instance->toselect_skin(1); }},
-      {"Check_7: no EffectManager in this scene", false, [] { Check_7::instance->GetReward(); }},
+      {"Lobby_Skills::Skill_Popup_Text (Lobby_Skills.cpp): no EffectManager in this scene", false,
+       [] { Lobby_Skills::instance->Skill_Popup_Text(1); }},
+      {"Lobby_Skins::toselect_skin (Lobby_Skins.cpp): no UIEF_W_Script in this scene", true,
+       [] { Lobby_Skins::instance->toselect_skin(1); }},
+      {"Check_7::GetReward (Check_7.cpp): no EffectManager in this scene", false,
+       [] { Check_7::instance->GetReward(); }},
   };
   for (const auto& c : cases) {
     EffectManager* popups = EffectManager::instance;

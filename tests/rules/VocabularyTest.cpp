@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/text/LanguageLabel.h"
 #include "data/TableKeyError.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "rules/RulesInstance.h"
 #include "rules/RulesText.h"
 #include "tests/support/rules/RulesFixture.h"
 
@@ -69,7 +69,7 @@ TEST_F(VocabularyTest, ARulesObjectMissingFromTheSceneIsAnErrorNotACrash) {
 class ColourReader : public engine::Component {
  public:
   void OnFrame() override {
-    (void)RulesInstance(DB_Equipment_Manager::instance, "DB_Equipment_Manager");
+    (void)RequiredService<DB_Equipment_Manager>();
     ++read;
   }
   int read = 0;
@@ -84,7 +84,9 @@ TEST_F(VocabularyTest, ARulesObjectMissingFromTheSceneIsLoggedOnceAndEndsEachCal
   EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
   const auto last = engine::Log::Recent(1);
   ASSERT_EQ(last.size(), 1u);
-  EXPECT_NE(last[0].find("the rules: no DB_Equipment_Manager in this scene"), std::string::npos) << last[0];
+  EXPECT_NE(last[0].find("ColourReader::OnFrame (VocabularyTest.cpp): no DB_Equipment_Manager in this scene"),
+            std::string::npos)
+      << last[0];
   DB_Equipment_Manager::instance = eq;
   engine::Engine::RunFrames(1);
   EXPECT_EQ(reader.read, 1);

@@ -1,4 +1,4 @@
-#include "core/services/SceneService.h"
+#include "core/SceneService.h"
 
 #include <set>
 #include <stdexcept>
@@ -45,7 +45,39 @@ Reported& ThisScene() {
   return reported;
 }
 
+// The caller as a reader finds it: the function without its return type, parameters and anonymous
+// namespace (a lambda is its enclosing function), then the file's own name.
+std::string CallerText(const ServiceCaller& where) {
+  std::string function = where.function_name();
+  for (std::string_view anonymous : {"{anonymous}::", "(anonymous namespace)::"})
+    for (std::size_t at; (at = function.find(anonymous)) != std::string::npos;) function.erase(at, anonymous.size());
+  int depth = 0;
+  std::size_t name = 0;
+  for (std::size_t i = 0; i < function.size(); ++i) {
+    const char c = function[i];
+    if (c == '<') ++depth;
+    if (c == '>' && depth > 0) --depth;
+    if (depth > 0) continue;
+    if (c == ' ' || c == '&' || c == '*') name = i + 1;
+    if (c == '(') {
+      function = function.substr(name, i - name);
+      break;
+    }
+  }
+  std::string_view file = where.file_name();
+  if (const std::size_t slash = file.find_last_of('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+  return function + " (" + std::string(file) + ")";
+}
+
 }  // namespace
+
+void ReportMissingService(std::string_view service, const ServiceCaller& caller) {
+  ReportMissingService(service, CallerText(caller));
+}
+
+void FailMissingService(std::string_view service, const ServiceCaller& caller) {
+  FailMissingService(service, CallerText(caller));
+}
 
 void ReportMissingService(std::string_view service, std::string_view caller) {
   Reported& reported = ThisScene();
