@@ -163,6 +163,30 @@ TEST_F(ScreenTest, StarsByHealthAndFightTime) {
   }
 }
 
+// A stage keeps its best rating: a replay that earns fewer stars leaves the stored ones, one
+// that earns more raises them, and either way the saved record holds the best.
+TEST_F(ScreenTest, AReplayKeepsTheStagesBestStars) {
+  struct Case {
+    std::int32_t storedBefore;
+    float seconds, health;  // the replay's fight: its stars
+    std::int32_t storedAfter;
+  };
+  for (Case c : {Case{3, 130, 0.5f, 3}, Case{3, 100, 0.5f, 3}, Case{2, 130, 0.5f, 2}, Case{1, 130, 0.9f, 2},
+                 Case{2, 100, 0.9f, 3}, Case{0, 130, 0.5f, 1}}) {
+    SCOPED_TRACE(std::to_string(c.storedBefore) + " stars stored, a fight of " + std::to_string(c.seconds) +
+                 " s at health " + std::to_string(c.health));
+    Record().Max_stageclear[0] = 9;
+    Record().Star_Dungeon_0_Normal[kStage4WavesBoss] = c.storedBefore;
+    LoadBattle(0, kStage4WavesBoss);
+    Director().f_bar_player = c.health;
+    Screen().Stream_Time_Play = c.seconds;
+    Screen().Set_Save_Data_Clear();
+    ASSERT_TRUE(record.LastSaved());
+    EXPECT_EQ(record.LastSaved()->Star_Dungeon_0_Normal[kStage4WavesBoss], c.storedAfter);
+    EXPECT_EQ(Record().Star_Dungeon_0_Normal[kStage4WavesBoss], c.storedAfter);
+  }
+}
+
 TEST_F(ScreenTest, ModeTableRaisesProgressAndSpendsTicketsOnlyWhenAClearHappens) {
   struct Case {
     std::int32_t mode, stage, maxBefore, maxAfter;

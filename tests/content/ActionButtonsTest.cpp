@@ -1,0 +1,261 @@
+// The lobby's action buttons do what their own screen says: each button is tapped, by the
+// player's own road to it, and the record must change where that button's kind is kept. A
+// button of the scene data bound to a sibling's method (a shield page's Lock that locks the
+// weapon, a "Buy 100" that buys ten) reaches an existing method and opens without an error, so
+// only what it changed can tell it apart.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+template <class T>
+std::string ValueText(const T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return v ? "true" : "false";
+  } else if constexpr (std::is_same_v<T, SaveString>) {
+    return v ? "\"" + *v + "\"" : "null";
+  } else if constexpr (std::is_floating_point_v<T>) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    return text;
+  } else {
+    return std::to_string(v);
+  }
+}
+
+// Every scalar and every array element of the record, in stored order, as "Name = value" and
+// "Name[i] = value".
+std::vector<std::string> RecordValues(const GameData& record) {
+  std::vector<std::string> values;
+  GameData::ForEachMember(record, [&values](std::string_view name, const auto& member) {
+    if constexpr (requires { member.Length(); }) {
+      for (std::int32_t i = 0; i < member.Length(); ++i)
+        values.push_back(std::string(name) + "[" + std::to_string(i) + "] = " + ValueText(member[i]));
+    } else {
+      values.push_back(std::string(name) + " = " + ValueText(member));
+    }
+  });
+  return values;
+}
+
+// Whether the change from `before` to `after` holds `want`: "Name[i] = value" (the value after
+// the tap, and a change) or "Name[i] += step" (a number moved by the step).
+std::string MissedChange(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                         const std::string& want) {
+  const std::size_t step = want.find(" += ");
+  const std::string key = want.substr(0, step == std::string::npos ? want.find(" = ") : step) + " = ";
+  for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
+    if (after[i].rfind(key, 0) != 0) continue;
+    if (step == std::string::npos) return after[i] == want && before[i] != want ? "" : "it holds " + after[i];
+    const double from = std::stod(before[i].substr(key.size()));
+    const double to = std::stod(after[i].substr(key.size()));
+    return to - from == std::stod(want.substr(step + 4)) ? "" : "it went from " + before[i] + " to " + after[i];
+  }
+  return "the record has no " + key;
+}
+
+// An action button and the values its tap must leave in the record.
+struct LobbyAction {
+  std::string button;
+  std::vector<std::string> expected;
+};
+// A screen of action buttons: the taps that bring it up from the lobby's first screen (the
+// panel's selection among them), and its buttons.
+struct ActionScreen {
+  std::string name;
+  std::vector<std::string> road;
+  std::vector<LobbyAction> actions;  // tapped in order, on the screen the road reached
+};
+
+class LobbyActionButtons : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    LoadScene("0_Logo");
+    base = DataManager::Instance()->gameData;
+  }
+
+  GameData& Live() { return DataManager::Instance()->gameData; }
+
+  // Opens the lobby on the record and lets its entry settle (popups of the entry closed).
+  void OpenLobby(const GameData& record) {
+    LoadScene("0_Logo");
+    DataManager::Instance()->gameData = record;
+    LoadScene("4_Lobby");
+    Seconds(3);
+  }
+
+  // Plays the screen's road, then each action; a failure names the tap and what it changed.
+  void Play(const GameData& record, const ActionScreen& screen) {
+    SCOPED_TRACE(screen.name);
+    OpenLobby(record);
+    for (const std::string& tap : screen.road) {
+      ASSERT_TRUE(Tap(tap)) << "on the road: " << tap << "\n" << Ui();
+      Frames(3);
+    }
+    for (const LobbyAction& action : screen.actions) {
+      const std::vector<std::string> before = RecordValues(Live());
+      ASSERT_TRUE(Tap(action.button)) << Ui();
+      Frames(3);
+      const std::vector<std::string> after = RecordValues(Live());
+      for (const std::string& want : action.expected) {
+        const std::string missed = MissedChange(before, after, want);
+        EXPECT_TRUE(missed.empty()) << action.button << " should leave " << want << "; " << missed;
+      }
+    }
+  }
+
+  GameData base;
+};
+
+constexpr const char* kEquipmentPage = "Canvas/All/Page/Pages/Page0/";
+constexpr const char* kPotionPage = "Canvas/All/Page/Pages/Page12/";
+
+// A player some weeks in: every screen open by level, money and materials for every purchase
+// and upgrade, three weapons and three shields beside those worn, no potion carried, and one
+// piece of each plain kind with ten spare copies.
+GameData ArmedRecord(GameData r) {
+  r.playerLevel = 60;
+  r.gold = 1e9;
+  r.gem = 1000000;
+  r.ruby = 1000000;
+  r.Potion_Have.Fill(0);
+  for (std::int32_t m = 1; m < r.Material_Have.Length(); ++m) r.Material_Have[m] = 10000;
+  for (std::int32_t e = 0; e < 5; ++e) r.Inven_Weapon_Index[e] = 1 + e;
+  for (std::int32_t e = 0; e < 4; ++e) r.Inven_Shield_Index[e] = 1 + e;
+  return r;
+}
+
+// The plain kinds' record members, by the panel that shows them.
+struct PlainKind {
+  int type;
+  int row;  // of the slot-type carousel
+  const char* worn;
+  const char* plus;
+};
+constexpr PlainKind kPlainKinds[] = {
+    {3, 0, "Equiped_3_Helmet", "Eq_3_Helmet_Plus"},
+    {4, 0, "Equiped_4_Glove", "Eq_4_Glove_Plus"},
+    {5, 0, "Equiped_5_Armor", "Eq_5_Armor_Plus"},
+    {6, 0, "Equiped_6_Belt", "Eq_6_Belt_Plus"},
+    {7, 0, "Equiped_7_Wing", "Eq_7_Wing_Plus"},
+    {8, 1, "Equiped_8_Shoes", "Eq_8_Shoes_Plus"},
+    {9, 1, "Equiped_9_Kneck", "Eq_9_Kneck_Plus"},
+    {10, 1, "Equiped_10_Earing", "Eq_10_Earing_Plus"},
+    {11, 1, "Equiped_11_Ring", "Eq_11_Ring_Plus"},
+    {12, 1, "Equiped_12_Guarder", "Eq_12_Guarder_Plus"},
+    {14, 1, "Equiped_14_MagicBook", "Eq_14_MagicBook_Plus"},
+};
+
+void OwnPlainPieces(GameData& r) {
+  GameData::ForEachMember(r, [](std::string_view name, auto& member) {
+    if constexpr (requires { member.Length(); }) {
+      for (const PlainKind& k : kPlainKinds) {
+        const std::string t = "Eq_" + std::to_string(k.type) + "_";
+        if (name.rfind(t, 0) != 0) continue;
+        if (name.size() > 5 && name.substr(name.size() - 5) == "_Bool") member[1] = true;
+        if (name == t + "Have") member[1] = 10;
+      }
+    }
+  });
+}
+
+std::string Item(const char* member, int index, const std::string& value) {
+  return std::string(member) + "[" + std::to_string(index) + "] = " + value;
+}
+
+// The weapon and the shield pages: the entry chosen is locked, unlocked, upgraded, worn, and
+// another entry sold.
+TEST_F(LobbyActionButtons, WeaponAndShieldDetailsActOnTheirOwnList) {
+  const GameData record = ArmedRecord(base);
+  struct List {
+    int slot;
+    const char* index;
+    const char* plus;
+    const char* lock;
+  };
+  for (List l : {List{1, "Inven_Weapon_Index", "Inven_Weapon_Plus", "Inven_Weapon_Lock"},
+                 List{2, "Inven_Shield_Index", "Inven_Shield_Plus", "Inven_Shield_Lock"}}) {
+    const std::string slot = std::string(kEquipmentPage) + "Slots/Slot" + std::to_string(l.slot) + "/";
+    const std::string detail = slot + "Detail/";
+    Play(record,
+         {l.index,
+          {"Canvas/Bottom/Equipment", std::string(kEquipmentPage) + "SlotTypes/Row0Slots/Slot" + std::to_string(l.slot),
+           slot + "List/Cells/Entry2"},
+          {{detail + "Lock", {Item(l.lock, 2, "true")}},
+           {detail + "Unlock", {Item(l.lock, 2, "false")}},
+           {detail + "Upgrade", {Item(l.plus, 2, "1")}},
+           {detail + "Equip", {Item(l.index, 0, "3")}},
+           {slot + "List/Cells/Entry3", {}},
+           {detail + "Sell", {Item(l.index, 3, l.slot == 1 ? "5" : "0")}}}});
+  }
+}
+
+// Every plain kind's panel: one spare copy of its piece broken, the piece upgraded, worn, taken
+// off, then the other spare copies broken.
+TEST_F(LobbyActionButtons, EachPlainKindsPanelActsOnItsOwnKind) {
+  GameData record = ArmedRecord(base);
+  OwnPlainPieces(record);
+  for (const PlainKind& k : kPlainKinds) {
+    const std::string t = std::to_string(k.type);
+    const std::string panel = std::string(kEquipmentPage) + "Slots/Slot" + t + "/Panel/";
+    std::vector<std::string> road{"Canvas/Bottom/Equipment"};
+    if (k.row > 0) road.push_back(std::string(kEquipmentPage) + "SlotTypes/Rows/Row" + std::to_string(k.row));
+    road.push_back(std::string(kEquipmentPage) + "SlotTypes/Row" + std::to_string(k.row) + "Slots/Slot" + t);
+    road.push_back(panel + "Grid/Item1");
+    const std::string have = "Eq_" + t + "_Have";
+    Play(record, {"kind " + t,
+                  road,
+                  {{panel + "Detail/Break/BreakOne", {Item(have.c_str(), 1, "9")}},
+                   {panel + "Detail/Upgrade", {Item(k.plus, 1, "1")}},
+                   {panel + "Detail/Equip", {std::string(k.worn) + " = 1"}},
+                   {panel + "Detail/Equipped", {std::string(k.worn) + " = 0"}},
+                   {panel + "Grid/Item1", {}},
+                   {panel + "Detail/Break/BreakAll", {Item(have.c_str(), 1, "0")}}}});
+  }
+}
+
+// The potion page's purchases buy their own count of their own kind; the moves between bag and
+// store move one or all of their kind (the bag holds 30 by weight: a red potion weighs 3, the
+// others 20).
+TEST_F(LobbyActionButtons, PotionButtonsBuyAndMoveTheirOwnCountOfTheirKind) {
+  const GameData record = ArmedRecord(base);
+  const std::string kind = std::string(kPotionPage) + "Kind";
+  for (auto [button, count] : {std::pair{"One", "1"}, std::pair{"Ten", "10"}, std::pair{"Hundred", "100"}}) {
+    std::vector<LobbyAction> buys;
+    for (int k = 0; k < 4; ++k)
+      buys.push_back({kind + std::to_string(k) + "/Buy/" + button, {Item("Potion_Have", k, count)}});
+    Play(record, {std::string("Buy ") + button, {"Canvas/Bottom/Potions"}, buys});
+  }
+  // The store side is not counted: to the bag creates potions within the room left, to the store
+  // takes them out of the bag.
+  GameData carried = record;
+  for (int k = 0; k < 4; ++k) carried.Potion_Have[k] = 2;
+  auto moved = [&kind](int k, const char* button, const std::string& change) {
+    return LobbyAction{kind + std::to_string(k) + "/" + button, {"Potion_Have[" + std::to_string(k) + "] " + change}};
+  };
+  std::vector<LobbyAction> moves;
+  for (int k = 0; k < 4; ++k) {
+    moves.push_back(moved(k, "ToStore", "+= -1"));
+    moves.push_back(moved(k, "AllToStore", "= 0"));
+  }
+  // The bag empty: a blue potion and a red one, then red ones to fill the 7 left.
+  moves.push_back(moved(3, "ToBag", "+= 1"));
+  moves.push_back(moved(0, "ToBag", "+= 1"));
+  moves.push_back(moved(0, "AllToBag", "+= 2"));
+  Play(carried, {"moves", {"Canvas/Bottom/Potions"}, moves});
+}
+
+}  // namespace
