@@ -110,9 +110,13 @@ class LobbyActionButtons : public EngineTest {
       ASSERT_TRUE(Tap(action.button)) << Ui();
       Frames(3);
       const std::vector<std::string> after = RecordValues(Live());
+      std::string changed;
+      for (std::size_t i = 0; i < after.size() && i < before.size(); ++i)
+        if (before[i] != after[i]) changed += "\n  " + after[i];
       for (const std::string& want : action.expected) {
         const std::string missed = MissedChange(before, after, want);
-        EXPECT_TRUE(missed.empty()) << action.button << " should leave " << want << "; " << missed;
+        EXPECT_TRUE(missed.empty()) << action.button << " should leave " << want << "; " << missed
+                                    << "; the tap changed:" << changed;
       }
     }
   }
@@ -123,16 +127,21 @@ class LobbyActionButtons : public EngineTest {
 constexpr const char* kEquipmentPage = "Canvas/All/Page/Pages/Page0/";
 constexpr const char* kPotionPage = "Canvas/All/Page/Pages/Page12/";
 
-// A player some weeks in: every screen open by level, money and materials for every purchase
-// and upgrade, three weapons and three shields beside those worn, no potion carried, and one
+// A player some weeks in: every screen open by level, money, materials, pieces and boxes for
+// every purchase and upgrade, three weapons and three shields beside those worn, no potion carried, and one
 // piece of each plain kind with ten spare copies.
 GameData ArmedRecord(GameData r) {
   r.playerLevel = 60;
   r.gold = 1e9;
   r.gem = 1000000;
   r.ruby = 1000000;
+  r.mileage = 1000000;
+  r.magic_stone = 1000000;
+  r.sliver = 1000000;
   r.Potion_Have.Fill(0);
   for (std::int32_t m = 1; m < r.Material_Have.Length(); ++m) r.Material_Have[m] = 10000;
+  r.Avator_Piece.Fill(10000);
+  for (std::int32_t box = 4; box <= 8; ++box) r.Box_Have[box] = 100;
   for (std::int32_t e = 0; e < 5; ++e) r.Inven_Weapon_Index[e] = 1 + e;
   for (std::int32_t e = 0; e < 4; ++e) r.Inven_Shield_Index[e] = 1 + e;
   return r;
@@ -225,6 +234,70 @@ TEST_F(LobbyActionButtons, EachPlainKindsPanelActsOnItsOwnKind) {
                    {panel + "Grid/Item1", {}},
                    {panel + "Detail/Break/BreakAll", {Item(have.c_str(), 1, "0")}}}});
   }
+}
+
+// The companion panels (pet, honor, sword soul, TB): each buys, breaks, upgrades and wears its
+// own kind's piece.
+TEST_F(LobbyActionButtons, EachCompanionPanelActsOnItsOwnKind) {
+  GameData record = ArmedRecord(base);
+  record.Eq_15_Pet_Bool[1] = true, record.Eq_15_Have[1] = 10;
+  record.Eq_18_Tb_Bool[1] = true, record.Eq_18_Tb_Have[1] = 10;
+  const auto road = [](int type) {
+    const std::string t = std::to_string(type);
+    return std::vector<std::string>{"Canvas/Bottom/Equipment", std::string(kEquipmentPage) + "SlotTypes/Rows/Row2",
+                                    std::string(kEquipmentPage) + "SlotTypes/Row2Slots/Slot" + t,
+                                    std::string(kEquipmentPage) + "Slots/Slot" + t + "/Panel/Grid/Item1"};
+  };
+  const auto panel = [](int type) {
+    return std::string(kEquipmentPage) + "Slots/Slot" + std::to_string(type) + "/Panel/";
+  };
+  Play(record, {"pet",
+                road(15),
+                {{panel(15) + "Detail/Break/BreakOne", {"Eq_15_Have[1] = 9"}},
+                 {panel(15) + "Detail/Upgrade", {"Eq_15_Pet_Plus[1] = 1"}},
+                 {panel(15) + "Detail/Equip", {"Equiped_15_Pet = 1"}},
+                 {panel(15) + "Detail/Equipped", {"Equiped_15_Pet = 0"}},
+                 {panel(15) + "Grid/Item1", {}},
+                 {panel(15) + "Detail/Break/BreakAll", {"Eq_15_Have[1] = 0"}}}});
+  Play(record, {"honor",
+                road(16),
+                {{panel(16) + "Detail/NotOwned/Buy", {"Eq_16_Honor_Bool[1] = true"}},
+                 {panel(16) + "Detail/Owned/Upgrade", {"Eq_16_Honor_Plus[1] = 1"}},
+                 {panel(16) + "Detail/Owned/Equip", {"Equiped_16_Honor = 1"}},
+                 {panel(16) + "Detail/Owned/Unequip", {"Equiped_16_Honor = 0"}}}});
+  Play(record, {"sword soul",
+                road(17),
+                {{panel(17) + "Detail/Buy", {"Eq_17_Swordsoul_Bool[1] = true"}},
+                 {panel(17) + "Detail/Equip", {"Equiped_17_Swordsoul = 1"}},
+                 {panel(17) + "Detail/Equipped", {"Equiped_17_Swordsoul = 0"}}}});
+  Play(record, {"TB",
+                road(18),
+                {{panel(18) + "Detail/Break/BreakOne", {"Eq_18_Tb_Have[1] = 9"}},
+                 {panel(18) + "Detail/Upgrade", {"Eq_18_Tb_Plus[1] = 1"}},
+                 {panel(18) + "Detail/Merge", {"Eq_18_Tb_Bool[2] = true"}},
+                 {panel(18) + "Detail/Equip", {"Equiped_18_Tb = 1"}},
+                 {panel(18) + "Detail/Break/BreakAll", {"Eq_18_Tb_Have[1] = 0"}}}});
+}
+
+// The draw shop's box rows: each opens one, eleven or fifty-five of its own kind's boxes.
+TEST_F(LobbyActionButtons, EachBoxDrawOpensItsOwnCountOfItsOwnBoxes) {
+  const GameData record = ArmedRecord(base);
+  struct BoxRow {
+    int tab;
+    const char* row;
+    int box;
+  };
+  const std::string shop = "Canvas/All/Page/Pages/Page4/ShopTabs/";
+  for (BoxRow b : {BoxRow{1, "Armour", 6}, BoxRow{1, "Rings", 7}, BoxRow{1, "Pets", 8}, BoxRow{2, "Weapons", 4},
+                   BoxRow{3, "Shields", 5}})
+    for (auto [button, opened] :
+         {std::pair{"BoxSingle", "-1"}, std::pair{"BoxEleven", "-11"}, std::pair{"BoxFifty", "-55"}}) {
+      const std::string tab = std::to_string(b.tab);
+      Play(record, {std::string(b.row) + " " + button,
+                    {"Canvas/Bottom/Shop", shop + "Tabs/Tab1", shop + "Panels/Panel1/ItemTabs/Tabs/Tab" + tab},
+                    {{shop + "Panels/Panel1/ItemTabs/Panels/Panel" + tab + "/" + b.row + "/" + button,
+                      {"Box_Have[" + std::to_string(b.box) + "] += " + opened}}}});
+    }
 }
 
 // The potion page's purchases buy their own count of their own kind; the moves between bag and
