@@ -19,6 +19,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "rules/DB_Dungeon_Manager.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -184,6 +186,33 @@ TEST_F(ScreenTest, AReplayKeepsTheStagesBestStars) {
     ASSERT_TRUE(record.LastSaved());
     EXPECT_EQ(record.LastSaved()->Star_Dungeon_0_Normal[kStage4WavesBoss], c.storedAfter);
     EXPECT_EQ(Record().Star_Dungeon_0_Normal[kStage4WavesBoss], c.storedAfter);
+  }
+}
+
+// A pet or a sword soul at the top level of its rarity gains no experience from a clear and does
+// not level up; one a level below still grows.
+TEST_F(ScreenTest, ACompanionAtItsTopLevelGainsNothingFromAClear) {
+  for (int below : {0, 1}) {
+    SCOPED_TRACE(below ? "a level below the top" : "at the top level");
+    LoadBattle(0, kStage4WavesBoss);
+    const DataBaseScript& rules = *DataBaseScript::instance;
+    const DB_Equipment_Manager& db = *DB_Equipment_Manager::instance;
+    const std::int32_t petTop = rules.Get_Max_Lv_Pet(db.Get_Rare_Equipments(15, 1));
+    const std::int32_t soulTop = rules.Get_Max_Lv_Soul(db.Get_Rare_Equipments(17, 2));
+    Record().Equiped_15_Pet = 1;
+    Record().Eq_15_Pet_Level[1] = petTop - below;
+    Record().Eq_15_Pet_Exp[1] = 0;
+    Record().Equiped_17_Swordsoul = 2;
+    Record().Eq_17_Soul_Level[2] = soulTop - below;
+    Record().Eq_17_Soul_Exp[2] = 0;
+    Director().GETEXP_PET = 1;
+    Screen().Set_Save_Data_Clear();
+    EXPECT_EQ(Record().Eq_15_Pet_Level[1], petTop - below);
+    EXPECT_EQ(Record().Eq_15_Pet_Exp[1], below);
+    EXPECT_EQ(Record().Eq_17_Soul_Level[2], soulTop - below);
+    EXPECT_EQ(Record().Eq_17_Soul_Exp[2], below);
+    EXPECT_FALSE(Screen().Bool_Pet_Lvup);
+    EXPECT_FALSE(Screen().Bool_Soul_Lvup);
   }
 }
 

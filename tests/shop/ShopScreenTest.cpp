@@ -184,3 +184,51 @@ TEST_F(ShopScreenTest, Resets) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each reset takes its 1,000 gold, clears only its own entries and sets its own stones to what
+// the best stage of its mode has ever paid, more or less than was held: a stat reset refunds
+// entries 0 to 7, a fire-stone reset clears abilities 11 to 14 and sets material 47 from mode 4's
+// best, an ice-stone reset abilities 15 to 19 and material 48 from mode 5's best.
+TEST_F(ShopScreenTest, EachResetClearsItsOwnEntriesForItsPrice) {
+  struct Case {
+    const char* name;
+    void (Shop_Script::*reset)();
+    double sp, firestones, icestones;  // after the reset
+  };
+  for (Case c : {Case{"stat", &Shop_Script::toreset_stat, 6, 80, 2},
+                 Case{"fire stone", &Shop_Script::toreset_firestone, 0, 55, 2},
+                 Case{"ice stone", &Shop_Script::toreset_icestone, 0, 80, 10}}) {
+    SCOPED_TRACE(c.name);
+    Record().gold = 1500;
+    Record().Sp = 0;
+    Record().Staus_Abiliy.Fill(0);
+    Record().Staus_Abiliy[0] = 3, Record().Staus_Abiliy[3] = 1, Record().Staus_Abiliy[7] = 2;
+    Record().Staus_Abiliy[8] = 4;  // not a stat the reset refunds
+    Record().Ability_Lv.Fill(0);
+    Record().Ability_Lv[10] = 1, Record().Ability_Lv[11] = 2, Record().Ability_Lv[14] = 1;
+    Record().Ability_Lv[15] = 3, Record().Ability_Lv[19] = 1, Record().Ability_Lv[20] = 1;
+    Record().Max_stageclear[4] = 10;  // 55 fire stones ever paid
+    Record().Max_stageclear[5] = 4;   // 10 ice stones
+    Record().Material_Have[47] = 80;
+    Record().Material_Have[48] = 2;
+    Shop_Script& shop = Shop();
+    const bool stat = c.reset == &Shop_Script::toreset_stat;
+    const bool fire = c.reset == &Shop_Script::toreset_firestone;
+    const bool ice = c.reset == &Shop_Script::toreset_icestone;
+    (shop.*c.reset)();
+    const GameData s = Stored();
+    EXPECT_EQ(s.gold, 500);
+    EXPECT_EQ(s.Sp, c.sp);
+    EXPECT_EQ(s.Material_Have[47], c.firestones);
+    EXPECT_EQ(s.Material_Have[48], c.icestones);
+    EXPECT_EQ(s.Staus_Abiliy[0] + s.Staus_Abiliy[3] + s.Staus_Abiliy[7], stat ? 0 : 6);
+    EXPECT_EQ(s.Staus_Abiliy[8], 4);
+    EXPECT_EQ(s.Ability_Lv[11] + s.Ability_Lv[14], fire ? 0 : 3);
+    EXPECT_EQ(s.Ability_Lv[15] + s.Ability_Lv[19], ice ? 0 : 4);
+    EXPECT_EQ(s.Ability_Lv[10] + s.Ability_Lv[20], 2);
+  }
+}
+
+}  // namespace
