@@ -484,6 +484,31 @@ TEST_F(ScreenTest, AFullChargePaidDuringTheFightIsKeptByTheClear) {
   EXPECT_EQ(Record().Potion_Have[0], full);
 }
 
+// The battle's potion shop sells the full charge for its price in gems: one gem short buys nothing
+// and saves nothing; the price exactly fills the three charged kinds and saves.
+TEST_F(ScreenTest, TheFullChargeForGemsNeedsItsWholePrice) {
+  Record().Potion_Have.Fill(0);
+  LoadBattle(0, kStage4WavesBoss);
+  const std::int32_t price = DataBaseScript::instance->Get_Price_Potion_Full_Gem();
+  ASSERT_GT(price, 0);
+  Record().gem = price - 1;
+  const int saves = record.Saves();
+  Screen().tobuy_potion_full_gem();
+  EXPECT_EQ(Record().gem, price - 1);
+  EXPECT_EQ(Record().Potion_Have[0], 0);
+  EXPECT_EQ(record.Saves(), saves);
+
+  Record().gem = price;
+  Screen().tobuy_potion_full_gem();
+  ASSERT_EQ(record.Saves(), saves + 1);
+  const GameData& stored = *record.LastSaved();
+  EXPECT_EQ(stored.gem, 0);
+  const DataBaseScript& rules = *DataBaseScript::instance;
+  for (std::int32_t k = 0; k < 3; ++k)
+    EXPECT_EQ(stored.Potion_Have[k], rules.Get_Total_Weight() / rules.Get_Potion_Weight(k)) << k;
+  EXPECT_EQ(stored.Potion_Have[3], 0);
+}
+
 TEST_F(ScreenTest, RepeatCountShowsOnTheClearScreen) {
   // 10 repeats: 10 / 10 in the first battle, then one fewer each time; none left shows the plain
   // buttons.

@@ -187,6 +187,29 @@ TEST_F(ShopScreenTest, Resets) {
 
 namespace {
 
+// Each gold pack's button buys its own pack, with exactly its price in gems: the gems go, a tenth
+// of them comes back as mileage, and the pack's gold is kept.
+TEST_F(ShopScreenTest, EachGoldPackButtonBuysItsOwnPack) {
+  struct Pack {
+    int pack, gems;
+    double gold;
+  };
+  for (Pack p : {Pack{0, 100, 10000}, Pack{1, 500, 50000}, Pack{2, 1000, 100000}, Pack{3, 5000, 500000}}) {
+    SCOPED_TRACE("pack " + std::to_string(p.pack));
+    Record().gem = p.gems;
+    Record().gold = 0;
+    Record().mileage = 0;
+    Shop();
+    ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
+    ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Panel0/RechargeTabs/Tabs/Tab4"));
+    ASSERT_TRUE(Tap(kRecharge + "Panel4/GoldPack" + std::to_string(p.pack) + "/Buy"));
+    const GameData s = Stored();
+    EXPECT_EQ(s.gem, 0);
+    EXPECT_EQ(s.gold, p.gold);
+    EXPECT_EQ(s.mileage, p.gems / 10);
+  }
+}
+
 // Each reset takes its 1,000 gold, clears only its own entries and sets its own stones to what
 // the best stage of its mode has ever paid, more or less than was held: a stat reset refunds
 // entries 0 to 7, a fire-stone reset clears abilities 11 to 14 and sets material 47 from mode 4's
