@@ -300,6 +300,29 @@ TEST_F(LobbyActionButtons, EachBoxDrawOpensItsOwnCountOfItsOwnBoxes) {
     }
 }
 
+// The workshop's weapon and shield recipes craft one or eleven of their own kind: each takes its
+// own count of its recipe's material (the first ore for a weapon, the second for a shield) and
+// gold.
+TEST_F(LobbyActionButtons, EachCraftButtonMakesItsOwnCountOfItsKind) {
+  const GameData record = ArmedRecord(base);
+  const std::string tabs = "Canvas/All/Page/Pages/Page3/WorkshopTabs/";
+  struct Recipe {
+    int panel;
+    const char* row;
+    const char* button;
+    std::vector<std::string> taken;
+  };
+  for (const Recipe& r : {Recipe{0, "Weapon1", "Craft", {"Material_Have[1] += -10", "gold += -500"}},
+                          Recipe{0, "Weapon1", "Craft11", {"Material_Have[1] += -110", "gold += -5500"}},
+                          Recipe{1, "Shield1", "Craft", {"Material_Have[2] += -10", "gold += -500"}},
+                          Recipe{1, "Shield1", "Craft11", {"Material_Have[2] += -110", "gold += -5500"}}}) {
+    const std::string panel = tabs + "Panels/Panel0/EquipmentTabs/";
+    Play(record, {std::string(r.row) + " " + r.button,
+                  {"Canvas/Bottom/Workshop", tabs + "Tabs/Tab0", panel + "Tabs/Tab" + std::to_string(r.panel)},
+                  {{panel + "Panels/Panel" + std::to_string(r.panel) + "/" + r.row + "/" + r.button, r.taken}}});
+  }
+}
+
 // The potion page's purchases buy their own count of their own kind; the moves between bag and
 // store move one or all of their kind (the bag holds 30 by weight: a red potion weighs 3, the
 // others 20).
