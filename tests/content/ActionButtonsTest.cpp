@@ -279,6 +279,19 @@ TEST_F(LobbyActionButtons, EachCompanionPanelActsOnItsOwnKind) {
                  {panel(18) + "Detail/Break/BreakAll", {"Eq_18_Tb_Have[1] = 0"}}}});
 }
 
+// The skin list's detail upgrades and wears the skin chosen in the list.
+TEST_F(LobbyActionButtons, TheSkinDetailActsOnTheChosenSkin) {
+  GameData record = ArmedRecord(base);
+  record.Skin_Bool[6] = true, record.Skin_Have[6] = 10;
+  const std::string list = "Canvas/All/Page/Pages/Page1/HeroTabs/Panels/Panel1/";
+  Play(record, {"skins",
+                {"Canvas/Bottom/Equipment", std::string(kEquipmentPage) + "SlotTypes/Row0Slots/Slot0",
+                 std::string(kEquipmentPage) + "Slots/Slot0/OpenSkins", list + "SkinList/Grades/Grade2",
+                 list + "SkinList/View/All", list + "SkinList/Scroll/Skin6"},
+                {{list + "SkinDetail/Upgrades/Upgrade", {"Skin_Lv[6] = 1"}},
+                 {list + "SkinDetail/Equip", {"Equiped_Skin = 6"}}}});
+}
+
 // The draw shop's box rows: each opens one, eleven or fifty-five of its own kind's boxes.
 TEST_F(LobbyActionButtons, EachBoxDrawOpensItsOwnCountOfItsOwnBoxes) {
   const GameData record = ArmedRecord(base);
