@@ -292,6 +292,22 @@ TEST_F(LobbyActionButtons, TheSkinDetailActsOnTheChosenSkin) {
                  {list + "SkinDetail/Equip", {"Equiped_Skin = 6"}}}});
 }
 
+// The skin merge's forty-four and twenty copy modes each merge their own count: forty-four copies
+// into eleven skins, or twenty copies of one star into one skin of the next.
+TEST_F(LobbyActionButtons, EachSkinMergeModeMergesItsOwnCount) {
+  GameData record = ArmedRecord(base);
+  record.Skin_Have[1] = 30, record.Skin_Have[3] = 24;
+  const std::string merge = "Canvas/All/Page/Pages/Page1/HeroTabs/Panels/Panel2/";
+  const std::vector<std::string> merged[] = {{"MERGE_NUM += 11"}, {"MERGE_NUM += 1", "Skin_Have[1] = 10"}};
+  for (int mode : {0, 1}) {
+    const std::string panel = merge + "MergeTabs/Panels/Panel" + std::to_string(mode) + "/";
+    Play(record, {"merge mode " + std::to_string(mode),
+                  {"Canvas/Bottom/Hero", "Canvas/All/Page/Pages/Page1/HeroTabs/Tabs/Tab2",
+                   merge + "SkinMerge/Stars/Star1", merge + "MergeTabs/Tabs/Tab" + std::to_string(mode)},
+                  {{panel + "Fill", {}}, {panel + "Merge", merged[mode]}}});
+  }
+}
+
 // The draw shop's box rows: each opens one, eleven or fifty-five of its own kind's boxes.
 TEST_F(LobbyActionButtons, EachBoxDrawOpensItsOwnCountOfItsOwnBoxes) {
   const GameData record = ArmedRecord(base);
