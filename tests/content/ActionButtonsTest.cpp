@@ -51,17 +51,20 @@ std::vector<std::string> RecordValues(const GameData& record) {
 }
 
 // Whether the change from `before` to `after` holds `want`: "Name[i] = value" (the value after
-// the tap, and a change) or "Name[i] += step" (a number moved by the step).
+// the tap, and a change), "Name[i] += step" (a number moved by the step) or "Name[i] falls".
 std::string MissedChange(const std::vector<std::string>& before, const std::vector<std::string>& after,
                          const std::string& want) {
   const std::size_t step = want.find(" += ");
-  const std::string key = want.substr(0, step == std::string::npos ? want.find(" = ") : step) + " = ";
+  const bool falls = want.size() > 6 && want.compare(want.size() - 6, 6, " falls") == 0;
+  const std::size_t end = falls ? want.size() - 6 : step != std::string::npos ? step : want.find(" = ");
+  const std::string key = want.substr(0, end) + " = ";
   for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
     if (after[i].rfind(key, 0) != 0) continue;
-    if (step == std::string::npos) return after[i] == want && before[i] != want ? "" : "it holds " + after[i];
+    if (!falls && step == std::string::npos) return after[i] == want && before[i] != want ? "" : "it holds " + after[i];
     const double from = std::stod(before[i].substr(key.size()));
     const double to = std::stod(after[i].substr(key.size()));
-    return to - from == std::stod(want.substr(step + 4)) ? "" : "it went from " + before[i] + " to " + after[i];
+    const bool held = falls ? to < from : to - from == std::stod(want.substr(step + 4));
+    return held ? "" : "it went from " + before[i] + " to " + after[i];
   }
   return "the record has no " + key;
 }
@@ -305,6 +308,32 @@ TEST_F(LobbyActionButtons, EachSkinMergeModeMergesItsOwnCount) {
                   {"Canvas/Bottom/Hero", "Canvas/All/Page/Pages/Page1/HeroTabs/Tabs/Tab2",
                    merge + "SkinMerge/Stars/Star1", merge + "MergeTabs/Tabs/Tab" + std::to_string(mode)},
                   {{panel + "Fill", {}}, {panel + "Merge", merged[mode]}}});
+  }
+}
+
+// Every ability row's Upgrade raises its own ability and pays with its own currency: rubies for
+// row 0, gems for 2 and 21 to 23, fire stones for 11 to 14, ice stones for 15 to 19, gold for the
+// others but the material rows 6 to 10 (row 20 is unused: at its top from the start).
+TEST_F(LobbyActionButtons, EachAbilityRowUpgradesItsOwnAbility) {
+  const GameData record = ArmedRecord(base);
+  const std::string abilities = "Canvas/All/Page/Pages/Page1/HeroTabs/Panels/Panel3/AbilityTabs/";
+  for (int tab : {0, 1}) {
+    std::vector<LobbyAction> upgrades;
+    for (int n = 0; n < 24; ++n) {
+      if (n == 20 || (n >= 11 && n <= 19) != (tab == 1)) continue;
+      std::vector<std::string> changes{"Ability_Lv[" + std::to_string(n) + "] += 1"};
+      if (n == 0) changes.push_back("ruby falls");
+      if (n == 2 || n >= 21) changes.push_back("gem falls");
+      if (n >= 11 && n <= 14) changes.push_back("Material_Have[47] falls");
+      if (n >= 15 && n <= 19) changes.push_back("Material_Have[48] falls");
+      if (n == 1 || (n >= 3 && n <= 5)) changes.push_back("gold falls");
+      upgrades.push_back(
+          {abilities + "Panels/Panel" + std::to_string(tab) + "/Ability" + std::to_string(n) + "/Upgrade", changes});
+    }
+    Play(record, {"ability tab " + std::to_string(tab),
+                  {"Canvas/Bottom/Hero", "Canvas/All/Page/Pages/Page1/HeroTabs/Tabs/Tab3",
+                   abilities + "Tabs/Tab" + std::to_string(tab)},
+                  upgrades});
   }
 }
 
