@@ -14,8 +14,6 @@
 
 #include "core/save/DataManager.h"
 #include "core/save/GameData.h"
-#include "engine/Scenes.h"
-#include "engine/Settings.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -131,8 +129,8 @@ constexpr const char* kEquipmentPage = "Canvas/All/Page/Pages/Page0/";
 constexpr const char* kPotionPage = "Canvas/All/Page/Pages/Page12/";
 
 // A player some weeks in: every screen open by level, money, materials, pieces and boxes for
-// every purchase and upgrade, three weapons and three shields beside those worn, no potion carried, and one
-// piece of each plain kind with ten spare copies.
+// every purchase and upgrade, three weapons and three shields beside those worn, and no potion
+// carried.
 GameData ArmedRecord(GameData r) {
   r.playerLevel = 60;
   r.gold = 1e9;
@@ -171,6 +169,7 @@ constexpr PlainKind kPlainKinds[] = {
     {14, 1, "Equiped_14_MagicBook", "Eq_14_MagicBook_Plus"},
 };
 
+// One piece (number 1) of each plain kind owned, with ten spare copies.
 void OwnPlainPieces(GameData& r) {
   GameData::ForEachMember(r, [](std::string_view name, auto& member) {
     if constexpr (requires { member.Length(); }) {
