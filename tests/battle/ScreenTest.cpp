@@ -19,6 +19,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "rules/DB_Dungeon_Manager.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -160,6 +162,57 @@ TEST_F(ScreenTest, StarsByHealthAndFightTime) {
     Screen().Set_Save_Data_Clear();
     EXPECT_EQ(Screen().Now_Star, c.stars);
     for (std::int32_t i = 0; i < 4; ++i) EXPECT_EQ(Screen().OBSTAR_CLEAR[i]->ActiveSelf(), i <= c.stars) << i;
+  }
+}
+
+// A stage keeps its best rating: a replay that earns fewer stars leaves the stored ones, one
+// that earns more raises them, and either way the saved record holds the best.
+TEST_F(ScreenTest, AReplayKeepsTheStagesBestStars) {
+  struct Case {
+    std::int32_t storedBefore;
+    float seconds, health;  // the replay's fight: its stars
+    std::int32_t storedAfter;
+  };
+  for (Case c : {Case{3, 130, 0.5f, 3}, Case{3, 100, 0.5f, 3}, Case{2, 130, 0.5f, 2}, Case{1, 130, 0.9f, 2},
+                 Case{2, 100, 0.9f, 3}, Case{0, 130, 0.5f, 1}}) {
+    SCOPED_TRACE(std::to_string(c.storedBefore) + " stars stored, a fight of " + std::to_string(c.seconds) +
+                 " s at health " + std::to_string(c.health));
+    Record().Max_stageclear[0] = 9;
+    Record().Star_Dungeon_0_Normal[kStage4WavesBoss] = c.storedBefore;
+    LoadBattle(0, kStage4WavesBoss);
+    Director().f_bar_player = c.health;
+    Screen().Stream_Time_Play = c.seconds;
+    Screen().Set_Save_Data_Clear();
+    ASSERT_TRUE(record.LastSaved());
+    EXPECT_EQ(record.LastSaved()->Star_Dungeon_0_Normal[kStage4WavesBoss], c.storedAfter);
+    EXPECT_EQ(Record().Star_Dungeon_0_Normal[kStage4WavesBoss], c.storedAfter);
+  }
+}
+
+// A pet or a sword soul at the top level of its rarity gains no experience from a clear and does
+// not level up; one a level below still grows.
+TEST_F(ScreenTest, ACompanionAtItsTopLevelGainsNothingFromAClear) {
+  for (int below : {0, 1}) {
+    SCOPED_TRACE(below ? "a level below the top" : "at the top level");
+    LoadBattle(0, kStage4WavesBoss);
+    const DataBaseScript& rules = *DataBaseScript::instance;
+    const DB_Equipment_Manager& db = *DB_Equipment_Manager::instance;
+    const std::int32_t petTop = rules.Get_Max_Lv_Pet(db.Get_Rare_Equipments(15, 1));
+    const std::int32_t soulTop = rules.Get_Max_Lv_Soul(db.Get_Rare_Equipments(17, 2));
+    Record().Equiped_15_Pet = 1;
+    Record().Eq_15_Pet_Level[1] = petTop - below;
+    Record().Eq_15_Pet_Exp[1] = 0;
+    Record().Equiped_17_Swordsoul = 2;
+    Record().Eq_17_Soul_Level[2] = soulTop - below;
+    Record().Eq_17_Soul_Exp[2] = 0;
+    Director().GETEXP_PET = 1;
+    Screen().Set_Save_Data_Clear();
+    EXPECT_EQ(Record().Eq_15_Pet_Level[1], petTop - below);
+    EXPECT_EQ(Record().Eq_15_Pet_Exp[1], below);
+    EXPECT_EQ(Record().Eq_17_Soul_Level[2], soulTop - below);
+    EXPECT_EQ(Record().Eq_17_Soul_Exp[2], below);
+    EXPECT_FALSE(Screen().Bool_Pet_Lvup);
+    EXPECT_FALSE(Screen().Bool_Soul_Lvup);
   }
 }
 
@@ -429,6 +482,31 @@ TEST_F(ScreenTest, AFullChargePaidDuringTheFightIsKeptByTheClear) {
   ASSERT_EQ(Play(), BattleState::ClearEnd);
   Frames(1);
   EXPECT_EQ(Record().Potion_Have[0], full);
+}
+
+// The battle's potion shop sells the full charge for its price in gems: one gem short buys nothing
+// and saves nothing; the price exactly fills the three charged kinds and saves.
+TEST_F(ScreenTest, TheFullChargeForGemsNeedsItsWholePrice) {
+  Record().Potion_Have.Fill(0);
+  LoadBattle(0, kStage4WavesBoss);
+  const std::int32_t price = DataBaseScript::instance->Get_Price_Potion_Full_Gem();
+  ASSERT_GT(price, 0);
+  Record().gem = price - 1;
+  const int saves = record.Saves();
+  Screen().tobuy_potion_full_gem();
+  EXPECT_EQ(Record().gem, price - 1);
+  EXPECT_EQ(Record().Potion_Have[0], 0);
+  EXPECT_EQ(record.Saves(), saves);
+
+  Record().gem = price;
+  Screen().tobuy_potion_full_gem();
+  ASSERT_EQ(record.Saves(), saves + 1);
+  const GameData& stored = *record.LastSaved();
+  EXPECT_EQ(stored.gem, 0);
+  const DataBaseScript& rules = *DataBaseScript::instance;
+  for (std::int32_t k = 0; k < 3; ++k)
+    EXPECT_EQ(stored.Potion_Have[k], rules.Get_Total_Weight() / rules.Get_Potion_Weight(k)) << k;
+  EXPECT_EQ(stored.Potion_Have[3], 0);
 }
 
 TEST_F(ScreenTest, RepeatCountShowsOnTheClearScreen) {

@@ -185,6 +185,38 @@ TEST_F(LevelUpTest, EachFeatureLevelBringsItsGift) {
   }
 }
 
+// A level-up fills the carried potions of the three charged kinds to what the bag holds of each:
+// an emptier kind rises, one carried beyond it is kept, the fourth kind is left alone, and the
+// stored record has the filled bag. A lobby entered without a level-up fills nothing.
+TEST_F(LevelUpTest, ALevelUpFillsTheCarriedPotionsToWhatTheBagHolds) {
+  for (bool levelUp : {true, false}) {
+    SCOPED_TRACE(levelUp ? "a level-up" : "no level-up");
+    ReadyFor(5);
+    if (!levelUp) Record().playerExp = 0;
+    Record().Potion_Have.Fill(0);
+    Record().Potion_Have[0] = 2;
+    Record().Potion_Have[2] = 500;  // more than any bag holds
+    Record().Potion_Have[3] = 4;
+    Enter();
+    const DataBaseScript& rules = *DataBaseScript::instance;
+    ASSERT_GT(rules.Get_Total_Weight(), 0);
+    const std::int32_t full[] = {rules.Get_Total_Weight() / rules.Get_Potion_Weight(0),
+                                 rules.Get_Total_Weight() / rules.Get_Potion_Weight(1)};
+    ASSERT_GT(full[0], 2) << "the bag holds more than the two carried";
+    ASSERT_GT(full[1], 0);
+    ASSERT_LT(rules.Get_Total_Weight() / rules.Get_Potion_Weight(2), 500);
+    EXPECT_EQ(Record().playerLevel, levelUp ? 5 : 4);
+    EXPECT_EQ(Record().Potion_Have[0], levelUp ? full[0] : 2);
+    EXPECT_EQ(Record().Potion_Have[1], levelUp ? full[1] : 0);
+    EXPECT_EQ(Record().Potion_Have[2], 500);
+    EXPECT_EQ(Record().Potion_Have[3], 4);
+    if (levelUp) {
+      EXPECT_EQ(Stored().Potion_Have[0], full[0]);
+      EXPECT_EQ(Stored().Potion_Have[1], full[1]);
+    }
+  }
+}
+
 TEST_F(LevelUpTest, OneLevelPerCheckAndNoneAtTheTop) {
   ReadyFor(5);
   Record().playerExp = 1e7;

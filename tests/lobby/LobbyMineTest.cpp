@@ -100,6 +100,16 @@ TEST_F(MineTest, TheMineStopsAtItsCapAndShowsItsDot) {
   EXPECT_FALSE(Mine().OB_MINE_REDON->ActiveSelf());
 }
 
+// Ten minutes are enough: the first collection at the gate pays them.
+TEST_F(MineTest, TenMinutesAwayAreCollectedAtTheGate) {
+  EnterWithMineSetAgo(600);
+  EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "600");
+  const double gold = Wallet().Now_Gold();
+  ASSERT_TRUE(Tap(std::string(kPanel) + "Collect"));
+  EXPECT_EQ(Stored().gold, gold + 600);
+  EXPECT_TRUE(TextShown("+600"));
+}
+
 TEST_F(MineTest, TooEarlyACollectionPaysNothingAndRestartsTheClock) {
   EnterWithMineSetAgo(599);
   EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "599");

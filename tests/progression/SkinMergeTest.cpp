@@ -153,24 +153,32 @@ TEST_F(SkinMergeTest, CopiesSpentAfterTheFillAreCountedAgain) {
   EXPECT_FALSE(Merge().Can_Mix_Skin_4x);
 }
 
+// Counted on from what the counters held: a player with merges behind him gains eleven more.
 TEST_F(SkinMergeTest, FortyFourCopiesGiveElevenSkinsAndOneDailyCount) {
-  Record().Skin_Have[1] = 20;
-  Record().Skin_Have[3] = 24;
-  Enter();
-  Open(1);
-  ASSERT_TRUE(Tap(kMerge + "MergeTabs/Tabs/Tab0"));
-  ASSERT_TRUE(Tap(kForty + "Fill"));
-  EXPECT_EQ(Find(kForty + "Count")->GetComponent<engine::Label>()->Text(), "44 / 44");
-  const int daily = Record().Quest_Daily_Value[4];
-  ASSERT_TRUE(Tap(kForty + "Merge"));
-  const GameData s = Stored();
-  EXPECT_EQ(s.MERGE_NUM, 11);
-  EXPECT_EQ(s.Quest_Daily_Value[4], daily + 1);
-  // Every one of the eleven is a star-1 or star-2 skin, never skin 1.
-  int gained = 0;
-  for (int k = 2; k <= 8; k++) gained += (s.Skin_Bool[k] ? 1 : 0) + s.Skin_Have[k];
-  EXPECT_EQ(gained, 11);
-  EXPECT_EQ(s.Skin_Have[1], 0);
+  for (int merged : {0, 7}) {
+    SCOPED_TRACE(std::to_string(merged) + " merges before");
+    Record().MERGE_NUM = merged;
+    for (int k = 2; k <= 8; k++) Record().Skin_Bool[k] = false;
+    Record().Skin_Have.Fill(0);
+    Record().Skin_Have[1] = 20;
+    Record().Skin_Have[3] = 24;
+    Enter();
+    Open(1);
+    ASSERT_TRUE(Tap(kMerge + "MergeTabs/Tabs/Tab0"));
+    ASSERT_TRUE(Tap(kForty + "Fill"));
+    EXPECT_EQ(Find(kForty + "Count")->GetComponent<engine::Label>()->Text(), "44 / 44");
+    const int daily = Record().Quest_Daily_Value[4];
+    ASSERT_TRUE(Tap(kForty + "Merge"));
+    const GameData s = Stored();
+    EXPECT_EQ(s.MERGE_NUM, merged + 11);
+    EXPECT_EQ(s.Quest_Daily_Value[4], daily + 1);
+    // Every one of the eleven is a star-1 or star-2 skin, never skin 1.
+    int gained = 0;
+    for (int k = 2; k <= 8; k++) gained += (s.Skin_Bool[k] ? 1 : 0) + s.Skin_Have[k];
+    EXPECT_EQ(gained, 11);
+    EXPECT_EQ(s.Skin_Have[1], 0);
+    Close_Result();
+  }
 }
 
 TEST_F(SkinMergeTest, FromStarFourOnlyTheFourCopyModeIsOffered) {

@@ -94,6 +94,20 @@ TEST_F(CheckInTest, SevenClaimsOverSevenDaysPayTheRowAndStartItAgain) {
   EXPECT_FALSE(Shown("Canvas/All/Page/Pages/Page10/EventTabs/Panels/Panel0/CheckIn/Days/Day1/Taken"));
 }
 
+// Days away are not skipped nor made up: three days after the first claim one claim is ready, and
+// it pays the row's second day.
+TEST_F(CheckInTest, DaysAwayGiveOneClaimOfTheNextDayOfTheRow) {
+  Open();
+  Claim();
+  Check_7& check = Later(3 * kDay);
+  ASSERT_TRUE(check.Ready_Get_Reward);
+  Claim();
+  EXPECT_EQ(Stored().Now_Day, 2);
+  EXPECT_TRUE(Stored().Get_Reward_7_Day[1]);
+  EXPECT_FALSE(Stored().Get_Reward_7_Day[2]);
+  EXPECT_FALSE(Later(60).Ready_Get_Reward) << "one claim for the days away";
+}
+
 TEST_F(CheckInTest, OneClaimADayAndTheCountdownShowsWhatIsLeft) {
   Open();
   Claim();

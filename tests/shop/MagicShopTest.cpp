@@ -106,6 +106,15 @@ TEST_F(MagicShopTest, SlotsArePaidByTheirKindAndShowTheirMarker) {
   shop.tobuy_ms_gem(3);
   EXPECT_FALSE(Record().Magic_Shop_Buyed[3]);
   EXPECT_EQ(Saves(), saves);
+  // With its price exactly: paid in gems, a tenth of them as mileage.
+  Lobby_Wallet::instance->Plus_Gem(1);
+  const double mileage = Lobby_Wallet::instance->Now_Mileage();
+  EXPECT_TRUE(Tap(Slot(3) + "/Buy"));
+  EXPECT_TRUE(Stored().Magic_Shop_Buyed[3]);
+  EXPECT_EQ(Stored().gem, 0);
+  EXPECT_EQ(Stored().gold, 0);
+  EXPECT_EQ(Stored().mileage, mileage + 3);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Material(8), 5);
   // The free slot.
   EXPECT_TRUE(Tap(Slot(0) + "/Buy"));
   EXPECT_TRUE(Stored().Magic_Shop_Buyed[0]);

@@ -184,3 +184,74 @@ TEST_F(ShopScreenTest, Resets) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each gold pack's button buys its own pack, with exactly its price in gems: the gems go, a tenth
+// of them comes back as mileage, and the pack's gold is kept.
+TEST_F(ShopScreenTest, EachGoldPackButtonBuysItsOwnPack) {
+  struct Pack {
+    int pack, gems;
+    double gold;
+  };
+  for (Pack p : {Pack{0, 100, 10000}, Pack{1, 500, 50000}, Pack{2, 1000, 100000}, Pack{3, 5000, 500000}}) {
+    SCOPED_TRACE("pack " + std::to_string(p.pack));
+    Record().gem = p.gems;
+    Record().gold = 0;
+    Record().mileage = 0;
+    Shop();
+    ASSERT_TRUE(Tap("Canvas/Bottom/Shop"));
+    ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Panel0/RechargeTabs/Tabs/Tab4"));
+    ASSERT_TRUE(Tap(kRecharge + "Panel4/GoldPack" + std::to_string(p.pack) + "/Buy"));
+    const GameData s = Stored();
+    EXPECT_EQ(s.gem, 0);
+    EXPECT_EQ(s.gold, p.gold);
+    EXPECT_EQ(s.mileage, p.gems / 10);
+  }
+}
+
+// Each reset takes its 1,000 gold, clears only its own entries and sets its own stones to what
+// the best stage of its mode has ever paid, more or less than was held: a stat reset refunds
+// entries 0 to 7, a fire-stone reset clears abilities 11 to 14 and sets material 47 from mode 4's
+// best, an ice-stone reset abilities 15 to 19 and material 48 from mode 5's best.
+TEST_F(ShopScreenTest, EachResetClearsItsOwnEntriesForItsPrice) {
+  struct Case {
+    const char* name;
+    void (Shop_Script::*reset)();
+    double sp, firestones, icestones;  // after the reset
+  };
+  for (Case c : {Case{"stat", &Shop_Script::toreset_stat, 6, 80, 2},
+                 Case{"fire stone", &Shop_Script::toreset_firestone, 0, 55, 2},
+                 Case{"ice stone", &Shop_Script::toreset_icestone, 0, 80, 10}}) {
+    SCOPED_TRACE(c.name);
+    Record().gold = 1500;
+    Record().Sp = 0;
+    Record().Staus_Abiliy.Fill(0);
+    Record().Staus_Abiliy[0] = 3, Record().Staus_Abiliy[3] = 1, Record().Staus_Abiliy[7] = 2;
+    Record().Staus_Abiliy[8] = 4;  // not a stat the reset refunds
+    Record().Ability_Lv.Fill(0);
+    Record().Ability_Lv[10] = 1, Record().Ability_Lv[11] = 2, Record().Ability_Lv[14] = 1;
+    Record().Ability_Lv[15] = 3, Record().Ability_Lv[19] = 1, Record().Ability_Lv[20] = 1;
+    Record().Max_stageclear[4] = 10;  // 55 fire stones ever paid
+    Record().Max_stageclear[5] = 4;   // 10 ice stones
+    Record().Material_Have[47] = 80;
+    Record().Material_Have[48] = 2;
+    Shop_Script& shop = Shop();
+    const bool stat = c.reset == &Shop_Script::toreset_stat;
+    const bool fire = c.reset == &Shop_Script::toreset_firestone;
+    const bool ice = c.reset == &Shop_Script::toreset_icestone;
+    (shop.*c.reset)();
+    const GameData s = Stored();
+    EXPECT_EQ(s.gold, 500);
+    EXPECT_EQ(s.Sp, c.sp);
+    EXPECT_EQ(s.Material_Have[47], c.firestones);
+    EXPECT_EQ(s.Material_Have[48], c.icestones);
+    EXPECT_EQ(s.Staus_Abiliy[0] + s.Staus_Abiliy[3] + s.Staus_Abiliy[7], stat ? 0 : 6);
+    EXPECT_EQ(s.Staus_Abiliy[8], 4);
+    EXPECT_EQ(s.Ability_Lv[11] + s.Ability_Lv[14], fire ? 0 : 3);
+    EXPECT_EQ(s.Ability_Lv[15] + s.Ability_Lv[19], ice ? 0 : 4);
+    EXPECT_EQ(s.Ability_Lv[10] + s.Ability_Lv[20], 2);
+  }
+}
+
+}  // namespace
