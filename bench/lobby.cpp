@@ -5,22 +5,27 @@
 //    on a new data directory with the real settings file (goal under 100 ms of wall time).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "core/save/DataManager.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/SettingsBackend.h"
+#include "engine/SharedName.h"
 #include "engine/platform/PlatformServices.h"
 #include "hub/Lobby_Main.h"
 
@@ -90,12 +95,44 @@ void BM_LobbyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// A field of /proc/self/status in MB ("RssFile:" is the program's and libraries' code and
+// data mapped from files, "RssAnon:" what the process allocated).
+double StatusMB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
+  return 0;
+}
+
+// Where the lobby's bytes are, as counters next to the peak.
+void CountScene(benchmark::State& state) {
+  size_t objects = 0, components = 0;
+  std::vector<const engine::SceneObject*> stack;
+  for (const engine::SceneObject* root : engine::Scenes::Roots()) stack.push_back(root);
+  while (!stack.empty()) {
+    const engine::SceneObject* o = stack.back();
+    stack.pop_back();
+    objects++;
+    components += o->ComponentCount();
+    for (size_t i = 0; i < o->ChildCount(); i++) stack.push_back(&o->Child(i));
+  }
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["components"] = static_cast<double>(components);
+  state.counters["shared_names"] = static_cast<double>(engine::SharedName::Kept());
+  state.counters["heap_MB"] = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+  state.counters["rss_file_MB"] = StatusMB("RssFile:");
+  state.counters["rss_anon_MB"] = StatusMB("RssAnon:");
+}
+
 // Peak resident set of this process (the game and the benchmark library) after a minute of
-// lobby with the practice fight.
+// lobby with the practice fight, and the closing save. The counters beside it are taken in the
+// lobby: the scene's objects and components, the distinct shared names, the bytes allocated,
+// and the resident set mapped from files (code and libraries) and allocated.
 void BM_LobbyPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     OpenLobbyInMemory();
     engine::Engine::RunSeconds(60);
+    CountScene(state);
     Close();
   }
   rusage usage{};

@@ -10,7 +10,7 @@ void TableText::Own(std::string_view text) {
   std::memcpy(copy.get(), text.data(), text.size());
   copy[text.size()] = '\0';
   data_ = copy.release();
-  size_ = text.size();
+  size_ = static_cast<uint32_t>(text.size());
   owned_ = true;
 }
 
@@ -29,18 +29,25 @@ void TableTextStore::Keep(std::string_view text, TableText& field) {
     field = TableText();
     return;
   }
+  TableText kept;
+  kept.size_ = static_cast<uint32_t>(text.size());
+  if (text == last_) {
+    kept.data_ = last_.data();
+    field.swap(kept);  // what the field held goes with `kept`
+    return;
+  }
   const std::size_t need = text.size() + 1;
   if (left_ < need) {
-    const std::size_t size = std::max(need, kBlock);
+    const std::size_t size = std::max(need, nextBlock_);
+    nextBlock_ = std::min(nextBlock_ * 2, kBlock);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     free_ = blocks_.back().get();
     left_ = size;
   }
   std::memcpy(free_, text.data(), text.size());
   free_[text.size()] = '\0';
-  TableText kept;
   kept.data_ = free_;
-  kept.size_ = text.size();
+  last_ = std::string_view(free_, text.size());
   field.swap(kept);  // what the field held goes with `kept`
   free_ += need;
   left_ -= need;

@@ -6,6 +6,7 @@
 // made, inside the table that holds the store. Either way the characters end in a NUL.
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -56,8 +57,9 @@ class TableText {
 
   void Own(std::string_view text);
 
+  // A table keeps thousands of texts: the size is held in 32 bits (a cell is never 4 GB).
   const char* data_ = nullptr;
-  std::size_t size_ = 0;
+  uint32_t size_ = 0;
   bool owned_ = false;
 };
 
@@ -76,12 +78,18 @@ class TableTextStore {
   ~TableTextStore() = default;
 
   // Copies the text into the store and points `field` at the copy (an empty text keeps nothing).
+  // A text the same as the one kept just before shares its characters (a row that says one
+  // thing in every language keeps it once).
   void Keep(std::string_view text, TableText& field);
 
  private:
+  // Blocks start small and double up to the largest, so a small table holds little.
+  static constexpr std::size_t kFirstBlock = 512;
   static constexpr std::size_t kBlock = 32 * 1024;
 
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* free_ = nullptr;
   std::size_t left_ = 0;
+  std::size_t nextBlock_ = kFirstBlock;
+  std::string_view last_;  // the text kept last, in the store
 };

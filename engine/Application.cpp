@@ -31,10 +31,9 @@ bool Application::Paused() { return g_paused; }
 void Application::SetPaused(bool paused) {
   if (paused == g_paused) return;
   g_paused = paused;
-  std::vector<Handle<Component>> all;
-  for (auto* c : detail::AllComponents(false)) all.emplace_back(c);
-  for (auto& h : all)
-    if (Component* c = h.Get()) detail::Guarded(c, "OnAppPause", [&] { c->OnAppPause(paused); });
+  detail::ComponentWalk all(detail::AllComponents(false));
+  for (size_t i = 0; i < all.Size(); i++)
+    if (Component* c = all.At(i)) detail::Guarded(c, "OnAppPause", [&] { c->OnAppPause(paused); });
   if (paused) Settings::Flush();
 }
 

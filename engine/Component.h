@@ -93,19 +93,20 @@ class Component : public Tracked {
   friend class RoutineScheduler;
   friend class detail::World;
 
+  // A scene holds tens of thousands of components: the fields are packed.
   SceneObject* object_ = nullptr;
   uint64_t order_ = 0;
-  bool enabled_ = true;
-  bool created_ = false;      // OnCreate delivered
-  bool live_ = false;         // OnEnable delivered and not yet matched by OnDisable
-  bool started_ = false;      // OnFirstFrame delivered
-  bool firstQueued_ = false;  // waiting for OnFirstFrame
-  bool destroying_ = false;
-  bool destroyQueued_ = false;
+  uint32_t index_ = static_cast<uint32_t>(-1);       // slot in the engine's creation-order list
+  uint32_t frameIndex_ = static_cast<uint32_t>(-1);  // slot in the engine's list of frame steps
   int routines_ = 0;
-  bool frameless_ = false;                       // its class has no frame step
-  size_t index_ = static_cast<size_t>(-1);       // slot in the engine's creation-order list
-  size_t frameIndex_ = static_cast<size_t>(-1);  // slot in the engine's list of frame steps
+  bool enabled_ : 1 = true;
+  bool created_ : 1 = false;      // OnCreate delivered
+  bool live_ : 1 = false;         // OnEnable delivered and not yet matched by OnDisable
+  bool started_ : 1 = false;      // OnFirstFrame delivered
+  bool firstQueued_ : 1 = false;  // waiting for OnFirstFrame
+  bool destroying_ : 1 = false;
+  bool destroyQueued_ : 1 = false;
+  bool frameless_ : 1 = false;  // its class has no frame step
 };
 
 }  // namespace engine

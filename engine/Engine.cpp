@@ -161,10 +161,9 @@ void Engine::RunSeconds(double seconds) {
 
 void Engine::Shutdown() {
   if (!g_loop.running) return;
-  std::vector<Handle<Component>> all;
-  for (auto* c : detail::AllComponents(false)) all.emplace_back(c);
-  for (auto& h : all)
-    if (Component* c = h.Get()) detail::Guarded(c, "OnAppQuit", [&] { c->OnAppQuit(); });
+  detail::ComponentWalk all(detail::AllComponents(false));
+  for (size_t i = 0; i < all.Size(); i++)
+    if (Component* c = all.At(i)) detail::Guarded(c, "OnAppQuit", [&] { c->OnAppQuit(); });
   detail::World::Get().Clear();
   RoutineScheduler::Clear();
   Completions::Clear();

@@ -34,7 +34,7 @@ void Finish(RoutineState& s) {
     s.top.destroy();
     s.top = nullptr;
   }
-  if (s.ownerLife && s.ownerLife->alive && s.owner) RoutineScheduler::OwnerCount(*s.owner)--;
+  if (s.ownerLife.Alive() && s.owner) RoutineScheduler::OwnerCount(*s.owner)--;
 }
 
 void Resume(RoutineState& s) {
@@ -62,7 +62,7 @@ void StopState(RoutineState& s) {
     // Finished after the step returns; mark it so nothing resumes it again.
     s.finished = true;
     g_dirty = true;
-    if (s.ownerLife && s.ownerLife->alive && s.owner) RoutineScheduler::OwnerCount(*s.owner)--;
+    if (s.ownerLife.Alive() && s.owner) RoutineScheduler::OwnerCount(*s.owner)--;
     s.owner = nullptr;
     return;
   }
@@ -210,7 +210,7 @@ void RoutineScheduler::RunDue() {
   for (size_t i = 0; i < count; i++) {
     RoutineState& s = *g_routines[i];
     if (s.finished || s.running) continue;
-    if (!s.ownerLife->alive) {
+    if (!s.ownerLife.Alive()) {
       Finish(s);
       continue;
     }
@@ -233,7 +233,7 @@ void RoutineScheduler::RunEndOfFrame() {
     if (s.id != waiting[next]) continue;
     next++;
     if (s.finished || s.wait.kind != WaitKind::EndOfFrame) continue;
-    if (!s.ownerLife->alive) {
+    if (!s.ownerLife.Alive()) {
       Finish(s);
       continue;
     }

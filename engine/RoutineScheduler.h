@@ -18,7 +18,7 @@ struct RoutineState {
   Routine::Handle top;              // the routine that was started
   std::coroutine_handle<> current;  // the innermost routine it is waiting in
   Component* owner = nullptr;
-  std::shared_ptr<Lifeline> ownerLife;
+  LifeRef ownerLife;
   std::string name;
   RoutineWait wait;
   bool running = false;

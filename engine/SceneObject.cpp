@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <stdexcept>
 
 #include "engine/ErrorBoundary.h"
@@ -108,13 +109,46 @@ struct SceneObject::MessageCache {
   };
   static constexpr size_t kMaxHits = 4;
   std::string name;
-  uint32_t version = 0;
+  bool valid = false;
   size_t count = 0;
   Hit hits[kMaxHits];
 };
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+namespace {
+// The tag of an object no one tagged, shared by all of them.
+const SharedName& Untagged() {
+  static const SharedName* untagged = new SharedName("Untagged");
+  return *untagged;
+}
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : name_(name), tag_(Untagged()) {}
+
+// The transform sits at the same place in every object. offsetof is only conditionally supported
+// for a class that is not of standard layout (this one has virtual functions); GCC and Clang
+// give the member's place all the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+SceneObject& SceneObject::OfTransform(const Transform& transform) {
+  constexpr size_t kAt = offsetof(SceneObject, transform_);
+  return *reinterpret_cast<SceneObject*>(reinterpret_cast<char*>(const_cast<Transform*>(&transform)) - kAt);
+}
+#pragma GCC diagnostic pop
 SceneObject::~SceneObject() = default;
+
+void SceneObject::ComponentsChanged() {
+  if (messageCache_) messageCache_->valid = false;
+}
+
+namespace detail {
+void ComponentList::Clear() {
+  Component** d = data();
+  for (uint32_t i = 0; i < size_; i++) delete d[i];
+  if (capacity_ > kInline) delete[] heap_;
+  size_ = 0;
+  capacity_ = kInline;
+}
+}  // namespace detail
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
   std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name)));
@@ -215,7 +249,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
       for (const MethodEntry& e : t->Entries()) {
         const std::string_view name(e.name, e.nameLength);
         if (added->Find(name) != &e) continue;  // a base's row the class lists again
-        for (auto& other : components_) {
+        for (Component* other : components_) {
           const MethodTable* theirs = other->Methods();
           const MethodEntry* bound = theirs ? theirs->Find(name) : nullptr;
           if (bound && bound != &e) {
@@ -226,7 +260,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
       }
   }
   component->object_ = this;
-  componentsVersion_++;
+  ComponentsChanged();
   detail::World::Get().Register(*component);
   components_.push_back(std::move(component));
 }
@@ -252,7 +286,7 @@ bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver 
   MessageCache::Hit hits[MessageCache::kMaxHits];
   size_t count = 0;
   MessageCache* cache = messageCache_.get();
-  if (cache && cache->version == componentsVersion_ && SameName(cache->name, method)) {
+  if (cache && cache->valid && SameName(cache->name, method)) {
     if (cache->count == 1) {
       // The usual case: one receiver, taken by value before the call can refill the cache.
       MessageCache::Hit hit = cache->hits[0];
@@ -281,7 +315,7 @@ bool SceneObject::SendMessage(std::string_view method, const Arg& arg, Receiver 
     if (!messageCache_) messageCache_ = std::make_unique<MessageCache>();
     cache = messageCache_.get();
     cache->name.assign(method);
-    cache->version = componentsVersion_;
+    cache->valid = true;
     cache->count = found.size();
     std::copy(found.begin(), found.end(), cache->hits);
     count = found.size();

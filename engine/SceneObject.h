@@ -12,7 +12,9 @@
 #include "engine/Arg.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/SharedName.h"
 #include "engine/Transform.h"
+#include "engine/detail/ComponentList.h"
 
 namespace engine {
 
@@ -22,11 +24,11 @@ class SceneObject : public Tracked {
   static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
   ~SceneObject() override;
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& Name() const { return name_.str(); }
+  void SetName(std::string name) { name_ = SharedName(name); }
+  const std::string& Tag() const { return tag_.str(); }
+  void SetTag(std::string tag) { tag_ = SharedName(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_.str() == tag; }
   int Layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 
@@ -94,6 +96,9 @@ class SceneObject : public Tracked {
   bool SurvivesSceneLoad() const { return persistent_; }
   bool IsDestroying() const { return destroying_ || destroyQueued_; }
 
+  // The object a transform belongs to.
+  static SceneObject& OfTransform(const Transform& transform);
+
  private:
   friend class detail::World;
   friend class Component;
@@ -105,24 +110,27 @@ class SceneObject : public Tracked {
   void CollectActive(std::vector<SceneObject*>& out, bool includeInactive) const;
   void RecomputeActive();
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = true;
-  bool persistent_ = false;
-  bool watched_ = false;
-  bool destroying_ = false;
-  bool destroyQueued_ = false;
+  // Its by-name call receivers are looked up afresh after its component list changed.
+  void ComponentsChanged();
+
+  // A scene holds tens of thousands of objects: names and tags are shared texts, flags packed.
+  SharedName name_;
+  SharedName tag_;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  Transform transform_;
+  detail::ComponentList components_;
   // The receivers of the last by-name call, so repeated calls skip the table lookups;
-  // valid while the component list is unchanged.
+  // dropped when the component list changes.
   struct MessageCache;
   std::unique_ptr<MessageCache> messageCache_;
-  uint32_t componentsVersion_ = 0;
+  Transform transform_;
+  int layer_ : 26 = 0;  // physics layers are 0..31
+  bool activeSelf_ : 1 = true;
+  bool activeInHierarchy_ : 1 = true;
+  bool persistent_ : 1 = false;
+  bool watched_ : 1 = false;
+  bool destroying_ : 1 = false;
+  bool destroyQueued_ : 1 = false;
 };
 
 // Destroys an object (with its descendants) or a component at the end of this frame, or
@@ -161,16 +169,16 @@ T& SceneObject::AddComponent(Init&& init) {
 
 template <typename T>
 T* SceneObject::GetComponent() const {
-  for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<T*>(c)) return t;
   return nullptr;
 }
 
 template <typename T>
 std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
-  for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (Component* c : components_)
+    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
   return out;
 }
 

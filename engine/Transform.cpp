@@ -15,15 +15,17 @@ Vector3 RotateZ(Vector3 v, float degrees) {
 }
 }  // namespace
 
+SceneObject& Transform::Object() const { return SceneObject::OfTransform(*this); }
+
 Vector3 Transform::Position() const {
-  SceneObject* parent = owner_->Parent();
+  SceneObject* parent = Object().Parent();
   if (!parent) return localPosition_;
   const Transform& pt = parent->GetTransform();
   return pt.Position() + RotateZ(localPosition_.Scaled(pt.LossyScale()), pt.RotationZ());
 }
 
 void Transform::SetPosition(Vector3 world) {
-  SceneObject* parent = owner_->Parent();
+  SceneObject* parent = Object().Parent();
   if (!parent) {
     localPosition_ = world;
     return;
@@ -35,12 +37,12 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 float Transform::RotationZ() const {
-  SceneObject* parent = owner_->Parent();
+  SceneObject* parent = Object().Parent();
   return localRotation_.z + (parent ? parent->GetTransform().RotationZ() : 0.0f);
 }
 
 Vector3 Transform::LossyScale() const {
-  SceneObject* parent = owner_->Parent();
+  SceneObject* parent = Object().Parent();
   return parent ? localScale_.Scaled(parent->GetTransform().LossyScale()) : localScale_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where a scene object is: local position, rotation (Euler degrees; the 2D game turns
-// about z) and scale relative to its parent. World values are derived on each call.
+// about z) and scale relative to its parent. World values are derived on each call. A
+// transform is a part of its object, found from its own place in it, so it is never copied.
 
 #include "engine/Vector3.h"
 
@@ -10,7 +11,9 @@ class SceneObject;
 
 class Transform {
  public:
-  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform() = default;
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) { localPosition_ = p; }
@@ -27,10 +30,9 @@ class Transform {
   Vector3 LossyScale() const;
   void Translate(Vector3 delta) { localPosition_ += delta; }
 
-  SceneObject& Object() const { return *owner_; }
+  SceneObject& Object() const;
 
  private:
-  SceneObject* owner_;
   Vector3 localPosition_{};
   Vector3 localRotation_{};
   Vector3 localScale_ = Vector3::One();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/ErrorBoundary.h"
@@ -12,13 +13,19 @@
 
 namespace engine::detail {
 namespace {
-constexpr size_t kNoSlot = static_cast<size_t>(-1);
+constexpr uint32_t kNoSlot = static_cast<uint32_t>(-1);
 
 // Its object or an ancestor goes at the end of this frame.
 bool ObjectGoesThisFrame(const SceneObject* o) {
   for (; o; o = o->Parent())
     if (o->IsDestroying()) return true;
   return false;
+}
+
+size_t CountComponents(const SceneObject& o) {
+  size_t n = o.ComponentCount();
+  for (size_t i = 0; i < o.ChildCount(); i++) n += CountComponents(o.Child(i));
+  return n;
 }
 
 size_t CountTree(const SceneObject& o) {
@@ -30,7 +37,7 @@ size_t CountTree(const SceneObject& o) {
 
 // The components of an object and its descendants, depth first, each object's in order.
 void World::CollectComponents(SceneObject& o, std::vector<Component*>& out) {
-  for (auto& c : o.components_) out.push_back(c.get());
+  for (Component* c : o.components_) out.push_back(c);
   for (auto& child : o.children_) CollectComponents(*child, out);
 }
 
@@ -41,10 +48,10 @@ World& World::Get() {
 
 void World::Register(Component& c) {
   c.order_ = nextOrder_++;
-  c.index_ = components_.size();
+  c.index_ = static_cast<uint32_t>(components_.size());
   components_.push_back(&c);
   if (framelessTypes_.contains(typeid(c))) return;
-  c.frameIndex_ = framed_.size();
+  c.frameIndex_ = static_cast<uint32_t>(framed_.size());
   framed_.push_back(&c);
 }
 
@@ -78,18 +85,16 @@ void World::Activate(Component& c) {
 
 void World::EndBuild() {
   if (--buildDepth_ > 0) return;
-  std::vector<Handle<Component>> built;
-  for (auto* c : buildQueue_) built.emplace_back(c);
-  buildQueue_.clear();
+  ComponentWalk built(std::exchange(buildQueue_, {}));
   // Every creation first, then every enable: a component's OnEnable may use what
   // another object of the same build set up in its OnCreate.
-  for (auto& h : built)
-    if (Component* c = h.Get(); c && !c->created_) {
+  for (size_t i = 0; i < built.Size(); i++)
+    if (Component* c = built.At(i); c && !c->created_) {
       c->created_ = true;
       Guarded(c, "OnCreate", [&] { c->OnCreate(); });
     }
-  for (auto& h : built)
-    if (Component* c = h.Get()) Refresh(*c);
+  for (size_t i = 0; i < built.Size(); i++)
+    if (Component* c = built.At(i)) Refresh(*c);
 }
 
 void World::Refresh(Component& c) {
@@ -118,6 +123,7 @@ void World::RefreshTree(SceneObject& o) {
   for (bool again = true; again && root;) {
     again = false;
     parts.clear();
+    parts.reserve(CountComponents(*root));  // a whole scene's list is large: no room to spare
     CollectComponents(*root, parts);
     const uint64_t frees = frees_;
     for (Component* c : parts) {
@@ -153,19 +159,16 @@ void World::QueueDestroy(Component& c, float delay) {
 }
 
 void World::RunFirstFrames() {
-  std::vector<Handle<Component>> due;
-  for (auto* c : firstFrame_) due.emplace_back(c);
-  firstFrame_.clear();
-  std::erase_if(due, [](const Handle<Component>& h) { return !h; });
-  std::sort(due.begin(), due.end(),
-            [](const Handle<Component>& a, const Handle<Component>& b) { return a->order_ < b->order_; });
-  for (size_t i = 0; i < due.size(); ++i) {
-    Component* c = due[i].Get();
+  ComponentWalk due(std::exchange(firstFrame_, {}));
+  std::sort(due.List().begin(), due.List().end(),
+            [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+  for (size_t i = 0; i < due.Size(); ++i) {
+    Component* c = due.At(i);
     if (!c) continue;
     if (Application::Failed()) {
       // The run stopped: the rest wait (they never run), queued as they were.
-      for (; i < due.size(); ++i)
-        if (Component* rest = due[i].Get()) firstFrame_.push_back(rest);
+      for (; i < due.Size(); ++i)
+        if (Component* rest = due.At(i)) firstFrame_.push_back(rest);
       return;
     }
     c->firstQueued_ = false;
@@ -246,6 +249,7 @@ void World::Teardown(SceneObject& o) {
   for (bool again = true; again && root;) {
     again = false;
     parts.clear();
+    parts.reserve(CountComponents(*root));  // a whole scene's list is large: no room to spare
     CollectComponents(*root, parts);
     const uint64_t frees = frees_;
     for (Component* c : parts) {
@@ -263,6 +267,7 @@ void World::Teardown(SceneObject& o) {
   for (bool again = true; again && root;) {
     again = false;
     parts.clear();
+    parts.reserve(CountComponents(*root));  // a whole scene's list is large: no room to spare
     CollectComponents(*root, parts);
     const uint64_t frees = frees_;
     for (Component* c : parts) {
@@ -291,11 +296,11 @@ void World::Teardown(Component& c) {
   RoutineScheduler::StopAll(c);
   if (c.created_) Guarded(&c, "OnDestroy", [&] { c.OnDestroy(); });
   auto& list = c.object_->components_;
-  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+  auto it = std::find(list.begin(), list.end(), &c);
   if (it != list.end()) {
-    c.object_->componentsVersion_++;
+    c.object_->ComponentsChanged();
     frees_++;
-    list.erase(it);
+    list.Take(static_cast<size_t>(it - list.begin()));
   }
 }
 
@@ -332,6 +337,7 @@ void World::Clear() {
   buildDepth_ = 0;
   Compact();
   nextOrder_ = 1;
+  clears_++;
 }
 
 void World::Compact() {
@@ -345,7 +351,7 @@ void World::Compact() {
   for (size_t i = 0; i < components_.size(); i++) {
     Component* c = components_[i];
     if (!c) continue;
-    c->index_ = out;
+    c->index_ = static_cast<uint32_t>(out);
     components_[out++] = c;
   }
   components_.resize(out);
@@ -358,7 +364,7 @@ void World::CompactFramed() {
   size_t out = 0;
   for (Component* c : framed_) {
     if (!c) continue;
-    c->frameIndex_ = out;
+    c->frameIndex_ = static_cast<uint32_t>(out);
     framed_[out++] = c;
   }
   framed_.resize(out);
@@ -371,8 +377,31 @@ size_t World::LiveObjects() const {
   return n;
 }
 
+ComponentWalk::ComponentWalk(std::vector<Component*> list)
+    : list_(std::move(list)),
+      frees_(World::Get().frees_),
+      clears_(World::Get().clears_),
+      before_(World::Get().nextOrder_) {}
+
+void ComponentWalk::Recheck() {
+  World& world = World::Get();
+  if (world.clears_ != clears_) {
+    std::fill(list_.begin(), list_.end(), nullptr);
+  } else {
+    std::unordered_set<const Component*> live;
+    live.reserve(world.components_.size());
+    for (const Component* c : world.components_)
+      if (c) live.insert(c);
+    for (Component*& c : list_)
+      if (c && (!live.contains(c) || c->CreationOrder() >= before_)) c = nullptr;
+  }
+  frees_ = world.frees_;
+  clears_ = world.clears_;
+}
+
 std::vector<Component*> AllComponents(bool includeInactive) {
   std::vector<Component*> out;
+  out.reserve(World::Get().Components().size());  // a scene's worth: no doubling to spare
   for (auto* c : World::Get().Components())
     if (c && (includeInactive || c->ActiveAndEnabled())) out.push_back(c);
   return out;

@@ -13,6 +13,8 @@ namespace engine::detail {
 
 class World {
  public:
+  friend class ComponentWalk;
+
   static World& Get();
 
   // Roots of the hierarchy, in creation order (the current scene and the survivors).
@@ -72,6 +74,8 @@ class World {
   int iterating_ = 0;
   // Counts objects and components freed, so that walks over plain pointers notice one.
   uint64_t frees_ = 0;
+  // Counts the times everything went (orders start again at 1 after it).
+  uint64_t clears_ = 0;
 
   struct PendingDestroy {
     double at;
@@ -79,6 +83,33 @@ class World {
     Handle<Component> component;
   };
   std::vector<PendingDestroy> destroy_;
+};
+
+// A list of components walked while their callbacks run, as plain pointers. Nothing is freed
+// while callbacks run but by a teardown or a scene load inside one; after such a free (the world's
+// count of frees moved) the rest of the list is checked against the live components before it is
+// used: a component stays only if it is still listed and was made before the walk began (a new one
+// may sit where a freed one was). Cheaper than a handle to each, which a walk over a whole scene
+// would pay for every component.
+class ComponentWalk {
+ public:
+  explicit ComponentWalk(std::vector<Component*> list);
+  // The component at index i, or null once it has been freed.
+  Component* At(size_t i) {
+    if (World::Get().frees_ != frees_ || World::Get().clears_ != clears_) [[unlikely]]
+      Recheck();
+    return list_[i];
+  }
+  size_t Size() const { return list_.size(); }
+  // The list itself, to order it before the walk.
+  std::vector<Component*>& List() { return list_; }
+
+ private:
+  void Recheck();
+  std::vector<Component*> list_;
+  uint64_t frees_;
+  uint64_t clears_;
+  uint64_t before_;  // components made from here on came after the walk began
 };
 
 // Runs a scene or template builder with creation callbacks held until it is complete.

@@ -50,11 +50,13 @@ bool Button::Tap() {
   if (!alive || method_.empty()) return false;
   SceneObject* target = Target();
   if (!target) {
-    Log::Error("Button " + Object().Path() + ": its target is gone (" + method_ + ")");
+    Log::Error("Button " + Object().Path() + ": its target is gone (" + Method() + ")");
     return false;
   }
   bool called = false;
-  detail::Guarded(this, "button " + method_, [&] { called = target->SendMessage(method_, argument_); });
+  // Held for the call: the called method may give this button another.
+  const SharedName method = method_;
+  detail::Guarded(this, "button " + method.str(), [&] { called = target->SendMessage(method.str(), argument_); });
   return called;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/Arg.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/SharedName.h"
 
 namespace engine {
 
@@ -24,8 +25,8 @@ class Button : public Component {
     hasTarget_ = target != nullptr;
   }
   SceneObject* Target() const { return hasTarget_ ? target_.Get() : &Object(); }
-  void SetMethod(std::string method) { method_ = std::move(method); }
-  const std::string& Method() const { return method_; }
+  void SetMethod(std::string method) { method_ = SharedName(method); }
+  const std::string& Method() const { return method_.str(); }
   void SetArgument(Arg argument) { argument_ = std::move(argument); }
   const Arg& Argument() const { return argument_; }
   // Shorthand for scene data: target, method and argument at once.
@@ -51,12 +52,13 @@ class Button : public Component {
   static constexpr double kDoubleClickSeconds = 0.35;
 
  private:
-  Handle<SceneObject> target_;
+  // The flags first: they fill the base's last bytes.
   bool hasTarget_ = false;
-  std::string method_;
-  Arg argument_;
   bool tappable_ = true;
   bool hovered_ = false;
+  Handle<SceneObject> target_;
+  SharedName method_;
+  Arg argument_;
   double lastClick_ = -1.0;
 };
 

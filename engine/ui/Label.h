@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/SharedName.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
@@ -26,8 +27,8 @@ class Label : public Component {
   void SetColor(Color color) { color_ = color; }
   float Alpha() const { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
-  const std::string& Font() const { return font_; }
-  void SetFont(std::string font) { font_ = std::move(font); }
+  const std::string& Font() const { return font_.str(); }
+  void SetFont(std::string font) { font_ = SharedName(font); }
   // Drawn: switched on, on an active object, not fully transparent.
   bool Visible() const { return ActiveAndEnabled() && color_.a > 0.0f; }
   // A text that only says what its list cell holds (a card's bonus, a slot's name), as the cell's
@@ -38,10 +39,10 @@ class Label : public Component {
   const MethodTable* Methods() const override;
 
  private:
+  bool describesCell_ = false;  // first: it fills the base's last bytes
   std::string text_;
   Color color_;
-  std::string font_;
-  bool describesCell_ = false;
+  SharedName font_;
 };
 
 }  // namespace engine

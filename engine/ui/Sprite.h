@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/SharedName.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
 
 class Sprite : public Component {
  public:
-  const std::string& SpriteName() const { return spriteName_; }
-  void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
+  const std::string& SpriteName() const { return spriteName_.str(); }
+  void SetSpriteName(std::string name) { spriteName_ = SharedName(name); }
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   float Alpha() const { return color_.a; }
@@ -26,7 +27,7 @@ class Sprite : public Component {
   const MethodTable* Methods() const override;
 
  private:
-  std::string spriteName_;
+  SharedName spriteName_;
   Color color_;
   float fill_ = 1.0f;
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 TEST(TableText, ReadsLikeTheStringItWasMadeFrom) {
   for (const std::string& made : {std::string(), std::string("Sword"), std::string(40, 'x')}) {
@@ -20,6 +21,26 @@ TEST(TableText, ReadsLikeTheStringItWasMadeFrom) {
     out << text;
     EXPECT_EQ(out.str(), made);
   }
+}
+
+TEST(TableText, AStoreKeepsARepeatedTextOnceAndManyTextsWhole) {
+  TableTextStore store;
+  TableText en, ko, word;
+  store.Keep("(name 2)", en);
+  store.Keep("(name 2)", ko);
+  store.Keep("Sword", word);
+  EXPECT_EQ(ko.data(), en.data()) << "a row saying one thing in every language keeps it once";
+  EXPECT_EQ(ko, "(name 2)");
+  EXPECT_EQ(word, "Sword");
+  // Texts over many blocks, and one longer than any block.
+  std::vector<TableText> many(3000);
+  for (size_t i = 0; i < many.size(); i++) store.Keep("text " + std::to_string(i), many[i]);
+  TableText big;
+  store.Keep(std::string(40000, 'x'), big);
+  for (size_t i = 0; i < many.size(); i++) ASSERT_EQ(many[i], "text " + std::to_string(i));
+  EXPECT_EQ(big, std::string(40000, 'x'));
+  EXPECT_EQ(big.c_str()[40000], '\0');
+  EXPECT_EQ(en, "(name 2)");
 }
 
 TEST(TableText, CopiesAndMovesOfAKeptTextOutliveTheStore) {

@@ -49,6 +49,22 @@ TEST_F(DestroyTest, DestructionWaitsForTheEndOfTheFrameThenHandlesTestEmpty) {
   EXPECT_EQ(Recorder::Journal(), (J{"p:frame", "c:frame", "p:disable", "c:disable", "p:destroy", "c:destroy"}));
 }
 
+TEST_F(DestroyTest, AHandleTakenAgainAfterTheLastOneWentFollowsItsObjectAlone) {
+  auto& a = SceneObject::Create("A");
+  auto& b = SceneObject::Create("B");
+  Handle<SceneObject> first = &a;
+  first.Reset();  // no handle to A is left
+  Handle<SceneObject> toB = &b;
+  Handle<SceneObject> again = &a;
+  const Handle<SceneObject> copy = again;
+  Handle<SceneObject> moved = std::move(again);
+  engine::Destroy(a);
+  Frames(1);
+  EXPECT_FALSE(copy);
+  EXPECT_FALSE(moved);
+  EXPECT_EQ(toB.Get(), &b) << "a handle to another object is untouched";
+}
+
 TEST_F(DestroyTest, DelayedDestructionCountsGameSecondsAndHoldsAtTimeScaleZero) {
   auto& o = SceneObject::Create("Fx");
   Handle<SceneObject> h = &o;

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/SharedName.h"
 #include "engine/Templates.h"
 #include "tests/engine/Recorder.h"
 #include "tests/support/EngineHarness.h"
@@ -228,6 +229,60 @@ TEST_F(LifecycleTest, WhatIsDestroyedBeforeItsFirstFrameNeverRunsItButADelayedDe
     EXPECT_EQ(std::count(journal.begin(), journal.end(), never), 0) << never;
   for (const char* once : {"popup:destroy", "card:destroy", "part:destroy", "timed:first", "timed:frame"})
     EXPECT_EQ(std::count(journal.begin(), journal.end(), once), 1) << once;
+}
+
+namespace {
+
+// Loads the next scene at once from its first frame; its object survives the load.
+class SceneLoader : public engine::Component {
+ public:
+  void OnFirstFrame() override {
+    Recorder::Journal().push_back("loader:first");
+    engine::Scenes::LoadNow("Next");
+  }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ASceneLoadInAFirstFrameSkipsWhatItFreedAndTheNewSceneWaitsForItsOwnTurn) {
+  engine::Scenes::Register("First", [] {
+    auto& loader = SceneObject::Create("Loader");
+    loader.AddComponent<SceneLoader>();
+    engine::DontDestroyOnLoad(loader);
+    AddRecorder(SceneObject::Create("Rest"), "rest");
+    auto& last = SceneObject::Create("Last");
+    AddRecorder(last, "last");
+    engine::DontDestroyOnLoad(last);
+  });
+  engine::Scenes::Register("Next", [] { AddRecorder(SceneObject::Create("New"), "new"); });
+  engine::Scenes::LoadNow("First");
+  Take();
+  Frames(1);
+  // The freed object is left out, and the new one (which may sit where the freed one was) has its
+  // first frame after the walk that was under way, as the fresh scene's.
+  EXPECT_EQ(Take(), (J{"loader:first", "rest:disable", "rest:destroy", "new:create", "new:enable", "last:first",
+                       "new:first", "last:frame", "new:frame"}));
+}
+
+TEST_F(LifecycleTest, NamesAndTagsAreTextsSharedAlikeThatGoWithTheirLastHolder) {
+  auto& a = SceneObject::Create("Slot");
+  auto& b = SceneObject::Create("Slot");
+  a.SetTag("Cell");
+  b.SetTag("Cell");
+  const size_t kept = engine::SharedName::Kept();  // "Slot" and "Cell" once each
+  b.SetName("Other");
+  b.SetTag("Untagged");
+  EXPECT_EQ(engine::SharedName::Kept(), kept + 1) << "\"Cell\" stays for the other holder";
+  a.SetName("Other");
+  EXPECT_EQ(engine::SharedName::Kept(), kept) << "\"Slot\" went with its last holder";
+  EXPECT_EQ(a.Name(), "Other");
+  EXPECT_TRUE(a.CompareTag("Cell"));
+  EXPECT_EQ(b.Name(), "Other");
+  EXPECT_EQ(b.Tag(), "Untagged");
+  engine::Destroy(a);
+  engine::Destroy(b);
+  Frames(1);
+  EXPECT_EQ(engine::SharedName::Kept(), kept - 2) << "\"Other\" and \"Cell\" went with the objects";
 }
 
 namespace {
