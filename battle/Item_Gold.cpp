@@ -1,6 +1,7 @@
 #include "battle/Item_Gold.h"
 
 #include "battle/BattleUpHooks.h"
+#include "core/SceneService.h"
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
@@ -34,7 +35,7 @@ engine::Routine Item_Gold::WaitGetItme() {
 
 engine::Routine Item_Gold::WaitGetGold() {
   co_await engine::Wait(1.0f);
-  if (auto* items = ItemManager::instance) {
+  if (auto* items = SceneService<ItemManager>()) {
     if (auto* number = items->Make_At(scene_list::NameAt(items->Sprite_Number, 2, "ItemManager.Sprite_Number"),
                                       Object().Position()))
       number->SendMessage("SetTextData", GETGOLD, engine::Receiver::Optional);

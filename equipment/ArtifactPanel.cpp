@@ -187,26 +187,26 @@ void INVEN_UI_EQ_ARTIFACT::toselect_eq_tap(std::int32_t numb) {
     return;
   }
   State_Selected_Tap = numb;
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance)
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>())
     lobby->Selected_Eq_Index[kArtifact] = RulesRecord::Get().Equiped_21_Artifact[numb];
   SetUI_This();
 }
 
 void INVEN_UI_EQ_ARTIFACT::toequip_eq() {
   if (!SlotOpen(State_Selected_Tap)) return;
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toequip_eq_slot(kArtifact, State_Selected_Tap);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->toequip_eq_slot(kArtifact, State_Selected_Tap);
 }
 void INVEN_UI_EQ_ARTIFACT::tounequip_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tounequip_eq_slot(kArtifact, State_Selected_Tap);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->tounequip_eq_slot(kArtifact, State_Selected_Tap);
 }
 void INVEN_UI_EQ_ARTIFACT::toupgrade_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toupgrade_eq(kArtifact);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->toupgrade_eq(kArtifact);
 }
 void INVEN_UI_EQ_ARTIFACT::tobreak_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tobreak_eq(kArtifact);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->tobreak_eq(kArtifact);
 }
 void INVEN_UI_EQ_ARTIFACT::tobreak_eq_all() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tobreak_eq_all(kArtifact);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->tobreak_eq_all(kArtifact);
 }
 
 const engine::MethodTable* INVEN_UI_EQ_ARTIFACT::Methods() const {

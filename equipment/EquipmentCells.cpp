@@ -166,7 +166,7 @@ void EquipmentCell::SETUI() {
 
 void EquipmentCell::Send() {
   if (traits_.generic) {
-    if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toselect_eq(EQ_TYPE, Item_Index());
+    if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->toselect_eq(EQ_TYPE, Item_Index());
     return;
   }
   if (functionName.empty()) return;

@@ -233,19 +233,19 @@ INVEN_UI_EQ::~INVEN_UI_EQ() {
 }
 
 void INVEN_UI_EQ::toequip_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toequip_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->toequip_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tounequip_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tounequip_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->tounequip_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::toupgrade_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->toupgrade_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->toupgrade_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tobreak_eq() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tobreak_eq(EQ_TYPE);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->tobreak_eq(EQ_TYPE);
 }
 void INVEN_UI_EQ::tobreak_eq_all() {
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->tobreak_eq_all(EQ_TYPE);
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->tobreak_eq_all(EQ_TYPE);
 }
 
 const engine::MethodTable* INVEN_UI_EQ::Methods() const {

@@ -152,7 +152,7 @@ void INVEN_UI_EQ_18::toequip_18() {
   const Selected s = Selection();
   if (!s.row) return;
   RulesRecord::Get().Equiped_18_Tb = s.i;
-  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->SAVE_DATA(true);
+  if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->SAVE_DATA(true);
   SetUI_This();
   lobby->toEffect_Equip(18);
 }
@@ -196,7 +196,7 @@ void INVEN_UI_EQ_18::tomerge_18() {
     else
       g.Eq_18_Tb_Bool[next] = true;
   }
-  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->SAVE_DATA_POWER_Change_With_Popup();
+  if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->SAVE_DATA_POWER_Change_With_Popup();
   SetUI_This();
   lobby->toEffect_Upgrade(18);
 }
@@ -210,7 +210,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
   if (g.Eq_18_Tb_Have[s.i] < 1) return;
   const std::int32_t r = s.row->ITEM_RARE;
   g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], 1);
-  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) {
+  if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) {
     wallet->Plus_Material(49, r);
     wallet->SAVE_DATA(false);
   }
@@ -229,7 +229,7 @@ void INVEN_UI_EQ_18::tobreak_18_all() {
   if (c <= 0) return;
   const std::int32_t gained = c * s.row->ITEM_RARE;
   g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], c);
-  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) {
+  if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) {
     wallet->Plus_Material(49, gained);
     wallet->SAVE_DATA(false);
   }

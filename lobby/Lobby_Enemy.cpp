@@ -29,7 +29,7 @@ void Trigger(const engine::Handle<engine::Animator>& a, const char* name) {
 }
 
 void MakeAt(const std::string& name, engine::Vector3 at) {
-  if (ItemManager* items = ItemManager::instance) items->Make_At(name, at);
+  if (ItemManager* items = SceneService<ItemManager>()) items->Make_At(name, at);
 }
 
 }  // namespace
@@ -108,7 +108,8 @@ void Lobby_Enemy::GetDamage(const DamagePacket& packet) {
   Trigger(AniThis2, "hit");
   StartRoutine("Sprite_Alpha");
   const engine::Vector3 at = Object().Position() + UPPOS_1;
-  if (ItemManager* items = ItemManager::instance) items->Make_Popup_Damage_Txt(Get_Dam_Type, shown, at.x, at.y, at.z);
+  if (ItemManager* items = SceneService<ItemManager>())
+    items->Make_Popup_Damage_Txt(Get_Dam_Type, shown, at.x, at.y, at.z);
   Drop_Gold();
 }
 
@@ -118,7 +119,7 @@ void Lobby_Enemy::Drop_Gold() {
   if (MAX_GOLD <= 0) return;
   MAX_GOLD -= 1;
   const engine::Vector3 at = Object().Position();
-  if (ItemManager* items = ItemManager::instance) {
+  if (ItemManager* items = SceneService<ItemManager>()) {
     if (!items->FX_DUST.empty()) MakeAt(items->FX_DUST[0], at);
     ItemManager::Make_Gold_Coins_Lobby(Get_Gold_Numb, at);
   }

@@ -84,7 +84,7 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
   const DataBaseScript& rules = Rules();
   const std::int32_t min = rules.Get_Total_Damage_End(0, 0);
   const std::int32_t max = rules.Get_Total_Damage_End(1, 0);
-  if (ItemManager* items = ItemManager::instance) Bim_Ob = Entry(items->MELEE_OB, Index_Weapon, "MELEE_OB");
+  if (ItemManager* items = SceneService<ItemManager>()) Bim_Ob = Entry(items->MELEE_OB, Index_Weapon, "MELEE_OB");
   std::int32_t damage = engine::Random::RangeInt(min, max + 1);
   const bool critical = engine::Random::RangeFloat(0.0f, 100.0f) <= CRI_PERSENT;
   if (critical) damage += engine::TruncToInt(CRI_DAMAGE * 0.01f * static_cast<float>(damage));
@@ -132,7 +132,7 @@ DamagePacket PacketOf(const std::vector<std::int32_t>& v) {
 
 void Lobby_Practice::toslash() {
   const engine::Vector3 at = PositionOf(Player_Attack_Pos);
-  if (ItemManager* items = ItemManager::instance) Make(Entry(items->SLASH_OB, index_slash, "SLASH_OB"), at);
+  if (ItemManager* items = SceneService<ItemManager>()) Make(Entry(items->SLASH_OB, index_slash, "SLASH_OB"), at);
   Set_Send_Normal_Check_Data();
   if (SEND_DAMAGE_INS[2] == 1 && ItemManager::instance) Make(ItemManager::instance->FX_SLASH_DUST, at);
   if (IAttack* area = Attack_Of(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
@@ -143,7 +143,7 @@ void Lobby_Practice::toslash() {
 
 engine::Routine Lobby_Practice::WaitDouble() {
   co_await engine::Wait(0.02f);
-  if (ItemManager* items = ItemManager::instance)
+  if (ItemManager* items = SceneService<ItemManager>())
     Make(Entry(items->SLASH_OB_DOUBLE, 0, "SLASH_OB_DOUBLE"), PositionOf(Player_Attack_Pos));
   co_await engine::Wait(0.08f);
   if (engine::Animator* animator = Player_Ani.Get()) animator->SetTrigger("attack2");
@@ -162,7 +162,7 @@ engine::Routine Lobby_Practice::Wait_P_Skill() {
   co_await engine::Wait(0.1f);
   Set_Send_Passive_Skill_Check_Data();
   std::string name;
-  if (ItemManager* items = ItemManager::instance) name = Entry(items->SKILL_OB, INDEX_P_SKILL, "SKILL_OB");
+  if (ItemManager* items = SceneService<ItemManager>()) name = Entry(items->SKILL_OB, INDEX_P_SKILL, "SKILL_OB");
   if (IAttack* area = Attack_Of(Make(name, PositionOf(Player_Attack_Pos)))) {
     area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
     const auto& sp = SEND_SP_DATA_P_SKILL;

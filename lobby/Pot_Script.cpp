@@ -61,7 +61,7 @@ void Pot_Script::Click_Chest() {
       stream->TimeBuff[kPotTimer] = kPotSeconds;
       stream->BuffBool[kPotTimer] = true;
     }
-    if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
+    if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
   }
   SetOb(false);
 }

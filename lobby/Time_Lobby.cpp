@@ -127,7 +127,7 @@ bool Time_Lobby::Set_Mine_Clock() {
   GameData& record = RulesRecord::Get();
   record.Saved_Time_Offline = now;
   record.Offline_Working = true;
-  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
   return true;
 }
 

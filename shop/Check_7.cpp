@@ -151,7 +151,7 @@ void Check_7::GetReward() {
   SaveData();
   Ready_Get_Reward = false;
   Record().Delay_Stream_7Day = 0;
-  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) {
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) {
     lobby->SAVE_DATA(false);
     lobby->SetUI_Material();
   }

@@ -36,12 +36,12 @@ const RefMagicshop& Offer(std::int32_t row) {
 
 // What every purchase and trade of this page ends with.
 void Bought(Shop_Script& shop) {
-  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
   if (EffectManager* fx = SceneService<EffectManager>(); fx && SceneService<DataTableManager>())
     fx->SystemMessage(RequiredService<DataTableManager>().GetLanguageData(268), 0);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
-  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SetUI_Material();
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SetUI_Material();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);
 }
 
@@ -53,7 +53,7 @@ void Rerolled(Shop_Script& shop) {
     stream->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET] = true;
   }
   shop.reset_Magicshop_Data();
-  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
   shop.Check_Time_Btn();
   shop.SetUI_MagicShop_OnOff();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);

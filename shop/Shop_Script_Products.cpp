@@ -44,7 +44,7 @@ void Grant_Soul(std::int32_t soul, bool equip) {
   record.Eq_17_Swordsoul_Bool[soul] = true;
   if (!equip) return;
   record.Equiped_17_Swordsoul = soul;
-  if (Lobby_Equipment* lobby = Lobby_Equipment::instance) lobby->Set_Soul_Ob();
+  if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->Set_Soul_Ob();
 }
 
 // While the drop event runs, the packs that carry event material add it.
@@ -196,7 +196,7 @@ void Shop_Script::Coupon_Fix_Time() {
     }
     timers->Save_Time_Data_no_Save();
   }
-  if (Lobby_Wallet* lobby = Lobby_Wallet::instance) lobby->SAVE_DATA(false);
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
   if (Check_7* checkIn = Check_7::instance)
     checkIn->GetReward_Coupon();
   else
