@@ -154,13 +154,13 @@ void Btn_Eq_All_Craft::SetUI() {
 
 void Btn_Eq_All_Craft::tocraft_eq() {
   if (!State_Manager::Input_Open() || !Bool_Can_Craft_1x) return;
-  if (Lobby_Craft* lobby = Lobby_Craft::instance) lobby->tocraft_all_eq(Eq_Type, Craft_Rare);
+  if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_all_eq(Eq_Type, Craft_Rare);
   SetUI();
 }
 
 void Btn_Eq_All_Craft::tocraft_eq_11x() {
   if (!State_Manager::Input_Open() || !Bool_Can_Craft_11x) return;
-  if (Lobby_Craft* lobby = Lobby_Craft::instance) lobby->tocraft_eq_all_11x(Eq_Type, Craft_Rare);
+  if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_eq_all_11x(Eq_Type, Craft_Rare);
   SetUI();
 }
 
@@ -233,7 +233,7 @@ void Btn_Card_Craft::SetUI() {
 void Btn_Card_Craft::CheckBtn() { Arm(Sprite_Btn_Craft, Value_Now >= Need_Mat_Numb); }
 
 void Btn_Card_Craft::tocraft_card() {
-  if (Lobby_Craft* lobby = Lobby_Craft::instance) lobby->tocraft_card(Numb);
+  if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_card(Numb);
   SetUI();
 }
 

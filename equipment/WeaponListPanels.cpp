@@ -133,7 +133,7 @@ void WeaponListPanel::tobreak() {
       return;
     }
   }
-  if (Lobby_Weapons* lobby = Lobby_Weapons::instance) (lobby->*traits_.breakAll)(Selected_Break_Rare);
+  if (Lobby_Weapons* lobby = SceneService<Lobby_Weapons>()) (lobby->*traits_.breakAll)(Selected_Break_Rare);
   reset_open();
 }
 

@@ -83,7 +83,7 @@ void Lobby_Enemy::SetBar() {
 engine::Routine Lobby_Enemy::WaitAttack() {
   Trigger(AniThis, "attack");
   co_await engine::Wait(0.1f);
-  if (Lobby_Practice* lobby = Lobby_Practice::instance)
+  if (Lobby_Practice* lobby = SceneService<Lobby_Practice>())
     if (Lobby_Player* player = lobby->Lobby_Player_Script.Get()) player->GetDamage_Lobby(100);
 }
 

@@ -78,7 +78,7 @@ void UI_LV_Up::DesThis() {
 }
 
 void UI_LV_Up::Check_New_Tap(std::int32_t nowlv_) {
-  if (Lobby_LevelUp* lobby = Lobby_LevelUp::instance) lobby->Open_New_Lv(nowlv_);
+  if (Lobby_LevelUp* lobby = SceneService<Lobby_LevelUp>()) lobby->Open_New_Lv(nowlv_);
 }
 
 // ---- The tutorial popup ----
@@ -96,7 +96,7 @@ void UI_Tuto_Popup::DesThis() {
   closed_ = true;
   if (EffectManager* effects = SceneService<EffectManager>()) effects->AudioPlay(0);
   State_Manager::Set_Input_Open(true);
-  if (Lobby_LevelUp* lobby = Lobby_LevelUp::instance) lobby->ViewTutorial_Set(Type_This);
+  if (Lobby_LevelUp* lobby = SceneService<Lobby_LevelUp>()) lobby->ViewTutorial_Set(Type_This);
   engine::Destroy(Object());
 }
 
