@@ -9,6 +9,7 @@
 #include "battle/ItemManager.h"
 #include "core/SceneList.h"
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "core/widgets/Img_Level.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"

@@ -6,6 +6,7 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
+#include "core/save/GameData.h"
 #include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

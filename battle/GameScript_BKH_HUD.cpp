@@ -11,6 +11,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/HeroActor.h"
 #include "battle/ItemManager.h"
+#include "core/save/GameData.h"
 #include "core/services/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/Input.h"

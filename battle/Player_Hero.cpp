@@ -15,6 +15,7 @@
 #include "battle/Player_SoulKing.h"
 #include "battle/TimeScale.h"
 #include "core/SceneList.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

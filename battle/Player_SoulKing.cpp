@@ -6,6 +6,7 @@
 
 #include "battle/Player_Hero.h"
 #include "core/SceneList.h"
+#include "core/save/GameData.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/Random.h"

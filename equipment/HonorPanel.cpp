@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/save/GameData.h"
 #include "core/services/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"

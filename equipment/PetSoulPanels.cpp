@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/GameData.h"
 #include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

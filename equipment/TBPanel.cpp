@@ -5,6 +5,7 @@
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/services/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

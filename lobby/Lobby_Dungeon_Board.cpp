@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/save/GameData.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"

@@ -8,6 +8,7 @@
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/services/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

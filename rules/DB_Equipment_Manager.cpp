@@ -1,6 +1,7 @@
 #include "rules/DB_Equipment_Manager.h"
 
 #include "core/Amounts.h"
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"

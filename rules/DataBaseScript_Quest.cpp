@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/Amounts.h"
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"

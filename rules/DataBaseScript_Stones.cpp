@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Amounts.h"
+#include "core/save/GameData.h"
 #include "core/services/CoreUpHooks.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"

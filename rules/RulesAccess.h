@@ -3,7 +3,7 @@
 // may replace the record, and through RulesInstance, so a scene without the rules object stops
 // with one message instead of a stray read.
 
-#include "core/save/DataManager.h"
+#include "core/save/GameDataFwd.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -13,7 +13,7 @@
 namespace rules_access {
 
 inline DataBaseScript& Rules() { return RulesInstance(DataBaseScript::instance, "DataBaseScript"); }
-inline GameData& Record() { return DataManager::Instance()->gameData; }
+GameData& Record();
 inline Unlock_Lv_Manager& Unlock() { return RulesInstance(Unlock_Lv_Manager::instance, "Unlock_Lv_Manager"); }
 inline DB_Dungeon_Manager& Dungeons() { return RulesInstance(DB_Dungeon_Manager::instance, "DB_Dungeon_Manager"); }
 inline const DB_Equipment_Manager& Catalogue() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/social/SocialManager.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
