@@ -7,15 +7,10 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Sprite;
-class Label;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_Weapons : public engine::Component {
  public:

@@ -8,10 +8,7 @@
 #include <cstdint>
 
 #include "core/HookSlot.h"
-
-namespace engine {
-class SceneObject;
-}  // namespace engine
+#include "engine/EngineFwd.h"
 
 struct LobbyUpHooks {
   // The tab groups of the pages whose screens live above the lobby, each drawn by the part that

@@ -6,13 +6,9 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Routine;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_LevelUp : public engine::Component {
  public:

@@ -9,17 +9,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Component;
-class Sprite;
-class Label;
-class FillBar;
-class SceneObject;
-}  // namespace engine
 
 // `UI_STATE`: the open page.
 enum class Lobby_Page : std::int32_t {

@@ -7,14 +7,10 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 class UI_SetUI_Div;
 

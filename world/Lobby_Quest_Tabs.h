@@ -7,13 +7,9 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 class Lobby_Quest_Tabs : public engine::Component {
  public:
