@@ -14,9 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
 
 class Console {
  public:

@@ -11,13 +11,10 @@
 #include "battle/ConditionSet.h"
 #include "battle/IEnemy.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/Vector3.h"
 
-namespace engine {
-class Animator;
-class SpriteBlink;
-}  // namespace engine
 class DataBaseScript;
 
 class BattleActor : public engine::Component, public IEnemy {

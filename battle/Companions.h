@@ -11,13 +11,11 @@
 
 #include "battle/Packets.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 
 class Img_Level;
-namespace engine {
-class Animator;
-}
 
 class Companion : public engine::Component {
  public:

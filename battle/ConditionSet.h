@@ -12,11 +12,8 @@
 
 #include "battle/Packets.h"
 #include "core/FixedArray.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class ConditionSet {
  public:

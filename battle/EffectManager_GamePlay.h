@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "core/audio/SoundPlayer.h"
+#include "engine/EngineFwd.h"
 #include "engine/Vector3.h"
-
-namespace engine {
-class Camera;
-}
 
 class EffectManager_GamePlay : public SoundPlayer<EffectManager_GamePlay> {
  public:

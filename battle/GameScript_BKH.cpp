@@ -19,6 +19,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/audio/InGameBgm.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/services/EventService.h"
 #include "core/SceneService.h"
 #include "core/startup/FrameManager.h"

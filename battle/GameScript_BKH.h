@@ -15,19 +15,13 @@
 #include "battle/StageHandoff.h"
 #include "core/FixedArray.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "engine/Vector3.h"
 #include "engine/ui/Color.h"
 #include "rules/StageArrays.h"
 
-namespace engine {
-class Animator;
-class Collider;
-class FillBar;
-class Label;
-class Sprite;
-}  // namespace engine
 class Enemy_InGame;
 class Player_Hero;
 

@@ -7,6 +7,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"

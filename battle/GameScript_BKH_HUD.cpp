@@ -12,6 +12,7 @@
 #include "battle/HeroActor.h"
 #include "battle/ItemManager.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

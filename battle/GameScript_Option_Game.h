@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Camera;
-class Label;
-class Slider;
-class Sprite;
-}  // namespace engine
 
 class GameScript_Option_Game : public engine::Component {
  public:

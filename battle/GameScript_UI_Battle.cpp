@@ -14,6 +14,7 @@
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/services/AdService.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/SceneService.h"

@@ -16,13 +16,10 @@
 #include "core/FixedArray.h"
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 class Item_Mat;
 
 class GameScript_UI_Battle : public engine::Component {

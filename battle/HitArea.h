@@ -10,13 +10,10 @@
 
 #include "battle/IAttack.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/Vector3.h"
 
-namespace engine {
-class Collider;
-class RigidBody;
-}  // namespace engine
 class IEnemy;
 
 class HitArea : public engine::Component, public IAttack {

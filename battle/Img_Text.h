@@ -10,13 +10,9 @@
 
 #include "battle/IText.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/ui/Color.h"
-
-namespace engine {
-class Animator;
-class Sprite;
-}  // namespace engine
 
 // What the three displays share: the renderers and the ten digit sprites (scene data).
 class Img_Digits : public engine::Component, public IText {

@@ -6,12 +6,8 @@
 #include "core/FixedArray.h"
 #include "engine/Arg.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 class Item_Mat : public engine::Component {
  public:

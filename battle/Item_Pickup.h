@@ -3,12 +3,9 @@
 // ("GoldFormPos") and collected on contact with the bag's "Itembox" collider, once.
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/Vector3.h"
-
-namespace engine {
-class Collider;
-}
 
 class Item_Pickup : public engine::Component {
  public:

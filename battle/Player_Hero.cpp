@@ -1,7 +1,5 @@
 #include "engine/MethodTable.h"
 #include "battle/Player_Hero.h"
-#include "engine/MethodTable.h"
-#include "engine/Routine.h"
 #include "engine/Routine.h"
 
 #include <algorithm>
@@ -16,14 +14,11 @@
 #include "battle/TimeScale.h"
 #include "core/SceneList.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
-#include "engine/MethodTable.h"
-#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
-#include "engine/Routine.h"
-#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"

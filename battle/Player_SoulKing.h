@@ -9,11 +9,8 @@
 #include "battle/Packets.h"
 #include "core/FixedArray.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Animator;
-}
 
 class Player_SoulKing : public engine::Component {
  public:

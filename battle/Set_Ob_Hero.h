@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 
 class Img_Level;
 class Set_Ob;
-namespace engine {
-class Sprite;
-class SpriteParticleEmitter;
-}  // namespace engine
 
 class Set_Ob_Hero : public engine::Component {
  public:

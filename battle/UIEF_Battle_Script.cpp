@@ -3,7 +3,6 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
-#include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"

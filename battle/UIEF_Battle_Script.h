@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Camera;
-}
 
 class UIEF_Battle_Script : public engine::Component {
  public:

@@ -5,12 +5,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/Vector3.h"
-
-namespace engine {
-class Label;
-}
 
 class UI_TEXT_Ingame : public engine::Component {
  public:

@@ -208,3 +208,51 @@ endfunction()
 function(sw_link_external target)
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
+
+# ---- Checks the build runs ----
+# Each check is a build step that writes a stamp when it passes and runs again when a file it
+# reads changes, so what it refuses fails the build that brought it (about a second together).
+
+# The directions of the includes (scripts/check-includes), over every folder the script reads.
+function(sw_check_includes)
+  get_filename_component(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/check-includes ABSOLUTE)
+  get_property(layers GLOBAL PROPERTY sw_layers)
+  set(globs "")
+  foreach(folder IN LISTS layers ITEMS app tests bench fuzz)
+    foreach(suffix h hpp cpp cc inl)
+      list(APPEND globs ${CMAKE_SOURCE_DIR}/${folder}/*.${suffix})
+    endforeach()
+  endforeach()
+  file(GLOB_RECURSE read CONFIGURE_DEPENDS ${globs})
+  set(stamp ${CMAKE_BINARY_DIR}/checks/includes.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND Python3::Interpreter ${script} ${CMAKE_SOURCE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${read} ${script} ${CMAKE_SOURCE_DIR}/CMakeLists.txt
+    COMMENT "Checking the directions of the includes" VERBATIM)
+  add_custom_target(sw_check_includes ALL DEPENDS ${stamp})
+endfunction()
+
+# The file-local names of one target that may compile in unity batches
+# (scripts/check-file-local-names), checked whether or not this build batches it. The stamps
+# are gathered in the global property sw_name_stamps.
+function(sw_check_file_local_names target)
+  get_filename_component(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/check-file-local-names ABSOLUTE)
+  get_target_property(sources ${target} SOURCES)
+  set(listed "")
+  foreach(source IN LISTS sources)
+    string(APPEND listed "${target} ${source}\n")
+  endforeach()
+  set(list ${CMAKE_BINARY_DIR}/checks/${target}.sources)
+  file(CONFIGURE OUTPUT ${list} CONTENT "${listed}")
+  set(stamp ${CMAKE_BINARY_DIR}/checks/${target}.names)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND Python3::Interpreter ${script} ${list}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${list} ${script}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking the file-local names of ${target}" VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY sw_name_stamps ${stamp})
+endfunction()

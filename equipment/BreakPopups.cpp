@@ -1,12 +1,10 @@
 #include "engine/MethodTable.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/BreakPopups.h"
-#include "engine/MethodTable.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/MethodTable.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

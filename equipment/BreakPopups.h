@@ -9,12 +9,9 @@
 
 #include "core/popups/PopupReceivers.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 class UI_EQ;
 
 // The item sold and the souls gained.

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 // What every workshop cell shares: the first draw, the redraw when shown again, the timer.
 class Craft_Cell_Base : public engine::Component {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

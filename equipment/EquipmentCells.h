@@ -11,14 +11,10 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/ui/PointerEvents.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Sprite;
-class Label;
-}  // namespace engine
 
 struct EquipmentCellTraits;
 

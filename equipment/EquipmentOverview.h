@@ -9,14 +9,10 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/ui/Color.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Sprite;
-class Label;
-}  // namespace engine
 
 class UI_INFOR_EQUIPMENT : public engine::Component {
  public:

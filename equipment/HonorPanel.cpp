@@ -4,6 +4,7 @@
 
 #include "core/Amounts.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

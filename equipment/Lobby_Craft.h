@@ -6,15 +6,11 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/LobbySibling.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 class Lobby_Pages;
 class Lobby_Wallet;

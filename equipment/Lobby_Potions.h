@@ -7,17 +7,11 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/LobbySibling.h"
-
-namespace engine {
-class Sprite;
-class Label;
-class FillBar;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_Wallet;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

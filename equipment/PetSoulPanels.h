@@ -10,16 +10,11 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "equipment/SlotPanels.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class Slider;
-}  // namespace engine
 
 struct PetSoulPanelTraits;
 

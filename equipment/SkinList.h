@@ -7,14 +7,12 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 
 class BTN_Skin_Inven;
-namespace engine {
-class Sprite;
-}
 
 class INVEN_UI_EQ_SKIN : public engine::Component {
  public:

@@ -6,6 +6,7 @@
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -6,15 +6,11 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "equipment/SlotPanels.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 class INVEN_UI_EQ_18 : public engine::Component, public SlotPanel {
  public:

@@ -8,14 +8,9 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class Routine;
-}  // namespace engine
 
 class UIEF_Upgrade_Wp : public engine::Component {
  public:

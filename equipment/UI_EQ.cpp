@@ -1,11 +1,9 @@
 #include "engine/MethodTable.h"
 #include "equipment/UI_EQ.h"
-#include "engine/MethodTable.h"
 
 #include <string>
 
 #include "engine/Routine.h"
-#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -9,12 +9,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 class UI_EQ : public engine::Component {
  public:

@@ -8,15 +8,10 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Camera;
-class Label;
-class Sprite;
-}  // namespace engine
 
 class Game_Option : public engine::Component {
  public:

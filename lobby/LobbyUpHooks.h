@@ -9,10 +9,7 @@
 #include <cstdint>
 
 #include "core/HookSlot.h"
-
-namespace engine {
-class SceneObject;
-}  // namespace engine
+#include "engine/EngineFwd.h"
 
 struct LobbyUpHooks {
   // Shop_Draw::SetUI_Draw_UI(): draw prices and the boxes held against them.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"

@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-}
 
 class Lobby_Dungeon_Board : public engine::Component {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/ItemManager.h"
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "engine/MethodTable.h"

@@ -8,13 +8,9 @@
 
 #include "battle/IEnemy.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/Vector3.h"
-
-namespace engine {
-class Animator;
-class SpriteBlink;
-}  // namespace engine
 
 class Lobby_Enemy : public engine::Component, public IEnemy {
  public:

@@ -5,13 +5,9 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 // What the hero wears: skin, main weapon, shield and pet with their rarity glows.
 class Lobby_Infor_Data : public engine::Component {

@@ -6,14 +6,10 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "lobby/LobbySibling.h"
-
-namespace engine {
-class Routine;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_Pages;
 class Lobby_Practice;

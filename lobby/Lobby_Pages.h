@@ -10,19 +10,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/LobbySibling.h"
-
-namespace engine {
-class Component;
-class Sprite;
-class Label;
-class FillBar;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_Wallet;
 

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 class UI_LV_Up : public engine::Component {
  public:

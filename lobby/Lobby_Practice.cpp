@@ -7,6 +7,7 @@
 #include "battle/IAttack.h"
 #include "battle/ItemManager.h"
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"

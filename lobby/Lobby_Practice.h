@@ -8,15 +8,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "lobby/LobbySibling.h"
-
-namespace engine {
-class Animator;
-class Routine;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_Player;
 class Lobby_Enemy;

@@ -9,11 +9,8 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Sprite;
-}
 
 class Lobby_Script : public engine::Component {
  public:

@@ -7,6 +7,7 @@
 
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "core/SceneService.h"
 #include "engine/Log.h"

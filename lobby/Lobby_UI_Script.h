@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-}
 
 class Lobby_UI_Script : public engine::Component {
  public:

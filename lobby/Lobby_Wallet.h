@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Label;
-}  // namespace engine
 
 class Lobby_Wallet : public engine::Component {
  public:

@@ -7,11 +7,7 @@
 #include <cstdint>
 
 #include "core/SceneList.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
+#include "engine/EngineFwd.h"
 
 // How a group's open and closed tab faces look.
 enum class TabLook { GrayOrange, Green, Orange, None };

@@ -11,12 +11,10 @@
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 
-namespace engine {
-class Label;
-}
 class Btn_Frame_Mine;
 
 class Time_Lobby : public engine::Component {

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 
 class UI_MOVE;
-namespace engine {
-class Animator;
-class SceneObject;
-}  // namespace engine
 
 class UIEF_W_Script : public engine::Component {
  public:

@@ -9,14 +9,8 @@
 
 #include "battle/IMasteryCard.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class FillBar;
-class SceneObject;
-}  // namespace engine
 
 class BTN_WpPro : public engine::Component, public IMasteryCard {
  public:

@@ -8,13 +8,8 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class SceneObject;
-}  // namespace engine
 
 class Btn_1_Ability : public engine::Component {
  public:

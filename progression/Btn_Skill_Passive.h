@@ -9,13 +9,8 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class SceneObject;
-}  // namespace engine
 
 class Btn_Skill_Passive : public engine::Component {
  public:

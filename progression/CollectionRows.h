@@ -14,15 +14,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class FillBar;
-class SceneObject;
-}  // namespace engine
 
 class Collection_Single_Row : public engine::Component {
  public:

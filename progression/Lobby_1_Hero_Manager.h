@@ -8,15 +8,10 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_1_Hero_Manager : public engine::Component {
  public:

@@ -6,17 +6,12 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/LobbySibling.h"
-
-namespace engine {
-class Sprite;
-class Label;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_2_Skill_Manager;
 class Lobby_Pages;

@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class SceneObject;
-}  // namespace engine
 
 class Lobby_Skin_Merge : public engine::Component {
  public:

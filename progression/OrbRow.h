@@ -7,14 +7,9 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "rules/UpgradeArrays.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class SceneObject;
-}  // namespace engine
 
 class DataBaseScript;
 struct GameData;

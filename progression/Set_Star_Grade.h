@@ -6,10 +6,7 @@
 
 #include "engine/Component.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Sprite;
-}
+#include "engine/EngineFwd.h"
 
 class Set_Star_Grade : public engine::Component {
  public:

@@ -6,15 +6,9 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class FillBar;
-class SceneObject;
-}  // namespace engine
 
 class SkinCL_Infor : public engine::Component {
  public:

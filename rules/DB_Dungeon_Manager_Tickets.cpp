@@ -1,6 +1,7 @@
 // Tickets of the ticketed modes, and the names of modes and chapters.
 
 #include "core/Amounts.h"
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"

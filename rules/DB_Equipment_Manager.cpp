@@ -2,6 +2,7 @@
 
 #include "core/Amounts.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"

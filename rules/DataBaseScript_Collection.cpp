@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Amounts.h"
+#include "core/save/GameData.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 

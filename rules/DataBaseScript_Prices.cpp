@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/save/GameData.h"
 #include "core/services/EventService.h"
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"

@@ -7,6 +7,7 @@
 
 #include "core/Amounts.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"

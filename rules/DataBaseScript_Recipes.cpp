@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/save/GameData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"

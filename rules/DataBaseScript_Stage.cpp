@@ -1,6 +1,7 @@
 // Stage rules of the rule book: stage counts, repeat battles, the cloud delay, treasure-chest gold
 // and the TB figures of the ranking.
 
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Amounts.h"
+#include "core/save/GameData.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/SceneService.h"
 #include "engine/Numbers.h"

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/Amounts.h"
+#include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"

@@ -1,5 +1,6 @@
 // Vocabularies and holdings by item type.
 
+#include "core/save/GameData.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/Vocabulary.h"

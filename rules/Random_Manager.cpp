@@ -1,5 +1,6 @@
 #include "rules/Random_Manager.h"
 
+#include "core/save/GameData.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "rules/RulesRecord.h"

@@ -3,8 +3,8 @@
 // may replace the record, and through RequiredService, so a scene without the rules object stops
 // with one message, naming the screen's call, instead of a stray read.
 
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/GameDataFwd.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -15,7 +15,7 @@ namespace rules_access {
 using Caller = ServiceCaller;
 
 inline DataBaseScript& Rules(Caller caller = Caller::current()) { return RequiredService<DataBaseScript>(caller); }
-inline GameData& Record() { return DataManager::Instance()->gameData; }
+GameData& Record();
 inline Unlock_Lv_Manager& Unlock(Caller caller = Caller::current()) {
   return RequiredService<Unlock_Lv_Manager>(caller);
 }

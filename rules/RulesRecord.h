@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/save/GameData.h"
+#include "core/save/GameDataFwd.h"
 
 class RulesRecord {
  public:

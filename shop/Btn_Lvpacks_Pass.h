@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "rules/RewardCell.h"
 
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 class UI_EQ;
 
 class Btn_Lvpacks_Pass : public engine::Component {

@@ -6,12 +6,8 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 class Btn_Shop_MagicShop2 : public engine::Component {
  public:

@@ -9,12 +9,9 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Label;
-}  // namespace engine
 
 class Check_7 : public engine::Component {
  public:

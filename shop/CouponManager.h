@@ -15,11 +15,8 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Routine;
-}
 
 class CouponManager : public engine::Component {
  public:

@@ -6,12 +6,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class InputField;
-}
 
 class Coupon_Quarnwell : public engine::Component {
  public:

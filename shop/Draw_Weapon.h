@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 // What the skin and the item card share.
 class Draw_Card : public engine::Component {

@@ -14,11 +14,8 @@
 
 #include "core/services/AdService.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Routine;
-}
 
 class FullAD_Ingame : public engine::Component, public AdService {
  public:

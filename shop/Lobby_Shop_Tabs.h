@@ -7,13 +7,10 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
+#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 class Lobby_Shop_Tabs : public engine::Component, public LobbyPage {
  public:

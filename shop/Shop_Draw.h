@@ -17,14 +17,11 @@
 #include "core/FixedArray.h"
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 
-namespace engine {
-class Sprite;
-class Label;
-}  // namespace engine
 class UI_TB_VIEW;
 
 // The box kinds of the wallet that the draws take and give.

@@ -16,15 +16,10 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-
-namespace engine {
-class Sprite;
-class Label;
-class Routine;
-}  // namespace engine
 
 class Btn_Shop_MagicShop;
 class Btn_Shop_MagicShop2;

@@ -8,11 +8,9 @@
 
 #include "core/popups/PopupReceivers.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 
-namespace engine {
-class Routine;
-}
 class Draw_Skin;
 class Draw_Weapon;
 

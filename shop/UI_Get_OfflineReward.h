@@ -2,11 +2,8 @@
 // The lobby's popup of the gold gained while away, with a button that doubles it for a video.
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-}
 
 class UI_Get_OfflineReward : public engine::Component {
  public:

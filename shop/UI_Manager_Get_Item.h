@@ -7,14 +7,9 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class TweenAlpha;
-}  // namespace engine
 
 class UI_Manager_Get_Item : public engine::Component {
  public:

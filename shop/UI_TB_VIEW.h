@@ -5,13 +5,8 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class FillBar;
-}  // namespace engine
 
 class UI_TB_VIEW : public engine::Component {
  public:

@@ -8,13 +8,9 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 class FastQuest : public engine::Component {
  public:

@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Widgets.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class Collider;
-class FillBar;
-}  // namespace engine
 
 // References the scene data lists on a widget. An index outside the list is an error naming
 // the list (the engine logs it at the callback), never a stray read.

@@ -8,16 +8,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "rules/QuestArrays.h"
 #include "rules/RewardCell.h"
 
-namespace engine {
-class Button;
-class FillBar;
-class Label;
-class Sprite;
-}  // namespace engine
 class UI_EQ;
 
 // What every row shares: the redraw on its first frame and whenever it is shown again.

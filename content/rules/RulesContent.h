@@ -4,16 +4,13 @@
 
 #include <string_view>
 
+#include "engine/EngineFwd.h"
 #include "rules/RulesConfig.h"
 
 class DataBaseScript;
 class DB_Equipment_Manager;
 class Database_Sp;
 class Unlock_Lv_Manager;
-
-namespace engine {
-class SceneObject;
-}
 
 class RulesContent {
  public:

@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
+
 class Lobby_Collection_Tabs;
 class Lobby_Mastery_Tabs;
-namespace engine {
-class SceneObject;
-}
 
 void BuildCollectionPanels(Lobby_Collection_Tabs& lobby, Lobby_Mastery_Tabs& mastery, engine::SceneObject& controller);
 // A mastery card of slot type eq_type (0 skin, 1 weapon, 2 shield) with no item yet, as the

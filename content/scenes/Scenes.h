@@ -1,4 +1,6 @@
 #pragma once
+
+#include "engine/EngineFwd.h"
 // One registration function per scene file of content/scenes/.
 
 void RegisterLogoScene();
@@ -15,9 +17,6 @@ class Lobby_Craft;
 class Lobby_Potions;
 class Lobby_Skins;
 class Lobby_Weapons;
-namespace engine {
-class SceneObject;
-}
 // The equipment page's slot panels, built into the lobby's slot holders (EquipmentPanels.cpp).
 void BuildEquipmentSlotPanels(Lobby_Pages& lobby, engine::SceneObject& controller);
 // The coupon entry on the options page and its client beside the lobby controller

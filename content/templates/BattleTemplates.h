@@ -5,10 +5,8 @@
 
 #include <string>
 
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
+#include "engine/EngineFwd.h"
+
 class EffectManager_GamePlay;
 class EffectManager_Sfx;
 class FxManager_GamePlay;

@@ -1,13 +1,12 @@
 #pragma once
+
+#include "engine/EngineFwd.h"
 // The item summary cell and the break windows of the content pack. Reward popups and panels put
 // a summary cell where they show an item; the lobby's popup factory is pointed at the break
 // windows.
 
 class EffectManager;
 class UI_EQ;
-namespace engine {
-class SceneObject;
-}
 
 namespace EquipmentTemplateNames {
 inline constexpr const char* kItemCell = "UI_EQ";

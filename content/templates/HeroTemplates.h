@@ -1,11 +1,10 @@
 #pragma once
+
+#include "engine/EngineFwd.h"
 // The hero's side of the battle in the content pack: the hero actor on the hero's figure (his anchors, shadow, HP
 // bar, condition visuals, parry mark and the soul king beside him), the pet and the sword soul with their looks
 // and bars, and the flashes they show. The item manager's lists name the areas and slashes they strike with.
 
-namespace engine {
-class SceneObject;
-}
 class Pet_Script;
 class Player_Hero;
 class Set_Ob_Hero;

@@ -5,13 +5,12 @@
 
 #include <string>
 
+#include "engine/EngineFwd.h"
+
 class BGM_MANAGER;
 class EffectManager;
 class EffectManager_Click;
 class FontManager;
-namespace engine {
-class SceneObject;
-}
 
 // The template names, as the popup factory is set up with them.
 namespace PopupTemplateNames {

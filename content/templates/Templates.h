@@ -1,9 +1,7 @@
 #pragma once
-// One registration function per template file of content/templates/.
 
-namespace engine {
-class SceneObject;
-}
+#include "engine/EngineFwd.h"
+// One registration function per template file of content/templates/.
 
 void RegisterMainDontDesTemplate();
 // The start scene's persistent object "MAIN_DONTDES" with every manager that lives for the

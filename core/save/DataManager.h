@@ -12,12 +12,8 @@
 // so hold no reference to it (or to one of its arrays) across a call of this service.
 class DataManager : public Singleton<DataManager> {
  public:
-  using GameData = ::GameData;
-
   // Scene in which a first run creates the starting record (scene data).
   std::string ThisScene;
-  // The user identifier, kept after CheckID.
-  std::string UserID;
   // Seconds of play in this run, not stored; in double, as a float counts frames of a day's play
   // short.
   double Play_Time_Stream = 0;

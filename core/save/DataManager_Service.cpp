@@ -247,7 +247,6 @@ std::string DataManager::CheckID() {
     id = GetTellvan12UUID();
     engine::Settings::SetString("USERID", id);
   }
-  UserID = id;
   return id;
 }
 

@@ -5,10 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/save/GameDataFwd.h"
 #include "core/save/SaveArray.h"
-
-// A text member of the record that may be null (never set) as well as empty.
-using SaveString = std::optional<std::string>;
 
 // Every member of the save record, in stored order (the order of the JSON text). This list is the
 // only place the members are named: the record, its writer, its reader and the tests all expand it.

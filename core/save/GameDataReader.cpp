@@ -1,5 +1,7 @@
 #include "core/save/GameDataReader.h"
 
+#include "core/save/GameData.h"
+
 #include <charconv>
 #include <cstdint>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/save/GameData.h"
+#include "core/save/GameDataFwd.h"
 #include "core/save/SaveFormatError.h"
 
 // Reads the stored form back: a fresh record, then every member present in the text assigned

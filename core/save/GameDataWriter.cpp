@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/save/GameData.h"
 #include "engine/platform/Crypto.h"
 
 namespace {

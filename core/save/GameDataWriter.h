@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/save/GameData.h"
+#include "core/save/GameDataFwd.h"
 
 // Writes the stored form of the save record: one JSON object without white space, members in
 // stored order, numbers in the round-trip form every build of the game reads back bit for bit.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/save/GameData.h"
+#include "core/save/GameDataReader.h"
+#include "core/save/GameDataWriter.h"
 #include "engine/Config.h"
 #include "engine/Settings.h"
 #include "engine/platform/Crypto.h"
@@ -15,6 +18,9 @@ constexpr std::string_view DefaultPassPhrase = "QORVENTALD";
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 }  // namespace
+
+std::string PrefsJson<GameData>::Write(const GameData& record) { return GameDataWriter::Write(record); }
+GameData PrefsJson<GameData>::Read(std::string_view text) { return GameDataReader::Read(text); }
 
 std::array<std::uint8_t, 16> PlayerPrefsPro2::secret{};
 bool PlayerPrefsPro2::initialised = false;

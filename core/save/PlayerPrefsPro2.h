@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/save/GameData.h"
-#include "core/save/GameDataReader.h"
-#include "core/save/GameDataWriter.h"
+#include "core/save/GameDataFwd.h"
 #include "core/save/SaveFormatError.h"
 #include "engine/platform/Bytes.h"
 
@@ -18,8 +16,8 @@ struct PrefsJson;
 
 template <>
 struct PrefsJson<GameData> {
-  static std::string Write(const GameData& record) { return GameDataWriter::Write(record); }
-  static GameData Read(std::string_view text) { return GameDataReader::Read(text); }
+  static std::string Write(const GameData& record);
+  static GameData Read(std::string_view text);
 };
 
 // Keeps an object in the settings store as an enciphered text entry, so the saved game can be

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Amounts.h"
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"

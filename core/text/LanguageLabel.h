@@ -5,10 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class Component;
-class Label;
-}  // namespace engine
+#include "engine/EngineFwd.h"
 
 class LanguageLabel {
  public:

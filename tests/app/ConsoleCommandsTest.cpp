@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/save/GameData.h"
 #include "tests/app/GameProcess.h"
 #include "tests/app/StoredGame.h"
 

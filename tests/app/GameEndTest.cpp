@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/GameData.h"
 #include "tests/app/GameProcess.h"
 #include "tests/app/StoredGame.h"
 

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/save/GameData.h"
 #include "core/save/GameDataReader.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/save/GameData.h"
 #include "tests/app/StoredGame.h"
 
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "core/save/GameData.h"
 #include "core/save/GameDataReader.h"
 #include "core/save/GameDataWriter.h"
 #include "core/save/PlayerPrefsPro2.h"

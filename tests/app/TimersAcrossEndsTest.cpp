@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/save/GameData.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Clock.h"
 #include "tests/app/GameProcess.h"

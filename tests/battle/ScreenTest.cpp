@@ -16,6 +16,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/platform/Ads.h"
+#include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "rules/DB_Dungeon_Manager.h"

@@ -2,7 +2,9 @@
 # rules (cmake/Layers.cmake), two folders `low` and `high` where `high` calls `low`.
 #   - `high` including `low`: builds;
 #   - `low` including `high` (a backward include): the build fails, naming the rule;
-#   - a folder declared before the folder it calls (a cycle in the making): configuration stops.
+#   - a folder declared before the folder it calls (a cycle in the making): configuration stops;
+#   - with the house's checks as build steps: a test of `low` including `high`, and two sources
+#     of `low` defining one file-local name, each fail the build that brings them, named.
 # And the same between the rooms of one folder (core/save, core/tables, ...), whose rows
 # scripts/check-includes holds: a folder `house` of three rooms, `top` (the files at its own top),
 # `low` and `high`, where `high` calls `low`.
@@ -82,6 +84,34 @@ if(NOT step STREQUAL "configure" OR NOT said MATCHES "not declared before it")
   message(FATAL_ERROR "LayersRefuse: a row naming a folder declared after it was not refused (step '${step}'):\n${said}")
 endif()
 
+# The checks the build runs (sw_check_includes, sw_check_file_local_names) on the forward tree.
+string(CONCAT checked "${rows}\nfind_package(Python3 REQUIRED COMPONENTS Interpreter)\nsw_check_includes()\n"
+       "sw_check_file_local_names(sw_low)\nget_property(stamps GLOBAL PROPERTY sw_name_stamps)\n"
+       "add_custom_target(names ALL DEPENDS \${stamps})")
+write_tree(${WORK}/checked "${checked}" FALSE)
+try_tree(${WORK}/checked)
+if(NOT step STREQUAL "")
+  message(FATAL_ERROR "LayersRefuse: the tree with the checks as build steps fails to ${step}:\n${said}")
+endif()
+
+write_tree(${WORK}/test-backward "${checked}" FALSE)
+file(WRITE ${WORK}/test-backward/tests/low/LowTest.cpp "#include \"high/High.h\"\nint LowTest() { return High(); }\n")
+try_tree(${WORK}/test-backward)
+if(NOT step STREQUAL "build" OR NOT said MATCHES "tests/low/LowTest.cpp:1: may not include \"high/High.h\"")
+  message(FATAL_ERROR "LayersRefuse: a test of low including high/High.h was not refused by the build "
+                      "(step '${step}'):\n${said}")
+endif()
+
+write_tree(${WORK}/twins "${checked}" FALSE)
+file(WRITE ${WORK}/twins/low/Twin.cpp "namespace {\nint One() { return 1; }\n}  // namespace\nint Twin() { return One(); }\n")
+file(WRITE ${WORK}/twins/low/Twin2.cpp "static int One() { return 2; }\nint Twin2() { return One(); }\n")
+try_tree(${WORK}/twins)
+if(NOT step STREQUAL "build" OR NOT said MATCHES "`One`" OR NOT said MATCHES "Twin\\.cpp:2"
+   OR NOT said MATCHES "Twin2\\.cpp:1")
+  message(FATAL_ERROR "LayersRefuse: two sources of low defining the file-local `One` were not refused by the "
+                      "build with both named (step '${step}'):\n${said}")
+endif()
+
 # ---- the rooms of one folder
 
 set(rows "sw_layer(house)\nsw_room(house top)\nsw_room(house low top)\nsw_room(house high low)")
@@ -143,5 +173,6 @@ if(NOT step STREQUAL "configure" OR NOT said MATCHES "'high' is not declared bef
   message(FATAL_ERROR "LayersRefuse: a room naming a room declared after it was not refused (step '${step}'):\n${said}")
 endif()
 
-message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused; so are a room "
-               "reaching up, a room without a row and a cycle of rooms")
+message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused, the "
+               "build's checks refuse a test's backward include and a file-local twin; so are a room reaching up, a "
+               "room without a row and a cycle of rooms")

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/HookSlot.h"
-#include "core/save/GameData.h"
+#include "core/save/GameDataFwd.h"
 #include "engine/Component.h"
 #include "tests/support/EngineHarness.h"
 

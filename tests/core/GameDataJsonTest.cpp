@@ -1,3 +1,4 @@
+#include "core/save/GameData.h"
 #include "core/save/GameDataReader.h"
 #include "core/save/GameDataWriter.h"
 

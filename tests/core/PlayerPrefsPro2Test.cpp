@@ -1,3 +1,5 @@
+#include "core/save/GameData.h"
+#include "core/save/GameDataWriter.h"
 #include "core/save/PlayerPrefsPro2.h"
 
 #include <gtest/gtest.h>

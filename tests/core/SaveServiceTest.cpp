@@ -109,7 +109,7 @@ TEST_F(SaveServiceTest, FirstRunInTheStartSceneCreatesAndStoresTheStartingRecord
     LoadScene("0_Logo");
 
     EXPECT_EQ(engine::Settings::GetString("USERID"), "89ABCDEF0123");
-    EXPECT_EQ(Service().UserID, "89ABCDEF0123");
+    EXPECT_EQ(Service().gameData.User_ID, "89ABCDEF0123");
     EXPECT_EQ(engine::Settings::GetInt("Language", -1), c.languageIndex);
     EXPECT_FLOAT_EQ(engine::Settings::GetFloat("Potion_float"), 0.3f);
     EXPECT_TRUE(engine::Settings::HasKey("auto_potion"));

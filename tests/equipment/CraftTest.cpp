@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "core/social/SocialManager.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"

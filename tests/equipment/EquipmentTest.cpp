@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/GameData.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Button.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

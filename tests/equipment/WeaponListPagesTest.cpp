@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "engine/EventLog.h"

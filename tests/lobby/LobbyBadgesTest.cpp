@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/EventLog.h"
 #include "engine/ui/Button.h"

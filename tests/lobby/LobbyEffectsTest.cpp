@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/save/GameData.h"
 #include "core/widgets/UI_MOVE.h"
 #include "engine/Input.h"
 #include "engine/animation/Animator.h"

@@ -9,6 +9,7 @@
 
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/social/SocialManager.h"
 #include "core/text/LanguageLabel.h"
 #include "engine/Settings.h"

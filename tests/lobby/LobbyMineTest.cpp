@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/save/GameData.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"
 #include "engine/Log.h"

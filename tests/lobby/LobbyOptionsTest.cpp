@@ -10,6 +10,8 @@
 
 #include "battle/BattleUpHooks.h"
 #include "core/State_Manager.h"
+#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/services/DataStreamManager.h"

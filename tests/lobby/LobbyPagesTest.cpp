@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/Item_Gold.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

@@ -11,6 +11,7 @@
 
 #include "content/scenes/LobbyParts.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/social/SocialManager.h"
 #include "engine/Component.h"
 #include "engine/Log.h"

@@ -8,6 +8,9 @@
 
 #include "battle/BattleUpHooks.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "core/services/CoreUpHooks.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"

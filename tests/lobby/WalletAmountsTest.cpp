@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "core/Amounts.h"
+#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/TrackingManager.h"
 #include "lobby/Lobby_Wallet.h"

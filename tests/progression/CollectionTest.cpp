@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"

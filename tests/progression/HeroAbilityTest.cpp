@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "progression/Lobby_2_Skill_Manager.h"

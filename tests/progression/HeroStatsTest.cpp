@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "engine/ui/Label.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_Hero.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/save/GameData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/save/GameData.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"

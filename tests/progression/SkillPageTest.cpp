@@ -8,6 +8,7 @@
 
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

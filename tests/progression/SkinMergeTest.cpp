@@ -7,6 +7,7 @@
 
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/social/SocialManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

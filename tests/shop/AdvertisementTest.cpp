@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/GameData.h"
 #include "core/services/AdService.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/Config.h"

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "core/social/SocialManager.h"
 #include "engine/Clock.h"

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/Config.h"
 #include "engine/EventLog.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
 #include "rules/DataBaseScript.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"

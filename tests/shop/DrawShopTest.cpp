@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

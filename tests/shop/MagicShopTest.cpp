@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/tables/ShippedTableCounts.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

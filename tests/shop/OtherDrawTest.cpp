@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

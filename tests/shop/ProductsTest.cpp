@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/EventLog.h"

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/State_Manager.h"
+#include "core/popups/EffectManager.h"
 #include "core/popups/PopupInputLock.h"
+#include "core/save/GameData.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/EventLog.h"

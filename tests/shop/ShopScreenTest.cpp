@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/State_Manager.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/EventLog.h"
 #include "engine/ui/Label.h"

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/State_Manager.h"
+#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Settings.h"

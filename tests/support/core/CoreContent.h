@@ -3,11 +3,8 @@
 // reach: core's configuration keys, and the start scene's persistent object "MAIN_DONTDES" with
 // core's managers as the shipped template lists them (a content test holds the two alike).
 
+#include "engine/EngineFwd.h"
 #include "tests/support/EngineHarness.h"
-
-namespace engine {
-class SceneObject;
-}
 
 // Core's managers on the object, in the shipped template's order, with its scene values.
 void AddCoreManagers(engine::SceneObject& root);

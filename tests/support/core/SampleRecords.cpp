@@ -1,5 +1,7 @@
 #include "tests/support/core/SampleRecords.h"
 
+#include "core/save/GameData.h"
+
 #include <cstdint>
 #include <limits>
 #include <type_traits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/save/GameData.h"
+#include "core/save/GameDataFwd.h"
 
 namespace testsupport {
 

@@ -3,6 +3,7 @@
 // object, set from the test configuration over small tables the test fills (the battle's tests
 // set them as the shipped content does, tests/battle/BattleFixture.h).
 
+#include "engine/EngineFwd.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -12,10 +13,6 @@
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/rules/RecordBuilder.h"
 #include "tests/support/rules/TableBuilder.h"
-
-namespace engine {
-class SceneObject;
-}
 
 class RulesSet {
  public:
