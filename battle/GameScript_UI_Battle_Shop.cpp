@@ -7,7 +7,7 @@
 #include "battle/GameScript_UI_Battle.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/services/AdService.h"
 #include "core/SceneService.h"
 #include "engine/Log.h"

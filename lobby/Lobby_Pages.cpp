@@ -7,7 +7,7 @@
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

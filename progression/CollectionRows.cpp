@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -8,7 +8,7 @@
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"

@@ -1,7 +1,7 @@
 // The mastery page's level-up: exp earned in battle and a material raise an item's mastery
 // level by one; exp beyond the need is lost.
 
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/audio/EffectManager_Click.h"
 #include "engine/Numbers.h"
 #include "lobby/Lobby_Wallet.h"

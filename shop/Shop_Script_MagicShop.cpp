@@ -6,7 +6,7 @@
 
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/services/AdRewardType.h"
 #include "core/services/DataStreamManager.h"
 #include "core/SceneService.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"

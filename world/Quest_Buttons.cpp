@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/State_Manager.h"
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "data/TableKeyError.h"
