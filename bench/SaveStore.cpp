@@ -5,6 +5,7 @@
 #include <ctime>
 #include <type_traits>
 
+#include "core/save/GameData.h"
 #include "core/save/GameDataWriter.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"

@@ -9,6 +9,7 @@
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "engine/MethodTable.h"
+#include "engine/SceneObject.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"

@@ -24,7 +24,10 @@ TEST_F(SceneListTest, AnIndexOutsideReadsAsNothingInItsOwnersWords) {
   engine::SceneObject& page = engine::SceneObject::Create("Page");
   SceneList<engine::SceneObject> pages("UI_PAGES");
   pages.Set({&page});
-  const std::vector<engine::Handle<engine::SceneObject>> looks{engine::Handle<engine::SceneObject>(&page)};
+  // Filled as the scene data fills it: GCC 12 at -O3 reads a list built from a braced initializer
+  // as of known length and warns about the entry past the guard that the outside index never reaches.
+  std::vector<engine::Handle<engine::SceneObject>> looks;
+  looks.emplace_back(&page);
   const std::vector<std::string> templates{"FX_A"};
 
   EXPECT_EQ(pages.At(0), &page);
