@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -83,9 +84,12 @@ TEST_F(GameEndTest, EveryWayOutStoresTheGoldOfTheLastPickUp) {
     GameProcess& game = played.game;
     ASSERT_TRUE(game.Pid() > 0 && (!way.atTerminal || !played.terminal.Path().empty()));
     played.Send("wait-scene 4_Lobby 30\ntouch PracticeFight/AutoAttackSign\n");
-    // The first coins of the practice fight, then one second: their save is still a second off.
+    // The first coins of the practice fight, then one second: their save is still a second off. At
+    // the terminal the fight runs at the wall's pace, slower still on a loaded machine or under the
+    // sanitizers, so the wait for them is bounded by the wall's time, not by a count of waits.
     double gold = 0;
-    for (int tenths = 0; tenths < 300 && gold == 0; ++tenths) gold = GoldAfter(played, "wait 0.1\n");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (gold == 0 && std::chrono::steady_clock::now() < giveUp) gold = GoldAfter(played, "wait 0.1\n");
     ASSERT_GT(gold, 0) << game.Output();
     gold = GoldAfter(played, "wait 1\n");
     way.end(played);
