@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Amounts.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
@@ -210,7 +211,8 @@ struct EquipmentActions {
     if (copies < 1) return;
     const std::int32_t count = all ? copies : 1;
     const MaterialAmount yield = RequiredService<DataBaseScript>().Get_Mat_Break_Equipment(type, rare);
-    const std::int32_t gained = count * yield[1];
+    // Copies times yield grows as every amount does: it stops at the bound instead of wrapping.
+    const std::int32_t gained = amounts::Saturate(amounts::Mul(count, yield[1]));
     db->Get_Eq_Have_and_toPlus(type, index, true, -count);
     wallet->Plus_Material(yield[0], gained);
     if (family == Family::PerSlot && SceneService<TrackingManager>())

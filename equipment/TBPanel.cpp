@@ -228,7 +228,7 @@ void INVEN_UI_EQ_18::tobreak_18_all() {
   GameData& g = RulesRecord::Get();
   const std::int32_t c = g.Eq_18_Tb_Have[s.i];
   if (c <= 0) return;
-  const std::int32_t gained = c * s.row->ITEM_RARE;
+  const std::int32_t gained = amounts::Saturate(amounts::Mul(c, s.row->ITEM_RARE));
   g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], c);
   if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) {
     wallet->Plus_Material(49, gained);

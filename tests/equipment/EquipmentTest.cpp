@@ -23,6 +23,7 @@
 #include "rules/RulesTables.h"
 #include "tests/equipment/IndexSpy.h"
 #include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -255,6 +256,26 @@ TEST_F(EquipmentTest, SlotTypeHandlersServeTheGenericPanelAndLeaveTheBreakStatis
   EXPECT_EQ(Record().Equiped_21_Artifact[2], 3);
   Call("toequip_eq_slot", engine::IntPair{21, 5});  // no such slot: logged, nothing done
   EXPECT_TRUE(Logged("slot 5 is out of range"));
+}
+
+// Copies times yield of a break-all stops at the 32-bit bound: the stack goes, the material held
+// grows by the most one grant gives, and the message says so.
+TEST_F(EquipmentTest, BreakingAHugeStackGrowsTheMaterialToTheBound) {
+  Enter();
+  DB_Equipment_Manager& db = *DB_Equipment_Manager::instance;
+  const int necklace = 19;  // rarity 7: 10 Mythic Crystal a copy
+  ASSERT_EQ(db.Get_Rare_Equipments(9, necklace), 7);
+  db.Get_Equipment_Bool(9, necklace, true);
+  db.Get_Eq_Have_and_toPlus(9, necklace, true, 300'000'000);
+  Lobby_Wallet::instance->Plus_Material(82, 5000);
+  Call("toselect_eq", engine::IntPair{9, necklace});
+  Call("tobreak_eq_all", 9);
+  EXPECT_EQ(db.Get_Eq_Have_and_toPlus(9, necklace, false, 0), 0);
+  EXPECT_EQ(Lobby_Wallet::instance->Now_Material(82), 5000.0 + 2'147'483'647.0);
+  bool message = false;
+  for (engine::Label* l : engine::FindComponents<engine::Label>())
+    message = message || l->Text().find("+2147483647") != std::string::npos;
+  EXPECT_TRUE(message);
 }
 
 TEST_F(EquipmentTest, IndexesOutsideTheRecordDoNothingAndAreLogged) {

@@ -126,6 +126,11 @@ TEST_F(TBHonorPetPanelsTest, TBBreaksIntoMaterial49ByRarity) {
   Record().Eq_18_Tb_Have[i] = 1;
   tb.tobreak_18();
   EXPECT_EQ(Wallet().Now_Material(49) - before, 16);
+  // A stack whose yield passes the 32-bit range grows the material to the bound, never wraps.
+  Record().Eq_18_Tb_Have[i] = 1'000'000'000;
+  tb.tobreak_18_all();
+  EXPECT_EQ(Record().Eq_18_Tb_Have[i], 0);
+  EXPECT_EQ(Wallet().Now_Material(49) - before, 16.0 + 2'147'483'647.0);
 }
 
 TEST_F(TBHonorPetPanelsTest, HonorBuysAndUpgradesAtThePriceAndStockOfTheTap) {
