@@ -224,7 +224,10 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
     }
   }
   if (rules.Check_Bool_Can_Buy_Avator(1) && level >= Unlock().Redon_Avator) light(RedIcon_Equipment_Tap_Avator);
-  if (!record.Eq_17_Swordsoul_Bool[1] && wallet && wallet->Now_Bosscoin() >= 100) light(RedIcon_Equipment_Tap_Soul);
+  // The first sword soul, at the price and in the currency its row gives (what its Buy pays).
+  if (const RefSwordsoul* soul = RulesTables::Get().refSwordsoul.Find(1);
+      soul && !record.Eq_17_Swordsoul_Bool[1] && wallet && wallet->Item_Now(soul->BUY_TYPE, 0) >= soul->BUY_PRICE)
+    light(RedIcon_Equipment_Tap_Soul);
   if (rules.Check_Bool_Not_Best_Tb()) light(RedIcon_Equipment_Tap_Tb);
   if (rules.Check_Bool_Not_Best_Advanturer()) light(RedIcon_Equipment_Tap_Advanturer);
   // A free artifact slot and an owned artifact to fill it.

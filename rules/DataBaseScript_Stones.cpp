@@ -119,7 +119,8 @@ bool DataBaseScript::Check_Bool_Can_Buy_Avator(int32_t index_) const {
   const GameData& g = RulesRecord::Get();
   if (index_ < 1 || g.Eq_16_Honor_Bool[index_]) return false;
   const Ref16Honor& row = RulesTables::Get().ref16Honor.at(index_);
-  return g.Material_Have[row.ITEM_BUY_NEED_MATERIAL_INDEX] >= row.ITEM_BUY_NEED_MATERIAL_NUMBER;
+  // Held in the kind the row's price names (avatar pieces for the shipped avatars), as Buy pays.
+  return Now_Item_By_Type(row.ITEM_BUY_TYPE, row.ITEM_BUY_NEED_MATERIAL_INDEX) >= row.ITEM_BUY_NEED_MATERIAL_NUMBER;
 }
 
 int32_t DataBaseScript::Get_Numb_Weapon_Numb(int32_t rare_, bool with_equiped_, bool without_locked_) const {

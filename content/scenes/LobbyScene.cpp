@@ -835,7 +835,7 @@ void BuildBadgesAndLocks(engine::SceneObject& canvas, Lobby_LevelUp& levelUp) {
   for (int t = 0; t <= 16; t++) ui.RedIcon_Equipment_Tap.Add(Dot(slot(t)));
   ui.RedIcon_Equipment_Upgrade_Btn.Set({nullptr, Dot(at(pages + "Page0/Slots/Slot1"), "[ff3030]Upgrade ready[-]"),
                                         Dot(at(pages + "Page0/Slots/Slot2"), "[ff3030]Upgrade ready[-]")});
-  ui.RedIcon_Equipment_Tap_Avator = Dot(at(pages + "Page0/Shortcuts/Adventurer"));
+  ui.RedIcon_Equipment_Tap_Avator = Dot(slot(16), "[ff3030]Avatar to buy[-]");
   ui.RedIcon_Equipment_Tap_Soul = Dot(slot(17));
   ui.RedIcon_Equipment_Tap_Tb = Dot(slot(18));
   ui.RedIcon_Equipment_Tap_Advanturer = Dot(slot(19));

@@ -131,8 +131,6 @@ void BuildWorld(SceneObject& canvas, SceneObject& mapObject, Select_Map& map, Un
     map.Label_World_Tap_Top.Add(tab.GetComponent<engine::Label>());
     map.Sprite_World_Tap_Top.Add(&tab.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("tab"); }));
   }
-  Button(tabs, "Left", "<", mapObject, "toleft_world");
-  Button(tabs, "Right", ">", mapObject, "toright_world");
 
   // Page 0: the chapters of the normal stages.
   auto& chapters = Node(world, "World_0");
@@ -176,9 +174,17 @@ void BuildWorld(SceneObject& canvas, SceneObject& mapObject, Select_Map& map, Un
     map.Label_Ticket.Add(counted ? LabelIn(*button, "Ticket") : nullptr);
   }
 
-  // The red dots on the page tabs and the arrow to the special-dungeon page.
+  // Each page's arrows to the pages beside it: none where no page lies, so the last page has no
+  // ">" to tap and the first no "<".
+  for (int w = 0; w < map.UI_WORLD.Length(); w++) {
+    SceneObject& page = *map.UI_WORLD[w];
+    if (w > 0) Button(page, "Left", "<", mapObject, "toleft_world");
+    if (w + 1 < map.UI_WORLD.Length()) Button(page, "Right", ">", mapObject, "toright_world");
+  }
+
+  // The red dots on the special dungeons' tab and on the arrow that leads to their page.
   unlock.RedIcon_Sp_Dungeon = &scenes::Picture(*tabs.Find("Dungeons"), "Red", "icon_red");
-  unlock.RedIcon_Sp_Dungeon2 = &scenes::Picture(*tabs.Find("Right"), "Red", "icon_red");
+  unlock.RedIcon_Sp_Dungeon2 = &scenes::Picture(*world.Find("World_1/Right"), "Red", "icon_red");
   unlock.TUTO_ARROW_SP_DUNGEON = &scenes::Picture(*tabs.Find("Dungeons"), "Arrow", "tuto_arrow");
   unlock.TUTO_ARROW_SP_DUNGEON_ICONS.Add(nullptr);
   for (int mode = 1; mode <= 11; mode++) {

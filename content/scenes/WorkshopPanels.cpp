@@ -179,8 +179,9 @@ void BuildPotionPage(Lobby_Potions& m, SceneObject& page) {
 }
 
 // The bag's tabs: every material the game has (the stages' drops, the crafts' and upgrades'
-// needs, the stones and the boss coins) on the first; the weapon souls, shield souls and
-// avatar pieces on the second. A cell is one object: its icon, number, count and frame.
+// needs, the breaks' yields up to the Mythic Ore and Crystal, the stones and the boss coins) on
+// the first; the weapon souls, shield souls and avatar pieces on the second. A cell is one
+// object: its icon, number, count and frame.
 void BuildMaterialBag(Lobby_Pages& m) {
   enum class Kind { Material, Weapon, Shield, Avatar };
   auto cell = [](SceneObject& grid, int n, Kind kind, int index) {
@@ -206,7 +207,7 @@ void BuildMaterialBag(Lobby_Pages& m) {
     auto& grid = SceneObject::Create("Materials", materials);
     int n = 0;
     for (int index = 1; index <= 55; ++index) cell(grid, n++, Kind::Material, index);
-    for (int index = 66; index <= 80; ++index) cell(grid, n++, Kind::Material, index);
+    for (int index = 66; index <= 82; ++index) cell(grid, n++, Kind::Material, index);  // to the Mythic Crystal
     cell(grid, n++, Kind::Material, 99);
   }
   if (SceneObject* pieces = m.UI_INVEN_11_BAG.Has(1) ? m.UI_INVEN_11_BAG.At(1) : nullptr) {
@@ -237,10 +238,13 @@ void BuildWorkshop(Lobby_Pages& pages, Lobby_Craft& craft, Lobby_Potions& m, Sce
       EquipmentCell<Btn_Sd_Craft>(*shields, lobby, "Shield", rare, "tocraft_sd", "tocraft_sd_11x");
   if (SceneObject* equipment = at(craft.UI_INVEN_3_POTION, 0)) {
     auto& other = SceneObject::Create("OtherKinds", equipment);
-    for (int rare = 1; rare <= 5; ++rare) {
-      EquipmentCell<Btn_Eq_Craft>(other, lobby, "Armour", rare, "tocraft_eq", "tocraft_eq_11x");
-      EquipmentCell<Btn_Pet_Craft>(other, lobby, "Pet", rare, "tocraft_pet", "tocraft_pet_11x");
-      EquipmentCell<Btn_Ring_Craft>(other, lobby, "Ring", rare, "tocraft_ring", "tocraft_ring_11x");
+    // A cell for every recipe the workshop's badge counts (armour and rings to rarity 6, pets to
+    // 5), and the jewellery to rarity 7, whose top recipes take the Mythic Ore and Crystal their
+    // breaks pay.
+    for (int rare = 1; rare <= 7; ++rare) {
+      if (rare <= 6) EquipmentCell<Btn_Eq_Craft>(other, lobby, "Armour", rare, "tocraft_eq", "tocraft_eq_11x");
+      if (rare <= 5) EquipmentCell<Btn_Pet_Craft>(other, lobby, "Pet", rare, "tocraft_pet", "tocraft_pet_11x");
+      if (rare <= 6) EquipmentCell<Btn_Ring_Craft>(other, lobby, "Ring", rare, "tocraft_ring", "tocraft_ring_11x");
       for (const char* kind : {"Necklace", "Earring", "Guard"})
         EquipmentCell<Btn_Eq_All_Craft>(other, lobby, kind, rare, nullptr, nullptr);
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "engine/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "equipment/CraftCells.h"
+#include "lobby/Lobby_Wallet.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "progression/Lobby_Hero.h"
@@ -92,10 +96,23 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
          l.Plus_Material(t.Rules().Get_Index_Shield_Upgrade_by_Rare(rare), 1);
        },
        [](U& u) { return OnAt(u.RedIcon_Equipment_Upgrade_Btn, 2); }},
-      {"avatar to buy", [](BadgeTest& t, Lobby_Wallet&) { t.Rich(); },
-       [](U& u) { return On(u.RedIcon_Equipment_Tap_Avator); }},
-      {"first sword soul", [](BadgeTest&, Lobby_Wallet& l) { l.Plus_Bosscoin(100); },
-       [](U& u) { return On(u.RedIcon_Equipment_Tap_Soul); }},
+      // The avatar and the first sword soul at the price their rows give, on their own slots.
+      {"avatar to buy",
+       [](BadgeTest& t, Lobby_Wallet&) {
+         const Ref16Honor& avatar = RulesTables::Get().ref16Honor.at(1);
+         t.Record().Avator_Piece[avatar.ITEM_BUY_NEED_MATERIAL_INDEX] = avatar.ITEM_BUY_NEED_MATERIAL_NUMBER;
+       },
+       [](U& u) {
+         return On(u.RedIcon_Equipment_Tap_Avator) && u.RedIcon_Equipment_Tap_Avator->Parent()->Name() == "Slot16";
+       }},
+      {"first sword soul",
+       [](BadgeTest&, Lobby_Wallet& l) {
+         const RefSwordsoul& soul = RulesTables::Get().refSwordsoul.at(1);
+         l.Item_Plus(soul.BUY_TYPE, 0, soul.BUY_PRICE);
+       },
+       [](U& u) {
+         return On(u.RedIcon_Equipment_Tap_Soul) && u.RedIcon_Equipment_Tap_Soul->Parent()->Name() == "Slot17";
+       }},
       {"a better TB owned",
        [](BadgeTest& t, Lobby_Wallet&) {
          t.Record().Eq_18_Tb_Bool[3] = true;
@@ -247,6 +264,65 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
     Ui().Check_Red_Icon();
     EXPECT_TRUE(rule.lit(Ui())) << rule.name;
   }
+}
+
+// What neither buys lights neither dot: materials and boss coins pay no avatar (its pieces do)
+// and no sword soul (gold or gems do); a short price lights nothing.
+TEST_F(BadgeTest, TheAvatarAndSoulDotsTestThePriceTheirRowsGive) {
+  EnterQuiet();
+  const Ref16Honor& avatar = RulesTables::Get().ref16Honor.at(1);
+  const RefSwordsoul& soul = RulesTables::Get().refSwordsoul.at(1);
+  Rich();
+  Record().gold = 0;
+  Record().gem = 0;
+  Wallet().LOAD_DATA();
+  Record().Avator_Piece[avatar.ITEM_BUY_NEED_MATERIAL_INDEX] = avatar.ITEM_BUY_NEED_MATERIAL_NUMBER - 1;
+  Wallet().Item_Plus(soul.BUY_TYPE, 0, soul.BUY_PRICE - 1);
+  Ui().Check_Red_Icon();
+  EXPECT_FALSE(On(Ui().RedIcon_Equipment_Tap_Avator));
+  EXPECT_FALSE(On(Ui().RedIcon_Equipment_Tap_Soul));
+  // The Adventurer shortcut opens the grades: it carries the grades' dot, not the avatar's.
+  EXPECT_NE(Ui().RedIcon_Equipment_Tap_Avator->Parent(), Find("Canvas/All/Page/Pages/Page0/Shortcuts/Adventurer"));
+}
+
+// Every rarity the workshop's badge counts has its cell: a dot never points at a dim row.
+TEST_F(BadgeTest, EveryRecipeTheWorkshopBadgeCountsHasACell) {
+  EnterQuiet();
+  Rich();
+  Wallet().LOAD_DATA();
+  Wallet().Plus_Gold(1e9);
+  Ui().Check_Red_Icon();
+  auto rarities = [](auto* cell) {
+    std::set<int> found;
+    for (auto* c : engine::FindComponents<std::remove_pointer_t<decltype(cell)>>(true)) found.insert(c->Craft_Rare);
+    return found;
+  };
+  struct Family {
+    const char* name;
+    const Lobby_UI_Script::Objects& dots;
+    std::set<int> cells;
+  };
+  const Family families[] = {
+      {"weapon", Ui().RedIcon_Craft_Tap_Wp_Rare, rarities(static_cast<Btn_Wp_Craft*>(nullptr))},
+      {"shield", Ui().RedIcon_Craft_Tap_Sd_Rare, rarities(static_cast<Btn_Sd_Craft*>(nullptr))},
+      {"armour", Ui().RedIcon_Craft_Tap_Eq_Rare, rarities(static_cast<Btn_Eq_Craft*>(nullptr))},
+      {"pet", Ui().RedIcon_Craft_Tap_Pet_Rare, rarities(static_cast<Btn_Pet_Craft*>(nullptr))},
+      {"ring", Ui().RedIcon_Craft_Tap_Ring_Rare, rarities(static_cast<Btn_Ring_Craft*>(nullptr))},
+  };
+  for (const Family& f : families) {
+    int lit = 0;
+    for (int r = 1; r < f.dots.Length(); r++) {
+      if (!OnAt(f.dots, r)) continue;
+      lit++;
+      EXPECT_TRUE(f.cells.count(r)) << f.name << " rarity " << r << " is counted by the badge and has no cell";
+    }
+    EXPECT_GT(lit, 0) << f.name;
+  }
+  // The jewellery's top recipes take the Mythic Ore and Crystal: they have cells too.
+  std::set<std::pair<int, int>> jewels;
+  for (auto* c : engine::FindComponents<Btn_Eq_All_Craft>(true)) jewels.insert({c->Eq_Type, c->Craft_Rare});
+  for (int type : {9, 10, 12})
+    for (int r = 1; r <= 7; r++) EXPECT_TRUE(jewels.count({type, r})) << "kind " << type << " rarity " << r;
 }
 
 // A check-in reward ready lights the events' first tab.

@@ -233,6 +233,13 @@ TEST_F(QuestRulesTest, AvatarCanBeBoughtWithItsMaterial) {
   EXPECT_FALSE(db->Check_Bool_Can_Buy_Avator(3));
   EXPECT_FALSE(db->Check_Bool_Can_Buy_Avator(0));
   EXPECT_FALSE(db->Check_Bool_Can_Buy_Avator(-1));
+  // A row priced in avatar pieces (item type 8) counts the pieces, not the material of that number.
+  tables.Add(tables.Tables().ref16Honor, 4,
+             Ref16Honor{.ITEM_BUY_TYPE = 8, .ITEM_BUY_NEED_MATERIAL_INDEX = 4, .ITEM_BUY_NEED_MATERIAL_NUMBER = 10});
+  g.Material_Have[4] = 100;
+  EXPECT_FALSE(db->Check_Bool_Can_Buy_Avator(4));
+  g.Avator_Piece[4] = 10;
+  EXPECT_TRUE(db->Check_Bool_Can_Buy_Avator(4));
 }
 
 TEST_F(QuestRulesTest, InventoryCountsByRaritySkipWornSlots) {
