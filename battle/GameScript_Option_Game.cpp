@@ -340,7 +340,8 @@ void GameScript_Option_Game::SetUI() {
   const engine::Color speedColour = speed == 1 ? kOptionGreen : speed == 2 ? kCyan : kOptionGrey;
   Tint(Sprite_15x_Play_Sprite, speedColour);
   Tint(Sprite_15x_Play_Text, speedColour);
-  if (Sprite_15x_Play_Text) Sprite_15x_Play_Text->SetText(speed == 2 ? "2.0X" : "1.5X");
+  // The label names the fight speed in force, as the speed choices do.
+  if (Sprite_15x_Play_Text) Sprite_15x_Play_Text->SetText(speed == 2 ? "1.5X" : speed == 1 ? "1.25X" : "1.0X");
   for (auto& sprite : Sprite_Onoff_Spd_Option) Tint(sprite, kOptionGrey);
   if (speed >= 0 && static_cast<std::size_t>(speed) < Sprite_Onoff_Spd_Option.size())
     Tint(Sprite_Onoff_Spd_Option[static_cast<std::size_t>(speed)], kOptionGreen);

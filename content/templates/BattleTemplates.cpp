@@ -380,7 +380,7 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
   pages.SetActive(false);
 
   // Play page: speed, auto move, auto potion, auto skill, red potions per use.
-  auto& speed = ui.Button(play, "Speed", "1.5X", "to15x");
+  auto& speed = ui.Button(play, "Speed", "1.0X", "to15x");
   auto& speedLock = scenes::Text(play, "SpeedLocked", "Speed (locked)");
   // The speed choices belong to the speed button: hidden with it while the speed is locked.
   auto& speeds = SceneObject::Create("Speeds", &speed);

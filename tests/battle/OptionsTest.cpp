@@ -184,9 +184,13 @@ TEST_F(Options, ThePanelIsPlayableByTaps) {
   EXPECT_TRUE(Tap("Canvas/Option/Panel/Tabs/Play"));
   SetLevel(10);
   panel->SetUI_On();
-  EXPECT_TRUE(Tap("Canvas/Option/Panel/Page0/Speed/Speeds/X2"));
-  EXPECT_EQ(Settings::GetInt("play15x"), 2);
-  EXPECT_NE(Ui().find("2.0X"), std::string::npos);
+  // The speed button names the fight speed in force, as the choice tapped does.
+  for (const auto& [choice, label] : {std::pair{2, "1.5X"}, {1, "1.25X"}, {0, "1.0X"}}) {
+    SCOPED_TRACE(choice);
+    EXPECT_TRUE(Tap("Canvas/Option/Panel/Page0/Speed/Speeds/X" + std::to_string(choice)));
+    EXPECT_EQ(Settings::GetInt("play15x"), choice);
+    EXPECT_EQ(panel->Sprite_15x_Play_Text->PlainText(), label);
+  }
   EXPECT_TRUE(Tap("Canvas/Option/Panel/Close"));
   EXPECT_FALSE(Find("Canvas/Option/Panel")->ActiveSelf());
 }
