@@ -470,6 +470,8 @@ void Game_Option::toachieve() {
 void Game_Option::toleader() {
   if (SignedIn()) Check_Auto_Login_Lobby();
   LobbyClick();
+  // The boards show the scores as the header shows them now, not as the lobby's entry sent them.
+  Social_Rank_Go();
   if (SocialManager* social = SceneService<SocialManager>()) social->Show_Leaderboard();
 }
 

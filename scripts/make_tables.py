@@ -87,6 +87,9 @@ BOSS_BASE = 200    # bosses 201..230
 BACKGROUNDS = 12
 WEATHERS = 4
 OBSTACLES = 3
+# The treasure chest's stage has no row: the rules fix its map at these numbers.
+TREASURE_BACKGROUND = 51
+TREASURE_WEATHER = 15
 MUSIC = 5
 
 
@@ -736,6 +739,9 @@ def counts_header():
         "  static constexpr int32_t WEATHERS = %d;             // 0..WEATHERS-1" % WEATHERS,
         "  static constexpr int32_t OBSTACLES = %d;            // 0..OBSTACLES-1" % OBSTACLES,
         "  static constexpr int32_t MUSIC = %d;                // 1..MUSIC" % MUSIC,
+        "  // The treasure chest's map, fixed by the rules beyond the rows' ranges.",
+        "  static constexpr int32_t TREASURE_BACKGROUND = %d, TREASURE_WEATHER = %d;" % (TREASURE_BACKGROUND,
+                                                                                      TREASURE_WEATHER),
         "  // Every id 1..TEXT_IDS_UP_TO exists in both text tables.",
         "  static constexpr int32_t TEXT_IDS_UP_TO = %d;" % TEXT_IDS_UP_TO,
         "};",

@@ -161,7 +161,7 @@ void BuildArtifacts(SceneObject& slot) {
   p.Label_selected_eq_Name = Line(detail, "Name");
   p.Label_selected_eq_Rare = Line(detail, "Rarity");
   p.Label_selected_eq_Plus = Line(detail, "Plus");
-  p.Label_Ability = Line(detail, "Ability");
+  p.Label_Ability = Line(detail, "DamageUp");  // an artifact's base ability raises damage
   p.Label_selected_eq_SP1_NAME = Line(detail, "Special1Name");
   p.Label_selected_eq_SP1 = Line(p.Label_selected_eq_SP1_NAME->Object(), "Value");  // hidden with its name
   auto& active = SceneObject::Create("EquipButtons", &detail);

@@ -115,7 +115,8 @@ void BuildPanel(SceneObject& slot, const PanelRow& row, SceneObject& lobby) {
   panel.Label_selected_eq_Name = LabelOf(scenes::Text(detail, "Name", ""));
   panel.Label_selected_eq_Rare = LabelOf(scenes::Text(detail, "Rarity", ""));
   panel.Label_selected_eq_Plus = LabelOf(scenes::Text(detail, "Plus", ""));
-  panel.Label_Ability = LabelOf(scenes::Text(detail, "Ability", ""));
+  // The base ability of every kind here is its defence: the line is named for it.
+  panel.Label_Ability = LabelOf(scenes::Text(detail, "Defense", ""));
   // Each special ability's value under its name: an item without the ability hides the name's
   // object, and the value the last item showed goes with it.
   auto& special1 = scenes::Text(detail, "Special1Name", "");

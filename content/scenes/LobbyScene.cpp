@@ -663,7 +663,7 @@ void BuildEffects(engine::SceneObject& canvas, const LobbyParts& parts) {
         sp.Sp_Index = 21 + k;
         sp.Sprite_Icon_Sp = Pic(line, "Icon");
         sp.Label_Sp_Name = Line(line, "Name");
-        sp.Label_Sp_Value = Line(line, "Value");
+        // No value line: the ability's description text is its name again ("STR").
       });
       spawner.EF_STAT_ABILITY.Add(Anchor(&line));
       spawner.Ani_STAT_PLUS.Add(Animation(engine::SceneObject::Create("Plus", &line), "stat_plus"));
@@ -719,7 +719,8 @@ void BuildInformationSheets(Lobby_Pages& m) {
     auto& list = engine::SceneObject::Create("Abilities", stats);
     list.AddComponent<Lobby_Turret_Sp_Infor>([&](Lobby_Turret_Sp_Infor& t) {
       for (int i = 0; i <= 30; i++) {
-        const bool shown = (i >= 1 && i <= 14) || i >= 26;
+        // Abilities 1 to 14 and 26; 27 to 30 are no ability the game has words for.
+        const bool shown = (i >= 1 && i <= 14) || i == 26;
         auto* line = shown ? &engine::SceneObject::Create("Sp" + std::to_string(i), &list) : nullptr;
         t.Label_Sp_Name.Add(line ? Line(*line, "Name") : nullptr);
         t.Label_Sp_Value.Add(line ? Line(*line, "Value") : nullptr);

@@ -3,6 +3,7 @@
 // with a red dot on each tab and on the lobby's Quests button, and the guided quest chain's
 // widget in the lobby view.
 
+#include <iterator>
 #include <string>
 
 #include "content/scenes/SceneWidgets.h"
@@ -83,18 +84,23 @@ void BuildDailies(SceneObject& panel, Quest_Script& quests) {
 }
 
 void BuildGifts(SceneObject& gifts, SceneObject& levels, Quest_Script& quests) {
+  // What each gift asks, as the rules set its goal (one or two purchases for gifts 3 and 4).
+  static const char* kAsks[] = {"Welcome gift", "Video channel gift (opens the channel)", "Make your first purchase",
+                                "Make two purchases", "Thank-you gift"};
+  static_assert(std::size(kAsks) == kGifts);
   quests.Invens_Quest_Gift.Clear();
   for (int q = 1; q <= kGifts; q++) {
     auto& o = Node(gifts, "Gift" + std::to_string(q));
     auto& row = o.AddComponent<Btn_Quest_Gift>([&](Btn_Quest_Gift& b) { b.Numb = q; });
-    row.Label_Name = Text(o, "Name", "Gift " + std::to_string(q));
+    row.Label_Name = Text(o, "Name", kAsks[q - 1]);
     row.Label_Value = Text(o, "Value");
     row.Bar_This = Bar(o);
     row.Item_Reward = &BuildItemCell(o, "Reward");
     row.Btn_Reward = &Button(o, "Claim", "Claim", o, "QuestEnd");
     row.Btn_Rewarded = &scenes::Text(o, "Claimed", "Claimed");
     row.Btn_Locked = &scenes::Text(o, "Locked", "Not yet");
-    row.UI_GETTED_REWARD = &scenes::Text(o, "Got", "Received");
+    // Shown with "Claimed": a mark, so the claimed cell says its one word.
+    row.UI_GETTED_REWARD = &scenes::Picture(o, "Got", "icon_received");
     quests.Invens_Quest_Gift.Add(&row);
   }
   quests.Invens_Quest_Lv.Clear();
@@ -111,7 +117,7 @@ void BuildGifts(SceneObject& gifts, SceneObject& levels, Quest_Script& quests) {
     row.Sprite_Get_Btn = Face(claim, "btn_quest");
     row.Reward_Yet = &claim;
     row.Reward_End = &scenes::Text(o, "Claimed", "Claimed");
-    row.Reward_Getted = &scenes::Text(o, "Got", "Received");
+    row.Reward_Getted = &scenes::Picture(o, "Got", "icon_received");
     quests.Invens_Quest_Lv.Add(&row);
   }
 }

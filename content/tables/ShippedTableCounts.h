@@ -40,6 +40,8 @@ struct ShippedTableCounts {
   static constexpr int32_t WEATHERS = 4;      // 0..WEATHERS-1
   static constexpr int32_t OBSTACLES = 3;     // 0..OBSTACLES-1
   static constexpr int32_t MUSIC = 5;         // 1..MUSIC
+  // The treasure chest's map, fixed by the rules beyond the rows' ranges.
+  static constexpr int32_t TREASURE_BACKGROUND = 51, TREASURE_WEATHER = 15;
   // Every id 1..TEXT_IDS_UP_TO exists in both text tables.
   static constexpr int32_t TEXT_IDS_UP_TO = 1300;
 };

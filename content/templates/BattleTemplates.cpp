@@ -493,6 +493,15 @@ Map_Manager& BuildMapManager(SceneObject& parent) {
   auto bgs = Looks(bg, "BG", ShippedTableCounts::BACKGROUNDS + 1, "map_bg_");
   auto weathers = Looks(weather, "Weather", ShippedTableCounts::WEATHERS, "map_weather_");
   auto obstacles = Looks(obstacle, "Obstacle", ShippedTableCounts::OBSTACLES, "map_obstacle_");
+  // The treasure chest's vault and its glitter, at the numbers the rules give that stage.
+  auto beyond = [](SceneObject& parent, ObjectList& list, const char* prefix, int index, const char* sprite) {
+    list.resize(static_cast<std::size_t>(index) + 1);
+    auto& look = scenes::Picture(parent, Indexed(prefix, index).c_str(), sprite);
+    look.SetActive(false);
+    list.back() = &look;
+  };
+  beyond(bg, bgs, "BG", ShippedTableCounts::TREASURE_BACKGROUND, "map_bg_treasure");
+  beyond(weather, weathers, "Weather", ShippedTableCounts::TREASURE_WEATHER, "map_weather_treasure");
   return map.AddComponent<Map_Manager>([&](Map_Manager& m) {
     m.OB_MAP_BG = bgs;
     m.OB_WEATHER = weathers;

@@ -96,14 +96,19 @@ TEST_F(Look, MapShowsOneOfEachList) {
   auto shown = [](const std::vector<engine::Handle<engine::SceneObject>>& list) {
     int n = -1;
     for (size_t i = 0; i < list.size(); ++i)
-      if (list[i]->ActiveSelf()) n = static_cast<int>(i);
+      if (list[i] && list[i]->ActiveSelf()) n = static_cast<int>(i);
     return n;
   };
   EXPECT_EQ(shown(map.OB_MAP_BG), 12);
   EXPECT_EQ(shown(map.OB_WEATHER), 3);
   EXPECT_EQ(shown(map.OB_OBSTACLE), 0);
+  // The treasure chest's fixed map, beyond the stage rows' ranges.
+  map.SetOB_Maps(51, 15, 0);
+  EXPECT_EQ(shown(map.OB_MAP_BG), 51);
+  EXPECT_EQ(shown(map.OB_WEATHER), 15);
   map.SetOB_Maps(99, 1, 1);
   EXPECT_EQ(shown(map.OB_MAP_BG), -1);
+  EXPECT_EQ(Count("log", "is outside the list"), 1);
   EXPECT_EQ(Count("log", "Map_Manager.OB_MAP_BG[99] is outside the list"), 1);
 }
 

@@ -208,8 +208,8 @@ TEST_F(ArtifactPanelTest, ChoosingASlotSelectsWhatItHoldsAndTheButtonsFollowTheS
   EXPECT_FALSE(On(D("/EquipButtons/Equip")));
   EXPECT_FALSE(On(D("/EquipButtons/Unequip")));
   const int base = static_cast<int>(Db().Get_Eq_Csv_Data(21, 4)[1]);
-  EXPECT_EQ(Text(D("/Ability")), "+" + std::to_string(base) + "[99FF66](+" +
-                                     std::to_string(Rules().Get_Equipment_Default_Ability_Plus(21, 3, base)) + ")[-]");
+  EXPECT_EQ(Text(D("/DamageUp")), "+" + std::to_string(base) + "[99FF66](+" +
+                                      std::to_string(Rules().Get_Equipment_Default_Ability_Plus(21, 3, base)) + ")[-]");
 
   ASSERT_TRUE(Tap(S(2)));
   EXPECT_EQ(Lobby().Selected_Eq_Index[21], 4);
