@@ -9,6 +9,7 @@
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/SceneService.h"
+#include "core/services/ShopCooldowns.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -191,8 +192,13 @@ void DataStreamManager::GetTimeDiff() {
 
 void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
   Plus_Ticket_Time_Added(AddedTime);
-  for (int i = 0; i < Buff_Count; ++i)
-    if (BuffBool[i]) TimeBuff[i] -= AddedTime;
+  for (int i = 0; i < Buff_Count; ++i) {
+    if (!BuffBool[i]) continue;
+    TimeBuff[i] -= AddedTime;
+    // A clock set back lengthens a cooldown by as much, but never past its own length: as if it
+    // had been armed again at most, never a day's wait for a five-minute chest.
+    if (AddedTime < 0) TimeBuff[i] = std::min(TimeBuff[i], static_cast<double>(ShopCooldowns::Of(i)));
+  }
 }
 
 void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {

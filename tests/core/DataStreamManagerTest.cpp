@@ -188,26 +188,44 @@ TEST_F(DataStreamManagerTest, PauseAndResumeCatchUpOnTheTimeAway) {
   EXPECT_GE(LobbyDouble::refreshes, 1);
 }
 
-TEST_F(DataStreamManagerTest, ResumingWithTheClockSetBackLengthensTimersAndGrantsNothing) {
+// A clock set back lengthens a running cooldown by as much, but never past its own length (the
+// shop's table): a day back once left the five-minute pot chest at twelve hours and the
+// magic-shop reroll at fourteen. Tickets grant nothing for it.
+TEST_F(DataStreamManagerTest, ResumingWithTheClockSetBackHoldsEveryTimerToItsOwnLength) {
   StartIn("4_Lobby");
-  Record().Now_Ticket[1] = 0;
-  Keeper().Time_Ticket_T[1] = 100;
-  Keeper().TimeBuff[4] = 100;
-  Keeper().BuffBool[4] = true;
-  engine::Application::SetPaused(true);
-  engine::Settings::SetString("TIME_SAVE", LocalText(7200));  // two hours in the future
-  engine::Application::SetPaused(false);
-  EXPECT_EQ(Record().Now_Ticket[1], 0);
-  EXPECT_EQ(Keeper().Time_Ticket_T[1], 100);
-  EXPECT_NEAR(Keeper().TimeBuff[4], 7300, 1);
+  struct Case {
+    int timer;
+    double left, back, leftAfter;
+  };
+  const Case cases[] = {
+      {14, 100, 86400, 300},        // the pot chest
+      {15, 100, 86400, 900},        // the free gift
+      {18, 7000, 7 * 86400, 7200},  // the magic-shop reroll, a week back
+      {13, 100, 3600, 3700},        // the 55 draws: an hour back still fits in its five hours
+      {1, 10, 30, 40},              // a little back lengthens by as much
+      {4, 100, 7200, 0},            // nothing arms it: no length to run to
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "timer " << c.timer << " set back " << c.back << " s");
+    Record().Now_Ticket[1] = 0;
+    Keeper().Time_Ticket_T[1] = 100;
+    Keeper().TimeBuff[c.timer] = c.left;
+    Keeper().BuffBool[c.timer] = true;
+    engine::Application::SetPaused(true);
+    engine::Settings::SetString("TIME_SAVE", LocalText(c.back));  // written when the clock was ahead
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(Record().Now_Ticket[1], 0);
+    EXPECT_EQ(Keeper().Time_Ticket_T[1], 100);
+    EXPECT_NEAR(Keeper().TimeBuff[c.timer], c.leftAfter, 1);
+    Keeper().BuffBool[c.timer] = false;
+  }
 }
 
 TEST_F(DataStreamManagerTest, LongTimersCountEveryFrameWhole) {
   StartIn("7_Select");
-  // A cooldown that a clock set back twelve days lengthened, and a day's cooldown.
-  Keeper().TimeBuff[3] = 900;
+  // A cooldown of a record from elsewhere, twelve days long, and a day's cooldown.
+  Keeper().TimeBuff[3] = (1 << 20) + 900;
   Keeper().BuffBool[3] = true;
-  Keeper().AddedRaidTime(-(1 << 20));
   Keeper().TimeBuff[2] = 86400;
   Keeper().BuffBool[2] = true;
   Seconds(60);
