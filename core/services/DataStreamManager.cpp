@@ -10,6 +10,7 @@
 #include "core/services/CoreUpHooks.h"
 #include "core/SceneService.h"
 #include "core/services/ShopCooldowns.h"
+#include "core/services/StoredMoment.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -172,7 +173,12 @@ void DataStreamManager::Save_Time_Data() {
 }
 
 void DataStreamManager::Save_Time_BR_Added() {
-  engine::Settings::SetString(TimeSaveKey, TimeSaveText::Write(engine::Clock::LocalNow()));
+  // The local time, as the setting always held it, and its zone beside it.
+  const engine::DateTime utc = engine::Clock::UtcNow();
+  const engine::DateTime local = engine::Clock::ToLocal(utc);
+  const std::string text = TimeSaveText::Write(local);
+  engine::Settings::SetString(TimeSaveKey, text);
+  StoredMoment::Keep(StoredMoment::TimeSaveZone, text, local, utc);
 }
 
 void DataStreamManager::GetTimeDiff() {
@@ -184,9 +190,10 @@ void DataStreamManager::GetTimeDiff() {
     engine::Log::Dev("TIME_SAVE unreadable, no catch-up: \"" + stored + "\"");
     return;
   }
-  // "TIME_SAVE" holds local time; the absence is measured in UTC, so a summer-time change in
-  // between is no hour gained or lost.
-  Time_Diffence = engine::Clock::UtcNow().SecondsSince(engine::Clock::LocalToUtc(*then));
+  // "TIME_SAVE" holds local time; the absence is measured in UTC, from the zone it was written
+  // in, so neither a summer-time change nor a new zone in between is an hour gained or lost.
+  const engine::DateTime thenUtc = StoredMoment::Utc(StoredMoment::TimeSaveZone, stored, *then);
+  Time_Diffence = engine::Clock::UtcNow().SecondsSince(thenUtc);
   AddedRaidTime(engine::TruncToInt(Time_Diffence));
 }
 

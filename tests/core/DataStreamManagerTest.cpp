@@ -236,6 +236,40 @@ TEST_F(DataStreamManagerTest, LongTimersCountEveryFrameWhole) {
   EXPECT_EQ(Record().LastTime_Buff[3], static_cast<float>(Keeper().TimeBuff[3]));
 }
 
+// "TIME_SAVE" is local wall time; the zone it was written in is kept beside it, so five real
+// minutes away are five minutes whatever zone the device is in when the game comes back: Berlin
+// to Tokyo once freed every cooldown, and Tokyo to Berlin lengthened every one by eight hours.
+TEST_F(DataStreamManagerTest, AZoneChangedWhileAwayCountsTheRealTimeAway) {
+  StartIn("4_Lobby");
+  const auto zone = [&](std::int64_t offset) { Clock().ChangeOffsetAt(engine::DateTime{0}, offset); };
+  struct Case {
+    std::int64_t from, to;
+    bool written_before_zones;  // a "TIME_SAVE" of an older game: read in the zone in force now
+    double leftAfter;
+  };
+  const Case cases[] = {
+      {3600, 9 * 3600, false, 600},
+      {9 * 3600, 3600, false, 600},
+      {-5 * 3600, 5 * 3600 + 1800, false, 600},
+      {3600, 3600, true, 600},
+      {3600, 9 * 3600, true, -8 * 3600 + 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from << " to " << c.to
+                                    << (c.written_before_zones ? " (older)" : ""));
+    zone(c.from);
+    Keeper().TimeBuff[16] = 900;
+    Keeper().BuffBool[16] = true;
+    engine::Application::SetPaused(true);
+    if (c.written_before_zones) engine::Settings::DeleteKey("TIME_SAVE_ZONE");
+    zone(c.to);
+    Clock().Advance(300);
+    engine::Application::SetPaused(false);
+    EXPECT_NEAR(Keeper().TimeBuff[16], c.leftAfter, 1);
+  }
+  zone(0);
+}
+
 TEST_F(DataStreamManagerTest, AnAbsenceAcrossASummerTimeChangeCountsTheRealTimeAway) {
   StartIn("4_Lobby");
   // Ten minutes away, the local clock going forward an hour, and then back, a minute in.
