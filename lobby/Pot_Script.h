@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/services/ShopCooldowns.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -12,7 +13,7 @@ class Pot_Script : public engine::Component {
  public:
   static Pot_Script* instance;
   static constexpr int kPotTimer = 14;
-  static constexpr float kPotSeconds = 300;
+  static constexpr float kPotSeconds = ShopCooldowns::Of(kPotTimer);
 
   engine::Handle<engine::SceneObject> OB_CHEST_CLOSE, OB_CHEST_OPEND;
   bool canget = true;

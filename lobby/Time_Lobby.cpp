@@ -11,6 +11,7 @@
 #include "core/save/DataManager.h"
 #include "core/services/AdService.h"
 #include "core/SceneService.h"
+#include "core/services/StoredMoment.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"
 #include "engine/Clock.h"
@@ -74,13 +75,19 @@ void Time_Lobby::Restart_Future_Clock() {
   if (clockTicks_ == 0 || record.Saved_Time_Offline == 0 || Seconds_At(clockUtc_) >= 0) return;
   engine::Log::Dev("Time_Lobby: the mine's clock lay " + std::to_string(engine::TruncToInt(-Seconds_At(clockUtc_))) +
                    " s in the future; restarted now");
-  record.Saved_Time_Offline = clockTicks_;
+  Keep_Mine_Clock(clockTicks_);
 }
 
-// The mine's clock is kept as local ticks; the span is measured in UTC, so that a summer-time
-// change pays no hour of gold too many or too few.
+void Time_Lobby::Keep_Mine_Clock(std::int64_t ticks) {
+  RulesRecord::Get().Saved_Time_Offline = ticks;
+  StoredMoment::Keep_Ticks(StoredMoment::MineZone, ticks, clockUtc_);
+}
+
+// The mine's clock is kept as local ticks, with the zone it was set in beside it; the span is
+// measured in UTC, so that neither a summer-time change nor a new zone pays an hour of gold too
+// many or too few.
 double Time_Lobby::Seconds_At(engine::DateTime utc) const {
-  return Time_Manager_Main::Seconds_Since_Local(RulesRecord::Get().Saved_Time_Offline, utc);
+  return utc.SecondsSince(StoredMoment::Utc_Of_Ticks(StoredMoment::MineZone, RulesRecord::Get().Saved_Time_Offline));
 }
 
 double Time_Lobby::Gold_At(engine::DateTime utc) const {
@@ -125,7 +132,7 @@ bool Time_Lobby::Set_Mine_Clock() {
   const std::int64_t now = Ask_Clock();
   if (now == 0) return false;
   GameData& record = RulesRecord::Get();
-  record.Saved_Time_Offline = now;
+  Keep_Mine_Clock(now);
   record.Offline_Working = true;
   if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
   return true;
@@ -165,7 +172,7 @@ void Time_Lobby::Get_Offline_Reward() {
     if (lobby) lobby->Plus_Gold(Get_Gold);
     if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_GET_OfflineReward(Get_Gold);
   }
-  record.Saved_Time_Offline = now;
+  Keep_Mine_Clock(now);
   record.Delay_Stream_Mine = 0;
   if (lobby) lobby->SAVE_DATA(false);
   if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SetUI();

@@ -56,6 +56,8 @@ class Time_Lobby : public engine::Component {
   // A mark in the future (the clock set back since it was set, or ahead then) restarts the
   // mine at the time just asked; the next save stores it.
   void Restart_Future_Clock();
+  // The mine's clock := the local ticks of the time last asked, and its zone beside it.
+  void Keep_Mine_Clock(std::int64_t ticks);
   // Sets the mine's clock to the network time and saves; false when there is none.
   bool Set_Mine_Clock();
   // Seconds the mine has run by the UTC moment `utc`, and its gold then (0 for no time).

@@ -274,8 +274,11 @@ std::string DataBaseScript::Get_String_Number_Gold(double x) const { return Disp
 
 // ---- Time texts ----
 
+// Minutes and seconds; the hours before them when there are any, never dropped ("18:25" for a
+// wait of 156 hours would tell the player a lie).
 std::string DataBaseScript::SecondToTime(int32_t getsec) const {
   if (getsec <= 0) return "0:00";
+  if (getsec >= 3600) return SecondToTime_3(getsec);
   Clock c = Split(getsec);
   return TwoDigits(c.m) + ":" + TwoDigits(c.s);
 }

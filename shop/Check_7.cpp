@@ -4,6 +4,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/services/StoredMoment.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"
 #include "core/text/DateTimeText.h"
@@ -13,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyUpHooks.h"
@@ -26,7 +28,11 @@ Check_7* Check_7::instance = nullptr;
 using engine::widgets::Show;
 using rules_access::Record;
 
-namespace {}  // namespace
+namespace {
+
+constexpr std::int64_t kDay = engine::DateTime::kTicksPerDay;
+
+}  // namespace
 
 const engine::MethodTable* Check_7::Methods() const {
   static const auto table = engine::MethodTable::Of<Check_7>({
@@ -47,6 +53,8 @@ void Check_7::OnFirstFrame() {
   SetUI_CheckIn();
 }
 
+void Check_7::OnFrame() { Check_New_Day(); }
+
 bool Check_7::Check_Bool_Redon_D7() {
   Ensure_Started();
   return Connected_Internet && Ready_Get_Reward;
@@ -57,7 +65,43 @@ void Check_7::Ensure_Started() {
     LoadData();
     loaded_ = true;
   }
-  if (!firstConnect) FirstConnect();
+  if (!firstConnect)
+    FirstConnect();
+  else
+    Check_New_Day();
+}
+
+engine::DateTime Check_7::Ask_Clock() {
+  Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
+  clockUtc_ = clock ? clock->GetNetworkTime_Utc() : engine::Clock::UtcNow();
+  clockReal_ = engine::Time::RealSinceStartPrecise();
+  return engine::Clock::ToLocal(clockUtc_);
+}
+
+// The last reading moved on by the real time since: no question to the network each frame.
+engine::DateTime Check_7::Local_Now_Without_Asking() const {
+  return engine::Clock::ToLocal(clockUtc_.AddSeconds(engine::Time::RealSinceStartPrecise() - clockReal_));
+}
+
+// A lobby left open across midnight: the new day's claim is offered at once.
+void Check_7::Check_New_Day() {
+  if (!firstConnect || !Connected_Internet) return;
+  if (Local_Now_Without_Asking().ticks / kDay == testedDay_) return;
+  firstConnect = false;
+  FirstConnect();
+  SetUI_CheckIn();
+}
+
+engine::DateTime Check_7::Stamp_Here() const {
+  return engine::Clock::ToLocal(StoredMoment::Utc_Of_Ticks(StoredMoment::CheckInZone, GetString_Time_Long));
+}
+
+void Check_7::Keep_Stamp(std::int64_t ticks) {
+  GetString_Time_Long = ticks;
+  // A stamp that is not the last reading (a coupon used without a usable one keeps the older
+  // stamp) keeps whatever zone it had.
+  if (engine::Clock::ToLocal(clockUtc_).ticks == ticks)
+    StoredMoment::Keep_Ticks(StoredMoment::CheckInZone, ticks, clockUtc_);
 }
 
 void Check_7::LoadData() {
@@ -83,7 +127,8 @@ std::string Check_7::Countdown(std::int64_t stampTicks, std::int64_t nowTicks) {
     return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
   };
   if (nowTicks < stampTicks) {
-    const std::int64_t opens = (stampTicks / engine::DateTime::kTicksPerDay + 1) * engine::DateTime::kTicksPerDay;
+    // A claim stamped after now counts as today's: the next claim opens tomorrow.
+    const std::int64_t opens = (nowTicks / kDay + 1) * kDay;
     const std::int64_t left = (opens - nowTicks) / engine::DateTime::kTicksPerSecond;
     return text(left / 3600, (left / 60) % 60, left % 60);
   }
@@ -94,25 +139,51 @@ std::string Check_7::Countdown(std::int64_t stampTicks, std::int64_t nowTicks) {
 }
 
 void Check_7::FirstConnect() {
-  Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
-  const engine::DateTime now = clock ? clock->GetNetworkTime() : engine::Clock::LocalNow();
+  const engine::DateTime now = Ask_Clock();
   Connected_Internet = true;
   if (now.Year() < 2000) {
     Connected_Internet = false;
     return;
   }
+  testedDay_ = now.ticks / kDay;
   if (GetString_Time_Long != 0) {
-    const engine::DateTime stamp{GetString_Time_Long};
+    // The stamp in the zone in force now, from the zone it was taken in.
+    const engine::DateTime stamp = Stamp_Here();
     Time_Left = Countdown(stamp.ticks, now.ticks);
     Saved_Time = DateTimeText(stamp);
     Nowed_Time_Long = now.ticks;
     Ready_Get_Reward = CalendarDays(stamp.ticks, now.ticks) > 0;
+    if (stamp > now) {
+      // Stamped by a clock that ran ahead and was put right: left so, it would keep every claim
+      // away for as long as the clock was ahead. It counts as today's claim; the next save
+      // stores it so.
+      engine::Log::Dev("Check_7: the last claim lay in the future; counted as today's");
+      Keep_Stamp(now.ticks);
+      Record().Saved_7_Day_Time_long = now.ticks;
+    }
   } else {
     Nowed_Time_Long = GetString_Time_Long = now.ticks;
     Day_7 = 0;
     Ready_Get_Reward = true;
   }
   firstConnect = true;
+}
+
+bool Check_7::Take_Claim_Time(bool oncePerDay) {
+  const engine::DateTime now = Ask_Clock();
+  if (now.Year() < 2000) return false;
+  // (Without a claim stored, the working stamp is only the time of the date test.)
+  const bool taken = Record().Saved_7_Day_Time_long != 0 && CalendarDays(Stamp_Here().ticks, now.ticks) <= 0;
+  if (oncePerDay && taken) {
+    // This date holds a claim already (made in another lobby, or the panel's date is old).
+    Ready_Get_Reward = false;
+    Time_Left = Countdown(Stamp_Here().ticks, now.ticks);
+    SetUI_CheckIn();
+    return false;
+  }
+  Nowed_Time_Long = now.ticks;
+  testedDay_ = now.ticks / kDay;
+  return true;
 }
 
 void Check_7::SetUI_CheckIn() {
@@ -141,13 +212,16 @@ void Check_7::GetReward() {
   // The weapon day with a full list would use the day up for nothing: refused before anything
   // (the play-time gate included) changes.
   if (!Day_Has_Room()) return;
+  // The claim is stamped with the time it is made: a lobby entered before midnight claims for
+  // the new day after it, once.
+  if (!Take_Claim_Time(true)) return;
   if (DataManager::Instance()->Check_Can_Get_7day()) {
     Claim();
     return;
   }
   // Refused by the play-time gate: today is used up without a reward, and the daily reset
   // waits for the next claim. The player is told why and when he may claim again.
-  GetString_Time_Long = Nowed_Time_Long;
+  Keep_Stamp(Nowed_Time_Long);
   SaveData();
   Ready_Get_Reward = false;
   Record().Delay_Stream_7Day = 0;
@@ -163,6 +237,8 @@ void Check_7::GetReward() {
 void Check_7::GetReward_Coupon() {
   Ensure_Started();
   if (!Day_Has_Room()) return;
+  // The coupon pays whatever the date holds; its stamp is the time it is used.
+  Take_Claim_Time(false);
   Claim();
 }
 
@@ -181,7 +257,7 @@ void Check_7::Claim() {
     GetReward_7.fill(false);
   }
   // Without a usable date (no clock reading) the last stamp stays.
-  if (Nowed_Time_Long != 0) GetString_Time_Long = Nowed_Time_Long;
+  if (Nowed_Time_Long != 0) Keep_Stamp(Nowed_Time_Long);
   Record().DAY7_GET_NUM++;
   DataManager::Instance()->Reset_All_Daily_Quest();
   SaveData();

@@ -9,6 +9,7 @@
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
+#include "engine/DateTime.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
@@ -39,6 +40,7 @@ class Check_7 : public engine::Component {
 
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
   const engine::MethodTable* Methods() const override;
 
   void GetReward();
@@ -53,9 +55,9 @@ class Check_7 : public engine::Component {
   void FirstConnect();
 
   // The countdown text for the span since the last claim: 23 - hours, 60 - minutes,
-  // 60 - seconds of the span's components, plain numbers. A clock set back before the last
-  // claim gives no such span: then the time until the day after the claim begins, when the
-  // next claim opens, as hours, minutes and seconds.
+  // 60 - seconds of the span's components, plain numbers. A claim stamped after now (a clock
+  // that ran ahead) gives no such span and counts as today's: then the time until tomorrow
+  // begins, when the next claim opens, as hours, minutes and seconds.
   static std::string Countdown(std::int64_t stampTicks, std::int64_t nowTicks);
   // Whole calendar days from the date of `from` to the date of `to`.
   static std::int64_t CalendarDays(std::int64_t fromTicks, std::int64_t toTicks);
@@ -67,7 +69,23 @@ class Check_7 : public engine::Component {
   bool Day_Has_Room();
   // Steps shared by both claim paths once the claim is allowed.
   void Claim();
+  // Asks the network clock; keeps the answer for the frames that follow. Local time.
+  engine::DateTime Ask_Clock();
+  engine::DateTime Local_Now_Without_Asking() const;
+  // The date test again when the local date has changed since it ran.
+  void Check_New_Day();
+  // The claim's time, taken when it is made: Nowed_Time_Long := now. With `oncePerDay`, false
+  // (and the claim hidden) when the date of now holds a claim already; false without a date.
+  bool Take_Claim_Time(bool oncePerDay);
+  // The last claim's local time in the zone in force now.
+  engine::DateTime Stamp_Here() const;
+  // The claim stamp := ticks (local), its zone kept beside it.
+  void Keep_Stamp(std::int64_t ticks);
 
+  // The last clock reading (UTC), the real time it was taken at, and the local day tested.
+  engine::DateTime clockUtc_;
+  double clockReal_ = 0;
+  std::int64_t testedDay_ = -1;
   bool loaded_ = false;
   HookLeases leases_;
   engine::InstanceClaim<Check_7> claim_{instance, this, "Check_7"};

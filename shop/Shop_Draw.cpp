@@ -8,6 +8,7 @@
 #include "core/services/AdRewardType.h"
 #include "core/services/AdService.h"
 #include "core/services/DataStreamManager.h"
+#include "core/services/ShopCooldowns.h"
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTableManager.h"
@@ -648,49 +649,41 @@ void Shop_Draw::tobuy_material_ads() {
 }
 
 void Shop_Draw::toend_ads(std::int32_t numb) {
-  float seconds = 0;
   std::function<void()> draw;
   switch (static_cast<AdRewardType>(numb)) {
     case AdRewardType::AD_SKIN_DRAW_11X:
-      seconds = 3600;
       draw = [this] {
         Get_Skin_Drawed_11x(1);
         if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
       };
       break;
     case AdRewardType::AD_EQ_DRAW_1X:
-      seconds = 600;
       draw = [this] { Get_Eq_Drawed(1); };
       break;
     case AdRewardType::AD_EQ_DRAW_11X:
-      seconds = 3600;
       draw = [this] { Get_Eq_Drawed(2); };
       break;
     case AdRewardType::AD_TB_DRAW_1X:
-      seconds = 1200;
       draw = [this] { Get_Eq_Drawed_TB(1); };
       break;
     case AdRewardType::AD_TB_DRAW_11X:
-      seconds = 7200;
       draw = [this] { Get_Eq_Drawed_TB(2); };
       break;
     case AdRewardType::AD_STONE_DRAW_1X:
-      seconds = 600;
       draw = [this] { Get_estone_1(); };
       break;
     case AdRewardType::AD_STONE_DRAW_11X:
-      seconds = 3600;
       draw = [this] { Get_estone_11x_ads(); };
       break;
     case AdRewardType::AD_TB_DRAW_55X:
-      seconds = 18000;
       draw = [this] { Get_Eq_Drawed_TB(3); };
       break;
     default:
       engine::Log::Error("Shop_Draw::toend_ads: no draw for advertisement " + std::to_string(numb));
       return;
   }
-  Arm_Timer(numb, seconds);
+  // Each draw video's timer runs for its own cooldown.
+  Arm_Timer(numb, ShopCooldowns::Of(numb));
   draw();
   Wallet().SAVE_DATA(false);
   SetUI_Draw_UI();
@@ -701,7 +694,7 @@ void Shop_Draw::tobuy_skin_ads_end(std::int32_t type) {
     engine::Log::Error("Shop_Draw::tobuy_skin_ads_end: no skin advertisement " + std::to_string(type));
     return;
   }
-  Arm_Timer(type, type == 1 ? 420.0f : 3600.0f);
+  Arm_Timer(type, ShopCooldowns::Of(type));
   Get_Skin_Drawed(type);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
   Wallet().SAVE_DATA(true);

@@ -9,6 +9,7 @@
 #include "core/save/GameData.h"
 #include "core/services/AdRewardType.h"
 #include "core/services/DataStreamManager.h"
+#include "core/services/ShopCooldowns.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
@@ -28,7 +29,7 @@ using rules_access::Record;
 
 namespace {
 constexpr std::int32_t kVideoSlot = 5;
-constexpr float kRerollSeconds = 7200;
+constexpr float kRerollSeconds = ShopCooldowns::Of(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET);
 
 const RefMagicshop& Offer(std::int32_t row) {
   return RequiredService<DataTableManager>().Tables().refMagicshop.at(row);

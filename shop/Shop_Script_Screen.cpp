@@ -11,6 +11,7 @@
 #include "core/services/AdRewardType.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/EventService.h"
+#include "core/services/ShopCooldowns.h"
 #include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -63,9 +64,8 @@ EffectManager_Click* Sounds() { return SceneService<EffectManager_Click>(); }
 constexpr std::array<std::int32_t, 16> kGiftMaterials{11, 11, 11, 11, 11, 16, 16, 16, 16, 16, 12, 12, 17, 17, 13, 18};
 constexpr std::array<std::int32_t, 16> kGiftCounts{2, 4, 6, 8, 10, 2, 4, 6, 8, 10, 3, 2, 3, 2, 1, 1};
 
-constexpr float kPotChestSeconds = 300;
-constexpr float kFreeGiftSeconds = 900;
-constexpr float kAdGiftSeconds = 1200;
+constexpr float kPotChestSeconds = ShopCooldowns::Of(ShopTimer::SHOP_TIMER_POT_CHEST);
+constexpr float kFreeGiftSeconds = ShopCooldowns::Of(ShopTimer::SHOP_TIMER_FREE_GIFT);
 constexpr std::int32_t kAdGems = 15;
 constexpr std::int32_t kAdRubies = 10;
 constexpr std::int32_t kGoldPacks = 4;
@@ -156,13 +156,13 @@ void Shop_Script::tofree_end(std::int32_t index) {
     }
     case ShopTimer::AD_FREE_GEM:
       lobby->Plus_Gem(kAdGems);
-      Arm_Timer(index, kAdGiftSeconds);
+      Arm_Timer(index, ShopCooldowns::Of(index));
       if (EffectManager* popups = Popups()) popups->Make_Popup_Full_Gem(kAdGems);
       if (EffectManager_Click* click = Sounds()) click->AudioPlay_Get_Item(2);
       break;
     case ShopTimer::AD_FREE_RUBY:
       lobby->Plus_Ruby(kAdRubies);
-      Arm_Timer(index, kAdGiftSeconds);
+      Arm_Timer(index, ShopCooldowns::Of(index));
       if (EffectManager* popups = Popups()) popups->SystemMessage_Ruby("+" + std::to_string(kAdRubies), 0);
       if (EffectManager_Click* click = Sounds()) click->AudioPlay_Get_Item(2);
       break;

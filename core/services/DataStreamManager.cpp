@@ -9,6 +9,8 @@
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/SceneService.h"
+#include "core/services/ShopCooldowns.h"
+#include "core/services/StoredMoment.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -171,7 +173,12 @@ void DataStreamManager::Save_Time_Data() {
 }
 
 void DataStreamManager::Save_Time_BR_Added() {
-  engine::Settings::SetString(TimeSaveKey, TimeSaveText::Write(engine::Clock::LocalNow()));
+  // The local time, as the setting always held it, and its zone beside it.
+  const engine::DateTime utc = engine::Clock::UtcNow();
+  const engine::DateTime local = engine::Clock::ToLocal(utc);
+  const std::string text = TimeSaveText::Write(local);
+  engine::Settings::SetString(TimeSaveKey, text);
+  StoredMoment::Keep(StoredMoment::TimeSaveZone, text, local, utc);
 }
 
 void DataStreamManager::GetTimeDiff() {
@@ -183,16 +190,22 @@ void DataStreamManager::GetTimeDiff() {
     engine::Log::Dev("TIME_SAVE unreadable, no catch-up: \"" + stored + "\"");
     return;
   }
-  // "TIME_SAVE" holds local time; the absence is measured in UTC, so a summer-time change in
-  // between is no hour gained or lost.
-  Time_Diffence = engine::Clock::UtcNow().SecondsSince(engine::Clock::LocalToUtc(*then));
+  // "TIME_SAVE" holds local time; the absence is measured in UTC, from the zone it was written
+  // in, so neither a summer-time change nor a new zone in between is an hour gained or lost.
+  const engine::DateTime thenUtc = StoredMoment::Utc(StoredMoment::TimeSaveZone, stored, *then);
+  Time_Diffence = engine::Clock::UtcNow().SecondsSince(thenUtc);
   AddedRaidTime(engine::TruncToInt(Time_Diffence));
 }
 
 void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
   Plus_Ticket_Time_Added(AddedTime);
-  for (int i = 0; i < Buff_Count; ++i)
-    if (BuffBool[i]) TimeBuff[i] -= AddedTime;
+  for (int i = 0; i < Buff_Count; ++i) {
+    if (!BuffBool[i]) continue;
+    TimeBuff[i] -= AddedTime;
+    // A clock set back lengthens a cooldown by as much, but never past its own length: as if it
+    // had been armed again at most, never a day's wait for a five-minute chest.
+    if (AddedTime < 0) TimeBuff[i] = std::min(TimeBuff[i], static_cast<double>(ShopCooldowns::Of(i)));
+  }
 }
 
 void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {

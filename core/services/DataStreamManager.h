@@ -21,9 +21,8 @@ class DataStreamManager : public engine::Component, public SaveTimers {
   static DataStreamManager* instance;
 
   // Seconds left per buff or shop timer, and whether it runs (a shop action that starts a
-  // cooldown sets both). Counted in double: a clock set back lengthens a timer by the days it
-  // went back, and a float that large takes no frame's time off at all (the record keeps its
-  // float copies).
+  // cooldown sets both). Counted in double: a record from elsewhere may hold days, and a float
+  // that large takes no frame's time off at all (the record keeps its float copies).
   FixedArray<double, Buff_Count> TimeBuff{"TimeBuff"};
   FixedArray<bool, Buff_Count> BuffBool{"BuffBool"};
   // Seconds left until the next ticket, per ticket kind.

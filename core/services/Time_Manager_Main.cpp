@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/save/DataManager.h"
+#include "core/services/StoredMoment.h"
 #include "core/text/DateTimeText.h"
 #include "engine/Clock.h"
 #include "engine/Config.h"
@@ -120,6 +121,7 @@ void Time_Manager_Main::Save_Time_Data() {
   if (now == 0) return;
   DataManager& data = *Singleton<DataManager>::Instance();
   data.gameData.Saved_Time_Offline = now;
+  StoredMoment::Keep_Ticks(StoredMoment::MineZone, now, engine::Clock::LocalToUtc(engine::DateTime{now}));
   data.SaveData();
 }
 
@@ -127,4 +129,5 @@ void Time_Manager_Main::Save_Time_Data_NoSave() {
   const int64_t now = Check_Now_Time();
   if (now == 0) return;
   Singleton<DataManager>::Instance()->gameData.Saved_Time_Offline = now;
+  StoredMoment::Keep_Ticks(StoredMoment::MineZone, now, engine::Clock::LocalToUtc(engine::DateTime{now}));
 }

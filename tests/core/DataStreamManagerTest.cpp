@@ -188,26 +188,44 @@ TEST_F(DataStreamManagerTest, PauseAndResumeCatchUpOnTheTimeAway) {
   EXPECT_GE(LobbyDouble::refreshes, 1);
 }
 
-TEST_F(DataStreamManagerTest, ResumingWithTheClockSetBackLengthensTimersAndGrantsNothing) {
+// A clock set back lengthens a running cooldown by as much, but never past its own length (the
+// shop's table): a day back once left the five-minute pot chest at twelve hours and the
+// magic-shop reroll at fourteen. Tickets grant nothing for it.
+TEST_F(DataStreamManagerTest, ResumingWithTheClockSetBackHoldsEveryTimerToItsOwnLength) {
   StartIn("4_Lobby");
-  Record().Now_Ticket[1] = 0;
-  Keeper().Time_Ticket_T[1] = 100;
-  Keeper().TimeBuff[4] = 100;
-  Keeper().BuffBool[4] = true;
-  engine::Application::SetPaused(true);
-  engine::Settings::SetString("TIME_SAVE", LocalText(7200));  // two hours in the future
-  engine::Application::SetPaused(false);
-  EXPECT_EQ(Record().Now_Ticket[1], 0);
-  EXPECT_EQ(Keeper().Time_Ticket_T[1], 100);
-  EXPECT_NEAR(Keeper().TimeBuff[4], 7300, 1);
+  struct Case {
+    int timer;
+    double left, back, leftAfter;
+  };
+  const Case cases[] = {
+      {14, 100, 86400, 300},        // the pot chest
+      {15, 100, 86400, 900},        // the free gift
+      {18, 7000, 7 * 86400, 7200},  // the magic-shop reroll, a week back
+      {13, 100, 3600, 3700},        // the 55 draws: an hour back still fits in its five hours
+      {1, 10, 30, 40},              // a little back lengthens by as much
+      {4, 100, 7200, 0},            // nothing arms it: no length to run to
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "timer " << c.timer << " set back " << c.back << " s");
+    Record().Now_Ticket[1] = 0;
+    Keeper().Time_Ticket_T[1] = 100;
+    Keeper().TimeBuff[c.timer] = c.left;
+    Keeper().BuffBool[c.timer] = true;
+    engine::Application::SetPaused(true);
+    engine::Settings::SetString("TIME_SAVE", LocalText(c.back));  // written when the clock was ahead
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(Record().Now_Ticket[1], 0);
+    EXPECT_EQ(Keeper().Time_Ticket_T[1], 100);
+    EXPECT_NEAR(Keeper().TimeBuff[c.timer], c.leftAfter, 1);
+    Keeper().BuffBool[c.timer] = false;
+  }
 }
 
 TEST_F(DataStreamManagerTest, LongTimersCountEveryFrameWhole) {
   StartIn("7_Select");
-  // A cooldown that a clock set back twelve days lengthened, and a day's cooldown.
-  Keeper().TimeBuff[3] = 900;
+  // A cooldown of a record from elsewhere, twelve days long, and a day's cooldown.
+  Keeper().TimeBuff[3] = (1 << 20) + 900;
   Keeper().BuffBool[3] = true;
-  Keeper().AddedRaidTime(-(1 << 20));
   Keeper().TimeBuff[2] = 86400;
   Keeper().BuffBool[2] = true;
   Seconds(60);
@@ -216,6 +234,40 @@ TEST_F(DataStreamManagerTest, LongTimersCountEveryFrameWhole) {
   // The record keeps its float copies.
   Keeper().Save_Time_Data_no_Save();
   EXPECT_EQ(Record().LastTime_Buff[3], static_cast<float>(Keeper().TimeBuff[3]));
+}
+
+// "TIME_SAVE" is local wall time; the zone it was written in is kept beside it, so five real
+// minutes away are five minutes whatever zone the device is in when the game comes back: Berlin
+// to Tokyo once freed every cooldown, and Tokyo to Berlin lengthened every one by eight hours.
+TEST_F(DataStreamManagerTest, AZoneChangedWhileAwayCountsTheRealTimeAway) {
+  StartIn("4_Lobby");
+  const auto zone = [&](std::int64_t offset) { Clock().ChangeOffsetAt(engine::DateTime{0}, offset); };
+  struct Case {
+    std::int64_t from, to;
+    bool written_before_zones;  // a "TIME_SAVE" of an older game: read in the zone in force now
+    double leftAfter;
+  };
+  const Case cases[] = {
+      {3600, 9 * 3600, false, 600},
+      {9 * 3600, 3600, false, 600},
+      {-5 * 3600, 5 * 3600 + 1800, false, 600},
+      {3600, 3600, true, 600},
+      {3600, 9 * 3600, true, -8 * 3600 + 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from << " to " << c.to
+                                    << (c.written_before_zones ? " (older)" : ""));
+    zone(c.from);
+    Keeper().TimeBuff[16] = 900;
+    Keeper().BuffBool[16] = true;
+    engine::Application::SetPaused(true);
+    if (c.written_before_zones) engine::Settings::DeleteKey("TIME_SAVE_ZONE");
+    zone(c.to);
+    Clock().Advance(300);
+    engine::Application::SetPaused(false);
+    EXPECT_NEAR(Keeper().TimeBuff[16], c.leftAfter, 1);
+  }
+  zone(0);
 }
 
 TEST_F(DataStreamManagerTest, AnAbsenceAcrossASummerTimeChangeCountsTheRealTimeAway) {

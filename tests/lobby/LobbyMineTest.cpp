@@ -90,6 +90,30 @@ TEST_F(MineTest, ASummerTimeChangePaysTheRealTimeThatPassed) {
   }
 }
 
+// The mine's clock is local ticks, with the zone it was set in kept beside it: started in
+// Berlin, collected in Tokyo and then in Berlin again, the mine pays the real time each time
+// (Tokyo once paid seven hours for five minutes, and Berlin then restarted the mine for nothing).
+TEST_F(MineTest, AZoneChangedWhileAwayPaysTheRealTimeAway) {
+  const auto zone = [&](std::int64_t offset) { Clock().ChangeOffsetAt(engine::DateTime{0}, offset); };
+  zone(3600);
+  Record().playerLevel = 30;
+  Enter();
+  SocialManager::instance->Login_Go();
+  Frames(2);
+  OpenMinePage();
+  ASSERT_TRUE(Tap(std::string(kPanel) + "Start"));
+  for (const std::int64_t to : {9 * 3600, 3600, -8 * 3600}) {
+    SCOPED_TRACE(to);
+    zone(to);
+    Clock().Advance(700);
+    Record().Delay_Stream_Mine = 200;  // past the collection gate
+    const double gold = Wallet().Now_Gold();
+    Mine().Get_Offline_Reward();
+    EXPECT_NEAR(Wallet().Now_Gold() - gold, 700, 1);
+  }
+  zone(0);
+}
+
 TEST_F(MineTest, TheMineStopsAtItsCapAndShowsItsDot) {
   EnterWithMineSetAgo(20 * 3600);
   EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "50,000");

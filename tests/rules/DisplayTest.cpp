@@ -40,7 +40,9 @@ TEST_F(DisplayTest, GoldNumbersInBothCultures) {
 }
 
 TEST_F(DisplayTest, TimeTexts) {
-  EXPECT_EQ(db->SecondToTime(3725), "02:05");  // the hour is dropped
+  EXPECT_EQ(db->SecondToTime(3725), "01:02:05");  // the hours shown when there are any
+  EXPECT_EQ(db->SecondToTime(3599), "59:59");
+  EXPECT_EQ(db->SecondToTime_2_Min_Sec(561925), "156:05:25");
   EXPECT_EQ(db->SecondToTime_2_Min_Sec(59), "00:59");
   EXPECT_EQ(db->SecondToTime_3(3725), "01:02:05");
   EXPECT_EQ(db->SecondToTime_3(36000), "10:00:00");

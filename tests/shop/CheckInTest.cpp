@@ -11,6 +11,7 @@
 #include "core/social/SocialManager.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
+#include "engine/Settings.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Wallet.h"
@@ -118,10 +119,17 @@ TEST_F(CheckInTest, OneClaimADayAndTheCountdownShowsWhatIsLeft) {
   EXPECT_FALSE(check.Ready_Get_Reward);
   EXPECT_EQ(check.Label_LastTime->Text(), "21:50:55");
   EXPECT_FALSE(Shown(kClaim));
-  // A call all the same is refused by the play-time gate when too little was played: the day is
-  // used up, nothing else moves, and the player reads why and when he may claim again.
-  Record().Delay_Stream_7Day = 50;
+  // A call all the same claims nothing: this date holds a claim.
+  Record().Delay_Stream_7Day = 500;
   check.GetReward();
+  EXPECT_EQ(Stored().Now_Day, 1);
+  EXPECT_EQ(Stored().DAY7_GET_NUM, 1);
+  EXPECT_FALSE(Shown(kClaim));
+  // The next day, a claim after too little play is refused by the play-time gate: the day is
+  // used up, nothing else moves, and the player reads why and when he may claim again.
+  Check_7& next = Later(kDay);
+  Record().Delay_Stream_7Day = 50;
+  next.GetReward();
   EXPECT_EQ(Stored().Now_Day, 1);
   EXPECT_EQ(Stored().DAY7_GET_NUM, 1);
   EXPECT_EQ(Message(),
@@ -195,6 +203,82 @@ TEST_F(CheckInTest, TheCouponClaimBeforeThePanelWasShownKeepsTheRowAndPaysTheNex
   EXPECT_EQ(Stored().Now_Day, 5);
 }
 
+// Entered at 23:59, claimed at 00:01: the claim belongs to the new date, so the next lobby entry
+// offers none (two claims and two daily resets on one date, before).
+TEST_F(CheckInTest, AClaimAfterMidnightIsStampedWithTheNewDate) {
+  Open();
+  Claim();                                              // 09:00 on the first day
+  Check_7* check = &Later(kDay + 14 * 3600 + 59 * 60);  // 23:59 on the second day
+  ASSERT_TRUE(check->Ready_Get_Reward);
+  Clock().Advance(120);  // the claim is tapped at 00:01
+  Claim();
+  EXPECT_EQ(Stored().DAY7_GET_NUM, 2);
+  const engine::DateTime stamp{Stored().Saved_7_Day_Time_long};
+  EXPECT_EQ(stamp.Day(), 17);
+  EXPECT_EQ(stamp.Hour(), 0);
+  check = &Later(60);
+  EXPECT_FALSE(check->Ready_Get_Reward);
+  EXPECT_FALSE(Shown(kClaim));
+  Record().Delay_Stream_7Day = 500;
+  check->GetReward();  // called all the same: this date holds a claim
+  EXPECT_EQ(Stored().DAY7_GET_NUM, 2);
+  EXPECT_EQ(Stored().Now_Day, 2);
+}
+
+// A lobby left open across midnight offers the new date's claim without being entered again.
+TEST_F(CheckInTest, ALobbyLeftOpenAcrossMidnightOffersTheNewDaysClaim) {
+  Open();
+  Claim();                                           // 09:00
+  Check_7& check = Later(14 * 3600 + 59 * 60 + 30);  // 23:59:30, the same date
+  EXPECT_FALSE(check.Ready_Get_Reward);
+  EXPECT_FALSE(Shown(kClaim));
+  Seconds(60);  // the lobby stays open past midnight
+  EXPECT_TRUE(check.Ready_Get_Reward);
+  EXPECT_TRUE(Shown(kClaim));
+  Claim();
+  EXPECT_EQ(Stored().DAY7_GET_NUM, 2);
+  EXPECT_EQ(engine::DateTime{Stored().Saved_7_Day_Time_long}.Day(), 16);
+}
+
+// A claim stamped by a clock that ran ahead and was put right counts as today's claim: the next
+// one opens tomorrow, not when the wrong date comes round ("180:0:0" after a week).
+TEST_F(CheckInTest, AClaimStampedInTheFutureCountsAsTodays) {
+  Record().Get_Reward_7_Day[0] = true;
+  Record().Now_Day = 1;
+  Record().First_7Day = true;
+  Record().Saved_7_Day_Time_long = engine::Clock::LocalNow().AddSeconds(7 * kDay).ticks;
+  Check_7* check = &Open();  // 09:00
+  EXPECT_FALSE(check->Ready_Get_Reward);
+  EXPECT_FALSE(Shown(kClaim));
+  const std::string left = check->Label_LastTime->Text();
+  EXPECT_TRUE(left == "15:0:0" || left.rfind("14:59:", 0) == 0) << left << ": until midnight";
+  EXPECT_LE(Record().Saved_7_Day_Time_long, engine::Clock::LocalNow().ticks) << "stamped today";
+  check = &Later(kDay);
+  EXPECT_TRUE(check->Ready_Get_Reward);
+  Claim();
+  EXPECT_EQ(Stored().Now_Day, 2);
+}
+
+// The last claim's zone is kept beside it: claimed at 23:00 in Berlin, then five minutes later
+// in Tokyo (07:05 on the next date there), the claim is today's, not yesterday's.
+TEST_F(CheckInTest, AZoneChangedAfterAClaimKeepsItTheSameDay) {
+  const auto zone = [&](std::int64_t offset) { Clock().ChangeOffsetAt(engine::DateTime{0}, offset); };
+  zone(3600);
+  Clock().Advance(21 * 3600);  // 23:00 in Berlin
+  Open();
+  Claim();
+  zone(9 * 3600);
+  Check_7& check = Later(300);
+  EXPECT_FALSE(check.Ready_Get_Reward);
+  EXPECT_EQ(check.Label_LastTime->Text(), "23:55:60");
+  // A claim stored by an older game has no zone beside it: read in the zone in force now, it is
+  // still today's.
+  zone(3600);
+  engine::Settings::DeleteKey("Saved_7_Day_Time_long_ZONE");
+  EXPECT_FALSE(Later(60).Ready_Get_Reward);
+  zone(0);
+}
+
 TEST(CheckInClock, CountdownAndCalendarDays) {
   using engine::DateTime;
   const DateTime claim = DateTime::FromCivil(2026, 6, 15, 10, 0, 0);
@@ -204,9 +288,10 @@ TEST(CheckInClock, CountdownAndCalendarDays) {
   EXPECT_EQ(after(2, 10, 5), "21:50:55");
   EXPECT_EQ(after(0, 0, 0), "23:60:60");
   EXPECT_EQ(after(26, 0, 1), "21:60:59");  // the hours of the span, not its total
-  // A clock set back twelve hours before the claim: the next claim opens when the day after the
-  // claim begins, 26 hours on, not at "35:70:60".
-  EXPECT_EQ(after(-12, 0, 0), "26:0:0");
+  // A claim stamped on a later date than now (a clock that ran ahead and was put right) counts
+  // as today's: the next claim opens when tomorrow begins, 2 hours on, not 26 nor "35:70:60".
+  EXPECT_EQ(after(-12, 0, 0), "2:0:0");
+  EXPECT_EQ(after(-7 * 24, 0, 0), "14:0:0");
   EXPECT_EQ(after(-1, -30, -15), "15:30:15");
   const DateTime late = DateTime::FromCivil(2026, 6, 15, 23, 59, 0);
   EXPECT_EQ(Check_7::CalendarDays(late.ticks, DateTime::FromCivil(2026, 6, 16, 0, 1, 0).ticks), 1);

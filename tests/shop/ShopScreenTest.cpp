@@ -62,9 +62,12 @@ TEST_F(ShopScreenTest, TimerButtonsAndCountdowns) {
     const char* text;
   };
   const Case cases[] = {
-      {16, 61.4f, shop.LABEL_TIME_ADS_GEM_16, "01:01"},         {16, 0, shop.LABEL_TIME_ADS_GEM_16, "0:00"},
-      {15, 899.5f, shop.LABEL_TIME_FREE_15, "14:59"},           {17, 3661.5f, shop.LABEL_TIME_ADS_RUBY_17, "01:01"},
-      {18, 7200.5f, shop.LABEL_TIME_MAGICSHOP_RESET, "02:00M"}, {18, 420.5f, shop.LABEL_TIME_MAGICSHOP_RESET, "00:07M"},
+      {16, 61.4f, shop.LABEL_TIME_ADS_GEM_16, "01:01"},
+      {16, 0, shop.LABEL_TIME_ADS_GEM_16, "0:00"},
+      {15, 899.5f, shop.LABEL_TIME_FREE_15, "14:59"},
+      {17, 3661.5f, shop.LABEL_TIME_ADS_RUBY_17, "01:01:01"},  // the hours, when there are any
+      {18, 7200.5f, shop.LABEL_TIME_MAGICSHOP_RESET, "02:00M"},
+      {18, 420.5f, shop.LABEL_TIME_MAGICSHOP_RESET, "00:07M"},
   };
   for (const Case& c : cases) {
     Timers().TimeBuff[c.timer] = c.seconds;
