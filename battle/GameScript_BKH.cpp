@@ -12,6 +12,7 @@
 #include "battle/Enemy_InGame.h"
 #include "battle/GameScript_Option_Game.h"
 #include "battle/GameScript_UI_Battle.h"
+#include "battle/Item_Gold.h"
 #include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
 #include "battle/UIEF_Battle_Script.h"
@@ -23,6 +24,7 @@
 #include "core/services/EventService.h"
 #include "core/SceneService.h"
 #include "core/startup/FrameManager.h"
+#include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -277,8 +279,9 @@ void GameScript_BKH::Make_Monster(const std::string& templateName, std::int32_t 
 void GameScript_BKH::Enemy_Die() {
   if (!Player_Alive) return;
   Speed_Last_Fight();
-  Check_Enemy_Die();
+  // Counted first: the last wave of a stage without a boss is won in the step that follows.
   ++KILL_ENEMY;
+  Check_Enemy_Die();
 }
 
 void GameScript_BKH::Check_Enemy_Die() {
@@ -349,9 +352,10 @@ engine::Routine GameScript_BKH::Walk_In_Monster(std::int32_t index, bool boss) {
 void GameScript_BKH::Enemy_Die_Boss() {
   if (!Player_Alive) return;
   ++NOW_WAVE;
+  // Counted first: the stage is won, and its results stored, as the clear starts.
+  ++KILL_ENEMY_BOSS;
   StartRoutine(Wait_StageClear(), "Wait_StageClear");
   if (InGameBgm::instance) InGameBgm::instance->OFFBGM();
-  ++KILL_ENEMY_BOSS;
 }
 
 void GameScript_BKH::Enemy_Die_Index(std::int32_t index) {
@@ -362,11 +366,30 @@ void GameScript_BKH::Enemy_Die_Boss_Mimic(double score) { Score_Mimic = engine::
 
 engine::Routine GameScript_BKH::Wait_StageClear() {
   SetState(BattleState::Hold);
+  SettleWonStage();
   co_await engine::Wait(3.0f);
   SetState(BattleState::ClearWait);
   co_await engine::Wait(3.0f);
   Speed_Normal("GameScript_BKH::Wait_StageClear");
   SetState(BattleState::ClearEnd);
+}
+
+// The stage is won the moment its last foe falls with the hero alive: what it brings is stored
+// now, not when the banner and the clear screen that only show it have run their six seconds (a
+// game ended in between would lose it). The coins still on their way to the bag are the fight's
+// too: they are counted now and only show their gold when they land.
+void GameScript_BKH::SettleWonStage() {
+  for (engine::SceneObject* item : engine::Finder::AllWithTag("ITEM")) {
+    Item_Gold* coin = item->GetComponent<Item_Gold>();
+    if (!coin || !coin->PaysOnLanding()) continue;
+    GetGold(coin->GETGOLD);
+    coin->MarkPaid();
+  }
+  TakeHeroHealth();
+  // The banner and the clear screen follow whatever the writing meets: a fault in it is logged,
+  // as the clear screen's own frame would have logged it, and the clear runs to its end.
+  if (GameScript_UI_Battle* screen = GameScript_UI_Battle::instance)
+    engine::detail::Guarded(this, "SettleWonStage", [screen] { screen->Set_Save_Data_Clear(); });
 }
 
 void GameScript_BKH::Player_Die() {

@@ -288,6 +288,8 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Set_Start_Unlock();
   void SetUI_Weapon_Change(std::int32_t n);
   void SetHpBar();
+  // f_bar_player as the hero's health stands now (the redraw takes it once a frame).
+  void TakeHeroHealth();
   void SetSp_UI();
   void Update_Skill_Coldtime();
   void Update_Skill_Enemy();
@@ -319,6 +321,7 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Make_Enemy_Mode_0_Check();
   void Check_Chest_Destory();
   void SetState(BattleState state) { UI_STATE = static_cast<std::int32_t>(state); }
+  void SettleWonStage();
 
   // The game speed, through the options panel that owns it: the fight speed, the fight speed in
   // force (after a kill), the walking speed, and normal speed at the end of the battle.

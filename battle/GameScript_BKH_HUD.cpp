@@ -258,9 +258,17 @@ void GameScript_BKH::Set_Potion_One() {
 
 // ---- Per-frame redraw
 
+namespace {
+float HealthShare(const HeroActor& hero) { return hero.HP_MAX > 0 ? static_cast<float>(hero.HP / hero.HP_MAX) : 0.0f; }
+}  // namespace
+
+void GameScript_BKH::TakeHeroHealth() {
+  if (HeroActor* hero = Hero(*this)) f_bar_player = HealthShare(*hero);
+}
+
 void GameScript_BKH::SetHpBar() {
   if (HeroActor* hero = Hero(*this)) {
-    const float r = hero->HP_MAX > 0 ? static_cast<float>(hero->HP / hero->HP_MAX) : 0.0f;
+    const float r = HealthShare(*hero);
     Trail(r, f_bar_player, f_bar_player_slow, f_bar_speed_player);
     if (hero->HP > 0) {
       Bar(Bar_Player_Hp, r);

@@ -241,33 +241,19 @@ void GameScript_UI_Battle::SetUI() {
   }
 }
 
-// The clear screen's one-time work: the result list, the rewards written and saved, the panels
+// The clear screen's one-time work: the result list, the rewards as they were stored, the panels
 // that follow them.
 void GameScript_UI_Battle::Finish_Clear() {
   if (Game_End) return;
   Game_End = true;
   Set_End_Buttons(UI_CLEAR_END);
   SetUI_GetItems();
+  // Written when the stage was won; a clear screen reached another way writes it now.
   Set_Save_Data_Clear();
+  ShowClearResults();
   SetUI_Infor_Clear();
   SetUI_Potion_Shop();
 }
-
-// The banner tells the player he has won: a game that ends or goes to the background while it
-// shows (and may never come back) keeps what it promised. The clear screen then shows what was
-// already written when the banner runs out.
-void GameScript_UI_Battle::Settle_Clear_Shown() {
-  GameScript_BKH* d = GameScript_BKH::instance;
-  if (!d || Game_End || d->State() != BattleState::ClearWait) return;
-  engine::Log::Dev("GameScript_UI_Battle: the game leaves during the clear banner; the clear is written now");
-  Finish_Clear();
-}
-
-void GameScript_UI_Battle::OnAppPause(bool paused) {
-  if (paused) Settle_Clear_Shown();
-}
-
-void GameScript_UI_Battle::OnAppQuit() { Settle_Clear_Shown(); }
 
 void GameScript_UI_Battle::Update_BackBtn() {
   if (!engine::Input::BackPressed() || !GameScript_BKH::instance) return;

@@ -1,9 +1,9 @@
 #pragma once
 // The battle screen: one set of panels for each state of the director, pause and resume, the
-// fight timer, the low-health tint, and the two endings. A clear rates the fight, shows the drop
-// plan and the gains, writes them into the save record in one pass and saves; a defeat writes
-// nothing. Both endings offer the potion shop and the ways out: the lobby (at a chosen page), the
-// next stage, a restart, or a run of automatic repeats.
+// fight timer, the low-health tint, and the two endings. A clear rates the fight and writes the
+// drop plan and the gains into the save record in one pass and one save, as the stage is won;
+// the clear screen then shows them. A defeat writes nothing. Both endings offer the potion shop and the ways out: the
+// lobby (at a chosen page), the next stage, a restart, or a run of automatic repeats.
 //
 // Three files: the screen and its buttons (GameScript_UI_Battle.cpp), the results and the clear
 // routine (GameScript_UI_Battle_Clear.cpp), the potion shop (GameScript_UI_Battle_Shop.cpp).
@@ -108,12 +108,13 @@ class GameScript_UI_Battle : public engine::Component {
   bool Bool_Pet_Lvup = false, Bool_Soul_Lvup = false;
   // Set once the clear routine has written the record (the once-only guard of the write itself).
   bool Clear_Saved = false;
+  // What the clear routine found of its prizes, for the screen that shows them: the equipment
+  // piece and the charm were new to the player.
+  bool NewEquipmentWon = false, NewCharmWon = false;
 
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
-  void OnAppPause(bool paused) override;
-  void OnAppQuit() override;
   const engine::MethodTable* Methods() const override;
 
   // ---- Buttons
@@ -153,7 +154,10 @@ class GameScript_UI_Battle : public engine::Component {
   void SetUI_Infor();
   void SetUI_Infor_Clear();
   void SetUI_GetItems();
+  // The clear routine's writing and its one save (called by the director as the stage is won).
   void Set_Save_Data_Clear();
+  // The clear screen's drawing of what the clear routine stored.
+  void ShowClearResults();
   void SetUI_Save_End_Next();
   void SetUI_Over_End_Next();
   // Next leads to a stage that exists and that the world map would let the player enter: one
@@ -172,13 +176,17 @@ class GameScript_UI_Battle : public engine::Component {
 
  private:
   void Finish_Clear();
-  void Settle_Clear_Shown();
   void Update_BackBtn();
   void Stream_Time();
   void Stream_Check_Hp();
   void Leave_To(const char* scene, bool nextStage);
   void Set_End_Buttons(ObjectRef& panel);
-  void Clear_Mode_Progress();
+  // The leaderboard a clear reports to and its score; board -1: none.
+  struct ClearScore {
+    std::int32_t board = -1;
+    std::int64_t score = 0;
+  };
+  ClearScore Clear_Mode_Progress();
   void HandWornToCards();
 
   // The numbers of what the hero wore, for the mastery cards: main and support weapon, shield,

@@ -137,6 +137,9 @@ void GameScript_UI_Battle::SetUI_Infor_Clear() {
 
 // ---- The clear routine
 
+// What the clear brings, written into the record in one pass and stored with one save, once: the
+// director calls it the moment the stage is won (the last foe fallen, the hero alive), and the
+// clear screen finds it done. Only the record changes here; ShowClearResults draws it.
 void GameScript_UI_Battle::Set_Save_Data_Clear() {
   GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d || Clear_Saved) return;
@@ -148,11 +151,6 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   Now_Star = 1;
   if (d->f_bar_player > 0.8f) ++Now_Star;
   if (Stream_Time_Play <= 120.0f) ++Now_Star;
-  for (std::int32_t i = 0; i < OBSTAR_CLEAR.Length(); ++i) Show(OBSTAR_CLEAR[i], i <= Now_Star);
-
-  // 2. Badges.
-  Show(UI_GET_ITEMS_1_Equipment_NEW, false);
-  Show(UI_GET_ITEMS_2_Artipact_NEW, false);
 
   // 3. Materials.
   for (std::int32_t i = 0; i < d->max_getitem_numb_ && i < DropPlan::kSlots; ++i) {
@@ -164,37 +162,35 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
 
   // 4. Equipment.
   DataManager* data = DataManager::Instance();
+  NewEquipmentWon = false;
   if (d->GET_ITEM_EQ_BOOL && SceneService<DB_Equipment_Manager>()) {
     const std::int32_t type = d->GET_ITEM_EQ_TYPE;
-    const std::int32_t index = d->GET_ITEM_EQ_INDEX;
-    if (RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(type, index)) {
+    if (RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(type, d->GET_ITEM_EQ_INDEX)) {
       if (data) data->to_RedOn_Equipments(type, true);
-      Show(UI_GET_ITEMS_1_Equipment_NEW, true);
-      New_Get_Eq(type, index);
-    } else {
-      Show(UI_GET_ITEMS_1_Equipment_NEW, false);
+      NewEquipmentWon = true;
     }
   }
 
   // 5. Charm.
+  NewCharmWon = false;
   if (d->GET_ITEM_CHARM_BOOL && SceneService<DB_Equipment_Manager>()) {
     DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
     if (!eq.Get_Equipment_Bool(13, d->GET_ITEM_CHARM_INDEX, false)) {
       eq.Get_Equipment_Bool(13, d->GET_ITEM_CHARM_INDEX, true);
       if (data) data->to_RedOn_Equipments(13, true);
-      Show(UI_GET_ITEMS_2_Artipact_NEW, true);
-    } else {
-      Show(UI_GET_ITEMS_2_Artipact_NEW, false);
+      NewCharmWon = true;
     }
   }
 
-  // 6. Progress, tickets and the leaderboard of the mode.
-  Clear_Mode_Progress();
+  // 6. Progress and tickets of the mode; its leaderboard score goes once the record is stored.
+  const ClearScore score = Clear_Mode_Progress();
 
   GameData& record = RulesRecord::Get();
   DataBaseScript* db = SceneService<DataBaseScript>();
-  // 7. Potions left after the fight.
+  // 7. Potions left after the fight, and the refill of the automatic charge bought in the shop
+  // (stored with the clear; its routine on the clear screen finds them full).
   for (std::int32_t k = 0; k < 4; ++k) record.Potion_Have[k] = d->POTION[k];
+  if (record.INAPP[4] > 0) full_charge_potion();
   // 8. Experience.
   record.playerExp = amounts::Grow(record.playerExp, d->GETEXP);
   // 9, 10. The companions.
@@ -235,8 +231,27 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
     tracking->TRK_KILL_ENEMY_BOSS(d->KILL_ENEMY_BOSS);
     tracking->TRK_CLEAR_STAGE(mode, stage);
   }
-  // 17. Save.
+  // 17. Save; then the score, a call to the game services that must not stand before it.
   RulesRecord::Save();
+  if (score.board >= 0) Rank(score.board, score.score);
+}
+
+// The clear screen's share of the clear routine, once the record holds it: the stars, the NEW
+// badges and the new piece's card, the mimic's figure, the level display, the routines that
+// follow a clear and the ticket buttons.
+void GameScript_UI_Battle::ShowClearResults() {
+  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  if (!d) return;
+  // 1. Stars.
+  for (std::int32_t i = 0; i < OBSTAR_CLEAR.Length(); ++i) Show(OBSTAR_CLEAR[i], i <= Now_Star);
+  // 2, 4, 5. Badges, and the card of a piece the player did not have.
+  Show(UI_GET_ITEMS_1_Equipment_NEW, NewEquipmentWon);
+  Show(UI_GET_ITEMS_2_Artipact_NEW, NewCharmWon);
+  if (NewEquipmentWon) New_Get_Eq(d->GET_ITEM_EQ_TYPE, d->GET_ITEM_EQ_INDEX);
+  // 6. The mimic's chest names the damage dealt.
+  if (d->MODE == 3 && Label_Now_Stage && SceneService<DataBaseScript>())
+    Label_Now_Stage->SetText("[00ff00]" + RulesText::UiOrEmpty(15) + " : " +
+                             RequiredService<DataBaseScript>().Get_String_Number_Gold(d->Score_Mimic) + "[-]");
   // 18. Level display.
   d->SetUI_End_Level();
   // 19. The automatic potion refill and the next repeat.
@@ -246,22 +261,18 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   SetUI_Save_End_Next();
 }
 
-void GameScript_UI_Battle::Clear_Mode_Progress() {
+GameScript_UI_Battle::ClearScore GameScript_UI_Battle::Clear_Mode_Progress() {
   GameScript_BKH* d = GameScript_BKH::instance;
   const std::int32_t mode = d->MODE;
   const std::int32_t stage = d->STAGE;
-  if (mode < 0 || mode > 11) return;
+  if (mode < 0 || mode > 11) return {};
   GameData& r = RulesRecord::Get();
   const ModeClear& how = kModeClear[mode];
 
   if (mode == 3) {
     if (r.Max_stageclear[3] < d->Score_Mimic) r.Max_stageclear[3] = d->Score_Mimic;
     r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
-    if (Label_Now_Stage && SceneService<DataBaseScript>())
-      Label_Now_Stage->SetText("[00ff00]" + RulesText::UiOrEmpty(15) + " : " +
-                               RequiredService<DataBaseScript>().Get_String_Number_Gold(d->Score_Mimic) + "[-]");
-    Rank(how.board, d->Score_Mimic);
-    return;
+    return {how.board, d->Score_Mimic};
   }
 
   bool raised = false;
@@ -285,11 +296,11 @@ void GameScript_UI_Battle::Clear_Mode_Progress() {
     if (r.Star_Dungeon_0_Normal[stage] < Now_Star) r.Star_Dungeon_0_Normal[stage] = Now_Star;
     constexpr std::int32_t kBoardByDifficulty[3] = {0, 12, 13};
     const std::int32_t difficult = d->STAGE_DIFFICULT;
-    if (difficult >= 0 && difficult <= 2) Rank(kBoardByDifficulty[difficult], stage);
-    return;
+    if (difficult >= 0 && difficult <= 2) return {kBoardByDifficulty[difficult], stage};
+    return {};
   }
   if (mode == 8) r.Bool_Advanturer[stage] = true;
-  Rank(how.board, stage);
+  return {how.board, stage};
 }
 
 void GameScript_UI_Battle::Check_Pet_Lvup() {

@@ -20,6 +20,8 @@ class Item_Gold : public Item_Pickup {
   void Set_Gold(std::int32_t gold) { GETGOLD = gold; }
   // Its gold was paid when it was made: it flies to the bag only to show it.
   void MarkPaid() { paid_ = true; }
+  // A battle's gold coin that pays its gold when it reaches the bag.
+  bool PaysOnLanding() const { return Bool_Gold && !IN_LOBBY && !paid_ && !Collected(); }
   engine::Routine WaitGetItme();
   // Shows the coin's worth and goes without reaching the bag (a template may start it).
   engine::Routine WaitGetGold();

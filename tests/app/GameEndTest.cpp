@@ -98,38 +98,80 @@ TEST_F(GameEndTest, EveryWayOutStoresTheGoldOfTheLastPickUp) {
   }
 }
 
-// A stage whose boss has fallen is paid when the game ends during the "Stage clear" banner, before
-// the clear screen would have paid it, whichever way it ends.
-TEST_F(GameEndTest, EveryWayOutDuringTheClearBannerStoresTheClear) {
-  // Fixed frames and draws, as a script plays: the banner shows from 43 to 46 game seconds.
-  const std::vector<std::string> args = {"--data-dir", dir.string(), "--frame-time", "0.0166667", "--seed", "1"};
-  for (const Way& way : kWays) {
-    // At the terminal the game runs at the wall's pace: the banner is 44 real seconds away.
-    if (way.atTerminal) continue;
-    SCOPED_TRACE(way.way);
-    fs::remove_all(dir);
-    {
-      GameProcess first({args, {}, {}});
-      first.Send("wait-scene 4_Lobby 30\nquit\n");
-      ASSERT_EQ(first.Wait(30), 0) << first.Unseen();
+// Stage 1-1 played by a hero strong enough to clear it in under a minute, past the lessons, to a
+// moment after its boss has fallen; fixed frames and draws, as a script plays: the boss falls at
+// about 39.3 game seconds after the options are set, the hold lasts to 42.3, the "Stage clear"
+// banner to 45.3. Answers once the game waits for its next command, every frame before stored.
+void PlayStageOneTo(Played& played, const std::string& seconds) {
+  GameProcess& game = played.game;
+  game.Send(
+      "wait-scene 4_Lobby 30\ntap Canvas/All/LobbyView/WorldMap\nwait-scene 7_Select 10\n"
+      "tap Canvas/World/World_0/Chapter_1\ntap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
+      "wait-scene Gameplay_BKH 10\ntap Canvas/Option/Open\ntap Canvas/Option/Panel/Page0/AutoMove\n"
+      "tap Canvas/Option/Panel/Close\nwait " +
+      seconds + "\nlook\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  ASSERT_NE(game.Output().find("Label_Enemy_Hp  \"0 / 256\""), std::string::npos) << "the boss is down";
+  ASSERT_EQ(game.Output().find("UI_CLEAR_END"), std::string::npos) << "the clear screen is not up yet";
+}
+
+std::vector<std::string> FixedArgs(const fs::path& dir) {
+  return {"--data-dir", dir.string(), "--frame-time", "0.0166667", "--seed", "1"};
+}
+
+// A new game whose hero is level 40.
+void SeasonedGame(const fs::path& dir) {
+  fs::remove_all(dir);
+  GameProcess first({FixedArgs(dir), {}, {}});
+  first.Send("wait-scene 4_Lobby 30\nquit\n");
+  ASSERT_EQ(first.Wait(30), 0) << first.Unseen();
+  GameData seasoned = apptest::StoredRecord(dir);
+  seasoned.playerLevel = 40;
+  apptest::StoreRecord(dir, seasoned);
+}
+
+// What the clear of stage 1-1 stores, read back as the next start reads it.
+void ExpectStageOneCleared(const fs::path& dir) {
+  const GameData stored = apptest::StoredRecord(dir);
+  EXPECT_EQ(stored.Max_stageclear[0], 1);
+  EXPECT_EQ(stored.Star_Dungeon_0_Normal[1], 3);
+  EXPECT_EQ(stored.gold, 90) << "the stage's gold, its last coins still flying to the bag included";
+  EXPECT_TRUE(stored.Eq_3_Helmet_Bool[1]) << "the stage's new helmet";
+  EXPECT_EQ(stored.KILL_MON[201], 1) << "the boss";
+  EXPECT_EQ(stored.Skin_Pro_Exp[1], 1);
+  EXPECT_EQ(stored.Infor_ClearNumber, 1);
+}
+
+// A stage is won as its boss falls with the hero alive: a game ended in the hold that follows or
+// during the banner, whichever way it ends, has stored the whole clear.
+TEST_F(GameEndTest, EveryWayOutAfterTheBossFellStoresTheClear) {
+  for (const char* seconds : {"40", "44"}) {
+    for (const Way& way : kWays) {
+      // At the terminal the game runs at the wall's pace: the boss is 40 real seconds away.
+      if (way.atTerminal) continue;
+      SCOPED_TRACE(std::string(way.way) + (seconds == std::string("40") ? ", in the hold" : ", during the banner"));
+      ASSERT_NO_FATAL_FAILURE(SeasonedGame(dir));
+      Played played(false, FixedArgs(dir));
+      ASSERT_NO_FATAL_FAILURE(PlayStageOneTo(played, seconds));
+      way.end(played);
+      EXPECT_EQ(played.game.Wait(20), 0) << played.game.Unseen();
+      ExpectStageOneCleared(dir);
     }
-    GameData seasoned = apptest::StoredRecord(dir);
-    seasoned.playerLevel = 40;  // clears stage 1-1 in under a minute, past the lessons
-    apptest::StoreRecord(dir, seasoned);
-    Played played(false, args);
-    GameProcess& game = played.game;
-    game.Send(
-        "wait-scene 4_Lobby 30\ntap Canvas/All/LobbyView/WorldMap\nwait-scene 7_Select 10\n"
-        "tap Canvas/World/World_0/Chapter_1\ntap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\n"
-        "wait-scene Gameplay_BKH 10\ntap Canvas/Option/Open\ntap Canvas/Option/Panel/Page0/AutoMove\n"
-        "tap Canvas/Option/Panel/Close\nwait 44\nlook\nget USERID\n");
-    ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
-    ASSERT_NE(game.Output().find("UI_CLEAR_WAIT/Title"), std::string::npos) << game.Output();
-    way.end(played);
-    EXPECT_EQ(game.Wait(20), 0) << game.Unseen();
-    const GameData stored = apptest::StoredRecord(dir);
-    EXPECT_EQ(stored.Max_stageclear[0], 1);
-    EXPECT_GT(stored.gold, 0);
+  }
+}
+
+// Killed outright (SIGKILL), the game may lose what the last two seconds held back, no more: just
+// past those two seconds after the boss fell, still in the hold, and during the banner, the
+// clear is stored.
+TEST_F(GameEndTest, AGameKilledAfterTheBossFellHasStoredTheClear) {
+  for (const char* seconds : {"41.5", "44"}) {
+    SCOPED_TRACE(std::string("killed after ") + seconds + " s");
+    ASSERT_NO_FATAL_FAILURE(SeasonedGame(dir));
+    Played played(false, FixedArgs(dir));
+    ASSERT_NO_FATAL_FAILURE(PlayStageOneTo(played, seconds));
+    kill(played.game.Pid(), SIGKILL);
+    EXPECT_EQ(played.game.Wait(20), -1);
+    ExpectStageOneCleared(dir);
   }
 }
 

@@ -104,6 +104,7 @@ TEST_F(ScreenTest, ClearRoutineWritesTheFixtureRecordOnceAndSavesOnce) {
 
   Screen().Set_Save_Data_Clear();
   Screen().Set_Save_Data_Clear();  // the once-only guard
+  Screen().ShowClearResults();     // draws what was stored, stores nothing
 
   ASSERT_EQ(record.Saves(), savesBefore + 1);
   ASSERT_TRUE(record.LastSaved());
@@ -161,6 +162,7 @@ TEST_F(ScreenTest, StarsByHealthAndFightTime) {
     Director().f_bar_player = c.health;
     Screen().Stream_Time_Play = c.seconds;
     Screen().Set_Save_Data_Clear();
+    Screen().ShowClearResults();
     EXPECT_EQ(Screen().Now_Star, c.stars);
     for (std::int32_t i = 0; i < 4; ++i) EXPECT_EQ(Screen().OBSTAR_CLEAR[i]->ActiveSelf(), i <= c.stars) << i;
   }
@@ -244,6 +246,7 @@ TEST_F(ScreenTest, MimicClearKeepsTheBestScore) {
   LoadBattle(3, 1);
   Director().Score_Mimic = 4000;
   Screen().Set_Save_Data_Clear();
+  Screen().ShowClearResults();
   EXPECT_EQ(Record().Max_stageclear[3], 5000);
   EXPECT_EQ(Record().TICKET_DAILY_USED[3], 1);
   // The chest's title names the figure it shows: the damage dealt, not the gold it paid.
@@ -352,28 +355,83 @@ TEST_F(ScreenTest, TheWaveRowShowsFromTheWalkIn) {
   EXPECT_EQ(shown(d.OB_WAVE_HERO_C), 1);
 }
 
-// A game that goes to the background while the clear banner shows has its clear written at
-// once; the clear screen that follows writes nothing more.
-TEST_F(ScreenTest, TheClearBannerIsPaidWhenTheGameGoesToTheBackground) {
+// The stage is won as its boss falls: the clear is stored in that frame, before the hold and
+// the banner, in a normal chapter as in a ticketed dungeon under repeats (with the potions the
+// automatic charge refills). Neither a game sent to the background during the banner nor the
+// clear screen that follows stores or spends again, and the next repeat still waits for the
+// clear screen.
+TEST_F(ScreenTest, TheClearIsStoredAsTheBossFallsAndOnlyShownAfterwards) {
+  struct Case {
+    std::int32_t mode, stage, repeats;
+  };
+  for (Case c : {Case{0, kStage4WavesBoss, 0}, Case{1, 1, 3}}) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    engine::Settings::SetInt("auto_move", 1);
+    engine::Settings::SetInt("play10x", c.repeats);
+    Record().Max_stageclear[c.mode] = 0;
+    Record().Now_Ticket[1] = 2;
+    Record().gold = 0;
+    Record().Skin_Pro_Exp[Record().Equiped_Skin] = 0;
+    const bool pass = c.mode == 1;  // the automatic charge bought
+    Record().INAPP[4] = pass ? 1 : 0;
+    Record().Potion_Have[0] = 0;
+    LoadBattle(c.mode, c.stage);
+    const int saves = record.Saves();
+    for (int frame = 0; frame < 120 * 60 && Director().State() != BattleState::Hold; ++frame) {
+      GameScript_BKH& d = Director();
+      if (d.State() == BattleState::Fight) StandInMonster::LastIsBoss() ? d.Enemy_Die_Boss() : d.Enemy_Die();
+      if (d.State() != BattleState::Hold) Frames(1);
+    }
+    ASSERT_EQ(Director().State(), BattleState::Hold);
+    ASSERT_EQ(record.Saves(), saves + 1) << "stored as the boss fell";
+    const GameData won = *record.LastSaved();
+    EXPECT_EQ(won.Max_stageclear[c.mode], c.stage);
+    EXPECT_EQ(won.Now_Ticket[1], c.mode == 1 ? 1 : 2);
+    EXPECT_FLOAT_EQ(won.Skin_Pro_Exp[won.Equiped_Skin], 1);
+    EXPECT_EQ(won.Potion_Have[0] > 0, pass);
+    EXPECT_FALSE(Screen().UI_CLEAR_END->ActiveSelf());
+    ASSERT_TRUE(RunUntil(BattleState::ClearWait));
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    ASSERT_TRUE(RunUntil(BattleState::ClearEnd));
+    Frames(1);
+    EXPECT_TRUE(Screen().UI_CLEAR_END->ActiveSelf());
+    EXPECT_EQ(record.Saves(), saves + 1) << "the banner and the clear screen only show it";
+    Seconds(1.5);  // the automatic charge's own refill on the clear screen finds them full
+    EXPECT_DOUBLE_EQ(Record().gold, won.gold);
+    EXPECT_EQ(Record().Now_Ticket[1], won.Now_Ticket[1]);
+    EXPECT_FLOAT_EQ(Record().Skin_Pro_Exp[won.Equiped_Skin], 1);
+    EXPECT_EQ(Record().Potion_Have[0], won.Potion_Have[0]);
+    if (c.repeats > 0) {
+      EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH");
+      Seconds(4);
+      EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame") << "the next repeat, five seconds after the screen";
+      EXPECT_EQ(engine::Settings::GetInt("play10x"), c.repeats - 1);
+    }
+  }
+}
+
+// The hero is not hit once the boss has fallen, but a death reported in the hold (the first
+// report the director takes) changes nothing of what was won: the clear stays stored, once,
+// whichever ending the battle then shows.
+TEST_F(ScreenTest, AHeroDeathAfterTheBossFellKeepsTheClear) {
   engine::Settings::SetInt("auto_move", 1);
   Record().Max_stageclear[0] = 0;
   LoadBattle(0, kStage4WavesBoss);
   const int saves = record.Saves();
-  for (int frame = 0; frame < 120 * 60 && Director().State() != BattleState::ClearWait; ++frame) {
+  for (int frame = 0; frame < 120 * 60 && Director().State() != BattleState::Hold; ++frame) {
     GameScript_BKH& d = Director();
     if (d.State() == BattleState::Fight) StandInMonster::LastIsBoss() ? d.Enemy_Die_Boss() : d.Enemy_Die();
-    Frames(1);
+    if (d.State() != BattleState::Hold) Frames(1);
   }
-  ASSERT_EQ(Director().State(), BattleState::ClearWait);
-  EXPECT_EQ(record.Saves(), saves);
-  engine::Application::SetPaused(true);
   ASSERT_EQ(record.Saves(), saves + 1);
-  EXPECT_EQ(record.LastSaved()->Max_stageclear[0], kStage4WavesBoss);
-  engine::Application::SetPaused(false);
-  ASSERT_TRUE(RunUntil(BattleState::ClearEnd));
   Seconds(1);
-  EXPECT_TRUE(Screen().UI_CLEAR_END->ActiveSelf());
+  Director().Player_Die();
+  for (int frame = 0; frame < 20 * 60 && Director().State() != BattleState::DefeatEnd; ++frame) Frames(1);
+  Seconds(2);
   EXPECT_EQ(record.Saves(), saves + 1);
+  EXPECT_EQ(Record().Max_stageclear[0], kStage4WavesBoss);
+  EXPECT_EQ(record.LastSaved()->Max_stageclear[0], kStage4WavesBoss);
 }
 
 // The timer keeper asks for the pause screen when the game goes to the background in a battle
