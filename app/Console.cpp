@@ -17,6 +17,8 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/PlatformScreen.h"
@@ -59,6 +61,18 @@ engine::InputField* ShownInputField(engine::SceneObject& o) {
   for (size_t i = 0; i < o.ChildCount(); i++)
     if (engine::InputField* field = ShownInputField(o.Child(i))) return field;
   return nullptr;
+}
+
+// A point a press can reach: on the screen.
+bool OnTheScreen(engine::Vector3 screen) {
+  return screen.x >= 0 && screen.y >= 0 && screen.x < static_cast<float>(engine::Screen::Width()) &&
+         screen.y < static_cast<float>(engine::Screen::Height());
+}
+
+// An object of the game world: something a press there can meet (a collider) is on it, above it
+// (the stand whose label was named) or under it. The interface's labels and pictures are not.
+bool InTheWorld(engine::SceneObject& o) {
+  return o.GetComponentInParent<engine::Collider>() || !o.GetComponentsInChildren<engine::Collider>().empty();
 }
 
 }  // namespace
@@ -261,6 +275,12 @@ bool Console::Touch(std::string_view what) {
       return false;
     }
     screen = {*x, *y, 0.0f};
+    if (!OnTheScreen(screen)) {
+      Error(std::string(first) + " " + std::string(rest) + " is off the screen, which is " +
+            std::to_string(engine::Screen::Width()) + " x " + std::to_string(engine::Screen::Height()) +
+            " pixels from 0 0 at the bottom left");
+      return false;
+    }
   } else {
     if (what.empty()) {
       Error("touch needs an object path or screen pixels X Y");
@@ -271,12 +291,20 @@ bool Console::Touch(std::string_view what) {
       Error("nothing to touch at " + std::string(what));
       return false;
     }
+    if (!InTheWorld(*target)) {
+      Error(std::string(what) + " is not in the game world (touch presses the world: tap presses a button)");
+      return false;
+    }
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) {
       Error("no world camera in this scene");
       return false;
     }
     screen = camera->WorldToScreenPoint(target->Position());
+    if (!OnTheScreen(screen)) {
+      Error(std::string(what) + " is off the screen: the camera does not show it");
+      return false;
+    }
   }
   engine::Input::PressPointer(screen);
   StepFrame();
@@ -418,6 +446,8 @@ void Console::PrintLook(bool all) {
   Remember(buttons, sliders);
   screenShown_ = true;
   out_ << "== " << engine::Scenes::Current() << " ==\n" << screen;
+  // While the game holds input its buttons wait without a number: the screen says for what.
+  if (const std::string held = engine::Input::Held(); !held.empty()) out_ << "(" << held << ")\n";
   // What the platform put over the game's screen since (the game services' lists, a link's
   // address), once.
   for (const std::string& text : engine::PlatformScreen::Take()) out_ << engine::Printable(text) << "\n";

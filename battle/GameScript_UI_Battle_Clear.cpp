@@ -1,6 +1,7 @@
 // The clear: the result list, the rewards written into the save record in one pass and one save,
 // the companions' level-ups, the ticket buttons after the clear, and the new-equipment notice.
 
+#include <cstdio>
 #include <string>
 
 #include "battle/GameScript_BKH.h"
@@ -8,8 +9,8 @@
 #include "battle/IMasteryCard.h"
 #include "battle/Item_Mat.h"
 #include "core/Amounts.h"
-#include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
@@ -362,12 +363,16 @@ void GameScript_UI_Battle::New_Get_Eq(std::int32_t type, std::int32_t index) {
   StartRoutine(Wait_View_New_Eq(type, index), "Wait_View_New_Eq");
 }
 
+// The wait holds input through its own hold and hands it to the card it makes (once the card has
+// taken its own, at its first frame), which gives it back when closed; with no card to make the
+// hold simply ends with the wait.
 engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::int32_t index) {
-  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
   const std::int32_t slots = GameScript_BKH::instance ? GameScript_BKH::instance->max_getitem_numb_ : 0;
-  co_await engine::Wait(4.0f + 0.2f * static_cast<float>(slots));
-  if (EffectManager* fx = SceneService<EffectManager>())
-    fx->SystemMessage_GETEQ_INGAME(type, index);
-  else if (SceneService<State_Manager>())
-    RequiredService<State_Manager>().UI_ACTIVE = true;  // no card to close: give the input back
+  const float seconds = 4.0f + 0.2f * static_cast<float>(slots);
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(seconds));
+  const InputHold hold("the new equipment's card, " + std::string(shown) + " s");
+  co_await engine::Wait(seconds);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GETEQ_INGAME(type, index);
+  co_await engine::NextFrame();
 }

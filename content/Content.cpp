@@ -51,11 +51,14 @@ std::pair<int, int> ItemOfPicture(std::string_view sprite) {
   return {-1, -1};
 }
 
-// What a picture of the atlas depicts, for the terminal: a material's or an equipment item's
-// name in the player's language; nothing for the other pictures, or before the tables are read.
+// What a picture of the atlas depicts, for the terminal: a material's, a box's or an equipment
+// item's name in the player's language; nothing for the other pictures, or before the tables are
+// read. A box is a thing, never a digit: "box_3" beside "box_2" are two boxes, not 32.
 std::string PictureName(const std::string& sprite) {
   if (sprite.size() >= 2 && sprite[0] == 'm')
     return item_names::Material(WholeNumber(std::string_view(sprite).substr(1)));
+  if (sprite.rfind("box_", 0) == 0)
+    if (const int box = WholeNumber(std::string_view(sprite).substr(4)); box >= 0) return item_names::Box(box);
   const auto [kind, index] = ItemOfPicture(sprite);
   return kind < 0 ? std::string() : item_names::Item(kind, index);
 }

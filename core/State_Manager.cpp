@@ -9,6 +9,8 @@ State_Manager* State_Manager::instance = nullptr;
 
 namespace {
 constexpr const char* kHeld = "input is locked until the game lets go (a popup or a wait)";
+
+std::string Held_Text(const std::string& what) { return what.empty() ? kHeld : "input is locked for " + what; }
 constexpr const char* kVideo = "input is locked while the video plays";
 }  // namespace
 
@@ -22,7 +24,7 @@ bool State_Manager::Input_Open() {
     return false;
   }
   if (instance == nullptr || instance->UI_ACTIVE) return true;
-  engine::Input::Refuse(kHeld);
+  engine::Input::Refuse(Held_Text(instance->held_for_));
   return false;
 }
 
@@ -39,7 +41,7 @@ void State_Manager::OnCreate() {
   // The screen shows the buttons waiting for the lock as covered ones.
   engine::Input::SetHold([] {
     if (Video_Covers_Screen()) return std::string(kVideo);
-    return instance && !instance->UI_ACTIVE ? std::string(kHeld) : std::string();
+    return instance && !instance->UI_ACTIVE ? Held_Text(instance->held_for_) : std::string();
   });
 }
 

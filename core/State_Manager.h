@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
@@ -37,10 +39,16 @@ class State_Manager : public engine::Component {
   static void Set_Input_Open(bool open) {
     if (instance) instance->UI_ACTIVE = open;
   }
+  // What holds the lock, as the screen and a refused tap name it ("the level-up, 1.25 s"); empty
+  // when the holder did not say.
+  static void Set_Held_For(std::string what) {
+    if (instance) instance->held_for_ = std::move(what);
+  }
   // A rewarded video covers the screen, as the advertisement service reports it
   // (AdService::Video_Open).
   static bool Video_Covers_Screen();
 
  private:
+  std::string held_for_;
   engine::InstanceClaim<State_Manager> claim_{instance, this, "State_Manager"};
 };

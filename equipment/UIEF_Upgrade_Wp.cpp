@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/State_Manager.h"
 #include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -95,8 +94,8 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
   StartRoutine(WaitActive_2(), "WaitActive_2");
 }
 
+// The black cover under the window held input: lifting it gives that hold back (and only it).
 void UIEF_Upgrade_Wp::toend() {
-  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   lobby_spine::Lift_Cover();
   engine::Destroy(&Object());
 }

@@ -7,6 +7,7 @@
 
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/audio/BGM_MANAGER.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
@@ -205,6 +206,9 @@ void Game_Option::OnCreate() {
   hooks_ += CoreUpHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
   hooks_ += CoreUpHooks::loadend_error.Hold(this, [this] { Cloud_Failed(false, Cloud_Fail_Reason()); });
 }
+
+// A transfer still held when the lobby goes (a loaded game reloads it) ends its hold with it.
+void Game_Option::OnDestroy() { PopupInputLock::Give(this); }
 
 void Game_Option::OnFirstFrame() {
   SetUI_Option();
@@ -539,7 +543,7 @@ void Game_Option::totest() {
 
 void Game_Option::load_fail() {
   Message("Fail", 2);
-  State_Manager::Set_Input_Open(true);
+  PopupInputLock::Give(this);
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
 }
 
@@ -599,7 +603,7 @@ void Game_Option::Check_BackBtn() {
 // A cloud save or load holds the input and shows the transfer until the service answers; one
 // that never answers ends, after the configured time, as its error answer.
 void Game_Option::Begin_Cloud_Transfer(bool saving) {
-  State_Manager::Set_Input_Open(false);
+  PopupInputLock::Take(this, saving ? "the cloud save" : "the cloud load");
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
   End_Cloud_Wait();
   cloudWaiting_ = true;
@@ -637,7 +641,7 @@ void Game_Option::tosave() {
 void Game_Option::saveend() {
   if (engine::Settings::GetInt(GPC_SaveLoad::SaveIndexKey, 0) == 1) {
     End_Cloud_Wait();
-    State_Manager::Set_Input_Open(true);
+    PopupInputLock::Give(this);
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
     Message("Data Save(Complete)", 4);
   }
@@ -656,7 +660,7 @@ void Game_Option::Cloud_Failed(bool saving, const std::string& why) {
     Message("The cloud save failed: " + why + ".", 2);
   else
     Message("The cloud copy could not be loaded: " + why + ". Your game on this device is unchanged.", 2);
-  State_Manager::Set_Input_Open(true);
+  PopupInputLock::Give(this);
   Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
 }
 
@@ -683,7 +687,7 @@ void Game_Option::loadend(std::string getdata_) {
     if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->Reload_Wallet_From_Record();
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   } else {
-    State_Manager::Set_Input_Open(true);
+    PopupInputLock::Give(this);
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   }
   StartRoutine(LoadWaitScene(), "LoadWaitScene");

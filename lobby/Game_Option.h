@@ -51,6 +51,7 @@ class Game_Option : public engine::Component {
 
   // ---- Engine ----
   void OnCreate() override;
+  void OnDestroy() override;
   void OnFirstFrame() override;
   void OnFrame() override;
   const engine::MethodTable* Methods() const override;

@@ -8,6 +8,7 @@
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
 #include "core/social/SocialManager.h"
@@ -119,13 +120,16 @@ void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {
   if (Now_Lv % 5 == 0 && Now_Lv >= 5 && Now_Lv <= 25) social->AchieveEnd(Now_Lv / 5 - 1);
 }
 
-// The input stays locked while the level-up effect plays, then the popup takes the lock over.
+// The input stays locked while the level-up effect plays, then the popup takes the lock over:
+// the wait holds it through its own hold, so it never opens input under another holder (the
+// save notice, a reward popup), and keeps it until the popup it made has taken its own at its
+// first frame, so no tap gets through between the two.
 engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
-  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
+  const InputHold hold("the level-up, 1.25 s");
   co_await engine::Wait(1.25f);
-  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
   if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_LVUP(nowlv_get_);
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();
+  co_await engine::NextFrame();
 }
 
 void Lobby_LevelUp::Get_Exp(std::int32_t Get_Exp_ins_) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/State_Manager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
@@ -383,8 +384,9 @@ void Lobby_Pages::toopen_tb() {
 
 // ---- Covers ----
 
+// The black cover holds input for as long as it is up: its own hold, given back when it lifts.
 void Lobby_Pages::UI_TO_BLACK() {
-  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = false;
+  PopupInputLock::Take(this, "the black screen of an upgrade or a loading");
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::Black);
   SetUI();
 }
@@ -392,12 +394,14 @@ void Lobby_Pages::UI_TO_BLACK() {
 void Lobby_Pages::to_Loading_Start() { UI_TO_BLACK(); }
 
 void Lobby_Pages::UI_TO_WHITE() {
-  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
+  PopupInputLock::Give(this);
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
   SetUI();
 }
 
 void Lobby_Pages::to_Loading_End() { UI_TO_WHITE(); }
+
+void Lobby_Pages::OnDestroy() { PopupInputLock::Give(this); }
 
 // ---- Exits ----
 
@@ -569,6 +573,7 @@ bool Lift_Cover() {
   Lobby_Pages* pages = Lobby_Pages::instance;
   if (!pages) return false;
   pages->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
+  PopupInputLock::Give(pages);
   pages->SetUI();
   return true;
 }

@@ -36,6 +36,7 @@ class Lobby_Pages : public engine::Component {
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Pages* instance = nullptr;
   const engine::MethodTable* Methods() const override;
+  void OnDestroy() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/Player_Hero.h"
-#include "core/State_Manager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/SceneService.h"
@@ -63,7 +63,9 @@ void UI_LV_Up::SetUI() {
   if (engine::SceneObject* full = OB_POTION_FULL.Get()) full->SetActive(Numb_next >= unlock.LV_Potion_On);
 }
 
-void UI_LV_Up::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
+void UI_LV_Up::OnFirstFrame() { PopupInputLock::Take(this); }
+
+void UI_LV_Up::OnDestroy() { PopupInputLock::Give(this); }
 
 void UI_LV_Up::OnFrame() {
   if (!closed_ && LobbyBackKey::Take()) DesThis();
@@ -73,7 +75,7 @@ void UI_LV_Up::DesThis() {
   if (closed_) return;
   closed_ = true;
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
-  State_Manager::Set_Input_Open(true);
+  PopupInputLock::Give(this);
   Check_New_Tap(Numb_next);
   engine::Destroy(Object());
 }
@@ -90,13 +92,15 @@ const engine::MethodTable* UI_Tuto_Popup::Methods() const {
 }
 
 // No back key here: the player closes the lesson with its button.
-void UI_Tuto_Popup::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
+void UI_Tuto_Popup::OnFirstFrame() { PopupInputLock::Take(this); }
+
+void UI_Tuto_Popup::OnDestroy() { PopupInputLock::Give(this); }
 
 void UI_Tuto_Popup::DesThis() {
   if (closed_) return;
   closed_ = true;
   if (EffectManager* effects = SceneService<EffectManager>()) effects->AudioPlay(0);
-  State_Manager::Set_Input_Open(true);
+  PopupInputLock::Give(this);
   if (Lobby_LevelUp* lobby = SceneService<Lobby_LevelUp>()) lobby->ViewTutorial_Set(Type_This);
   engine::Destroy(Object());
 }
@@ -124,8 +128,10 @@ void UI_UNLOCK_TUTO::SetUI() {
   if (engine::Label* l = Label_value.Get()) l->SetText("");
 }
 
+void UI_UNLOCK_TUTO::OnDestroy() { PopupInputLock::Give(this); }
+
 void UI_UNLOCK_TUTO::OnFirstFrame() {
-  State_Manager::Set_Input_Open(false);
+  PopupInputLock::Take(this);
   StartRoutine(WaitDelete(), "WaitDelete");
 }
 
@@ -143,7 +149,7 @@ void UI_UNLOCK_TUTO::DesThis() {
   if (closed_) return;
   closed_ = true;
   EffectManager_Click::Click();
-  State_Manager::Set_Input_Open(true);
+  PopupInputLock::Give(this);
   engine::Destroy(Object());
 }
 

@@ -29,6 +29,7 @@ class UI_LV_Up : public engine::Component {
   void Check_New_Tap(std::int32_t nowlv_);
 
   void OnFirstFrame() override;
+  void OnDestroy() override;
   void OnFrame() override;
   const engine::MethodTable* Methods() const override;
 
@@ -43,6 +44,7 @@ class UI_Tuto_Popup : public engine::Component {
   void DesThis();
 
   void OnFirstFrame() override;
+  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
  private:
@@ -61,6 +63,7 @@ class UI_UNLOCK_TUTO : public engine::Component {
   void Check_New_Tap(std::int32_t) {}
 
   void OnFirstFrame() override;
+  void OnDestroy() override;
   void OnFrame() override;
   const engine::MethodTable* Methods() const override;
 

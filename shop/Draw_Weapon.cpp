@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/State_Manager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
@@ -28,11 +28,15 @@ const DataTables& Tables() { return RequiredService<DataTableManager>().Tables()
 
 // ---- Both cards ----
 
+// A card shown alone holds input while it is up; a card inside a popup of eleven leaves that
+// to the popup.
 void Draw_Card::OnFirstFrame() {
   Show(OB_WAIT, true);
   Show(OB_RESULT, false);
-  if (!Bool_11x) State_Manager::Set_Input_Open(false);
+  if (!Bool_11x) PopupInputLock::Take(this);
 }
+
+void Draw_Card::OnDestroy() { PopupInputLock::Give(this); }
 
 void Draw_Card::toOpen() {
   if (Bool_Opened) return;
@@ -80,7 +84,7 @@ void Draw_Skin::SetSkin(std::int32_t skin_index_) {
 }
 
 void Draw_Skin::Desthis() {
-  State_Manager::Set_Input_Open(true);
+  PopupInputLock::Give(this);
   engine::Destroy(Object());
 }
 
@@ -149,6 +153,6 @@ void Draw_Weapon::Finish() {
 
 void Draw_Weapon::Desthis() {
   Play_Click();
-  State_Manager::Set_Input_Open(true);
+  PopupInputLock::Give(this);
   engine::Destroy(Object());
 }

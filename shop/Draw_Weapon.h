@@ -22,6 +22,7 @@ class Draw_Card : public engine::Component {
   bool Bool_11x = false;  // a card inside a multi-draw popup
   bool Bool_Opened = false;
 
+  void OnDestroy() override;
   void OnFirstFrame() override;
   void toOpen();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/State_Manager.h"
+#include "core/popups/PopupInputLock.h"
 #include "engine/Arg.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -43,7 +43,7 @@ void Send_All(const std::vector<engine::Handle<engine::SceneObject>>& cards, con
 
 void Close_Popup(engine::Component& popup) {
   Play_Click();
-  State_Manager::Set_Input_Open(true);
+  PopupInputLock::Give(&popup);
   engine::Destroy(popup.Object());
 }
 
@@ -61,7 +61,8 @@ const engine::MethodTable* UI_GetSkin_11x::Methods() const {
   return &table;
 }
 
-void UI_GetSkin_11x::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
+void UI_GetSkin_11x::OnFirstFrame() { PopupInputLock::Take(this); }
+void UI_GetSkin_11x::OnDestroy() { PopupInputLock::Give(this); }
 void UI_GetSkin_11x::OnFrame() { Check_All_Opened(); }
 
 void UI_GetSkin_11x::Get_Skin11x_Data(std::vector<std::int32_t> numb_array_) {
@@ -101,7 +102,8 @@ const engine::MethodTable* UI_GetWp_11x::Methods() const {
   return &table;
 }
 
-void UI_GetWp_11x::OnFirstFrame() { State_Manager::Set_Input_Open(false); }
+void UI_GetWp_11x::OnFirstFrame() { PopupInputLock::Take(this); }
+void UI_GetWp_11x::OnDestroy() { PopupInputLock::Give(this); }
 void UI_GetWp_11x::OnFrame() { Check_All_Opened(); }
 
 void UI_GetWp_11x::Fill(const char* method, const std::vector<std::int32_t>& values) {

@@ -22,6 +22,7 @@ class UI_GetSkin_11x : public engine::Component {
   engine::Handle<engine::SceneObject> BTN_OPEN, BTN_OK;
 
   void OnFirstFrame() override;
+  void OnDestroy() override;
   void OnFrame() override;
   const engine::MethodTable* Methods() const override;
 
@@ -40,6 +41,7 @@ class UI_GetWp_11x : public engine::Component, public IPopup_Grid55 {
   engine::Handle<engine::SceneObject> BTN_OPEN, BTN_OK;
 
   void OnFirstFrame() override;
+  void OnDestroy() override;
   void OnFrame() override;
   const engine::MethodTable* Methods() const override;
 

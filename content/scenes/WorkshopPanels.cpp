@@ -114,9 +114,12 @@ Btn_Material_Craft& MaterialCell(SceneObject& panel, SceneObject& lobby, int pro
 
 Btn_Card_Craft& CardCell(SceneObject& panel, int type) {
   auto& row = SceneObject::Create("Box" + std::to_string(type), &panel);
+  // The box it takes and the box it makes side by side: two boxes, neither drawn over the other.
   engine::Sprite* from = Art(row, "From", "");
+  from->Object().SetLocalPosition({-80.0f, 0, 0});
   engine::Label* need = Line(row, "Need");
   engine::Sprite* to = Art(row, "To", "");
+  to->Object().SetLocalPosition({80.0f, 0, 0});
   engine::Label* made = Line(row, "Made");
   auto& button = scenes::ButtonTo(row, "Convert", "Convert", row, "tocraft_card");
   engine::Sprite* face = Art(button, "Face", "btn_craft");

@@ -400,6 +400,8 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
     potionSwitches.push_back(
         ui.Switch(autoPotion, Indexed("Potion", k).c_str(), item_names::Potion(k), "topause_potion_on", k));
   auto& bar = SceneObject::Create("PotionBar", &play);
+  // What the slider sets, read with it: the health (0 to 1) at which a red potion is drunk by itself.
+  scenes::Text(bar, "Label", "Auto red potion at health");
   auto& slider = bar.AddComponent<engine::Slider>();
   slider.SetOnChange(&panel, "SetUI_Pause_Potion_Bar");
   auto& autoSkill = SceneObject::Create("AutoSkill", &play);

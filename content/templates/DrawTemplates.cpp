@@ -130,9 +130,11 @@ void RegisterDrawTemplates() {
   for (const char* single : {names::kWeapon1, names::kShield1, names::kEquipment1, names::kMaterial1})
     engine::Templates::Register(single,
                                 ModalPopup([](engine::SceneObject& root) { BuildCard<Draw_Weapon>(root, false); }));
-  // The battle's card turns by itself: the fight goes on under it.
-  engine::Templates::Register(names::kEquipmentInGame,
-                              [](engine::SceneObject& root) { BuildCard<Draw_Weapon>(root, false).AutoOpen = true; });
+  // The battle's card turns by itself. It comes over the clear screen, whose buttons (the potion
+  // shop's too, drawn after the clear panel) wait under it until it is closed.
+  engine::Templates::Register(names::kEquipmentInGame, ModalPopup([](engine::SceneObject& root) {
+                                BuildCard<Draw_Weapon>(root, false).AutoOpen = true;
+                              }));
   engine::Templates::Register(names::kSkin1,
                               ModalPopup([](engine::SceneObject& root) { BuildCard<Draw_Skin>(root, false); }));
   for (const char* eleven : {names::kWeapon11, names::kShield11, names::kEquipment11, names::kMaterial11})

@@ -1,33 +1,58 @@
 #include "core/popups/PopupInputLock.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/State_Manager.h"
 
 namespace {
 
-std::vector<const void*>& Held() {
-  static std::vector<const void*> holders;
+struct Hold {
+  const void* holder;
+  std::string what;
+};
+
+std::vector<Hold>& Held() {
+  static std::vector<Hold> holders;
   return holders;
+}
+
+// The lock is named by the latest hold that says what it is; a popup need not: it is on screen.
+void Name_The_Lock() {
+  const auto& held = Held();
+  auto named = std::find_if(held.rbegin(), held.rend(), [](const Hold& h) { return !h.what.empty(); });
+  State_Manager::Set_Held_For(named != held.rend() ? named->what
+                              : held.empty()       ? std::string()
+                                                   : std::string("the popup on screen"));
 }
 
 }  // namespace
 
-void PopupInputLock::Take(const void* holder) {
-  if (!Holds(holder)) Held().push_back(holder);
+void PopupInputLock::Take(const void* holder, std::string what) {
+  auto& held = Held();
+  auto at = std::find_if(held.begin(), held.end(), [holder](const Hold& h) { return h.holder == holder; });
+  if (at == held.end())
+    held.push_back({holder, std::move(what)});
+  else if (!what.empty())
+    at->what = std::move(what);
   State_Manager::Set_Input_Open(false);
+  Name_The_Lock();
 }
 
 void PopupInputLock::Give(const void* holder) {
+  // One that holds nothing has nothing to give: it never opens another's lock.
+  if (!Holds(holder)) return;
   auto& held = Held();
-  held.erase(std::remove(held.begin(), held.end(), holder), held.end());
+  held.erase(std::remove_if(held.begin(), held.end(), [holder](const Hold& h) { return h.holder == holder; }),
+             held.end());
   if (held.empty()) State_Manager::Set_Input_Open(true);
+  Name_The_Lock();
 }
 
 bool PopupInputLock::Holds(const void* holder) {
   const auto& held = Held();
-  return std::find(held.begin(), held.end(), holder) != held.end();
+  return std::any_of(held.begin(), held.end(), [holder](const Hold& h) { return h.holder == holder; });
 }
 
 size_t PopupInputLock::Holders() { return Held().size(); }

@@ -1,19 +1,33 @@
 #pragma once
-// The popups that hold the global input lock (State_Manager::UI_ACTIVE false) at the moment.
-// A popup takes the lock while it is shown and hands it back when it goes, however it goes:
-// its close button, a timer, a newer popup in its slot, or its scene being unloaded. Input
-// opens again only once no such popup is left, so a newer popup that took the lock in an
-// older one's place keeps it when the older one is destroyed after it.
+// The holders of the global input lock (State_Manager::UI_ACTIVE false) at the moment: the
+// popups shown, and the waits and transfers that keep the player's taps out (the level-up's
+// effect, a cloud transfer, the lobby's black cover). A holder takes the lock while it needs it
+// and hands it back when it is done, however it ends: its close button, a timer, a newer popup in
+// its slot, or its scene being unloaded. Input opens again only once no holder is left, so a
+// holder that lets go never opens input under another that still holds it.
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 class PopupInputLock {
  public:
-  // Locks input on behalf of the holder (again is harmless).
-  static void Take(const void* holder);
-  // The holder lets go; input opens when it was the last one.
+  // Locks input on behalf of the holder (again is harmless). `what` names the hold for the
+  // screen and a refused tap ("the level-up, 1.25 s"); a popup on screen need not say.
+  static void Take(const void* holder, std::string what = {});
+  // The holder lets go; input opens when it was the last one. Nothing for one that holds nothing.
   static void Give(const void* holder);
   // Whether this holder has the lock now.
   static bool Holds(const void* holder);
   static size_t Holders();
+};
+
+// A hold for as long as it lives: a wait keeps one as its local, so the hold is given back
+// however the wait ends (its last step, or its owner going with the scene).
+class InputHold {
+ public:
+  explicit InputHold(std::string what) { PopupInputLock::Take(this, std::move(what)); }
+  ~InputHold() { PopupInputLock::Give(this); }
+  InputHold(const InputHold&) = delete;
+  InputHold& operator=(const InputHold&) = delete;
 };

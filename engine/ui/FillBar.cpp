@@ -11,6 +11,7 @@ namespace engine {
 
 void FillBar::SetValue(float value) {
   value = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+  if (value == 0.0f) value = 0.0f;  // a negative zero ("-0") is the bar's bottom, 0
   if (Sprite* s = foreground_.Get()) s->SetFillAmount(value);
   if (value == value_) return;
   value_ = value;

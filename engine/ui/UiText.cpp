@@ -281,13 +281,18 @@ class Renderer {
         layerNumbers_.push_back("");
       }
     // A slider a player can set has a number of its own kind, "s1" on: `slide s1 0.5`.
+    // It reads with its caption, as a button does: what it sets.
     std::string sliderNumber;
+    const bool settable = Settable(o) && !Tappable(o);
+    if (settable) caption = Caption(o);
     if (Settable(o) && !cover_.Covers(o)) {
       sliders.push_back(&o);
       if (numbered_) sliderNumber = "[s" + std::to_string(sliders.size()) + "] ";
     }
     if (text_ && Tappable(o)) {
       Line(o, path, depth, ownNumber_ + sliderNumber, caption, nullptr, true);
+    } else if (text_ && settable) {
+      Line(o, path, depth, sliderNumber, caption, nullptr, false);
     } else if (text_) {
       Line(o, path, depth, sliderNumber, nullptr, shownCaption, false);
     }
@@ -509,9 +514,24 @@ class Renderer {
       out.append(static_cast<size_t>(depth) * 2, ' ');
       if (buttons.size() > before)
         out += "[" + std::to_string(before + 1) + "-" + std::to_string(buttons.size()) + "] ";
-      out += paths[second] + " .. " + children[last]->Name() + "  (" + std::to_string(count) + " more like " +
-             head.Name() + ")\n";
+      // The line names what its numbers tap: the cells themselves, or the buttons in each.
+      const std::vector<SceneObject*> tapped(buttons.begin() + static_cast<std::ptrdiff_t>(before), buttons.end());
+      out += paths[second] + ButtonsIn(*children[second], tapped) + " .. " + children[last]->Name() +
+             ButtonsIn(*children[last], tapped) + "  (" + std::to_string(count) + " more like " + head.Name() + ")\n";
     }
+  }
+
+  // The buttons of a folded cell, by their paths in it ("/Buy", "/Craft, Craft10"); "" when
+  // the cell is its one button or has none.
+  static std::string ButtonsIn(const SceneObject& cell, const std::vector<SceneObject*>& tapped) {
+    const std::string prefix = cell.Path() + "/";
+    std::string names;
+    for (SceneObject* b : tapped) {
+      const std::string path = b->Path();
+      if (path.rfind(prefix, 0) != 0) continue;
+      names += (names.empty() ? "/" : ", ") + path.substr(prefix.size());
+    }
+    return names;
   }
 
   // How a cell looks, its own number in it, without what only says what it holds: what its

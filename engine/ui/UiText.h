@@ -14,9 +14,12 @@
 //   Canvas/Hp  (bar_red) fill 0.50
 //   [1] Canvas/Start  "Start"  (btn_green) orange
 //
+// A slider a player can set reads with its caption, as a button does: what it sets.
+//
 // With `seen` set, only what a player would make out is shown: a picture drawn over by a later
 // one at the same place is left out, a row of digit pictures reads as its number, and a run of
-// list cells that look alike but for their own number is one line after the first of them.
+// list cells that look alike but for their own number is one line after the first of them,
+// naming the buttons in the cells its numbers tap ("[4-5] .../Product3/Buy .. Product4/Buy").
 
 #include <functional>
 #include <string>

@@ -116,7 +116,7 @@ TEST_F(ScreenTest, APopupCoversTheButtonsBelowIt) {
 
 // While the game holds input (the clear's wait for the new equipment's card, then the card), the
 // clear screen's buttons keep their line without a number, a tap on one says in one line that
-// input is locked and does nothing, and once the card is closed they take taps again.
+// the card covers it and does nothing, and once the card is closed they take taps again.
 TEST_F(ScreenTest, ATapTheGameHoldsOffSaysSoInOneLine) {
   std::string script = FirstRun("new_player_first_day");
   const size_t boss = script.find("\"BOSS 5 / 5\"\n");
@@ -131,7 +131,11 @@ TEST_F(ScreenTest, ATapTheGameHoldsOffSaysSoInOneLine) {
   const std::string held = out.substr(out.rfind("> wait 42\n"));
   EXPECT_NE(held.find("\n        Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby  \"Lobby\""), std::string::npos) << held;
   EXPECT_NE(held.find("] Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close  \"OK\""), std::string::npos) << held;
-  EXPECT_EQ(apptest::Count(out, "error: Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby: input is locked"), 1u) << held;
+  EXPECT_EQ(apptest::Count(out,
+                           "error: Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby is covered by "
+                           "Canvas/Popups/SMSG_GETEQ_INGAME"),
+            1u)
+      << held;
   EXPECT_EQ(apptest::Count(out, "error:"), 1u) << held;
   const std::string after = out.substr(out.find("> tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\n"));
   EXPECT_NE(after.find("] Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby  \"Lobby\""), std::string::npos) << after;

@@ -34,7 +34,8 @@ Screen Read(const std::string& out) {
   Screen s;
   static const std::regex scene(R"(^== (\S+) ==$)");
   static const std::regex button(R"(^\s*\[(\d+)\] (\S+))");
-  static const std::regex slider(R"(\[s\d+\] (\S+)  slider ([0-9.]+))");
+  // "[s1] PATH  "what it sets"  slider 0.30": the caption is optional.
+  static const std::regex slider(R"(\[s\d+\] (\S+)(?:  "[^"]*")?  slider ([0-9.]+))");
   std::istringstream lines(out);
   std::string line;
   std::smatch m;

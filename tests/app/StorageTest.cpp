@@ -305,8 +305,10 @@ TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScore
 
     // Back in the lobby the clear's experience raises the hero, whose score cannot be written
     // either: the lobby opens as ever, practice fight and all, and says nothing more.
-    game.Send(std::string(fullDisk ? "" : "tap Canvas/Popups/SMSG_NOTICE/Close\n") +
-              "tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\ntap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
+    // The equipment's card lies on top of the notice: closed first.
+    game.Send(std::string("tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\n") +
+              (fullDisk ? "" : "tap Canvas/Popups/SMSG_NOTICE/Close\n") +
+              "tap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
               "wait-scene 4_Lobby 30\nwait 3\nget MODE\n");
     ASSERT_TRUE(game.ReadUntil("MODE = ", 60)) << game.Output();
     const size_t entered = game.Output().size();

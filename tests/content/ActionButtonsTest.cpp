@@ -49,19 +49,24 @@ std::vector<std::string> RecordValues(const GameData& record) {
 }
 
 // Whether the change from `before` to `after` holds `want`: "Name[i] = value" (the value after
-// the tap, and a change), "Name[i] += step" (a number moved by the step) or "Name[i] falls".
+// the tap, and a change), "Name[i] += step" (a number moved by the step), "Name[i] falls" or
+// "Name[i] rises".
 std::string MissedChange(const std::vector<std::string>& before, const std::vector<std::string>& after,
                          const std::string& want) {
   const std::size_t step = want.find(" += ");
-  const bool falls = want.size() > 6 && want.compare(want.size() - 6, 6, " falls") == 0;
-  const std::size_t end = falls ? want.size() - 6 : step != std::string::npos ? step : want.find(" = ");
+  const auto ends = [&want](std::string_view word) {
+    return want.size() > word.size() && want.compare(want.size() - word.size(), word.size(), word) == 0;
+  };
+  const bool falls = ends(" falls"), rises = ends(" rises");
+  const std::size_t end = falls || rises ? want.size() - 6 : step != std::string::npos ? step : want.find(" = ");
   const std::string key = want.substr(0, end) + " = ";
   for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
     if (after[i].rfind(key, 0) != 0) continue;
-    if (!falls && step == std::string::npos) return after[i] == want && before[i] != want ? "" : "it holds " + after[i];
+    if (!falls && !rises && step == std::string::npos)
+      return after[i] == want && before[i] != want ? "" : "it holds " + after[i];
     const double from = std::stod(before[i].substr(key.size()));
     const double to = std::stod(after[i].substr(key.size()));
-    const bool held = falls ? to < from : to - from == std::stod(want.substr(step + 4));
+    const bool held = falls ? to < from : rises ? to > from : to - from == std::stod(want.substr(step + 4));
     return held ? "" : "it went from " + before[i] + " to " + after[i];
   }
   return "the record has no " + key;
@@ -281,6 +286,19 @@ TEST_F(LobbyActionButtons, EachCompanionPanelActsOnItsOwnKind) {
                  {panel(18) + "Detail/Break/BreakAll", {"Eq_18_Tb_Have[1] = 0"}}}});
 }
 
+// The artifact panel acts on the artifact chosen: one spare copy broken, then all the others.
+TEST_F(LobbyActionButtons, TheArtifactPanelBreaksOneCopyOrAll) {
+  GameData record = ArmedRecord(base);
+  record.Artipact_Bool[1] = true, record.Artipact_Have[1] = 10;
+  const std::string panel = std::string(kEquipmentPage) + "Slots/Slot21/Panel/";
+  Play(record, {"artifact",
+                {"Canvas/Bottom/Equipment", std::string(kEquipmentPage) + "SlotTypes/Rows/Row2",
+                 std::string(kEquipmentPage) + "SlotTypes/Row2Slots/Slot21", panel + "Grid/Item1"},
+                {{panel + "Detail/Break/BreakOne", {"Artipact_Have[1] = 9"}},
+                 {panel + "Grid/Item1", {}},
+                 {panel + "Detail/Break/BreakAll", {"Artipact_Have[1] = 0"}}}});
+}
+
 // The skin list's detail upgrades and wears the skin chosen in the list.
 TEST_F(LobbyActionButtons, TheSkinDetailActsOnTheChosenSkin) {
   GameData record = ArmedRecord(base);
@@ -355,6 +373,59 @@ TEST_F(LobbyActionButtons, EachBoxDrawOpensItsOwnCountOfItsOwnBoxes) {
                     {{shop + "Panels/Panel1/ItemTabs/Panels/Panel" + tab + "/" + b.row + "/" + button,
                       {"Box_Have[" + std::to_string(b.box) + "] += " + opened}}}});
     }
+}
+
+// The draw shop's gem draws pay their own count's price and draw their own count: the weapon
+// row's eleven and fifty-five (a new weapon list entry each), the skin rows' gem and box draws, and the
+// mileage exchange's offers, each its own product for its own price.
+TEST_F(LobbyActionButtons, EachGemSkinAndMileageDrawTakesItsOwnPriceForItsOwnCount) {
+  // The gem draws show where no box of their kind is held.
+  GameData record = ArmedRecord(base);
+  record.Box_Have[2] = 100;
+  GameData noBoxes = record;
+  noBoxes.Box_Have[2] = 0, noBoxes.Box_Have[4] = 0;
+  const std::string shop = "Canvas/All/Page/Pages/Page4/ShopTabs/";
+  const std::string items = shop + "Panels/Panel1/ItemTabs/";
+  Play(noBoxes, {"weapon gem draws",
+                 {"Canvas/Bottom/Shop", shop + "Tabs/Tab1", items + "Tabs/Tab2"},
+                 {{items + "Panels/Panel2/Weapons/GemEleven",
+                   {"gem += -3000", "Inven_Weapon_Index[5] rises", "Inven_Weapon_Index[15] rises"}},
+                  {"Canvas/Popups/SMSG_GETWP_11X/OpenAll", {}},
+                  {"Canvas/Popups/SMSG_GETWP_11X/Close", {}},
+                  {items + "Panels/Panel2/Weapons/GemFifty", {"gem falls", "Inven_Weapon_Index[70] rises"}}}});
+  const std::string skins = items + "Panels/Panel0/";
+  Play(record, {"skin draws",
+                {"Canvas/Bottom/Shop", shop + "Tabs/Tab1", items + "Tabs/Tab0"},
+                {{skins + "Rare/Box", {"Box_Have[2] += -1"}},
+                 {"Canvas/Popups/SMSG_GET_SKIN_1X/Closed/Open", {}},
+                 {"Canvas/Popups/SMSG_GET_SKIN_1X/Result/Close", {}},
+                 {skins + "RareEleven/Box", {"Box_Have[2] += -11"}},
+                 {"Canvas/Popups/SMSG_GET_SKIN_11X/OpenAll", {}},
+                 {"Canvas/Popups/SMSG_GET_SKIN_11X/Close", {}}}});
+  Play(noBoxes, {"skin gem draws",
+                 {"Canvas/Bottom/Shop", shop + "Tabs/Tab1", items + "Tabs/Tab0"},
+                 {{skins + "RareEleven/Gem", {"gem += -3000"}}}});
+  const std::string mileage = skins + "Mileage/";
+  Play(record, {"mileage exchange",
+                {"Canvas/Bottom/Shop", shop + "Tabs/Tab1", items + "Tabs/Tab0"},
+                {{mileage + "Offer1", {"mileage += -500", "Box_Have[4] += 1"}},
+                 {mileage + "Offer2", {"mileage += -500", "Box_Have[5] += 1"}},
+                 {mileage + "Offer5", {"mileage += -20000", "Eq_15_Pet_Bool[40] = true"}}}});
+}
+
+// The workshop's material recipes make one or ten of their own product, and the potion page's
+// full charge fills the bag for gems.
+TEST_F(LobbyActionButtons, MaterialCraftsMakeTheirOwnCountAndTheFullChargeFills) {
+  const GameData record = ArmedRecord(base);
+  const std::string tabs = "Canvas/All/Page/Pages/Page3/WorkshopTabs/";
+  const std::string ores = tabs + "Panels/Panel1/MaterialTabs/Panels/Panel0/";
+  Play(record, {"material crafts",
+                {"Canvas/Bottom/Workshop", tabs + "Tabs/Tab1", tabs + "Panels/Panel1/MaterialTabs/Tabs/Tab0"},
+                {{ores + "Material2/Craft", {"Material_Have[2] += 1", "gold falls"}},
+                 {ores + "Material2/Craft10", {"Material_Have[2] += 10", "gold falls"}}}});
+  Play(record, {"full charge",
+                {"Canvas/Bottom/Potions"},
+                {{std::string(kPotionPage) + "FullCharge/Gems", {"Potion_Have[0] rises", "gem falls"}}}});
 }
 
 // The workshop's weapon and shield recipes craft one or eleven of their own kind: each takes its

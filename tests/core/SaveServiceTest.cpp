@@ -22,6 +22,7 @@
 #include "engine/Settings.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/UnwrittenStores.h"
 #include "engine/platform/GameServices.h"
 #include "tests/core/CoreScenes.h"
 #include "tests/support/core/SaveService.h"
@@ -228,6 +229,27 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsKeptAsideAndThePlayerToldOnce)
     EXPECT_TRUE(PlayerNotices::Pending().empty());
     PlayerNotices::ClearPresenter(&owner);
   }
+}
+
+// A store that cannot be written is told by its cause: another program holding its file is not
+// a full disk, and the notice of each asks the player for its own remedy.
+TEST_F(SaveServiceTest, AStoreThatCannotBeWrittenIsToldByItsCause) {
+  Start();
+  LoadScene("0_Logo");
+  PlayerNotices::Reset();
+  std::vector<PlayerNotices::Notice> told;
+  int owner = 0;
+  PlayerNotices::SetPresenter(
+      &owner, [&](PlayerNotices::Notice n, const std::string&, const std::string&) { told.push_back(n); });
+  for (bool locked : {true, false}) {
+    engine::UnwrittenStores::Failed("test store", locked ? "is locked by another program" : "No space left on device",
+                                    locked);
+    Frames(1);
+    engine::UnwrittenStores::Written("test store");
+    Frames(1);
+  }
+  EXPECT_EQ(told, (std::vector{PlayerNotices::Notice::Save_Locked, PlayerNotices::Notice::Save_Not_Written}));
+  PlayerNotices::ClearPresenter(&owner);
 }
 
 TEST_F(SaveServiceTest, TheCopyOfAnUnreadableRecordIsFlushedAtOnce) {

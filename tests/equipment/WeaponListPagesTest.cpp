@@ -367,7 +367,9 @@ TEST_F(WeaponListPagesTest, AFailedUpgradeShowsTheSameLevelAndAnEarlyCheckStillE
   EXPECT_EQ(w.RunningRoutines(), 2u);
   Seconds(4);
   EXPECT_EQ(w.RunningRoutines(), 0u);
-  State_Manager::instance->UI_ACTIVE = false;
+  // The black cover an upgrade puts up under its window holds input until the window ends.
+  Lobby_Pages::instance->UI_TO_BLACK();
+  EXPECT_FALSE(State_Manager::Input_Open());
   w.toend();
   Frames(1);
   EXPECT_TRUE(State_Manager::Input_Open());

@@ -9,6 +9,7 @@
 
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/save/GameData.h"
 #include "core/social/SocialManager.h"
 #include "core/text/LanguageLabel.h"
@@ -113,6 +114,32 @@ TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
   Back();
   EXPECT_EQ(Lobby_Pages::instance->UI_STATE_ALL, 0);
   EXPECT_EQ(Lobby_Pages::instance->UI_STATE_MASTER, 0);
+}
+
+// A level-up at the lobby's entry while another popup holds input (the save notice of a store
+// another program holds): the level-up's wait, its popup and its lesson each give back only their
+// own hold, so input stays locked until that popup lets go too.
+TEST_F(LevelUpTest, TheLevelUpsHoldsGiveBackOnlyTheirOwn) {
+  const int notice = 0;
+  PopupInputLock::Take(&notice, "the save notice");
+  Record().playerLevel = 0;
+  Record().playerExp = 200;
+  Enter();
+  EXPECT_FALSE(InputOpen());
+  Seconds(1.3);
+  ASSERT_NE(Find(kLevelUp), nullptr);
+  Frames(2);
+  EXPECT_FALSE(InputOpen()) << "the level-up's wait ended under the notice";
+  Find(kLevelUp)->SendMessage("DesThis");
+  Frames(2);
+  ASSERT_NE(Find("Canvas/Popups/SMSG_TUTO_1"), nullptr);
+  EXPECT_FALSE(InputOpen());
+  Find("Canvas/Popups/SMSG_TUTO_1")->SendMessage("DesThis");
+  Frames(2);
+  EXPECT_EQ(Find("Canvas/Popups/SMSG_TUTO_1"), nullptr);
+  EXPECT_FALSE(InputOpen()) << "the lesson closed under the notice";
+  PopupInputLock::Give(&notice);
+  EXPECT_TRUE(InputOpen());
 }
 
 // Each popup that shuts the input lock for as long as it is shown, closed in the frame it came up

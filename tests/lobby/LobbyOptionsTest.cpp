@@ -10,6 +10,7 @@
 
 #include "battle/BattleUpHooks.h"
 #include "core/State_Manager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"
 #include "core/save/GameData.h"
 #include "core/save/PlayerPrefsPro2.h"
@@ -243,8 +244,8 @@ TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
   Record().gold = 100;
   auto& lobby = EnterAs<Lobby_Pages>();
   SignInAndOpen();
-  // Empty: no message, the lobby reloads on the old record.
-  State_Manager::instance->UI_ACTIVE = false;
+  // Empty: no message, the lobby reloads on the old record. The transfer held input till then.
+  PopupInputLock::Take(&Options(), "the cloud load");
   lobby.UI_STATE_ALL = 3;
   Options().loadend("");
   EXPECT_TRUE(InputOpen());

@@ -12,6 +12,7 @@
 #include "core/save/GameData.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/services/CoreUpHooks.h"
+#include "engine/Application.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "lobby/Game_Option.h"
@@ -166,6 +167,22 @@ TEST_F(LobbyTest, GoldPickedUpJustBeforeTheWorldMapIsStored) {
   // The lobby's hooks went with it.
   EXPECT_FALSE(BattleUpHooks::Plus_Gold_Lobby.Filled());
   EXPECT_FALSE(CoreUpHooks::SAVE_DATA.Filled());
+}
+
+// Gold picked up just before the game is put away (Ctrl-Z, a phone's home key) is on the disk by
+// the time it is stopped: a terminal closed then loses none of it.
+TEST_F(LobbyTest, GoldPickedUpJustBeforeAPauseIsStoredWhenTheGameIsPutAway) {
+  Enter();
+  Seconds(2.5);
+  BattleUpHooks::Plus_Gold_Lobby(40);
+  Seconds(0.5);
+  engine::Application::SetPaused(true);
+  EXPECT_EQ(Stored().gold, 40);
+  EXPECT_EQ(Flushed().count(PlayerPrefsPro2::EntryName(DataManager::SaveKey)), 1u);
+  const int saves = Saves();
+  engine::Application::SetPaused(false);
+  Seconds(3);
+  EXPECT_EQ(Saves(), saves) << "the pending save was made at the pause";
 }
 
 TEST_F(LobbyTest, PowerIsRecountedOnlyWhenAskedAndThePopupOnlyOnAChange) {

@@ -268,6 +268,25 @@ TEST_F(CollectionTest, SoulRowsGateTheirOwnButtonsAndADefenceBonusMovesNoTotal) 
   EXPECT_NE(Text(row + "/Bonus").find("6([99ff00]+60[-])"), std::string::npos) << Text(row + "/Bonus");
 }
 
+// Each soul kind's Enable enables its own kind's entry of its number: with the souls of weapon 6
+// and of shield 6 both held, the shield row's Enable leaves the weapon entry as it was, and the
+// weapon row's the shield entry.
+TEST_F(CollectionTest, EachSoulRowEnablesItsOwnKindsEntry) {
+  Record().Wp_Break_Soul[6] = 100;
+  Record().Sd_Break_Soul[6] = 100;
+  EnterWallet();
+  Open(7, DB_Equipment_Manager::instance->Get_Rare_Equipments(2, 6) - 1);
+  ASSERT_TRUE(Tap(PathOf(Page().UIOB_7_SD, 6) + "/Enable"));
+  EXPECT_TRUE(Stored().SD_Break_COLLECTION[6]);
+  EXPECT_FALSE(Stored().WP_Break_COLLECTION[6]) << "the shield row enabled the weapon entry";
+  EXPECT_EQ(Stored().Wp_Break_Soul[6], 100);
+  Record().SD_Break_COLLECTION[6] = false;
+  Open(6, DB_Equipment_Manager::instance->Get_Rare_Equipments(1, 6) - 1);
+  ASSERT_TRUE(Tap(PathOf(Page().UIOB_6_WP, 6) + "/Enable"));
+  EXPECT_TRUE(Stored().WP_Break_COLLECTION[6]);
+  EXPECT_FALSE(Stored().SD_Break_COLLECTION[6]) << "the weapon row enabled the shield entry";
+}
+
 TEST_F(CollectionTest, EquipmentEntriesSpendAllFourOrNone) {
   // Shipped equipment entry 1: one copy each of helmet, glove, armour and belt 1.
   Record().Eq_3_Have[1] = 1;

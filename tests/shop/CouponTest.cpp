@@ -24,6 +24,7 @@
 #include "lobby/Lobby_Pages.h"
 #include "shop/CouponManager.h"
 #include "shop/Coupon_Quarnwell.h"
+#include "shop/Get_Item_Reward.h"
 #include "shop/Shop_Script.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/lobby/LobbyFixture.h"
@@ -128,8 +129,11 @@ class CouponTest : public LobbyTest {
     auto* label = popup->GetComponent<engine::Label>();
     return label ? label->Text() : "(no label)";
   }
+  // The message of the last answer gone, and the gems' popup of the last grant closed as the
+  // player closes it (it holds input until then).
   void ClearMessage() {
     if (engine::SceneObject* popup = EffectManager::instance->UI_ON_EXIST_TEXT.Get()) engine::Destroy(popup);
+    for (Get_Item_Reward* reward : engine::FindComponents<Get_Item_Reward>()) reward->Desthis();
     Frames(1);
   }
   std::string ExpectedBody(const std::string& code) const {
