@@ -527,12 +527,6 @@ bool Redraw(const char* caller) {
   return pages != nullptr;
 }
 
-bool Redraw_Header(const char* caller) {
-  Lobby_Pages* pages = Spine(caller);
-  if (pages) pages->SetUI_Infor_Char();
-  return pages != nullptr;
-}
-
 bool Close_Page() {
   Lobby_Pages* pages = Lobby_Pages::instance;
   if (pages) pages->CloseUI();
@@ -558,11 +552,6 @@ bool Show_Loading(bool busy) {
 bool View_Alone_Or_None() {
   const Lobby_Pages* pages = Lobby_Pages::instance;
   return !pages || pages->LobbyViewAlone();
-}
-
-bool Overlay_Open(const char* caller) {
-  const Lobby_Pages* pages = Spine(caller);
-  return !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
 }
 
 bool Lift_Cover() {
