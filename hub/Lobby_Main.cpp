@@ -77,7 +77,7 @@ void Lobby_Main::OnCreate() {
   pages.UI_STATE = 0;
   pages.UI_STATE_ALL = 0;
   // The shop opens on its first tab (the quest page's tabs begin on their second).
-  pages.Open_Tabs(Lobby_Page::Shop, 0);
+  pages.OpenTabs(Lobby_Page::Shop, 0);
 
   weapons.SetUI_Weapon();
   weapons.SetUI_Shield();

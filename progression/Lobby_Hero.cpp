@@ -70,7 +70,7 @@ void Lobby_Hero::Take_Siblings() {
 }
 
 // A road of the lobby to the hero page: its top row and the abilities tab's own.
-void Lobby_Hero::Open_Tabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) {
+void Lobby_Hero::OpenTabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) {
   if (tab != kKeepTab) UI_STATE_1_HERO = tab;
   if (abilityTab != kKeepTab) UI_STATE_1_3 = abilityTab;
 }

@@ -149,7 +149,7 @@ void Lobby_Skills::SetUI_Skill() {
     if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(gold < price ? 0.5f : 1.0f);
   }
   // The weapon and shield grids show the skill's change too.
-  if (Lobby_Pages* pages = pages_.Get()) pages->Draw_Grids();
+  if (Lobby_Pages* pages = pages_.Get()) pages->DrawGrids();
 }
 
 void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
