@@ -18,7 +18,7 @@
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Hero.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A page of the lobby as the spine sees it: a part of the lobby object that keeps the tabs or the
-// screens of one lobby page. The spine (Lobby_Pages, lobby/Lobby_Pages.h) takes the object's
+// screens of one lobby page. The spine (Lobby_Pages, lobby/Lobby_Pages_Spine.h) takes the object's
 // pages once, when the object is composed, in composition order, and tells them what to draw
 // through this interface, so a part of lobby/ reaches a page of a folder above it without
 // including it. A page answers only

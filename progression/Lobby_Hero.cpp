@@ -10,7 +10,7 @@
 #include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"

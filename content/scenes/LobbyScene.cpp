@@ -48,7 +48,7 @@
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_Infor_Panels.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Popups.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"

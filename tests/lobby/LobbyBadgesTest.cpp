@@ -12,7 +12,7 @@
 #include "engine/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"

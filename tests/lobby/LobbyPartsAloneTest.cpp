@@ -24,7 +24,7 @@
 #include "lobby/LobbyCompose.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Books.h"

@@ -4,7 +4,7 @@
 // redraws through it (SetUI); the pages it redraws in turn are the parts of its object that keep a
 // page (lobby/LobbyPage.h): their tab groups drawn in page order, their screens in composition
 // order. A screen that only asks for a redraw includes lobby/LobbySpine.h instead.
-// Its operations and by-name table are in lobby/Lobby_Pages.cpp.
+// Its operations and by-name table are in lobby/Lobby_Pages_Spine.cpp.
 
 #include <cstdint>
 #include <vector>

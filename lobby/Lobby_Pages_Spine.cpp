@@ -19,7 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbySpine.h"
 #include "lobby/LobbyUpHooks.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
