@@ -11,7 +11,6 @@
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
 #include "engine/Log.h"
-#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/Lobby_Potions.h"
