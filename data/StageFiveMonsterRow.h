@@ -1,6 +1,8 @@
 #pragma once
-// A stage of modes 6 and 7: one layout for both tables, each its own record type. No name id
-// and no ruby, gold or experience; a fifth monster column holds the boss.
+// A stage of modes 6 and 7, and of modes 8 and 9 (adventurer grades, event dungeon): one layout
+// for the four tables, each its own record type. No name id and no ruby, gold or experience; a
+// fifth monster column holds the boss. Modes 8 and 9 have no second material count (their rows
+// keep it at 0).
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
 
 #include <cstdint>
@@ -12,6 +14,9 @@
 template <int Mode>
 class StageFiveMonsterRow {
  public:
+  // Whether the table has the second material count column.
+  static constexpr bool kSecondMaterialCount = Mode == 6 || Mode == 7;
+
   TableText STAGE_NAME{};              // name text of the row
   int32_t STAGE_LV = 0;                // stage level
   int32_t STAGE_BOSS_LV = 0;           // boss level
@@ -26,13 +31,13 @@ class StageFiveMonsterRow {
   int32_t STAGE_MAP_WEATHER = 0;       // weather
   int32_t STAGE_DROP_MAT1_INDEX = 0;   // material drop: index
   float STAGE_DROP_MAT1_PER = 0.0f;    // material drop: chance, percent
-  int32_t STAGE_DROP_MAT2_NUM = 0;     // second material drop: count
+  int32_t STAGE_DROP_MAT2_NUM = 0;     // second material drop: count (modes 6 and 7)
   int32_t STAGE_DROP_EQ_RARE_MIN = 0;  // equipment drop: lowest rarity
   int32_t STAGE_DROP_EQ_RARE = 0;      // equipment drop: highest rarity
   float STAGE_DROP_EQ_PER = 0.0f;      // equipment drop: chance, percent
 
   static constexpr auto Columns() {
-    return std::make_tuple(
+    constexpr auto head = std::make_tuple(
         Column("STAGE_NAME", &StageFiveMonsterRow::STAGE_NAME), Column("STAGE_LV", &StageFiveMonsterRow::STAGE_LV),
         Column("STAGE_BOSS_LV", &StageFiveMonsterRow::STAGE_BOSS_LV),
         Column("STAGE_M1", &StageFiveMonsterRow::STAGE_M1), Column("STAGE_M2", &StageFiveMonsterRow::STAGE_M2),
@@ -43,13 +48,21 @@ class StageFiveMonsterRow {
         Column("STAGE_MAP_OBSTACLE", &StageFiveMonsterRow::STAGE_MAP_OBSTACLE),
         Column("STAGE_MAP_WEATHER", &StageFiveMonsterRow::STAGE_MAP_WEATHER),
         Column("STAGE_DROP_MAT1_INDEX", &StageFiveMonsterRow::STAGE_DROP_MAT1_INDEX),
-        Column("STAGE_DROP_MAT1_PER", &StageFiveMonsterRow::STAGE_DROP_MAT1_PER),
-        Column("STAGE_DROP_MAT2_NUM", &StageFiveMonsterRow::STAGE_DROP_MAT2_NUM),
-        Column("STAGE_DROP_EQ_RARE_MIN", &StageFiveMonsterRow::STAGE_DROP_EQ_RARE_MIN),
-        Column("STAGE_DROP_EQ_RARE", &StageFiveMonsterRow::STAGE_DROP_EQ_RARE),
-        Column("STAGE_DROP_EQ_PER", &StageFiveMonsterRow::STAGE_DROP_EQ_PER));
+        Column("STAGE_DROP_MAT1_PER", &StageFiveMonsterRow::STAGE_DROP_MAT1_PER));
+    constexpr auto secondCount =
+        std::make_tuple(Column("STAGE_DROP_MAT2_NUM", &StageFiveMonsterRow::STAGE_DROP_MAT2_NUM));
+    constexpr auto equipment =
+        std::make_tuple(Column("STAGE_DROP_EQ_RARE_MIN", &StageFiveMonsterRow::STAGE_DROP_EQ_RARE_MIN),
+                        Column("STAGE_DROP_EQ_RARE", &StageFiveMonsterRow::STAGE_DROP_EQ_RARE),
+                        Column("STAGE_DROP_EQ_PER", &StageFiveMonsterRow::STAGE_DROP_EQ_PER));
+    if constexpr (kSecondMaterialCount)
+      return std::tuple_cat(head, secondCount, equipment);
+    else
+      return std::tuple_cat(head, equipment);
   }
 };
 
 using RefStage6 = StageFiveMonsterRow<6>;
 using RefStage7 = StageFiveMonsterRow<7>;
+using RefStage8 = StageFiveMonsterRow<8>;
+using RefStage9 = StageFiveMonsterRow<9>;

@@ -37,4 +37,3 @@
 #include "data/StageEquipmentDropRow.h"
 #include "data/StageExtraDropsRow.h"
 #include "data/StageFiveMonsterRow.h"
-#include "data/StageFiveMonsterShortRow.h"

@@ -5,11 +5,11 @@
 // claim is never undone by an older object leaving. A second claim while another object
 // holds the pointer is an error in the developer log; the newer object takes it over.
 //
-//   class Lobby_Main : public engine::Component {
+//   class Scoreboard : public engine::Component {
 //    public:
-//     static Lobby_Main* instance;
+//     inline static Scoreboard* instance = nullptr;
 //    private:
-//     engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};  // the name for the report
+//     engine::InstanceClaim<Scoreboard> claim_{instance, this, "Scoreboard"};  // the name for the report
 //   };
 
 #include <string_view>

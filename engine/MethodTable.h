@@ -2,11 +2,11 @@
 // By-name calls. Each component class that may be called by name (buttons, SendMessage,
 // routines started by name) lists those methods once, in one table next to the class:
 //
-//   const engine::MethodTable* GDriver::Methods() const {
-//     static const auto table = engine::MethodTable::Of<GDriver>({
-//         {"NextGo", &GDriver::NextGo},                 // engine::Routine NextGo(float)
-//         {"NextSceneGo", &GDriver::NextSceneGo},       // engine::Routine NextSceneGo()
-//         {"ToX", &GDriver::ToX},                       // void ToX(), no argument
+//   const engine::MethodTable* Gate::Methods() const {
+//     static const auto table = engine::MethodTable::Of<Gate>({
+//         {"Rise", &Gate::Rise},                        // engine::Routine Rise(float)
+//         {"Shut", &Gate::Shut},                        // engine::Routine Shut()
+//         {"Ring", &Gate::Ring},                        // void Ring(), no argument
 //     }, Component::Methods());                         // optional: the base class's table
 //     return &table;
 //   }
@@ -20,8 +20,8 @@
 // A name is bound once. Two rows of one name in a table are an error in the developer log when
 // the table is built, naming both owners, and the second row is refused; so are two components of
 // one object whose tables bind one name with different rows (SceneObject::AddComponent), the
-// later one's. An object made of several screen parts (the lobby's) holds each as a component of
-// its own, with its own table.
+// later one's. An object made of several parts holds each as a component of its own, with its
+// own table.
 //
 // A component class that derives from plain classes (not components) takes in their rows, each
 // listed next to the plain class's own operations:

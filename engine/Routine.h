@@ -2,12 +2,12 @@
 // Timed routines: C++20 coroutines owned by a component, written so that waiting reads
 // like the design text:
 //
-//   engine::Routine GDriver::NextGo(float NextTime) {
-//     co_await engine::Wait(NextTime);       // game seconds: time scale 0 holds it
-//     StartRoutine("NextSceneGo");
+//   engine::Routine Gate::Rise(float seconds) {
+//     co_await engine::Wait(seconds);        // game seconds: time scale 0 holds it
+//     StartRoutine("Shut");
 //   }
 //   ...
-//   StartRoutine(NextGo(6.0f), "NextGo");    // or StartRoutine("NextGo", 6.0f)
+//   StartRoutine(Rise(6.0f), "Rise");        // or StartRoutine("Rise", 6.0f)
 //
 // A routine runs synchronously up to its first wait. It resumes in frame step 5 (after
 // the per-frame callbacks), in the order routines were started; end-of-frame waits

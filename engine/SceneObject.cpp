@@ -124,9 +124,11 @@ const SharedName& Untagged() {
 
 SceneObject::SceneObject(std::string name) : name_(name), tag_(Untagged()) {}
 
-// The transform sits at the same place in every object. offsetof is only conditionally supported
-// for a class that is not of standard layout (this one has virtual functions); GCC and Clang
-// give the member's place all the same.
+// The transform sits at the same place in every object, and nowhere else: its constructor is
+// this class's alone. offsetof is only conditionally supported for a class that is not of
+// standard layout (this one has virtual functions); GCC and Clang give the member's place all
+// the same, for a class without virtual bases. A back pointer would cost every object 16 bytes
+// of heap, and a scene holds tens of thousands.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 SceneObject& SceneObject::OfTransform(const Transform& transform) {

@@ -11,7 +11,6 @@ class SceneObject;
 
 class Transform {
  public:
-  Transform() = default;
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -33,6 +32,9 @@ class Transform {
   SceneObject& Object() const;
 
  private:
+  friend class SceneObject;
+  Transform() = default;
+
   Vector3 localPosition_{};
   Vector3 localRotation_{};
   Vector3 localScale_ = Vector3::One();

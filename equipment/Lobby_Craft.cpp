@@ -21,7 +21,7 @@
 #include "equipment/EquipmentUpHooks.h"
 #include "equipment/Lobby_Craft.h"
 #include "equipment/PanelKit.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
 #include "lobby/UIEF_W_Script.h"

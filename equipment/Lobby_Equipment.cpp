@@ -22,7 +22,7 @@
 #include "engine/SceneObject.h"
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/SlotPanels.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DB_Equipment_Manager.h"

@@ -26,7 +26,7 @@ class Lobby_Potions : public engine::Component, public LobbyPage {
   // A page of the lobby: the potion page, filled by a level-up's gift.
   Lobby_Page Page() const override { return Lobby_Page::Potions; }
   void DrawScreens() override { SetUI_Potion(); }
-  void Level_Up_Gift() override { full_charge_potion(); }
+  void LevelUpGift() override { full_charge_potion(); }
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;

@@ -18,7 +18,7 @@
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/SkinList.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DB_Equipment_Manager.h"

@@ -25,7 +25,7 @@
 #include "equipment/PanelKit.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"

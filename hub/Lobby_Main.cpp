@@ -11,14 +11,13 @@
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
 #include "engine/Log.h"
-#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/Lobby_Potions.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Hero.h"
@@ -77,7 +76,7 @@ void Lobby_Main::OnCreate() {
   pages.UI_STATE = 0;
   pages.UI_STATE_ALL = 0;
   // The shop opens on its first tab (the quest page's tabs begin on their second).
-  pages.Open_Tabs(Lobby_Page::Shop, 0);
+  pages.OpenTabs(Lobby_Page::Shop, 0);
 
   weapons.SetUI_Weapon();
   weapons.SetUI_Shield();

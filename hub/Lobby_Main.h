@@ -5,7 +5,7 @@
 // that registered the name (one part a name). The parts are composed in one list,
 // content/scenes/LobbyParts.cpp:
 //   lobby/Lobby_Wallet        the wallet cache, grants and payments, the save bridge
-//   lobby/Lobby_Pages         the spine: hero header, pages, tabs, covers, shortcuts, exits
+//   lobby/Lobby_Pages_Spine   the spine: hero header, pages, tabs, covers, shortcuts, exits
 //   lobby/Lobby_Practice      the idle practice fight
 //   lobby/Lobby_LevelUp       the level-up, its popups and the tutorials
 //   equipment/Lobby_Equipment, Lobby_Skins, Lobby_Weapons, Lobby_Craft, Lobby_Potions

@@ -36,7 +36,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyBackKey.h"
 #include "lobby/Lobby_Enemy.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"

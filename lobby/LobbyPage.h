@@ -1,8 +1,9 @@
 #pragma once
 // A page of the lobby as the spine sees it: a part of the lobby object that keeps the tabs or the
-// screens of one lobby page. The spine (lobby/Lobby_Pages) takes the object's pages once, when the
-// object is composed, in composition order, and tells them what to draw through this interface, so
-// a part of lobby/ reaches a page of a folder above it without including it. A page answers only
+// screens of one lobby page. The spine (Lobby_Pages, lobby/Lobby_Pages_Spine.h) takes the object's
+// pages once, when the object is composed, in composition order, and tells them what to draw
+// through this interface, so a part of lobby/ reaches a page of a folder above it without
+// including it. A page answers only
 // what it has: every call but Page() does nothing by default.
 
 #include <cstdint>
@@ -28,7 +29,7 @@ enum class Lobby_Page : std::int32_t {
 
 class LobbyPage {
  public:
-  // A tab group left as it is by Open_Tabs.
+  // A tab group left as it is by OpenTabs.
   static constexpr std::int32_t kKeepTab = -1;
 
   // The lobby page this part keeps.
@@ -44,11 +45,11 @@ class LobbyPage {
   virtual void DrawGrids() {}
   // The page opened on its tabs by a road of the lobby (a shortcut, a tutorial): its top row, then
   // its inner rows in order; kKeepTab leaves a row as it is. The caller redraws.
-  virtual void Open_Tabs(std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
+  virtual void OpenTabs(std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
     (void)tab, (void)inner, (void)inner2;
   }
   // What a level-up gives the page's holdings (the carried potions filled to what the bag holds).
-  virtual void Level_Up_Gift() {}
+  virtual void LevelUpGift() {}
 
  protected:
   LobbyPage() = default;

@@ -1,7 +1,7 @@
 #pragma once
-// The spine's few calls that screens make without touching its fields: a redraw of the pages or
-// of the hero header, the page closed, the view asked whether it stands alone, the loading cover.
-// A screen that only asks these includes this header, not the spine's own (lobby/Lobby_Pages.h),
+// The spine's few calls that screens make without touching its fields: a redraw of the pages,
+// the page closed, the view asked whether it stands alone, the loading cover.
+// A screen that only asks these includes this header, not the spine's own (lobby/Lobby_Pages_Spine.h),
 // so a field added to the spine rebuilds only the code that reads its fields. Each answers false,
 // having done nothing, while no lobby is open; with a caller named, the lobby is a service the
 // caller's scene should have, and its absence is said once (core/SceneService.h).
@@ -10,8 +10,6 @@ namespace lobby_spine {
 
 // Lobby_Pages::SetUI: every page, tab group and the screens on them redrawn.
 bool Redraw(const char* caller = nullptr);
-// Lobby_Pages::SetUI_Infor_Char: the hero header redrawn.
-bool Redraw_Header(const char* caller = nullptr);
 // Lobby_Pages::CloseUI: the open page closed.
 bool Close_Page();
 // Lobby_Pages::to_Shop_Iap: the shop opened on its recharge tab.
@@ -20,9 +18,6 @@ bool Open_Recharge_Shop();
 bool Show_Loading(bool busy);
 // Lobby_Pages::LobbyViewAlone; true while no lobby is open.
 bool View_Alone_Or_None();
-// Whether a page or panel lies over the lobby view (UI_STATE_ALL); true, said once, when the
-// caller's scene has no lobby.
-bool Overlay_Open(const char* caller);
 // The full-screen cover taken away (UI_STATE_MASTER back to none) and the pages redrawn.
 bool Lift_Cover();
 // The busy cover's state back to idle (UI_STATE_LOADING 0), drawn with the next frame.

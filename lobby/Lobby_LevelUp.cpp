@@ -22,7 +22,7 @@
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
@@ -103,9 +103,9 @@ void Lobby_LevelUp::Level_Up() {
 
   // The pages' share of the gift, and the potion page drawn again (none while the lobby lacks its
   // spine: the material redraw still runs).
-  if (Lobby_Pages* pages = pages_.Get()) pages->Level_Up_Gift();
+  if (Lobby_Pages* pages = pages_.Get()) pages->LevelUpGift();
   wallet_->SetUI_Material();
-  if (Lobby_Pages* pages = pages_.Get()) pages->Draw_Screens(Lobby_Page::Potions);
+  if (Lobby_Pages* pages = pages_.Get()) pages->DrawScreens(Lobby_Page::Potions);
   wallet_->SAVE_DATA(false);
   pages_->SetUI_Infor_Char();
   StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
@@ -185,7 +185,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 5:
       page(Lobby_Page::Shop);
-      pages_->Open_Tabs(Lobby_Page::Shop, 1);
+      pages_->OpenTabs(Lobby_Page::Shop, 1);
       break;
     case 7:
       page(Lobby_Page::Potions);
@@ -196,7 +196,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 12:
       page(Lobby_Page::Shop);
-      pages_->Open_Tabs(Lobby_Page::Shop, 3);
+      pages_->OpenTabs(Lobby_Page::Shop, 3);
       break;
     case 13:
       page(Lobby_Page::Quests);
@@ -206,12 +206,12 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
       break;
     case 15:
       page(Lobby_Page::Hero);
-      pages_->Open_Tabs(Lobby_Page::Hero, 3);
+      pages_->OpenTabs(Lobby_Page::Hero, 3);
       break;
     case 19:
       Arrow_On_to_World();
       page(Lobby_Page::Shop);
-      pages_->Open_Tabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 5);
+      pages_->OpenTabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 5);
       break;
     case 22:
       toopen_soul();

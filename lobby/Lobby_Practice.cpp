@@ -18,7 +18,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesAccess.h"

@@ -10,7 +10,7 @@
 #include "core/SceneService.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
@@ -70,7 +70,7 @@ void Lobby_Hero::Take_Siblings() {
 }
 
 // A road of the lobby to the hero page: its top row and the abilities tab's own.
-void Lobby_Hero::Open_Tabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) {
+void Lobby_Hero::OpenTabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) {
   if (tab != kKeepTab) UI_STATE_1_HERO = tab;
   if (abilityTab != kKeepTab) UI_STATE_1_3 = abilityTab;
 }

@@ -31,7 +31,7 @@ class Lobby_Hero : public engine::Component, public LobbyPage {
   // A page of the lobby: the hero page, whose tab groups it draws and opens.
   Lobby_Page Page() const override { return Lobby_Page::Hero; }
   void DrawTabs() override;
-  void Open_Tabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) override;
+  void OpenTabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;

@@ -19,7 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
 #include "lobby/UIEF_W_Script.h"
@@ -149,7 +149,7 @@ void Lobby_Skills::SetUI_Skill() {
     if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(gold < price ? 0.5f : 1.0f);
   }
   // The weapon and shield grids show the skill's change too.
-  if (Lobby_Pages* pages = pages_.Get()) pages->Draw_Grids();
+  if (Lobby_Pages* pages = pages_.Get()) pages->DrawGrids();
 }
 
 void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {

@@ -57,7 +57,7 @@ STAGE_L = stage_layout("RefStage.h")
 STAGEBOSS_L = stage_layout("StageEquipmentDropRow.h")
 STAGE4_L = stage_layout("StageExtraDropsRow.h")
 STAGE6_L = layout("StageFiveMonsterRow.h")
-STAGE8_L = layout("StageFiveMonsterShortRow.h")
+STAGE8_L = [c for c in STAGE6_L if c != "STAGE_DROP_MAT2_NUM"]  # modes 8 and 9: no second count
 MAGIC_L = layout("RefMagicshop.h")
 MAGIC2_L = layout("RefMagicshop2.h")
 FAST_L = layout("RefFastquest.h")

@@ -27,7 +27,7 @@ void Lobby_Shop_Tabs::select_tap_4(std::int32_t numb_) {
   SelectTab(UI_STATE_4_SHOP, numb_);
 }
 
-void Lobby_Shop_Tabs::Open_Tabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) {
+void Lobby_Shop_Tabs::OpenTabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) {
   if (tab != kKeepTab) UI_STATE_4_SHOP = tab;
   if (goldTab != kKeepTab) UI_STATE_4_1 = goldTab;
   if (itemTab != kKeepTab) UI_STATE_4_2 = itemTab;

@@ -8,7 +8,6 @@
 
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 
@@ -46,5 +45,5 @@ class Lobby_Shop_Tabs : public engine::Component, public LobbyPage {
   void select_tap_4_4(std::int32_t numb_);
   // A road of the lobby to a shop tab (the top row, the gold shop's and the item shop's own;
   // kKeepTab leaves a row as it is).
-  void Open_Tabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) override;
+  void OpenTabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) override;
 };

@@ -7,7 +7,6 @@
 
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
-#include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 #include "lobby/LobbyPage.h"
 

@@ -16,7 +16,7 @@
 #include "equipment/CharmPanel.h"
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentOverview.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 
 namespace {
 

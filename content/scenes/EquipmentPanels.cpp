@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentPanels.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 
 namespace {
 

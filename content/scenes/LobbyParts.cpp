@@ -13,7 +13,7 @@
 #include "hub/Lobby_Main.h"
 #include "lobby/LobbyCompose.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Books.h"

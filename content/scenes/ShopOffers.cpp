@@ -20,7 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"

@@ -15,7 +15,7 @@
 #include "equipment/HonorPanel.h"
 #include "equipment/PetSoulPanels.h"
 #include "equipment/TBPanel.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/ListCells.h"
 #include "equipment/WeaponListPanels.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "equipment/Lobby_Weapons.h"
 
 namespace {

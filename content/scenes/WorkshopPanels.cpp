@@ -18,7 +18,7 @@
 #include "equipment/CraftCells.h"
 #include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Potions.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 
 namespace {
 

@@ -34,9 +34,6 @@ class DataManager : public Singleton<DataManager> {
   // that needs the loaded record earlier in that frame.
   void OnFirstFrame() override;
   void Start_Data();
-  // Whether the record in hand is the player's (the start step or a load has run). Saves
-  // are refused before: they would store the empty record over the player's game.
-  bool Record_Loaded() const { return recordLoaded_; }
   // Whether the stored record could not be read this run. The game then plays a new record in
   // memory and every save of it is refused, so the stored one stays for the next start, until
   // the player loads a game from the cloud (the unreadable one is kept aside by then).

@@ -28,11 +28,13 @@ struct CoreUpHooks {
   // GameScript_UI_Battle::topause_ingame(): opens the battle's pause screen.
   static inline HookSlot<void()> topause_ingame;
 
-  // ---- the lobby scene's controller (Lobby_Main)
+  // ---- the lobby's wallet (Lobby_Wallet, a part of the lobby object), filled by Lobby_Main
 
-  // Lobby_Main::SAVE_DATA(bool_with_power_change): writes the wallet cache back, saves, redraws.
+  // Lobby_Main::SAVE_DATA(bool_with_power_change), kept by the wallet part: writes the wallet
+  // cache back, saves, redraws.
   static inline HookSlot<void(bool)> SAVE_DATA;
-  // Lobby_Main::DATA_CHANGED(): redraws the open screens and renews the ticket maxima.
+  // Lobby_Main::DATA_CHANGED(), kept by the wallet part: redraws the open screens and renews the
+  // ticket maxima.
   static inline HookSlot<void()> DATA_CHANGED;
 
   // ---- the options panel (Game_Option, or the older Lobby_Script), for the cloud client

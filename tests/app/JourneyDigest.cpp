@@ -47,7 +47,12 @@ const std::vector<std::string_view> kUnpinnedEvents = {
     "animation", "sound", "template", "effect", "tap", "input",
 };
 
+// Pools of draws whose values follow from the seed alone: a run pins how many of them it changed.
+const std::vector<std::string_view> kPinnedAsACount = {"Random_Numb"};
+
 namespace {
+
+constexpr std::string_view kChanged = " changed";
 
 bool Listed(const std::vector<std::string_view>& list, std::string_view name) {
   return std::find(list.begin(), list.end(), name) != list.end();
@@ -140,23 +145,27 @@ const Members& NewGame() {
   return members;
 }
 
-// The members of a record that differ from a new game's, in stored order: an array as the
-// elements that differ ("6:29 11:2"), after its length when that differs too ("[201] 6:29").
-Lines MemberLines(const GameData& record) {
-  const Members& newGame = NewGame();
-  const Members now = MembersOf(record);
+// The members a run changed, in stored order, against the record as the run before it left it
+// (the first run: a new game's). An array as the elements that changed ("6:29 11:2"), after its
+// length when that changed too ("[201] 6:29"); a pool of draws as how many of them changed.
+Lines MemberLines(const Members& now, const Members& before) {
   Lines lines;
   for (const std::string& name : now.order) {
     if (const auto array = now.arrays.find(name); array != now.arrays.end()) {
       const std::vector<std::string>& elements = array->second;
-      const std::vector<std::string>& was = newGame.arrays.at(name);
+      const std::vector<std::string>& was = before.arrays.at(name);
+      const bool counted = Listed(kPinnedAsACount, name);
       std::string text;
       if (elements.size() != was.size()) text = "[" + std::to_string(elements.size()) + "]";
-      for (size_t i = 0; i < elements.size(); i++)
-        if (i >= was.size() || elements[i] != was[i])
-          text += (text.empty() ? "" : " ") + std::to_string(i) + ":" + elements[i];
+      size_t changed = 0;
+      for (size_t i = 0; i < elements.size(); i++) {
+        if (i < was.size() && elements[i] == was[i]) continue;
+        changed++;
+        if (!counted) text += (text.empty() ? "" : " ") + std::to_string(i) + ":" + elements[i];
+      }
+      if (counted && changed > 0) text += (text.empty() ? "" : " ") + std::to_string(changed) + std::string(kChanged);
       if (!text.empty()) lines.emplace_back(name, text);
-    } else if (now.plain.at(name) != newGame.plain.at(name)) {
+    } else if (now.plain.at(name) != before.plain.at(name)) {
       lines.emplace_back(name, now.plain.at(name));
     }
   }
@@ -192,24 +201,24 @@ std::optional<ArrayLine> ReadArray(const std::string& text) {
 
 // A member that differs, named by its element when it is an array.
 std::string MemberDifference(const std::string& key, const std::string& pinned, const std::string& now) {
-  // A side left out is as a new game has it: an array with no element that differs.
+  // A side left out is as the run before left it: an array with no element that changed.
   const auto a = pinned.empty() ? std::optional<ArrayLine>(ArrayLine{}) : ReadArray(pinned);
   const auto b = now.empty() ? std::optional<ArrayLine>(ArrayLine{}) : ReadArray(now);
-  const auto side = [](const std::string& text) { return text.empty() ? std::string("as a new game's") : text; };
+  const auto side = [](const std::string& text) { return text.empty() ? std::string("unchanged") : text; };
   if (!a || !b || (pinned.empty() && now.empty())) return key + ": pinned " + side(pinned) + ", now " + side(now);
   if (a->length != b->length) {
-    const auto length = [](const std::string& l) { return l.empty() ? std::string("a new game's") : l; };
+    const auto length = [](const std::string& l) { return l.empty() ? std::string("unchanged") : l; };
     return key + ": pinned length " + length(a->length) + ", now " + length(b->length);
   }
   for (auto ia = a->elements.begin(), ib = b->elements.begin();; ++ia, ++ib) {
-    // An element left out is as a new game has it.
+    // An element left out is as the run before left it.
     const bool endA = ia == a->elements.end(), endB = ib == b->elements.end();
     if (endA && endB) break;
     if (!endA && !endB && *ia == *ib) continue;
     if (endB || (!endA && ia->first < ib->first))
-      return key + "[" + std::to_string(ia->first) + "]: pinned " + ia->second + ", now as a new game's";
+      return key + "[" + std::to_string(ia->first) + "]: pinned " + ia->second + ", now unchanged";
     if (endA || ib->first < ia->first)
-      return key + "[" + std::to_string(ib->first) + "]: pinned as a new game's, now " + ib->second;
+      return key + "[" + std::to_string(ib->first) + "]: pinned unchanged, now " + ib->second;
     return key + "[" + std::to_string(ia->first) + "]: pinned " + ia->second + ", now " + ib->second;
   }
   return key + ": pinned " + pinned + ", now " + now;
@@ -315,10 +324,13 @@ std::pair<std::string, size_t> Unrepeated(const std::string& text) {
 
 Digest DigestOf(const std::vector<Left>& runs, const std::string& recordEntry) {
   Digest digest;
+  Members before = NewGame();
   for (const Left& left : runs) {
     RunDigest& run = digest.emplace_back();
-    run.stored = MemberLines(left.record);
+    Members now = MembersOf(left.record);
+    run.stored = MemberLines(now, before);
     run.events = EventsByKind(left, recordEntry);
+    before = std::move(now);
   }
   return digest;
 }
@@ -326,8 +338,9 @@ Digest DigestOf(const std::vector<Left>& runs, const std::string& recordEntry) {
 std::string DigestText(const Digest& digest, const std::string& journey) {
   std::string out = "# What each run of " + journey +
                     ".txt changed, checked by tests/app/JourneyTest.cpp: the members of the save record\n"
-                    "# that differ from a new game's, then the events by kind. After an intended change:\n"
-                    "# scripts/update-journey-digests (see tests/journeys/README.md).\n";
+                    "# that differ from what the run before left (the first run: a new game's), then the\n"
+                    "# events by kind. After an intended change: scripts/update-journey-digests (see\n"
+                    "# tests/journeys/README.md).\n";
   for (size_t run = 0; run < digest.size(); run++) {
     out += "run " + std::to_string(run + 1) + "\n";
     for (const auto& [key, value] : digest[run].stored) out += key + " = " + value + "\n";

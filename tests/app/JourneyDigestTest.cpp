@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "core/save/DataManager.h"
 
 namespace {
@@ -73,7 +76,6 @@ TEST(JourneyDigestTest, PinsWhatEachRunChangedOneLineEach) {
             "event setting Potion_float = 0.3\n"
             "event setting MODE = 0\n"
             "run 2\n"
-            "User_ID = \"ABC\"\n"
             "gold = 590\n"
             "Skin_Bool = 19:true\n"
             "Potion_Have = 0:0\n"
@@ -82,6 +84,30 @@ TEST(JourneyDigestTest, PinsWhatEachRunChangedOneLineEach) {
             "event setting LOBBY_ATTACK = 1\n"
             "event timescale GameScript_UI_Battle::topause 0\n");
   EXPECT_EQ(journey::FirstDifference(Pinned(TwoRuns()), journey::DigestOf(TwoRuns(), kEntry)), "");
+}
+
+// A run pins what it changed against the run before: a member set back to a new game's value is a
+// change; the pool of draws is how many entries changed, so a difference names the count.
+TEST(JourneyDigestTest, PinsAMemberSetBackAndThePoolOfDrawsAsACount) {
+  std::vector<Left> runs = TwoRuns();
+  for (const int i : {0, 7, 99}) runs[0].record.Random_Numb[i] = 50.5f;
+  runs[1].record.Random_Numb = runs[0].record.Random_Numb;
+  runs[1].record.Random_Numb[7] = 12.25f;
+  runs[1].record.gold = 0;
+  const journey::Digest digest = journey::DigestOf(runs, kEntry);
+  const auto stored = [&](size_t run) {
+    std::map<std::string, std::string> out(digest[run].stored.begin(), digest[run].stored.end());
+    return out;
+  };
+  EXPECT_EQ(stored(0).at("Random_Numb"), "3 changed");
+  EXPECT_EQ(stored(1).at("Random_Numb"), "1 changed");
+  EXPECT_EQ(stored(1).at("gold"), "0");
+  EXPECT_EQ(journey::FirstDifference(journey::ParseDigest(journey::DigestText(digest, "j")), digest), "");
+
+  runs[1].record.Random_Numb[8] = 1.5f;
+  EXPECT_EQ(
+      journey::FirstDifference(journey::ParseDigest(journey::DigestText(digest, "j")), journey::DigestOf(runs, kEntry)),
+      "after run 2, Random_Numb: pinned 1 changed, now 2 changed");
 }
 
 // A member no journey touches pins nothing, so a member added to the record moves no digest of a
@@ -121,17 +147,17 @@ TEST(JourneyDigestTest, NamesTheFirstDifferingMemberOrElement) {
             "after run 2, gold: pinned 590, now 591 (and 1 more: Material_Have)");
   runs[1].record.gold -= 1;
   EXPECT_EQ(journey::FirstDifference(pinned, journey::DigestOf(runs, kEntry)),
-            "after run 2, Material_Have[6]: pinned as a new game's, now 30");
+            "after run 2, Material_Have[6]: pinned unchanged, now 30");
 
   runs = TwoRuns();
   runs[1].record.Potion_Have[0] = 8;
   EXPECT_EQ(journey::FirstDifference(pinned, journey::DigestOf(runs, kEntry)),
-            "after run 2, Potion_Have[0]: pinned 0, now as a new game's");
+            "after run 2, Potion_Have[0]: pinned 0, now unchanged");
   runs[1].record.Skin_Bool[19] = false;
   runs[1].record.Skin_Bool[20] = true;
   runs[1].record.User_ID = std::nullopt;
   EXPECT_EQ(journey::FirstDifference(pinned, journey::DigestOf(runs, kEntry)),
-            "after run 2, User_ID: pinned \"ABC\", now as a new game's (and 2 more: Skin_Bool, Potion_Have)");
+            "after run 2, User_ID: pinned unchanged, now null (and 2 more: Skin_Bool, Potion_Have)");
 
   runs.pop_back();
   EXPECT_EQ(journey::FirstDifference(pinned, journey::DigestOf(runs, kEntry)),

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "core/save/GameData.h"
@@ -21,6 +22,20 @@ using apptest::GameProcess;
 namespace {
 
 enum class Way { NoStop, StopContinueQuit, KilledWhileStopped };
+
+// A way by its name, in the test's name and where a failure prints the parameter.
+const char* WayName(Way way) {
+  switch (way) {
+    case Way::NoStop:
+      return "NeverStopped";
+    case Way::StopContinueQuit:
+      return "StoppedContinuedAndQuit";
+    case Way::KilledWhileStopped:
+      break;
+  }
+  return "KilledWhileStopped";
+}
+void PrintTo(Way way, std::ostream* os) { *os << WayName(way); }
 
 // Each way is a test of its own, so the three real-time runs go side by side.
 class TimersAcrossEndsTest : public ::testing::TestWithParam<Way> {
@@ -95,16 +110,6 @@ TEST_P(TimersAcrossEndsTest, TheNextStartCountsTheTicketAsIfNeverStopped) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, TimersAcrossEndsTest,
                          ::testing::Values(Way::NoStop, Way::StopContinueQuit, Way::KilledWhileStopped),
-                         [](const ::testing::TestParamInfo<Way>& info) {
-                           switch (info.param) {
-                             case Way::NoStop:
-                               return "NeverStopped";
-                             case Way::StopContinueQuit:
-                               return "StoppedContinuedAndQuit";
-                             case Way::KilledWhileStopped:
-                               break;
-                           }
-                           return "KilledWhileStopped";
-                         });
+                         [](const ::testing::TestParamInfo<Way>& info) { return WayName(info.param); });
 
 }  // namespace

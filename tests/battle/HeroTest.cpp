@@ -24,7 +24,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "tests/battle/CombatFixture.h"
 
 namespace battletest {

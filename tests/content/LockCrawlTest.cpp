@@ -36,7 +36,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiText.h"
 #include "equipment/Lobby_Weapons.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "tests/support/EngineHarness.h"

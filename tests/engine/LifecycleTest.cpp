@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
@@ -13,6 +14,9 @@
 
 using engine::SceneObject;
 using J = std::vector<std::string>;
+
+// A transform is made only inside its object, which it finds from its own place there.
+static_assert(!std::is_default_constructible_v<engine::Transform>);
 
 class LifecycleTest : public EngineTest {
  protected:

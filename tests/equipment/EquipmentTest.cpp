@@ -22,7 +22,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "tests/equipment/IndexSpy.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
 

@@ -20,7 +20,7 @@
 #include "equipment/UIEF_Upgrade_Wp.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "tests/support/lobby/LobbyFixture.h"

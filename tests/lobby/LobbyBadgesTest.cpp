@@ -16,7 +16,7 @@
 #include "engine/ui/Label.h"
 #include "equipment/CraftCells.h"
 #include "lobby/Lobby_Wallet.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"

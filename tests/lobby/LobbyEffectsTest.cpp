@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Infor_Panels.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/UIEF_W_Script.h"
 #include "tests/support/lobby/LobbyFixture.h"
 

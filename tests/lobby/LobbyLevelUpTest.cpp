@@ -20,7 +20,7 @@
 #include "lobby/Game_Option.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Popups.h"
 #include "lobby/Lobby_Practice.h"
 #include "progression/Lobby_Hero.h"

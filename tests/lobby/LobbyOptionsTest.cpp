@@ -32,7 +32,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiText.h"
 #include "lobby/Game_Option.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Script.h"
 #include "rules/DataBaseScript.h"
 #include "tests/support/lobby/LobbyFixture.h"

@@ -10,7 +10,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "progression/Lobby_Books.h"

@@ -24,7 +24,7 @@
 #include "lobby/LobbyCompose.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Books.h"
@@ -122,7 +122,7 @@ class PageProbe : public engine::Component, public LobbyPage {
   Lobby_Page Page() const override { return P; }
   void DrawTabs() override { Say("tabs"); }
   void DrawScreens() override { Say("screens"); }
-  void Open_Tabs(std::int32_t tab, std::int32_t inner, std::int32_t inner2) override {
+  void OpenTabs(std::int32_t tab, std::int32_t inner, std::int32_t inner2) override {
     Say("open " + std::to_string(tab) + " " + std::to_string(inner) + " " + std::to_string(inner2));
   }
 
@@ -143,9 +143,9 @@ TEST_F(LobbyTest, TheSpineTellsThePagesOfItsObjectWhatToDraw) {
   ASSERT_TRUE(Find("Lobby")->SendMessage("SelectBot", engine::Arg(5)));
   EXPECT_EQ(pagesTold, (std::vector<std::string>{"1 tabs", "8 tabs", "8 screens", "1 screens"}));
   pagesTold.clear();
-  Lobby_Pages::instance->Open_Tabs(Lobby_Page::Hero, 3);
-  Lobby_Pages::instance->Open_Tabs(Lobby_Page::Shop, 1);
-  Lobby_Pages::instance->Open_Tabs(Lobby_Page::Quests, 0, LobbyPage::kKeepTab, 2);
+  Lobby_Pages::instance->OpenTabs(Lobby_Page::Hero, 3);
+  Lobby_Pages::instance->OpenTabs(Lobby_Page::Shop, 1);
+  Lobby_Pages::instance->OpenTabs(Lobby_Page::Quests, 0, LobbyPage::kKeepTab, 2);
   EXPECT_EQ(pagesTold, (std::vector<std::string>{"1 open 3 -1 -1", "8 open 0 -1 2"}));
 }
 

@@ -25,7 +25,7 @@
 #include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Skins.h"
 #include "hub/Lobby_Main.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_Books.h"
 #include "progression/Lobby_Collection_Tabs.h"

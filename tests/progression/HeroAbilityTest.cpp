@@ -11,7 +11,7 @@
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DataBaseScript.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "progression/Lobby_Skills.h"
 #include "tests/support/lobby/LobbyFixture.h"
 

@@ -9,7 +9,7 @@
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DataBaseScript.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

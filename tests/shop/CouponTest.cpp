@@ -21,7 +21,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "shop/CouponManager.h"
 #include "shop/Coupon_Quarnwell.h"
 #include "shop/Get_Item_Reward.h"

@@ -10,7 +10,7 @@
 #include "core/tables/DataTableManager.h"
 #include "engine/EventLog.h"
 #include "engine/ui/Label.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 #include "tests/support/lobby/LobbyFixture.h"

@@ -13,7 +13,7 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "shop/Button_ToShop.h"
 #include "shop/UI_Iap_Ads.h"

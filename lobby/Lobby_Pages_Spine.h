@@ -4,7 +4,7 @@
 // redraws through it (SetUI); the pages it redraws in turn are the parts of its object that keep a
 // page (lobby/LobbyPage.h): their tab groups drawn in page order, their screens in composition
 // order. A screen that only asks for a redraw includes lobby/LobbySpine.h instead.
-// Its operations and by-name table are in lobby/Lobby_Pages.cpp.
+// Its operations and by-name table are in lobby/Lobby_Pages_Spine.cpp.
 
 #include <cstdint>
 #include <vector>
@@ -169,20 +169,20 @@ class Lobby_Pages : public engine::Component {
   // The pages told, in composition order: one page's screens drawn, an equipment slot type's
   // panel, the weapon and shield grids, a page opened on its tabs (LobbyPage::kKeepTab leaves a
   // row), a level-up's gift to their holdings.
-  void Draw_Screens(Lobby_Page page);
-  void Draw_Slot(std::int32_t eq_type_);
-  void Draw_Grids();
-  void Open_Tabs(Lobby_Page page, std::int32_t tab, std::int32_t inner = LobbyPage::kKeepTab,
-                 std::int32_t inner2 = LobbyPage::kKeepTab);
-  void Level_Up_Gift();
+  void DrawScreens(Lobby_Page page);
+  void DrawSlot(std::int32_t eq_type_);
+  void DrawGrids();
+  void OpenTabs(Lobby_Page page, std::int32_t tab, std::int32_t inner = LobbyPage::kKeepTab,
+                std::int32_t inner2 = LobbyPage::kKeepTab);
+  void LevelUpGift();
 
   // Entry checks of the first frame.
   void Check_Start_Open_Inven();
   void Check_Review();
 
  private:
-  void Draw_Page_Tabs();
-  void Draw_Own_Tabs(Lobby_Page page);
+  void DrawPageTabs();
+  void DrawOwnTabs(Lobby_Page page);
   bool Shortcut(std::int32_t page);
 
   // Each page of the object as the engine keeps it (empty once destroyed) and as a page.
@@ -192,7 +192,7 @@ class Lobby_Pages : public engine::Component {
   };
   // Calls f on each page still there, in composition order.
   template <class F>
-  void Each_Page(F f) const;
+  void EachPage(F f) const;
 
   Sibling<Lobby_Wallet> wallet_;
   std::vector<PagePart> pages_;

@@ -20,7 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbySpine.h"
 #include "lobby/LobbyUpHooks.h"
-#include "lobby/Lobby_Pages.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
@@ -55,7 +55,7 @@ void Lobby_Pages::Take_Siblings() {
 }
 
 template <class F>
-void Lobby_Pages::Each_Page(F f) const {
+void Lobby_Pages::EachPage(F f) const {
   for (const PagePart& p : pages_)
     if (p.part) f(*p.page);
 }
@@ -78,24 +78,24 @@ void Lobby_Pages::SetUI() {
   ShowOnly(UI_INVENS, UI_STATE);
   ShowOnly(UI_INVENS_STAT_INFOR, UI_STATE_STAT_INFOR);
 
-  Draw_Page_Tabs();
+  DrawPageTabs();
   ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
 
   // The screens that show what the pages hold.
-  Each_Page([](LobbyPage& page) { page.DrawScreens(); });
+  EachPage([](LobbyPage& page) { page.DrawScreens(); });
 }
 
 // Every page's tab groups, in page order: the spine's own, and those its pages keep.
-void Lobby_Pages::Draw_Page_Tabs() {
+void Lobby_Pages::DrawPageTabs() {
   for (std::int32_t p = 0; p <= static_cast<std::int32_t>(Lobby_Page::Mastery); p++) {
-    Draw_Own_Tabs(static_cast<Lobby_Page>(p));
-    Each_Page([p](LobbyPage& page) {
+    DrawOwnTabs(static_cast<Lobby_Page>(p));
+    EachPage([p](LobbyPage& page) {
       if (page.Page() == static_cast<Lobby_Page>(p)) page.DrawTabs();
     });
   }
 }
 
-void Lobby_Pages::Draw_Own_Tabs(Lobby_Page page) {
+void Lobby_Pages::DrawOwnTabs(Lobby_Page page) {
   switch (page) {
     case Lobby_Page::Equipment:
       // The carousel of slot-type rows, its arrows only where a further row lies.
@@ -125,28 +125,28 @@ void Lobby_Pages::Draw_Own_Tabs(Lobby_Page page) {
   }
 }
 
-void Lobby_Pages::Draw_Screens(Lobby_Page page) {
-  Each_Page([page](LobbyPage& p) {
+void Lobby_Pages::DrawScreens(Lobby_Page page) {
+  EachPage([page](LobbyPage& p) {
     if (p.Page() == page) p.DrawScreens();
   });
 }
 
-void Lobby_Pages::Draw_Slot(std::int32_t eq_type_) {
-  Each_Page([eq_type_](LobbyPage& p) { p.DrawSlot(eq_type_); });
+void Lobby_Pages::DrawSlot(std::int32_t eq_type_) {
+  EachPage([eq_type_](LobbyPage& p) { p.DrawSlot(eq_type_); });
 }
 
-void Lobby_Pages::Draw_Grids() {
-  Each_Page([](LobbyPage& p) { p.DrawGrids(); });
+void Lobby_Pages::DrawGrids() {
+  EachPage([](LobbyPage& p) { p.DrawGrids(); });
 }
 
-void Lobby_Pages::Open_Tabs(Lobby_Page page, std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
-  Each_Page([&](LobbyPage& p) {
-    if (p.Page() == page) p.Open_Tabs(tab, inner, inner2);
+void Lobby_Pages::OpenTabs(Lobby_Page page, std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
+  EachPage([&](LobbyPage& p) {
+    if (p.Page() == page) p.OpenTabs(tab, inner, inner2);
   });
 }
 
-void Lobby_Pages::Level_Up_Gift() {
-  Each_Page([](LobbyPage& p) { p.Level_Up_Gift(); });
+void Lobby_Pages::LevelUpGift() {
+  EachPage([](LobbyPage& p) { p.LevelUpGift(); });
 }
 
 void Lobby_Pages::SetUI_Stream() {
@@ -220,7 +220,7 @@ void Lobby_Pages::toselect_type_0(std::int32_t numb_) {
     }
   }
   RedrawBadges(cleared);
-  Draw_Slot(numb_);
+  DrawSlot(numb_);
   EffectManager_Click::Click();
 }
 
@@ -238,14 +238,14 @@ void Lobby_Pages::RedrawBadges(bool flagCleared) {
 void Lobby_Pages::tochange_equipment() {
   UI_STATE_0 = UI_STATE_0_TYPE_SELECTED;
   SetUI();
-  Draw_Slot(UI_STATE_0);
+  DrawSlot(UI_STATE_0);
 }
 
 void Lobby_Pages::select_tap_top_equipment(std::int32_t numb_) {
   if (Locked()) return;
   UI_STATE_0 = numb_;
   SetUI();
-  Draw_Slot(UI_STATE_0);
+  DrawSlot(UI_STATE_0);
   EffectManager_Click::Click();
 }
 
@@ -327,31 +327,31 @@ bool Lobby_Pages::Shortcut(std::int32_t page) {
 
 void Lobby_Pages::to_Shop_Iap() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  Open_Tabs(Lobby_Page::Shop, 0, 0);
+  OpenTabs(Lobby_Page::Shop, 0, 0);
   SetUI();
 }
 
 void Lobby_Pages::to_gem_shop() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  Open_Tabs(Lobby_Page::Shop, 0, 2);
+  OpenTabs(Lobby_Page::Shop, 0, 2);
   SetUI();
 }
 
 void Lobby_Pages::to_gold_shop() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  Open_Tabs(Lobby_Page::Shop, 0, 4);
+  OpenTabs(Lobby_Page::Shop, 0, 4);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Equipment() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  Open_Tabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 1);
+  OpenTabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 1);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Tb() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  Open_Tabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 5);
+  OpenTabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 5);
   SetUI();
 }
 
@@ -362,10 +362,10 @@ void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
   OpenUI();
   if (numb_ == 40200) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Shop);
-    Open_Tabs(Lobby_Page::Shop, 2);
+    OpenTabs(Lobby_Page::Shop, 2);
   } else if (numb_ == 10300) {
     UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
-    Open_Tabs(Lobby_Page::Hero, 3, 0);
+    OpenTabs(Lobby_Page::Hero, 3, 0);
   }
   SetUI();
 }
@@ -531,12 +531,6 @@ bool Redraw(const char* caller) {
   return pages != nullptr;
 }
 
-bool Redraw_Header(const char* caller) {
-  Lobby_Pages* pages = Spine(caller);
-  if (pages) pages->SetUI_Infor_Char();
-  return pages != nullptr;
-}
-
 bool Close_Page() {
   Lobby_Pages* pages = Lobby_Pages::instance;
   if (pages) pages->CloseUI();
@@ -562,11 +556,6 @@ bool Show_Loading(bool busy) {
 bool View_Alone_Or_None() {
   const Lobby_Pages* pages = Lobby_Pages::instance;
   return !pages || pages->LobbyViewAlone();
-}
-
-bool Overlay_Open(const char* caller) {
-  const Lobby_Pages* pages = Spine(caller);
-  return !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
 }
 
 bool Lift_Cover() {
