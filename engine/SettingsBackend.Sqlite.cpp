@@ -68,6 +68,11 @@ class SqliteSettings : public SettingsBackend {
     Exec("PRAGMA journal_mode=WAL", "cannot be written");
     // A committed flush survives the process being killed; NORMAL skips the fsync per commit.
     Exec("PRAGMA synchronous=NORMAL", "cannot be written");
+    // The log is folded into the file once it holds a few pages (every save of the record does)
+    // and cut back to nothing when it starts again: a save needs little more free room than the
+    // record itself, not a log of a stage's worth of saves. 32 pages are 128 KB.
+    Exec("PRAGMA wal_autocheckpoint=32", "cannot be written");
+    Exec("PRAGMA journal_size_limit=0", "cannot be written");
     // Without a rowid the key's own index is the table: one b-tree to update per write.
     Exec("CREATE TABLE IF NOT EXISTS settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID",
          "cannot be written");
