@@ -18,6 +18,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "engine/Application.h"
 #include "core/save/DataManager.h"
 #include "engine/Arg.h"
 #include "engine/Clock.h"
@@ -83,6 +84,7 @@ double Timed(const std::function<void()>& step) {
 
 struct Longest {
   double startup = 0, lobby = 0, mine = 0;
+  bool played = true;  // the lobby opened (a broken installation stops at the start)
 };
 
 // The frames of `seconds` of game time, the first of them after `first` (a load or a tap).
@@ -114,6 +116,7 @@ Longest PlayLobbyAndMine(int port) {
   record.Offline_Working = true;
   record.Saved_Time_Offline = engine::Clock::LocalNow().AddSeconds(-7200).ticks;
   longest.lobby = LongestFrame([] { engine::Scenes::LoadNow("4_Lobby"); }, 2);
+  longest.played = !engine::Application::Failed() && engine::Scenes::Current() == "4_Lobby";
   const auto page = [](int number) {
     return [number] {
       if (engine::SceneObject* lobby = engine::FindObject("Canvas/Lobby"))
@@ -138,6 +141,7 @@ void BM_LobbyAndMineWithASilentTimeServer(benchmark::State& state) {
     const Longest a = PlayLobbyAndMine(0);
     const Longest b = PlayLobbyAndMine(silent.Port());
     questions += silent.Heard();
+    if (!a.played || !b.played) state.SkipWithError("the lobby did not open");
     none = {std::max(none.startup, a.startup), std::max(none.lobby, a.lobby), std::max(none.mine, a.mine)};
     quiet = {std::max(quiet.startup, b.startup), std::max(quiet.lobby, b.lobby), std::max(quiet.mine, b.mine)};
   }
