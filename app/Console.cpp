@@ -405,6 +405,10 @@ bool Console::Interrupt() {
   return true;
 }
 
+void Console::EndWait() {
+  if (waitKind_ == WaitKind::Seconds || waitKind_ == WaitKind::Scene) waitKind_ = WaitKind::None;
+}
+
 void Console::AfterFrame() {
   ReportRefused();
   // A scene built at the end of this frame is shown, and control handed back, once its objects'

@@ -32,6 +32,9 @@ class Console {
   // Interactive: Ctrl-C. Ends a wait for seconds or a scene and shows the screen; false when
   // no such wait was running (Ctrl-C then ends the game).
   bool Interrupt();
+  // Interactive: a `quit` was typed during a wait for seconds or a scene: the wait ends without
+  // a word, so that the lines typed and the quit run now.
+  void EndWait();
   // The commands, as `help` prints them and the README lists them.
   static const char* CommandList();
   // The longest a wait may be, in seconds.

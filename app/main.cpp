@@ -114,6 +114,17 @@ bool ReadAvailable(std::string& buffer) {
   return true;
 }
 
+// A line that is `quit` among the whole lines waiting in `buffer`.
+bool QuitQueued(const std::string& buffer) {
+  for (size_t start = 0, nl; (nl = buffer.find('\n', start)) != std::string::npos; start = nl + 1) {
+    const size_t first = buffer.find_first_not_of(" \t\r", start);
+    if (first == std::string::npos || first >= nl) continue;
+    const size_t last = buffer.find_last_not_of(" \t\r", nl - 1);
+    if (last >= first && buffer.compare(first, last - first + 1, "quit") == 0) return true;
+  }
+  return false;
+}
+
 void RunInteractive(Console& console) {
   using clock = std::chrono::steady_clock;
   console.PrintLook();
@@ -137,6 +148,11 @@ void RunInteractive(Console& console) {
     engine::Engine::Frame();
     console.AfterFrame();
     if (open) open = ReadAvailable(buffer);
+    // End of input ends the game at once, as SIGTERM does, even while a wait runs (what was typed
+    // during it is not run); a `quit` typed during a wait ends the wait, and the lines typed
+    // before it run, then it.
+    if (!open && console.Busy()) break;
+    if (console.Busy() && QuitQueued(buffer)) console.EndWait();
     if (discarding) {
       // The rest of a line that was too long, up to its end.
       const size_t nl = buffer.find('\n');

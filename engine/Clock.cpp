@@ -23,7 +23,14 @@ int64_t SystemClock::UtcOffsetSeconds(DateTime utc) {
   return local.tm_gmtoff;
 }
 
+double SystemClock::RealSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 DateTime Clock::UtcNow() { return g_clock->UtcNow(); }
+double Clock::RealSeconds() { return g_clock->RealSeconds(); }
 
 DateTime Clock::LocalNow() { return ToLocal(g_clock->UtcNow()); }
 

@@ -17,12 +17,17 @@ class ClockSource {
   virtual int64_t UtcOffsetSeconds(DateTime utc) = 0;
   // The engine passes each frame's real seconds; a manual clock moves on by them.
   virtual void Advance(double seconds) { (void)seconds; }
+  // Real seconds from an arbitrary start that only ever run forward, whatever the wall clock is
+  // set to: what a span of real time is measured on.
+  virtual double RealSeconds() = 0;
 };
 
 class SystemClock : public ClockSource {
  public:
   DateTime UtcNow() override;
   int64_t UtcOffsetSeconds(DateTime utc) override;
+  // The system's monotonic clock, counting the time the computer was asleep.
+  double RealSeconds() override;
 };
 
 class ManualClock : public ClockSource {
@@ -30,7 +35,12 @@ class ManualClock : public ClockSource {
   explicit ManualClock(DateTime utcStart, int64_t utcOffsetSeconds = 0) : now_(utcStart), offset_(utcOffsetSeconds) {}
   DateTime UtcNow() override { return now_; }
   int64_t UtcOffsetSeconds(DateTime utc) override { return utc >= changeAt_ ? offsetAfter_ : offset_; }
-  void Advance(double seconds) override { now_ = now_.AddSeconds(seconds); }
+  // Time moving on (the frames, an absence) moves both clocks; setting the wall clock moves only it.
+  void Advance(double seconds) override {
+    now_ = now_.AddSeconds(seconds);
+    real_ += seconds;
+  }
+  double RealSeconds() override { return real_; }
   void Set(DateTime utc) { now_ = utc; }
   // From the moment `utc` on, the local time is this far ahead of UTC: a summer-time change. A
   // change the clock has passed already stands before it.
@@ -42,6 +52,7 @@ class ManualClock : public ClockSource {
 
  private:
   DateTime now_;
+  double real_ = 0;
   int64_t offset_;
   DateTime changeAt_{INT64_MAX};
   int64_t offsetAfter_ = 0;
@@ -70,6 +81,8 @@ class Clock {
   static DateTime ToLocal(DateTime utc);
   static DateTime LocalToUtc(DateTime local);
   static int64_t UtcTicks() { return UtcNow().ticks; }
+  // The installed clock's real seconds (ClockSource::RealSeconds).
+  static double RealSeconds();
   // Installs a clock; null goes back to the system clock.
   static void SetSource(std::unique_ptr<ClockSource> source);
   static ClockSource& Source();

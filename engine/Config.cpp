@@ -126,6 +126,17 @@ bool IsLetterCode(const std::string& text, size_t letters) {
                           }));
 }
 
+// A refused text as the messages quote it: printable, and cut when long (a pasted megabyte
+// would make a megabyte of message).
+std::string Quoted(const std::string& text) {
+  constexpr size_t kShown = 40;
+  if (text.size() <= kShown) return "\"" + Printable(text) + "\"";
+  // Cut before a character's continuation bytes, so the cut shows no broken character.
+  size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) cut--;
+  return "\"" + Printable(std::string_view(text).substr(0, cut)) + "\"... (" + std::to_string(text.size()) + " bytes)";
+}
+
 // Why a value of the key's type is refused (out of range, not a choice), or "".
 std::string Refusal(std::string_view key, const ConfigEntry& entry, const Config::Value& value) {
   if (const auto* n = std::get_if<int64_t>(&value); n && (*n < entry.min || *n > entry.max))
@@ -138,9 +149,9 @@ std::string Refusal(std::string_view key, const ConfigEntry& entry, const Config
   if (const auto* text = std::get_if<std::string>(&value);
       text && !entry.choices.empty() &&
       std::find(entry.choices.begin(), entry.choices.end(), *text) == entry.choices.end())
-    return "\"" + std::string(key) + "\" is \"" + Printable(*text) + "\": it must be " + WhatItTakes(entry);
+    return "\"" + std::string(key) + "\" is " + Quoted(*text) + ": it must be " + WhatItTakes(entry);
   if (const auto* text = std::get_if<std::string>(&value); text && entry.letters && !IsLetterCode(*text, entry.letters))
-    return "\"" + std::string(key) + "\" is \"" + Printable(*text) + "\": it must be " + WhatItTakes(entry);
+    return "\"" + std::string(key) + "\" is " + Quoted(*text) + ": it must be " + WhatItTakes(entry);
   return "";
 }
 

@@ -22,7 +22,7 @@ struct SettingsStore {
   std::unordered_set<std::string> logged;
 };
 
-constexpr const char* kSettingsStoreName = "settings";
+constexpr const char* kSettingsStoreName = UnwrittenStores::kSettings;
 
 SettingsStore& Stored() {
   static SettingsStore s;

@@ -11,6 +11,7 @@
 
 #include "engine/Printable.h"
 #include "engine/SettingsBackend.h"
+#include "engine/UnwrittenStores.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,11 @@ class SqliteSettings : public SettingsBackend {
     Exec("PRAGMA journal_mode=WAL", "cannot be written");
     // A committed flush survives the process being killed; NORMAL skips the fsync per commit.
     Exec("PRAGMA synchronous=NORMAL", "cannot be written");
+    // The log is folded into the file once it holds a few pages (every save of the record does)
+    // and cut back to nothing when it starts again: a save needs little more free room than the
+    // record itself, not a log of a stage's worth of saves. 32 pages are 128 KB.
+    Exec("PRAGMA wal_autocheckpoint=32", "cannot be written");
+    Exec("PRAGMA journal_size_limit=0", "cannot be written");
     // Without a rowid the key's own index is the table: one b-tree to update per write.
     Exec("CREATE TABLE IF NOT EXISTS settings(key BLOB PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID",
          "cannot be written");
@@ -297,27 +303,8 @@ SettingsFault DescribeSettingsFault(int code, int systemErrno) {
   // What the system said matters only where SQLite failed at the file (it keeps the error of
   // those calls alone); a damaged database is damaged whatever the last system call did.
   const bool fromSystem = code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY;
-  switch (fromSystem ? systemErrno : 0) {
-    case ENOSPC:
-      return {"the disk is full", "free some disk space"};
-    case EDQUOT:
-      return {"your disk quota is used up", "free some space within your disk quota"};
-    case EFBIG:
-      return {"the file would pass the limit on the size of files (ulimit -f)",
-              "raise the game's limit on the size of files (ulimit -f)"};
-    case EPERM:
-      return {"the system does not let it be changed (it is marked immutable or append-only)",
-              "let the file be changed (chattr -i -a on it)"};
-    case EACCES:
-      return {"the game has no permission to write it", "give the game write permission on the file and its folder"};
-    case EROFS:
-      return {"it is on a read-only file system", "make the disk writable, or play with another --data-dir"};
-    case EIO:
-      return {"the disk reported an error", "check the disk, or play with another --data-dir"};
-    default:
-      break;
-  }
-  return {};
+  const WriteFault fault = DescribeWriteFault(fromSystem ? systemErrno : 0);
+  return {fault.cause, fault.remedy};
 }
 
 std::unique_ptr<SettingsBackend> OpenSqliteSettings(const std::string& file) {

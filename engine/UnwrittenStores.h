@@ -9,10 +9,22 @@
 
 namespace engine {
 
+// Why the system would not write a file, in the player's words ("the disk is full"), and what
+// to do about it ("free some disk space"), by the error of the call that failed; both empty
+// when that error says nothing the player can act on.
+struct WriteFault {
+  std::string cause, remedy;
+};
+WriteFault DescribeWriteFault(int systemErrno);
+
 class UnwrittenStores {
  public:
   // How long a store waits after a failed write before it tries again, in real seconds.
   static constexpr double kRetrySeconds = 1.0;
+  // The stores, by the names they fail under: the settings store (and the saved game in it),
+  // and the game-services store (the leaderboard scores, the achievements, the cloud slot's time).
+  static constexpr const char* kSettings = "settings";
+  static constexpr const char* kGameServices = "game services";
 
   // A write of `store` failed; `cause` says why, `locked` when another program holds its file,
   // `remedy` what the player can do about it (empty when the store cannot tell).
@@ -29,6 +41,8 @@ class UnwrittenStores {
   static std::string Remedy();
   // That store's file is locked by another program.
   static bool Locked();
+  // That store's name (kSettings, kGameServices), or empty when every store is written.
+  static std::string Store();
 };
 
 }  // namespace engine

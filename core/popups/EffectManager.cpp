@@ -76,6 +76,13 @@ void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string&
                                                                      : "free some disk space") +
                      " before you quit, or the progress since the last save is lost.");
       break;
+    case PlayerNotices::Notice::Scores_Not_Written:
+      // Only the game services' own file: the saved game is not in it. No remedy is guessed.
+      Notice_Message("The leaderboard scores and achievements could not be saved: " + why +
+                     ". The game keeps them in memory and saves them as soon as it can" +
+                     (remedy.empty() ? "; if it still cannot when you quit, they are lost."
+                                     : ": " + remedy + " before you quit, or they are lost."));
+      break;
   }
   notices_.push_back({UI_ON_EXIST_NOTICE, notice, why, remedy});
 }

@@ -378,10 +378,13 @@ void DataManager::Tell_Unwritten_Saves() {
   if (spells == toldWriteFailures_) return;
   toldWriteFailures_ = spells;
   const std::string problem = engine::UnwrittenStores::Problem();
-  if (!problem.empty())
-    PlayerNotices::Post(engine::UnwrittenStores::Locked() ? PlayerNotices::Notice::Save_Locked
-                                                          : PlayerNotices::Notice::Save_Not_Written,
-                        problem, engine::UnwrittenStores::Remedy());
+  if (problem.empty()) return;
+  // The notice says what was not stored: the game, or only the scores and achievements.
+  const PlayerNotices::Notice notice = engine::UnwrittenStores::Store() == engine::UnwrittenStores::kGameServices
+                                           ? PlayerNotices::Notice::Scores_Not_Written
+                                       : engine::UnwrittenStores::Locked() ? PlayerNotices::Notice::Save_Locked
+                                                                           : PlayerNotices::Notice::Save_Not_Written;
+  PlayerNotices::Post(notice, problem, engine::UnwrittenStores::Remedy());
 }
 
 void DataManager::Show_Debug_Buttons() {

@@ -20,6 +20,9 @@ class PlayerNotices {
     Save_Not_Written,
     // The same, because another program holds the store's file locked.
     Save_Locked,
+    // The game-services store alone could not be written: the leaderboard scores and the
+    // achievements are kept in memory (the saved game is not in it).
+    Scores_Not_Written,
   };
   // `detail` says why, in words a player can act on, and `remedy` what to do about it (either
   // may be empty).

@@ -81,9 +81,19 @@ engine::DateTime Time_Manager_Main::GetNetworkTime() { return engine::Clock::ToL
 
 engine::DateTime Time_Manager_Main::GetNetworkTime_Utc() {
   if (OFFLINE_REWARD) return engine::Clock::UtcNow();
-  if (const auto utc = AskServer()) return *utc;
-  engine::Log::Dev("Error? - offline time get");
-  return Offline_Utc();
+  if (asked_ == Asked::Not_Yet) {
+    if (const auto utc = AskServer()) {
+      asked_ = Asked::Answered;
+      answerUtc_ = *utc;
+      answerReal_ = engine::Clock::RealSeconds();
+    } else {
+      asked_ = Asked::Refused;
+      engine::Log::Dev("Error? - offline time get");
+      return Offline_Utc();
+    }
+  }
+  if (asked_ == Asked::Refused) return engine::Clock::UtcNow();
+  return answerUtc_.AddSeconds(engine::Clock::RealSeconds() - answerReal_);
 }
 
 engine::DateTime Time_Manager_Main::GetNetworkTime_Offline() { return engine::Clock::ToLocal(Offline_Utc()); }

@@ -11,7 +11,10 @@
 
 // The wall clock for rewards paid by elapsed real time (the mine, the offline reward, the
 // check-in): one blocking question to a time server over UDP, the device clock when that
-// fails. Per-scene singleton.
+// fails. The server is asked once a run, on the clock's first frame: its answer is carried
+// forward on the real-time clock (which no setting of the wall clock moves), and a refusal
+// (no answer, a bad one) leaves the device clock for the rest of the run, so no frame after the
+// first waits on the network. Per-scene singleton.
 class Time_Manager_Main : public engine::Component {
  public:
   static Time_Manager_Main* instance;
@@ -58,6 +61,13 @@ class Time_Manager_Main : public engine::Component {
   std::optional<engine::DateTime> AskServer();
   // The device's clock, logged as the answer of a network time that could not be had.
   static engine::DateTime Offline_Utc();
+
+  // What the one question of this run brought.
+  enum class Asked { Not_Yet, Answered, Refused };
+  Asked asked_ = Asked::Not_Yet;
+  // The answer, and the real-time clock's reading when it came.
+  engine::DateTime answerUtc_;
+  double answerReal_ = 0;
 
   engine::InstanceClaim<Time_Manager_Main> claim_{instance, this, "Time_Manager_Main"};
 };

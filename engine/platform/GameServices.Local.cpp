@@ -65,7 +65,7 @@ Unwritten& StoreWrite() {
   return unwritten;
 }
 
-constexpr const char* kServicesStoreName = "game services";
+constexpr const char* kServicesStoreName = UnwrittenStores::kGameServices;
 
 struct MemoryBacking {
   Json store = Json::object();
@@ -94,20 +94,38 @@ bool IsSlotName(const std::string& name) {
 
 std::filesystem::path SlotPath(const std::string& name) { return DataDir() / "cloud" / (name + ".slot"); }
 
-std::string CannotWrite(const std::filesystem::path& path, const std::string& why) {
-  return "cannot write " + path.string() + " (" + why + ")";
+// Why a file was not written, naming it and the cause, and what the player can do about it
+// (empty when the cause says nothing to act on).
+struct WriteFailure {
+  std::string problem, remedy;
+  bool Failed() const { return !problem.empty(); }
+};
+
+// The call on `file` (the file itself, or the one beside it that is written first) failed with
+// the system's error `error`.
+WriteFailure CannotWrite(const std::filesystem::path& path, const std::filesystem::path& file, int error) {
+  const std::string said = std::strerror(error);
+  const std::string start = "cannot write " + path.string();
+  if (error == EISDIR) {
+    const std::string what =
+        file == path ? "it is a directory" : file.string() + ", where it is written first, is a directory";
+    return {start + ": " + what, "move " + file.string() + " out of the way"};
+  }
+  const WriteFault fault = DescribeWriteFault(error);
+  if (fault.cause.empty()) return {start + " (" + said + ")", {}};
+  return {start + ": " + fault.cause + " (" + said + ")", fault.remedy};
 }
 
 // Writes beside the file and renames over it, so a failure leaves the file as it was. Returns why
-// it failed, or empty; never throws, and leaves no temporary file behind (a full disk, a size
+// it failed, or nothing; never throws, and leaves no temporary file behind (a full disk, a size
 // limit, a directory in its place).
-std::string WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
+WriteFailure WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
-  if (error) return CannotWrite(path, error.message());
-  const std::string temporary = path.string() + ".tmp";
+  if (error) return CannotWrite(path, path.parent_path(), error.value());
+  const std::filesystem::path temporary = path.string() + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return CannotWrite(path, std::strerror(errno));
+  if (fd < 0) return CannotWrite(path, temporary, errno);
   int failed = 0;
   for (size_t done = 0; done < bytes.size() && !failed;) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -117,10 +135,12 @@ std::string WriteAtomically(const std::filesystem::path& path, std::string_view 
       failed = errno;
   }
   if (::close(fd) != 0 && !failed) failed = errno;
-  if (!failed && std::rename(temporary.c_str(), path.c_str()) != 0) failed = errno;
+  const bool written = !failed;
+  if (written && std::rename(temporary.c_str(), path.c_str()) != 0) failed = errno;
   if (!failed) return {};
   ::unlink(temporary.c_str());
-  return CannotWrite(path, std::strerror(failed));
+  // Space and limits run out while the copy beside it is written; a rename fails at the file.
+  return CannotWrite(path, written ? path : temporary, failed);
 }
 
 std::string ReadWhole(const std::filesystem::path& path) {
@@ -139,7 +159,7 @@ std::string ReadSlot(const std::string& name) {
 
 // Why the slot could not be written, or empty.
 std::string WriteSlot(const std::string& name, std::string bytes) {
-  if (!DataDir().empty()) return WriteAtomically(SlotPath(name), bytes);
+  if (!DataDir().empty()) return WriteAtomically(SlotPath(name), bytes).problem;
   Memory().slots[name] = std::move(bytes);
   return {};
 }
@@ -218,14 +238,15 @@ bool WriteStore() {
   Unwritten& w = StoreWrite();
   if (!w.pending) return true;
   // A name or id that is not UTF-8 is written replaced, not refused.
-  const std::string error =
+  const WriteFailure failure =
       WriteAtomically(StorePath(), Store().dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
-  if (!error.empty()) {
+  if (failure.Failed()) {
+    const std::string& error = failure.problem;
     if (w.logged.insert(error).second)
       Log::Error("game services: store not written, kept in memory for the next try: " + error);
     w.problem = error;
     w.nextTry = Time::RealSinceStartPrecise() + UnwrittenStores::kRetrySeconds;
-    UnwrittenStores::Failed(kServicesStoreName, error);
+    UnwrittenStores::Failed(kServicesStoreName, error, false, failure.remedy);
     return false;
   }
   w.pending = false;

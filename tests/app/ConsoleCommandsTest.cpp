@@ -105,6 +105,35 @@ TEST_F(ConsoleCommandsTest, CtrlCEndsAWaitAtTheTerminalAndTheGamePlaysOn) {
   }
 }
 
+// A wait of nearly an hour at the terminal, and the two ways a player ends it to leave: Ctrl-D
+// (end of input) ends the game at once, the orderly way; a `quit` typed during it ends it, the
+// lines typed before it running first. Were either held until the wait ends, the game would
+// still be running when the bound on its end runs out.
+TEST_F(ConsoleCommandsTest, EndOfInputOrAQuitDuringAWaitEndsTheGameAtOnce) {
+  for (const bool endOfInput : {true, false}) {
+    SCOPED_TRACE(endOfInput ? "Ctrl-D" : "quit");
+    fs::remove_all(dir);
+    Terminal terminal;
+    ASSERT_FALSE(terminal.Path().empty());
+    auto type = [&](const std::string& text) { ASSERT_TRUE(terminal.Type(text)); };
+    GameProcess game({Args(), terminal.Path(), {}});
+    type("wait-scene 4_Lobby 30\n");
+    ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
+    ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
+    type("wait 3500\n");
+    EXPECT_FALSE(game.ReadUntil("\n> ", 1)) << game.Unseen();
+    if (endOfInput) {
+      type("\x04");  // Ctrl-D at the start of a line
+    } else {
+      type("get USERID\n  quit \n");
+      EXPECT_TRUE(game.ReadUntil("USERID = ", 20)) << game.Output();
+    }
+    EXPECT_EQ(game.Wait(30), 0) << game.Output();
+    // The orderly way out: the store written, the new game's record in it.
+    EXPECT_GT(apptest::StoredRecord(dir).Infor_PlayTime, 0.0);
+  }
+}
+
 // The free gift's countdown on the shop page, in seconds, from the screen a command printed.
 int FreeGiftSecondsShown(GameProcess& game) {
   if (!game.ReadUntil("Panel3/FreeGift/Waiting/Time  \"", 20)) return -1;

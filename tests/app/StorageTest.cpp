@@ -293,8 +293,17 @@ TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScore
     // Told once: on a full disk the notice of the settings store covered this store too.
     EXPECT_EQ(Count(cleared, "SMSG_NOTICE/Close  \"OK\""), fullDisk ? 0u : 1u) << cleared;
     if (!fullDisk) {
-      EXPECT_NE(cleared.find("The game could not be saved: cannot write " + store.string() + " ("), std::string::npos)
+      // Only the scores and achievements were not stored, and the notice says so, naming what
+      // is in the way and what to do about it (no full disk is guessed at).
+      EXPECT_NE(cleared.find("The leaderboard scores and achievements could not be saved: cannot write " +
+                             store.string() + ": " + temporary.string() +
+                             ", where it is written first, is a directory. "
+                             "The game keeps them in memory and saves them as soon as it can: move " +
+                             temporary.string() + " out of the way before you quit, or they are lost."),
+                std::string::npos)
           << cleared;
+      EXPECT_EQ(cleared.find("The game could not be saved"), std::string::npos) << cleared;
+      EXPECT_EQ(cleared.find("free some disk space"), std::string::npos) << cleared;
       // The settings store is written: the clear is on the disk already.
       const GameData now = StoredRecord(dir);
       EXPECT_EQ(now.Max_stageclear[0], 3);

@@ -259,9 +259,21 @@ TEST_F(PopupTest, ANoticePostedBeforeThePopupsExistedIsShownOnceAndStaysUntilClo
   EXPECT_NE(TextOf(second.UI_ON_EXIST_NOTICE.Get()).find("could not be saved: No space left on device."),
             std::string::npos);
   ASSERT_NE(first.Get(), nullptr) << "a second notice takes no first one down";
+  // The game-services store alone: its notice says what was not stored, and guesses no remedy.
+  const engine::Handle<engine::SceneObject> kept = second.UI_ON_EXIST_NOTICE;
+  PlayerNotices::Post(PlayerNotices::Notice::Scores_Not_Written, "cannot write game_services.json (Bad address)");
+  Frames(1);
+  const std::string scores = TextOf(second.UI_ON_EXIST_NOTICE.Get());
+  EXPECT_NE(scores.find("The leaderboard scores and achievements could not be saved: cannot write "
+                        "game_services.json (Bad address). The game keeps them in memory and saves them as soon as "
+                        "it can; if it still cannot when you quit, they are lost."),
+            std::string::npos)
+      << scores;
+  EXPECT_EQ(scores.find("free some disk space"), std::string::npos) << scores;
   EXPECT_FALSE(InputOpen());
-  ASSERT_TRUE(Tap(first.Get()->Path() + "/Close"));
   ASSERT_TRUE(Tap(second.UI_ON_EXIST_NOTICE.Get()->Path() + "/Close"));
+  ASSERT_TRUE(Tap(first.Get()->Path() + "/Close"));
+  ASSERT_TRUE(Tap(kept.Get()->Path() + "/Close"));
   Frames(1);
   EXPECT_TRUE(InputOpen());
   PlayerNotices::Reset();

@@ -124,16 +124,63 @@ TEST_F(TimeManagerTest, ATimeBefore2000AnswersZeroAndLeavesTheRecord) {
   clock.Save_Time_Data();
   EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
 
-  // A good time is kept in the record, and stored with it.
+  // A good time (the next run's clock, asking a good server) is kept in the record, and stored
+  // with it.
   test::LoopbackUdpResponder good(ServerReply(k2020));
   AskAt(good.Port());
+  Time_Manager_Main& next = MakeClock();
   const int64_t ticks = DateTime::FromCivil(2020, 1, 1, 9, 0, 0, 500).ticks;
-  clock.Save_Time_Data_NoSave();
+  next.Save_Time_Data_NoSave();
   EXPECT_EQ(data.gameData.Saved_Time_Offline, ticks);
   EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));
   data.gameData.Saved_Time_Offline = 0;
-  clock.Save_Time_Data();
+  next.Save_Time_Data();
   EXPECT_EQ(PlayerPrefsPro2::GetClass<GameData>("gameData").Saved_Time_Offline, ticks);
+}
+
+// The server is asked once a run: its answer is carried forward on the real-time clock, which
+// the device's wall clock being set back or on does not move.
+TEST_F(TimeManagerTest, AnAnswerIsAskedOnceAndCarriedForwardOnTheRealTimeClock) {
+  test::LoopbackUdpResponder server(ServerReply(k2020));
+  AskAt(server.Port());
+  Time_Manager_Main& clock = MakeClock();
+  Frames(1);  // the first frame asks, for the month
+  EXPECT_EQ(engine::Settings::GetInt("MONTH"), 1);
+  const DateTime answer = DateTime::FromCivil(2020, 1, 1, 9, 0, 0, 500);
+  const double frame = 1.0 / 60.0;
+  EXPECT_NEAR(clock.GetNetworkTime().SecondsSince(answer), 0, frame);
+
+  Clock().Advance(90);
+  EXPECT_NEAR(clock.GetNetworkTime().SecondsSince(answer), 90, frame);
+  Clock().Set(Clock().UtcNow().AddSeconds(-86400));  // the device's clock set back a day
+  Frames(60);
+  EXPECT_NEAR(clock.GetNetworkTime().SecondsSince(answer), 91, 2 * frame);
+  EXPECT_NEAR(clock.Check_Change_Time(answer.ticks), 91, 2 * frame);
+  EXPECT_NEAR(DateTime{clock.Check_Now_Time()}.SecondsSince(answer), 91, 2 * frame);
+  EXPECT_EQ(server.Heard(), 1u);
+}
+
+// A server that never answers is waited for once: the device clock serves the rest of the run,
+// read afresh at each question, and the fallback is logged once.
+TEST_F(TimeManagerTest, ARefusalIsWaitedForOnceAndTheDeviceClockServesTheRun) {
+  test::LoopbackUdpResponder silent({});
+  AskAt(silent.Port());
+  Time_Manager_Main& clock = MakeClock();
+  Frames(1);
+  EXPECT_EQ(engine::Settings::GetInt("MONTH"), 6);
+  EXPECT_TRUE(LoggedFallback());
+  for (int visit = 0; visit < 5; ++visit) {
+    Clock().Advance(60);
+    const DateTime device = engine::Clock::LocalNow();
+    EXPECT_EQ(clock.GetNetworkTime(), device);
+    EXPECT_EQ(clock.Check_Now_Time(), device.ticks);
+    EXPECT_NEAR(clock.Check_Change_Time(deviceLocal.ticks), 60.0 * (visit + 1), 0.1);
+    EXPECT_EQ(clock.Check_Now_Month(), 6);
+    clock.Save_Time_Data_NoSave();
+  }
+  EXPECT_EQ(silent.Heard(), 1u);
+  const auto lines = LogLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Error? - offline time get"), 1);
 }
 
 TEST_F(TimeManagerTest, OfflineRewardNeverAsksTheNetwork) {

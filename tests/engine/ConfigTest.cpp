@@ -103,6 +103,11 @@ TEST_F(ConfigTest, BrokenFileStopsWithItsNameAndNeverQuotesItsText) {
       {R"({"save": ["TOPSECRET"]})", "\"save\" is an array: it must be an object of keys"},
       {R"({"device": {"country": "usa"}})", "\"device.country\" is \"usa\": it must be a code of 2 letters, or empty"},
       {R"({"device": {"country": "u1"}})", "\"device.country\" is \"u1\": it must be a code of 2 letters"},
+      // A long refused value is quoted cut, its length told: a megabyte makes no megabyte of message.
+      {R"({"device": {"country": ")" + std::string(1'000'000, 'u') + R"("}})",
+       "\"device.country\" is \"" + std::string(40, 'u') + "\"... (1000000 bytes): it must be a code of 2 letters"},
+      {R"({"services": {"signIn": ")" + std::string(39, 'x') + "\xc3\xa9" + std::string(100, 'x') + R"("}})",
+       "\"services.signIn\" is \"" + std::string(39, 'x') + "\"... (141 bytes): it must be one of"},
   };
   for (const auto& c : cases) {
     WriteFile(c.text);
@@ -114,6 +119,7 @@ TEST_F(ConfigTest, BrokenFileStopsWithItsNameAndNeverQuotesItsText) {
       EXPECT_NE(message.find((dir.Path() / "config.json").string()), std::string::npos) << message;
       EXPECT_NE(message.find(c.expected), std::string::npos) << message;
       EXPECT_EQ(message.find("TOPSECRET"), std::string::npos) << message;
+      EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
     }
   }
 }

@@ -204,13 +204,20 @@ TEST_F(GameServicesTest, AStoreThatCannotBeWrittenKeepsItsChangesForALaterWrite)
   const fs::path store = dir.Path() / "game_services.json";
   const fs::path temporary = dir.Path() / "game_services.json.tmp";
   std::optional<FullDisk> disk;
+  // The trouble names the file and the cause, and what to do only where the cause tells it.
   struct Case {
     const char* what;
     std::function<void()> block, unblock;
+    std::string problem, remedy;
   } cases[] = {
-      {"a full disk", [&] { disk.emplace(); }, [&] { disk.reset(); }},
+      {"a full disk", [&] { disk.emplace(); }, [&] { disk.reset(); },
+       "cannot write " + store.string() +
+           ": the file would pass the limit on the size of files (ulimit -f) (File too large)",
+       "raise the game's limit on the size of files (ulimit -f)"},
       {"a directory where the temporary file goes", [&] { fs::create_directory(temporary); },
-       [&] { fs::remove(temporary); }},
+       [&] { fs::remove(temporary); },
+       "cannot write " + store.string() + ": " + temporary.string() + ", where it is written first, is a directory",
+       "move " + temporary.string() + " out of the way"},
   };
   int64_t score = 10;
   for (const Case& c : cases) {
@@ -225,9 +232,10 @@ TEST_F(GameServicesTest, AStoreThatCannotBeWrittenKeepsItsChangesForALaterWrite)
     EXPECT_EQ(ReadWholeFile(store), before) << "the file is as it was";
     EXPECT_TRUE(!fs::exists(temporary) || fs::is_directory(temporary)) << "no temporary file left";
     EXPECT_EQ(GameServices::KeptScore("board"), score) << "kept in memory";
-    EXPECT_EQ(GameServices::WriteProblem().rfind("cannot write " + store.string() + " (", 0), 0u)
-        << GameServices::WriteProblem();
+    EXPECT_EQ(GameServices::WriteProblem(), c.problem);
     EXPECT_EQ(UnwrittenStores::Problem(), GameServices::WriteProblem());
+    EXPECT_EQ(UnwrittenStores::Remedy(), c.remedy);
+    EXPECT_EQ(UnwrittenStores::Store(), UnwrittenStores::kGameServices);
     EXPECT_EQ(UnwrittenStores::Spells(), spells + 1) << "one spell of trouble, however many writes failed";
 
     c.unblock();
@@ -250,7 +258,8 @@ TEST_F(GameServicesTest, AStoreThatCannotBeWrittenKeepsItsChangesForALaterWrite)
   GameServices::WriteSavedGame(game, {'n', 'e', 'w'}, [&](SavedGameHandle, const std::string& e) { error = e; });
   disk.reset();
   Completions::Deliver();
-  EXPECT_EQ(error.rfind("cannot write " + slot.string() + " (", 0), 0u) << error;
+  EXPECT_EQ(error, "cannot write " + slot.string() +
+                       ": the file would pass the limit on the size of files (ulimit -f) (File too large)");
   EXPECT_FALSE(fs::exists(slot.string() + ".tmp"));
   EXPECT_EQ(ReadWholeFile(slot), "");
 }

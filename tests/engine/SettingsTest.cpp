@@ -267,6 +267,34 @@ TEST(SettingsTest, FlushedValueSurvivesTheProcessBeingKilled) {
   Settings::Close();
 }
 
+// A stage's worth of saves of a 240 KB record, and the small writes between them: the store's
+// log is folded into its file as it goes, so that a save needs little more free room than the
+// record itself (left to grow, the log reached megabytes and filled a small disk).
+TEST(SettingsTest, TheLogOfManySavesStaysNearTheSizeOfOneRecord) {
+  TempDir dir;
+  const fs::path file = dir.Path() / "settings.db";
+  Settings::Open(engine::OpenSqliteSettings(file));
+  std::string record(240 * 1024, 'A');
+  std::uintmax_t largest = 0;
+  for (int save = 0; save < 40; ++save) {
+    record[static_cast<size_t>(save) * 4096] = 'B';  // a new record each time, as a save is
+    Settings::SetString("gameData", record);
+    ASSERT_TRUE(Settings::Flush());
+    for (int frame = 0; frame < 5; ++frame) {
+      Settings::SetInt("STAGE", save * 5 + frame);
+      ASSERT_TRUE(Settings::Flush());
+      std::error_code error;
+      largest = std::max(largest, fs::file_size(dir.Path() / "settings.db-wal", error));
+    }
+  }
+  EXPECT_LT(largest, record.size() + 200 * 1024);
+  Settings::Close();
+  Settings::Open(engine::OpenSqliteSettings(file));
+  EXPECT_EQ(Settings::GetString("gameData"), record);
+  EXPECT_EQ(Settings::GetInt("STAGE"), 199);
+  Settings::Close();
+}
+
 using SettingsFrameTest = EngineTest;
 
 TEST_F(SettingsFrameTest, ChangesAreFlushedOnceAtTheEndOfTheFrameThatMadeThem) {

@@ -9,11 +9,13 @@
 #include "core/save/GameData.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"
+#include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"
 #include "lobby/Time_Lobby.h"
+#include "tests/support/LoopbackUdpResponder.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
@@ -241,3 +243,35 @@ TEST_F(MineTest, AfterACollectionTheGateRefusedTheWaitingLookSaysSo) {
 }
 
 }  // namespace
+
+// A network that drops the time query (as many office and school networks do): a loopback port
+// that is bound and never answers. The start-up waits for it once; the lobby, its check-in and
+// the mine, entered and opened again and again, never ask again and pay by the device clock.
+class SilentTimeServerTest : public MineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Config::Set(Time_Manager_Main::HostKey, std::string("127.0.0.1"));
+    engine::Config::Set(Time_Manager_Main::PortKey, std::int64_t{silent.Port()});
+    LoadScene("0_Logo");
+  }
+  test::LoopbackUdpResponder silent{{}};
+};
+
+TEST_F(SilentTimeServerTest, TheLobbyAndItsMineNeverWaitForTheNetworkAgain) {
+  EXPECT_EQ(silent.Heard(), 1u) << "the start-up asks";
+  EnterWithMineSetAgo(7200);
+  EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "7,200");
+  for (int visit = 0; visit < 2; ++visit) {
+    Find("Canvas/Lobby")->SendMessage("SelectBot", engine::Arg(0));
+    Frames(1);
+    OpenMinePage();
+  }
+  const double gold = Wallet().Now_Gold();
+  ASSERT_TRUE(Tap(std::string(kPanel) + "Collect"));
+  EXPECT_EQ(Wallet().Now_Gold(), gold + 7200);
+  Mine().Start_Mine();
+  Enter();  // the lobby again, as after a battle
+  OpenMinePage();
+  EXPECT_EQ(silent.Heard(), 1u);
+}
