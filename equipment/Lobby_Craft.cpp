@@ -227,11 +227,6 @@ void Lobby_Craft::tocraft_card(std::int32_t numb_) {
 
 // ---- The workshop page's tabs ----
 
-void Lobby_Craft::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-}
-
 void Lobby_Craft::DrawTabs() {
   DrawTabGroup(UI_INVEN_3_POTION, &Sprite_UI_INVEN_3_Tap, UI_STATE_3_POTION, TabLook::GrayOrange);
   DrawTabGroup(UI_INVEN_3_1_CRAFT, &Sprite_UI_INVEN_3_1_CRAFT_Tap, UI_STATE_3_1_CRAFT, TabLook::Green);

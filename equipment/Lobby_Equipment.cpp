@@ -227,11 +227,6 @@ using Family = EquipmentActions::Family;
 
 // ---- Selection and panels ----
 
-void Lobby_Equipment::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-}
-
 void Lobby_Equipment::Start_Data_Equipment() {
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   for (std::int32_t t = 3; t < 50; t++) {

@@ -20,9 +20,6 @@ class Lobby_Equipment : public engine::Component, public LobbyPage {
   inline static Lobby_Equipment* instance = nullptr;
 
   const engine::MethodTable* Methods() const override;
-  // The wallet every equipment action pays, is paid and saves through; the spine that redraws
-  // the pages and holds the hero figure. Taken when the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the equipment page, whose slot panels it draws.
   Lobby_Page Page() const override { return Lobby_Page::Equipment; }
@@ -117,7 +114,7 @@ class Lobby_Equipment : public engine::Component, public LobbyPage {
  private:
   friend struct EquipmentActions;
 
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
   engine::InstanceClaim<Lobby_Equipment> claim_{instance, this, "Lobby_Equipment"};
 };

@@ -57,8 +57,6 @@ T* List_Entry(const List& list, std::int32_t i) {
 
 }  // namespace
 
-void Lobby_Potions::Take_Siblings() { wallet_.Take(*this); }
-
 Lobby_Potions::Lobby_Potions() {
   // The potions that a watched video pays.
   hooks_ +=

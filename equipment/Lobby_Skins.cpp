@@ -50,12 +50,6 @@ const RefSkin* Skin(std::int32_t index, const char* what) {
 
 }  // namespace
 
-void Lobby_Skins::Take_Siblings() {
-  equipment_.Take(*this);
-  wallet_.Take(*this);
-  pages_.Take(*this);
-}
-
 // The hero figure's look is the equipment part's message.
 void Lobby_Skins::Wear_Changed(bool look) {
   if (look)

@@ -286,13 +286,6 @@ struct WeaponListActions {
 
 // ---- Redraws ----
 
-void Lobby_Weapons::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-  equipment_.Take(*this);
-  practice_.Take(*this);
-}
-
 namespace {
 
 // The widgets of one list's detail panel: the weapon's or the shield's.

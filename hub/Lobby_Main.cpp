@@ -30,16 +30,6 @@ Lobby_Main* Lobby_Main::instance = nullptr;
 
 void Lobby_Main::OnCreate() {
   // The controller comes after every part of its object: each stands by now.
-  wallet_.Take(*this);
-  pages_.Take(*this);
-  practice_.Take(*this);
-  levelUp_.Take(*this);
-  equipment_.Take(*this);
-  weapons_.Take(*this);
-  skins_.Take(*this);
-  potions_.Take(*this);
-  skills_.Take(*this);
-  hero_.Take(*this);
   Lobby_Wallet& wallet = *wallet_;
   Lobby_Pages& pages = *pages_;
   // The companions' idle fight shows while nothing lies over the lobby view.

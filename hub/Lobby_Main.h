@@ -50,16 +50,16 @@ class Lobby_Main : public engine::Component {
 
   // The parts it drives; a part missing is a fault of the scene, said once, and the callback ends
   // there.
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
-  Sibling<Lobby_Practice> practice_;
-  Sibling<Lobby_LevelUp> levelUp_;
-  Sibling<Lobby_Equipment> equipment_;
-  Sibling<Lobby_Weapons> weapons_;
-  Sibling<Lobby_Skins> skins_;
-  Sibling<Lobby_Potions> potions_;
-  Sibling<Lobby_Skills> skills_;
-  Sibling<Lobby_Hero> hero_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
+  Sibling<Lobby_Practice> practice_{this};
+  Sibling<Lobby_LevelUp> levelUp_{this};
+  Sibling<Lobby_Equipment> equipment_{this};
+  Sibling<Lobby_Weapons> weapons_{this};
+  Sibling<Lobby_Skins> skins_{this};
+  Sibling<Lobby_Potions> potions_{this};
+  Sibling<Lobby_Skills> skills_{this};
+  Sibling<Lobby_Hero> hero_{this};
   HookLeases leases_;
   engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};
 };

@@ -33,12 +33,6 @@
 using rules_access::Rules;
 using rules_access::Unlock;
 
-void Lobby_LevelUp::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-  practice_.Take(*this);
-}
-
 // The experience check of the lobby's entry: a hero whose saved experience reached the need of
 // his level levels up once; at the top level the experience is dropped; otherwise the entry
 // goes on to the page the battle asked for.

@@ -44,19 +44,11 @@ void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
 
 }  // namespace
 
-// The wallet whose saves the pages run (a cleared new-item flag, the way out), and the pages it
-// redraws.
-void Lobby_Pages::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.clear();
-  for (LobbyPage* page : Object().GetComponents<LobbyPage>())
-    pages_.push_back({dynamic_cast<engine::Component*>(page), page});
-}
-
+// The object's pages, looked up on each pass: a page destroyed since is left out, and a part
+// composed alone with pages it adds later sees them.
 template <class F>
 void Lobby_Pages::Each_Page(F f) const {
-  for (const PagePart& p : pages_)
-    if (p.part) f(*p.page);
+  for (LobbyPage* page : Object().GetComponents<LobbyPage>()) f(*page);
 }
 
 void Lobby_Pages::SetUI() {

@@ -99,9 +99,6 @@ class Lobby_Pages : public engine::Component {
   Sprites Sprite_UI_INVEN_11_BAG_Tap{"Sprite_UI_INVEN_11_BAG_Tap"};
   std::int32_t UI_STATE_11_BAG = 0;
 
-  // The wallet it saves through and the object's pages, taken when the object is composed.
-  void Take_Siblings();
-
   // Redraws.
   void SetUI();
   void SetUI_Infor_Char();
@@ -184,16 +181,10 @@ class Lobby_Pages : public engine::Component {
   void Draw_Own_Tabs(Lobby_Page page);
   bool Shortcut(std::int32_t page);
 
-  // Each page of the object as the engine keeps it (empty once destroyed) and as a page.
-  struct PagePart {
-    engine::Handle<engine::Component> part;
-    LobbyPage* page;
-  };
-  // Calls f on each page still there, in composition order.
+  // Calls f on each page of the object, in composition order.
   template <class F>
   void Each_Page(F f) const;
 
-  Sibling<Lobby_Wallet> wallet_;
-  std::vector<PagePart> pages_;
+  Sibling<Lobby_Wallet> wallet_{this};
   engine::InstanceClaim<Lobby_Pages> claim_{instance, this, "Lobby_Pages"};
 };

@@ -94,8 +94,6 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
   if (Soul_Script* soul = Soul_Script::instance) soul->Set_Data_Soul(max);
 }
 
-void Lobby_Practice::Take_Siblings() { pages_.Take(*this); }
-
 // The fight strikes only while nothing lies over the lobby view (nor while the lobby lacks its
 // spine, which is said once).
 void Lobby_Practice::Stream_Attack() {

@@ -43,8 +43,6 @@ void Claim(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int
 
 }  // namespace
 
-void Lobby_Books::Take_Siblings() { wallet_.Take(*this); }
-
 void Lobby_Books::DrawTabs() {
   DrawTabGroup(UI_INVEN_9_BOOK, &Sprite_UI_INVEN_9_BOOK_Tap, UI_STATE_9_BOOK, TabLook::GrayOrange);
   const bool first = UI_STATE_9_BOOK >= 3 && UI_STATE_9_BOOK <= 8;

@@ -63,12 +63,6 @@ constexpr AbilityPayment kMaterial{
 
 // ---- The page's tabs ----
 
-void Lobby_Hero::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-  skills_.Take(*this);
-}
-
 // A road of the lobby to the hero page: its top row and the abilities tab's own.
 void Lobby_Hero::Open_Tabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) {
   if (tab != kKeepTab) UI_STATE_1_HERO = tab;

@@ -70,11 +70,6 @@ std::string Value_Line(const RefSkill& row, std::int32_t lv) {
 
 // ---- The skill page ----
 
-void Lobby_Skills::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-}
-
 void Lobby_Skills::DrawTabs() {
   DrawTabGroup(UI_INVEN_2_SKILL, nullptr, UI_STATE_2_SKILL_TAP, TabLook::None);
   DrawTabGroup(UI_INVENS_2_SKILL, &Sprite_Tap_2_Skill, UI_STATE_2_SKILL, TabLook::GrayOrange);
