@@ -227,6 +227,11 @@ using Family = EquipmentActions::Family;
 
 // ---- Selection and panels ----
 
+void Lobby_Equipment::OpenLobby() {
+  Selected_Pet = RulesRecord::Get().Equiped_15_Pet;
+  Start_Data_Equipment();
+}
+
 void Lobby_Equipment::Start_Data_Equipment() {
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   for (std::int32_t t = 3; t < 50; t++) {

@@ -24,6 +24,8 @@ class Lobby_Equipment : public engine::Component, public LobbyPage {
   // A page of the lobby: the equipment page, whose slot panels it draws.
   Lobby_Page Page() const override { return Lobby_Page::Equipment; }
   void DrawSlot(std::int32_t eq_type_) override { SetUI_Eq(eq_type_); }
+  // The worn pet selected, and what each slot wears taken from the record.
+  void OpenLobby() override;
 
   std::int32_t Selected_Pet = 0;
   std::vector<std::int32_t> Selected_Eq_Index = std::vector<std::int32_t>(50, 0);

@@ -50,6 +50,8 @@ const RefSkin* Skin(std::int32_t index, const char* what) {
 
 }  // namespace
 
+void Lobby_Skins::OpenLobby() { Selected_Skin_Index = RulesRecord::Get().Equiped_Skin; }
+
 // The hero figure's look is the equipment part's message.
 void Lobby_Skins::Wear_Changed(bool look) {
   if (look)

@@ -27,6 +27,8 @@ class Lobby_Skins : public engine::Component, public LobbyPage {
   // A page of the lobby: the equipment page's skin detail.
   Lobby_Page Page() const override { return Lobby_Page::Equipment; }
   void DrawScreens() override { SetUI_Skin(); }
+  // The worn skin selected.
+  void OpenLobby() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Labels = SceneList<engine::Label>;

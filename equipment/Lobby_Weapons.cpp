@@ -485,6 +485,16 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_W
 
 }  // namespace
 
+void Lobby_Weapons::OpenLobby() {
+  const GameData& record = RulesRecord::Get();
+  Selected_Weapon = 0;
+  Selected_Weapon_Index = record.Inven_Weapon_Index[0];
+  Selected_Shield = 0;
+  Selected_Shield_Index = record.Inven_Shield_Index[0];
+  SetUI_Weapon();
+  SetUI_Shield();
+}
+
 void Lobby_Weapons::SetUI_Weapon() { Draw_Detail(*this, kWeapons, wallet_); }
 void Lobby_Weapons::SetUI_Shield() { Draw_Detail(*this, kShields, wallet_); }
 

@@ -32,6 +32,8 @@ class Lobby_Weapons : public engine::Component, public LobbyPage {
     SetUI_Shield();
   }
   void DrawGrids() override { SetUI_OnOff_Inven_Weapon_Shield(); }
+  // The first weapon and shield of the record selected, their details drawn.
+  void OpenLobby() override;
 
   using Objects = SceneList<engine::SceneObject>;
 

@@ -2,7 +2,8 @@
 // A page of the lobby as the spine sees it: a part of the lobby object that keeps the tabs or the
 // screens of one lobby page. The spine (lobby/Lobby_Pages) takes the object's pages once, when the
 // object is composed, in composition order, and tells them what to draw through this interface, so
-// a part of lobby/ reaches a page of a folder above it without including it. A page answers only
+// a part of lobby/ reaches a page of a folder above it without including it; the controller
+// (lobby/Lobby_Main) opens them through it when the lobby opens. A page answers only
 // what it has: every call but Page() does nothing by default.
 
 #include <cstdint>
@@ -49,6 +50,9 @@ class LobbyPage {
   }
   // What a level-up gives the page's holdings (the carried potions filled to what the bag holds).
   virtual void Level_Up_Gift() {}
+  // The lobby opened, its record loaded: the page takes its selections from the record and readies
+  // what it shows, before the first page redraw.
+  virtual void OpenLobby() {}
 
  protected:
   LobbyPage() = default;

@@ -78,11 +78,11 @@ void Lobby_Pages::SetUI() {
 
 // Every page's tab groups, in page order: the spine's own, and those its pages keep.
 void Lobby_Pages::Draw_Page_Tabs() {
+  const std::vector<LobbyPage*> pages = Object().GetComponents<LobbyPage>();
   for (std::int32_t p = 0; p <= static_cast<std::int32_t>(Lobby_Page::Mastery); p++) {
     Draw_Own_Tabs(static_cast<Lobby_Page>(p));
-    Each_Page([p](LobbyPage& page) {
-      if (page.Page() == static_cast<Lobby_Page>(p)) page.DrawTabs();
-    });
+    for (LobbyPage* page : pages)
+      if (page->Page() == static_cast<Lobby_Page>(p)) page->DrawTabs();
   }
 }
 

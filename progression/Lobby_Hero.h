@@ -29,6 +29,8 @@ class Lobby_Hero : public engine::Component, public LobbyPage {
   Lobby_Page Page() const override { return Lobby_Page::Hero; }
   void DrawTabs() override;
   void Open_Tabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) override;
+  // The merge screen opens on its second tab.
+  void OpenLobby() override { UI_STATE_1_2_MERGE = 2; }
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;

@@ -81,6 +81,11 @@ void Lobby_Skills::select_tap_2(std::int32_t numb_) { SelectTab(UI_STATE_2_SKILL
 void Lobby_Skills::select_tap_2_1(std::int32_t numb_) { SelectTab(UI_STATE_2_1, numb_); }
 void Lobby_Skills::select_tap_2_2(std::int32_t numb_) { SelectTab(UI_STATE_2_2, numb_); }
 
+void Lobby_Skills::OpenLobby() {
+  Selected_Skill = 1;
+  SetUI_Skill();
+}
+
 void Lobby_Skills::SetUI_Skill() {
   const DataBaseScript& db = Rules();
   GameData& record = Record();

@@ -27,6 +27,8 @@ class Lobby_Skills : public engine::Component, public LobbyPage {
   // A page of the lobby: the skill page, whose tab groups it draws.
   Lobby_Page Page() const override { return Lobby_Page::Skills; }
   void DrawTabs() override;
+  // The first skill selected and drawn.
+  void OpenLobby() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;

@@ -20,7 +20,7 @@
 #include "equipment/Lobby_Potions.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Main.h"
 #include "lobby/LobbyCompose.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/Lobby_LevelUp.h"

@@ -24,7 +24,7 @@
 #include "engine/ui/Label.h"
 #include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Skins.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Main.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_Books.h"
