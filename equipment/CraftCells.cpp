@@ -34,7 +34,10 @@ constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
 
 const Database_Etc& Etc() { return RequiredService<Database_Etc>(); }
 const GameData& Shown_Record() { return DataManager::Instance()->gameData; }
-double Gold_Held() { return Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Gold() : 0.0; }
+double Gold_Held() {
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
+  return lobby ? lobby->Now_Gold() : 0.0;
+}
 
 std::int32_t Material_Held(std::int32_t index) {
   const GameData& r = Shown_Record();

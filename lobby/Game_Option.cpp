@@ -101,7 +101,7 @@ const std::string& Cloud_Fail_Reason() {
 }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
-  if (Lobby_Pages* lobby = Lobby_Pages::instance)
+  if (Lobby_Pages* lobby = SceneService<Lobby_Pages>())
     lobby->Load_Scene_Flushed("4_Lobby");
   else
     engine::Scenes::Load("4_Lobby");
@@ -129,7 +129,7 @@ void Game_Option::Lobby_Attack_On() {
 }
 
 void Game_Option::Set_Overlay(std::int32_t state) {
-  if (Lobby_Pages* lobby = Lobby_Pages::instance) {
+  if (Lobby_Pages* lobby = SceneService<Lobby_Pages>()) {
     lobby->UI_STATE_ALL = state;
     lobby->SetUI();
   }
@@ -426,7 +426,7 @@ void Game_Option::Btn_BGM() {
 void Game_Option::BTN_L_AUTOATTACK() { Toggle("LOBBY_ATTACK"); }
 void Game_Option::BTN_L_AUTOATTACK_ENEMY() {
   Toggle("LOBBY_ATTACK_ENEMY");
-  if (Lobby_Practice* lobby = Lobby_Practice::instance)
+  if (Lobby_Practice* lobby = SceneService<Lobby_Practice>())
     if (Lobby_Enemy* enemy = lobby->Lobby_Enemy_Script.Get()) enemy->SetOB_Attack_Bar();
 }
 
@@ -496,14 +496,14 @@ void Game_Option::tox_close() {
 }
 
 void Game_Option::tox_exit() {
-  if (Lobby_Pages* lobby = Lobby_Pages::instance) {
+  if (Lobby_Pages* lobby = SceneService<Lobby_Pages>()) {
     lobby->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
     lobby->SetUI();
   }
 }
 
 void Game_Option::toexit() {
-  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->Flush_Deferred_Save();
+  if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->Flush_Deferred_Save();
   engine::Application::Quit();
 }
 
@@ -551,7 +551,7 @@ void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
 void Game_Option::CheckRay() {
   if (!State_Manager::Input_Open() || !engine::Input::PointerPressed()) return;
   // Nothing over the lobby view: no page or panel, and no cover (the exit panel lies over the world too).
-  if (Lobby_Pages::instance && !Lobby_Pages::instance->LobbyViewAlone()) return;
+  if (const Lobby_Pages* lobby = SceneService<Lobby_Pages>(); lobby && !lobby->LobbyViewAlone()) return;
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
   const engine::Ray ray = camera->ScreenPointToRay(engine::Input::PointerPosition());
@@ -561,7 +561,7 @@ void Game_Option::CheckRay() {
   if (hit->Tag() == "CHEST") {
     hit->SendMessage("Click_Chest", engine::Arg{}, engine::Receiver::Optional);
   } else if (hit->Tag() == "POTION_UI") {
-    if (Lobby_Pages* lobby = Lobby_Pages::instance) lobby->Open_Potion_Craft();
+    if (Lobby_Pages* lobby = SceneService<Lobby_Pages>()) lobby->Open_Potion_Craft();
     EffectManager_Click::Click();
   } else if (hit->Tag() == "AUTOATTACK_UI") {
     BTN_L_AUTOATTACK();
@@ -571,7 +571,7 @@ void Game_Option::CheckRay() {
 
 void Game_Option::Check_BackBtn() {
   if (!State_Manager::Input_Open()) return;
-  Lobby_Pages* lobby = Lobby_Pages::instance;
+  Lobby_Pages* lobby = SceneService<Lobby_Pages>();
   if (!lobby || !LobbyBackKey::Take()) return;
   using O = Lobby_Overlay_State;
   using C = Lobby_Cover_State;
@@ -678,7 +678,7 @@ void Game_Option::loadend(std::string getdata_) {
     // The lobby's wallet holds the old game until the lobby reloads: the loaded record's values
     // go into it now and its pending save is dropped, so no save in the wait writes the old
     // gold back; the input stays locked until the reload.
-    if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->Reload_Wallet_From_Record();
+    if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->Reload_Wallet_From_Record();
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   } else {
     State_Manager::Set_Input_Open(true);

@@ -185,7 +185,7 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
   if (level < Unlock().LV_Equipment_BTN) return;
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   auto light = [this](const Object& o) {
     Show(o, true);
     Bool_RI_Equipment = true;
@@ -241,7 +241,7 @@ void Lobby_UI_Script::Rules_Hero(std::int32_t level) {
     Bool_RI_Hero = true;
     Raise(Bool_RI_Hero_Tap, 0);
   }
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (wallet && level >= unlock.LV_Hero_BTN && level >= unlock.Tap_LV_Secretbook) {
     for (std::int32_t a : {1, 0, 3, 4, 5}) {
       const double money = a == 0 ? wallet->Now_Ruby() : wallet->Now_Gold();
@@ -266,7 +266,7 @@ void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
   if (level < unlock.LV_Skill_BTN) return;
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = Rules();
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   auto skill = [this](std::int32_t tab) {
     Bool_RI_Skill = true;
     Raise(Bool_RI_Skill_Tap, tab);
@@ -335,7 +335,7 @@ void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
 
 void Lobby_UI_Script::Rules_Craft(std::int32_t level) {
   if (level < Unlock().LV_CRAFT_BTN) return;
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!wallet) return;
   const DataBaseScript& rules = Rules();
   struct Family {

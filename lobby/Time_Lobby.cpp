@@ -159,7 +159,7 @@ void Time_Lobby::Get_Offline_Reward() {
   if (now == 0 || record.Saved_Time_Offline == 0) return;
   // Before the minimum time a collection pays nothing and only restarts the clock.
   const double elapsed = Seconds_At(clockUtc_);
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (elapsed >= Reward_Min_Time) {
     Get_Gold = Gold_At(clockUtc_);
     if (lobby) lobby->Plus_Gold(Get_Gold);
@@ -188,7 +188,7 @@ void Time_Lobby::Reward_2x_End() {
   const double gold = Get_Gold_Double;
   if (gold <= 0) return;
   Get_Gold_Double = 0;
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (lobby) {
     lobby->Plus_Gold(gold);
     lobby->SAVE_DATA(false);

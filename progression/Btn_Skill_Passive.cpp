@@ -109,11 +109,13 @@ void Btn_Skill_Passive::CheckBtn() {
 }
 
 void Btn_Skill_Passive::tobuy_p_skill() {
-  if (Bool_Can_Buy && Lobby_Skills::instance) Lobby_Skills::instance->tobuy_p_skill(Numb);
+  if (Bool_Can_Buy)
+    if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->tobuy_p_skill(Numb);
 }
 
 void Btn_Skill_Passive::toupgrade_p_skill() {
-  if (Bool_Can_Upgrade && Lobby_Skills::instance) Lobby_Skills::instance->toupgrade_p_skill(Numb);
+  if (Bool_Can_Upgrade)
+    if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->toupgrade_p_skill(Numb);
 }
 
 void Btn_Skill_Passive::OnFirstFrame() {
@@ -169,7 +171,8 @@ void Btn_Skill_Passive2::CheckBtn() {
 }
 
 void Btn_Skill_Passive2::tobuy_p_skill() {
-  if (Bool_Can_Buy && Lobby_Skills::instance) Lobby_Skills::instance->tobuy_p_skill2(Numb);
+  if (Bool_Can_Buy)
+    if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->tobuy_p_skill2(Numb);
 }
 
 void Btn_Skill_Passive2::OnFirstFrame() {

@@ -120,7 +120,8 @@ void Collection_Single_Row::SETUI() {
   SP_VALUE_Plus = (db.*kind->plus)(SP_VALUE, Now_Lv);
   Now_Need_Upgrade_Mat = (db.*kind->need_mat)(Mat_Num, Now_Lv);
   Now_Need_Upgrade_Mon = (db.*kind->need_thing)(Mon_Num, Now_Lv);
-  Now_Have_Mat = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Material(Mat_Index) : 0;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
+  Now_Have_Mat = wallet ? wallet->Now_Material(Mat_Index) : 0;
 
   // Souls can be fractional; the stock is shown in whole units, which pass the need exactly when
   // the stock itself does, so the count never reads enough beside a dimmed button.

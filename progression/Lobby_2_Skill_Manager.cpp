@@ -86,7 +86,8 @@ void Lobby_2_Skill_Manager::SetUI_Potion() {
   Now_Rare_Potion = record.Potion_Rare[s];
   Max_Rare_Potion = db.Get_Max_Rare_Potion();
   Need_Price_Advance_Potion = db.Get_Price_Potion_Advance(Now_Rare_Potion);
-  Now_Have_Advance_Potion = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Bosscoin() : 0;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
+  Now_Have_Advance_Potion = wallet ? wallet->Now_Bosscoin() : 0;
 
   const engine::Color colour = db.Get_Color_Star(Now_Rare_Potion);
   if (engine::Sprite* sprite = Sprite_Potion.Get())
@@ -145,7 +146,7 @@ void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
 }  // namespace
 
 void Lobby_2_Skill_Manager::toadvance_potion() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   const DataBaseScript& db = Rules();
   const std::int32_t s = State_Select_Potion;
@@ -160,7 +161,7 @@ void Lobby_2_Skill_Manager::toadvance_potion() {
 }
 
 void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32_t orbs_index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   GameData& record = Record();
   const OrbMaterial price = Rules().GetData_Potion_Orbs_Material(potion_index, orbs_index, Now_Rare_Potion);

@@ -104,7 +104,7 @@ void Done(Lobby_Collection& page, Lobby_Wallet& lobby, std::int32_t kind, std::i
 }
 
 void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const collections::SingleKind* kind = collections::Single(kind_number);
   if (!lobby || !kind) return;
   GameData& record = Record();
@@ -117,7 +117,7 @@ void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_
 }
 
 void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const collections::SingleKind* kind = collections::Single(kind_number);
   if (!lobby || !kind) return;
   const DataBaseScript& db = Rules();
@@ -135,7 +135,7 @@ void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32
 }
 
 void Enable_Eq(Lobby_Collection& page, bool second, std::int32_t n) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   GameData& record = Record();
   const collections::EqKind& kind = collections::Eq(second);
@@ -180,7 +180,7 @@ void Lobby_Collection::toenable_eq_collection(std::int32_t index) { Enable_Eq(*t
 void Lobby_Collection::toenable_eq2_collection(std::int32_t index) { Enable_Eq(*this, true, index); }
 
 void Lobby_Collection::toenable_mat_collection(std::int32_t index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   bool& flag = Record().MATERIAL_COLLECTION[index];
   const collections::MatEntry e = collections::Mat(index);
@@ -198,7 +198,7 @@ void Lobby_Collection::toupgrade_skin_piece_collection(std::int32_t index) {
 }
 
 void Lobby_Collection::toupgrade_mat_collection(std::int32_t index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   const DataBaseScript& db = Rules();
   std::int32_t& level = Record().MATERIAL_COLLECTION_LV[index];

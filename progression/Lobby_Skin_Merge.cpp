@@ -84,7 +84,8 @@ void Lobby_Skin_Merge::select_skin_top_2_skin_star(std::int32_t numb) {
   EffectManager_Click::Click();
   toreset_skin_mix();
   // From star 4 on only the merge of the mode 2 tab is offered.
-  if (numb > 2 && Lobby_Hero::instance) Lobby_Hero::instance->select_tap_1_2(2);
+  if (numb > 2)
+    if (Lobby_Hero* part = SceneService<Lobby_Hero>()) part->select_tap_1_2(2);
 }
 
 void Lobby_Skin_Merge::toreset_skin_mix() {
@@ -151,7 +152,7 @@ void Lobby_Skin_Merge::Grant(std::int32_t skin) {
 void Lobby_Skin_Merge::Finish(std::int32_t merges) {
   Record().MERGE_NUM = amounts::Grow(Record().MERGE_NUM, merges);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_MERGE_SKIN();
-  if (Lobby_Wallet::instance) Lobby_Wallet::instance->SAVE_DATA(true);
+  if (Lobby_Wallet* part = SceneService<Lobby_Wallet>()) part->SAVE_DATA(true);
   engine::Settings::SetInt("GETSKIN_IN", 1);
 }
 

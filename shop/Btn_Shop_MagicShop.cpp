@@ -48,7 +48,7 @@ void Btn_Shop_MagicShop::OnFrame() {
 void Btn_Shop_MagicShop::SetUI() {
   if (!SceneService<DataTableManager>()) return;
   const GameData& record = DataManager::Instance()->gameData;
-  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const std::int32_t row = record.Magic_Shop_Index[Numb];
   const RefMagicshop& offer = RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
   Value_Need_Price = 0;

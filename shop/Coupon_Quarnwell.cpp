@@ -70,7 +70,7 @@ void Coupon_Quarnwell::CouponSucceed(std::int32_t numb_) {
 }
 
 void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) {
     engine::Log::Error("Coupon gems dropped: no lobby");
     return;

@@ -19,7 +19,7 @@ EffectManager* CheckInPopups() { return SceneService<EffectManager>(); }
 }  // namespace
 
 void Shop_Script::Get_Day_7(std::int32_t index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   if (index < 0 || static_cast<std::size_t>(index) >= kDayRewards.size()) {
     engine::Log::Error("Check-in day index " + std::to_string(index) + " has no reward");

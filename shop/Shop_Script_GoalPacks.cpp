@@ -96,7 +96,7 @@ GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
 
 void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!State_Manager::Input_Open() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
   if (Record().INAPP[p.product] < 1) return;
@@ -120,7 +120,7 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
 
 void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!State_Manager::Input_Open() || !rules || !lobby) return;
   const auto p = Level_Pass::Of(pass, Record(), *rules);
   if (!p) return;

@@ -170,7 +170,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
     engine::Log::Error("Shop_Script::BuySuccess: no product " + std::to_string(itemnum) + ", nothing granted");
     return;
   }
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) {
     engine::Log::Error("Shop_Script::BuySuccess: product " + std::to_string(itemnum) + " needs the lobby's wallet");
     return;
@@ -204,7 +204,7 @@ void Shop_Script::Coupon_Fix_Time() {
 }
 
 void Shop_Script::Coupon_Tellvan() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
   Grant_Skin(22);
   lobby->Plus_Box(4, 2);
@@ -215,7 +215,7 @@ void Shop_Script::Coupon_Tellvan() {
 }
 
 void Shop_Script::Coupon_Sorry() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Sorry needs the lobby's wallet");
   Grant_Skin(61);
   lobby->SAVE_DATA(false);

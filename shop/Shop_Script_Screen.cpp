@@ -138,7 +138,7 @@ void Shop_Script::tofree_video(std::int32_t numb) {
 }
 
 void Shop_Script::tofree_end(std::int32_t index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return engine::Log::Error("Shop_Script::tofree_end needs the lobby's wallet");
   switch (index) {
     case ShopTimer::SHOP_TIMER_POT_CHEST:
@@ -177,7 +177,7 @@ void Shop_Script::tofree_end(std::int32_t index) {
 
 void Shop_Script::SetUI_GoldShop() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!rules) return;
   for (std::int32_t i = 0; i < kGoldPacks; i++) {
     const GoldPack pack = rules->Get_Data_GoldPack(i);
@@ -192,7 +192,7 @@ void Shop_Script::SetUI_GoldShop() {
 
 void Shop_Script::tobuy_goldpack(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules) return;
   const GoldPack pack = rules->Get_Data_GoldPack(numb);
@@ -209,7 +209,7 @@ void Shop_Script::tobuy_goldpack(std::int32_t numb) {
 
 void Shop_Script::Setui_Reset_Stat() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!rules) return;
   const GameData& record = Record();
   Max_Sp = rules->Get_Total_Sp_This();
@@ -250,7 +250,7 @@ void Shop_Script::Setui_Reset_Stat() {
 }
 
 void Shop_Script::toreset_stat() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby || lobby->Now_Gold() < Price_Reset_Sp) return;
   lobby->Minus_Gold(Price_Reset_Sp);
   GameData& record = Record();
@@ -265,7 +265,7 @@ void Shop_Script::toreset_stat() {
 }
 
 void Shop_Script::toreset_firestone() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_Firestone) return;
   lobby->Minus_Gold(Price_Reset_Firestone);
@@ -277,7 +277,7 @@ void Shop_Script::toreset_firestone() {
 }
 
 void Shop_Script::toreset_icestone() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_IceStone) return;
   lobby->Minus_Gold(Price_Reset_IceStone);

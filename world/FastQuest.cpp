@@ -177,7 +177,7 @@ void FastQuest::SetUI_FQ() {
 void FastQuest::Reset_All_Value() { Record().Fast_Quest_Now_Value.Fill(0); }
 
 void FastQuest::Get_Reward(std::int32_t Reward_Type_1, std::int32_t Reward_Type_2, std::int32_t Reward_Price) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   switch (Reward_Type_1) {
     case 1:
