@@ -163,7 +163,7 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   }
 
   // 4. Equipment.
-  DataManager* data = DataManager::Instance();
+  DataManager* data = Singleton<DataManager>::Instance();
   if (d->GET_ITEM_EQ_BOOL && SceneService<DB_Equipment_Manager>()) {
     const std::int32_t type = d->GET_ITEM_EQ_TYPE;
     const std::int32_t index = d->GET_ITEM_EQ_INDEX;

@@ -27,15 +27,13 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
-#include "rules/RulesAccess.h"
-
-using rules_access::Rules;
+#include "rules/RulesRecord.h"
 
 using panel_kit::Sound;
 
 namespace {
 
-GameData& Rec() { return DataManager::Instance()->gameData; }
+GameData& Rec() { return RulesRecord::Get(); }
 
 // The wallet every craft pays from and saves through, and the spine that redraws the pages.
 using Wallet_Part = Sibling<Lobby_Wallet>;
@@ -86,7 +84,7 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
                 std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const EquipmentRecipe recipe = shield ? rules.GetData_Craft_Shield(rare) : rules.GetData_Craft_Weapon(rare);
   GameData& r = Rec();
   SaveArray<std::int32_t>& list = shield ? r.Inven_Shield_Index : r.Inven_Weapon_Index;
@@ -117,7 +115,7 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
     if (rare >= rules.Get_Minium_Locked_Eq_Rare()) lock[entry] = true;
     if (!ever[index]) {
       ever[index] = true;
-      DataManager::Instance()->to_RedOn_Equipments(shield ? 2 : 1, true);
+      Singleton<DataManager>::Instance()->to_RedOn_Equipments(shield ? 2 : 1, true);
     }
     made.push_back(index);
   }
@@ -152,7 +150,7 @@ void Craft_Drawn(const Wallet_Part& walletPart, const Pages_Part& pages, std::in
     engine::Log::Error("Lobby_Main: no Shop_Draw in this scene to craft kind " + std::to_string(kind));
     return;
   }
-  const EquipmentRecipe recipe = Rules().GetData_Craft_Eq_by_Type(eq_type, rare);
+  const EquipmentRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Eq_by_Type(eq_type, rare);
   Lobby_Wallet* wallet = walletPart.Find();
   if (!wallet || !Pay_Recipe(*wallet, recipe, count)) return;
   if (count == 1)
@@ -189,7 +187,7 @@ void Craft_Material(const Wallet_Part& walletPart, std::int32_t index_, std::int
     engine::Log::Error("Lobby_Craft::tocraft_material: no material " + std::to_string(index_));
     return;
   }
-  const MaterialRecipe recipe = Rules().GetData_Craft_Material(index_);
+  const MaterialRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Material(index_);
   const std::int32_t need = recipe[1] * factor;
   const double gold = static_cast<double>(recipe[2]) * factor;
   Lobby_Wallet* wallet = walletPart.Find();
@@ -213,7 +211,7 @@ void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(wal
 
 void Lobby_Craft::tocraft_card(std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
-  const CardRecipe recipe = Rules().GetData_Craft_Card_By_Type(numb_);
+  const CardRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Card_By_Type(numb_);
   Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet || wallet->Now_Box(recipe[0]) < recipe[1]) return;
   wallet->Minus_Box(recipe[0], recipe[1]);

@@ -21,9 +21,6 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
-
-using rules_access::Rules;
 
 namespace {
 
@@ -36,8 +33,8 @@ void Buy_Sound() {
 
 // The most of a kind the bag can hold when it holds nothing else.
 std::int32_t Most_Of(std::int32_t kind) {
-  const std::int32_t weight = Rules().Get_Potion_Weight(kind);
-  return weight > 0 ? Rules().Get_Total_Weight() / weight : 0;
+  const std::int32_t weight = RequiredService<DataBaseScript>().Get_Potion_Weight(kind);
+  return weight > 0 ? RequiredService<DataBaseScript>().Get_Total_Weight() / weight : 0;
 }
 
 // Asks the advertisement service for the lobby's potion video.
@@ -82,7 +79,7 @@ void Move_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, 
 
 void Lobby_Potions::tobag_potion(std::int32_t numb_) {
   Move_Potions(*this, wallet_.Find(), numb_, [numb_](std::int32_t& have) {
-    if (Rules().Get_Potion_Can_Move(numb_) < 1) return false;
+    if (RequiredService<DataBaseScript>().Get_Potion_Can_Move(numb_) < 1) return false;
     have = amounts::Grow(have, 1);
     return true;
   });
@@ -90,7 +87,7 @@ void Lobby_Potions::tobag_potion(std::int32_t numb_) {
 
 void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
   Move_Potions(*this, wallet_.Find(), numb_, [numb_](std::int32_t& have) {
-    const std::int32_t room = Rules().Get_Potion_Can_Move(numb_);
+    const std::int32_t room = RequiredService<DataBaseScript>().Get_Potion_Can_Move(numb_);
     if (room < 1) return false;
     have = amounts::Grow(have, room);
     return true;
@@ -121,7 +118,7 @@ namespace {
 void Buy_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, std::int32_t count) {
   std::int32_t* have = wallet ? wallet->Potion_Carried(kind) : nullptr;
   if (!have) return;
-  const double price = static_cast<double>(Rules().Get_Price_Potion(kind)) * count;
+  const double price = static_cast<double>(RequiredService<DataBaseScript>().Get_Price_Potion(kind)) * count;
   if (wallet->Now_Gold() < price) return;
   wallet->Minus_Gold(price);
   *have = amounts::Grow(*have, count);
@@ -148,9 +145,9 @@ void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, w
 // for no potion.
 void Lobby_Potions::tobuy_potion_full_gem() {
   if (!State_Manager::Input_Open()) return;
-  if (!Rules().Can_Buy_Full_Charge_Potion()) return;
+  if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
   Lobby_Wallet* wallet = wallet_.Find();
-  const std::int32_t price = Rules().Get_Price_Potion_Full_Gem();
+  const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Potion_Full_Gem();
   if (!wallet || wallet->Now_Gem() < price) return;
   wallet->Minus_Gem(price);
   toend_buy_all_potion();
@@ -158,7 +155,7 @@ void Lobby_Potions::tobuy_potion_full_gem() {
 
 void Lobby_Potions::tobuy_potion_full_ads() {
   if (!State_Manager::Input_Open()) return;
-  if (!Rules().Can_Buy_Full_Charge_Potion()) return;
+  if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
   EffectManager_Click::Click();
   Request_Potion_Video();
 }
@@ -188,7 +185,7 @@ void Lobby_Potions::SetUI_Potion() {
   if (!SceneService<DataBaseScript>()) return;
   const Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const Database_Etc* etc = SceneService<Database_Etc>();
   const std::int32_t capacity = rules.Get_Total_Weight();
   const std::int32_t load = rules.Get_Now_Weight();

@@ -280,7 +280,7 @@ struct WeaponListActions {
       // The practice fight strikes with the main weapon's numbers.
       if (Lobby_Practice* practice = lobby.practice_.Find()) practice->Set_Test_Data_Weapon();
     }
-    if (p > gate) DataManager::Instance()->SaveData_Cloud_Draw();
+    if (p > gate) Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
   }
 };
 

@@ -42,7 +42,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/Random_Manager.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
@@ -51,7 +50,6 @@ Game_Option* Game_Option::instance = nullptr;
 using engine::widgets::Picture;
 using engine::widgets::Show;
 using engine::widgets::Text;
-using rules_access::Rules;
 
 namespace {
 
@@ -198,7 +196,7 @@ const engine::MethodTable* Game_Option::Methods() const {
 void Game_Option::OnCreate() {
   State_Option_0 = 0;
   SetUI();
-  Rules().Set_Quality_Setting(engine::Settings::GetInt("Performance", 0));
+  RequiredService<DataBaseScript>().Set_Quality_Setting(engine::Settings::GetInt("Performance", 0));
   StartRoutine(Wait_View_LoadedTime(), "Wait_View_LoadedTime");
   hooks_ += CoreUpHooks::saveend.Hold(this, [this] { saveend(); });
   hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { Cloud_Failed(true, Cloud_Fail_Reason()); });
@@ -306,7 +304,7 @@ void Game_Option::SetUI_WideCam() {
   const Step& step = kSteps[wide];
   Text(Label_WideCam, std::to_string(wide + 1));
   if (engine::Sprite* s = Sprite_ONOFF_Wide.Get()) {
-    const DataBaseScript& rules = Rules();
+    const DataBaseScript& rules = RequiredService<DataBaseScript>();
     const std::string colour = step.colour;
     constexpr engine::Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
     s->SetColor(colour == "grey" ? rules.Get_Color_Gray() : colour == "green" ? rules.Get_Color_Green() : kCyan);
@@ -327,7 +325,7 @@ void Game_Option::Check_Auto_Login_Lobby() {
 
 void Game_Option::SetUI_Cloud_ONOFF() {
   const GameData& record = RulesRecord::Get();
-  const bool open = record.Cloud_Load_Today <= 0 && record.Delay_Stream_Cloud >= Rules().Get_Delay_Time_Cloud();
+  const bool open = record.Cloud_Load_Today <= 0 && record.Delay_Stream_Cloud >= RequiredService<DataBaseScript>().Get_Delay_Time_Cloud();
   if (UI_CLOUD_ONEDAY.Has(0))
     if (engine::SceneObject* o = UI_CLOUD_ONEDAY.At(0)) o->SetActive(open);
   if (UI_CLOUD_ONEDAY.Has(1))
@@ -335,12 +333,12 @@ void Game_Option::SetUI_Cloud_ONOFF() {
 }
 
 void Game_Option::SetUI_Stream() {
-  Time_Cloud_Last = Rules().Get_Delay_Time_Cloud() - RulesRecord::Get().Delay_Stream_Cloud;
+  Time_Cloud_Last = RequiredService<DataBaseScript>().Get_Delay_Time_Cloud() - RulesRecord::Get().Delay_Stream_Cloud;
   if (Time_Cloud_Last < 0) {
     Time_Cloud_Last = 0;
     SetUI_Cloud_ONOFF();
   }
-  Text(Label_CLOUD_Delay_Time, Rules().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
+  Text(Label_CLOUD_Delay_Time, RequiredService<DataBaseScript>().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {
@@ -356,7 +354,7 @@ void Game_Option::Start_Score_Rank_Load() {
 void Game_Option::SetUI_Score_Rank() {
   // The blank record the debug reset leaves has no weapon in hand and so no power to show.
   if (RulesRecord::Get().Inven_Weapon_Index[0] == 0) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::string power = rules.Get_String_Number_Gold(rules.Get_Total_Power());
   const std::string title = RulesText::UiOrEmpty(714);
   Text(Label_Power_Rank, title + ":" + power);
@@ -380,11 +378,11 @@ void Game_Option::SetUI_Once() {
   if (record.UserName.value_or("").empty() && !name.empty()) {
     record.UserName = name;
     record.Logined_Once = true;
-    if (DataManager* data = DataManager::Instance()) data->SaveData();
+    if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData();
   }
   if (SignedIn() && !record.Logined_Once) {
     record.Logined_Once = true;
-    if (DataManager* data = DataManager::Instance()) data->SaveData();
+    if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData();
   }
   Text(Label_Player_Name, record.UserName.value_or(""));
   Text(Label_UserId, record.User_ID.value_or(""));
@@ -393,7 +391,7 @@ void Game_Option::SetUI_Once() {
 void Game_Option::Social_Rank_Go() {
   SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->Logined()) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const GameData& record = RulesRecord::Get();
   social->RankEnd(7, static_cast<std::int64_t>(record.VIP_IAP) + 100000LL * rules.Get_Tracking_TB_Max());
   social->RankEnd(10, rules.Get_Total_Power());
@@ -439,7 +437,7 @@ void Game_Option::Btn_wide() {
 
 void Game_Option::Btn_Fps(std::int32_t numb_) {
   engine::Settings::SetInt("Performance", numb_);
-  Rules().Set_Quality_Setting(numb_);
+  RequiredService<DataBaseScript>().Set_Quality_Setting(numb_);
   SetUI_Option();
   EffectManager_Click::Click();
 }
@@ -521,7 +519,7 @@ void Game_Option::toyoutube() {
 }
 
 void Game_Option::toreset() {
-  if (DataManager* data = DataManager::Instance()) data->DeleteAllData_Debug();
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->DeleteAllData_Debug();
   engine::Application::Quit();
 }
 
@@ -531,7 +529,7 @@ void Game_Option::totest() {
   record.gem = amounts::Grow(record.gem, 10000);
   for (std::int32_t k = 0; k < 3; k++) record.Now_Ticket[k] = amounts::Grow(record.Now_Ticket[k], 2);
   record.gold = 1000000;
-  if (DataManager* data = DataManager::Instance()) data->SaveData();
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData();
   engine::Scenes::Load("GamePlay");
 }
 
@@ -629,7 +627,7 @@ void Game_Option::tosave() {
   EffectManager_Click::Click();
   if (!Ready_Cloud_Slot()) return;
   Begin_Cloud_Transfer(true);
-  if (DataManager* data = DataManager::Instance()) data->SaveData_Cloud(1);
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData_Cloud(1);
 }
 
 void Game_Option::saveend() {
@@ -674,7 +672,7 @@ void Game_Option::loadend(std::string getdata_) {
   End_Cloud_Wait();
   if (!getdata_.empty()) {
     Message("Data Load(Complete)", 1);
-    if (DataManager* data = DataManager::Instance()) data->LoadData_Cloud(getdata_);
+    if (DataManager* data = Singleton<DataManager>::Instance()) data->LoadData_Cloud(getdata_);
     // The lobby's wallet holds the old game until the lobby reloads: the loaded record's values
     // go into it now and its pending save is dropped, so no save in the wait writes the old
     // gold back; the input stays locked until the reload.

@@ -25,12 +25,10 @@
 #include "lobby/TabGroup.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 
-using rules_access::Rules;
 
 namespace {
 
@@ -56,7 +54,7 @@ void Lobby_Pages::SetUI() {
   ShowOnly(UI_MASTER, UI_STATE_MASTER);
   ShowOnly(UI_ALL, UI_STATE_ALL);
   // Main page buttons: only the open page's lights, and only while a page is open.
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   Sprite_UI_Invens_tap.Each([&](std::int32_t, engine::Sprite& s) {
     s.SetColor(rules.Get_Color_Btn_Off());
     s.SetSpriteName("btn_bg_grey_off");
@@ -149,7 +147,7 @@ void Lobby_Pages::SetUI_Stream() {
 
 void Lobby_Pages::SetUI_Infor_Char() {
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   if (auto* l = Label_Char_Name.Get()) l->SetText("Hero");
   if (auto* l = Label_Char_Lv.Get()) l->SetText("LV." + std::to_string(record.playerLevel));
   const float fraction = static_cast<float>(record.playerExp) / static_cast<float>(rules.Need_Exp(record.playerLevel));

@@ -20,7 +20,6 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
@@ -28,8 +27,6 @@
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
 
 using engine::widgets::Show;
-using rules_access::Rules;
-using rules_access::Unlock;
 
 namespace {
 
@@ -182,9 +179,9 @@ void Lobby_UI_Script::Clear_Badges() {
 }
 
 void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
-  if (level < Unlock().LV_Equipment_BTN) return;
+  if (level < RequiredService<Unlock_Lv_Manager>().LV_Equipment_BTN) return;
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   auto light = [this](const Object& o) {
     Show(o, true);
@@ -223,7 +220,7 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
       }
     }
   }
-  if (rules.Check_Bool_Can_Buy_Avator(1) && level >= Unlock().Redon_Avator) light(RedIcon_Equipment_Tap_Avator);
+  if (rules.Check_Bool_Can_Buy_Avator(1) && level >= RequiredService<Unlock_Lv_Manager>().Redon_Avator) light(RedIcon_Equipment_Tap_Avator);
   if (!record.Eq_17_Swordsoul_Bool[1] && wallet && wallet->Now_Bosscoin() >= 100) light(RedIcon_Equipment_Tap_Soul);
   if (rules.Check_Bool_Not_Best_Tb()) light(RedIcon_Equipment_Tap_Tb);
   if (rules.Check_Bool_Not_Best_Advanturer()) light(RedIcon_Equipment_Tap_Advanturer);
@@ -234,9 +231,9 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Hero(std::int32_t level) {
-  const Unlock_Lv_Manager& unlock = Unlock();
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   if (level >= unlock.LV_Hero_BTN && record.Sp >= 1) {
     Bool_RI_Hero = true;
     Raise(Bool_RI_Hero_Tap, 0);
@@ -262,10 +259,10 @@ void Lobby_UI_Script::Rules_Hero(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
-  const Unlock_Lv_Manager& unlock = Unlock();
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   if (level < unlock.LV_Skill_BTN) return;
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   auto skill = [this](std::int32_t tab) {
     Bool_RI_Skill = true;
@@ -334,10 +331,10 @@ void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Craft(std::int32_t level) {
-  if (level < Unlock().LV_CRAFT_BTN) return;
+  if (level < RequiredService<Unlock_Lv_Manager>().LV_CRAFT_BTN) return;
   const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!wallet) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   struct Family {
     EquipmentRecipe (DataBaseScript::*recipe)(std::int32_t) const;
     std::int32_t rarities;
@@ -363,7 +360,7 @@ void Lobby_UI_Script::Rules_Craft(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
-  const Unlock_Lv_Manager& unlock = Unlock();
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   if (level < unlock.LV_Shop_BTN) return;
   const GameData& record = RulesRecord::Get();
   auto boxes = [&record](std::int32_t from, std::int32_t to) {
@@ -390,7 +387,7 @@ void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
 void Lobby_UI_Script::Rules_Book(std::int32_t level) {
   const GameData& record = RulesRecord::Get();
   DB_Equipment_Manager& eq = Equipment();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   auto light = [this](std::int32_t tab) {
     ShowAt(RedIcon_Book_Tap, tab, true);
     Bool_RI_Book = true;
@@ -421,7 +418,7 @@ void Lobby_UI_Script::Rules_Book(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Event(std::int32_t level) {
-  if (level < Unlock().LV_Event_BTN) return;
+  if (level < RequiredService<Unlock_Lv_Manager>().LV_Event_BTN) return;
   if (LobbyUpHooks::Check_Bool_Redon_D7 && LobbyUpHooks::Check_Bool_Redon_D7()) {
     Bool_RI_Event = true;
     Raise(Bool_Redon_Event, 0);
@@ -438,7 +435,7 @@ void Lobby_UI_Script::Rules_Event(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Collection() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   struct Kind {
     std::int32_t (DataBaseScript::*count)(std::int32_t) const;
     std::int32_t rarities;
@@ -521,7 +518,7 @@ void Lobby_UI_Script::Apply_Flags() {
 
 void Lobby_UI_Script::Check_Btn_Unlock() {
   const std::int32_t level = RulesRecord::Get().playerLevel;
-  const Unlock_Lv_Manager& u = Unlock();
+  const Unlock_Lv_Manager& u = RequiredService<Unlock_Lv_Manager>();
 
   // Everything in its locked look first.
   Collideer_Btn.Each([this](std::int32_t i, engine::SceneObject& tap) {
@@ -612,7 +609,7 @@ void Lobby_UI_Script::Check_Btn_Unlock() {
 
 void Lobby_UI_Script::Check_Tap_Skill() {
   const std::int32_t level = RulesRecord::Get().playerLevel;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   auto slots = [level](const Objects& taps, const Objects& overlays, const Labels& labels, auto unlockLevel) {
     for (std::int32_t s = 0; s < 5; s++) {
       const std::int32_t n = unlockLevel(s);
@@ -630,7 +627,7 @@ void Lobby_UI_Script::Check_Tap_Skill() {
 }
 
 std::int32_t Lobby_UI_Script::Lock_Level(std::int32_t index_numb_) {
-  const Unlock_Lv_Manager& u = Unlock();
+  const Unlock_Lv_Manager& u = RequiredService<Unlock_Lv_Manager>();
   switch (index_numb_) {
     case 0:
       return u.LV_Equipment_BTN;

@@ -10,7 +10,6 @@
 #include "lobby/LobbySpine.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
 
 namespace {
 
@@ -21,13 +20,13 @@ constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
 void LightTab(engine::Sprite& sprite, TabLook look, bool on) {
   switch (look) {
     case TabLook::GrayOrange:
-      sprite.SetColor(on ? rules_access::Rules().Get_Color_Orange() : kTabGray);
+      sprite.SetColor(on ? RequiredService<DataBaseScript>().Get_Color_Orange() : kTabGray);
       break;
     case TabLook::Green:
       sprite.SetSpriteName(RequiredService<Database_Etc>().Get_String_Sprite_Btn_ONOFF_Green(on));
       break;
     case TabLook::Orange:
-      sprite.SetSpriteName(rules_access::Rules().Get_String_Sprite_Btn_ONOFF_Orange(on));
+      sprite.SetSpriteName(RequiredService<DataBaseScript>().Get_String_Sprite_Btn_ONOFF_Orange(on));
       break;
     case TabLook::None:
       break;

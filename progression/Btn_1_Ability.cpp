@@ -16,6 +16,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesRecord.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ template <class Row>
 bool Read(Row& row) {
   const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return false;
-  row.This_Lv = DataManager::Instance()->gameData.Ability_Lv[row.Numb];
+  row.This_Lv = RulesRecord::Get().Ability_Lv[row.Numb];
   row.Value_Need = db->GetData_Ability_UpgradePrice(row.Numb);
   const auto texts = db->GetData_Ability_String_FB(row.Numb);
   row.f_string = texts[0];

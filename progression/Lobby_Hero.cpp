@@ -21,10 +21,7 @@
 #include "progression/Lobby_Skills.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
-
-using rules_access::Record;
 
 namespace {
 
@@ -119,7 +116,7 @@ void Lobby_Hero::toselect_skin_tap_open() {
 void Lobby_Hero::sp_up(std::int32_t numb) {
   Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet || wallet->Now_Sp() <= 0) return;
-  std::int32_t& stat = Record().Staus_Abiliy[numb];  // checked before anything is paid
+  std::int32_t& stat = RulesRecord::Get().Staus_Abiliy[numb];  // checked before anything is paid
   wallet->Minus_Sp(1);
   stat = amounts::Grow(stat, 1);
   if (Lobby_1_Hero_Manager* hero = Script_1_Hero_Manager.Get()) {
@@ -141,7 +138,7 @@ void Buy_Ability(const Sibling<Lobby_Wallet>& walletPart, Lobby_Skills* page, co
   if (!SceneService<DataBaseScript>()) return;
   Lobby_Wallet* wallet = walletPart.Find();
   if (!wallet) return;
-  std::int32_t& level = Record().Ability_Lv[numb];  // checked before anything is paid
+  std::int32_t& level = RulesRecord::Get().Ability_Lv[numb];  // checked before anything is paid
   const std::int32_t price = RequiredService<DataBaseScript>().GetData_Ability_UpgradePrice(numb);
   if (kind.held(*wallet, numb) < price) return;
   kind.pay(*wallet, numb, price);

@@ -28,15 +28,13 @@
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
 using engine::widgets::kGrey;
 using engine::widgets::Show;
 using engine::widgets::Text;
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {
 
@@ -49,7 +47,7 @@ void Redraw_Pages(const Sibling<Lobby_Pages>& pages) {
 
 // The detail panel's value line of skill k at level lv.
 std::string Value_Line(const RefSkill& row, std::int32_t lv) {
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::string info = RulesText::Name(row.S_INFOR);
   const std::int32_t fixed = row.DAMAGE_STATIC_VALUE;
   const std::string plus = N(db.Get_Plus_Staic_Skill_Dam(fixed));
@@ -87,8 +85,8 @@ void Lobby_Skills::OpenLobby() {
 }
 
 void Lobby_Skills::SetUI_Skill() {
-  const DataBaseScript& db = Rules();
-  GameData& record = Record();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  GameData& record = RulesRecord::Get();
   for (std::int32_t t = 0; t < 5; t++) {
     if (engine::SceneObject* mark = OB_SELECTED_SKILL_TAP.At(t)) mark->SetActive(false);
     if (engine::Sprite* face = Sprite_Skill_Color_TAP.At(t))
@@ -174,8 +172,8 @@ namespace {
 void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet* wallet, const Sibling<Lobby_Pages>& pages, std::int32_t k,
                    std::int32_t orb) {
   if (!wallet) return;
-  GameData& record = Record();
-  const DataBaseScript& db = Rules();
+  GameData& record = RulesRecord::Get();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   // Both looked up before anything is paid: a skill number outside the record pays nothing.
   std::int32_t& level = record.Skill_Lv[k];
   const OrbMaterial price = db.GetData_Skill_Orbs_Material(k, orb, record.Skill_Rare[k]);
@@ -224,8 +222,8 @@ void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
 void Lobby_Skills::toadvance_skill() {
   Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
-  GameData& record = Record();
-  const DataBaseScript& db = Rules();
+  GameData& record = RulesRecord::Get();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t k = Selected_Skill;
   std::int32_t& rare = record.Skill_Rare[k];
   const std::int32_t r = rare;
@@ -261,8 +259,8 @@ void After_Passive(Lobby_Skills& skills, Lobby_Wallet& wallet) {
 void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
-  const DataBaseScript& db = Rules();
-  bool& owned = Record().Skill_Passive[index];
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  bool& owned = RulesRecord::Get().Skill_Passive[index];
   const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(index);
   if (row.PRICE_BUY > db.Now_Item_By_Type(row.TYPE_BUY, 0)) return;
   wallet->Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
@@ -275,8 +273,8 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
 void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
   Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
-  const DataBaseScript& db = Rules();
-  std::int32_t& level = Record().Skill_Lv_Passive[index];
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  std::int32_t& level = RulesRecord::Get().Skill_Lv_Passive[index];
   const UpgradeNeed need = db.Get_Upgrade_Passive_Skill_Need_Material(index, level);
   if (db.Now_Item_By_Type(0, need[0]) < need[1]) return;
   wallet->Item_Minus(0, need[0], need[1]);
@@ -289,8 +287,8 @@ void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
 void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
   Lobby_Wallet* wallet = wallet_.Find();
   if (!wallet) return;
-  const DataBaseScript& db = Rules();
-  bool& owned = Record().Skill_Passive_2[index];
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  bool& owned = RulesRecord::Get().Skill_Passive_2[index];
   const PassiveSkill2Data data = db.Get_Passive_Skill2_Default_Data(index);
   if (db.Now_Item_By_Type(data[5], data[6]) < data[7]) return;
   wallet->Item_Minus(data[5], data[6], data[7]);

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 
 #include "core/audio/EffectManager_Click.h"
@@ -18,13 +19,11 @@
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "shop/Shop_Script.h"
 
 Check_7* Check_7::instance = nullptr;
 
 using engine::widgets::Show;
-using rules_access::Record;
 
 namespace {}  // namespace
 
@@ -61,14 +60,14 @@ void Check_7::Ensure_Started() {
 }
 
 void Check_7::LoadData() {
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   for (int i = 0; i < kDays; i++) GetReward_7[static_cast<size_t>(i)] = record.Get_Reward_7_Day[i];
   Day_7 = record.Now_Day;
   GetString_Time_Long = record.Saved_7_Day_Time_long;
 }
 
 void Check_7::SaveData() {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   for (int i = 0; i < kDays; i++) record.Get_Reward_7_Day[i] = GetReward_7[static_cast<size_t>(i)];
   record.Now_Day = Day_7;
   record.Saved_7_Day_Time_long = GetString_Time_Long;
@@ -141,7 +140,7 @@ void Check_7::GetReward() {
   // The weapon day with a full list would use the day up for nothing: refused before anything
   // (the play-time gate included) changes.
   if (!Day_Has_Room()) return;
-  if (DataManager::Instance()->Check_Can_Get_7day()) {
+  if (Singleton<DataManager>::Instance()->Check_Can_Get_7day()) {
     Claim();
     return;
   }
@@ -150,7 +149,7 @@ void Check_7::GetReward() {
   GetString_Time_Long = Nowed_Time_Long;
   SaveData();
   Ready_Get_Reward = false;
-  Record().Delay_Stream_7Day = 0;
+  RulesRecord::Get().Delay_Stream_7Day = 0;
   if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) {
     lobby->SAVE_DATA(false);
     lobby->SetUI_Material();
@@ -182,8 +181,8 @@ void Check_7::Claim() {
   }
   // Without a usable date (no clock reading) the last stamp stays.
   if (Nowed_Time_Long != 0) GetString_Time_Long = Nowed_Time_Long;
-  Record().DAY7_GET_NUM++;
-  DataManager::Instance()->Reset_All_Daily_Quest();
+  RulesRecord::Get().DAY7_GET_NUM++;
+  Singleton<DataManager>::Instance()->Reset_All_Daily_Quest();
   SaveData();
   Ready_Get_Reward = false;
   if (Shop_Script::instance)

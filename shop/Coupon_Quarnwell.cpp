@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "shop/Coupon_Quarnwell.h"
 
 #include "core/audio/EffectManager_Click.h"
@@ -35,7 +36,7 @@ void Coupon_Quarnwell::toinput_coupon() {
     engine::Log::Error("Coupon not sent: no coupon client in this scene");
     return;
   }
-  const SaveString& user = DataManager::Instance()->gameData.User_ID;
+  const SaveString& user = RulesRecord::Get().User_ID;
   CouponManager::instance->UseCoupon(user.value_or(""), field->Text());
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   Reset_Text();

@@ -1,3 +1,4 @@
+#include "rules/DataBaseScript.h"
 #include "shop/Draw_Weapon.h"
 
 #include <string>
@@ -13,7 +14,6 @@
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using rules_access::Rules;
 using shop_draw::Equipment;
 using shop_draw::Play_Click;
 
@@ -42,8 +42,8 @@ void Draw_Card::toOpen() {
 }
 
 void Draw_Card::Paint(std::int32_t rare, std::size_t tinted) {
-  const engine::Color colour = Rules().Get_Color_Star(rare);
-  Text(Label_Rare, Rules().Get_String_Rare_Name(rare));
+  const engine::Color colour = RequiredService<DataBaseScript>().Get_Color_Star(rare);
+  Text(Label_Rare, RequiredService<DataBaseScript>().Get_String_Rare_Name(rare));
   if (engine::Label* l = Label_Name.Get()) l->SetColor(colour);
   if (engine::Label* l = Label_Rare.Get()) l->SetColor(colour);
   for (std::size_t i = 0; i < Sprite_Color.size() && i < tinted; ++i)
@@ -54,7 +54,7 @@ void Draw_Card::Glow(bool on, std::int32_t rare) {
   engine::Sprite* glow = Sprite_Shine_Glow.Get();
   if (!glow) return;
   glow->Object().SetActive(on);
-  if (on) glow->SetColor(Rules().Get_Color_Star(rare));
+  if (on) glow->SetColor(RequiredService<DataBaseScript>().Get_Color_Star(rare));
 }
 
 // ---- Skin card ----
@@ -118,7 +118,7 @@ void Draw_Weapon::SetShield(std::int32_t sd_index_) {
 }
 
 void Draw_Weapon::SetMaterial(std::int32_t mat_index_) {
-  Rare_This = Rules().Get_Rare_Material(mat_index_);
+  Rare_This = RequiredService<DataBaseScript>().Get_Rare_Material(mat_index_);
   Text(Label_Name, "+1");
   if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName("m" + std::to_string(mat_index_));
   Finish();

@@ -18,7 +18,7 @@ FullAD_Ingame* FullAD_Ingame::instance = nullptr;
 namespace {
 
 GameData* Stored_Record() {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = Singleton<DataManager>::Instance();
   return data ? &data->gameData : nullptr;
 }
 

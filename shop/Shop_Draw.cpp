@@ -1,3 +1,4 @@
+#include "rules/DataBaseScript.h"
 #include "shop/Shop_Draw.h"
 
 #include <functional>
@@ -27,7 +28,6 @@
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
 
-using rules_access::Rules;
 using shop_draw::Data;
 using shop_draw::Play_Click;
 using shop_draw::Play_Error;
@@ -73,7 +73,7 @@ void Art(engine::Sprite* sprite, double held, double price, float dim) {
   sprite->SetAlpha(1.0f);
   if (held < price) sprite->SetAlpha(dim);
 }
-std::string Gold(double n) { return Rules().Get_String_Number_Gold(n); }
+std::string Gold(double n) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(n); }
 std::string Held(std::int32_t held, std::int32_t need) { return std::to_string(held) + " / " + std::to_string(need); }
 
 std::int32_t Count_Of_Slot(std::int32_t slot) {
@@ -92,7 +92,7 @@ std::int32_t Count_Of_Slot(std::int32_t slot) {
 // The rules' end-entry test, and a count of the free entries as the workshop's craft makes it:
 // a list that is not packed may pass the first with fewer free entries than the draw places.
 bool Has_Room(bool shield, std::int32_t count) {
-  const DataBaseScript& r = Rules();
+  const DataBaseScript& r = RequiredService<DataBaseScript>();
   bool room = false;
   if (count >= 55)
     room = shield ? r.Check_Can_Shield_55x() : r.Check_Can_Weapon_55x();
@@ -207,7 +207,7 @@ void Shop_Draw::OnFrame() { SetUI_Stream(); }
 // ---- Prices ----
 
 void Shop_Draw::Set_Price_Down() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   Price_Skin_Draw[1] = rules.Get_Price_Draw_Skin(1);
   Price_Skin_Draw[2] = rules.Get_Price_Draw_Skin(2);
   Price_Skin_Draw[3] = Price_Skin_Draw[2] * 10;
@@ -370,7 +370,7 @@ void Shop_Draw::SetUI_Draw_UI() {
 
 void Shop_Draw::SetUI_Stream() {
   if (!SceneService<DataBaseScript>()) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   for (std::int32_t i = 1; i <= 3; ++i) {
     if (!Label_LastTime_Skin_Ads.Has(i)) continue;
     std::string text;

@@ -9,15 +9,13 @@
 #include "core/SceneService.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 
 class Lobby_Wallet;
 
 namespace shop_draw {
 
-inline DataManager& Data() { return *DataManager::Instance(); }
+inline DataManager& Data() { return *Singleton<DataManager>::Instance(); }
 inline GameData& Rec() { return Data().gameData; }
-using rules_access::Rules;
 inline DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 
 inline void Play_Click() {

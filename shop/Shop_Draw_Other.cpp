@@ -14,10 +14,10 @@
 #include "core/tables/DataTables.h"
 #include "engine/Random.h"
 #include "lobby/Lobby_Wallet.h"
+#include "rules/DataBaseScript.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using rules_access::Rules;
 using shop_draw::Data;
 using shop_draw::Play_Click;
 using shop_draw::Play_Success;
@@ -41,7 +41,7 @@ void Track_Skin_Draw() {
 // ---- Skins ----
 
 std::int32_t Shop_Draw::Roll_Skin(std::int32_t type) const {
-  if (type == 1 || type == 2) return Rules().Draw_Skin(type);
+  if (type == 1 || type == 2) return RequiredService<DataBaseScript>().Draw_Skin(type);
   return 1;
 }
 
@@ -113,9 +113,9 @@ void Shop_Draw::tobuy_skin_55x_free() { Buy_Free_Skin(53, 55); }
 // ---- Enhancement stones ----
 
 std::int32_t Shop_Draw::Roll_Stone(bool rare_odds) const {
-  const std::int32_t rare = rare_odds ? Rules().Get_Draw_estone_Rare() : Rules().Get_Draw_estone_normal();
+  const std::int32_t rare = rare_odds ? RequiredService<DataBaseScript>().Get_Draw_estone_Rare() : RequiredService<DataBaseScript>().Get_Draw_estone_normal();
   const std::int32_t family = engine::Random::RangeInt(1, 3);
-  return Rules().Get_estone_Index_By_Rare(rare, family);
+  return RequiredService<DataBaseScript>().Get_estone_Index_By_Rare(rare, family);
 }
 
 void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
@@ -151,7 +151,7 @@ void Shop_Draw::Draw_TB_N(std::int32_t count) {
   GameData& r = Rec();
   std::vector<std::int32_t> indices;
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t index = Rules().Get_Draw_TB_Index();
+    const std::int32_t index = RequiredService<DataBaseScript>().Get_Draw_TB_Index();
     if (r.Eq_18_Tb_Bool[index])
       r.Eq_18_Tb_Have[index] = amounts::Grow(r.Eq_18_Tb_Have[index], 1);
     else
@@ -190,9 +190,9 @@ void Shop_Draw::Get_Eq_Drawed_TB(std::int32_t code) {
 
 void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
   GameData& r = Rec();
-  if (r.TB_DRAW_LV >= Rules().Max_Draw_Lv_Tb()) return;
+  if (r.TB_DRAW_LV >= RequiredService<DataBaseScript>().Max_Draw_Lv_Tb()) return;
   r.TB_DRAW_EXP = amounts::Grow(r.TB_DRAW_EXP, numb);
-  const std::int32_t need = Rules().Need_Exp_DRAW_TB(r.TB_DRAW_LV);
+  const std::int32_t need = RequiredService<DataBaseScript>().Need_Exp_DRAW_TB(r.TB_DRAW_LV);
   if (r.TB_DRAW_EXP >= need) {
     r.TB_DRAW_LV = amounts::Grow(r.TB_DRAW_LV, 1);
     r.TB_DRAW_EXP = amounts::Pay(r.TB_DRAW_EXP, need);

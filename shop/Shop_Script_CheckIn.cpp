@@ -8,6 +8,7 @@
 #include "core/SceneService.h"
 #include "engine/Log.h"
 #include "lobby/Lobby_Wallet.h"
+#include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Script.h"
@@ -44,7 +45,7 @@ void Shop_Script::Get_Day_7(std::int32_t index) {
         break;
     }
   }
-  DataManager::Instance()->gameData.Delay_Stream_7Day = 0;
+  RulesRecord::Get().Delay_Stream_7Day = 0;
   lobby->SAVE_DATA(false);
   lobby->SetUI_Material();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);

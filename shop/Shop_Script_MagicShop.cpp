@@ -18,13 +18,12 @@
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
-using rules_access::Record;
 
 namespace {
 constexpr std::int32_t kVideoSlot = 5;
@@ -66,19 +65,19 @@ void Rerolled(Shop_Script& shop) {
 void Shop_Script::tobuy_ms_free(std::int32_t numb) {
   // The slot is marked bought only where a wallet takes what it holds.
   if (!SceneService<Lobby_Wallet>()) return;
-  Record().Magic_Shop_Buyed[numb] = true;
-  Get_Item_By_MagicShop(Record().Magic_Shop_Index[numb]);
+  RulesRecord::Get().Magic_Shop_Buyed[numb] = true;
+  Get_Item_By_MagicShop(RulesRecord::Get().Magic_Shop_Index[numb]);
   Bought(*this);
 }
 
 void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  const std::int32_t row = Record().Magic_Shop_Index[numb];
+  const std::int32_t row = RulesRecord::Get().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GOLD;
   if (lobby->Now_Gold() < price) return;
   lobby->Minus_Gold(price);
-  Record().Magic_Shop_Buyed[numb] = true;
+  RulesRecord::Get().Magic_Shop_Buyed[numb] = true;
   Get_Item_By_MagicShop(row);
   Bought(*this);
 }
@@ -86,11 +85,11 @@ void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
 void Shop_Script::tobuy_ms_gem(std::int32_t numb) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  const std::int32_t row = Record().Magic_Shop_Index[numb];
+  const std::int32_t row = RulesRecord::Get().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GEM;
   if (lobby->Now_Gem() < price) return;
   lobby->Minus_Gem(price);
-  Record().Magic_Shop_Buyed[numb] = true;
+  RulesRecord::Get().Magic_Shop_Buyed[numb] = true;
   Get_Item_By_MagicShop(row);
   Bought(*this);
 }
@@ -102,13 +101,13 @@ void Shop_Script::tobuy_ms_video(std::int32_t) {
 
 void Shop_Script::toend_tobuy_ms_video() {
   // A second completion for one shelf (or one after the slot was bought) pays nothing.
-  if (Record().Magic_Shop_Buyed[kVideoSlot]) {
+  if (RulesRecord::Get().Magic_Shop_Buyed[kVideoSlot]) {
     engine::Log::Dev("Magic shop: the video slot is already bought; nothing given");
     return;
   }
   if (!SceneService<Lobby_Wallet>()) return;
-  Record().Magic_Shop_Buyed[kVideoSlot] = true;
-  Get_Item_By_MagicShop(Record().Magic_Shop_Index[kVideoSlot]);
+  RulesRecord::Get().Magic_Shop_Buyed[kVideoSlot] = true;
+  Get_Item_By_MagicShop(RulesRecord::Get().Magic_Shop_Index[kVideoSlot]);
   Bought(*this);
 }
 
@@ -119,7 +118,7 @@ void Shop_Script::Get_Item_By_MagicShop(std::int32_t index) {
 // ---- Rerolls ----
 
 void Shop_Script::reset_Magicshop_Data() {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   for (std::int32_t slot = 0; slot < Btn_Shop_MagicShop::kSlots; slot++) {
@@ -148,7 +147,7 @@ void Shop_Script::toreset_magicshop_gem() {
 // ---- The one-day exchange ----
 
 void Shop_Script::tobuy_ms2(std::int32_t numb) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   // A row past the record's flags has no "traded" mark to keep: refused.
   if (numb < 0 || numb >= record.Oneday_Shop_Buyed.Length()) {
     engine::Log::Error("Exchange row " + std::to_string(numb) + " has no flag in the record; nothing traded");

@@ -17,11 +17,10 @@
 #include "equipment/Lobby_Equipment.h"
 #include "lobby/LobbySpine.h"
 #include "lobby/Lobby_Wallet.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 
-using rules_access::Record;
 
 namespace {
 
@@ -32,7 +31,7 @@ std::string Ui_Text(std::int32_t id) {
 
 // A skin owned already comes as a spare copy.
 void Grant_Skin(std::int32_t skin) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   if (record.Skin_Bool[skin])
     record.Skin_Have[skin] = amounts::Grow(record.Skin_Have[skin], 1);
   else
@@ -40,7 +39,7 @@ void Grant_Skin(std::int32_t skin) {
 }
 
 void Grant_Soul(std::int32_t soul, bool equip) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   record.Eq_17_Swordsoul_Bool[soul] = true;
   if (!equip) return;
   record.Equiped_17_Swordsoul = soul;
@@ -107,7 +106,7 @@ void Grant_Goods(Lobby_Wallet& lobby, std::int32_t n) {
       Gem_Popup(gems);
       break;
     case 4:
-      Record().SYS_AUTOSKILL = true;
+      RulesRecord::Get().SYS_AUTOSKILL = true;
       Message(Ui_Text(269) + " " + Ui_Text(268), 9);
       break;
     case 7:
@@ -180,12 +179,12 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   if (row.vip > 0) lobby->Plus_Vip_IAP(row.vip);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_INAPP_BUY();
   lobby->Plus_Gem(row.gems);
-  Record().INAPP[itemnum] = amounts::Grow(Record().INAPP[itemnum], 1);
+  RulesRecord::Get().INAPP[itemnum] = amounts::Grow(RulesRecord::Get().INAPP[itemnum], 1);
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();
   CheckInAppBtn();
   lobby_spine::Loading_Idle();
-  DataManager::Instance()->SaveData_Cloud(0);
+  Singleton<DataManager>::Instance()->SaveData_Cloud(0);
 }
 
 void Shop_Script::Coupon_Fix_Time() {

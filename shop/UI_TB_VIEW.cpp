@@ -1,3 +1,4 @@
+#include "rules/DataBaseScript.h"
 #include "shop/UI_TB_VIEW.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using rules_access::Rules;
 using shop_draw::Equipment;
 using shop_draw::Rec;
 
@@ -45,7 +45,7 @@ void UI_TB_VIEW::OnEnable() {
 }
 
 void UI_TB_VIEW::SetUI() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const GameData& r = Rec();
   const std::int32_t lv = r.TB_DRAW_LV;
   const std::int32_t exp = r.TB_DRAW_EXP;
