@@ -8,7 +8,7 @@
 // callback ends there.
 //
 //   Sibling<Lobby_Wallet> wallet_{this};   // the sibling, named by its type; its owner, the part
-//   wallet_->SAVE_DATA(false);
+//   wallet_->SAVE_DATA(false);             // or *wallet_: the one way to a sibling
 
 #include <string_view>
 
@@ -24,7 +24,8 @@ class Sibling {
   Sibling(const Sibling&) = delete;
   Sibling& operator=(const Sibling&) = delete;
 
-  // The sibling; its absence is said once and the callback ends there. Used where
+  // The sibling; its absence is said once and the callback ends there (every part of the one list
+  // is on the object, so a part has no step to leave out for a sibling). Used where
   // engine/SceneObject.h is included (the part's own file).
   T& operator*() const {
     T* part = Look();
@@ -33,15 +34,6 @@ class Sibling {
     return *part;
   }
   T* operator->() const { return &**this; }
-  // The sibling, or null with its absence said once: the caller leaves its step out.
-  T* Find() const {
-    T* part = Look();
-    if (!part) [[unlikely]]
-      ReportMissingService(ServiceName<T>(), ownerName_);
-    return part;
-  }
-  // The sibling, or null without a word: a part the object may lack.
-  T* Get() const { return Look(); }
 
  private:
   T* Look() const {

@@ -92,9 +92,9 @@ void Lobby_LevelUp::Level_Up() {
 
   // The pages' share of the gift, and the potion page drawn again (none while the lobby lacks its
   // spine: the material redraw still runs).
-  if (Lobby_Pages* pages = pages_.Get()) pages->Level_Up_Gift();
+  pages_->Level_Up_Gift();
   wallet_->SetUI_Material();
-  if (Lobby_Pages* pages = pages_.Get()) pages->Draw_Screens(Lobby_Page::Potions);
+  pages_->Draw_Screens(Lobby_Page::Potions);
   wallet_->SAVE_DATA(false);
   pages_->SetUI_Infor_Char();
   StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");

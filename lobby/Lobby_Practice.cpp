@@ -91,12 +91,11 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
   if (Soul_Script* soul = Soul_Script::instance) soul->Set_Data_Soul(max);
 }
 
-// The fight strikes only while nothing lies over the lobby view (nor while the lobby lacks its
-// spine, which is said once).
+// The fight strikes only while nothing lies over the lobby view.
 void Lobby_Practice::Stream_Attack() {
   const State_Manager* state = SceneService<State_Manager>();
-  const Lobby_Pages* pages = pages_.Find();
-  const bool overlay = !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
+  const Lobby_Pages& pages = *pages_;
+  const bool overlay = pages.UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
   if (overlay || !state || !state->UI_ACTIVE || engine::Settings::GetInt("LOBBY_ATTACK") != 1 || !Wait_Auto_Attack ||
       IsAttacking)
     return;
