@@ -12,7 +12,7 @@
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -123,7 +123,7 @@ void INVEN_UI_EQ_16::tobuy_eq_16() {
   RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
   wallet->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  lobby_spine::Redraw();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->SetUI();
   SetUI_This();
   lobby->toEffect_Buy(16);
 }
@@ -136,7 +136,7 @@ void INVEN_UI_EQ_16::toupgrade_eq_16() {
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
   wallet->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  lobby_spine::Redraw();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->SetUI();
   SetUI_This();
   lobby->toEffect_Upgrade(16);
 }

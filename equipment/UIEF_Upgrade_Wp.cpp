@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
@@ -97,7 +97,10 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
 
 void UIEF_Upgrade_Wp::toend() {
   if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
-  lobby_spine::Lift_Cover();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) {
+    pages->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
+    pages->SetUI();
+  }
   engine::Destroy(&Object());
 }
 

@@ -17,7 +17,6 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbySpine.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -28,7 +27,6 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
-
 
 namespace {
 
@@ -500,73 +498,3 @@ const engine::MethodTable* Lobby_Pages::Methods() const {
   });
   return &table;
 }
-
-namespace lobby_spine {
-namespace {
-
-Lobby_Pages* Spine(const char* caller) {
-  if (!Lobby_Pages::instance && caller) ReportMissingService(ServiceName<Lobby_Pages>(), caller);
-  return Lobby_Pages::instance;
-}
-
-}  // namespace
-
-bool Redraw(const char* caller) {
-  Lobby_Pages* pages = Spine(caller);
-  if (pages) pages->SetUI();
-  return pages != nullptr;
-}
-
-bool Redraw_Header(const char* caller) {
-  Lobby_Pages* pages = Spine(caller);
-  if (pages) pages->SetUI_Infor_Char();
-  return pages != nullptr;
-}
-
-bool Close_Page() {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (pages) pages->CloseUI();
-  return pages != nullptr;
-}
-
-bool Open_Recharge_Shop() {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (pages) pages->to_Shop_Iap();
-  return pages != nullptr;
-}
-
-bool Show_Loading(bool busy) {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (!pages) return false;
-  if (busy)
-    pages->to_Loading_Start();
-  else
-    pages->to_Loading_End();
-  return true;
-}
-
-bool View_Alone_Or_None() {
-  const Lobby_Pages* pages = Lobby_Pages::instance;
-  return !pages || pages->LobbyViewAlone();
-}
-
-bool Overlay_Open(const char* caller) {
-  const Lobby_Pages* pages = Spine(caller);
-  return !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
-}
-
-bool Lift_Cover() {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (!pages) return false;
-  pages->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
-  pages->SetUI();
-  return true;
-}
-
-bool Loading_Idle() {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (pages) pages->UI_STATE_LOADING = 0;
-  return pages != nullptr;
-}
-
-}  // namespace lobby_spine

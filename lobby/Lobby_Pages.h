@@ -3,7 +3,7 @@
 // the lobby's own pages, the covers, the shortcuts, the entry checks and the ways out. Every screen
 // redraws through it (SetUI); the pages it redraws in turn are the parts of its object that keep a
 // page (lobby/LobbyPage.h): their tab groups drawn in page order, their screens in composition
-// order. A screen that only asks for a redraw includes lobby/LobbySpine.h instead.
+// order. A screen reaches it as a service of its scene (SceneService<Lobby_Pages>()).
 // Its operations and by-name table are in lobby/Lobby_Pages.cpp.
 
 #include <cstdint>

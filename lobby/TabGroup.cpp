@@ -7,7 +7,7 @@
 #include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 
@@ -53,6 +53,6 @@ void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<
 void SelectTab(std::int32_t& state, std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
   state = numb_;
-  lobby_spine::Redraw("a tab");
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->SetUI();
   EffectManager_Click::Click();
 }

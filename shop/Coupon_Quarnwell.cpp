@@ -9,7 +9,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/ui/InputField.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "shop/CouponManager.h"
 #include "shop/Shop_Script.h"
@@ -87,6 +87,10 @@ void Coupon_Quarnwell::CouponFailed(std::string msg) {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
 
-void Coupon_Quarnwell::toLoading_Start() { lobby_spine::Show_Loading(true); }
+void Coupon_Quarnwell::toLoading_Start() {
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->to_Loading_Start();
+}
 
-void Coupon_Quarnwell::toLoading_End() { lobby_spine::Show_Loading(false); }
+void Coupon_Quarnwell::toLoading_End() {
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->to_Loading_End();
+}

@@ -15,12 +15,11 @@
 #include "core/tables/DataTableManager.h"
 #include "engine/Log.h"
 #include "equipment/Lobby_Equipment.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
-
 
 namespace {
 
@@ -183,7 +182,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();
   CheckInAppBtn();
-  lobby_spine::Loading_Idle();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->UI_STATE_LOADING = 0;
   Singleton<DataManager>::Instance()->SaveData_Cloud(0);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages.h"
 
 const engine::MethodTable* UI_Iap_Ads::Methods() const {
   static const auto table = engine::MethodTable::Of<UI_Iap_Ads>({
@@ -55,7 +55,7 @@ void UI_Iap_Ads::SetUI() {
 
 void UI_Iap_Ads::togo_shop() {
   if (PopupInputLock::Holds(this)) PopupInputLock::Give(this);
-  lobby_spine::Open_Recharge_Shop();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->to_Shop_Iap();
   DesThis();
 }
 
