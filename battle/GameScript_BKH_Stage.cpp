@@ -22,7 +22,6 @@
 #include "rules/Database_Etc.h"
 #include "rules/Vocabulary.h"
 
-
 namespace {
 
 DB_Dungeon_Manager& Dungeon() { return RequiredService<DB_Dungeon_Manager>(); }
@@ -172,7 +171,8 @@ void GameScript_BKH::Settle_Prizes(std::int32_t mode) {
       if (Chance(GET_ITEM_MATERIAL_PERSENT)) Set_Last_Slot(GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
       GET_ITEM_EQ_PERSENT = 100;
       GET_ITEM_EQ_BOOL = true;
-      GET_ITEM_EQ_INDEX = RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(GET_ITEM_EQ_TYPE, RequiredService<DataBaseScript>().Get_Draw_Eq_Normal());
+      GET_ITEM_EQ_INDEX = RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(
+          GET_ITEM_EQ_TYPE, RequiredService<DataBaseScript>().Get_Draw_Eq_Normal());
       GET_ITEM_CHARM_INDEX = 0;
       GET_ITEM_CHARM_PERSENT = 0;
       return;

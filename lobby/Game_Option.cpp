@@ -325,7 +325,8 @@ void Game_Option::Check_Auto_Login_Lobby() {
 
 void Game_Option::SetUI_Cloud_ONOFF() {
   const GameData& record = RulesRecord::Get();
-  const bool open = record.Cloud_Load_Today <= 0 && record.Delay_Stream_Cloud >= RequiredService<DataBaseScript>().Get_Delay_Time_Cloud();
+  const bool open = record.Cloud_Load_Today <= 0 &&
+                    record.Delay_Stream_Cloud >= RequiredService<DataBaseScript>().Get_Delay_Time_Cloud();
   if (UI_CLOUD_ONEDAY.Has(0))
     if (engine::SceneObject* o = UI_CLOUD_ONEDAY.At(0)) o->SetActive(open);
   if (UI_CLOUD_ONEDAY.Has(1))
@@ -338,7 +339,8 @@ void Game_Option::SetUI_Stream() {
     Time_Cloud_Last = 0;
     SetUI_Cloud_ONOFF();
   }
-  Text(Label_CLOUD_Delay_Time, RequiredService<DataBaseScript>().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
+  Text(Label_CLOUD_Delay_Time,
+       RequiredService<DataBaseScript>().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {

@@ -156,7 +156,8 @@ void Lobby_Player::Blink_Sprite() {
 }
 
 void Lobby_Player::GetDamage(const DamagePacket& packet) {
-  const std::int32_t dam = RequiredService<DataBaseScript>().Get_Damage_By_Defense_Reduction_Player(packet.Damage, DEFENSE, REDUCTION);
+  const std::int32_t dam =
+      RequiredService<DataBaseScript>().Get_Damage_By_Defense_Reduction_Player(packet.Damage, DEFENSE, REDUCTION);
   const engine::Vector3 at = Object().Position();
   ItemManager* items = ItemManager::instance;
   if (BOOL_CONDITION[21]) {

@@ -70,7 +70,8 @@ void Lobby_Infor_Data_Property::SetUI_Enable() {
 void Lobby_Infor_Honor::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
   Text(Label_Hero_Lv.Get(), std::to_string(record.playerLevel));
-  Text(Label_playtime.Get(), RequiredService<DataBaseScript>().SecondToTime_3(engine::TruncToInt(record.Infor_PlayTime)));
+  Text(Label_playtime.Get(),
+       RequiredService<DataBaseScript>().SecondToTime_3(engine::TruncToInt(record.Infor_PlayTime)));
   Text(Label_huntedmonster.Get(), std::to_string(record.Infor_KillMonster));
   Text(Label_stageclear.Get(), std::to_string(record.Infor_ClearNumber));
 }

@@ -107,7 +107,7 @@ void Lobby_Practice::Stream_Attack() {
 }
 
 void Lobby_Practice::toattack() {
-  if (!SceneService<State_Manager>() || !RequiredService<State_Manager>().UI_ACTIVE) return;
+  if (const State_Manager* state = SceneService<State_Manager>(); !state || !state->UI_ACTIVE) return;
   if (engine::Animator* animator = Player_Ani.Get()) animator->SetTrigger("attack");
   StartRoutine("WaitSlash");
 }

@@ -220,7 +220,8 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
       }
     }
   }
-  if (rules.Check_Bool_Can_Buy_Avator(1) && level >= RequiredService<Unlock_Lv_Manager>().Redon_Avator) light(RedIcon_Equipment_Tap_Avator);
+  if (rules.Check_Bool_Can_Buy_Avator(1) && level >= RequiredService<Unlock_Lv_Manager>().Redon_Avator)
+    light(RedIcon_Equipment_Tap_Avator);
   if (!record.Eq_17_Swordsoul_Bool[1] && wallet && wallet->Now_Bosscoin() >= 100) light(RedIcon_Equipment_Tap_Soul);
   if (rules.Check_Bool_Not_Best_Tb()) light(RedIcon_Equipment_Tap_Tb);
   if (rules.Check_Bool_Not_Best_Advanturer()) light(RedIcon_Equipment_Tap_Advanturer);

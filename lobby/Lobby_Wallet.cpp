@@ -25,7 +25,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 
-
 namespace {
 
 std::int32_t Whole(double amount) { return engine::TruncToInt(amount); }

@@ -27,7 +27,6 @@
 
 Time_Lobby* Time_Lobby::instance = nullptr;
 
-
 const engine::MethodTable* Time_Lobby::Methods() const {
   static const auto table = engine::MethodTable::Of<Time_Lobby>({
       {"Check_Gold_Max", &Time_Lobby::Check_Gold_Max},
@@ -232,7 +231,8 @@ void Btn_Frame_Mine::SetUI() {
   show(OB_WORKING_ON, working);
   Show_Wait_Text(false);
   Show_Gold();
-  if (engine::Label* l = Label_Max_Gold.Get()) l->SetText("Max : " + RequiredService<DataBaseScript>().Get_String_Number_Gold(Max_Get_Gold));
+  if (engine::Label* l = Label_Max_Gold.Get())
+    l->SetText("Max : " + RequiredService<DataBaseScript>().Get_String_Number_Gold(Max_Get_Gold));
 }
 
 void Btn_Frame_Mine::SETUI_LOCK() {

@@ -162,7 +162,8 @@ void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   GameData& record = RulesRecord::Get();
-  const OrbMaterial price = RequiredService<DataBaseScript>().GetData_Potion_Orbs_Material(potion_index, orbs_index, Now_Rare_Potion);
+  const OrbMaterial price =
+      RequiredService<DataBaseScript>().GetData_Potion_Orbs_Material(potion_index, orbs_index, Now_Rare_Potion);
   // The test reads the record, the payment goes to the wallet: the save after every lobby
   // payment makes them agree, and idle gold not yet saved only makes the test stricter.
   Value_Now_Gold = record.gold;

@@ -18,7 +18,6 @@
 
 Lobby_Collection* Lobby_Collection::instance = nullptr;
 
-
 namespace {
 
 using collections::Kind;

@@ -20,7 +20,6 @@ namespace {
 int32_t I(float value) { return engine::TruncToInt<int32_t>(value); }
 using rules_arithmetic::F;
 
-
 // A roll from 0 to 100, both ends included.
 float Roll100() { return engine::Random::RangeFloat(0.0f, 100.0f); }
 

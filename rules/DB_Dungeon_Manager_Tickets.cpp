@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // Modes 1 and 2 keep saved keys that the timer keeper refills.
 bool HasSavedKeys(int32_t mode) { return mode == 1 || mode == 2; }
 
@@ -102,7 +101,8 @@ std::string DB_Dungeon_Manager::Get_String_Mode_Name(int32_t mode, int32_t stage
         while (!name.empty() && name.back() == ' ') name.pop_back();
         return name + suffix;
       }
-      return RulesText::Ui(1019) + engine::IntToText(stage) + "." + RequiredService<DataBaseScript>().Get_String_Advanturer_Grade(stage);
+      return RulesText::Ui(1019) + engine::IntToText(stage) + "." +
+             RequiredService<DataBaseScript>().Get_String_Advanturer_Grade(stage);
     case 0: {
       std::string name = Get_String_Chapter_Name((stage - 1) / 10 + 1) + suffix;
       if (difficult == 1) return name + " (" + RulesText::Ui(99) + ")";

@@ -60,8 +60,8 @@ void Btn_Lvpacks_Pass::SetUI() {
     Bool_Buyed = record.INAPP[pass->product] > 0;
   }
   if (engine::Label* name = Label_Name.Get()) {
-    const std::string text =
-        SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(382) : "";
+    const DataTableManager* texts = SceneService<DataTableManager>();
+    const std::string text = texts ? texts->GetLanguageData(382) : "";
     name->SetText("[Lv." + std::to_string(Need_Lv) + "] " + text);
   }
   Show(Btn_Get, Bool_Buyed && !Bool_Getted);

@@ -31,7 +31,8 @@ constexpr std::array<std::int32_t, 6> kArmorGroup = {3, 4, 5, 6, 7, 8};
 
 std::int32_t Roll_Rare(bool random_rare, std::int32_t rare) {
   if (!random_rare) return rare;
-  return rare == 99 ? RequiredService<DataBaseScript>().Get_Draw_Eq_Normal() : RequiredService<DataBaseScript>().Get_Draw_Wp_Rare();
+  return rare == 99 ? RequiredService<DataBaseScript>().Get_Draw_Eq_Normal()
+                    : RequiredService<DataBaseScript>().Get_Draw_Wp_Rare();
 }
 
 std::int32_t Roll_Kind(std::int32_t kind) {
@@ -69,13 +70,15 @@ ListFields List_Of(bool shield) {
 }
 
 std::int32_t Index_By_Rare(bool shield, std::int32_t rare) {
-  return shield ? RequiredService<DataBaseScript>().Get_SD_Index_By_Rare(rare) : RequiredService<DataBaseScript>().Get_WP_Index_By_Rare(rare);
+  return shield ? RequiredService<DataBaseScript>().Get_SD_Index_By_Rare(rare)
+                : RequiredService<DataBaseScript>().Get_WP_Index_By_Rare(rare);
 }
 
 // The first free entry, or -1 when the list has none. The rules answer 0 for a full list too,
 // and entry 0 is the item in hand: a full list must never write over it.
 std::int32_t Free_Entry(bool shield) {
-  const std::int32_t entry = shield ? RequiredService<DataBaseScript>().Get_Empty_Sd_Inven_num_() : RequiredService<DataBaseScript>().Get_Empty_Wp_Inven_num_();
+  const std::int32_t entry = shield ? RequiredService<DataBaseScript>().Get_Empty_Sd_Inven_num_()
+                                    : RequiredService<DataBaseScript>().Get_Empty_Wp_Inven_num_();
   if (List_Of(shield).index[entry] != 0) return -1;
   return entry;
 }

@@ -113,7 +113,8 @@ void Shop_Draw::tobuy_skin_55x_free() { Buy_Free_Skin(53, 55); }
 // ---- Enhancement stones ----
 
 std::int32_t Shop_Draw::Roll_Stone(bool rare_odds) const {
-  const std::int32_t rare = rare_odds ? RequiredService<DataBaseScript>().Get_Draw_estone_Rare() : RequiredService<DataBaseScript>().Get_Draw_estone_normal();
+  const std::int32_t rare = rare_odds ? RequiredService<DataBaseScript>().Get_Draw_estone_Rare()
+                                      : RequiredService<DataBaseScript>().Get_Draw_estone_normal();
   const std::int32_t family = engine::Random::RangeInt(1, 3);
   return RequiredService<DataBaseScript>().Get_estone_Index_By_Rare(rare, family);
 }

@@ -180,8 +180,8 @@ void Shop_Script::Check_GoalPack_UI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const GameData& record = RulesRecord::Get();
-  const std::string name =
-      SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(382) : "";
+  const DataTableManager* texts = SceneService<DataTableManager>();
+  const std::string name = texts ? texts->GetLanguageData(382) : "";
   for (int pack : {1, 2}) {
     const GoalPack p = Pack(*this, pack, *rules);
     const bool opened = record.INAPP[p.product] > 0;

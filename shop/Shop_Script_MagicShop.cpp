@@ -24,7 +24,6 @@
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
-
 namespace {
 constexpr std::int32_t kVideoSlot = 5;
 constexpr float kRerollSeconds = 7200;

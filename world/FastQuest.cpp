@@ -125,7 +125,8 @@ void FastQuest::Check_Fast_Quest_Clear() {
   now_quest = Now_Quest_Index();
   Bool_Clear_This_Quest = false;
   // A step the table does not hold ends the chain, as its last step does.
-  const DataTables* tables = SceneService<DataTableManager>() ? &RequiredService<DataTableManager>().Tables() : nullptr;
+  const DataTableManager* manager = SceneService<DataTableManager>();
+  const DataTables* tables = manager ? &manager->Tables() : nullptr;
   Bool_All_Clear = MAX_INDEX_QUEST < now_quest || !tables || !tables->refFastquest.ContainsKey(now_quest);
   if (Bool_All_Clear) {
     Show(OB_RED_ICON, false);

@@ -358,8 +358,8 @@ void Select_Map::Stream_UI_Ticket() {
     max_ticket[k] = dungeons.Max_Dungeon_Ticekt(k);
     ticket_time_ramain[k].clear();
     if (now_ticket[k] < max_ticket[k]) {
-      const float left =
-          SceneService<DataStreamManager>() ? RequiredService<DataStreamManager>().Time_Ticket_T[k] : 0.0f;
+      const DataStreamManager* stream = SceneService<DataStreamManager>();
+      const float left = stream ? stream->Time_Ticket_T[k] : 0.0f;
       ticket_time_ramain[k] = " (" + rules.SecondToTime(engine::TruncToInt(left)) + ")";
     }
   }

@@ -139,14 +139,18 @@ void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
 
 void Select_Map::TrialPass(int32_t mode) {
   const int32_t stage = mode == 6 ? State_Mode_6 : State_Mode_7;
-  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(mode) || !StageCleared(mode, stage)) return;
+  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(mode) ||
+      !StageCleared(mode, stage))
+    return;
   RulesRecord::Get().TICKET_DAILY_USED[mode] = amounts::Grow(RulesRecord::Get().TICKET_DAILY_USED[mode], 1);
   GrantSweep(mode, stage, 0, false);
 }
 
 void Select_Map::togo_mode_3_pass() {
   GameData& r = RulesRecord::Get();
-  if (!State_Manager::Input_Open() || r.Max_stageclear[3] <= 0 || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3)) return;
+  if (!State_Manager::Input_Open() || r.Max_stageclear[3] <= 0 ||
+      !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3))
+    return;
   mapui::Click();
   r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
