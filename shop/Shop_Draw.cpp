@@ -1,4 +1,5 @@
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Draw.h"
 
 #include <functional>
@@ -31,7 +32,6 @@
 using shop_draw::Data;
 using shop_draw::Play_Click;
 using shop_draw::Play_Error;
-using shop_draw::Rec;
 using shop_draw::Wallet;
 
 Shop_Draw* Shop_Draw::instance = nullptr;
@@ -100,7 +100,7 @@ bool Has_Room(bool shield, std::int32_t count) {
     room = shield ? r.Check_Can_Shield_11x() : r.Check_Can_Weapon_11x();
   else
     room = shield ? r.Check_Can_Shield() : r.Check_Can_Weapon();
-  const GameData& g = Rec();
+  const GameData& g = RulesRecord::Get();
   return room && inventory_room::Free_Entries(shield ? g.Inven_Shield_Index : g.Inven_Weapon_Index) >= count;
 }
 
@@ -262,7 +262,7 @@ void Shop_Draw::Arm_Timer(std::int32_t timer, float seconds) {
 
 void Shop_Draw::SetUI_Draw_UI() {
   const Lobby_Wallet& w = Wallet();
-  const GameData& r = Rec();
+  const GameData& r = RulesRecord::Get();
   const double gem = w.Now_Gem();
 
   // Price art and prices.

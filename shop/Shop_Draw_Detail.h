@@ -15,7 +15,6 @@ class Lobby_Wallet;
 namespace shop_draw {
 
 inline DataManager& Data() { return *Singleton<DataManager>::Instance(); }
-inline GameData& Rec() { return Data().gameData; }
 inline DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 
 inline void Play_Click() {

@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
@@ -22,7 +23,6 @@ using shop_draw::Data;
 using shop_draw::Equipment;
 using shop_draw::Play_Error;
 using shop_draw::Play_Upgrade;
-using shop_draw::Rec;
 
 namespace {
 
@@ -64,7 +64,7 @@ struct ListFields {
 };
 
 ListFields List_Of(bool shield) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   if (shield) return {r.Inven_Shield_Index, r.Inven_Shield_Lock, r.Shield_Bool, r.FIRST_GET_SD, 2};
   return {r.Inven_Weapon_Index, r.Inven_Weapon_Lock, r.Weapon_Bool, r.FIRST_GET_WP, 1};
 }

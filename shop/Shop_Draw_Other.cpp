@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
@@ -22,7 +23,6 @@ using shop_draw::Data;
 using shop_draw::Play_Click;
 using shop_draw::Play_Success;
 using shop_draw::Play_Upgrade;
-using shop_draw::Rec;
 using shop_draw::Wallet;
 
 namespace {
@@ -46,7 +46,7 @@ std::int32_t Shop_Draw::Roll_Skin(std::int32_t type) const {
 }
 
 void Shop_Draw::Grant_Skin(std::int32_t skin) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   if (r.Skin_Bool[skin]) {
     r.Skin_Have[skin] = amounts::Grow(r.Skin_Have[skin], 1);
     return;
@@ -59,7 +59,7 @@ void Shop_Draw::Grant_Skin(std::int32_t skin) {
 }
 
 void Shop_Draw::Get_Skin_Drawed(std::int32_t type) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   std::int32_t skin = Roll_Skin(type);
   if (type == 1 && !r.FIRST_GET_SKIN) {
     r.FIRST_GET_SKIN = true;
@@ -95,7 +95,7 @@ void Shop_Draw::Get_Skin_Drawed_55x(std::int32_t type) { Draw_Skins_N(type, 55);
 void Shop_Draw::Buy_Free_Skin(std::int32_t flag, std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   Play_Click();
-  Rec().Oneday_Shop_Buyed[flag] = true;
+  RulesRecord::Get().Oneday_Shop_Buyed[flag] = true;
   if (count == 1)
     Get_Skin_Drawed(2);
   else
@@ -149,7 +149,7 @@ void Shop_Draw::Get_estone_Drawed(std::int32_t code) {
 // ---- TB items ----
 
 void Shop_Draw::Draw_TB_N(std::int32_t count) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   std::vector<std::int32_t> indices;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t index = RequiredService<DataBaseScript>().Get_Draw_TB_Index();
@@ -190,7 +190,7 @@ void Shop_Draw::Get_Eq_Drawed_TB(std::int32_t code) {
 }
 
 void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   if (r.TB_DRAW_LV >= RequiredService<DataBaseScript>().Max_Draw_Lv_Tb()) return;
   r.TB_DRAW_EXP = amounts::Grow(r.TB_DRAW_EXP, numb);
   const std::int32_t need = RequiredService<DataBaseScript>().Need_Exp_DRAW_TB(r.TB_DRAW_LV);
@@ -210,7 +210,7 @@ void Shop_Draw::tobuy_mileage(std::int32_t numb) {
   if (wallet.Now_Mileage() < price) return;
   wallet.Minus_Mileage(price);
   EffectManager* fx = SceneService<EffectManager>();
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   switch (numb) {
     case 1:
     case 2: {

@@ -1,4 +1,5 @@
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/UI_TB_VIEW.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "shop/Shop_Draw_Detail.h"
 
 using shop_draw::Equipment;
-using shop_draw::Rec;
 
 using engine::widgets::Text;
 
@@ -46,7 +46,7 @@ void UI_TB_VIEW::OnEnable() {
 
 void UI_TB_VIEW::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
-  const GameData& r = Rec();
+  const GameData& r = RulesRecord::Get();
   const std::int32_t lv = r.TB_DRAW_LV;
   const std::int32_t exp = r.TB_DRAW_EXP;
   const std::int32_t need = rules.Need_Exp_DRAW_TB(lv);

@@ -107,7 +107,7 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
   save.PLUS_ITEM(r[0], r[1], r[2]);
   save.PLUS_ITEM(0, r[3], r[4]);
   if (avatar)
-    save.gameData.Avator_Piece[r[5]] = amounts::Grow(save.gameData.Avator_Piece[r[5]], r[6]);
+    RulesRecord::Get().Avator_Piece[r[5]] = amounts::Grow(RulesRecord::Get().Avator_Piece[r[5]], r[6]);
   else
     save.PLUS_ITEM(0, r[5], r[6]);
   const bool isNew = RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(r[7], r[8]) != 0;
