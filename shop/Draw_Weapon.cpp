@@ -14,7 +14,6 @@
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using shop_draw::Equipment;
 using shop_draw::Play_Click;
 
 using engine::widgets::Show;
@@ -105,15 +104,17 @@ void Draw_Weapon::OnFirstFrame() {
 
 void Draw_Weapon::SetWeapon(std::int32_t weapon_index_) {
   Rare_This = Tables().refWeapon.at(weapon_index_).ITEM_RARE;
-  Text(Label_Name, Equipment().Get_String_Name_Equipment(1, weapon_index_, false));
-  if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName(Equipment().Get_Sprite_Name_Equipment(1, weapon_index_));
+  Text(Label_Name, RequiredService<DB_Equipment_Manager>().Get_String_Name_Equipment(1, weapon_index_, false));
+  if (engine::Sprite* s = Sprite_Item.Get())
+    s->SetSpriteName(RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(1, weapon_index_));
   Finish();
 }
 
 void Draw_Weapon::SetShield(std::int32_t sd_index_) {
   Rare_This = Tables().refShield.at(sd_index_).ITEM_RARE;
-  Text(Label_Name, Equipment().Get_String_Name_Equipment(2, sd_index_, false));
-  if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName(Equipment().Get_Sprite_Name_Equipment(2, sd_index_));
+  Text(Label_Name, RequiredService<DB_Equipment_Manager>().Get_String_Name_Equipment(2, sd_index_, false));
+  if (engine::Sprite* s = Sprite_Item.Get())
+    s->SetSpriteName(RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(2, sd_index_));
   Finish();
 }
 
@@ -127,7 +128,7 @@ void Draw_Weapon::SetMaterial(std::int32_t mat_index_) {
 void Draw_Weapon::SetEquipment(std::int32_t eq_type_, std::int32_t eq_index_) {
   EQ_TYPE_ = eq_type_;
   EQ_INDEX_ = eq_index_;
-  const DB_Equipment_Manager& eq = Equipment();
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   Rare_This = eq.Get_Rare_Equipments(eq_type_, eq_index_);
   Text(Label_Name, eq.Get_String_Name_Equipment(eq_type_, eq_index_, false));
   if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName(eq.Get_Sprite_Name_Equipment(eq_type_, eq_index_));

@@ -29,14 +29,10 @@
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
 
-using shop_draw::Data;
 using shop_draw::Play_Click;
 using shop_draw::Play_Error;
-using shop_draw::Wallet;
 
 Shop_Draw* Shop_Draw::instance = nullptr;
-
-Lobby_Wallet& shop_draw::Wallet() { return RequiredService<Lobby_Wallet>(); }
 
 // One purchase of the tab, as its row of the price table gives it.
 struct Shop_Draw::Purchase {
@@ -261,7 +257,7 @@ void Shop_Draw::Arm_Timer(std::int32_t timer, float seconds) {
 // ---- The tab ----
 
 void Shop_Draw::SetUI_Draw_UI() {
-  const Lobby_Wallet& w = Wallet();
+  const Lobby_Wallet& w = RequiredService<Lobby_Wallet>();
   const GameData& r = RulesRecord::Get();
   const double gem = w.Now_Gem();
 
@@ -391,7 +387,7 @@ void Shop_Draw::SetUI_Stream() {
 void Shop_Draw::Buy(const Purchase& p) {
   if (!State_Manager::Input_Open()) return;
   if (!p.click_after) Play_Click();
-  Lobby_Wallet& w = Wallet();
+  Lobby_Wallet& w = RequiredService<Lobby_Wallet>();
   switch (p.pay) {
     case Pay::Gem:
       if (w.Now_Gem() < p.price) return;
@@ -441,8 +437,8 @@ void Shop_Draw::Buy(const Purchase& p) {
     if (INVEN_UI_EQ_18* tb = INVEN_UI_EQ_18::instance) tb->SetUI_This();
   }
   if (p.click_after) Play_Click();
-  if (p.cloud == Cloud::Draw) Data().SaveData_Cloud_Draw();
-  if (p.cloud == Cloud::Always) Data().SaveData_Cloud(0);
+  if (p.cloud == Cloud::Draw) Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
+  if (p.cloud == Cloud::Always) Singleton<DataManager>::Instance()->SaveData_Cloud(0);
 }
 
 // ---- Skins ----
@@ -692,7 +688,7 @@ void Shop_Draw::toend_ads(std::int32_t numb) {
   }
   Arm_Timer(numb, seconds);
   draw();
-  Wallet().SAVE_DATA(false);
+  RequiredService<Lobby_Wallet>().SAVE_DATA(false);
   SetUI_Draw_UI();
 }
 
@@ -704,14 +700,14 @@ void Shop_Draw::tobuy_skin_ads_end(std::int32_t type) {
   Arm_Timer(type, type == 1 ? 420.0f : 3600.0f);
   Get_Skin_Drawed(type);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
-  Wallet().SAVE_DATA(true);
+  RequiredService<Lobby_Wallet>().SAVE_DATA(true);
   SetUI_Draw_UI();
-  Data().SaveData_Cloud_Draw();
+  Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
 }
 
 void Shop_Draw::tobuy_material_ads_end() {
   Arm_Timer(12, 600.0f);
   Get_estone_11x_ads();
-  Wallet().SAVE_DATA(false);
+  RequiredService<Lobby_Wallet>().SAVE_DATA(false);
   SetUI_Draw_UI();
 }

@@ -19,8 +19,6 @@
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using shop_draw::Data;
-using shop_draw::Equipment;
 using shop_draw::Play_Error;
 using shop_draw::Play_Upgrade;
 
@@ -88,7 +86,7 @@ void Place(const ListFields& list, std::int32_t entry, std::int32_t index, std::
   if (rare >= RequiredService<DataBaseScript>().Get_Minium_Locked_Eq_Rare()) list.lock[entry] = true;
   if (!list.ever[index]) {
     list.ever[index] = true;
-    Data().to_RedOn_Equipments(list.eq_type, true);
+    Singleton<DataManager>::Instance()->to_RedOn_Equipments(list.eq_type, true);
   }
 }
 
@@ -102,7 +100,7 @@ void Tell_List_Full() {
 // ---- Stacked kinds ----
 
 void Shop_Draw::Draw_Eq_N(bool random_rare, std::int32_t rare, std::int32_t kind, std::int32_t count) {
-  DB_Equipment_Manager& eq = Equipment();
+  DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   std::vector<std::int32_t> kinds, indices;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t item_rare = Roll_Rare(random_rare, rare);
@@ -112,7 +110,7 @@ void Shop_Draw::Draw_Eq_N(bool random_rare, std::int32_t rare, std::int32_t kind
       eq.Get_Eq_Have_and_toPlus(item_kind, index, true, 1);
     } else {
       eq.Get_Equipment_Bool(item_kind, index, true);
-      Data().to_RedOn_Equipments(item_kind, true);
+      Singleton<DataManager>::Instance()->to_RedOn_Equipments(item_kind, true);
     }
     kinds.push_back(item_kind);
     indices.push_back(index);
@@ -229,6 +227,6 @@ void Shop_Draw::Get_Wp_Index(std::int32_t index) {
   if (!RequiredService<DataBaseScript>().Check_Can_Weapon()) return;
   const std::int32_t entry = Free_Entry(false);
   if (entry < 0) return;
-  Place(List_Of(false), entry, index, Equipment().Get_Rare_Equipments(1, index));
+  Place(List_Of(false), entry, index, RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(1, index));
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GETWP_1X(index);
 }

@@ -19,11 +19,9 @@
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using shop_draw::Data;
 using shop_draw::Play_Click;
 using shop_draw::Play_Success;
 using shop_draw::Play_Upgrade;
-using shop_draw::Wallet;
 
 namespace {
 
@@ -101,9 +99,9 @@ void Shop_Draw::Buy_Free_Skin(std::int32_t flag, std::int32_t count) {
   else
     Draw_Skins_N(2, count);
   Track_Skin_Draw();
-  Wallet().SAVE_DATA(true);
+  RequiredService<Lobby_Wallet>().SAVE_DATA(true);
   SetUI_Draw_UI();
-  Data().SaveData_Cloud_Draw();
+  Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
 }
 
 void Shop_Draw::tobuy_skin_1x_free() { Buy_Free_Skin(51, 1); }
@@ -120,7 +118,7 @@ std::int32_t Shop_Draw::Roll_Stone(bool rare_odds) const {
 }
 
 void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
-  Lobby_Wallet& wallet = Wallet();
+  Lobby_Wallet& wallet = RequiredService<Lobby_Wallet>();
   std::vector<std::int32_t> stones;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t material = Roll_Stone(rare_odds);
@@ -205,7 +203,7 @@ void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
 void Shop_Draw::tobuy_mileage(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   if (numb < 1 || numb > 5) return;
-  Lobby_Wallet& wallet = Wallet();
+  Lobby_Wallet& wallet = RequiredService<Lobby_Wallet>();
   const std::int32_t price = Price_Mileage_Buy[numb];
   if (wallet.Now_Mileage() < price) return;
   wallet.Minus_Mileage(price);

@@ -16,8 +16,6 @@
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using shop_draw::Equipment;
-
 using engine::widgets::Text;
 
 namespace {
@@ -61,7 +59,7 @@ void UI_TB_VIEW::SetUI() {
     Text(Label_Draw_Lv, "Level " + std::to_string(lv));
     Text(Label_Draw_Exp, rules.Get_String_Number_Gold(exp) + " / " + rules.Get_String_Number_Gold(need));
   }
-  const DB_Equipment_Manager& eq = Equipment();
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   for (int i = 0; i < kRows; ++i) {
     const std::int32_t step = i + 1;
     Text(Label_Persent_Items[i], Percent(rules.Get_Draw_Tb_Persent(step)));
