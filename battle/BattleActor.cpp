@@ -18,8 +18,6 @@
 
 bool BattleActor::InFight() { return GameScript_BKH::instance != nullptr && GameScript_BKH::instance->InFight(); }
 
-DataBaseScript& BattleActor::Rules() { return RequiredService<DataBaseScript>(); }
-
 engine::Vector3 BattleActor::Anchor(engine::Vector3 offset) const { return Object().Position() + offset; }
 
 void BattleActor::Conditions_Frame() {
@@ -45,7 +43,7 @@ void BattleActor::GetHeal_Plus(std::int32_t n) {
 
 void BattleActor::Take_Condition_Damage(std::int32_t slot, Amount amount, double base) {
   if (!Dead_This) {
-    double dam = (Rules().*amount)(base);
+    double dam = (RequiredService<DataBaseScript>().*amount)(base);
     HP -= dam;
     CombatCues::Get().Make_Popup_Damage_Txt_Condition(slot, engine::TruncToInt(dam), Anchor(UPPOS_2));
   }

@@ -90,7 +90,6 @@ class BattleActor : public engine::Component, public IEnemy {
   // The slot's name floated over the actor when skill texts are on.
   void Show_Condition_Name(std::int32_t slot, std::int32_t kind);
   engine::Vector3 Anchor(engine::Vector3 offset) const;
-  static DataBaseScript& Rules();
 
  private:
   using Amount = double (DataBaseScript::*)(double) const;

@@ -1,6 +1,6 @@
 #pragma once
 // What the battle asks of the folders above it (the lobby's parts, the shop). The lobby
-// controller (hub/Lobby_Main) fills the lobby's slots for its parts and the shop's ticker its own,
+// controller (lobby/Lobby_Main) fills the lobby's slots for its parts and the shop's ticker its own,
 // each with `Hold(this, ...)` at creation, keeping the lease; an empty slot is an owner this scene
 // lacks, and the battle goes on without it.
 

@@ -62,9 +62,8 @@ void Bim_Trigger::OnTriggerEnter(engine::Collider& other) {
   if (With_Slash_Hit && (!Player_Bim || cues.Check_Bool_On_Slash_Hit()))
     cues.Show_Effect(CombatCues::Effect::SlashHit, effectAt.Position(), RotationZ());
   if (enemy) enemy->GetDamage(SEND_DATA);
-  if (Player_Bim && Skill_This && SceneService<State_Manager>() && RequiredService<State_Manager>().State_Scene == 1 &&
-      GameScript_BKH::instance)
-    GameScript_BKH::instance->Shake_Cam(0);
+  const State_Manager* state = Player_Bim && Skill_This ? SceneService<State_Manager>() : nullptr;
+  if (state && state->State_Scene == 1 && GameScript_BKH::instance) GameScript_BKH::instance->Shake_Cam(0);
   Roll_Single_Condition(enemy);
   Roll_Listed_Conditions(enemy);
   if (!Pass) engine::Destroy(Object());

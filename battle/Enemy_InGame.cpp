@@ -48,7 +48,7 @@ const engine::MethodTable* Enemy_InGame::Methods() const {
 // ---- Level step
 
 void Enemy_InGame::Crate_This(std::int32_t lv_in) {
-  DataBaseScript& rules = Rules();
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   Lv = lv_in;
   HP = HP_MAX = rules.Enemy_Hp_By_Lv(Default_Hp, Lv);
   DAMAGE = rules.Enemy_Damage_By_Lv(Default_Damage, Lv);
@@ -256,7 +256,7 @@ void Enemy_InGame::Report_End(bool mimicLeft) {
   Dead_This = true;
   // The damage dealt: a kill counts the mimic's full HP, not what the last blow took below 0.
   const double dealt = std::min(HP_MAX - HP, HP_MAX);
-  if (mimicLeft) Gold = Rules().Get_Gold_Mimic_Damage(dealt);
+  if (mimicLeft) Gold = RequiredService<DataBaseScript>().Get_Gold_Mimic_Damage(dealt);
   Drop_Items_This();
   GameScript_BKH* director = GameScript_BKH::instance;
   if (director) {

@@ -45,10 +45,9 @@ namespace {
 // Skill slot 17 seals active skills; its name text floats instead.
 constexpr engine::Color kRed{1, 0, 0, 1};
 
-DataBaseScript* RulesIfSet() { return SceneService<DataBaseScript>(); }
-
 std::string Gold_Text(double x) {
-  return RulesIfSet() ? RulesIfSet()->Get_String_Number_Gold(x) : engine::IntToText(engine::TruncToInt64(x));
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  return rules ? rules->Get_String_Number_Gold(x) : engine::IntToText(engine::TruncToInt64(x));
 }
 
 // An HP label: "hp / max" (form 0), "0 / max" (form 1) or the hp alone (form 2), rewritten only
@@ -154,10 +153,10 @@ void GameScript_BKH::SetUI_Material() { Text(Label_Chest, engine::IntToText(GET_
 
 void GameScript_BKH::SetStart_Data() {
   GameData& record = RulesRecord::Get();
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   for (std::int32_t k = 0; k < 4; ++k) {
     POTION[k] = record.Potion_Have[k];
-    potion_coldtime_max[k] =
-        k == 0 ? 0.5f : (RulesIfSet() ? static_cast<float>(RulesIfSet()->Get_Potion_Coldtime(k)) : 0.0f);
+    potion_coldtime_max[k] = k == 0 ? 0.5f : (rules ? static_cast<float>(rules->Get_Potion_Coldtime(k)) : 0.0f);
     potion_coldtime_stream[k] = 0;
     bool_potion_on[k] = false;
     // Shown from the walk-in on: ready only after the first fight frame.
@@ -165,8 +164,8 @@ void GameScript_BKH::SetStart_Data() {
   }
   GETEXP = 0;
   GETEXP_PET = 0;
-  if (RulesIfSet()) {
-    const ParryData parry = RulesIfSet()->GetData_Parry();
+  if (rules) {
+    const ParryData parry = rules->GetData_Parry();
     parry_coldtime_max = parry_coldtime_stream = parry[1];
     parry_spd = parry[3];
   }
@@ -175,15 +174,16 @@ void GameScript_BKH::SetStart_Data() {
 
 void GameScript_BKH::SetStart_Skill_Icon() {
   const std::int32_t lv = RulesRecord::Get().playerLevel;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
   for (std::int32_t k = 0; k < 5; ++k) {
     skill_equiped_index[k] = k + 1;
-    skill_coldtime_max[k] = RulesIfSet() ? static_cast<float>(RulesIfSet()->Get_Skill_Coldtime_By_Index(k + 1)) : 0.0f;
+    skill_coldtime_max[k] = rules ? static_cast<float>(rules->Get_Skill_Coldtime_By_Index(k + 1)) : 0.0f;
     skill_coldtime_stream[k] = skill_coldtime_max[k] * 0.5f;
     bool_skill_on[k] = false;
     // Half charged through the walk-in and the tutorial page, which charge nothing.
     DrawSkill(*this, k);
     Picture(Sprite_SKILL_Icon[k], "sk_" + std::to_string(k + 1));
-    const std::int32_t unlock = RulesIfSet() ? RulesIfSet()->Get_Unlock_Skill_Lv(k) : 0;
+    const std::int32_t unlock = rules ? rules->Get_Unlock_Skill_Lv(k) : 0;
     const bool locked = lv < unlock;
     bool_skill_unlocked[k] = !locked;
     if (Collider_Skill[k]) Collider_Skill[k]->SetEnabled(!locked);
@@ -195,8 +195,9 @@ void GameScript_BKH::SetStart_Skill_Icon() {
 
 void GameScript_BKH::SetUI_Start() {
   GameData& record = RulesRecord::Get();
-  if (RulesIfSet() && Bar_Exp_Hero_First) {
-    const double need = RulesIfSet()->Need_Exp(record.playerLevel);
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  if (rules && Bar_Exp_Hero_First) {
+    const double need = rules->Need_Exp(record.playerLevel);
     Bar(Bar_Exp_Hero_First, need > 0 ? static_cast<float>(std::min(record.playerExp / need, 1.0)) : 1.0f);
   }
   if (EffectManager_GamePlay* fx = EffectManager_GamePlay::instance) {
@@ -208,9 +209,9 @@ void GameScript_BKH::SetUI_Start() {
     place(Pos_Enemy_HUD, Enemy_Pos);
     place(Pos_Player_HUD, Player_Pos);
   }
-  for (std::int32_t k = 0; k < 3 && RulesIfSet(); ++k) {
-    Picture(Sprite_Potion_Icon[k], RulesIfSet()->Get_Sprite_Potion_Player(k));
-    Picture(Sprite_Potion_Icon_Shop[k], RulesIfSet()->Get_Sprite_Potion_Player(k));
+  for (std::int32_t k = 0; k < 3 && rules; ++k) {
+    Picture(Sprite_Potion_Icon[k], rules->Get_Sprite_Potion_Player(k));
+    Picture(Sprite_Potion_Icon_Shop[k], rules->Get_Sprite_Potion_Player(k));
   }
 }
 
@@ -241,8 +242,8 @@ void GameScript_BKH::SetUI_Weapon_Change(std::int32_t n) {
     Picture(*icons[s], "wp_" + std::to_string(index));
     Text(*pluses[s], "+" + std::to_string(record.Inven_Weapon_Plus[s]));
     const RefWeapon* row = RulesTables::Get().refWeapon.Find(index);
-    if (row && RulesIfSet()) {
-      const engine::Color tint = RulesIfSet()->Get_Color_Star(row->ITEM_RARE);
+    if (const DataBaseScript* rules = row ? SceneService<DataBaseScript>() : nullptr) {
+      const engine::Color tint = rules->Get_Color_Star(row->ITEM_RARE);
       for (std::int32_t c = 0; c < 2; ++c)
         if ((*colours[s])[c]) (*colours[s])[c]->SetColor(tint);
     }
@@ -252,8 +253,8 @@ void GameScript_BKH::SetUI_Weapon_Change(std::int32_t n) {
 }
 
 void GameScript_BKH::Set_Potion_One() {
-  if (RulesIfSet())
-    One_Use_Red_Potion = RulesIfSet()->Get_One_use_Red_Potion_Numb(engine::Settings::GetInt("Potion_One_Numb"));
+  if (const DataBaseScript* rules = SceneService<DataBaseScript>())
+    One_Use_Red_Potion = rules->Get_One_use_Red_Potion_Numb(engine::Settings::GetInt("Potion_One_Numb"));
 }
 
 // ---- Per-frame redraw
@@ -439,8 +440,9 @@ void GameScript_BKH::use_potion(std::int32_t k) {
   }
   if (hero) {
     hero->Get_Potion_Buff(k, potion_coldtime_max[k]);
-    if (engine::Settings::GetInt("texton2") == 0 && RulesIfSet())
-      CombatCues::Get().Make_HUD_TEXT(6, RulesIfSet()->Get_String_Potion_Ability_Name(k), hero->Object().Position());
+    if (engine::Settings::GetInt("texton2") == 0)
+      if (const DataBaseScript* rules = SceneService<DataBaseScript>())
+        CombatCues::Get().Make_HUD_TEXT(6, rules->Get_String_Potion_Ability_Name(k), hero->Object().Position());
     ItemManager* items = ItemManager::instance;
     if (items && k < static_cast<std::int32_t>(items->FX_EAT.size()) &&
         !items->FX_EAT[static_cast<std::size_t>(k)].empty())
@@ -544,9 +546,9 @@ void GameScript_BKH::SetUI_Stage_Wave() {
     at.x = static_cast<float>(5 - c) * 22.5f;
     (*row)->SetLocalPosition(at);
   }
-  if (RulesIfSet())
+  if (const DataBaseScript* rules = SceneService<DataBaseScript>())
     for (std::int32_t i = 0; i < Sprite_Hero_Skin.Length(); ++i)
-      Picture(Sprite_Hero_Skin[i], RulesIfSet()->Get_Sprite_Name_Player_Skin_Avator());
+      Picture(Sprite_Hero_Skin[i], rules->Get_Sprite_Name_Player_Skin_Avator());
 }
 
 void GameScript_BKH::GetChest_View() {

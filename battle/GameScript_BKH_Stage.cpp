@@ -20,10 +20,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
 #include "rules/Vocabulary.h"
-
-using rules_access::Rules;
 
 namespace {
 
@@ -129,7 +126,7 @@ void GameScript_BKH::Set_Start_Mode() {
 }
 
 void GameScript_BKH::Roll_Slots(std::int32_t mode) {
-  DataBaseScript& db = Rules();
+  DataBaseScript& db = RequiredService<DataBaseScript>();
   for (std::int32_t slot = 0; slot < max_getitem_numb_; ++slot) {
     const std::int32_t rare = db.GET_DROP_ITEM_RARE();
     MaterialAmount got{};
@@ -174,7 +171,8 @@ void GameScript_BKH::Settle_Prizes(std::int32_t mode) {
       if (Chance(GET_ITEM_MATERIAL_PERSENT)) Set_Last_Slot(GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
       GET_ITEM_EQ_PERSENT = 100;
       GET_ITEM_EQ_BOOL = true;
-      GET_ITEM_EQ_INDEX = Rules().Get_Eq_Index_By_Rare(GET_ITEM_EQ_TYPE, Rules().Get_Draw_Eq_Normal());
+      GET_ITEM_EQ_INDEX = RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(
+          GET_ITEM_EQ_TYPE, RequiredService<DataBaseScript>().Get_Draw_Eq_Normal());
       GET_ITEM_CHARM_INDEX = 0;
       GET_ITEM_CHARM_PERSENT = 0;
       return;
@@ -218,7 +216,7 @@ void GameScript_BKH::Settle_Prizes(std::int32_t mode) {
 // Modes 6 to 9: the highest rarity of the row when its chance passes, else the lowest; always paid.
 void GameScript_BKH::Settle_Rarity_Prize() {
   const std::int32_t rare = Chance(GET_ITEM_EQ_PERSENT) ? GET_ITEM_EQ_MAX_RARE_CSV : GET_ITEM_EQ_MIN_RARE_CSV;
-  GET_ITEM_EQ_INDEX = Rules().Get_Eq_Index_By_Rare(GET_ITEM_EQ_TYPE, rare);
+  GET_ITEM_EQ_INDEX = RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(GET_ITEM_EQ_TYPE, rare);
   GET_ITEM_EQ_PERSENT = 100;
   GET_ITEM_EQ_BOOL = true;
 }
@@ -227,7 +225,7 @@ void GameScript_BKH::Settle_Rarity_Prize() {
 // stages), else a consolation piece of the same kind; the charm by chance unless owned.
 void GameScript_BKH::Settle_Mode_0() {
   DB_Equipment_Manager& eq = Equipment();
-  DataBaseScript& db = Rules();
+  DataBaseScript& db = RequiredService<DataBaseScript>();
   GET_ITEM_EQ_RARE_MAXIUM = eq.Get_Rare_Equipments(GET_ITEM_EQ_TYPE, GET_ITEM_EQ_INDEX);
   GET_ITEM_EQ_TYPE_STAGE_INS = GET_ITEM_EQ_TYPE;
   GET_ITEM_EQ_INDEX_STAGE_INS = GET_ITEM_EQ_INDEX;
@@ -254,7 +252,7 @@ void GameScript_BKH::SetUI_Start_Bot_Drop_Item_MODE_0() {
 
 GameScript_BKH::PrizeCard GameScript_BKH::Get_Prize_Card(std::int32_t card) {
   DB_Equipment_Manager& eq = Equipment();
-  DataBaseScript& db = Rules();
+  DataBaseScript& db = RequiredService<DataBaseScript>();
   PrizeCard c;
   const bool charm = card == 1;
   c.type = charm ? Vocabulary::Charm : GET_ITEM_EQ_TYPE_STAGE_INS;

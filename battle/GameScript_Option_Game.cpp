@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
 GameScript_Option_Game* GameScript_Option_Game::instance = nullptr;
@@ -129,7 +130,7 @@ float GameScript_Option_Game::Walk_Scale(std::int32_t level) {
   }
 }
 
-std::int32_t GameScript_Option_Game::PlayerLevel() { return DataManager::Instance()->gameData.playerLevel; }
+std::int32_t GameScript_Option_Game::PlayerLevel() { return RulesRecord::Get().playerLevel; }
 
 void GameScript_Option_Game::Apply_Scale(float scale, const char* writer) {
   const auto* director = GameScript_BKH::instance;
@@ -406,7 +407,7 @@ void GameScript_Option_Game::SetUI_Btns_Start() {
   const bool potions = PlayerLevel() >= (unlock ? unlock->LV_Potion_On : 0);
   Show(On_AutoSkill, potions);
   Show(BTN_POTION_SHOP, potions);
-  const bool owned = DataManager::Instance()->gameData.SYS_AUTOSKILL;
+  const bool owned = RulesRecord::Get().SYS_AUTOSKILL;
   Show(BTN_AUTOSKILL, owned);
   Show(TAP_BTN_AUTOSKILL, owned);
   Show(LOCK_BTN_AUTOSKILL, !owned);

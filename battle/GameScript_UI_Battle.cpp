@@ -127,7 +127,7 @@ void GameScript_UI_Battle::SetUI_Once_Start() {
   if (mode < 0 || mode > 11) return;
   if (mode == 0) {
     Show(UI_BTN_BOT_RESTART_NEXT, true);
-    if (SceneService<DataBaseScript>() && stage >= RequiredService<DataBaseScript>().MAX_MODE_0_MISSION)
+    if (const DataBaseScript* rules = SceneService<DataBaseScript>(); rules && stage >= rules->MAX_MODE_0_MISSION)
       Show(UI_BTN_NEXT_MODE_0, false);
     Bool_Restart_Btn_On = true;
     return;

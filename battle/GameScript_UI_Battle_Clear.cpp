@@ -162,7 +162,7 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   }
 
   // 4. Equipment.
-  DataManager* data = DataManager::Instance();
+  DataManager* data = Singleton<DataManager>::Instance();
   NewEquipmentWon = false;
   if (d->GET_ITEM_EQ_BOOL && SceneService<DB_Equipment_Manager>()) {
     const std::int32_t type = d->GET_ITEM_EQ_TYPE;

@@ -4,6 +4,7 @@
 
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
+#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -19,7 +20,8 @@ void HeroActor::GetDamage(const DamagePacket& packet) {
   std::int32_t defense = DEFENSE + Conditions.Speed_Condition_Defense_down + Conditions.Speed_Condition_Defense_up +
                          Speed_Condition_Potion_Defense_up;
   std::int32_t reduction = REDUCTION + Speed_Condition_Potion_Reduction_up;
-  std::int32_t mitigated = Rules().Get_Damage_By_Defense_Reduction_Player(packet.Damage, defense, reduction);
+  std::int32_t mitigated =
+      RequiredService<DataBaseScript>().Get_Damage_By_Defense_Reduction_Player(packet.Damage, defense, reduction);
   if (Dead_This || IsSkilling) {
     SetHpBar();
     return;
@@ -96,11 +98,12 @@ void HeroActor::Condition_Hit(const ConditionPacket& packet) {
 }
 
 void HeroActor::GetHeal_Persent(std::int32_t p) {
-  GetHeal_Plus(engine::TruncToInt(Rules().Get_Value_Data_by_MaxHp_Persent(HP_MAX, static_cast<float>(p))));
+  GetHeal_Plus(engine::TruncToInt(
+      RequiredService<DataBaseScript>().Get_Value_Data_by_MaxHp_Persent(HP_MAX, static_cast<float>(p))));
 }
 
 void HeroActor::GetHeal_Persent_Skill(std::int32_t p) {
-  DataBaseScript& rules = Rules();
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   std::int32_t s = RulesTables::Get().refSkill.at(2).DAMAGE_STATIC_VALUE;
   std::int32_t percent = engine::TruncToInt(rules.Get_Value_Data_by_MaxHp_Persent(HP_MAX, static_cast<float>(p)));
   GetHeal_Plus(s + percent + rules.Get_Plus_Staic_Skill_Dam(s));

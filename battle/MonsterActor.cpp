@@ -4,6 +4,7 @@
 
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -16,7 +17,7 @@ void MonsterActor::GetDamage(const DamagePacket& packet) {
   if (!InFight()) return;
   Damage_Get = packet.Damage;
   HitType_Get = packet.Hit;
-  DataBaseScript& rules = Rules();
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   std::int32_t mitigated = rules.Get_Damage_With_Defense_Enemy(
       packet.Damage, DEFENSE + Conditions.Speed_Condition_Defense_up + Conditions.Speed_Condition_Defense_down,
       REDUCTION);
@@ -91,7 +92,8 @@ void MonsterActor::Condition_Hit(const ConditionPacket& packet) {
 }
 
 void MonsterActor::GetHeal(std::int32_t p) {
-  GetHeal_Plus(engine::TruncToInt(Rules().Get_Value_Data_by_MaxHp_Persent(HP_MAX, static_cast<float>(p))));
+  GetHeal_Plus(engine::TruncToInt(
+      RequiredService<DataBaseScript>().Get_Value_Data_by_MaxHp_Persent(HP_MAX, static_cast<float>(p))));
 }
 
 const engine::MethodTable* MonsterActor::Methods() const {

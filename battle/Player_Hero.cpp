@@ -104,7 +104,7 @@ void Player_Hero::Set_Weapon_Data(std::int32_t numb, bool start) {
   if (record.Inven_Weapon_Index[numb] == 0) record.Inven_Weapon_Index[numb] = 1;
   Index_Weapon = record.Inven_Weapon_Index[numb];
   const std::int32_t plus = record.Inven_Weapon_Plus[numb];
-  DataBaseScript& rules = Rules();
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(Index_Weapon);
   if (!weapon) {
     engine::Log::Error("Player_Hero::Set_Weapon_Data: weapon " + engine::IntToText(Index_Weapon) +
@@ -137,7 +137,7 @@ void Player_Hero::Set_Weapon_Data(std::int32_t numb, bool start) {
 
 void Player_Hero::SetPlayerData() {
   GameData& record = RulesRecord::Get();
-  DataBaseScript& rules = Rules();
+  DataBaseScript& rules = RequiredService<DataBaseScript>();
   const DataTables& tables = RulesTables::Get();
   Index_Skin = record.Equiped_Skin;
   Index_Shield = record.Inven_Shield_Index[0];
@@ -297,8 +297,9 @@ bool Player_Hero::Roll_Packet() {
   const float draw = engine::Random::RangeFloat(0.0f, 100.0f);
   const bool critical = draw <= CRI_PERSENT + Conditions.Speed_Condition_Cri_Per_up + Speed_Condition_Potion_Cri_Per_up;
   if (critical) {
-    SEND_DAMAGE_INS = {Rules().Get_Value_by_Plus_Persent(a, CRI_DAMAGE + Speed_Condition_Potion_Cri_Dam_up),
-                       HIT_SUCCESS, static_cast<std::int32_t>(HitType::Critical)};
+    SEND_DAMAGE_INS = {
+        RequiredService<DataBaseScript>().Get_Value_by_Plus_Persent(a, CRI_DAMAGE + Speed_Condition_Potion_Cri_Dam_up),
+        HIT_SUCCESS, static_cast<std::int32_t>(HitType::Critical)};
   } else {
     SEND_DAMAGE_INS = {a, HIT_SUCCESS, static_cast<std::int32_t>(HitType::Normal)};
   }
@@ -339,7 +340,7 @@ engine::Routine Player_Hero::Wait_P_Skill() {
   Make(EF_Ping_Passive, Ping_Point());
   CombatCues& cues = CombatCues::Get();
   if (cues.Check_Bool_On_Skill_Text())
-    cues.Make_HUD_TEXT(1, Rules().Get_String_Skill_Name(INDEX_P_SKILL), Ping_Point());
+    cues.Make_HUD_TEXT(1, RequiredService<DataBaseScript>().Get_String_Skill_Name(INDEX_P_SKILL), Ping_Point());
   if (!Dead_This) Trigger("skill");
   co_await engine::Wait(0.1f);
   co_await engine::Wait(0.1f);
@@ -384,7 +385,7 @@ engine::Routine Player_Hero::WaitSkill(std::int32_t k) {
   }
   CombatCues& cues = CombatCues::Get();
   if (cues.Check_Bool_On_Skill_Text())
-    cues.Make_HUD_TEXT(2, Rules().Get_String_Skill_Name(Index_Skill[k]), Ping_Point());
+    cues.Make_HUD_TEXT(2, RequiredService<DataBaseScript>().Get_String_Skill_Name(Index_Skill[k]), Ping_Point());
   if (GameScript_BKH::instance) GameScript_BKH::instance->BG_IMG_OFF();
   Stream_Attack_Speed = 0.0f;
   co_await engine::Wait(0.2f);

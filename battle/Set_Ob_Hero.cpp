@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteParticleEmitter.h"
 #include "engine/ui/Widgets.h"
+#include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
 using engine::widgets::Show;
@@ -40,7 +41,7 @@ const engine::MethodTable* Set_Ob_Hero::Methods() const {
 
 void Set_Ob_Hero::OnFirstFrame() {
   Show(OB_LV, true);
-  if (Lv_Script) Lv_Script->SetTextData_Lv(DataManager::Instance()->gameData.playerLevel);
+  if (Lv_Script) Lv_Script->SetTextData_Lv(RulesRecord::Get().playerLevel);
 }
 
 std::int32_t Set_Ob_Hero::Glow_Grade(std::int32_t plus) {
@@ -79,7 +80,7 @@ void Set_Ob_Hero::SetOB_Sword(std::vector<std::int32_t> weapon_plus) {
 bool Set_Ob_Hero::Show_Support(std::int32_t i) {
   Show(OB_SWORD_SUPPORT_Ani, false);
   const auto* unlock = SceneService<Unlock_Lv_Manager>();
-  if (unlock && DataManager::Instance()->gameData.playerLevel < unlock->LV_Weapon_On) return false;
+  if (unlock && RulesRecord::Get().playerLevel < unlock->LV_Weapon_On) return false;
   Show(OB_SWORD_SUPPORT_Ani, true);
   Send(OB_SWORD_SUPPORT, "SetOB", i);
   return true;
@@ -105,7 +106,7 @@ void Set_Ob_Hero::Deactive_Support_Weapon() {
 }
 
 void Set_Ob_Hero::SetOB_Armor(std::int32_t s) {
-  Index_Avator = DataManager::Instance()->gameData.Equiped_16_Honor;
+  Index_Avator = RulesRecord::Get().Equiped_16_Honor;
   const bool avatar = Index_Avator > 0;
   for (auto& skin : OB_SKINS) {
     if (!skin) continue;

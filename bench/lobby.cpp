@@ -27,7 +27,7 @@
 #include "engine/SettingsBackend.h"
 #include "engine/SharedName.h"
 #include "engine/platform/PlatformServices.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Main.h"
 
 namespace {
 

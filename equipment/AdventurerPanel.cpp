@@ -31,7 +31,7 @@ void INVEN_UI_EQ_19::OnCreate() { ClaimSlot(19, Object().Path()); }
 void INVEN_UI_EQ_19::SetUI_This() {
   const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!db || !rules || !lobby) return;
   const std::int32_t i = lobby->Selected_Eq_Index[19];
   const Ref19Adv* row = RulesTables::Get().ref19Adv.Find(i);

@@ -49,7 +49,7 @@ void INVEN_UI_EQ_ARTIFACT::OnCreate() {
 }
 
 void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
-  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   std::int32_t i = lobby ? lobby->Selected_Eq_Index[kArtifact] : 0;
   Eq_Equiped_This = RulesRecord::Get().Equiped_21_Artifact[State_Selected_Tap];
   Index_This = i;

@@ -49,7 +49,7 @@ const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab
 void INVEN_UI_EQ_13::SetUI_This() {
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!db) return;
-  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   Index_This = lobby ? lobby->Selected_Eq_Index[13] : 0;
   Max_Index_This = db->MAX_EQ_INDEX[13];
   Now_Owned_This = db->Get_Eq_Unlocked_Number(13);

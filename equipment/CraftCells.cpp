@@ -17,14 +17,13 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 
 Lobby_Craft_Manager* Lobby_Craft_Manager::instance = nullptr;
 
 using engine::widgets::Picture;
 using engine::widgets::Text;
 using engine::widgets::Tint;
-using rules_access::Rules;
 
 namespace {
 
@@ -33,8 +32,11 @@ constexpr engine::Color kEnough{0.6f, 1.0f, 0.4f, 1.0f};
 constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
 
 const Database_Etc& Etc() { return RequiredService<Database_Etc>(); }
-const GameData& Shown_Record() { return DataManager::Instance()->gameData; }
-double Gold_Held() { return Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Gold() : 0.0; }
+const GameData& Shown_Record() { return RulesRecord::Get(); }
+double Gold_Held() {
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
+  return lobby ? lobby->Now_Gold() : 0.0;
+}
 
 std::int32_t Material_Held(std::int32_t index) {
   const GameData& r = Shown_Record();
@@ -83,7 +85,7 @@ const engine::MethodTable* Btn_Equipment_Craft::Methods() const {
 }
 
 void Btn_Equipment_Craft::SetUI() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const EquipmentRecipe recipe = rules.GetData_Craft_Eq_by_Type(eq_type_, Craft_Rare);
   Need_Mat_Index = {recipe[0], recipe[2]};
   Value_Need = {recipe[1], recipe[3]};
@@ -129,7 +131,7 @@ const engine::MethodTable* Btn_Eq_All_Craft::Methods() const {
 
 void Btn_Eq_All_Craft::SetUI() {
   Picture(Sprite_Icon_Craft_Eq, "eq_" + std::to_string(Eq_Type));
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const EquipmentRecipe recipe = rules.GetData_Craft_Eq_by_Type(Eq_Type, Craft_Rare);
   Need_Mat_Index = {recipe[0], recipe[2]};
   Value_Need = {recipe[1], recipe[3]};
@@ -175,7 +177,7 @@ const engine::MethodTable* Btn_Material_Craft::Methods() const {
 }
 
 void Btn_Material_Craft::SetUI() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const MaterialRecipe recipe = rules.GetData_Craft_Material(Numb);
   End_Mat_Index = Numb;
   Need_Mat_Index = recipe[0];
@@ -216,7 +218,7 @@ const engine::MethodTable* Btn_Card_Craft::Methods() const {
 }
 
 void Btn_Card_Craft::SetUI() {
-  const CardRecipe recipe = Rules().GetData_Craft_Card_By_Type(Numb);
+  const CardRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Card_By_Type(Numb);
   Need_Mat_Index = recipe[0];
   Need_Mat_Numb = recipe[1];
   End_Mat_Index = recipe[2];
@@ -297,7 +299,7 @@ void Btn_Material::SetUI() {
   if (Bool_Material) {
     Have_Numb = held(r.Material_Have);
     Picture(Sprite_Icon, "m" + std::to_string(Final_Index));
-    frames(Rules().Get_Color_Material(Final_Index));
+    frames(RequiredService<DataBaseScript>().Get_Color_Material(Final_Index));
   }
   if (Bool_Piece_Wp) {
     Have_Numb = held(r.Wp_Break_Soul);
@@ -315,7 +317,7 @@ void Btn_Material::SetUI() {
     frames(eq.Get_Color_Equipment(16, Final_Index));
   }
   Text(Label_no, "no." + std::to_string(Final_Index));
-  Text(Label_num, Rules().Get_String_Number_Gold(Have_Numb));
+  Text(Label_num, RequiredService<DataBaseScript>().Get_String_Number_Gold(Have_Numb));
   Tint(Label_num, engine::Color::White());
   if (engine::Sprite* s = Sprite_Frame[0].Get()) s->SetAlpha(Have_Numb > 0 ? 1.0f : 0.5f);
 }

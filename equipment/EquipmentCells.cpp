@@ -149,7 +149,7 @@ void EquipmentCell::SETUI() {
   }
   if (traits_.lockMarker) Show(UIOB_LOCK.Get(), !EQ_Bool_);
 
-  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   const bool selected = lobby && EQ_TYPE >= 0 && EQ_TYPE < static_cast<std::int32_t>(lobby->Selected_Eq_Index.size()) &&
                         lobby->Selected_Eq_Index[static_cast<std::size_t>(EQ_TYPE)] == i;
   Show(UI_SELECT.Get(), selected);

@@ -105,7 +105,7 @@ void EquipmentPanel::Draw_Empty() {
 void EquipmentPanel::SetUI_This() {
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!db || !rules) return;
   const std::int32_t t = EQ_TYPE;
 

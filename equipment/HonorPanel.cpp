@@ -12,7 +12,7 @@
 #include "equipment/Lobby_Equipment.h"
 #include "equipment/PanelKit.h"
 #include "equipment/SlotPanels.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -34,7 +34,7 @@ void INVEN_UI_EQ_16::OnCreate() { ClaimSlot(16, Object().Path()); }
 
 bool INVEN_UI_EQ_16::Read() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!rules || !lobby) return false;
   const GameData& g = RulesRecord::Get();
   const std::int32_t i = lobby->Selected_Eq_Index[16];
@@ -59,7 +59,7 @@ bool INVEN_UI_EQ_16::Read() {
   Need_Mat_Numb_Upgrade_Default = row->ITEM_BUY_NEED_MATERIAL_NUMBER;
   Need_Mat_Numb_Upgrade = rules->GetData_Avator_UpgradePrice(Need_Mat_Numb_Upgrade_Default, Plus_Damup);
   // The stocks are read where the payment takes them from: the lobby's wallet.
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   Now_Mat_Numb_Buy = wallet ? wallet->Item_Now(Buy_Type, Need_Mat_Index_Buy) : 0;
   Now_Mat_Numb_Upgrade = wallet ? wallet->Item_Now(Upgrade_Type, Need_Mat_Index_Upgrade) : 0;
   return true;
@@ -117,26 +117,26 @@ void INVEN_UI_EQ_16::SetUI_This() {
 // Both actions read the price and the stock again at the tap: what the last redraw showed may be
 // older than the wallet.
 void INVEN_UI_EQ_16::tobuy_eq_16() {
-  Lobby_Equipment* lobby = Lobby_Equipment::instance;
-  Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
+  Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!lobby || !wallet || !Read() || Now_Mat_Numb_Buy < Need_Mat_Numb_Buy) return;
   RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
   wallet->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  lobby_spine::Redraw();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->SetUI();
   SetUI_This();
   lobby->toEffect_Buy(16);
 }
 
 void INVEN_UI_EQ_16::toupgrade_eq_16() {
-  Lobby_Equipment* lobby = Lobby_Equipment::instance;
-  Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
+  Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!lobby || !wallet || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
   RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
   wallet->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
-  lobby_spine::Redraw();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->SetUI();
   SetUI_This();
   lobby->toEffect_Upgrade(16);
 }

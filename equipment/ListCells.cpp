@@ -136,7 +136,7 @@ void BTN_Wp_Inven::SETUI() {
   if (Wp_Index_Real != 0) Wp_Rare = Table_Rarity(RulesTables::Get().refWeapon, Wp_Index_Real, "weapon");
   Draw_Entry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "wp_");
 
-  const Lobby_Weapons* lobby = Lobby_Weapons::instance;
+  const Lobby_Weapons* lobby = SceneService<Lobby_Weapons>();
   Show(UI_SELECT.Get(), lobby && lobby->Selected_Weapon == Wp_Inven);
   // The main weapon is always worn; the support weapon from its unlock level on.
   const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
@@ -159,7 +159,7 @@ void BTN_Sd_Inven::SETUI() {
   if (Wp_Index_Real != 0) Wp_Rare = Table_Rarity(RulesTables::Get().refShield, Wp_Index_Real, "shield");
   Draw_Entry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "sd_");
 
-  const Lobby_Weapons* lobby = Lobby_Weapons::instance;
+  const Lobby_Weapons* lobby = SceneService<Lobby_Weapons>();
   Show(UI_SELECT.Get(), lobby && lobby->Selected_Shield == Final_Numb);
   Show(UI_EQUIP_Wp.Get(), Final_Numb == 0);
 }
@@ -185,7 +185,7 @@ void BTN_Skin_Inven::SETUI() {
   Text(Label_Lv.Get(), sk_Unlocked_ && sk_Have_ != 0 ? std::to_string(sk_Have_) : "");
   Show(UIOB_LOCK.Get(), !sk_Unlocked_);
 
-  const Lobby_Skins* lobby = Lobby_Skins::instance;
+  const Lobby_Skins* lobby = SceneService<Lobby_Skins>();
   Show(UI_SELECT.Get(), lobby && lobby->Selected_Skin_Index == skin_index);
   Show(UI_EQUIP_Wp.Get(), record.Equiped_Skin == skin_index);
 }

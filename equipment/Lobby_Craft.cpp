@@ -27,23 +27,19 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
-#include "rules/RulesAccess.h"
-
-using rules_access::Rules;
+#include "rules/RulesRecord.h"
 
 using panel_kit::Sound;
 
 namespace {
 
-GameData& Rec() { return DataManager::Instance()->gameData; }
+GameData& Rec() { return RulesRecord::Get(); }
 
 // The wallet every craft pays from and saves through, and the spine that redraws the pages.
 using Wallet_Part = Sibling<Lobby_Wallet>;
 using Pages_Part = Sibling<Lobby_Pages>;
 
-void Craft_Redraw(const Pages_Part& pages) {
-  if (Lobby_Pages* spine = pages.Find()) spine->SetUI();
-}
+void Craft_Redraw(const Pages_Part& pages) { pages->SetUI(); }
 
 // Rarities above 3 need the game-services sign-in: without it the player is told and the
 // sign-in starts; nothing is tested or paid.
@@ -86,7 +82,7 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
                 std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   if (!Signed_In_For(rare)) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const EquipmentRecipe recipe = shield ? rules.GetData_Craft_Shield(rare) : rules.GetData_Craft_Weapon(rare);
   GameData& r = Rec();
   SaveArray<std::int32_t>& list = shield ? r.Inven_Shield_Index : r.Inven_Weapon_Index;
@@ -99,8 +95,8 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
     Sound(&EffectManager_Click::AudioPlay_Error);
     return;
   }
-  Lobby_Wallet* wallet = walletPart.Find();
-  if (!wallet || !Pay_Recipe(*wallet, recipe, count)) return;
+  Lobby_Wallet& wallet = *walletPart;
+  if (!Pay_Recipe(wallet, recipe, count)) return;
 
   SaveArray<bool>& lock = shield ? r.Inven_Shield_Lock : r.Inven_Weapon_Lock;
   SaveArray<bool>& ever = shield ? r.Shield_Bool : r.Weapon_Bool;
@@ -117,12 +113,12 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
     if (rare >= rules.Get_Minium_Locked_Eq_Rare()) lock[entry] = true;
     if (!ever[index]) {
       ever[index] = true;
-      DataManager::Instance()->to_RedOn_Equipments(shield ? 2 : 1, true);
+      Singleton<DataManager>::Instance()->to_RedOn_Equipments(shield ? 2 : 1, true);
     }
     made.push_back(index);
   }
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_CRAFT_EQ();
-  wallet->SAVE_DATA(false);
+  wallet.SAVE_DATA(false);
   Craft_Redraw(pages);
   Sound(&EffectManager_Click::AudioPlay_Upgrade);
   EffectManager* fx = SceneService<EffectManager>();
@@ -152,15 +148,15 @@ void Craft_Drawn(const Wallet_Part& walletPart, const Pages_Part& pages, std::in
     engine::Log::Error("Lobby_Main: no Shop_Draw in this scene to craft kind " + std::to_string(kind));
     return;
   }
-  const EquipmentRecipe recipe = Rules().GetData_Craft_Eq_by_Type(eq_type, rare);
-  Lobby_Wallet* wallet = walletPart.Find();
-  if (!wallet || !Pay_Recipe(*wallet, recipe, count)) return;
+  const EquipmentRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Eq_by_Type(eq_type, rare);
+  Lobby_Wallet& wallet = *walletPart;
+  if (!Pay_Recipe(wallet, recipe, count)) return;
   if (count == 1)
     EquipmentUpHooks::Get_Eq_1(false, rare, kind);
   else
     EquipmentUpHooks::Get_eq_11x(false, rare, kind);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_CRAFT_EQ();
-  wallet->SAVE_DATA(true);
+  wallet.SAVE_DATA(true);
   Craft_Redraw(pages);
 }
 
@@ -189,16 +185,16 @@ void Craft_Material(const Wallet_Part& walletPart, std::int32_t index_, std::int
     engine::Log::Error("Lobby_Craft::tocraft_material: no material " + std::to_string(index_));
     return;
   }
-  const MaterialRecipe recipe = Rules().GetData_Craft_Material(index_);
+  const MaterialRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Material(index_);
   const std::int32_t need = recipe[1] * factor;
   const double gold = static_cast<double>(recipe[2]) * factor;
-  Lobby_Wallet* wallet = walletPart.Find();
-  if (!wallet || wallet->Now_Material(recipe[0]) < need) return;
-  if (wallet->Now_Gold() < gold) return;
-  wallet->Minus_Gold(gold);
-  wallet->Minus_Material(recipe[0], need);
-  wallet->Plus_Material(index_, factor);
-  wallet->SAVE_DATA(false);
+  Lobby_Wallet& wallet = *walletPart;
+  if (wallet.Now_Material(recipe[0]) < need) return;
+  if (wallet.Now_Gold() < gold) return;
+  wallet.Minus_Gold(gold);
+  wallet.Minus_Material(recipe[0], need);
+  wallet.Plus_Material(index_, factor);
+  wallet.SAVE_DATA(false);
   Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance;
   if (manager) manager->SetUI_Invens();
   Sound(&EffectManager_Click::AudioPlay_Buy);
@@ -213,12 +209,12 @@ void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(wal
 
 void Lobby_Craft::tocraft_card(std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
-  const CardRecipe recipe = Rules().GetData_Craft_Card_By_Type(numb_);
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet || wallet->Now_Box(recipe[0]) < recipe[1]) return;
-  wallet->Minus_Box(recipe[0], recipe[1]);
-  wallet->Plus_Box(recipe[2], recipe[3]);
-  wallet->SAVE_DATA(false);
+  const CardRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Card_By_Type(numb_);
+  Lobby_Wallet& wallet = *wallet_;
+  if (wallet.Now_Box(recipe[0]) < recipe[1]) return;
+  wallet.Minus_Box(recipe[0], recipe[1]);
+  wallet.Plus_Box(recipe[2], recipe[3]);
+  wallet.SAVE_DATA(false);
   Craft_Redraw(pages_);
   Sound(&EffectManager_Click::AudioPlay_Buy);
   if (Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance)
@@ -226,11 +222,6 @@ void Lobby_Craft::tocraft_card(std::int32_t numb_) {
 }
 
 // ---- The workshop page's tabs ----
-
-void Lobby_Craft::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-}
 
 void Lobby_Craft::DrawTabs() {
   DrawTabGroup(UI_INVEN_3_POTION, &Sprite_UI_INVEN_3_Tap, UI_STATE_3_POTION, TabLook::GrayOrange);
@@ -245,11 +236,11 @@ void Lobby_Craft::select_tap_3_2_craft(std::int32_t numb_) { SelectTab(UI_STATE_
 void Lobby_Craft::select_tap_3_3(std::int32_t numb_) { SelectTab(UI_STATE_3_3, numb_); }
 
 void Lobby_Craft::toselect_potion_tap_open() {
-  Lobby_Pages* pages = pages_.Find();
-  if (!pages || pages->Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
-  pages->UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
+  Lobby_Pages& pages = *pages_;
+  if (pages.Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
+  pages.UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
   UI_STATE_3_POTION = 3;
-  pages->SetUI();
+  pages.SetUI();
   EffectManager_Click::Click();
 }
 

@@ -21,9 +21,6 @@ class Lobby_Craft : public engine::Component, public LobbyPage {
   inline static Lobby_Craft* instance = nullptr;
 
   const engine::MethodTable* Methods() const override;
-  // The wallet every craft pays from and saves through, the spine that redraws the pages. Taken
-  // when the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the workshop page, whose tab groups it draws.
   Lobby_Page Page() const override { return Lobby_Page::Workshop; }
@@ -71,7 +68,7 @@ class Lobby_Craft : public engine::Component, public LobbyPage {
   void tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_);
 
  private:
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
   engine::InstanceClaim<Lobby_Craft> claim_{instance, this, "Lobby_Craft"};
 };

@@ -96,8 +96,8 @@ std::int32_t Selected_Index(const Lobby_Equipment& lobby, std::int32_t type) {
 }
 
 // A look message to the hero figure the spine holds.
-void Send(const Lobby_Pages* pages, const char* message, std::int32_t value) {
-  if (engine::SceneObject* figure = pages ? pages->Player_Items_Send.Get() : nullptr)
+void Send(const Lobby_Pages& pages, const char* message, std::int32_t value) {
+  if (engine::SceneObject* figure = pages.Player_Items_Send.Get())
     figure->SendMessage(message, engine::Arg(value), engine::Receiver::Optional);
 }
 
@@ -116,8 +116,7 @@ struct EquipmentActions {
   enum class Family { PerSlot, ByType };
 
   static void Redraw(Lobby_Equipment& lobby, bool pages, std::int32_t type) {
-    if (pages)
-      if (Lobby_Pages* spine = lobby.pages_.Find()) spine->SetUI();
+    if (pages) lobby.pages_->SetUI();
     lobby.SetUI_Eq(type);
   }
 
@@ -130,8 +129,7 @@ struct EquipmentActions {
   }
 
   static void Equip(Lobby_Equipment& lobby, std::int32_t type, bool on) {
-    Lobby_Wallet* wallet = lobby.wallet_.Find();
-    if (!wallet) return;
+    Lobby_Wallet& wallet = *lobby.wallet_;
     const SlotRow& row = Row(type);
     if (row.lockOnEquip && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
@@ -145,24 +143,24 @@ struct EquipmentActions {
       db->Get_Eq_Equiped_and_toEquip(type, true, on ? index : 0, 0);
     }
     if (row.saveWithPopup)
-      wallet->SAVE_DATA_POWER_Change_With_Popup();
+      wallet.SAVE_DATA_POWER_Change_With_Popup();
     else
-      wallet->SAVE_DATA(true);
+      wallet.SAVE_DATA(true);
     Redraw(lobby, row.pagesOnEquip, type);
     const std::int32_t worn = on ? index : 0;
-    if (row.look == Look::Pet) Send(lobby.pages_.Find(), "SetOB_Pet", worn);
+    if (row.look == Look::Pet) Send(*lobby.pages_, "SetOB_Pet", worn);
     // A charm's unequip plays the equip hook; both give the same output.
     if (on || type == 13)
       lobby.toEffect_Equip(type);
     else
       lobby.toEffect_unEquip(type);
     if (row.look == Look::Avatar) lobby.Change_Skin();
-    if (row.look == Look::SwordSoul) Send(lobby.pages_.Find(), "SetOB_Swordsoul", worn);
+    if (row.look == Look::SwordSoul) Send(*lobby.pages_, "SetOB_Swordsoul", worn);
   }
 
   static void EquipSlot(Lobby_Equipment& lobby, std::int32_t type, std::int32_t slot, bool on) {
-    Lobby_Wallet* wallet = lobby.wallet_.Find();
-    if (!wallet || !State_Manager::Input_Open()) return;
+    Lobby_Wallet& wallet = *lobby.wallet_;
+    if (!State_Manager::Input_Open()) return;
     if (slot < 0 || slot > 4) {
       engine::Log::Error("Lobby: equipment slot " + std::to_string(slot) + " is out of range; nothing done");
       return;
@@ -174,7 +172,7 @@ struct EquipmentActions {
       RulesRecord::Get().Eq_13_Charm_Equiped[index] = on;
     else
       db->Get_Eq_Equiped_and_toEquip(type, true, on ? index : 0, slot);
-    wallet->SAVE_DATA_POWER_Change_With_Popup();
+    wallet.SAVE_DATA_POWER_Change_With_Popup();
     lobby.SetUI_Eq(type);
     if (on)
       lobby.toEffect_Equip(type);
@@ -183,8 +181,8 @@ struct EquipmentActions {
   }
 
   static void Upgrade(Lobby_Equipment& lobby, std::int32_t type, Family family, bool pages) {
-    Lobby_Wallet* wallet = lobby.wallet_.Find();
-    if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
+    Lobby_Wallet& wallet = *lobby.wallet_;
+    if (family == Family::ByType && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
@@ -195,14 +193,14 @@ struct EquipmentActions {
     db->Get_Eq_Have_and_toPlus(type, index, true, -price);
     db->Get_Eq_Plus_and_toPlus(type, index, true, 1);
     if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
-    wallet->SAVE_DATA_POWER_Change_With_Popup();
+    wallet.SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, pages, type);
     lobby.toEffect_Upgrade(type);
   }
 
   static void Break(Lobby_Equipment& lobby, std::int32_t type, Family family, bool all) {
-    Lobby_Wallet* wallet = lobby.wallet_.Find();
-    if (!wallet || (family == Family::ByType && !State_Manager::Input_Open())) return;
+    Lobby_Wallet& wallet = *lobby.wallet_;
+    if (family == Family::ByType && !State_Manager::Input_Open()) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
@@ -214,10 +212,10 @@ struct EquipmentActions {
     // Copies times yield grows as every amount does: it stops at the bound instead of wrapping.
     const std::int32_t gained = amounts::Saturate(amounts::Mul(count, yield[1]));
     db->Get_Eq_Have_and_toPlus(type, index, true, -count);
-    wallet->Plus_Material(yield[0], gained);
+    wallet.Plus_Material(yield[0], gained);
     if (family == Family::PerSlot && SceneService<TrackingManager>())
       RequiredService<TrackingManager>().TRK_BREAK_EQUIPMENT(count);
-    wallet->SAVE_DATA(false);
+    wallet.SAVE_DATA(false);
     lobby.SetUI_Eq(type);
     if (EffectManager* fx = SceneService<EffectManager>())
       fx->SystemMessage_Material("+" + std::to_string(gained), 1, yield[0]);
@@ -229,9 +227,9 @@ using Family = EquipmentActions::Family;
 
 // ---- Selection and panels ----
 
-void Lobby_Equipment::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
+void Lobby_Equipment::OpenLobby() {
+  Selected_Pet = RulesRecord::Get().Equiped_15_Pet;
+  Start_Data_Equipment();
 }
 
 void Lobby_Equipment::Start_Data_Equipment() {
@@ -270,8 +268,8 @@ void Lobby_Equipment::toEffect_Upgrade(std::int32_t eq_type_) {
 
 // ---- Hero look ----
 
-void Lobby_Equipment::Change_Skin() { Send(pages_.Find(), "SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
-void Lobby_Equipment::Set_Soul_Ob() { Send(pages_.Find(), "SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
+void Lobby_Equipment::Change_Skin() { Send(*pages_, "SetOB_Armor", RulesRecord::Get().Equiped_Skin); }
+void Lobby_Equipment::Set_Soul_Ob() { Send(*pages_, "SetOB_Swordsoul", RulesRecord::Get().Equiped_17_Swordsoul); }
 
 // ---- Per-slot handlers ----
 
@@ -341,20 +339,20 @@ EQ_UPGRADE(15)
 // Buys the selected sword soul with what the wallet holds of its price (the record lags the
 // wallet between saves, so the wallet is what is tested and paid from).
 void Lobby_Equipment::tobuy_eq_17() {
-  Lobby_Wallet* wallet = wallet_.Find();
+  Lobby_Wallet& wallet = *wallet_;
   const std::int32_t index = Selected_Index(*this, 17);
-  if (!wallet || index < 0) return;
+  if (index < 0) return;
   const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
   if (!row) {
     engine::Log::Error("Lobby: no sword soul " + std::to_string(index) + " in refSwordsoul; nothing bought");
     return;
   }
-  const std::int64_t have = engine::TruncToInt64(wallet->Item_Now(row->BUY_TYPE, 0));
+  const std::int64_t have = engine::TruncToInt64(wallet.Item_Now(row->BUY_TYPE, 0));
   if (have < row->BUY_PRICE) return;
-  wallet->Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
+  wallet.Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
   RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;
-  wallet->SAVE_DATA_POWER_Change_With_Popup();
-  if (Lobby_Pages* pages = pages_.Find()) pages->SetUI();
+  wallet.SAVE_DATA_POWER_Change_With_Popup();
+  pages_->SetUI();
   SetUI_Eq(17);
   toEffect_Buy(17);
 }

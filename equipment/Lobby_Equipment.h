@@ -20,13 +20,12 @@ class Lobby_Equipment : public engine::Component, public LobbyPage {
   inline static Lobby_Equipment* instance = nullptr;
 
   const engine::MethodTable* Methods() const override;
-  // The wallet every equipment action pays, is paid and saves through; the spine that redraws
-  // the pages and holds the hero figure. Taken when the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the equipment page, whose slot panels it draws.
   Lobby_Page Page() const override { return Lobby_Page::Equipment; }
   void DrawSlot(std::int32_t eq_type_) override { SetUI_Eq(eq_type_); }
+  // The worn pet selected, and what each slot wears taken from the record.
+  void OpenLobby() override;
 
   std::int32_t Selected_Pet = 0;
   std::vector<std::int32_t> Selected_Eq_Index = std::vector<std::int32_t>(50, 0);
@@ -117,7 +116,7 @@ class Lobby_Equipment : public engine::Component, public LobbyPage {
  private:
   friend struct EquipmentActions;
 
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
   engine::InstanceClaim<Lobby_Equipment> claim_{instance, this, "Lobby_Equipment"};
 };

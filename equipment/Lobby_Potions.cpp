@@ -21,9 +21,6 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
-
-using rules_access::Rules;
 
 namespace {
 
@@ -36,8 +33,8 @@ void Buy_Sound() {
 
 // The most of a kind the bag can hold when it holds nothing else.
 std::int32_t Most_Of(std::int32_t kind) {
-  const std::int32_t weight = Rules().Get_Potion_Weight(kind);
-  return weight > 0 ? Rules().Get_Total_Weight() / weight : 0;
+  const std::int32_t weight = RequiredService<DataBaseScript>().Get_Potion_Weight(kind);
+  return weight > 0 ? RequiredService<DataBaseScript>().Get_Total_Weight() / weight : 0;
 }
 
 // Asks the advertisement service for the lobby's potion video.
@@ -57,8 +54,6 @@ T* List_Entry(const List& list, std::int32_t i) {
 
 }  // namespace
 
-void Lobby_Potions::Take_Siblings() { wallet_.Take(*this); }
-
 Lobby_Potions::Lobby_Potions() {
   // The potions that a watched video pays.
   hooks_ +=
@@ -72,10 +67,10 @@ namespace {
 // Moves potions of a kind between the bag and the store: the change takes the count carried and
 // gives the new one; then the save, the page and the click.
 template <class Change>
-void Move_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, Change change) {
-  std::int32_t* have = wallet ? wallet->Potion_Carried(kind) : nullptr;
+void Move_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, Change change) {
+  std::int32_t* have = wallet.Potion_Carried(kind);
   if (!have || !change(*have)) return;
-  wallet->SAVE_DATA(false);
+  wallet.SAVE_DATA(false);
   page.SetUI_Potion();
   EffectManager_Click::Click();
 }
@@ -83,16 +78,16 @@ void Move_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, 
 }  // namespace
 
 void Lobby_Potions::tobag_potion(std::int32_t numb_) {
-  Move_Potions(*this, wallet_.Find(), numb_, [numb_](std::int32_t& have) {
-    if (Rules().Get_Potion_Can_Move(numb_) < 1) return false;
+  Move_Potions(*this, *wallet_, numb_, [numb_](std::int32_t& have) {
+    if (RequiredService<DataBaseScript>().Get_Potion_Can_Move(numb_) < 1) return false;
     have = amounts::Grow(have, 1);
     return true;
   });
 }
 
 void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
-  Move_Potions(*this, wallet_.Find(), numb_, [numb_](std::int32_t& have) {
-    const std::int32_t room = Rules().Get_Potion_Can_Move(numb_);
+  Move_Potions(*this, *wallet_, numb_, [numb_](std::int32_t& have) {
+    const std::int32_t room = RequiredService<DataBaseScript>().Get_Potion_Can_Move(numb_);
     if (room < 1) return false;
     have = amounts::Grow(have, room);
     return true;
@@ -100,7 +95,7 @@ void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
 }
 
 void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
-  Move_Potions(*this, wallet_.Find(), numb_, [](std::int32_t& have) {
+  Move_Potions(*this, *wallet_, numb_, [](std::int32_t& have) {
     if (have <= 0) return false;
     have = amounts::Pay(have, 1);
     return true;
@@ -108,7 +103,7 @@ void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
 }
 
 void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
-  Move_Potions(*this, wallet_.Find(), numb_, [](std::int32_t& have) {
+  Move_Potions(*this, *wallet_, numb_, [](std::int32_t& have) {
     if (have <= 0) return false;
     have = 0;
     return true;
@@ -120,15 +115,15 @@ void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
 namespace {
 
 // Buys count potions of a kind for gold, bag room or not.
-void Buy_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, std::int32_t count) {
-  std::int32_t* have = wallet ? wallet->Potion_Carried(kind) : nullptr;
+void Buy_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, std::int32_t count) {
+  std::int32_t* have = wallet.Potion_Carried(kind);
   if (!have) return;
-  const double price = static_cast<double>(Rules().Get_Price_Potion(kind)) * count;
-  if (wallet->Now_Gold() < price) return;
-  wallet->Minus_Gold(price);
+  const double price = static_cast<double>(RequiredService<DataBaseScript>().Get_Price_Potion(kind)) * count;
+  if (wallet.Now_Gold() < price) return;
+  wallet.Minus_Gold(price);
   *have = amounts::Grow(*have, count);
-  wallet->SAVE_DATA(false);
-  wallet->SetUI_Material();
+  wallet.SAVE_DATA(false);
+  wallet.SetUI_Material();
   page.SetUI_Potion();
   Buy_Sound();
   if (count != 1) return;
@@ -140,9 +135,9 @@ void Buy_Potions(Lobby_Potions& page, Lobby_Wallet* wallet, std::int32_t kind, s
 
 }  // namespace
 
-void Lobby_Potions::tobuy_potion(std::int32_t numb_) { Buy_Potions(*this, wallet_.Find(), numb_, 1); }
-void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) { Buy_Potions(*this, wallet_.Find(), numb_, 10); }
-void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, wallet_.Find(), numb_, 100); }
+void Lobby_Potions::tobuy_potion(std::int32_t numb_) { Buy_Potions(*this, *wallet_, numb_, 1); }
+void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) { Buy_Potions(*this, *wallet_, numb_, 10); }
+void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, *wallet_, numb_, 100); }
 
 // ---- Full charge ----
 
@@ -150,37 +145,34 @@ void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, w
 // for no potion.
 void Lobby_Potions::tobuy_potion_full_gem() {
   if (!State_Manager::Input_Open()) return;
-  if (!Rules().Can_Buy_Full_Charge_Potion()) return;
-  Lobby_Wallet* wallet = wallet_.Find();
-  const std::int32_t price = Rules().Get_Price_Potion_Full_Gem();
-  if (!wallet || wallet->Now_Gem() < price) return;
-  wallet->Minus_Gem(price);
+  if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
+  Lobby_Wallet& wallet = *wallet_;
+  const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Potion_Full_Gem();
+  if (wallet.Now_Gem() < price) return;
+  wallet.Minus_Gem(price);
   toend_buy_all_potion();
 }
 
 void Lobby_Potions::tobuy_potion_full_ads() {
   if (!State_Manager::Input_Open()) return;
-  if (!Rules().Can_Buy_Full_Charge_Potion()) return;
+  if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
   EffectManager_Click::Click();
   Request_Potion_Video();
 }
 
 void Lobby_Potions::toend_buy_all_potion() {
   full_charge_potion();
-  if (Lobby_Wallet* wallet = wallet_.Find()) {
-    wallet->SAVE_DATA(false);
-    wallet->SetUI_Material();
-  }
+  wallet_->SAVE_DATA(false);
+  wallet_->SetUI_Material();
   SetUI_Potion();
   Buy_Sound();
 }
 
 void Lobby_Potions::full_charge_potion() {
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet) return;
+  Lobby_Wallet& wallet = *wallet_;
   for (std::int32_t kind = 0; kind < kChargedKinds; ++kind) {
     const std::int32_t most = Most_Of(kind);
-    if (std::int32_t* have = wallet->Potion_Carried(kind); have && *have < most) *have = most;
+    if (std::int32_t* have = wallet.Potion_Carried(kind); have && *have < most) *have = most;
   }
 }
 
@@ -188,9 +180,8 @@ void Lobby_Potions::full_charge_potion() {
 
 void Lobby_Potions::SetUI_Potion() {
   if (!SceneService<DataBaseScript>()) return;
-  const Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet) return;
-  const DataBaseScript& rules = Rules();
+  const Lobby_Wallet& wallet = *wallet_;
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const Database_Etc* etc = SceneService<Database_Etc>();
   const std::int32_t capacity = rules.Get_Total_Weight();
   const std::int32_t load = rules.Get_Now_Weight();
@@ -203,7 +194,7 @@ void Lobby_Potions::SetUI_Potion() {
     if (engine::Label* l = List_Entry<Labels, engine::Label>(list, k)) l->SetText(std::move(t));
   };
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
-    text(Label_Potion_Bag, k, "x" + std::to_string(wallet->Now_Potion(k)));
+    text(Label_Potion_Bag, k, "x" + std::to_string(wallet.Now_Potion(k)));
     for (const Sprites* faces :
          {&Sprite_Potion_toBag, &Sprite_Potion_toWarehouse, &Sprite_Potion_toBag_All, &Sprite_Potion_toWarehouse_All})
       alpha(*faces, k, 1.0f);
@@ -212,7 +203,7 @@ void Lobby_Potions::SetUI_Potion() {
   if (engine::Label* l = Label_Potion_Red_Recovery.Get())
     l->SetText("+" + std::to_string(rules.Get_Total_Red_Potion_Heal()));
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
-    const std::int32_t have = wallet->Now_Potion(k);
+    const std::int32_t have = wallet.Now_Potion(k);
     const std::int32_t most = Most_Of(k);
     const std::int32_t room = rules.Get_Potion_Can_Move(k);
     const std::string count = etc ? etc->Get_String_Txt_Now_Need_Full_Potion(have, most)
@@ -234,7 +225,7 @@ void Lobby_Potions::SetUI_Potion() {
     }
     const std::int32_t price = rules.Get_Price_Potion(k);
     text(Label_Price_Potion_Buy, k, std::to_string(price));
-    alpha(Sprite_Alpha_Potion_Buy, k, wallet->Now_Gold() < price ? 0.5f : 1.0f);
+    alpha(Sprite_Alpha_Potion_Buy, k, wallet.Now_Gold() < price ? 0.5f : 1.0f);
     if (room <= 0) {
       alpha(Sprite_Potion_toBag, k, 0.3f);
       alpha(Sprite_Potion_toBag_All, k, 0.3f);
@@ -250,7 +241,7 @@ void Lobby_Potions::SetUI_Potion() {
   }
   const std::int32_t full_price = rules.Get_Price_Potion_Full_Gem();
   if (engine::Sprite* s = Sprite_Alpha_Potion_Full_Charge.Get())
-    s->SetAlpha(wallet->Now_Gem() < full_price ? 0.5f : 1.0f);
+    s->SetAlpha(wallet.Now_Gem() < full_price ? 0.5f : 1.0f);
   if (engine::Label* l = Label_Price_Potion_Full_Charge.Get()) l->SetText(std::to_string(full_price));
   const bool missing = rules.Can_Buy_Full_Charge_Potion();
   if (engine::SceneObject* o = BTN_POTION_FULL_CHARGE.Get()) o->SetActive(missing);

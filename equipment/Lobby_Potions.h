@@ -19,9 +19,6 @@ class Lobby_Potions : public engine::Component, public LobbyPage {
  public:
   Lobby_Potions();
   const engine::MethodTable* Methods() const override;
-  // The wallet, which holds the potions carried: every change here is one of its stock, stored by
-  // its save. Taken when the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the potion page, filled by a level-up's gift.
   Lobby_Page Page() const override { return Lobby_Page::Potions; }
@@ -69,6 +66,6 @@ class Lobby_Potions : public engine::Component, public LobbyPage {
   void SetUI_Potion();
 
  private:
-  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Wallet> wallet_{this};
   HookLeases hooks_;
 };

@@ -50,18 +50,13 @@ const RefSkin* Skin(std::int32_t index, const char* what) {
 
 }  // namespace
 
-void Lobby_Skins::Take_Siblings() {
-  equipment_.Take(*this);
-  wallet_.Take(*this);
-  pages_.Take(*this);
-}
+void Lobby_Skins::OpenLobby() { Selected_Skin_Index = RulesRecord::Get().Equiped_Skin; }
 
 // The hero figure's look is the equipment part's message.
 void Lobby_Skins::Wear_Changed(bool look) {
-  if (look)
-    if (Lobby_Equipment* equipment = equipment_.Find()) equipment->Change_Skin();
-  if (Lobby_Wallet* wallet = wallet_.Find()) wallet->SAVE_DATA_POWER_Change_With_Popup();
-  if (Lobby_Pages* pages = pages_.Find()) pages->SetUI_Infor_Char();
+  if (look) equipment_->Change_Skin();
+  wallet_->SAVE_DATA_POWER_Change_With_Popup();
+  pages_->SetUI_Infor_Char();
 }
 
 void Lobby_Skins::SetUI_Skin() {

@@ -23,13 +23,12 @@ class Lobby_Skins : public engine::Component, public LobbyPage {
   inline static Lobby_Skins* instance = nullptr;
 
   const engine::MethodTable* Methods() const override;
-  // The equipment part that dresses the hero figure, the wallet that saves, the spine with the
-  // header's portrait. Taken when the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the equipment page's skin detail.
   Lobby_Page Page() const override { return Lobby_Page::Equipment; }
   void DrawScreens() override { SetUI_Skin(); }
+  // The worn skin selected.
+  void OpenLobby() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Labels = SceneList<engine::Label>;
@@ -63,8 +62,8 @@ class Lobby_Skins : public engine::Component, public LobbyPage {
   // A skin worn or upgraded: the hero figure's look, the save with the power popup, the header.
   void Wear_Changed(bool look);
 
-  Sibling<Lobby_Equipment> equipment_;
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Equipment> equipment_{this};
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
   engine::InstanceClaim<Lobby_Skins> claim_{instance, this, "Lobby_Skins"};
 };

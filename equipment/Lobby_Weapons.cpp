@@ -72,13 +72,13 @@ const ListRow kShields{2,
                        "shield"};
 
 // The equipment part's effect that a list action plays.
-void List_Effect(Lobby_Equipment* equipment, void (Lobby_Equipment::*effect)(std::int32_t), std::int32_t type) {
-  if (equipment) (equipment->*effect)(type);
+void List_Effect(Lobby_Equipment& equipment, void (Lobby_Equipment::*effect)(std::int32_t), std::int32_t type) {
+  (equipment.*effect)(type);
 }
 
 // The hero figure the spine holds: receives the hero-look messages.
-void Send_Look(const Lobby_Pages* pages, const char* message, const engine::Arg& arg) {
-  if (engine::SceneObject* figure = pages ? pages->Player_Items_Send.Get() : nullptr)
+void Send_Look(const Lobby_Pages& pages, const char* message, const engine::Arg& arg) {
+  if (engine::SceneObject* figure = pages.Player_Items_Send.Get())
     figure->SendMessage(message, arg, engine::Receiver::Optional);
 }
 
@@ -153,12 +153,11 @@ struct WeaponListActions {
     row.selected(lobby) = e;
     row.selectedIndex(lobby) = list.index[e];
     Redraw(lobby, row);
-    List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Select, row.type);
+    List_Effect(*lobby.equipment_, &Lobby_Equipment::toEffect_Select, row.type);
   }
 
   static void Sell(Lobby_Weapons& lobby, const ListRow& row) {
-    Lobby_Wallet* wallet = lobby.wallet_.Find();
-    if (!wallet) return;
+    Lobby_Wallet& wallet = *lobby.wallet_;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     const std::int32_t e = Entry_Index(lobby, row, list);
@@ -167,23 +166,22 @@ struct WeaponListActions {
     const ListPiece piece = list.Get(e);
     const std::int32_t rare = Rarity(row.type, piece.index);
     WeaponLists::Remove(list, e);
-    const BreakYield y = Pay_Yield(*wallet, row, rare, piece.plus);
+    const BreakYield y = Pay_Yield(wallet, row, rare, piece.plus);
     if (EffectManager* fx = SceneService<EffectManager>()) {
       fx->SystemMessage_Break_Items(std::vector<std::int32_t>(y.begin(), y.end()));
       fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
     }
     Add_Soul(record, row, piece.index);
     if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_BREAK_EQUIPMENT(1);
-    wallet->SAVE_DATA(false);
+    wallet.SAVE_DATA(false);
     // Selling the first spare weapon goes back to the main weapon, not the support one.
     row.selected(lobby) = (row.type == 1 && e == 2) ? 0 : e - 1;
     Redraw(lobby, row);
-    List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Break, row.type);
+    List_Effect(*lobby.equipment_, &Lobby_Equipment::toEffect_Break, row.type);
   }
 
   static void Break_All(Lobby_Weapons& lobby, const ListRow& row, std::int32_t under_rare) {
-    Lobby_Wallet* wallet = lobby.wallet_.Find();
-    if (!wallet) return;
+    Lobby_Wallet& wallet = *lobby.wallet_;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     std::vector<std::int32_t> totals(100, 0);
@@ -199,7 +197,7 @@ struct WeaponListActions {
       const std::int32_t rare = Rarity(row.type, piece.index);
       if (rare <= 0 || rare > under_rare) continue;
       WeaponLists::Remove(list, i);
-      const BreakYield y = Pay_Yield(*wallet, row, rare, piece.plus);
+      const BreakYield y = Pay_Yield(wallet, row, rare, piece.plus);
       Add_Soul(record, row, piece.index);
       total(26, y[0]);
       total(y[1], y[2]);
@@ -208,32 +206,31 @@ struct WeaponListActions {
     }
     if (count == 0) return;
     if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_BREAK_EQUIPMENT(count);
-    wallet->SAVE_DATA(false);
+    wallet.SAVE_DATA(false);
     row.selected(lobby) = 0;
     Redraw(lobby, row);
-    List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Break, row.type);
+    List_Effect(*lobby.equipment_, &Lobby_Equipment::toEffect_Break, row.type);
     if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Materials(totals);
   }
 
   static void Lock(Lobby_Weapons& lobby, const ListRow& row, bool on) {
-    Lobby_Wallet* wallet = lobby.wallet_.Find();
-    if (!wallet) return;
+    Lobby_Wallet& wallet = *lobby.wallet_;
     PackedList list = row.list(RulesRecord::Get());
     const std::int32_t e = Entry_Index(lobby, row, list);
     if (e < 0) return;
     list.lock[e] = on;
-    wallet->SAVE_DATA(false);
+    wallet.SAVE_DATA(false);
     Redraw(lobby, row);
     if (row.type == 1)
-      List_Effect(lobby.equipment_.Find(), &Lobby_Equipment::toEffect_Lock, 1);
+      List_Effect(*lobby.equipment_, &Lobby_Equipment::toEffect_Lock, 1);
     else
       Sound(&EffectManager_Click::AudioPlay_Click);
   }
 
   static void Upgrade(Lobby_Weapons& lobby, const ListRow& row) {
     DataBaseScript* rules = SceneService<DataBaseScript>();
-    Lobby_Wallet* wallet = lobby.wallet_.Find();
-    if (!rules || !wallet) return;
+    Lobby_Wallet& wallet = *lobby.wallet_;
+    if (!rules) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
     const std::int32_t e = Entry_Index(lobby, row, list);
@@ -246,14 +243,14 @@ struct WeaponListActions {
         weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rare) : rules->Get_Index_Shield_Upgrade_by_Rare(rare);
     const std::int32_t n = weapon ? rules->Get_Upgrade_Wp_Need_Material_Number(item, p)
                                   : rules->Get_Upgrade_Sd_Need_Material_Number(item, p);
-    if (wallet->Now_Material(m) < n) return;
+    if (wallet.Now_Material(m) < n) return;
     // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
     const std::int32_t gate = weapon ? 6 : 4;
     if (rare > 2 && p > gate && !Signed_In()) {
       if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
       return;
     }
-    wallet->Minus_Material(m, n);
+    wallet.Minus_Material(m, n);
     // The roll decides nothing, but draws its number: above the safe level that advances the
     // saved pool.
     if (weapon)
@@ -265,33 +262,26 @@ struct WeaponListActions {
       list.plus[e] += 1;
       if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_UPGRADE_EQUIPMENT(row.type);
     } else {
-      if (Lobby_Pages* pages = lobby.pages_.Find()) pages->UI_TO_BLACK();
+      lobby.pages_->UI_TO_BLACK();
       if (weapon) record.First_Upgrade_Wp = true;
       if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_UIEF_Upgrade(p, true, weapon ? 0 : 1, item);
       list.plus[e] += 1;
     }
     if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
-    wallet->SAVE_DATA_POWER_Change_With_Popup();
+    wallet.SAVE_DATA_POWER_Change_With_Popup();
     Redraw(lobby, row);
     Sound(&EffectManager_Click::AudioPlay_Upgrade);
     if (weapon) {
-      Send_Look(lobby.pages_.Find(), "SetOB_Sword",
+      Send_Look(*lobby.pages_, "SetOB_Sword",
                 std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
       // The practice fight strikes with the main weapon's numbers.
-      if (Lobby_Practice* practice = lobby.practice_.Find()) practice->Set_Test_Data_Weapon();
+      lobby.practice_->Set_Test_Data_Weapon();
     }
-    if (p > gate) DataManager::Instance()->SaveData_Cloud_Draw();
+    if (p > gate) Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
   }
 };
 
 // ---- Redraws ----
-
-void Lobby_Weapons::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-  equipment_.Take(*this);
-  practice_.Take(*this);
-}
 
 namespace {
 
@@ -464,8 +454,7 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_W
       weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rarity) : rules->Get_Index_Shield_Upgrade_by_Rare(rarity);
   const std::int32_t needed = weapon ? rules->Get_Upgrade_Wp_Need_Material_Number(index, plus)
                                      : rules->Get_Upgrade_Sd_Need_Material_Number(index, plus);
-  const Lobby_Wallet* wallet = walletPart.Find();
-  const double held = wallet ? wallet->Now_Material(material) : 0;
+  const double held = walletPart->Now_Material(material);
   Picture(panel.materialIcon, "m" + N(material));
   if (SceneService<Database_Etc>())
     Text(panel.materialHave, RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Green_White(held, needed));
@@ -492,6 +481,16 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_W
 
 }  // namespace
 
+void Lobby_Weapons::OpenLobby() {
+  const GameData& record = RulesRecord::Get();
+  Selected_Weapon = 0;
+  Selected_Weapon_Index = record.Inven_Weapon_Index[0];
+  Selected_Shield = 0;
+  Selected_Shield_Index = record.Inven_Shield_Index[0];
+  SetUI_Weapon();
+  SetUI_Shield();
+}
+
 void Lobby_Weapons::SetUI_Weapon() { Draw_Detail(*this, kWeapons, wallet_); }
 void Lobby_Weapons::SetUI_Shield() { Draw_Detail(*this, kShields, wallet_); }
 
@@ -508,44 +507,42 @@ void Lobby_Weapons::toselect_sd(std::int32_t inven_numb_) { WeaponListActions::S
 void Lobby_Weapons::toselect_type_0_wp(std::int32_t numb) {
   Weapon_Primary = numb;
   Selected_Weapon = numb != 0 ? 1 : 0;
-  if (Lobby_Pages* pages = pages_.Find()) pages->toselect_type_0(1);
+  pages_->toselect_type_0(1);
 }
 
 void Lobby_Weapons::toequip_wp() {
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet) return;
+  Lobby_Wallet& wallet = *wallet_;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Weapons(record);
   const std::int32_t e = Entry_Index(*this, kWeapons, list);
   const std::int32_t t = Weapon_Primary == 0 ? 0 : 1;
   // The slot's own entry is already worn there.
   if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Weapon(list, e, t)) return;
-  wallet->SAVE_DATA(true);
+  wallet.SAVE_DATA(true);
   Selected_Weapon = t;
   SetUI_Weapon();
-  Send_Look(pages_.Find(), "SetOB_Sword",
+  Send_Look(*pages_, "SetOB_Sword",
             std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
   // The practice fight strikes with the main weapon's slash and numbers.
-  Lobby_Practice* practice = practice_.Find();
-  if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]); main && practice)
-    practice->index_slash = main->ITEM_SLASH;
-  Send_Look(pages_.Find(), "SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
-  if (practice) practice->Set_Test_Data_Weapon();
-  List_Effect(equipment_.Find(), &Lobby_Equipment::toEffect_Equip, 1);
+  Lobby_Practice& practice = *practice_;
+  if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]))
+    practice.index_slash = main->ITEM_SLASH;
+  Send_Look(*pages_, "SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
+  practice.Set_Test_Data_Weapon();
+  List_Effect(*equipment_, &Lobby_Equipment::toEffect_Equip, 1);
 }
 
 void Lobby_Weapons::toequip_sd() {
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet) return;
+  Lobby_Wallet& wallet = *wallet_;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Shields(record);
   const std::int32_t e = Entry_Index(*this, kShields, list);
   if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Shield(list, e)) return;
-  wallet->SAVE_DATA(true);
+  wallet.SAVE_DATA(true);
   Selected_Shield = 0;
   SetUI_Shield();
-  Send_Look(pages_.Find(), "SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
-  List_Effect(equipment_.Find(), &Lobby_Equipment::toEffect_Equip, 2);
+  Send_Look(*pages_, "SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
+  List_Effect(*equipment_, &Lobby_Equipment::toEffect_Equip, 2);
 }
 
 void Lobby_Weapons::tosell_wp() { WeaponListActions::Sell(*this, kWeapons); }

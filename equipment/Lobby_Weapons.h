@@ -24,10 +24,6 @@ class Lobby_Weapons : public engine::Component, public LobbyPage {
   inline static Lobby_Weapons* instance = nullptr;
 
   const engine::MethodTable* Methods() const override;
-  // The wallet the lists pay from, are paid into and save through; the spine with the hero figure
-  // and the covers; the equipment part whose effects every list action plays; the practice fight
-  // that strikes with the main weapon. Taken when the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the equipment page's weapon and shield details and grids.
   Lobby_Page Page() const override { return Lobby_Page::Equipment; }
@@ -36,6 +32,8 @@ class Lobby_Weapons : public engine::Component, public LobbyPage {
     SetUI_Shield();
   }
   void DrawGrids() override { SetUI_OnOff_Inven_Weapon_Shield(); }
+  // The first weapon and shield of the record selected, their details drawn.
+  void OpenLobby() override;
 
   using Objects = SceneList<engine::SceneObject>;
 
@@ -90,9 +88,9 @@ class Lobby_Weapons : public engine::Component, public LobbyPage {
  private:
   friend struct WeaponListActions;
 
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
-  Sibling<Lobby_Equipment> equipment_;
-  Sibling<Lobby_Practice> practice_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
+  Sibling<Lobby_Equipment> equipment_{this};
+  Sibling<Lobby_Practice> practice_{this};
   engine::InstanceClaim<Lobby_Weapons> claim_{instance, this, "Lobby_Weapons"};
 };

@@ -118,7 +118,7 @@ void PetSoulPanel::Draw_Empty() {
 void PetSoulPanel::SetUI_This() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
-  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!rules || !db || !lobby) return;
   const bool pet = traits_.pet;
   const std::int32_t t = traits_.type;

@@ -47,7 +47,7 @@ bool Has_Entry(const GameData& g, std::int32_t i) {
 
 Selected Selection() {
   Selected s;
-  const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!lobby) return s;
   s.i = lobby->Selected_Eq_Index[18];
   s.row = RulesTables::Get().refTB.Find(s.i);
@@ -136,7 +136,7 @@ void INVEN_UI_EQ_18::SetUI_Invens() {
 }
 
 void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
-  Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!State_Manager::Input_Open() || !lobby) return;
   if (!RulesTables::Get().refTB.Find(numb) || !Has_Entry(RulesRecord::Get(), numb)) {
     engine::Log::Error("TB panel: TB " + N(numb) + " has no row or save entry; not selected");
@@ -148,7 +148,7 @@ void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
 }
 
 void INVEN_UI_EQ_18::toequip_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -159,8 +159,8 @@ void INVEN_UI_EQ_18::toequip_18() {
 }
 
 void INVEN_UI_EQ_18::toupgrade_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::instance;
-  Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
+  Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!State_Manager::Input_Open() || !lobby || !wallet || !SceneService<DataBaseScript>()) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -175,7 +175,7 @@ void INVEN_UI_EQ_18::toupgrade_18() {
 }
 
 void INVEN_UI_EQ_18::tomerge_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!State_Manager::Input_Open() || !lobby || !SceneService<DataBaseScript>()) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -203,7 +203,7 @@ void INVEN_UI_EQ_18::tomerge_18() {
 }
 
 void INVEN_UI_EQ_18::tobreak_18() {
-  Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
@@ -221,7 +221,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
 }
 
 void INVEN_UI_EQ_18::tobreak_18_all() {
-  Lobby_Equipment* lobby = Lobby_Equipment::instance;
+  Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!State_Manager::Input_Open() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;

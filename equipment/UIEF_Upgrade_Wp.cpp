@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneService.h"
+#include "core/popups/PopupInputLock.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/PanelKit.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
@@ -96,7 +97,11 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
 
 // The black cover under the window held input: lifting it gives that hold back (and only it).
 void UIEF_Upgrade_Wp::toend() {
-  lobby_spine::Lift_Cover();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) {
+    pages->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
+    PopupInputLock::Give(pages);
+    pages->SetUI();
+  }
   engine::Destroy(&Object());
 }
 

@@ -43,7 +43,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/Random_Manager.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
@@ -52,7 +51,6 @@ Game_Option* Game_Option::instance = nullptr;
 using engine::widgets::Picture;
 using engine::widgets::Show;
 using engine::widgets::Text;
-using rules_access::Rules;
 
 namespace {
 
@@ -102,7 +100,7 @@ const std::string& Cloud_Fail_Reason() {
 }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void Reload_Lobby() {
-  if (Lobby_Pages* lobby = Lobby_Pages::instance)
+  if (Lobby_Pages* lobby = SceneService<Lobby_Pages>())
     lobby->Load_Scene_Flushed("4_Lobby");
   else
     engine::Scenes::Load("4_Lobby");
@@ -130,7 +128,7 @@ void Game_Option::Lobby_Attack_On() {
 }
 
 void Game_Option::Set_Overlay(std::int32_t state) {
-  if (Lobby_Pages* lobby = Lobby_Pages::instance) {
+  if (Lobby_Pages* lobby = SceneService<Lobby_Pages>()) {
     lobby->UI_STATE_ALL = state;
     lobby->SetUI();
   }
@@ -199,7 +197,7 @@ const engine::MethodTable* Game_Option::Methods() const {
 void Game_Option::OnCreate() {
   State_Option_0 = 0;
   SetUI();
-  Rules().Set_Quality_Setting(engine::Settings::GetInt("Performance", 0));
+  RequiredService<DataBaseScript>().Set_Quality_Setting(engine::Settings::GetInt("Performance", 0));
   StartRoutine(Wait_View_LoadedTime(), "Wait_View_LoadedTime");
   hooks_ += CoreUpHooks::saveend.Hold(this, [this] { saveend(); });
   hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { Cloud_Failed(true, Cloud_Fail_Reason()); });
@@ -310,7 +308,7 @@ void Game_Option::SetUI_WideCam() {
   const Step& step = kSteps[wide];
   Text(Label_WideCam, std::to_string(wide + 1));
   if (engine::Sprite* s = Sprite_ONOFF_Wide.Get()) {
-    const DataBaseScript& rules = Rules();
+    const DataBaseScript& rules = RequiredService<DataBaseScript>();
     const std::string colour = step.colour;
     constexpr engine::Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
     s->SetColor(colour == "grey" ? rules.Get_Color_Gray() : colour == "green" ? rules.Get_Color_Green() : kCyan);
@@ -331,7 +329,8 @@ void Game_Option::Check_Auto_Login_Lobby() {
 
 void Game_Option::SetUI_Cloud_ONOFF() {
   const GameData& record = RulesRecord::Get();
-  const bool open = record.Cloud_Load_Today <= 0 && record.Delay_Stream_Cloud >= Rules().Get_Delay_Time_Cloud();
+  const bool open = record.Cloud_Load_Today <= 0 &&
+                    record.Delay_Stream_Cloud >= RequiredService<DataBaseScript>().Get_Delay_Time_Cloud();
   if (UI_CLOUD_ONEDAY.Has(0))
     if (engine::SceneObject* o = UI_CLOUD_ONEDAY.At(0)) o->SetActive(open);
   if (UI_CLOUD_ONEDAY.Has(1))
@@ -339,12 +338,13 @@ void Game_Option::SetUI_Cloud_ONOFF() {
 }
 
 void Game_Option::SetUI_Stream() {
-  Time_Cloud_Last = Rules().Get_Delay_Time_Cloud() - RulesRecord::Get().Delay_Stream_Cloud;
+  Time_Cloud_Last = RequiredService<DataBaseScript>().Get_Delay_Time_Cloud() - RulesRecord::Get().Delay_Stream_Cloud;
   if (Time_Cloud_Last < 0) {
     Time_Cloud_Last = 0;
     SetUI_Cloud_ONOFF();
   }
-  Text(Label_CLOUD_Delay_Time, Rules().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
+  Text(Label_CLOUD_Delay_Time,
+       RequiredService<DataBaseScript>().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {
@@ -360,7 +360,7 @@ void Game_Option::Start_Score_Rank_Load() {
 void Game_Option::SetUI_Score_Rank() {
   // The blank record the debug reset leaves has no weapon in hand and so no power to show.
   if (RulesRecord::Get().Inven_Weapon_Index[0] == 0) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::string power = rules.Get_String_Number_Gold(rules.Get_Total_Power());
   const std::string title = RulesText::UiOrEmpty(714);
   Text(Label_Power_Rank, title + ":" + power);
@@ -384,11 +384,11 @@ void Game_Option::SetUI_Once() {
   if (record.UserName.value_or("").empty() && !name.empty()) {
     record.UserName = name;
     record.Logined_Once = true;
-    if (DataManager* data = DataManager::Instance()) data->SaveData();
+    if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData();
   }
   if (SignedIn() && !record.Logined_Once) {
     record.Logined_Once = true;
-    if (DataManager* data = DataManager::Instance()) data->SaveData();
+    if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData();
   }
   Text(Label_Player_Name, record.UserName.value_or(""));
   Text(Label_UserId, record.User_ID.value_or(""));
@@ -397,7 +397,7 @@ void Game_Option::SetUI_Once() {
 void Game_Option::Social_Rank_Go() {
   SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->Logined()) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const GameData& record = RulesRecord::Get();
   social->RankEnd(7, static_cast<std::int64_t>(record.VIP_IAP) + 100000LL * rules.Get_Tracking_TB_Max());
   social->RankEnd(10, rules.Get_Total_Power());
@@ -430,7 +430,7 @@ void Game_Option::Btn_BGM() {
 void Game_Option::BTN_L_AUTOATTACK() { Toggle("LOBBY_ATTACK"); }
 void Game_Option::BTN_L_AUTOATTACK_ENEMY() {
   Toggle("LOBBY_ATTACK_ENEMY");
-  if (Lobby_Practice* lobby = Lobby_Practice::instance)
+  if (Lobby_Practice* lobby = SceneService<Lobby_Practice>())
     if (Lobby_Enemy* enemy = lobby->Lobby_Enemy_Script.Get()) enemy->SetOB_Attack_Bar();
 }
 
@@ -443,7 +443,7 @@ void Game_Option::Btn_wide() {
 
 void Game_Option::Btn_Fps(std::int32_t numb_) {
   engine::Settings::SetInt("Performance", numb_);
-  Rules().Set_Quality_Setting(numb_);
+  RequiredService<DataBaseScript>().Set_Quality_Setting(numb_);
   SetUI_Option();
   EffectManager_Click::Click();
 }
@@ -502,14 +502,14 @@ void Game_Option::tox_close() {
 }
 
 void Game_Option::tox_exit() {
-  if (Lobby_Pages* lobby = Lobby_Pages::instance) {
+  if (Lobby_Pages* lobby = SceneService<Lobby_Pages>()) {
     lobby->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
     lobby->SetUI();
   }
 }
 
 void Game_Option::toexit() {
-  if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->Flush_Deferred_Save();
+  if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->Flush_Deferred_Save();
   engine::Application::Quit();
 }
 
@@ -527,7 +527,7 @@ void Game_Option::toyoutube() {
 }
 
 void Game_Option::toreset() {
-  if (DataManager* data = DataManager::Instance()) data->DeleteAllData_Debug();
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->DeleteAllData_Debug();
   engine::Application::Quit();
 }
 
@@ -537,7 +537,7 @@ void Game_Option::totest() {
   record.gem = amounts::Grow(record.gem, 10000);
   for (std::int32_t k = 0; k < 3; k++) record.Now_Ticket[k] = amounts::Grow(record.Now_Ticket[k], 2);
   record.gold = 1000000;
-  if (DataManager* data = DataManager::Instance()) data->SaveData();
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData();
   engine::Scenes::Load("GamePlay");
 }
 
@@ -557,7 +557,7 @@ void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
 void Game_Option::CheckRay() {
   if (!State_Manager::Input_Open() || !engine::Input::PointerPressed()) return;
   // Nothing over the lobby view: no page or panel, and no cover (the exit panel lies over the world too).
-  if (Lobby_Pages::instance && !Lobby_Pages::instance->LobbyViewAlone()) return;
+  if (const Lobby_Pages* lobby = SceneService<Lobby_Pages>(); lobby && !lobby->LobbyViewAlone()) return;
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
   const engine::Ray ray = camera->ScreenPointToRay(engine::Input::PointerPosition());
@@ -567,7 +567,7 @@ void Game_Option::CheckRay() {
   if (hit->Tag() == "CHEST") {
     hit->SendMessage("Click_Chest", engine::Arg{}, engine::Receiver::Optional);
   } else if (hit->Tag() == "POTION_UI") {
-    if (Lobby_Pages* lobby = Lobby_Pages::instance) lobby->Open_Potion_Craft();
+    if (Lobby_Pages* lobby = SceneService<Lobby_Pages>()) lobby->Open_Potion_Craft();
     EffectManager_Click::Click();
   } else if (hit->Tag() == "AUTOATTACK_UI") {
     BTN_L_AUTOATTACK();
@@ -577,7 +577,7 @@ void Game_Option::CheckRay() {
 
 void Game_Option::Check_BackBtn() {
   if (!State_Manager::Input_Open()) return;
-  Lobby_Pages* lobby = Lobby_Pages::instance;
+  Lobby_Pages* lobby = SceneService<Lobby_Pages>();
   if (!lobby || !LobbyBackKey::Take()) return;
   using O = Lobby_Overlay_State;
   using C = Lobby_Cover_State;
@@ -635,7 +635,7 @@ void Game_Option::tosave() {
   EffectManager_Click::Click();
   if (!Ready_Cloud_Slot()) return;
   Begin_Cloud_Transfer(true);
-  if (DataManager* data = DataManager::Instance()) data->SaveData_Cloud(1);
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData_Cloud(1);
 }
 
 void Game_Option::saveend() {
@@ -680,11 +680,11 @@ void Game_Option::loadend(std::string getdata_) {
   End_Cloud_Wait();
   if (!getdata_.empty()) {
     Message("Data Load(Complete)", 1);
-    if (DataManager* data = DataManager::Instance()) data->LoadData_Cloud(getdata_);
+    if (DataManager* data = Singleton<DataManager>::Instance()) data->LoadData_Cloud(getdata_);
     // The lobby's wallet holds the old game until the lobby reloads: the loaded record's values
     // go into it now and its pending save is dropped, so no save in the wait writes the old
     // gold back; the input stays locked until the reload.
-    if (Lobby_Wallet* wallet = Lobby_Wallet::instance) wallet->Reload_Wallet_From_Record();
+    if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->Reload_Wallet_From_Record();
     Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   } else {
     PopupInputLock::Give(this);

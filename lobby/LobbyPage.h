@@ -3,7 +3,8 @@
 // screens of one lobby page. The spine (Lobby_Pages, lobby/Lobby_Pages_Spine.h) takes the object's
 // pages once, when the object is composed, in composition order, and tells them what to draw
 // through this interface, so a part of lobby/ reaches a page of a folder above it without
-// including it. A page answers only
+// including it; the controller (lobby/Lobby_Main) opens them through it when the lobby opens. A
+// page answers only
 // what it has: every call but Page() does nothing by default.
 
 #include <cstdint>
@@ -50,6 +51,9 @@ class LobbyPage {
   }
   // What a level-up gives the page's holdings (the carried potions filled to what the bag holds).
   virtual void LevelUpGift() {}
+  // The lobby opened, its record loaded: the page takes its selections from the record and readies
+  // what it shows, before the first page redraw.
+  virtual void OpenLobby() {}
 
  protected:
   LobbyPage() = default;

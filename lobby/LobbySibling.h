@@ -1,13 +1,14 @@
 #pragma once
-// A part's hold on another part of the lobby object. The part takes it from its own object once,
-// when the object is composed (lobby/LobbyCompose.h calls the part's Take_Siblings), and reaches
-// the sibling through it from then on, the same way in the game and in a test that composes the
-// part alone with the parts it uses. A sibling missing (never there, or destroyed since) is a
-// fault of the scene: said once per sibling, part and scene (core/SceneService.h).
+// A part's hold on another part of the lobby object. The part names itself as its owner where it
+// declares the member, and the sibling is found on the owner's object when it is first used (and
+// again should it have been destroyed since), the same way in the game and in a test that
+// composes the part alone with the parts it uses: nothing is taken when the object is composed,
+// so no part can forget to take one. A sibling missing (never there, or destroyed since) is a
+// fault of the scene: said once per sibling, part and scene (core/SceneService.h), and the
+// callback ends there.
 //
-//   Sibling<Lobby_Wallet> wallet_;                              // the sibling, named by its type
-//   void Lobby_Pages::Take_Siblings() { wallet_.Take(*this); }  // the part that asks, by its own
-//   wallet_->SAVE_DATA(false);                                  // or wallet_.Find()
+//   Sibling<Lobby_Wallet> wallet_{this};   // the sibling, named by its type; its owner, the part
+//   wallet_->SAVE_DATA(false);             // or *wallet_: the one way to a sibling
 
 #include <string_view>
 
@@ -18,33 +19,32 @@
 template <class T>
 class Sibling {
  public:
-  // Called where engine/SceneObject.h is included (the part's own file).
   template <class Owner>
-  void Take(const Owner& self) {
-    part_ = self.template GetComponent<T>();
-    owner_ = ServiceName<Owner>();
-  }
+  explicit Sibling(const Owner* owner) : owner_(owner), ownerName_(ServiceName<Owner>()) {}
+  Sibling(const Sibling&) = delete;
+  Sibling& operator=(const Sibling&) = delete;
 
-  // The sibling; its absence is said once and the callback ends there.
+  // The sibling; its absence is said once and the callback ends there (every part of the one list
+  // is on the object, so a part has no step to leave out for a sibling). Used where
+  // engine/SceneObject.h is included (the part's own file).
   T& operator*() const {
-    T* part = part_.Get();
+    T* part = Look();
     if (!part) [[unlikely]]
-      FailMissingService(ServiceName<T>(), owner_);
+      FailMissingService(ServiceName<T>(), ownerName_);
     return *part;
   }
   T* operator->() const { return &**this; }
-  // The sibling, or null with its absence said once: the caller leaves its step out.
-  T* Find() const {
-    T* part = part_.Get();
-    if (!part) [[unlikely]]
-      ReportMissingService(ServiceName<T>(), owner_);
-    return part;
-  }
-  // The sibling, or null without a word: a part the object may lack.
-  T* Get() const { return part_.Get(); }
 
  private:
-  engine::Handle<T> part_;
-  // The part that holds this sibling, once it has taken it.
-  std::string_view owner_ = "a lobby part";
+  T* Look() const {
+    if (T* part = part_.Get()) [[likely]]
+      return part;
+    part_ = owner_->template GetComponent<T>();
+    return part_.Get();
+  }
+
+  const engine::Component* owner_;
+  // The part that holds this sibling, for the line that says it missing.
+  std::string_view ownerName_;
+  mutable engine::Handle<T> part_;
 };

@@ -16,12 +16,10 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 
 using engine::widgets::Show;
-using rules_access::Rules;
 
 namespace {
 
@@ -100,7 +98,7 @@ void Lobby_Enemy::Blink_Sprite() {
 void Lobby_Enemy::GetDamage(const DamagePacket& packet) {
   Get_Dam_Value = packet.Damage;
   Get_Dam_Type = packet.Hit;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const bool skill = packet.IsHit(HitType::Skill) || packet.IsHit(HitType::SkillOther);
   const std::int32_t a = rules.Get_Damage_With_Defense_Enemy(Get_Dam_Value, skill ? 0 : DEFENSE, REDUCTION);
   const std::int32_t shown =
@@ -138,7 +136,7 @@ const engine::MethodTable* Lobby_Player::Methods() const {
 }
 
 void Lobby_Player::SetPlayer_Data() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   HP = rules.Get_Total_Hp();
   DEFENSE = rules.Get_Total_Defense();
   REDUCTION = rules.Get_Total_Reduction();
@@ -158,7 +156,8 @@ void Lobby_Player::Blink_Sprite() {
 }
 
 void Lobby_Player::GetDamage(const DamagePacket& packet) {
-  const std::int32_t dam = Rules().Get_Damage_By_Defense_Reduction_Player(packet.Damage, DEFENSE, REDUCTION);
+  const std::int32_t dam =
+      RequiredService<DataBaseScript>().Get_Damage_By_Defense_Reduction_Player(packet.Damage, DEFENSE, REDUCTION);
   const engine::Vector3 at = Object().Position();
   ItemManager* items = ItemManager::instance;
   if (BOOL_CONDITION[21]) {

@@ -14,13 +14,11 @@
 #include "engine/ui/Sprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 
 using engine::widgets::Picture;
 using engine::widgets::Text;
 using engine::widgets::Tint;
-using rules_access::Rules;
 
 namespace {
 
@@ -34,7 +32,7 @@ bool InAbilityList(std::int32_t i) { return (i >= 1 && i <= 14) || (i >= 26 && i
 
 void Lobby_Infor_Data::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const DataTables& tables = Tables().Tables();
 
   Picture(Sprite_Hero.Get(), "h" + std::to_string(record.Equiped_Skin));
@@ -60,7 +58,7 @@ void Lobby_Infor_Data::SetUI_Enable() {
 // The last save's values, not the lobby's wallet: what was stored is what the sheet shows.
 void Lobby_Infor_Data_Property::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   Text(Label_Gold.Get(), rules.Get_String_Number_Gold(record.gold));
   Text(Label_Gem.Get(), rules.Get_String_Number_Gold(record.gem));
   Text(Label_Ruby.Get(), rules.Get_String_Number_Gold(record.ruby));
@@ -72,7 +70,8 @@ void Lobby_Infor_Data_Property::SetUI_Enable() {
 void Lobby_Infor_Honor::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
   Text(Label_Hero_Lv.Get(), std::to_string(record.playerLevel));
-  Text(Label_playtime.Get(), Rules().SecondToTime_3(engine::TruncToInt(record.Infor_PlayTime)));
+  Text(Label_playtime.Get(),
+       RequiredService<DataBaseScript>().SecondToTime_3(engine::TruncToInt(record.Infor_PlayTime)));
   Text(Label_huntedmonster.Get(), std::to_string(record.Infor_KillMonster));
   Text(Label_stageclear.Get(), std::to_string(record.Infor_ClearNumber));
 }

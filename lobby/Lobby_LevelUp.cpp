@@ -27,25 +27,15 @@
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
-
-using rules_access::Rules;
-using rules_access::Unlock;
-
-void Lobby_LevelUp::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-  practice_.Take(*this);
-}
 
 // The experience check of the lobby's entry: a hero whose saved experience reached the need of
 // his level levels up once; at the top level the experience is dropped; otherwise the entry
 // goes on to the page the battle asked for.
 void Lobby_LevelUp::Check_Exp() {
   GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const double need = rules.Need_Exp(record.playerLevel);
   if (record.playerExp >= need && record.playerLevel < rules.MAX_HERO_LV) {
     ItemManager* items = ItemManager::instance;
@@ -69,8 +59,8 @@ void Lobby_LevelUp::Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t
 
 void Lobby_LevelUp::Level_Up() {
   GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
-  const Unlock_Lv_Manager& unlock = Unlock();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   const std::int32_t old = record.playerLevel;
   record.playerLevel = amounts::Grow(old, 1);
   // Experience beyond the need is not carried over.
@@ -103,9 +93,9 @@ void Lobby_LevelUp::Level_Up() {
 
   // The pages' share of the gift, and the potion page drawn again (none while the lobby lacks its
   // spine: the material redraw still runs).
-  if (Lobby_Pages* pages = pages_.Get()) pages->LevelUpGift();
+  pages_->LevelUpGift();
   wallet_->SetUI_Material();
-  if (Lobby_Pages* pages = pages_.Get()) pages->DrawScreens(Lobby_Page::Potions);
+  pages_->DrawScreens(Lobby_Page::Potions);
   wallet_->SAVE_DATA(false);
   pages_->SetUI_Infor_Char();
   StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
@@ -143,7 +133,7 @@ void Lobby_LevelUp::Get_Exp(std::int32_t Get_Exp_ins_) {
 // ---- The tutorial of a new level ----
 
 void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
-  const Unlock_Lv_Manager& u = Unlock();
+  const Unlock_Lv_Manager& u = RequiredService<Unlock_Lv_Manager>();
   // In this order: the first feature opening at the new level has its tutorial.
   const std::int32_t levels[] = {
       u.LV_Equipment_BTN, u.LV_Hero_BTN,       u.LV_Skill_BTN, u.LV_CRAFT_BTN, u.LV_Shop_BTN,
@@ -296,7 +286,7 @@ void Lobby_LevelUp::totest_skin() {
 }
 
 void Lobby_LevelUp::totest_reset_all_data() {
-  if (DataManager* data = DataManager::Instance()) data->DeleteAllData_Debug();
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->DeleteAllData_Debug();
 }
 
 const engine::MethodTable* Lobby_LevelUp::Methods() const {

@@ -20,9 +20,6 @@ class Lobby_LevelUp : public engine::Component {
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_LevelUp* instance = nullptr;
   const engine::MethodTable* Methods() const override;
-  // The wallet it grants through, the spine it steers and the practice fight, taken when the
-  // object is composed.
-  void Take_Siblings();
 
   void Check_Exp();
   void Level_Up();
@@ -50,8 +47,8 @@ class Lobby_LevelUp : public engine::Component {
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
 
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
-  Sibling<Lobby_Practice> practice_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
+  Sibling<Lobby_Practice> practice_{this};
   engine::InstanceClaim<Lobby_LevelUp> claim_{instance, this, "Lobby_LevelUp"};
 };

@@ -18,7 +18,6 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbySpine.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -26,12 +25,9 @@
 #include "lobby/TabGroup.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
-
-using rules_access::Rules;
 
 namespace {
 
@@ -45,19 +41,11 @@ void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
 
 }  // namespace
 
-// The wallet whose saves the pages run (a cleared new-item flag, the way out), and the pages it
-// redraws.
-void Lobby_Pages::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.clear();
-  for (LobbyPage* page : Object().GetComponents<LobbyPage>())
-    pages_.push_back({dynamic_cast<engine::Component*>(page), page});
-}
-
+// The object's pages, looked up on each pass: a page destroyed since is left out, and a part
+// composed alone with pages it adds later sees them.
 template <class F>
 void Lobby_Pages::EachPage(F f) const {
-  for (const PagePart& p : pages_)
-    if (p.part) f(*p.page);
+  for (LobbyPage* page : Object().GetComponents<LobbyPage>()) f(*page);
 }
 
 void Lobby_Pages::SetUI() {
@@ -65,7 +53,7 @@ void Lobby_Pages::SetUI() {
   ShowOnly(UI_MASTER, UI_STATE_MASTER);
   ShowOnly(UI_ALL, UI_STATE_ALL);
   // Main page buttons: only the open page's lights, and only while a page is open.
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   Sprite_UI_Invens_tap.Each([&](std::int32_t, engine::Sprite& s) {
     s.SetColor(rules.Get_Color_Btn_Off());
     s.SetSpriteName("btn_bg_grey_off");
@@ -87,11 +75,11 @@ void Lobby_Pages::SetUI() {
 
 // Every page's tab groups, in page order: the spine's own, and those its pages keep.
 void Lobby_Pages::DrawPageTabs() {
+  const std::vector<LobbyPage*> pages = Object().GetComponents<LobbyPage>();
   for (std::int32_t p = 0; p <= static_cast<std::int32_t>(Lobby_Page::Mastery); p++) {
     DrawOwnTabs(static_cast<Lobby_Page>(p));
-    EachPage([p](LobbyPage& page) {
-      if (page.Page() == static_cast<Lobby_Page>(p)) page.DrawTabs();
-    });
+    for (LobbyPage* page : pages)
+      if (page->Page() == static_cast<Lobby_Page>(p)) page->DrawTabs();
   }
 }
 
@@ -158,7 +146,7 @@ void Lobby_Pages::SetUI_Stream() {
 
 void Lobby_Pages::SetUI_Infor_Char() {
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   if (auto* l = Label_Char_Name.Get()) l->SetText("Hero");
   if (auto* l = Label_Char_Lv.Get()) l->SetText("LV." + std::to_string(record.playerLevel));
   const float fraction = static_cast<float>(record.playerExp) / static_cast<float>(rules.Need_Exp(record.playerLevel));
@@ -514,63 +502,3 @@ const engine::MethodTable* Lobby_Pages::Methods() const {
   });
   return &table;
 }
-
-namespace lobby_spine {
-namespace {
-
-Lobby_Pages* Spine(const char* caller) {
-  if (!Lobby_Pages::instance && caller) ReportMissingService(ServiceName<Lobby_Pages>(), caller);
-  return Lobby_Pages::instance;
-}
-
-}  // namespace
-
-bool Redraw(const char* caller) {
-  Lobby_Pages* pages = Spine(caller);
-  if (pages) pages->SetUI();
-  return pages != nullptr;
-}
-
-bool Close_Page() {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (pages) pages->CloseUI();
-  return pages != nullptr;
-}
-
-bool Open_Recharge_Shop() {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (pages) pages->to_Shop_Iap();
-  return pages != nullptr;
-}
-
-bool Show_Loading(bool busy) {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (!pages) return false;
-  if (busy)
-    pages->to_Loading_Start();
-  else
-    pages->to_Loading_End();
-  return true;
-}
-
-bool View_Alone_Or_None() {
-  const Lobby_Pages* pages = Lobby_Pages::instance;
-  return !pages || pages->LobbyViewAlone();
-}
-
-bool Lift_Cover() {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (!pages) return false;
-  pages->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
-  PopupInputLock::Give(pages);
-  pages->SetUI();
-  return true;
-}
-
-bool Loading_Idle() {
-  Lobby_Pages* pages = Lobby_Pages::instance;
-  if (pages) pages->UI_STATE_LOADING = 0;
-  return pages != nullptr;
-}
-
-}  // namespace lobby_spine

@@ -3,7 +3,7 @@
 // the lobby's own pages, the covers, the shortcuts, the entry checks and the ways out. Every screen
 // redraws through it (SetUI); the pages it redraws in turn are the parts of its object that keep a
 // page (lobby/LobbyPage.h): their tab groups drawn in page order, their screens in composition
-// order. A screen that only asks for a redraw includes lobby/LobbySpine.h instead.
+// order. A screen reaches it as a service of its scene (SceneService<Lobby_Pages>()).
 // Its operations and by-name table are in lobby/Lobby_Pages_Spine.cpp.
 
 #include <cstdint>
@@ -100,9 +100,6 @@ class Lobby_Pages : public engine::Component {
   Sprites Sprite_UI_INVEN_11_BAG_Tap{"Sprite_UI_INVEN_11_BAG_Tap"};
   std::int32_t UI_STATE_11_BAG = 0;
 
-  // The wallet it saves through and the object's pages, taken when the object is composed.
-  void Take_Siblings();
-
   // Redraws.
   void SetUI();
   void SetUI_Infor_Char();
@@ -185,16 +182,10 @@ class Lobby_Pages : public engine::Component {
   void DrawOwnTabs(Lobby_Page page);
   bool Shortcut(std::int32_t page);
 
-  // Each page of the object as the engine keeps it (empty once destroyed) and as a page.
-  struct PagePart {
-    engine::Handle<engine::Component> part;
-    LobbyPage* page;
-  };
-  // Calls f on each page still there, in composition order.
+  // Calls f on each page of the object, in composition order.
   template <class F>
   void EachPage(F f) const;
 
-  Sibling<Lobby_Wallet> wallet_;
-  std::vector<PagePart> pages_;
+  Sibling<Lobby_Wallet> wallet_{this};
   engine::InstanceClaim<Lobby_Pages> claim_{instance, this, "Lobby_Pages"};
 };

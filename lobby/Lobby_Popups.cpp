@@ -18,11 +18,8 @@
 #include "lobby/LobbyBackKey.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
-
-using rules_access::Unlock;
 
 namespace {
 
@@ -54,7 +51,7 @@ void UI_LV_Up::SetUI() {
   const MaterialAmount reward = RequiredService<DataBaseScript>().Get_Reward_Level_Up_mat(Numb_next);
   if (engine::Sprite* s = Sprite_Get_Mat.Get()) s->SetSpriteName("m" + std::to_string(reward[0]));
   if (engine::Label* l = Label_Get_Mat_Numb.Get()) l->SetText("x" + std::to_string(reward[1]));
-  const Unlock_Lv_Manager& unlock = Unlock();
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   const TextTriple lines = unlock.Get_Unlock_String_By_Level(Numb_next);
   for (std::size_t i = 0; i < 3; i++) {
     getstring_[i] = lines[i];
@@ -164,7 +161,7 @@ const engine::MethodTable* Tutorial_Lv_Active::Methods() const {
 }
 
 void Tutorial_Lv_Active::OnFirstFrame() {
-  Potion_First = HeroLevel() == Unlock().LV_Potion_On;
+  Potion_First = HeroLevel() == RequiredService<Unlock_Lv_Manager>().LV_Potion_On;
   StartRoutine(Wait_Active_Tutorial(), "Wait_Active_Tutorial");
 }
 

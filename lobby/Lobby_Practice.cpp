@@ -21,12 +21,9 @@
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-
-using rules_access::Rules;
 
 namespace {
 
@@ -74,7 +71,7 @@ void Lobby_Practice::Set_Test_Data_Weapon() {
   PERSENT_P_SKILL = plus + weapon->ITEM_SKILL_PERSENT;
   SEND_SP_DATA_P_SKILL = {0, 0, INDEX_P_SKILL != 0 ? weapon->ITEM_SKILL_DAM : 0};
   AT_SPEED = weapon->ITME_ATTACK_SPEED;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   AT_SPEED_UP = rules.Get_Total_Attack_Speed_Up() + 1;
   CRI_PERSENT = rules.Get_Total_Cri_Per(0);
   CRI_DAMAGE = rules.Get_Total_Cri_Dam(0);
@@ -82,7 +79,7 @@ void Lobby_Practice::Set_Test_Data_Weapon() {
 }
 
 void Lobby_Practice::Set_Send_Normal_Check_Data() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::int32_t min = rules.Get_Total_Damage_End(0, 0);
   const std::int32_t max = rules.Get_Total_Damage_End(1, 0);
   if (ItemManager* items = SceneService<ItemManager>()) Bim_Ob = Entry(items->MELEE_OB, Index_Weapon, "MELEE_OB");
@@ -94,14 +91,11 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
   if (Soul_Script* soul = Soul_Script::instance) soul->Set_Data_Soul(max);
 }
 
-void Lobby_Practice::Take_Siblings() { pages_.Take(*this); }
-
-// The fight strikes only while nothing lies over the lobby view (nor while the lobby lacks its
-// spine, which is said once).
+// The fight strikes only while nothing lies over the lobby view.
 void Lobby_Practice::Stream_Attack() {
   const State_Manager* state = SceneService<State_Manager>();
-  const Lobby_Pages* pages = pages_.Find();
-  const bool overlay = !pages || pages->UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
+  const Lobby_Pages& pages = *pages_;
+  const bool overlay = pages.UI_STATE_ALL != static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView);
   if (overlay || !state || !state->UI_ACTIVE || engine::Settings::GetInt("LOBBY_ATTACK") != 1 || !Wait_Auto_Attack ||
       IsAttacking)
     return;
@@ -113,7 +107,7 @@ void Lobby_Practice::Stream_Attack() {
 }
 
 void Lobby_Practice::toattack() {
-  if (!SceneService<State_Manager>() || !RequiredService<State_Manager>().UI_ACTIVE) return;
+  if (const State_Manager* state = SceneService<State_Manager>(); !state || !state->UI_ACTIVE) return;
   if (engine::Animator* animator = Player_Ani.Get()) animator->SetTrigger("attack");
   StartRoutine("WaitSlash");
 }
@@ -172,7 +166,10 @@ engine::Routine Lobby_Practice::Wait_P_Skill() {
 }
 
 void Lobby_Practice::Set_Send_Passive_Skill_Check_Data() {
-  SEND_DAMAGE_INS = {engine::TruncToInt(DAM_P_SKILL * static_cast<float>(Rules().Get_Total_Damage_End(1, 0))), 100, 2};
+  SEND_DAMAGE_INS = {
+      engine::TruncToInt(DAM_P_SKILL *
+                         static_cast<float>(RequiredService<DataBaseScript>().Get_Total_Damage_End(1, 0))),
+      100, 2};
 }
 
 engine::Routine Lobby_Practice::Wait_Start_AutoAttack() {

@@ -22,8 +22,6 @@ class Lobby_Practice : public engine::Component {
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Practice* instance = nullptr;
   const engine::MethodTable* Methods() const override;
-  // The spine whose overlay holds the fight, taken when the object is composed.
-  void Take_Siblings();
 
   engine::Handle<engine::Animator> Player_Ani;
   engine::Handle<Lobby_Player> Lobby_Player_Script;
@@ -60,6 +58,6 @@ class Lobby_Practice : public engine::Component {
   void Set_Send_Passive_Skill_Check_Data();
 
  private:
-  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Pages> pages_{this};
   engine::InstanceClaim<Lobby_Practice> claim_{instance, this, "Lobby_Practice"};
 };

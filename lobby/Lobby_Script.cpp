@@ -188,7 +188,7 @@ void Lobby_Script::tosave() {
     if (social) social->Login_Go();
     return;
   }
-  if (DataManager* data = DataManager::Instance()) data->SaveData_Cloud(1);
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData_Cloud(1);
   Lobby_State = 5;
 }
 
@@ -211,7 +211,7 @@ void Lobby_Script::saveend() {
 
 void Lobby_Script::loadend(std::string getdata_) {
   Show_Message("Data Load(Complete)", 1);
-  if (DataManager* data = DataManager::Instance()) data->LoadData_Cloud(getdata_);
+  if (DataManager* data = Singleton<DataManager>::Instance()) data->LoadData_Cloud(getdata_);
   StartRoutine(LoadWaitScene(), "LoadWaitScene");
 }
 

@@ -20,7 +20,6 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
@@ -28,8 +27,6 @@
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
 
 using engine::widgets::Show;
-using rules_access::Rules;
-using rules_access::Unlock;
 
 namespace {
 
@@ -182,10 +179,10 @@ void Lobby_UI_Script::Clear_Badges() {
 }
 
 void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
-  if (level < Unlock().LV_Equipment_BTN) return;
+  if (level < RequiredService<Unlock_Lv_Manager>().LV_Equipment_BTN) return;
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   auto light = [this](const Object& o) {
     Show(o, true);
     Bool_RI_Equipment = true;
@@ -223,7 +220,8 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
       }
     }
   }
-  if (rules.Check_Bool_Can_Buy_Avator(1) && level >= Unlock().Redon_Avator) light(RedIcon_Equipment_Tap_Avator);
+  if (rules.Check_Bool_Can_Buy_Avator(1) && level >= RequiredService<Unlock_Lv_Manager>().Redon_Avator)
+    light(RedIcon_Equipment_Tap_Avator);
   // The first sword soul, at the price and in the currency its row gives (what its Buy pays).
   if (const RefSwordsoul* soul = RulesTables::Get().refSwordsoul.Find(1);
       soul && !record.Eq_17_Swordsoul_Bool[1] && wallet && wallet->Item_Now(soul->BUY_TYPE, 0) >= soul->BUY_PRICE)
@@ -237,14 +235,14 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Hero(std::int32_t level) {
-  const Unlock_Lv_Manager& unlock = Unlock();
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   if (level >= unlock.LV_Hero_BTN && record.Sp >= 1) {
     Bool_RI_Hero = true;
     Raise(Bool_RI_Hero_Tap, 0);
   }
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (wallet && level >= unlock.LV_Hero_BTN && level >= unlock.Tap_LV_Secretbook) {
     for (std::int32_t a : {1, 0, 3, 4, 5}) {
       const double money = a == 0 ? wallet->Now_Ruby() : wallet->Now_Gold();
@@ -265,11 +263,11 @@ void Lobby_UI_Script::Rules_Hero(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
-  const Unlock_Lv_Manager& unlock = Unlock();
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   if (level < unlock.LV_Skill_BTN) return;
   const GameData& record = RulesRecord::Get();
-  const DataBaseScript& rules = Rules();
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   auto skill = [this](std::int32_t tab) {
     Bool_RI_Skill = true;
     Raise(Bool_RI_Skill_Tap, tab);
@@ -337,10 +335,10 @@ void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Craft(std::int32_t level) {
-  if (level < Unlock().LV_CRAFT_BTN) return;
-  const Lobby_Wallet* wallet = Lobby_Wallet::instance;
+  if (level < RequiredService<Unlock_Lv_Manager>().LV_CRAFT_BTN) return;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!wallet) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   struct Family {
     EquipmentRecipe (DataBaseScript::*recipe)(std::int32_t) const;
     std::int32_t rarities;
@@ -366,7 +364,7 @@ void Lobby_UI_Script::Rules_Craft(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
-  const Unlock_Lv_Manager& unlock = Unlock();
+  const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   if (level < unlock.LV_Shop_BTN) return;
   const GameData& record = RulesRecord::Get();
   auto boxes = [&record](std::int32_t from, std::int32_t to) {
@@ -393,7 +391,7 @@ void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
 void Lobby_UI_Script::Rules_Book(std::int32_t level) {
   const GameData& record = RulesRecord::Get();
   DB_Equipment_Manager& eq = Equipment();
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   auto light = [this](std::int32_t tab) {
     ShowAt(RedIcon_Book_Tap, tab, true);
     Bool_RI_Book = true;
@@ -424,7 +422,7 @@ void Lobby_UI_Script::Rules_Book(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Event(std::int32_t level) {
-  if (level < Unlock().LV_Event_BTN) return;
+  if (level < RequiredService<Unlock_Lv_Manager>().LV_Event_BTN) return;
   if (LobbyUpHooks::Check_Bool_Redon_D7 && LobbyUpHooks::Check_Bool_Redon_D7()) {
     Bool_RI_Event = true;
     Raise(Bool_Redon_Event, 0);
@@ -441,7 +439,7 @@ void Lobby_UI_Script::Rules_Event(std::int32_t level) {
 }
 
 void Lobby_UI_Script::Rules_Collection() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   struct Kind {
     std::int32_t (DataBaseScript::*count)(std::int32_t) const;
     std::int32_t rarities;
@@ -524,7 +522,7 @@ void Lobby_UI_Script::Apply_Flags() {
 
 void Lobby_UI_Script::Check_Btn_Unlock() {
   const std::int32_t level = RulesRecord::Get().playerLevel;
-  const Unlock_Lv_Manager& u = Unlock();
+  const Unlock_Lv_Manager& u = RequiredService<Unlock_Lv_Manager>();
 
   // Everything in its locked look first.
   Collideer_Btn.Each([this](std::int32_t i, engine::SceneObject& tap) {
@@ -615,7 +613,7 @@ void Lobby_UI_Script::Check_Btn_Unlock() {
 
 void Lobby_UI_Script::Check_Tap_Skill() {
   const std::int32_t level = RulesRecord::Get().playerLevel;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   auto slots = [level](const Objects& taps, const Objects& overlays, const Labels& labels, auto unlockLevel) {
     for (std::int32_t s = 0; s < 5; s++) {
       const std::int32_t n = unlockLevel(s);
@@ -633,7 +631,7 @@ void Lobby_UI_Script::Check_Tap_Skill() {
 }
 
 std::int32_t Lobby_UI_Script::Lock_Level(std::int32_t index_numb_) {
-  const Unlock_Lv_Manager& u = Unlock();
+  const Unlock_Lv_Manager& u = RequiredService<Unlock_Lv_Manager>();
   switch (index_numb_) {
     case 0:
       return u.LV_Equipment_BTN;

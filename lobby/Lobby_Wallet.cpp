@@ -23,10 +23,7 @@
 #include "lobby/Pot_Script.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
-
-using rules_access::Rules;
 
 namespace {
 
@@ -374,7 +371,7 @@ void Lobby_Wallet::Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, s
 
 void Lobby_Wallet::LOAD_DATA() {
   GameData& record = RulesRecord::Get();
-  POWER = Rules().Get_Total_Power();
+  POWER = RequiredService<DataBaseScript>().Get_Total_Power();
   record.Power = POWER;
   FromRecord(POTION_HAVE, record.Potion_Have);
   FromRecord(POTION_HAVE_WAREHOUSE, record.Potion_Have_Warehouse);
@@ -399,7 +396,7 @@ void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
   if (bool_with_power_change_) {
     up_power = 0;
     const std::int32_t saved = record.Power;
-    POWER = Rules().Get_Total_Power();
+    POWER = RequiredService<DataBaseScript>().Get_Total_Power();
     up_power = POWER - saved;
   }
   ToRecord(POTION_HAVE, record.Potion_Have);
@@ -413,7 +410,7 @@ void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
   record.mileage = MILEAGE;
   record.magic_stone = MAGIC_STONE;
   record.Power = POWER;
-  DataManager::Instance()->SaveData();
+  Singleton<DataManager>::Instance()->SaveData();
   SetUI_Material();
   DATA_CHANGED();
   LobbyUpHooks::Quest_Check_Red_Icon();
@@ -442,7 +439,7 @@ void Lobby_Wallet::DATA_CHANGED() {
 }
 
 void Lobby_Wallet::SetUI_Material() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   auto show = [](const engine::Handle<engine::Label>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
   };

@@ -7,7 +7,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
@@ -49,7 +49,8 @@ void Pot_Script::SetOb(bool bool_canget) {
 
 void Pot_Script::Click_Chest() {
   // The pot is in the world, drawn under every page, panel and cover: it answers the lobby view alone.
-  if (!canget || !State_Manager::Input_Open() || !lobby_spine::View_Alone_Or_None()) return;
+  if (!canget || !State_Manager::Input_Open()) return;
+  if (const Lobby_Pages* pages = SceneService<Lobby_Pages>(); pages && !pages->LobbyViewAlone()) return;
   canget = false;
   Drop_Gold();
   // The shop arms its pot timer (300 s), saves the wallet and redraws its timer buttons. A lobby

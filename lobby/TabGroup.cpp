@@ -7,10 +7,9 @@
 #include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
 
 namespace {
 
@@ -21,13 +20,13 @@ constexpr engine::Color kTabGray{0.5f, 0.5f, 0.5f, 1.0f};
 void LightTab(engine::Sprite& sprite, TabLook look, bool on) {
   switch (look) {
     case TabLook::GrayOrange:
-      sprite.SetColor(on ? rules_access::Rules().Get_Color_Orange() : kTabGray);
+      sprite.SetColor(on ? RequiredService<DataBaseScript>().Get_Color_Orange() : kTabGray);
       break;
     case TabLook::Green:
       sprite.SetSpriteName(RequiredService<Database_Etc>().Get_String_Sprite_Btn_ONOFF_Green(on));
       break;
     case TabLook::Orange:
-      sprite.SetSpriteName(rules_access::Rules().Get_String_Sprite_Btn_ONOFF_Orange(on));
+      sprite.SetSpriteName(RequiredService<DataBaseScript>().Get_String_Sprite_Btn_ONOFF_Orange(on));
       break;
     case TabLook::None:
       break;
@@ -54,6 +53,6 @@ void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<
 void SelectTab(std::int32_t& state, std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
   state = numb_;
-  lobby_spine::Redraw("a tab");
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->SetUI();
   EffectManager_Click::Click();
 }

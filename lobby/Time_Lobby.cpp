@@ -24,12 +24,9 @@
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
 
 Time_Lobby* Time_Lobby::instance = nullptr;
-
-using rules_access::Rules;
 
 const engine::MethodTable* Time_Lobby::Methods() const {
   static const auto table = engine::MethodTable::Of<Time_Lobby>({
@@ -45,7 +42,7 @@ const engine::MethodTable* Time_Lobby::Methods() const {
 }
 
 void Time_Lobby::OnCreate() {
-  Reward_Min_Time = Rules().Get_Mine_Min_Time();
+  Reward_Min_Time = RequiredService<DataBaseScript>().Get_Mine_Min_Time();
   // The doubled collection that a watched video pays.
   rewardLeases_ += AdRewards::Reward_2x_End.Hold(this, [this](std::int32_t, std::int32_t) { Reward_2x_End(); });
   Hide_Red_Dot();
@@ -92,7 +89,7 @@ double Time_Lobby::Seconds_At(engine::DateTime utc) const {
 
 double Time_Lobby::Gold_At(engine::DateTime utc) const {
   if (clockTicks_ == 0 || RulesRecord::Get().Saved_Time_Offline == 0) return 0;
-  return Rules().Get_Gold_With_Time_Mine(Seconds_At(utc));
+  return RequiredService<DataBaseScript>().Get_Gold_With_Time_Mine(Seconds_At(utc));
 }
 
 // A mine never started has no clock to measure: no need to ask the network for it.
@@ -120,7 +117,7 @@ bool Time_Lobby::Can_Get_Gold_At_Last_Time() const {
 }
 
 void Time_Lobby::Check_Gold_Max() {
-  if (Now_Get_Gold() < Rules().Get_Mine_Max_Gold()) return;
+  if (Now_Get_Gold() < RequiredService<DataBaseScript>().Get_Mine_Max_Gold()) return;
   if (engine::SceneObject* dot = OB_MINE_REDON.Get()) dot->SetActive(true);
 }
 
@@ -154,7 +151,7 @@ void Time_Lobby::Get_Offline_Reward() {
     if (social) social->Login_Go();
     return;
   }
-  DataManager* data = DataManager::Instance();
+  DataManager* data = Singleton<DataManager>::Instance();
   if (!data || !data->Check_Can_Get_Mine()) {
     if (EffectManager* effects = SceneService<EffectManager>()) effects->SYS_MSG_NEED_WAIT();
     if (Btn_Frame_Mine* panel = Frame_UI_Mine.Get()) panel->SETUI_LOCK();
@@ -166,7 +163,7 @@ void Time_Lobby::Get_Offline_Reward() {
   if (now == 0 || record.Saved_Time_Offline == 0) return;
   // Before the minimum time a collection pays nothing and only restarts the clock.
   const double elapsed = Seconds_At(clockUtc_);
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (elapsed >= Reward_Min_Time) {
     Get_Gold = Gold_At(clockUtc_);
     if (lobby) lobby->Plus_Gold(Get_Gold);
@@ -195,7 +192,7 @@ void Time_Lobby::Reward_2x_End() {
   const double gold = Get_Gold_Double;
   if (gold <= 0) return;
   Get_Gold_Double = 0;
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (lobby) {
     lobby->Plus_Gold(gold);
     lobby->SAVE_DATA(false);
@@ -227,7 +224,7 @@ void Btn_Frame_Mine::OnEnable() {
 void Btn_Frame_Mine::SetUI() {
   Time_Lobby* mine = Time_Lobby::instance;
   Now_Get_Gold = mine ? engine::TruncToInt<std::int32_t>(mine->Now_Get_Gold()) : 0;
-  Max_Get_Gold = Rules().Get_Mine_Max_Gold();
+  Max_Get_Gold = RequiredService<DataBaseScript>().Get_Mine_Max_Gold();
   if (engine::SceneObject* o = OB_WORKING_ON.Get()) o->SetActive(false);
   // One question to the network clock for the figure and the buttons both.
   const bool can = mine && mine->Can_Get_Gold_At_Last_Time();
@@ -241,7 +238,8 @@ void Btn_Frame_Mine::SetUI() {
   show(OB_WORKING_ON, working);
   Show_Wait_Text(false);
   Show_Gold();
-  if (engine::Label* l = Label_Max_Gold.Get()) l->SetText("Max : " + Rules().Get_String_Number_Gold(Max_Get_Gold));
+  if (engine::Label* l = Label_Max_Gold.Get())
+    l->SetText("Max : " + RequiredService<DataBaseScript>().Get_String_Number_Gold(Max_Get_Gold));
 }
 
 void Btn_Frame_Mine::SETUI_LOCK() {
@@ -273,7 +271,7 @@ void Btn_Frame_Mine::Update_Gold_Check() {
 }
 
 void Btn_Frame_Mine::Show_Gold() {
-  const std::string gold = Rules().Get_String_Number_Gold(Now_Get_Gold);
+  const std::string gold = RequiredService<DataBaseScript>().Get_String_Number_Gold(Now_Get_Gold);
   if (engine::Label* l = Label_GetGold.Get()) l->SetText(gold);
   if (engine::Label* l = Label_GetGold_in_btn.Get()) l->SetText(gold);
 }

@@ -17,6 +17,7 @@
 #include "progression/Lobby_Collection.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
 using engine::widgets::kGreen;
@@ -55,7 +56,7 @@ void BTN_WpPro::SETUI() {
   SP_VALUE_Plus = items.Get_Data_WpSd_Pro_Plus_By_Lv(SP_VALUE, Now_Lv);
   Now_Need_Upgrade_Mat = items.Get_Data_Need_Material_WpSd_Pro_upgrade(Mat_Num, Now_Lv);
   Now_Need_Exp = items.Get_Data_Need_Exp_WpSd_Pro_upgrade(Mon_Num, Now_Lv);
-  Now_Have_Mat = DataManager::Instance()->gameData.Material_Have[Mat_Index];
+  Now_Have_Mat = RulesRecord::Get().Material_Have[Mat_Index];
 
   Tint(Label_Kill_Numb, Now_wp_pro_exp < 1 ? kRed : engine::Color::White());
   Text(Label_Kill_Numb, db.View_Persent_String(Now_wp_pro_exp, static_cast<float>(Now_Need_Exp)) + "%");

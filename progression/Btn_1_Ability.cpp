@@ -16,13 +16,14 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesRecord.h"
 
 namespace {
 
 std::string Grouped(float v) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(v); }
 
 double Held_Currency(std::int32_t pay_code) {
-  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return 0;
   switch (pay_code) {
     case 0:
@@ -44,7 +45,7 @@ template <class Row>
 bool Read(Row& row) {
   const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return false;
-  row.This_Lv = DataManager::Instance()->gameData.Ability_Lv[row.Numb];
+  row.This_Lv = RulesRecord::Get().Ability_Lv[row.Numb];
   row.Value_Need = db->GetData_Ability_UpgradePrice(row.Numb);
   const auto texts = db->GetData_Ability_String_FB(row.Numb);
   row.f_string = texts[0];
@@ -117,7 +118,8 @@ const engine::MethodTable* Btn_1_Ability::Methods() const {
 void Btn_1_Ability_Material::SetUI() {
   if (!Read(*this)) return;
   const std::int32_t material = RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(Numb);
-  Value_Now = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Material(material) : 0;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
+  Value_Now = wallet ? wallet->Now_Material(material) : 0;
   if (Label_Value)
     Label_Value->SetText(f_string + Grouped(Now_Data) + b_string + " -> [99ff00]" + f_string + Grouped(Next_Data) +
                          b_string);
@@ -135,7 +137,7 @@ void Btn_1_Ability_Material::SetUI() {
 void Btn_1_Ability_Material::CheckBtn() { Check(*this); }
 
 void Btn_1_Ability_Material::toupgrade_ability() {
-  if (Lobby_Hero::instance) Lobby_Hero::instance->toupgrade_ability_material(Numb);
+  if (Lobby_Hero* part = SceneService<Lobby_Hero>()) part->toupgrade_ability_material(Numb);
 }
 
 void Btn_1_Ability_Material::OnFirstFrame() {

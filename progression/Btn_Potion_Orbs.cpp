@@ -16,13 +16,14 @@
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesRecord.h"
 
 using engine::widgets::Show;
 
 void Btn_Potion_Orbs::SetUI() {
   const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
-  GameData& record = DataManager::Instance()->gameData;
+  GameData& record = RulesRecord::Get();
   Show(Btn_Upgrade, true);
   Show(Btn_Gedtted, false);
   Now_Rare = record.Potion_Rare[Potion_Index];

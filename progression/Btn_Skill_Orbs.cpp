@@ -14,13 +14,14 @@
 #include "engine/ui/Widgets.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 
 using engine::widgets::Show;
 
 void Btn_Skill_Orbs::SetUI() {
   const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
-  GameData& record = DataManager::Instance()->gameData;
+  GameData& record = RulesRecord::Get();
   for (const auto& back : Sprite_Frame_Bg)
     if (engine::Sprite* s = back.Get()) s->SetAlpha(1.0f);
   Show(Btn_Upgrade, true);

@@ -14,6 +14,7 @@
 #include "progression/Lobby_Skills.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
+#include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
@@ -39,7 +40,7 @@ bool Price(const DataBaseScript& db, engine::Sprite* icon, engine::Sprite* face,
 void Btn_Skill_Passive::SetUI() {
   const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
-  const GameData& record = DataManager::Instance()->gameData;
+  const GameData& record = RulesRecord::Get();
   Bool_MaxLv = Bool_Can_Buy = Bool_Can_Upgrade = false;
   const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(Numb);
   Bool_Owened = record.Skill_Passive[Numb];
@@ -109,11 +110,13 @@ void Btn_Skill_Passive::CheckBtn() {
 }
 
 void Btn_Skill_Passive::tobuy_p_skill() {
-  if (Bool_Can_Buy && Lobby_Skills::instance) Lobby_Skills::instance->tobuy_p_skill(Numb);
+  if (Bool_Can_Buy)
+    if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->tobuy_p_skill(Numb);
 }
 
 void Btn_Skill_Passive::toupgrade_p_skill() {
-  if (Bool_Can_Upgrade && Lobby_Skills::instance) Lobby_Skills::instance->toupgrade_p_skill(Numb);
+  if (Bool_Can_Upgrade)
+    if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->toupgrade_p_skill(Numb);
 }
 
 void Btn_Skill_Passive::OnFirstFrame() {
@@ -141,7 +144,7 @@ void Btn_Skill_Passive2::SetUI() {
   const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   Bool_Can_Buy = false;
-  Bool_Owened = DataManager::Instance()->gameData.Skill_Passive_2[Numb];
+  Bool_Owened = RulesRecord::Get().Skill_Passive_2[Numb];
   const PassiveSkill2Data data = db->Get_Passive_Skill2_Default_Data(Numb);
   const TextPair texts = db->Get_String_PSkill2_Name_Infor(Numb);
   Buy_Type = data[5];
@@ -169,7 +172,8 @@ void Btn_Skill_Passive2::CheckBtn() {
 }
 
 void Btn_Skill_Passive2::tobuy_p_skill() {
-  if (Bool_Can_Buy && Lobby_Skills::instance) Lobby_Skills::instance->tobuy_p_skill2(Numb);
+  if (Bool_Can_Buy)
+    if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->tobuy_p_skill2(Numb);
 }
 
 void Btn_Skill_Passive2::OnFirstFrame() {

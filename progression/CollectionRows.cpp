@@ -22,7 +22,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
@@ -33,8 +33,6 @@ using engine::widgets::Picture;
 using engine::widgets::Show;
 using engine::widgets::Text;
 using engine::widgets::Tint;
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {
 
@@ -67,7 +65,7 @@ std::int32_t Rarity_Of(std::int32_t kind, const collections::CountEntry& e) {
     case Kind::ShieldSoul:
       return Items().Get_Rare_Equipments(2, e.thing);
     case Kind::SkinPiece:
-      return Rules().Get_Rare_Skin(e.thing);
+      return RequiredService<DataBaseScript>().Get_Rare_Skin(e.thing);
     default:
       return e.rare;
   }
@@ -97,10 +95,10 @@ void Effect_On(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb)
 // ---- Single-stock rows ----
 
 void Collection_Single_Row::SETUI() {
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const collections::SingleKind* kind = collections::Single(Kind());
   if (!kind) return;
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   Bool_Can_Enable = Bool_Can_Upgrade = false;
   const std::int32_t n = Number();
   SCL_Numb = n;
@@ -120,7 +118,8 @@ void Collection_Single_Row::SETUI() {
   SP_VALUE_Plus = (db.*kind->plus)(SP_VALUE, Now_Lv);
   Now_Need_Upgrade_Mat = (db.*kind->need_mat)(Mat_Num, Now_Lv);
   Now_Need_Upgrade_Mon = (db.*kind->need_thing)(Mon_Num, Now_Lv);
-  Now_Have_Mat = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Material(Mat_Index) : 0;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
+  Now_Have_Mat = wallet ? wallet->Now_Material(Mat_Index) : 0;
 
   // Souls can be fractional; the stock is shown in whole units, which pass the need exactly when
   // the stock itself does, so the count never reads enough beside a dimmed button.
@@ -252,8 +251,8 @@ const engine::MethodTable* BTN_MonCollect::Methods() const {
 // ---- Equipment rows ----
 
 void BTN_EqCollect::SETUI() {
-  const DataBaseScript& db = Rules();
-  GameData& record = Record();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  GameData& record = RulesRecord::Get();
   const collections::EqKind& kind = collections::Eq(BOOL_EQ2);
   const std::int32_t n = SCL_Numb;
   Text(Label_Name, Title(n));
@@ -317,8 +316,8 @@ const engine::MethodTable* BTN_EqCollect::Methods() const {
 // ---- Material rows ----
 
 void BTN_MatCollect::SETUI() {
-  const DataBaseScript& db = Rules();
-  GameData& record = Record();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  GameData& record = RulesRecord::Get();
   const std::int32_t n = SCL_Numb;
   Now_Lv = record.MATERIAL_COLLECTION_LV[n];
   Max_Lv = db.Get_Max_Lv_MatCL(n);
@@ -403,7 +402,7 @@ const engine::MethodTable* BTN_MatCollect::Methods() const {
 void SkinCollect_Icon::Draw(std::int32_t numb, bool have) {
   Show(Ob_Active, true);
   skin_num = numb;
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   Grade_This = RulesTables::Get().refSkin.at(numb).S_RARE;
   if (engine::Sprite* s = Sprite_Icon.Get()) {
     s->SetSpriteName("h" + std::to_string(numb));
@@ -428,8 +427,8 @@ const engine::MethodTable* SkinCollect_Icon::Methods() const {
 }
 
 void BTN_SkinCollect::SETUI() {
-  const DataBaseScript& db = Rules();
-  const GameData& record = Record();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  const GameData& record = RulesRecord::Get();
   const std::int32_t n = SCL_Numb;
   const RefSkinCollect& row = RulesTables::Get().refSkinCollect.at(n);
   in_skin_index = {row.S_SCO_S1, row.S_SCO_S2, row.S_SCO_S3, row.S_SCO_S4, row.S_SCO_S5, row.S_SCO_S6};

@@ -16,6 +16,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyUpHooks.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 
 Lobby_1_Hero_Manager* Lobby_1_Hero_Manager::instance = nullptr;
 
@@ -36,7 +37,7 @@ void Lobby_1_Hero_Manager::OnFirstFrame() {
 void Lobby_1_Hero_Manager::SetUI_Hero() {
   const DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
-  const GameData& g = DataManager::Instance()->gameData;
+  const GameData& g = RulesRecord::Get();
   // The blank record the debug reset leaves has no weapon in hand and so no power to show.
   if (g.Inven_Weapon_Index[0] == 0) return;
   hero_index = g.Equiped_Skin;

@@ -26,15 +26,13 @@
 #include "progression/Set_Star_Grade.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
 Lobby_2_Skill_Manager* Lobby_2_Skill_Manager::instance = nullptr;
 
 using engine::widgets::Show;
 using engine::widgets::Text;
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {}  // namespace
 
@@ -66,8 +64,8 @@ void Lobby_2_Skill_Manager::SetUI_Passive_Skill() {
 // ---- Potion screen ----
 
 void Lobby_2_Skill_Manager::SetUI_Potion() {
-  const DataBaseScript& db = Rules();
-  GameData& record = Record();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  GameData& record = RulesRecord::Get();
   const std::int32_t s = State_Select_Potion;
   for (const auto* list : {&Invens_Potion, &Select_Potion})
     list->Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
@@ -86,7 +84,8 @@ void Lobby_2_Skill_Manager::SetUI_Potion() {
   Now_Rare_Potion = record.Potion_Rare[s];
   Max_Rare_Potion = db.Get_Max_Rare_Potion();
   Need_Price_Advance_Potion = db.Get_Price_Potion_Advance(Now_Rare_Potion);
-  Now_Have_Advance_Potion = Lobby_Wallet::instance ? Lobby_Wallet::instance->Now_Bosscoin() : 0;
+  const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
+  Now_Have_Advance_Potion = wallet ? wallet->Now_Bosscoin() : 0;
 
   const engine::Color colour = db.Get_Color_Star(Now_Rare_Potion);
   if (engine::Sprite* sprite = Sprite_Potion.Get())
@@ -145,25 +144,26 @@ void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
 }  // namespace
 
 void Lobby_2_Skill_Manager::toadvance_potion() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t s = State_Select_Potion;
-  std::int32_t& rare = Record().Potion_Rare[s];
+  std::int32_t& rare = RulesRecord::Get().Potion_Rare[s];
   if (!db.Can_Potion_Advance(s)) return;
   // The coins held at the tap, not those of the last redraw.
   if (lobby->Now_Bosscoin() < Need_Price_Advance_Potion) return;
   lobby->Minus_Bosscoin(Need_Price_Advance_Potion);
   rare = amounts::Grow(rare, 1);
-  if (SaveArray<bool>* orbs = PotionOrbs::Of(Record(), s)) orbs->Fill(false);
+  if (SaveArray<bool>* orbs = PotionOrbs::Of(RulesRecord::Get(), s)) orbs->Fill(false);
   After_Potion(*this, *lobby);
 }
 
 void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32_t orbs_index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  GameData& record = Record();
-  const OrbMaterial price = Rules().GetData_Potion_Orbs_Material(potion_index, orbs_index, Now_Rare_Potion);
+  GameData& record = RulesRecord::Get();
+  const OrbMaterial price =
+      RequiredService<DataBaseScript>().GetData_Potion_Orbs_Material(potion_index, orbs_index, Now_Rare_Potion);
   // The test reads the record, the payment goes to the wallet: the save after every lobby
   // payment makes them agree, and idle gold not yet saved only makes the test stricter.
   Value_Now_Gold = record.gold;

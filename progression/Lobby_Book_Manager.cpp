@@ -104,7 +104,7 @@ void Lobby_Book_Manager::SetUI_Book() {
 }
 
 void Lobby_Book_Manager::toget_gem_all(std::int32_t eq_type) {
-  if (Lobby_Books::instance) Lobby_Books::instance->togetgem_book_all(eq_type);
+  if (Lobby_Books* part = SceneService<Lobby_Books>()) part->togetgem_book_all(eq_type);
 }
 
 const engine::MethodTable* Lobby_Book_Manager::Methods() const {

@@ -22,10 +22,8 @@ DB_Equipment_Manager& Item_Catalogue() { return RequiredService<DB_Equipment_Man
 
 // What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
 void Pay(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t gems) {
-  if (Lobby_Wallet* wallet = walletPart.Find()) {
-    wallet->Plus_Gem(gems);
-    wallet->SAVE_DATA(false);
-  }
+  walletPart->Plus_Gem(gems);
+  walletPart->SAVE_DATA(false);
   books.SetUI_OnOff_Inven_Books();
   if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Line_Gem(gems);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Get_Item(2);
@@ -42,8 +40,6 @@ void Claim(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int
 }
 
 }  // namespace
-
-void Lobby_Books::Take_Siblings() { wallet_.Take(*this); }
 
 void Lobby_Books::DrawTabs() {
   DrawTabGroup(UI_INVEN_9_BOOK, &Sprite_UI_INVEN_9_BOOK_Tap, UI_STATE_9_BOOK, TabLook::GrayOrange);

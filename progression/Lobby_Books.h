@@ -22,8 +22,6 @@ class Lobby_Books : public engine::Component, public LobbyPage {
   inline static Lobby_Books* instance = nullptr;
 
   const engine::MethodTable* Methods() const override;
-  // The wallet the claims pay gems into, taken when the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the book page, whose tab groups it draws.
   Lobby_Page Page() const override { return Lobby_Page::Books; }
@@ -59,6 +57,6 @@ class Lobby_Books : public engine::Component, public LobbyPage {
   void toinfor_book_eq(std::vector<std::int32_t> pair);
 
  private:
-  Sibling<Lobby_Wallet> wallet_;
+  Sibling<Lobby_Wallet> wallet_{this};
   engine::InstanceClaim<Lobby_Books> claim_{instance, this, "Lobby_Books"};
 };

@@ -14,12 +14,9 @@
 #include "progression/CollectionKinds.h"
 #include "progression/CollectionRows.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 
 Lobby_Collection* Lobby_Collection::instance = nullptr;
-
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {
 
@@ -104,10 +101,10 @@ void Done(Lobby_Collection& page, Lobby_Wallet& lobby, std::int32_t kind, std::i
 }
 
 void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const collections::SingleKind* kind = collections::Single(kind_number);
   if (!lobby || !kind) return;
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   const collections::CountEntry e = kind->row(n);
   bool& flag = (record.*kind->flag)[n];
   if (kind->held(record, e.thing) < e.thing_num) return;
@@ -117,11 +114,11 @@ void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_
 }
 
 void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const collections::SingleKind* kind = collections::Single(kind_number);
   if (!lobby || !kind) return;
-  const DataBaseScript& db = Rules();
-  GameData& record = Record();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  GameData& record = RulesRecord::Get();
   const collections::CountEntry e = kind->row(n);
   std::int32_t& level = (record.*kind->level)[n];
   const std::int32_t need_thing = (db.*kind->need_thing)(e.thing_num, level);
@@ -135,9 +132,9 @@ void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32
 }
 
 void Enable_Eq(Lobby_Collection& page, bool second, std::int32_t n) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   const collections::EqKind& kind = collections::Eq(second);
   const collections::EqEntry e = kind.row(n);
   bool& flag = (record.*kind.flag)[n];
@@ -180,9 +177,9 @@ void Lobby_Collection::toenable_eq_collection(std::int32_t index) { Enable_Eq(*t
 void Lobby_Collection::toenable_eq2_collection(std::int32_t index) { Enable_Eq(*this, true, index); }
 
 void Lobby_Collection::toenable_mat_collection(std::int32_t index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  bool& flag = Record().MATERIAL_COLLECTION[index];
+  bool& flag = RulesRecord::Get().MATERIAL_COLLECTION[index];
   const collections::MatEntry e = collections::Mat(index);
   if (!Materials_Cover(*lobby, e.mat, e.num)) return;
   Pay_Materials(*lobby, e.mat, e.num);
@@ -198,10 +195,10 @@ void Lobby_Collection::toupgrade_skin_piece_collection(std::int32_t index) {
 }
 
 void Lobby_Collection::toupgrade_mat_collection(std::int32_t index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  const DataBaseScript& db = Rules();
-  std::int32_t& level = Record().MATERIAL_COLLECTION_LV[index];
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  std::int32_t& level = RulesRecord::Get().MATERIAL_COLLECTION_LV[index];
   const collections::MatEntry e = collections::Mat(index);
   std::array<std::int32_t, 5> need{};
   for (std::size_t i = 0; i < 5; i++) need[i] = db.Get_Data_Need_Material_MatCL_upgrade(e.num[i], level);

@@ -42,7 +42,7 @@ void Lobby_Collection::Upgrade_Pro_UI_In_UIOB(std::int32_t eq_type, std::int32_t
 }
 
 void Lobby_Collection::toupgrade_eq_pro(std::int32_t eq_type, std::int32_t card) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   DB_Equipment_Manager& items = RequiredService<DB_Equipment_Manager>();
   const ProRow row = items.Get_Pro_Csv_Data(eq_type, card);

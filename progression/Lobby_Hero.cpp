@@ -21,10 +21,7 @@
 #include "progression/Lobby_Skills.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesRecord.h"
-
-using rules_access::Record;
 
 namespace {
 
@@ -63,12 +60,6 @@ constexpr AbilityPayment kMaterial{
 
 // ---- The page's tabs ----
 
-void Lobby_Hero::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-  skills_.Take(*this);
-}
-
 // A road of the lobby to the hero page: its top row and the abilities tab's own.
 void Lobby_Hero::OpenTabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) {
   if (tab != kKeepTab) UI_STATE_1_HERO = tab;
@@ -92,7 +83,7 @@ void Lobby_Hero::select_tap_1(std::int32_t numb_) {
   bool cleared = false;
   for (std::int32_t i = 0; i < flags.Length(); i++) cleared = cleared || flags[i];
   flags.Fill(false);
-  if (Lobby_Pages* pages = pages_.Find()) pages->RedrawBadges(cleared);
+  pages_->RedrawBadges(cleared);
 }
 
 void Lobby_Hero::select_skin_tap(std::int32_t numb_) { SelectTab(UI_STATE_1_1_HERO_TAP, numb_); }
@@ -103,36 +94,35 @@ void Lobby_Hero::select_tap_1_4(std::int32_t numb_) { SelectTab(UI_STATE_1_4, nu
 void Lobby_Hero::select_tap_1_2(std::int32_t numb_) {
   if (!State_Manager::Input_Open()) return;
   UI_STATE_1_2_MERGE = numb_;
-  if (Lobby_Pages* pages = pages_.Find()) pages->SetUI();
+  pages_->SetUI();
   if (Lobby_Skin_Merge* merge = Lobby_Skin_Merge::instance) merge->toreset_skin_mix();
   EffectManager_Click::Click();
 }
 
 // The skins tab, from the shortcuts: behind the hero page's lock and the skins' own.
 void Lobby_Hero::toselect_skin_tap_open() {
-  Lobby_Pages* pages = pages_.Find();
-  if (!pages) return;
-  if (pages->Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || pages->Locked_Road(Lobby_Pages::kLockSkins))
+  Lobby_Pages& pages = *pages_;
+  if (pages.Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || pages.Locked_Road(Lobby_Pages::kLockSkins))
     return;
-  pages->UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
+  pages.UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
   UI_STATE_1_HERO = 1;
-  pages->SetUI();
+  pages.SetUI();
   EffectManager_Click::Click();
 }
 
 // ---- Stat points and abilities ----
 
 void Lobby_Hero::sp_up(std::int32_t numb) {
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet || wallet->Now_Sp() <= 0) return;
-  std::int32_t& stat = Record().Staus_Abiliy[numb];  // checked before anything is paid
-  wallet->Minus_Sp(1);
+  Lobby_Wallet& wallet = *wallet_;
+  if (wallet.Now_Sp() <= 0) return;
+  std::int32_t& stat = RulesRecord::Get().Staus_Abiliy[numb];  // checked before anything is paid
+  wallet.Minus_Sp(1);
   stat = amounts::Grow(stat, 1);
   if (Lobby_1_Hero_Manager* hero = Script_1_Hero_Manager.Get()) {
     hero->State_Stats = numb < 4 ? 0 : 1;
     hero->SetUI();
   }
-  wallet->SAVE_DATA_POWER_Change_With_Popup();
+  wallet.SAVE_DATA_POWER_Change_With_Popup();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) {
     ef->MAKE_EF_PLUS_ABILITY(numb);
@@ -142,36 +132,32 @@ void Lobby_Hero::sp_up(std::int32_t numb) {
 
 namespace {
 
-void Buy_Ability(const Sibling<Lobby_Wallet>& walletPart, Lobby_Skills* page, const AbilityPayment& kind,
-                 std::int32_t numb) {
+void Buy_Ability(Lobby_Wallet& wallet, Lobby_Skills& page, const AbilityPayment& kind, std::int32_t numb) {
   if (!SceneService<DataBaseScript>()) return;
-  Lobby_Wallet* wallet = walletPart.Find();
-  if (!wallet) return;
-  std::int32_t& level = Record().Ability_Lv[numb];  // checked before anything is paid
+  std::int32_t& level = RulesRecord::Get().Ability_Lv[numb];  // checked before anything is paid
   const std::int32_t price = RequiredService<DataBaseScript>().GetData_Ability_UpgradePrice(numb);
-  if (kind.held(*wallet, numb) < price) return;
-  kind.pay(*wallet, numb, price);
+  if (kind.held(wallet, numb) < price) return;
+  kind.pay(wallet, numb, price);
   level = amounts::Grow(level, 1);
-  if (kind.gives_sp(numb)) wallet->Plus_Sp(1);
+  if (kind.gives_sp(numb)) wallet.Plus_Sp(1);
   if (kind.popup)
-    wallet->SAVE_DATA_POWER_Change_With_Popup();
+    wallet.SAVE_DATA_POWER_Change_With_Popup();
   else
-    wallet->SAVE_DATA(true);
+    wallet.SAVE_DATA(true);
   // The ability rows are the skill screen's.
-  if (page)
-    if (Lobby_2_Skill_Manager* skills = page->Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
+  if (Lobby_2_Skill_Manager* skills = page.Script_2_Skill_Manager.Get()) skills->SetUI_Ability();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_HERO_ABILITY(numb);
 }
 
 }  // namespace
 
-void Lobby_Hero::toupgrade_ability_Ruby(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kRuby, numb); }
-void Lobby_Hero::toupgrade_ability_Gold(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kGold, numb); }
-void Lobby_Hero::toupgrade_ability_Gem(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kGem, numb); }
-void Lobby_Hero::toupgrade_ability_firestone(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kFire, numb); }
-void Lobby_Hero::toupgrade_ability_icestone(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kIce, numb); }
-void Lobby_Hero::toupgrade_ability_material(std::int32_t numb) { Buy_Ability(wallet_, skills_.Get(), kMaterial, numb); }
+void Lobby_Hero::toupgrade_ability_Ruby(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kRuby, numb); }
+void Lobby_Hero::toupgrade_ability_Gold(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kGold, numb); }
+void Lobby_Hero::toupgrade_ability_Gem(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kGem, numb); }
+void Lobby_Hero::toupgrade_ability_firestone(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kFire, numb); }
+void Lobby_Hero::toupgrade_ability_icestone(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kIce, numb); }
+void Lobby_Hero::toupgrade_ability_material(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kMaterial, numb); }
 
 const engine::MethodTable* Lobby_Hero::Methods() const {
   static const auto table = engine::MethodTable::Of<Lobby_Hero>({

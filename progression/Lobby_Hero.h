@@ -24,14 +24,13 @@ class Lobby_Hero : public engine::Component, public LobbyPage {
   inline static Lobby_Hero* instance = nullptr;
 
   const engine::MethodTable* Methods() const override;
-  // The wallet the stat points and abilities are paid from, the spine, the skill page whose
-  // screen shows the ability rows. Taken when the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the hero page, whose tab groups it draws and opens.
   Lobby_Page Page() const override { return Lobby_Page::Hero; }
   void DrawTabs() override;
   void OpenTabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) override;
+  // The merge screen opens on its second tab.
+  void OpenLobby() override { UI_STATE_1_2_MERGE = 2; }
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -72,8 +71,8 @@ class Lobby_Hero : public engine::Component, public LobbyPage {
   std::int32_t UI_STATE_1_3 = 0;
   std::int32_t UI_STATE_1_4 = 0;
 
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
-  Sibling<Lobby_Skills> skills_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
+  Sibling<Lobby_Skills> skills_{this};
   engine::InstanceClaim<Lobby_Hero> claim_{instance, this, "Lobby_Hero"};
 };

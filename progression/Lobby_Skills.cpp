@@ -28,28 +28,24 @@
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 
 using engine::widgets::kGrey;
 using engine::widgets::Show;
 using engine::widgets::Text;
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {
 
 std::string N(std::int64_t v) { return std::to_string(v); }
 
 // Every page redrawn by the spine.
-void Redraw_Pages(const Sibling<Lobby_Pages>& pages) {
-  if (Lobby_Pages* spine = pages.Find()) spine->SetUI();
-}
+void Redraw_Pages(const Sibling<Lobby_Pages>& pages) { pages->SetUI(); }
 
 // The detail panel's value line of skill k at level lv.
 std::string Value_Line(const RefSkill& row, std::int32_t lv) {
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::string info = RulesText::Name(row.S_INFOR);
   const std::int32_t fixed = row.DAMAGE_STATIC_VALUE;
   const std::string plus = N(db.Get_Plus_Staic_Skill_Dam(fixed));
@@ -70,11 +66,6 @@ std::string Value_Line(const RefSkill& row, std::int32_t lv) {
 
 // ---- The skill page ----
 
-void Lobby_Skills::Take_Siblings() {
-  wallet_.Take(*this);
-  pages_.Take(*this);
-}
-
 void Lobby_Skills::DrawTabs() {
   DrawTabGroup(UI_INVEN_2_SKILL, nullptr, UI_STATE_2_SKILL_TAP, TabLook::None);
   DrawTabGroup(UI_INVENS_2_SKILL, &Sprite_Tap_2_Skill, UI_STATE_2_SKILL, TabLook::GrayOrange);
@@ -86,9 +77,14 @@ void Lobby_Skills::select_tap_2(std::int32_t numb_) { SelectTab(UI_STATE_2_SKILL
 void Lobby_Skills::select_tap_2_1(std::int32_t numb_) { SelectTab(UI_STATE_2_1, numb_); }
 void Lobby_Skills::select_tap_2_2(std::int32_t numb_) { SelectTab(UI_STATE_2_2, numb_); }
 
+void Lobby_Skills::OpenLobby() {
+  Selected_Skill = 1;
+  SetUI_Skill();
+}
+
 void Lobby_Skills::SetUI_Skill() {
-  const DataBaseScript& db = Rules();
-  GameData& record = Record();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  GameData& record = RulesRecord::Get();
   for (std::int32_t t = 0; t < 5; t++) {
     if (engine::SceneObject* mark = OB_SELECTED_SKILL_TAP.At(t)) mark->SetActive(false);
     if (engine::Sprite* face = Sprite_Skill_Color_TAP.At(t))
@@ -144,12 +140,11 @@ void Lobby_Skills::SetUI_Skill() {
 
     const std::int32_t price = db.Get_Price_Skill_Advance(r);
     Text(Label_Price_Skill_Advance, db.Get_String_Number_Gold(price));
-    const Lobby_Wallet* wallet = wallet_.Find();
-    const double gold = wallet ? wallet->Now_Gold() : 0;
+    const double gold = wallet_->Now_Gold();
     if (engine::Sprite* face = Sprite_Alpha_Skill_Advance.Get()) face->SetAlpha(gold < price ? 0.5f : 1.0f);
   }
   // The weapon and shield grids show the skill's change too.
-  if (Lobby_Pages* pages = pages_.Get()) pages->DrawGrids();
+  pages_->DrawGrids();
 }
 
 void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
@@ -171,22 +166,21 @@ void Lobby_Skills::toselect_skill(std::int32_t index) {
 namespace {
 
 // One orb of skill k: paid from the wallet at the skill's rarity, then owned and one level more.
-void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet* wallet, const Sibling<Lobby_Pages>& pages, std::int32_t k,
+void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet& wallet, const Sibling<Lobby_Pages>& pages, std::int32_t k,
                    std::int32_t orb) {
-  if (!wallet) return;
-  GameData& record = Record();
-  const DataBaseScript& db = Rules();
+  GameData& record = RulesRecord::Get();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   // Both looked up before anything is paid: a skill number outside the record pays nothing.
   std::int32_t& level = record.Skill_Lv[k];
   const OrbMaterial price = db.GetData_Skill_Orbs_Material(k, orb, record.Skill_Rare[k]);
   for (std::size_t i = 0; i < 3; i++)
-    if (engine::TruncToInt(wallet->Now_Material(price[i])) < price[3 + i]) return;
-  if (wallet->Now_Gold() < price[6]) return;
-  for (std::size_t i = 0; i < 3; i++) wallet->Minus_Material(price[i], price[3 + i]);
-  wallet->Minus_Gold(price[6]);
+    if (engine::TruncToInt(wallet.Now_Material(price[i])) < price[3 + i]) return;
+  if (wallet.Now_Gold() < price[6]) return;
+  for (std::size_t i = 0; i < 3; i++) wallet.Minus_Material(price[i], price[3 + i]);
+  wallet.Minus_Gold(price[6]);
   SkillOrbs::Set(record, k, orb, true);
   level = amounts::Grow(level, 1);
-  wallet->SAVE_DATA(true);
+  wallet.SAVE_DATA(true);
   Redraw_Pages(pages);
   skills.SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
@@ -197,19 +191,19 @@ void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet* wallet, const Sibling<Lob
 }  // namespace
 
 void Lobby_Skills::upgrade_skill_orbs_1(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 1);
+  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 1);
 }
 void Lobby_Skills::upgrade_skill_orbs_2(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 2);
+  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 2);
 }
 void Lobby_Skills::upgrade_skill_orbs_3(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 3);
+  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 3);
 }
 void Lobby_Skills::upgrade_skill_orbs_4(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 4);
+  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 4);
 }
 void Lobby_Skills::upgrade_skill_orbs_5(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, wallet_.Find(), pages_, skill_index, 5);
+  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 5);
 }
 
 void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
@@ -222,21 +216,20 @@ void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
 }
 
 void Lobby_Skills::toadvance_skill() {
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet) return;
-  GameData& record = Record();
-  const DataBaseScript& db = Rules();
+  Lobby_Wallet& wallet = *wallet_;
+  GameData& record = RulesRecord::Get();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t k = Selected_Skill;
   std::int32_t& rare = record.Skill_Rare[k];
   const std::int32_t r = rare;
   const std::int32_t price = db.Get_Price_Skill_Advance(r);
   // A skill number outside 1 to 5 counts as having its orbs.
   if (!db.Can_Skill_Advance(k)) return;
-  if (wallet->Now_Gold() < price) return;
-  wallet->Minus_Gold(price);
+  if (wallet.Now_Gold() < price) return;
+  wallet.Minus_Gold(price);
   for (std::int32_t o = 1; o <= 5; o++) SkillOrbs::Set(record, k, o, false);
   rare = amounts::Grow(rare, 1);
-  wallet->SAVE_DATA(true);
+  wallet.SAVE_DATA(true);
   Redraw_Pages(pages_);
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
@@ -259,43 +252,40 @@ void After_Passive(Lobby_Skills& skills, Lobby_Wallet& wallet) {
 }  // namespace
 
 void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet) return;
-  const DataBaseScript& db = Rules();
-  bool& owned = Record().Skill_Passive[index];
+  Lobby_Wallet& wallet = *wallet_;
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  bool& owned = RulesRecord::Get().Skill_Passive[index];
   const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(index);
   if (row.PRICE_BUY > db.Now_Item_By_Type(row.TYPE_BUY, 0)) return;
-  wallet->Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
+  wallet.Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
   owned = true;
-  After_Passive(*this, *wallet);
+  After_Passive(*this, wallet);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill(index);
 }
 
 void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet) return;
-  const DataBaseScript& db = Rules();
-  std::int32_t& level = Record().Skill_Lv_Passive[index];
+  Lobby_Wallet& wallet = *wallet_;
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  std::int32_t& level = RulesRecord::Get().Skill_Lv_Passive[index];
   const UpgradeNeed need = db.Get_Upgrade_Passive_Skill_Need_Material(index, level);
   if (db.Now_Item_By_Type(0, need[0]) < need[1]) return;
-  wallet->Item_Minus(0, need[0], need[1]);
+  wallet.Item_Minus(0, need[0], need[1]);
   level = amounts::Grow(level, 1);
-  After_Passive(*this, *wallet);
+  After_Passive(*this, wallet);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
 }
 
 void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
-  Lobby_Wallet* wallet = wallet_.Find();
-  if (!wallet) return;
-  const DataBaseScript& db = Rules();
-  bool& owned = Record().Skill_Passive_2[index];
+  Lobby_Wallet& wallet = *wallet_;
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
+  bool& owned = RulesRecord::Get().Skill_Passive_2[index];
   const PassiveSkill2Data data = db.Get_Passive_Skill2_Default_Data(index);
   if (db.Now_Item_By_Type(data[5], data[6]) < data[7]) return;
-  wallet->Item_Minus(data[5], data[6], data[7]);
+  wallet.Item_Minus(data[5], data[6], data[7]);
   owned = true;
-  After_Passive(*this, *wallet);
+  After_Passive(*this, wallet);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill2(index);
 }

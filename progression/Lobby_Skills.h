@@ -23,13 +23,12 @@ class Lobby_Skills : public engine::Component, public LobbyPage {
   inline static Lobby_Skills* instance = nullptr;
 
   const engine::MethodTable* Methods() const override;
-  // The wallet every purchase of the page pays from, the spine that redraws the pages. Taken when
-  // the object is composed.
-  void Take_Siblings();
 
   // A page of the lobby: the skill page, whose tab groups it draws.
   Lobby_Page Page() const override { return Lobby_Page::Skills; }
   void DrawTabs() override;
+  // The first skill selected and drawn.
+  void OpenLobby() override;
 
   using Objects = SceneList<engine::SceneObject>;
   using Sprites = SceneList<engine::Sprite>;
@@ -81,7 +80,7 @@ class Lobby_Skills : public engine::Component, public LobbyPage {
   void tobuy_p_skill2(std::int32_t index);
 
  private:
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
   engine::InstanceClaim<Lobby_Skills> claim_{instance, this, "Lobby_Skills"};
 };

@@ -25,7 +25,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 
 Lobby_Skin_Merge* Lobby_Skin_Merge::instance = nullptr;
@@ -33,8 +33,6 @@ Lobby_Skin_Merge* Lobby_Skin_Merge::instance = nullptr;
 using engine::widgets::Fill;
 using engine::widgets::kGreen;
 using engine::widgets::kGrey;
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {
 
@@ -53,8 +51,8 @@ std::int32_t Filled(const std::vector<std::int32_t>& slots) {
 // per spare copy. True when every slot got a copy.
 bool Fill_From_Copies(std::vector<std::int32_t>& slots, std::int32_t star) {
   std::fill(slots.begin(), slots.end(), 0);
-  const GameData& record = Record();
-  const DataBaseScript& db = Rules();
+  const GameData& record = RulesRecord::Get();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t skins = RequiredService<DB_Equipment_Manager>().MAX_EQ_INDEX[0];
   std::size_t i = 0;
   for (std::int32_t k = 1; k <= skins && i < slots.size(); k++) {
@@ -84,7 +82,8 @@ void Lobby_Skin_Merge::select_skin_top_2_skin_star(std::int32_t numb) {
   EffectManager_Click::Click();
   toreset_skin_mix();
   // From star 4 on only the merge of the mode 2 tab is offered.
-  if (numb > 2 && Lobby_Hero::instance) Lobby_Hero::instance->select_tap_1_2(2);
+  if (numb > 2)
+    if (Lobby_Hero* part = SceneService<Lobby_Hero>()) part->select_tap_1_2(2);
 }
 
 void Lobby_Skin_Merge::toreset_skin_mix() {
@@ -124,7 +123,7 @@ bool Lobby_Skin_Merge::May_Merge(bool ready) {
 bool Lobby_Skin_Merge::Recount(std::vector<std::int32_t>& slots, bool& ready) {
   std::map<std::int32_t, std::int32_t> wanted;
   for (std::int32_t k : slots) wanted[k]++;
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   const bool covered = std::all_of(wanted.begin(), wanted.end(),
                                    [&](const auto& w) { return w.first > 0 && record.Skin_Have[w.first] >= w.second; });
   if (covered) return true;
@@ -136,12 +135,12 @@ bool Lobby_Skin_Merge::Recount(std::vector<std::int32_t>& slots, bool& ready) {
 }
 
 void Lobby_Skin_Merge::Spend(const std::vector<std::int32_t>& slots) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   for (std::int32_t k : slots) record.Skin_Have[k] = amounts::Pay(record.Skin_Have[k], 1);
 }
 
 void Lobby_Skin_Merge::Grant(std::int32_t skin) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   if (record.Skin_Bool[skin])
     record.Skin_Have[skin] = amounts::Grow(record.Skin_Have[skin], 1);
   else
@@ -149,15 +148,15 @@ void Lobby_Skin_Merge::Grant(std::int32_t skin) {
 }
 
 void Lobby_Skin_Merge::Finish(std::int32_t merges) {
-  Record().MERGE_NUM = amounts::Grow(Record().MERGE_NUM, merges);
+  RulesRecord::Get().MERGE_NUM = amounts::Grow(RulesRecord::Get().MERGE_NUM, merges);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_MERGE_SKIN();
-  if (Lobby_Wallet::instance) Lobby_Wallet::instance->SAVE_DATA(true);
+  if (Lobby_Wallet* part = SceneService<Lobby_Wallet>()) part->SAVE_DATA(true);
   engine::Settings::SetInt("GETSKIN_IN", 1);
 }
 
 void Lobby_Skin_Merge::tomix_skin() {
   if (!May_Merge(Can_Mix_Skin_4x) || !Recount(Index_Skin_Mix_4x_Array, Can_Mix_Skin_4x)) return;
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t star = State_UI_SKIN_2_star + 1;
   Spend(Index_Skin_Mix_4x_Array);
   const std::int32_t skin = db.Get_Index_Skin_By_Star(star + db.Get_Skin_Mix_Success(star));
@@ -170,7 +169,7 @@ void Lobby_Skin_Merge::tomix_skin() {
 
 void Lobby_Skin_Merge::tomix_skin_44x() {
   if (!May_Merge(Can_Mix_Skin_44x) || !Recount(Index_Skin_Mix_44x_Array, Can_Mix_Skin_44x)) return;
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t star = State_UI_SKIN_2_star + 1;
   Spend(Index_Skin_Mix_44x_Array);
   std::vector<std::int32_t> won;
@@ -187,7 +186,7 @@ void Lobby_Skin_Merge::tomix_skin_44x() {
 
 void Lobby_Skin_Merge::tomix_skin_20x() {
   if (!May_Merge(Can_Mix_Skin_20x) || !Recount(Index_Skin_Mix_20x_Array, Can_Mix_Skin_20x)) return;
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   Spend(Index_Skin_Mix_20x_Array);
   const std::int32_t skin = db.Get_Index_Skin_By_Star(State_UI_SKIN_2_star + 2);
   Grant(skin);

@@ -13,10 +13,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 
 using engine::widgets::kGreen;
-using rules_access::Rules;
 
 namespace {
 
@@ -85,7 +83,7 @@ void SkinCL_Infor::totap(std::int32_t numb) {
 }
 
 void SkinCL_Infor::SetUI() {
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   Sprite_Taps.Each([&](std::int32_t i, engine::Sprite& s) {
     s.SetSpriteName(db.Get_String_Sprite_Btn_ONOFF_Orange(i == State_This));
   });
@@ -101,7 +99,7 @@ void SkinCL_Infor::SETUI_SkinCL() { Draw(5, false); }
 void SkinCL_Infor::SETUI_ALLCL() { Draw(0, true); }
 
 void SkinCL_Infor::Draw(std::int32_t type, bool skin_sets_bar) {
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   Tab tab = type == 0 ? All_Tab(db) : Kind_Tab(db, type);
   if (skin_sets_bar) {
     const Tab sets = Kind_Tab(db, 5);

@@ -13,15 +13,12 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesArithmetic.h"
 
 namespace {
 
 int32_t I(float value) { return engine::TruncToInt<int32_t>(value); }
 using rules_arithmetic::F;
-
-using rules_access::Rules;
 
 // A roll from 0 to 100, both ends included.
 float Roll100() { return engine::Random::RangeFloat(0.0f, 100.0f); }
@@ -47,7 +44,7 @@ bool DB_Dungeon_Manager::Get_Drop_Item_On(float drop_default_persent, bool bool_
   float r = Roll100();
   if (!bool_with_buff_passive) return r <= drop_default_persent;
   // The item-gain bonus on the percent, and the percent once more while the drop event runs.
-  float gain = Rules().Get_Total_Get_Item();
+  float gain = RequiredService<DataBaseScript>().Get_Total_Get_Item();
   float bonus = gain > 0 ? gain * drop_default_persent * 0.01f : 0.0f;
   float threshold = drop_default_persent + bonus;
   if (EventService::Drop2x()) threshold += drop_default_persent;
@@ -55,7 +52,7 @@ bool DB_Dungeon_Manager::Get_Drop_Item_On(float drop_default_persent, bool bool_
 }
 
 int32_t DB_Dungeon_Manager::Get_Gold_In_Dungeon_Pass(int32_t mode, int32_t stage) const {
-  const DataBaseScript& db = Rules();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   int32_t level = Get_Dungeon_Level_by_Csv(mode, stage, 0, false);
   return db.Get_Gold_By_All_Passive(amounts::Saturate(static_cast<int64_t>(db.Get_Gold_by_enemy(level)) * 5));
 }

@@ -8,11 +8,8 @@
 #include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
-#include "rules/RulesAccess.h"
 
 namespace {
-
-using rules_access::Rules;
 
 // Modes 1 and 2 keep saved keys that the timer keeper refills.
 bool HasSavedKeys(int32_t mode) { return mode == 1 || mode == 2; }
@@ -52,11 +49,11 @@ int32_t DB_Dungeon_Manager::Now_Dungeon_Ticekt(int32_t index) const {
 int32_t DB_Dungeon_Manager::Max_Dungeon_Ticekt(int32_t index) const {
   switch (index) {
     case 1:
-      return Rules().GetData_Total_Max_Key_Mode_1();
+      return RequiredService<DataBaseScript>().GetData_Total_Max_Key_Mode_1();
     case 2:
-      return Rules().GetData_Total_Max_Key_Mode_2();
+      return RequiredService<DataBaseScript>().GetData_Total_Max_Key_Mode_2();
     case 3:
-      return Rules().GetData_Total_Max_Key_Mode_3();
+      return RequiredService<DataBaseScript>().GetData_Total_Max_Key_Mode_3();
     case 5:
       return Bought(14) ? 12 : 10;
     case 6:
@@ -104,7 +101,8 @@ std::string DB_Dungeon_Manager::Get_String_Mode_Name(int32_t mode, int32_t stage
         while (!name.empty() && name.back() == ' ') name.pop_back();
         return name + suffix;
       }
-      return RulesText::Ui(1019) + engine::IntToText(stage) + "." + Rules().Get_String_Advanturer_Grade(stage);
+      return RulesText::Ui(1019) + engine::IntToText(stage) + "." +
+             RequiredService<DataBaseScript>().Get_String_Advanturer_Grade(stage);
     case 0: {
       std::string name = Get_String_Chapter_Name((stage - 1) / 10 + 1) + suffix;
       if (difficult == 1) return name + " (" + RulesText::Ui(99) + ")";

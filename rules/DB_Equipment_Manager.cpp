@@ -17,7 +17,6 @@ namespace {
 
 using V = Vocabulary;
 using hero_rules::Tables;
-const DataBaseScript& RuleBook() { return RequiredService<DataBaseScript>(); }
 
 // The save-record arrays of one kind; null where the kind has none.
 struct KindArrays {
@@ -260,7 +259,7 @@ int32_t DB_Equipment_Manager::Get_Name_Int_Equipment(int32_t eq_type, int32_t eq
 
 std::string DB_Equipment_Manager::Get_Sprite_Name_Equipment(int32_t type, int32_t index) const {
   const std::string n = engine::IntToText(index);
-  const DataBaseScript& db = RuleBook();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   switch (type) {
     case V::Skin:
       return "h" + n;
@@ -319,7 +318,7 @@ std::string DB_Equipment_Manager::Get_String_Name_Equipment(int32_t eq_type, int
     case V::Artifact:
       return prefix + RulesText::Ui(1284);
     case V::Adventurer:
-      return prefix + RuleBook().Get_String_Advanturer_Grade(eq_index);
+      return prefix + RequiredService<DataBaseScript>().Get_String_Advanturer_Grade(eq_index);
     case V::CellMaterial:
       return prefix + RulesText::Ui(22);
     case V::CellBox:
@@ -342,7 +341,7 @@ std::string DB_Equipment_Manager::Get_String_Name_Skin(int32_t index, bool bool_
 }
 
 Color DB_Equipment_Manager::Get_Color_Equipment(int32_t eq_type, int32_t eq_index) const {
-  const DataBaseScript& db = RuleBook();
+  const DataBaseScript& db = RequiredService<DataBaseScript>();
   switch (eq_type) {
     case V::Adventurer:
       return db.Get_Color_Advanturer_Grade(eq_index);
@@ -455,7 +454,7 @@ int32_t DB_Equipment_Manager::toGet_Book_Gem_by_Eq_type(int32_t eq_type, bool bo
   int32_t gems = 0;
   for (int32_t i = 1; i <= MAX_EQ_INDEX[eq_type]; ++i) {
     if (!Get_Equipment_Bool(eq_type, i, false) || Get_Equipment_Booked(eq_type, i)) continue;
-    gems += RuleBook().Get_Gem_Book_by_Rare(Get_Rare_Equipments(eq_type, i));
+    gems += RequiredService<DataBaseScript>().Get_Gem_Book_by_Rare(Get_Rare_Equipments(eq_type, i));
     if (bool_to_booked) Tofill_Equipment_Booked(eq_type, i);
   }
   return gems;

@@ -13,13 +13,10 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
-#include "rules/RulesAccess.h"
 #include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesArithmetic.h"
-
-using rules_access::Catalogue;
 
 namespace {
 
@@ -289,7 +286,9 @@ int32_t DataBaseScript::Check_Red_On_WpCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   return ReadyCount(
       RulesTables::Get().refWpCollect, MAX_WP_CL_INDEX, rec.WP_Break_COLLECTION, star_,
-      [](const auto& row) { return Catalogue().Get_Rare_Equipments(1, row.S_SCO_MON_INDEX); },
+      [](const auto& row) {
+        return RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(1, row.S_SCO_MON_INDEX);
+      },
       [&rec](int32_t i) { return rec.Wp_Break_Soul[i]; });
 }
 
@@ -297,7 +296,9 @@ int32_t DataBaseScript::Check_Red_On_SdCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   return ReadyCount(
       RulesTables::Get().refSdCollect, MAX_SD_CL_INDEX, rec.SD_Break_COLLECTION, star_,
-      [](const auto& row) { return Catalogue().Get_Rare_Equipments(2, row.S_SCO_MON_INDEX); },
+      [](const auto& row) {
+        return RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(2, row.S_SCO_MON_INDEX);
+      },
       [&rec](int32_t i) { return rec.Sd_Break_Soul[i]; });
 }
 

@@ -11,10 +11,8 @@
 #include "rules/RulesText.h"
 
 using hero_rules::At;
-using hero_rules::Equipment;
 using hero_rules::MaxIndex;
 using hero_rules::PairShare;
-using hero_rules::Rec;
 using hero_rules::Single;
 using hero_rules::Tables;
 using hero_rules::Trunc;
@@ -51,48 +49,48 @@ int32_t DataBaseScript::Get_Data_Total_Equipments_ab_by_index(int32_t sp_index_)
 
 // The worn shield is always present: its index is not tested for 0.
 int32_t DataBaseScript::Get_Data_Shield_ab_by_index(int32_t numb_) const {
-  return PairShare(Tables().refShield.at(At(Rec().Inven_Shield_Index, 0)), numb_);
+  return PairShare(Tables().refShield.at(At(RulesRecord::Get().Inven_Shield_Index, 0)), numb_);
 }
 int32_t DataBaseScript::Get_Data_3_Helmet_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref3Helmet, Rec().Equiped_3_Helmet, numb_);
+  return WornItemShare(Tables().ref3Helmet, RulesRecord::Get().Equiped_3_Helmet, numb_);
 }
 int32_t DataBaseScript::Get_Data_4_Glove_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref4Glove, Rec().Equiped_4_Glove, numb_);
+  return WornItemShare(Tables().ref4Glove, RulesRecord::Get().Equiped_4_Glove, numb_);
 }
 int32_t DataBaseScript::Get_Data_5_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref5Armor, Rec().Equiped_5_Armor, numb_);
+  return WornItemShare(Tables().ref5Armor, RulesRecord::Get().Equiped_5_Armor, numb_);
 }
 int32_t DataBaseScript::Get_Data_6_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref6Belt, Rec().Equiped_6_Belt, numb_);
+  return WornItemShare(Tables().ref6Belt, RulesRecord::Get().Equiped_6_Belt, numb_);
 }
 int32_t DataBaseScript::Get_Data_7_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref7Wing, Rec().Equiped_7_Wing, numb_);
+  return WornItemShare(Tables().ref7Wing, RulesRecord::Get().Equiped_7_Wing, numb_);
 }
 int32_t DataBaseScript::Get_Data_8_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref8Shoes, Rec().Equiped_8_Shoes, numb_);
+  return WornItemShare(Tables().ref8Shoes, RulesRecord::Get().Equiped_8_Shoes, numb_);
 }
 int32_t DataBaseScript::Get_Data_9_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref9Neckless, Rec().Equiped_9_Kneck, numb_);
+  return WornItemShare(Tables().ref9Neckless, RulesRecord::Get().Equiped_9_Kneck, numb_);
 }
 int32_t DataBaseScript::Get_Data_10_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref10Earring, Rec().Equiped_10_Earing, numb_);
+  return WornItemShare(Tables().ref10Earring, RulesRecord::Get().Equiped_10_Earing, numb_);
 }
 int32_t DataBaseScript::Get_Data_11_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref11Ring, Rec().Equiped_11_Ring, numb_);
+  return WornItemShare(Tables().ref11Ring, RulesRecord::Get().Equiped_11_Ring, numb_);
 }
 int32_t DataBaseScript::Get_Data_12_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref12Guarder, Rec().Equiped_12_Guarder, numb_);
+  return WornItemShare(Tables().ref12Guarder, RulesRecord::Get().Equiped_12_Guarder, numb_);
 }
 int32_t DataBaseScript::Get_Data_14_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref14Book, Rec().Equiped_14_MagicBook, numb_);
+  return WornItemShare(Tables().ref14Book, RulesRecord::Get().Equiped_14_MagicBook, numb_);
 }
 int32_t DataBaseScript::Get_Data_15_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref15Pet, Rec().Equiped_15_Pet, numb_);
+  return WornItemShare(Tables().ref15Pet, RulesRecord::Get().Equiped_15_Pet, numb_);
 }
 
 // Every owned charm counts, worn or not; their defence joins the defence slot (3).
 int32_t DataBaseScript::Get_Data_13_EQ_ab_by_index(int32_t numb_) const {
-  auto& eq = Equipment();
+  auto& eq = RequiredService<DB_Equipment_Manager>();
   int pairs = 0, defence = 0;
   for (int i = 1; i <= MaxIndex(13); ++i) {
     if (!eq.Get_Equipment_Bool(13, i, false)) continue;
@@ -104,7 +102,7 @@ int32_t DataBaseScript::Get_Data_13_EQ_ab_by_index(int32_t numb_) const {
 }
 
 int32_t DataBaseScript::Get_Data_21_EQ_ab_by_index(int32_t sp_index_) const {
-  auto& eq = Equipment();
+  auto& eq = RequiredService<DB_Equipment_Manager>();
   int total = 0;
   for (int slot = 0; slot < 5; ++slot) {
     const int index = eq.Get_Eq_Equiped_and_toEquip(21, false, 0, slot);
@@ -118,13 +116,13 @@ int32_t DataBaseScript::Get_Data_21_EQ_ab_by_index(int32_t sp_index_) const {
 int32_t DataBaseScript::Get_Data_17_EQ_Swordsoul_Damup() const {
   int total = 0;
   for (int i = 1; i <= MaxIndex(17); ++i) {
-    if (At(Rec().Eq_17_Swordsoul_Bool, i)) total += Tables().refSwordsoul.at(i).ITME_DAM_UP;
+    if (At(RulesRecord::Get().Eq_17_Swordsoul_Bool, i)) total += Tables().refSwordsoul.at(i).ITME_DAM_UP;
   }
   return total;
 }
 
 int32_t DataBaseScript::Get_Data_21_EQ_Artifact_Hp_up() const {
-  auto& eq = Equipment();
+  auto& eq = RequiredService<DB_Equipment_Manager>();
   int64_t total = 0;
   for (int i = 1; i <= MaxIndex(21); ++i) {
     if (!eq.Get_Equipment_Bool(21, i, false)) continue;
@@ -137,7 +135,7 @@ int32_t DataBaseScript::Get_Data_21_EQ_Artifact_Hp_up() const {
 // ---- Armour, jewellery, shield and weapon ----
 
 int32_t DataBaseScript::Get_HP_Equipments() const {
-  const auto& r = Rec();
+  const auto& r = RulesRecord::Get();
   const auto& t = Tables();
   int64_t total = 0;
   auto add = [&total](const auto& table, int worn, const auto& plus_levels) {
@@ -157,7 +155,7 @@ int32_t DataBaseScript::Get_HP_Equipments() const {
 }
 
 int32_t DataBaseScript::Get_Def_Equipments() const {
-  const auto& r = Rec();
+  const auto& r = RulesRecord::Get();
   const auto& t = Tables();
   int64_t total = 0;
   auto add = [&total](const auto& table, int worn, const auto& plus_levels) {
@@ -210,36 +208,46 @@ SW_SLOT_GETTERS(SW_DEFINE_SLOT_GETTERS)
 
 // ---- Stones, gold and material abilities ----
 
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_Dam() const { return At(Rec().Ability_Lv, 11); }
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_Def() const { return At(Rec().Ability_Lv, 12); }
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() const { return PerLevel(30, At(Rec().Ability_Lv, 13)); }
-int32_t DataBaseScript::GetData_Passive_Firestone_Added_PotionAbility() const { return At(Rec().Ability_Lv, 14); }
-int32_t DataBaseScript::GetData_Passive_Icestone_Added_Dam() const { return At(Rec().Ability_Lv, 15); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Dam() const { return At(RulesRecord::Get().Ability_Lv, 11); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Def() const { return At(RulesRecord::Get().Ability_Lv, 12); }
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_Hp() const {
+  return PerLevel(30, At(RulesRecord::Get().Ability_Lv, 13));
+}
+int32_t DataBaseScript::GetData_Passive_Firestone_Added_PotionAbility() const {
+  return At(RulesRecord::Get().Ability_Lv, 14);
+}
+int32_t DataBaseScript::GetData_Passive_Icestone_Added_Dam() const { return At(RulesRecord::Get().Ability_Lv, 15); }
 float DataBaseScript::GetData_Passive_Icestone_Added_Hit_Success() const {
-  return 0.5f * Single(At(Rec().Ability_Lv, 16));
+  return 0.5f * Single(At(RulesRecord::Get().Ability_Lv, 16));
 }
 float DataBaseScript::GetData_Passive_Icestone_Added_Magic_Hit_Success() const {
-  return 0.5f * Single(At(Rec().Ability_Lv, 17));
+  return 0.5f * Single(At(RulesRecord::Get().Ability_Lv, 17));
 }
-float DataBaseScript::GetData_Passive_Icestone_Added_Regist() const { return 0.5f * Single(At(Rec().Ability_Lv, 18)); }
-int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() const { return PerLevel(30, At(Rec().Ability_Lv, 19)); }
+float DataBaseScript::GetData_Passive_Icestone_Added_Regist() const {
+  return 0.5f * Single(At(RulesRecord::Get().Ability_Lv, 18));
+}
+int32_t DataBaseScript::GetData_Passive_Icestone_Added_Hp() const {
+  return PerLevel(30, At(RulesRecord::Get().Ability_Lv, 19));
+}
 
-int32_t DataBaseScript::GetData_Ability_Added_Dam_Gold_Now() const { return At(Rec().Ability_Lv, 3); }
-int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold_Now() const { return PerLevel(25, At(Rec().Ability_Lv, 4)); }
-int32_t DataBaseScript::GetData_Ability_Added_POTIONUP_Gold_Now() const { return At(Rec().Ability_Lv, 5); }
+int32_t DataBaseScript::GetData_Ability_Added_Dam_Gold_Now() const { return At(RulesRecord::Get().Ability_Lv, 3); }
+int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold_Now() const {
+  return PerLevel(25, At(RulesRecord::Get().Ability_Lv, 4));
+}
+int32_t DataBaseScript::GetData_Ability_Added_POTIONUP_Gold_Now() const { return At(RulesRecord::Get().Ability_Lv, 5); }
 int32_t DataBaseScript::GetData_Ability_Added_Hp_Material_Now_All() const {
-  const auto& lv = Rec().Ability_Lv;
+  const auto& lv = RulesRecord::Get().Ability_Lv;
   return PerLevel(10, int64_t{At(lv, 6)} + At(lv, 7) + At(lv, 8) + At(lv, 9) + At(lv, 10));
 }
 
 // ---- Adventurer grade, item upgrades, gold gain ----
 
 int32_t DataBaseScript::Get_Total_Advanturer_Hp_Plus_up() const {
-  const int grade = Rec().Now_Advanturer;
+  const int grade = RulesRecord::Get().Now_Advanturer;
   return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_HP_UP;
 }
 int32_t DataBaseScript::Get_Total_Advanturer_Potion_Plus_up() const {
-  const int grade = Rec().Now_Advanturer;
+  const int grade = RulesRecord::Get().Now_Advanturer;
   return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_POTION_UP;
 }
 
@@ -267,18 +275,18 @@ std::array<float, 4> DataBaseScript::Get_Potion_Default_Value_Data(int32_t index
 
 std::array<float, 2> DataBaseScript::Get_Potion_Final_Value_Data(int32_t potion_index_) const {
   const auto d = Get_Potion_Default_Value_Data(potion_index_);
-  const int level = At(Rec().Potion_Lv, potion_index_);
-  const int rare = At(Rec().Potion_Rare, potion_index_);
+  const int level = At(RulesRecord::Get().Potion_Lv, potion_index_);
+  const int rare = At(RulesRecord::Get().Potion_Rare, potion_index_);
   const float second = rare < 1 ? 0.0f : d[3] * Single(rare) + d[2];
   return {d[1] * Single(level) + d[0], second};
 }
 
 int32_t DataBaseScript::Default_Heal_Red_Potion() const { return Trunc(Get_Potion_Final_Value_Data(0)[0]); }
 int32_t DataBaseScript::Get_Red_Potion_Heal_Plus() const {
-  return At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7));
+  return At(RulesRecord::Get().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7));
 }
 int32_t DataBaseScript::Get_Red_Potion_Recovery() const {
-  return Default_Heal_Red_Potion() + At(Rec().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7));
+  return Default_Heal_Red_Potion() + At(RulesRecord::Get().Ability_Lv, 5) + Trunc(Get_Data_Hero_by_Stats(7));
 }
 
 int32_t DataBaseScript::Get_Value_by_Plus_Persent(int32_t default_data_, float plus_persent_) const {
@@ -296,14 +304,14 @@ int32_t DataBaseScript::Get_Potion_Weight(int32_t index_) const {
 
 int32_t DataBaseScript::Get_Now_Weight() const {
   int total = 0;
-  for (int i = 0; i < 10; ++i) total += At(Rec().Potion_Have, i) * Get_Potion_Weight(i);
+  for (int i = 0; i < 10; ++i) total += At(RulesRecord::Get().Potion_Have, i) * Get_Potion_Weight(i);
   return total;
 }
 
 int32_t DataBaseScript::Get_Now_Weight_Potion(int32_t index_) const {
-  if (index_ >= 0 && index_ <= 5) return At(Rec().Potion_Have, index_) * Get_Potion_Weight(index_);
+  if (index_ >= 0 && index_ <= 5) return At(RulesRecord::Get().Potion_Have, index_) * Get_Potion_Weight(index_);
   int count = 0;  // any other index: the plain number of potions carried
-  for (int i = 0; i < 10; ++i) count += At(Rec().Potion_Have, i);
+  for (int i = 0; i < 10; ++i) count += At(RulesRecord::Get().Potion_Have, i);
   return count;
 }
 
@@ -314,7 +322,7 @@ int32_t DataBaseScript::Get_Potion_Can_Move(int32_t index_) const {
 bool DataBaseScript::Can_Buy_Full_Charge_Potion() const {
   const int capacity = Get_Total_Weight();
   for (int i = 0; i <= 2; ++i) {
-    if (At(Rec().Potion_Have, i) < capacity / Get_Potion_Weight(i)) return true;
+    if (At(RulesRecord::Get().Potion_Have, i) < capacity / Get_Potion_Weight(i)) return true;
   }
   return false;
 }

@@ -4,17 +4,15 @@
 #include <cmath>
 
 #include "core/text/DisplayNumber.h"
+#include "core/SceneService.h"
 #include "core/text/NumberFormat.h"
 #include "engine/Numbers.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
-
-using rules_access::Catalogue;
 
 namespace {
 
@@ -121,11 +119,11 @@ Color DataBaseScript::Get_Color_Items(int32_t item_type, int32_t item_etc_index)
     case V::ItemRuby:
       return V::Red;
     case V::ItemWeaponPiece:
-      return Catalogue().Get_Color_Equipment(V::Weapon, item_etc_index);
+      return RequiredService<DB_Equipment_Manager>().Get_Color_Equipment(V::Weapon, item_etc_index);
     case V::ItemShieldPiece:
-      return Catalogue().Get_Color_Equipment(V::Shield, item_etc_index);
+      return RequiredService<DB_Equipment_Manager>().Get_Color_Equipment(V::Shield, item_etc_index);
     case V::ItemAvatarPiece:
-      return Catalogue().Get_Color_Equipment(V::Avatar, item_etc_index);
+      return RequiredService<DB_Equipment_Manager>().Get_Color_Equipment(V::Avatar, item_etc_index);
     default:
       return V::White;
   }

@@ -10,10 +10,7 @@
 #include "rules/HeroRulesAccess.h"
 
 using hero_rules::At;
-using hero_rules::Equipment;
-using hero_rules::Levels;
 using hero_rules::MaxIndex;
-using hero_rules::Rec;
 using hero_rules::Single;
 using hero_rules::Tables;
 using hero_rules::Trunc;
@@ -24,7 +21,7 @@ int32_t DataBaseScript::Hero_Stat(int32_t slot, int32_t points_index) const {
   // Equipment, the four collections and invested points; skin collection and passive
   // skills do not raise stats.
   return amounts::Saturate(int64_t{Get_Data_Total_Equipments_ab_by_index(slot)} + Collection_Sum(slot) +
-                           At(Rec().Staus_Abiliy, points_index));
+                           At(RulesRecord::Get().Staus_Abiliy, points_index));
 }
 
 int32_t DataBaseScript::Get_Hero_Str() const { return Hero_Stat(21, 0); }
@@ -105,11 +102,15 @@ int32_t DataBaseScript::Get_Skill_Coldtime_By_Index(int32_t index_sk_) const {
 }
 
 int32_t DataBaseScript::MAX_UPGRADE_SKILL() const { return 15; }
-int32_t DataBaseScript::Get_Unlock_Skill_Lv(int32_t numb_) const { return Levels().UNLOCK_LV_SKILL[numb_]; }
-int32_t DataBaseScript::Get_Unlock_Artifact_Lv(int32_t numb_) const { return Levels().UNLOCK_LV_ARTIFACT[numb_]; }
+int32_t DataBaseScript::Get_Unlock_Skill_Lv(int32_t numb_) const {
+  return RequiredService<Unlock_Lv_Manager>().UNLOCK_LV_SKILL[numb_];
+}
+int32_t DataBaseScript::Get_Unlock_Artifact_Lv(int32_t numb_) const {
+  return RequiredService<Unlock_Lv_Manager>().UNLOCK_LV_ARTIFACT[numb_];
+}
 
 int32_t DataBaseScript::Get_Numb_Unlocked_Artifact() const {
-  const int level = Rec().playerLevel;
+  const int level = RulesRecord::Get().playerLevel;
   for (int slot = 4; slot >= 1; --slot) {
     if (level >= Get_Unlock_Artifact_Lv(slot)) return slot + 1;
   }
@@ -144,30 +145,33 @@ int32_t DataBaseScript::Need_Exp_Soul(int32_t lv_now) const {
 int32_t DataBaseScript::Need_Exp_Lvup_Pet() const { return 10; }
 int32_t DataBaseScript::Need_Exp_Lvup_Soul() const { return 20; }
 bool DataBaseScript::Check_Lvup_Pet_by_Index(int32_t index_pet_) const {
-  return index_pet_ >= 1 && At(Rec().Eq_15_Pet_Exp, index_pet_) >= Need_Exp_Lvup_Pet();
+  return index_pet_ >= 1 && At(RulesRecord::Get().Eq_15_Pet_Exp, index_pet_) >= Need_Exp_Lvup_Pet();
 }
 bool DataBaseScript::Check_Lvup_Soul_by_Index(int32_t index_) const {
-  return index_ >= 1 && At(Rec().Eq_17_Soul_Exp, index_) >= Need_Exp_Lvup_Soul();
+  return index_ >= 1 && At(RulesRecord::Get().Eq_17_Soul_Exp, index_) >= Need_Exp_Lvup_Soul();
 }
 
 bool DataBaseScript::Check_Bool_Max_Lv_Pet(int32_t index_pet_) const {
   if (index_pet_ < 1) return false;
-  return At(Rec().Eq_15_Pet_Level, index_pet_) >= Get_Max_Lv_Pet(Equipment().Get_Rare_Equipments(15, index_pet_));
+  return At(RulesRecord::Get().Eq_15_Pet_Level, index_pet_) >=
+         Get_Max_Lv_Pet(RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(15, index_pet_));
 }
 bool DataBaseScript::Check_Bool_Max_Lv_Soul(int32_t index_) const {
   if (index_ < 1) return false;
-  return At(Rec().Eq_17_Soul_Level, index_) >= Get_Max_Lv_Soul(Equipment().Get_Rare_Equipments(17, index_));
+  return At(RulesRecord::Get().Eq_17_Soul_Level, index_) >=
+         Get_Max_Lv_Soul(RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(17, index_));
 }
 
 int32_t DataBaseScript::Get_Check_Pet_MaxLv_Damup(int32_t index_) const {
   if (index_ < 1) return 0;
   const int rare = Tables().ref15Pet.at(index_).ITEM_RARE;
-  return At(Rec().Eq_15_Pet_Level, index_) >= Get_Max_Lv_Pet(rare) ? Get_Pet_MaxLv_Damup_by_Rare(rare) : 0;
+  return At(RulesRecord::Get().Eq_15_Pet_Level, index_) >= Get_Max_Lv_Pet(rare) ? Get_Pet_MaxLv_Damup_by_Rare(rare) : 0;
 }
 int32_t DataBaseScript::Get_Check_Soul_MaxLv_Damup(int32_t index_) const {
   if (index_ < 1) return 0;
   const int rare = Tables().refSwordsoul.at(index_).ITEM_RARE;
-  return At(Rec().Eq_17_Soul_Level, index_) >= Get_Max_Lv_Soul(rare) ? Get_Soul_MaxLv_Damup_by_Rare(rare) : 0;
+  return At(RulesRecord::Get().Eq_17_Soul_Level, index_) >= Get_Max_Lv_Soul(rare) ? Get_Soul_MaxLv_Damup_by_Rare(rare)
+                                                                                  : 0;
 }
 
 int32_t DataBaseScript::Get_Pet_MaxLv_Damup_by_Rare(int32_t rare_) const { return std::max(rare_, 1); }
@@ -189,8 +193,9 @@ int32_t DataBaseScript::Get_Price_Skin_Upgrade(int32_t nowlv_) const {
 int32_t DataBaseScript::Get_Total_Data_Skin_Passive_Data() const {
   int64_t total = 0;
   for (int i = 1; i <= MaxIndex(0); ++i) {
-    if (At(Rec().Skin_Bool, i))
-      total += int64_t{Get_Data_Skin_Passive_Default(i)} + Get_Data_Skin_Passive_Plus(At(Rec().Skin_Lv, i));
+    if (At(RulesRecord::Get().Skin_Bool, i))
+      total +=
+          int64_t{Get_Data_Skin_Passive_Default(i)} + Get_Data_Skin_Passive_Plus(At(RulesRecord::Get().Skin_Lv, i));
   }
   return amounts::Saturate(total);
 }
@@ -200,7 +205,7 @@ int32_t DataBaseScript::Get_Data_Skin_Passive_Plus(int32_t skin_lv_) const { ret
 
 int32_t DataBaseScript::Get_Data_Skin_ab_by_index(int32_t numb_) const {
   if (numb_ < 0 || numb_ > 7) return 0;
-  const auto& skin = Tables().refSkin.at(Rec().Equiped_Skin);
+  const auto& skin = Tables().refSkin.at(RulesRecord::Get().Equiped_Skin);
   const int32_t values[8] = {skin.S_A_ATTACK_SPEED, skin.S_A_HIT_SUCCESS, skin.S_A_MISS,   skin.S_A_DAMAGE,
                              skin.S_A_REDUCTION,    skin.S_A_HP,          skin.S_A_POTION, skin.S_A_SKILL_COLDTIME};
   return values[numb_];
@@ -211,9 +216,9 @@ int32_t DataBaseScript::Get_Data_Skin_ab_by_index(int32_t numb_) const {
 int32_t DataBaseScript::Get_Total_Data_Avator_Dam_Plus_Passive_Data() const {
   int64_t total = 0;
   for (int i = 1; i <= MaxIndex(16); ++i) {
-    if (!At(Rec().Eq_16_Honor_Bool, i)) continue;
+    if (!At(RulesRecord::Get().Eq_16_Honor_Bool, i)) continue;
     const int u = Tables().ref16Honor.at(i).ITEM_DAM_UP;
-    total += int64_t{u} + Plus_Damup_by_Avator_Up(At(Rec().Eq_16_Honor_Plus, i), u);
+    total += int64_t{u} + Plus_Damup_by_Avator_Up(At(RulesRecord::Get().Eq_16_Honor_Plus, i), u);
   }
   return amounts::Saturate(total);
 }
@@ -225,7 +230,7 @@ int32_t DataBaseScript::Plus_Damup_by_Avator_Up(int32_t item_plus_, int32_t defa
 int32_t DataBaseScript::Get_Total_Data_Avator_Hp_Plus_Passive_Data() const {
   int64_t total = 0;
   for (int i = 1; i <= MaxIndex(16); ++i) {
-    if (At(Rec().Eq_16_Honor_Bool, i)) total += Tables().ref16Honor.at(i).ITEM_HP_UP;
+    if (At(RulesRecord::Get().Eq_16_Honor_Bool, i)) total += Tables().ref16Honor.at(i).ITEM_HP_UP;
   }
   return amounts::Saturate(total);
 }
@@ -235,12 +240,12 @@ int32_t DataBaseScript::GetData_Avator_UpgradePrice(int32_t default_price_, int3
 }
 
 int32_t DataBaseScript::Get_Total_Advanturer_Dam_Per_up() const {
-  const int grade = Rec().Now_Advanturer;
+  const int grade = RulesRecord::Get().Now_Advanturer;
   return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_DAM_UP;
 }
 
 int32_t DataBaseScript::Get_Eq_Upgrade_Hp_up_by_type(int32_t eq_type_) const {
-  auto& eq = Equipment();
+  auto& eq = RequiredService<DB_Equipment_Manager>();
   int64_t total = 0;
   for (int i = 1; i <= MaxIndex(eq_type_); ++i) {
     if (eq.Get_Equipment_Bool(eq_type_, i, false))
@@ -268,7 +273,7 @@ int32_t DataBaseScript::GetData_Ability_UpgradePrice(int32_t ab_numb_) const {
   // The level is read before the range test, as the hero page expects. A stored level is outside
   // input: each price is formed in checked 64-bit steps, only by the rule that uses it, and
   // saturated.
-  const int64_t L = At(Rec().Ability_Lv, ab_numb_);
+  const int64_t L = At(RulesRecord::Get().Ability_Lv, ab_numb_);
   using amounts::Add, amounts::Mul, amounts::Saturate;
   const auto cubic = [L](int64_t k, int64_t base) { return Saturate(Add(Mul(k, Mul(L, Mul(L, L))), base)); };
   const auto square = [L] { return Saturate(Add(Mul(50, Mul(L, L)), 100)); };
@@ -346,8 +351,8 @@ int32_t DataBaseScript::GetData_Ability_Added_Hp_Gold(int32_t lv_) const {
 int32_t DataBaseScript::GetData_Ability_Added_Hp_Material(int32_t lv_) const {
   return amounts::Saturate(amounts::Mul(10, lv_));
 }
-int32_t DataBaseScript::GetData_Ability_Added_Sp_Gold_Now() const { return At(Rec().Ability_Lv, 1); }
-int32_t DataBaseScript::GetData_Ability_Added_Sp_Gem_Now() const { return At(Rec().Ability_Lv, 2); }
+int32_t DataBaseScript::GetData_Ability_Added_Sp_Gold_Now() const { return At(RulesRecord::Get().Ability_Lv, 1); }
+int32_t DataBaseScript::GetData_Ability_Added_Sp_Gem_Now() const { return At(RulesRecord::Get().Ability_Lv, 2); }
 int32_t DataBaseScript::GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const {
   return amounts::Saturate(int64_t{lv_} + 1);
 }
@@ -355,12 +360,12 @@ int32_t DataBaseScript::GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const
 // Ticket caps of the boss raid, beast forest and treasure chest; the ticket pack adds 2.
 // Summed wide and clamped: a stored ability level is outside input.
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_1() const {
-  return amounts::Saturate(int64_t{At(Rec().Ability_Lv, 21)} + 2 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 21)} + 2 + Ticket_Pack_Bonus());
 }
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_2() const {
-  return amounts::Saturate(int64_t{At(Rec().Ability_Lv, 22)} + 1 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 22)} + 1 + Ticket_Pack_Bonus());
 }
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_3() const {
-  return amounts::Saturate(int64_t{At(Rec().Ability_Lv, 23)} + 2 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 23)} + 2 + Ticket_Pack_Bonus());
 }
-int32_t DataBaseScript::Ticket_Pack_Bonus() const { return At(Rec().INAPP, 14) >= 1 ? 2 : 0; }
+int32_t DataBaseScript::Ticket_Pack_Bonus() const { return At(RulesRecord::Get().INAPP, 14) >= 1 ? 2 : 0; }

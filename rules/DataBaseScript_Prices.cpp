@@ -13,7 +13,6 @@
 #include "rules/RulesArithmetic.h"
 
 using hero_rules::At;
-using hero_rules::Rec;
 
 namespace {
 
@@ -83,7 +82,7 @@ RewardCell DataBaseScript::Get_LVPACK_GET_ITEM_One(int32_t lvpack_type_, int32_t
 // ---- Fixed prices and rewards
 
 int32_t DataBaseScript::Get_Gold_Lobby_Pot() const {
-  return Wrap(int64_t{engine::Random::RangeInt(100, 300)} + 100 * int64_t{Rec().playerLevel});
+  return Wrap(int64_t{engine::Random::RangeInt(100, 300)} + 100 * int64_t{RulesRecord::Get().playerLevel});
 }
 
 int32_t DataBaseScript::Get_Price_Reset_MagicShop() const { return 500; }

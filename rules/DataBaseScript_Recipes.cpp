@@ -15,9 +15,7 @@
 #include "rules/RulesArithmetic.h"
 
 using hero_rules::At;
-using hero_rules::Equipment;
 using hero_rules::MaxIndex;
-using hero_rules::Rec;
 using hero_rules::Tables;
 
 namespace {
@@ -97,7 +95,7 @@ constexpr std::array<int32_t, 6> kShieldUpgrade{17, 18, 19, 20, 46, 51};
 
 // ---- Purchase level
 
-float DataBaseScript::Get_Plus_Persent_Vip() const { return Plus_Persent_By_Vip(Rec().VIP_IAP); }
+float DataBaseScript::Get_Plus_Persent_Vip() const { return Plus_Persent_By_Vip(RulesRecord::Get().VIP_IAP); }
 
 float DataBaseScript::Plus_Persent_By_Vip(int32_t vip_num) const {
   if (vip_num < 3) return 0.0f;
@@ -212,22 +210,23 @@ int32_t DataBaseScript::Get_SD_Index_By_Rare(int32_t RARE_INT_) const {
 }
 
 int32_t DataBaseScript::Get_Eq_Index_By_Rare(int32_t eq_type_, int32_t RARE_INT_) const {
-  return CatalogueIndex(eq_type_, RARE_INT_,
-                        [eq_type_](int32_t i) { return Equipment().Get_Rare_Equipments(eq_type_, i); });
+  return CatalogueIndex(eq_type_, RARE_INT_, [eq_type_](int32_t i) {
+    return RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(eq_type_, i);
+  });
 }
 
 // ---- Inventory room
 
-int32_t DataBaseScript::Get_Empty_Wp_Inven_num_() const { return FirstFree(Rec().Inven_Weapon_Index); }
-int32_t DataBaseScript::Get_Empty_Sd_Inven_num_() const { return FirstFree(Rec().Inven_Shield_Index); }
+int32_t DataBaseScript::Get_Empty_Wp_Inven_num_() const { return FirstFree(RulesRecord::Get().Inven_Weapon_Index); }
+int32_t DataBaseScript::Get_Empty_Sd_Inven_num_() const { return FirstFree(RulesRecord::Get().Inven_Shield_Index); }
 
 // The lists are packed from the front, so a free entry 99, 89 or 45 means 1, 11 or 55 free entries.
-bool DataBaseScript::Check_Can_Weapon() const { return Rec().Inven_Weapon_Index[99] == 0; }
-bool DataBaseScript::Check_Can_Weapon_11x() const { return Rec().Inven_Weapon_Index[89] == 0; }
-bool DataBaseScript::Check_Can_Weapon_55x() const { return Rec().Inven_Weapon_Index[45] == 0; }
-bool DataBaseScript::Check_Can_Shield() const { return Rec().Inven_Shield_Index[99] == 0; }
-bool DataBaseScript::Check_Can_Shield_11x() const { return Rec().Inven_Shield_Index[89] == 0; }
-bool DataBaseScript::Check_Can_Shield_55x() const { return Rec().Inven_Shield_Index[45] == 0; }
+bool DataBaseScript::Check_Can_Weapon() const { return RulesRecord::Get().Inven_Weapon_Index[99] == 0; }
+bool DataBaseScript::Check_Can_Weapon_11x() const { return RulesRecord::Get().Inven_Weapon_Index[89] == 0; }
+bool DataBaseScript::Check_Can_Weapon_55x() const { return RulesRecord::Get().Inven_Weapon_Index[45] == 0; }
+bool DataBaseScript::Check_Can_Shield() const { return RulesRecord::Get().Inven_Shield_Index[99] == 0; }
+bool DataBaseScript::Check_Can_Shield_11x() const { return RulesRecord::Get().Inven_Shield_Index[89] == 0; }
+bool DataBaseScript::Check_Can_Shield_55x() const { return RulesRecord::Get().Inven_Shield_Index[45] == 0; }
 
 int32_t DataBaseScript::MAX_INVEN_WEAPON() const { return 99; }
 int32_t DataBaseScript::MAX_INVEN_SHIELD() const { return 99; }
@@ -351,13 +350,13 @@ int32_t DataBaseScript::Get_Skin_Mix_Success(int32_t skin_star_) const {
 
 UpgradeNeed DataBaseScript::Get_Upgrade_Wp_Need_Material(int32_t wp_index_, int32_t lv_) const {
   if (wp_index_ < 1) return {11, 1};
-  const int32_t rare = Equipment().Get_Rare_Equipments(1, wp_index_);
+  const int32_t rare = RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(1, wp_index_);
   return {Get_Index_Weapon_Upgrade_by_Rare(rare), Get_Upgrade_Wp_Need_Material_Number(wp_index_, lv_)};
 }
 
 UpgradeNeed DataBaseScript::Get_Upgrade_Sd_Need_Material(int32_t sd_index_, int32_t lv_) const {
   if (sd_index_ < 1) return {11, 1};
-  const int32_t rare = Equipment().Get_Rare_Equipments(2, sd_index_);
+  const int32_t rare = RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(2, sd_index_);
   return {Get_Index_Shield_Upgrade_by_Rare(rare), Get_Upgrade_Sd_Need_Material_Number(sd_index_, lv_)};
 }
 
@@ -397,13 +396,14 @@ UpgradeNeed DataBaseScript::Get_Upgrade_Passive_Skill_Need_Material(int32_t psk_
 // ---- Picture names, book badge, speed figures
 
 std::string DataBaseScript::Get_Sprite_Name_Player_Skin_Avator() const {
-  const GameData& rec = Rec();
-  if (rec.Equiped_16_Honor != 0) return Equipment().Get_Sprite_Name_Equipment(16, rec.Equiped_16_Honor);
-  return Equipment().Get_Sprite_Name_Equipment(0, rec.Equiped_Skin);
+  const GameData& rec = RulesRecord::Get();
+  if (rec.Equiped_16_Honor != 0)
+    return RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(16, rec.Equiped_16_Honor);
+  return RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(0, rec.Equiped_Skin);
 }
 
 std::string DataBaseScript::Get_Sprite_Potion_Player(int32_t potion_index_) const {
-  return Get_Sprite_Name_Potion(potion_index_, Rec().Potion_Rare[potion_index_]);
+  return Get_Sprite_Name_Potion(potion_index_, RulesRecord::Get().Potion_Rare[potion_index_]);
 }
 
 std::string DataBaseScript::Get_Sprite_Name_Potion(int32_t potion_index_, int32_t potion_rare_) const {
@@ -416,7 +416,7 @@ std::string DataBaseScript::Get_Sprite_Name_Potion(int32_t potion_index_, int32_
 }
 
 int32_t DataBaseScript::Get_Book_Redon(int32_t type_, int32_t index_) const {
-  DB_Equipment_Manager& eq = Equipment();
+  DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   return eq.Get_Equipment_Bool(type_, index_, false) && !eq.Get_Equipment_Booked(type_, index_) ? 1 : 0;
 }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-using hero_rules::Equipment;
-
 // A third of the damage, at least 1000; above 299999 a random amount just under 300000.
 int32_t ChestGold(double damage) {
   int32_t g = engine::TruncToInt<int32_t>(damage / 3);
@@ -72,7 +70,7 @@ int32_t DataBaseScript::Get_Gold_Mimic_Damage_pass(double Dam_All) const {
 int32_t DataBaseScript::Get_Tracking_TB_Max() const {
   const GameData& g = RulesRecord::Get();
   int32_t best = 0;
-  for (int32_t i = 0; i <= Equipment().MAX_EQ_INDEX[Vocabulary::Tb]; ++i)
+  for (int32_t i = 0; i <= RequiredService<DB_Equipment_Manager>().MAX_EQ_INDEX[Vocabulary::Tb]; ++i)
     if (g.Eq_18_Tb_Bool[i]) best = i;
   return best;
 }
@@ -80,7 +78,7 @@ int32_t DataBaseScript::Get_Tracking_TB_Max() const {
 int32_t DataBaseScript::Get_Tracking_TB_Total_Have() const {
   const GameData& g = RulesRecord::Get();
   int32_t total = 0;
-  for (int32_t i = 0; i <= Equipment().MAX_EQ_INDEX[Vocabulary::Tb]; ++i)
+  for (int32_t i = 0; i <= RequiredService<DB_Equipment_Manager>().MAX_EQ_INDEX[Vocabulary::Tb]; ++i)
     if (g.Eq_18_Tb_Have[i] > 0) total += g.Eq_18_Tb_Have[i];
   return total;
 }

@@ -10,9 +10,7 @@
 #include "rules/HeroRulesAccess.h"
 
 using hero_rules::At;
-using hero_rules::Equipment;
 using hero_rules::MaxIndex;
-using hero_rules::Rec;
 using hero_rules::Single;
 using hero_rules::Tables;
 using hero_rules::Trunc;
@@ -37,7 +35,7 @@ int32_t DataBaseScript::Collection_Sum(int32_t k) const {
 }
 
 float DataBaseScript::Get_Data_Hero_by_Stats_Sp(int32_t numb_) const {
-  const int points = At(Rec().Staus_Abiliy, numb_);
+  const int points = At(RulesRecord::Get().Staus_Abiliy, numb_);
   if (numb_ >= 4 && numb_ <= 6) return Single(2.0 * points);
   if (numb_ == 7) return 0.5f * Single(points);
   return 0.0f;
@@ -48,7 +46,7 @@ float DataBaseScript::Get_Persent_Int_To_Float(int32_t value_) const { return Si
 // ---- Damage ----
 
 int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) const {
-  const auto& r = Rec();
+  const auto& r = RulesRecord::Get();
   const int w = At(r.Inven_Weapon_Index, Primary_);
   const int p = At(r.Inven_Weapon_Plus, Primary_);
   const auto& weapon = Tables().refWeapon.at(w);
@@ -56,7 +54,7 @@ int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) cons
   const int weapon_part = Sum(full ? weapon.ITME_DAMAGE : weapon.ITEM_MIN_DAM, Plus_Damage_Weapon(w, p));
   const int s = Trunc(Get_Data_Hero_by_Stats(0));
   const int strength_part = full ? s : (s < 2 ? 1 : s / 2);
-  auto& eq = Equipment();
+  auto& eq = RequiredService<DB_Equipment_Manager>();
   return Sum(weapon.ITEM_ADD_DAM, weapon_part, At(r.Ability_Lv, 3), strength_part, Get_Data_Skin_ab_by_index(3),
              GetData_SkinCL_Added_Dam(), Get_Total_Data_Skin_Passive_Data(), GetData_P_SKILL_Added_Dam(),
              Get_Data_Total_Equipments_ab_by_index(1), Get_Total_Data_Avator_Dam_Plus_Passive_Data(), Collection_Sum(1),
@@ -67,7 +65,7 @@ int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) cons
 }
 
 int32_t DataBaseScript::Get_Total_Passive_Eq_Dam_Persent() const {
-  auto& eq = Equipment();
+  auto& eq = RequiredService<DB_Equipment_Manager>();
   const auto& t = Tables();
   int total = 0;
   auto owned = [&eq](int type, int i) { return eq.Get_Equipment_Bool(type, i, false); };
@@ -89,7 +87,7 @@ int32_t DataBaseScript::Get_Total_Passive_Eq_Dam_Persent() const {
   }
   total += Get_Data_17_EQ_Swordsoul_Damup();
   for (int i = 1; i <= MaxIndex(17); ++i) {
-    if (owned(17, i) && At(Rec().Eq_17_Soul_Level, i) >= 1) total += Get_Check_Soul_MaxLv_Damup(i);
+    if (owned(17, i) && At(RulesRecord::Get().Eq_17_Soul_Level, i) >= 1) total += Get_Check_Soul_MaxLv_Damup(i);
   }
   return total + Get_Plus_Passive_TB_DAMUP_PER() + Get_Total_Advanturer_Dam_Per_up() +
          Get_Data_Total_Equipments_ab_by_index(2);
@@ -130,25 +128,25 @@ float DataBaseScript::Weapon_Chance_Total(int32_t weapon_value, float base, int3
 }
 
 float DataBaseScript::Get_Total_Cri_Per(int32_t Primary_) const {
-  const auto& weapon = Tables().refWeapon.at(At(Rec().Inven_Weapon_Index, Primary_));
+  const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
   return Weapon_Chance_Total(weapon.ITME_CRI_PER, 5.0f, 18, GetData_SkinCL_Added_Cri_Per(),
                              GetData_P_SKILL_Added_Cri_Per());
 }
 
 float DataBaseScript::Get_Total_Cri_Dam(int32_t Primary_) const {
-  const auto& weapon = Tables().refWeapon.at(At(Rec().Inven_Weapon_Index, Primary_));
+  const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
   return Weapon_Chance_Total(weapon.ITME_CRI_DAM, 50.0f, 19, GetData_SkinCL_Added_Cri_Dam(),
                              GetData_P_SKILL_Added_Cri_Dam());
 }
 
 float DataBaseScript::Get_Total_Double_Per(int32_t Primary_) const {
-  const auto& weapon = Tables().refWeapon.at(At(Rec().Inven_Weapon_Index, Primary_));
+  const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
   return Weapon_Chance_Total(weapon.ITME_DOUBLE_PER, 0.0f, 20, GetData_SkinCL_Added_Double_Per(),
                              GetData_P_SKILL_Added_Double_Per());
 }
 
 float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) const {
-  const auto& r = Rec();
+  const auto& r = RulesRecord::Get();
   const auto& weapon = Tables().refWeapon.at(At(r.Inven_Weapon_Index, PRIMARY_));
   float total = Get_Data_Hero_by_Stats(2);
   total += Single(static_cast<double>(weapon.ITME_DEX) + At(r.Inven_Weapon_Plus, PRIMARY_));  // a point per plus level
@@ -172,8 +170,8 @@ float DataBaseScript::Get_Total_Magic_Hit_Success() const {
 // ---- HP, defence, reduction, block, evasion, resistance ----
 
 double DataBaseScript::Get_Total_Hp() const {
-  const auto& r = Rec();
-  auto& eq = Equipment();
+  const auto& r = RulesRecord::Get();
+  auto& eq = RequiredService<DB_Equipment_Manager>();
   double hp = Get_Hp_Player_by_Lv(r.playerLevel);
   hp += Get_Data_Skin_ab_by_index(5);
   hp += GetData_SkinCL_Added_Hp();
@@ -197,7 +195,7 @@ double DataBaseScript::Get_Total_Hp() const {
 }
 
 int32_t DataBaseScript::Get_Total_Defense() const {
-  const auto& r = Rec();
+  const auto& r = RulesRecord::Get();
   return Sum(Get_Defense_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)), Get_Def_Equipments(),
              Get_Data_Total_Equipments_ab_by_index(3), GetData_SkinCL_Added_Def(), GetData_P_SKILL_Added_Def(),
              Collection_Sum(3), GetData_Passive_Firestone_Added_Def(), Get_Plus_Passive_TB_DEF());
@@ -209,12 +207,12 @@ int32_t DataBaseScript::Get_Total_Reduction() const {
 }
 
 float DataBaseScript::Get_Total_Block() const {
-  const float block = Tables().refShield.at(At(Rec().Inven_Shield_Index, 0)).ITEM_BLOCKING;
+  const float block = Tables().refShield.at(At(RulesRecord::Get().Inven_Shield_Index, 0)).ITEM_BLOCKING;
   return std::min(block, Single(Get_Max_Block()));
 }
 
 float DataBaseScript::Get_Total_Miss() const {
-  const auto& r = Rec();
+  const auto& r = RulesRecord::Get();
   float total = Get_Data_Hero_by_Stats(3);
   total += Single(Get_Miss_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)));
   total += Single(Get_Data_Skin_ab_by_index(2));
@@ -284,7 +282,7 @@ int32_t DataBaseScript::Get_Total_AntiMagic() const { return Get_Data_17_EQ_ab_b
 // ---- Combat power ----
 
 int32_t DataBaseScript::Get_Total_Power() const {
-  const auto& r = Rec();
+  const auto& r = RulesRecord::Get();
   const int D = Get_Total_Damage_End(1, 0);
   const float d = D < 1 ? 1.0f : Single(D);
   const float s = Tables().refWeapon.at(At(r.Inven_Weapon_Index, 0)).ITME_ATTACK_SPEED;

@@ -13,14 +13,11 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Random_Manager.h"
-#include "rules/RulesAccess.h"
 #include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/RulesArithmetic.h"
-
-using rules_access::Catalogue;
 
 namespace {
 
@@ -33,7 +30,7 @@ using rules_arithmetic::Wrap;
 
 using rules_arithmetic::F;
 
-int32_t ItemCount(int32_t eq_type) { return Catalogue().MAX_EQ_INDEX[eq_type]; }
+int32_t ItemCount(int32_t eq_type) { return RequiredService<DB_Equipment_Manager>().MAX_EQ_INDEX[eq_type]; }
 
 // Both strike kinds grow by the plus level per tenth and the level per fiftieth of the base.
 int32_t StrikeBonus(int32_t item_plus_, int32_t default_dam, int32_t item_lv_) {
@@ -49,7 +46,7 @@ int32_t StrikeDamage(int32_t percent, int32_t hero_dam) { return engine::TruncTo
 // ---- Plus levels
 
 int32_t DataBaseScript::Plus_Damage_Weapon(int32_t index_, int32_t item_plus_) const {
-  int32_t rare = Catalogue().Get_Rare_Equipments(1, index_);
+  int32_t rare = RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(1, index_);
   int32_t per_plus = 1;
   if (rare == 3 || rare == 4)
     per_plus = 2;

@@ -1,7 +1,7 @@
 #pragma once
-// Shared reads of the hero rules (stats, components, totals): the live save record,
-// table rows, the equipment switchboard, and checked indexing. Kept in one place so
-// every formula reads its sources the same way.
+// Shared reads of the hero rules (stats, components, totals): table rows and checked indexing,
+// kept in one place so every formula reads its sources the same way. The record is
+// RulesRecord::Get() and the rules objects are services (core/SceneService.h), as everywhere.
 
 #include <cstddef>
 #include <stdexcept>
@@ -17,17 +17,7 @@
 
 namespace hero_rules {
 
-// The record is reached anew on each call: a cloud load may replace it.
-inline GameData& Rec() { return RulesRecord::Get(); }
-
 inline const DataTables& Tables() { return RulesTables::Get(); }
-
-inline DB_Equipment_Manager& Equipment(ServiceCaller caller = ServiceCaller::current()) {
-  return RequiredService<DB_Equipment_Manager>(caller);
-}
-inline const Unlock_Lv_Manager& Levels(ServiceCaller caller = ServiceCaller::current()) {
-  return RequiredService<Unlock_Lv_Manager>(caller);
-}
 
 // Checked element read, for save-record arrays, scene arrays and the vectors the rules hand out
 // alike: a negative or too large index is an error, never a stray read. Save-record and scene
@@ -46,7 +36,7 @@ auto At(const Array& array, int index) -> std::decay_t<decltype(array[0])> {
 }
 
 // Number of items of a kind (the upper bound of every owned-item loop).
-inline int MaxIndex(int eq_type) { return At(Equipment().MAX_EQ_INDEX, eq_type); }
+inline int MaxIndex(int eq_type) { return At(RequiredService<DB_Equipment_Manager>().MAX_EQ_INDEX, eq_type); }
 
 // Ability-pair share of one table row for sp_index k; both pairs count when both name k.
 template <typename Row>

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 
 #include <string>
@@ -44,7 +45,7 @@ void Btn_Lvpacks_Pass::OnEnable() {
 void Btn_Lvpacks_Pass::SetUI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
-  GameData& record = DataManager::Instance()->gameData;
+  GameData& record = RulesRecord::Get();
   Now_Lv = record.playerLevel;
   GET_REWARD_DATA_BUY = rules->Get_LVPACK_GET_ITEM_One(Lvpack_Numb, Numb, 0);
   GET_REWARD_DATA_FREE = rules->Get_LVPACK_GET_ITEM_One(Lvpack_Numb, Numb, 1);
@@ -59,8 +60,8 @@ void Btn_Lvpacks_Pass::SetUI() {
     Bool_Buyed = record.INAPP[pass->product] > 0;
   }
   if (engine::Label* name = Label_Name.Get()) {
-    const std::string text =
-        SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(382) : "";
+    const DataTableManager* texts = SceneService<DataTableManager>();
+    const std::string text = texts ? texts->GetLanguageData(382) : "";
     name->SetText("[Lv." + std::to_string(Need_Lv) + "] " + text);
   }
   Show(Btn_Get, Bool_Buyed && !Bool_Getted);

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "shop/Btn_Shop_MagicShop.h"
 
 #include <string>
@@ -47,8 +48,8 @@ void Btn_Shop_MagicShop::OnFrame() {
 
 void Btn_Shop_MagicShop::SetUI() {
   if (!SceneService<DataTableManager>()) return;
-  const GameData& record = DataManager::Instance()->gameData;
-  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  const GameData& record = RulesRecord::Get();
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const std::int32_t row = record.Magic_Shop_Index[Numb];
   const RefMagicshop& offer = RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
   Value_Need_Price = 0;

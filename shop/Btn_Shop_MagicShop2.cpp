@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "shop/Btn_Shop_MagicShop2.h"
 
 #include "core/save/DataManager.h"
@@ -57,7 +58,7 @@ void Btn_Shop_MagicShop2::SetUI() {
   }
   if (engine::Sprite* paid = Sprite_Icon_Buy_Item.Get())
     paid->SetSpriteName(rules->Get_Item_Sprite_Name(buy_item_type, buy_item_etc_index));
-  const bool traded = DataManager::Instance()->gameData.Oneday_Shop_Buyed[Numb];
+  const bool traded = RulesRecord::Get().Oneday_Shop_Buyed[Numb];
   Show(Btn_Buy, !traded);
   Show(Btn_Buyed, traded);
   CheckBtn();

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 
 #include "core/audio/EffectManager_Click.h"
@@ -20,13 +21,11 @@
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "shop/Shop_Script.h"
 
 Check_7* Check_7::instance = nullptr;
 
 using engine::widgets::Show;
-using rules_access::Record;
 
 namespace {
 
@@ -105,14 +104,14 @@ void Check_7::Keep_Stamp(std::int64_t ticks) {
 }
 
 void Check_7::LoadData() {
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   for (int i = 0; i < kDays; i++) GetReward_7[static_cast<size_t>(i)] = record.Get_Reward_7_Day[i];
   Day_7 = record.Now_Day;
   GetString_Time_Long = record.Saved_7_Day_Time_long;
 }
 
 void Check_7::SaveData() {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   for (int i = 0; i < kDays; i++) record.Get_Reward_7_Day[i] = GetReward_7[static_cast<size_t>(i)];
   record.Now_Day = Day_7;
   record.Saved_7_Day_Time_long = GetString_Time_Long;
@@ -159,7 +158,7 @@ void Check_7::FirstConnect() {
       // stores it so.
       engine::Log::Dev("Check_7: the last claim lay in the future; counted as today's");
       Keep_Stamp(now.ticks);
-      Record().Saved_7_Day_Time_long = now.ticks;
+      RulesRecord::Get().Saved_7_Day_Time_long = now.ticks;
     }
   } else {
     Nowed_Time_Long = GetString_Time_Long = now.ticks;
@@ -173,7 +172,7 @@ bool Check_7::Take_Claim_Time(bool oncePerDay) {
   const engine::DateTime now = Ask_Clock();
   if (now.Year() < 2000) return false;
   // (Without a claim stored, the working stamp is only the time of the date test.)
-  const bool taken = Record().Saved_7_Day_Time_long != 0 && CalendarDays(Stamp_Here().ticks, now.ticks) <= 0;
+  const bool taken = RulesRecord::Get().Saved_7_Day_Time_long != 0 && CalendarDays(Stamp_Here().ticks, now.ticks) <= 0;
   if (oncePerDay && taken) {
     // This date holds a claim already (made in another lobby, or the panel's date is old).
     Ready_Get_Reward = false;
@@ -215,7 +214,7 @@ void Check_7::GetReward() {
   // The claim is stamped with the time it is made: a lobby entered before midnight claims for
   // the new day after it, once.
   if (!Take_Claim_Time(true)) return;
-  if (DataManager::Instance()->Check_Can_Get_7day()) {
+  if (Singleton<DataManager>::Instance()->Check_Can_Get_7day()) {
     Claim();
     return;
   }
@@ -224,7 +223,7 @@ void Check_7::GetReward() {
   Keep_Stamp(Nowed_Time_Long);
   SaveData();
   Ready_Get_Reward = false;
-  Record().Delay_Stream_7Day = 0;
+  RulesRecord::Get().Delay_Stream_7Day = 0;
   if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) {
     lobby->SAVE_DATA(false);
     lobby->SetUI_Material();
@@ -258,8 +257,8 @@ void Check_7::Claim() {
   }
   // Without a usable date (no clock reading) the last stamp stays.
   if (Nowed_Time_Long != 0) Keep_Stamp(Nowed_Time_Long);
-  Record().DAY7_GET_NUM++;
-  DataManager::Instance()->Reset_All_Daily_Quest();
+  RulesRecord::Get().DAY7_GET_NUM++;
+  Singleton<DataManager>::Instance()->Reset_All_Daily_Quest();
   SaveData();
   Ready_Get_Reward = false;
   if (Shop_Script::instance)

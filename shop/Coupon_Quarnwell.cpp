@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "shop/Coupon_Quarnwell.h"
 
 #include "core/audio/EffectManager_Click.h"
@@ -8,7 +9,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/ui/InputField.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "shop/CouponManager.h"
 #include "shop/Shop_Script.h"
@@ -35,7 +36,7 @@ void Coupon_Quarnwell::toinput_coupon() {
     engine::Log::Error("Coupon not sent: no coupon client in this scene");
     return;
   }
-  const SaveString& user = DataManager::Instance()->gameData.User_ID;
+  const SaveString& user = RulesRecord::Get().User_ID;
   CouponManager::instance->UseCoupon(user.value_or(""), field->Text());
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   Reset_Text();
@@ -70,7 +71,7 @@ void Coupon_Quarnwell::CouponSucceed(std::int32_t numb_) {
 }
 
 void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) {
     engine::Log::Error("Coupon gems dropped: no lobby");
     return;
@@ -86,6 +87,10 @@ void Coupon_Quarnwell::CouponFailed(std::string msg) {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
 
-void Coupon_Quarnwell::toLoading_Start() { lobby_spine::Show_Loading(true); }
+void Coupon_Quarnwell::toLoading_Start() {
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->to_Loading_Start();
+}
 
-void Coupon_Quarnwell::toLoading_End() { lobby_spine::Show_Loading(false); }
+void Coupon_Quarnwell::toLoading_End() {
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->to_Loading_End();
+}

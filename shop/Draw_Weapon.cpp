@@ -1,3 +1,4 @@
+#include "rules/DataBaseScript.h"
 #include "shop/Draw_Weapon.h"
 
 #include <string>
@@ -13,8 +14,6 @@
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using rules_access::Rules;
-using shop_draw::Equipment;
 using shop_draw::Play_Click;
 
 using engine::widgets::Show;
@@ -46,8 +45,8 @@ void Draw_Card::toOpen() {
 }
 
 void Draw_Card::Paint(std::int32_t rare, std::size_t tinted) {
-  const engine::Color colour = Rules().Get_Color_Star(rare);
-  Text(Label_Rare, Rules().Get_String_Rare_Name(rare));
+  const engine::Color colour = RequiredService<DataBaseScript>().Get_Color_Star(rare);
+  Text(Label_Rare, RequiredService<DataBaseScript>().Get_String_Rare_Name(rare));
   if (engine::Label* l = Label_Name.Get()) l->SetColor(colour);
   if (engine::Label* l = Label_Rare.Get()) l->SetColor(colour);
   for (std::size_t i = 0; i < Sprite_Color.size() && i < tinted; ++i)
@@ -58,7 +57,7 @@ void Draw_Card::Glow(bool on, std::int32_t rare) {
   engine::Sprite* glow = Sprite_Shine_Glow.Get();
   if (!glow) return;
   glow->Object().SetActive(on);
-  if (on) glow->SetColor(Rules().Get_Color_Star(rare));
+  if (on) glow->SetColor(RequiredService<DataBaseScript>().Get_Color_Star(rare));
 }
 
 // ---- Skin card ----
@@ -109,20 +108,22 @@ void Draw_Weapon::OnFirstFrame() {
 
 void Draw_Weapon::SetWeapon(std::int32_t weapon_index_) {
   Rare_This = Tables().refWeapon.at(weapon_index_).ITEM_RARE;
-  Text(Label_Name, Equipment().Get_String_Name_Equipment(1, weapon_index_, false));
-  if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName(Equipment().Get_Sprite_Name_Equipment(1, weapon_index_));
+  Text(Label_Name, RequiredService<DB_Equipment_Manager>().Get_String_Name_Equipment(1, weapon_index_, false));
+  if (engine::Sprite* s = Sprite_Item.Get())
+    s->SetSpriteName(RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(1, weapon_index_));
   Finish();
 }
 
 void Draw_Weapon::SetShield(std::int32_t sd_index_) {
   Rare_This = Tables().refShield.at(sd_index_).ITEM_RARE;
-  Text(Label_Name, Equipment().Get_String_Name_Equipment(2, sd_index_, false));
-  if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName(Equipment().Get_Sprite_Name_Equipment(2, sd_index_));
+  Text(Label_Name, RequiredService<DB_Equipment_Manager>().Get_String_Name_Equipment(2, sd_index_, false));
+  if (engine::Sprite* s = Sprite_Item.Get())
+    s->SetSpriteName(RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(2, sd_index_));
   Finish();
 }
 
 void Draw_Weapon::SetMaterial(std::int32_t mat_index_) {
-  Rare_This = Rules().Get_Rare_Material(mat_index_);
+  Rare_This = RequiredService<DataBaseScript>().Get_Rare_Material(mat_index_);
   Text(Label_Name, "+1");
   if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName("m" + std::to_string(mat_index_));
   Finish();
@@ -131,7 +132,7 @@ void Draw_Weapon::SetMaterial(std::int32_t mat_index_) {
 void Draw_Weapon::SetEquipment(std::int32_t eq_type_, std::int32_t eq_index_) {
   EQ_TYPE_ = eq_type_;
   EQ_INDEX_ = eq_index_;
-  const DB_Equipment_Manager& eq = Equipment();
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   Rare_This = eq.Get_Rare_Equipments(eq_type_, eq_index_);
   Text(Label_Name, eq.Get_String_Name_Equipment(eq_type_, eq_index_, false));
   if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName(eq.Get_Sprite_Name_Equipment(eq_type_, eq_index_));

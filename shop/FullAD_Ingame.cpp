@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/startup/Global_GameData.h"
@@ -10,6 +10,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/Settings.h"
+#include "rules/RulesRecord.h"
 #include "shop/GAD_Admob.h"
 #include "shop/VideoAds_2018.h"
 
@@ -17,14 +18,9 @@ FullAD_Ingame* FullAD_Ingame::instance = nullptr;
 
 namespace {
 
-GameData* Stored_Record() {
-  DataManager* data = DataManager::Instance();
-  return data ? &data->gameData : nullptr;
-}
-
 bool Ad_Free_Owned() {
-  const GameData* record = Stored_Record();
-  return record && record->INAPP.size() > 4 && record->INAPP[4] >= 1;
+  const GameData& record = RulesRecord::Get();
+  return record.INAPP.size() > 4 && record.INAPP[4] >= 1;
 }
 
 }  // namespace
@@ -95,7 +91,7 @@ bool FullAD_Ingame::Dispatch(std::int32_t code, std::int32_t key) {
   AdRewards::Slot* owner = AdRewards::Of(code);
   // An owner this scene lacks: nothing is paid or counted.
   if (owner && !*owner) return false;
-  if (GameData* record = Stored_Record()) record->Reward_Ads_View += 1;
+  RulesRecord::Get().Reward_Ads_View += 1;
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_ADS_VIEW();
   if (owner) (*owner)(code, key);
   return true;

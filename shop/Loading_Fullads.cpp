@@ -13,7 +13,7 @@ const engine::MethodTable* Loading_Fullads::Methods() const {
 
 // Only a hero of level 20 or more, paid fewer than three rewarded videos, sees one.
 void Loading_Fullads::ShowAds() {
-  DataManager* data = DataManager::Instance();
+  DataManager* data = Singleton<DataManager>::Instance();
   if (!data || !data->Check_Fullads_View()) return;
   if (FullAD_Ingame* ads = FullAD_Ingame::instance) ads->ShowAds_Full();
 }

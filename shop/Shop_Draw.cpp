@@ -1,3 +1,5 @@
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Draw.h"
 
 #include <functional>
@@ -28,16 +30,10 @@
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
 
-using rules_access::Rules;
-using shop_draw::Data;
 using shop_draw::Play_Click;
 using shop_draw::Play_Error;
-using shop_draw::Rec;
-using shop_draw::Wallet;
 
 Shop_Draw* Shop_Draw::instance = nullptr;
-
-Lobby_Wallet& shop_draw::Wallet() { return RequiredService<Lobby_Wallet>(); }
 
 // One purchase of the tab, as its row of the price table gives it.
 struct Shop_Draw::Purchase {
@@ -74,7 +70,7 @@ void Art(engine::Sprite* sprite, double held, double price, float dim) {
   sprite->SetAlpha(1.0f);
   if (held < price) sprite->SetAlpha(dim);
 }
-std::string Gold(double n) { return Rules().Get_String_Number_Gold(n); }
+std::string Gold(double n) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(n); }
 std::string Held(std::int32_t held, std::int32_t need) { return std::to_string(held) + " / " + std::to_string(need); }
 
 std::int32_t Count_Of_Slot(std::int32_t slot) {
@@ -93,7 +89,7 @@ std::int32_t Count_Of_Slot(std::int32_t slot) {
 // The rules' end-entry test, and a count of the free entries as the workshop's craft makes it:
 // a list that is not packed may pass the first with fewer free entries than the draw places.
 bool Has_Room(bool shield, std::int32_t count) {
-  const DataBaseScript& r = Rules();
+  const DataBaseScript& r = RequiredService<DataBaseScript>();
   bool room = false;
   if (count >= 55)
     room = shield ? r.Check_Can_Shield_55x() : r.Check_Can_Weapon_55x();
@@ -101,7 +97,7 @@ bool Has_Room(bool shield, std::int32_t count) {
     room = shield ? r.Check_Can_Shield_11x() : r.Check_Can_Weapon_11x();
   else
     room = shield ? r.Check_Can_Shield() : r.Check_Can_Weapon();
-  const GameData& g = Rec();
+  const GameData& g = RulesRecord::Get();
   return room && inventory_room::Free_Entries(shield ? g.Inven_Shield_Index : g.Inven_Weapon_Index) >= count;
 }
 
@@ -208,7 +204,7 @@ void Shop_Draw::OnFrame() { SetUI_Stream(); }
 // ---- Prices ----
 
 void Shop_Draw::Set_Price_Down() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   Price_Skin_Draw[1] = rules.Get_Price_Draw_Skin(1);
   Price_Skin_Draw[2] = rules.Get_Price_Draw_Skin(2);
   Price_Skin_Draw[3] = Price_Skin_Draw[2] * 10;
@@ -262,8 +258,8 @@ void Shop_Draw::Arm_Timer(std::int32_t timer, float seconds) {
 // ---- The tab ----
 
 void Shop_Draw::SetUI_Draw_UI() {
-  const Lobby_Wallet& w = Wallet();
-  const GameData& r = Rec();
+  const Lobby_Wallet& w = RequiredService<Lobby_Wallet>();
+  const GameData& r = RulesRecord::Get();
   const double gem = w.Now_Gem();
 
   // Price art and prices.
@@ -371,7 +367,7 @@ void Shop_Draw::SetUI_Draw_UI() {
 
 void Shop_Draw::SetUI_Stream() {
   if (!SceneService<DataBaseScript>()) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   for (std::int32_t i = 1; i <= 3; ++i) {
     if (!Label_LastTime_Skin_Ads.Has(i)) continue;
     std::string text;
@@ -392,7 +388,7 @@ void Shop_Draw::SetUI_Stream() {
 void Shop_Draw::Buy(const Purchase& p) {
   if (!State_Manager::Input_Open()) return;
   if (!p.click_after) Play_Click();
-  Lobby_Wallet& w = Wallet();
+  Lobby_Wallet& w = RequiredService<Lobby_Wallet>();
   switch (p.pay) {
     case Pay::Gem:
       if (w.Now_Gem() < p.price) return;
@@ -442,8 +438,8 @@ void Shop_Draw::Buy(const Purchase& p) {
     if (INVEN_UI_EQ_18* tb = INVEN_UI_EQ_18::instance) tb->SetUI_This();
   }
   if (p.click_after) Play_Click();
-  if (p.cloud == Cloud::Draw) Data().SaveData_Cloud_Draw();
-  if (p.cloud == Cloud::Always) Data().SaveData_Cloud(0);
+  if (p.cloud == Cloud::Draw) Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
+  if (p.cloud == Cloud::Always) Singleton<DataManager>::Instance()->SaveData_Cloud(0);
 }
 
 // ---- Skins ----
@@ -685,7 +681,7 @@ void Shop_Draw::toend_ads(std::int32_t numb) {
   // Each draw video's timer runs for its own cooldown.
   Arm_Timer(numb, ShopCooldowns::Of(numb));
   draw();
-  Wallet().SAVE_DATA(false);
+  RequiredService<Lobby_Wallet>().SAVE_DATA(false);
   SetUI_Draw_UI();
 }
 
@@ -697,14 +693,14 @@ void Shop_Draw::tobuy_skin_ads_end(std::int32_t type) {
   Arm_Timer(type, ShopCooldowns::Of(type));
   Get_Skin_Drawed(type);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
-  Wallet().SAVE_DATA(true);
+  RequiredService<Lobby_Wallet>().SAVE_DATA(true);
   SetUI_Draw_UI();
-  Data().SaveData_Cloud_Draw();
+  Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
 }
 
 void Shop_Draw::tobuy_material_ads_end() {
   Arm_Timer(12, 600.0f);
   Get_estone_11x_ads();
-  Wallet().SAVE_DATA(false);
+  RequiredService<Lobby_Wallet>().SAVE_DATA(false);
   SetUI_Draw_UI();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the draw shop's files share: the save record, the rules, the wallet and the sounds.
+// What the draw shop's files share: the sounds.
 // Private to shop/Shop_Draw*.cpp.
 
 #include <cstdint>
@@ -9,16 +9,8 @@
 #include "core/SceneService.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
-
-class Lobby_Wallet;
 
 namespace shop_draw {
-
-inline DataManager& Data() { return *DataManager::Instance(); }
-inline GameData& Rec() { return Data().gameData; }
-using rules_access::Rules;
-inline DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 
 inline void Play_Click() {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
@@ -32,8 +24,5 @@ inline void Play_Upgrade() {
 inline void Play_Success() {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
-
-// The lobby's wallet: the shop lives only in the lobby, so a missing one is a scene fault.
-Lobby_Wallet& Wallet();
 
 }  // namespace shop_draw

@@ -15,15 +15,12 @@
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using rules_access::Rules;
-using shop_draw::Data;
-using shop_draw::Equipment;
 using shop_draw::Play_Error;
 using shop_draw::Play_Upgrade;
-using shop_draw::Rec;
 
 namespace {
 
@@ -32,15 +29,16 @@ constexpr std::array<std::int32_t, 6> kArmorGroup = {3, 4, 5, 6, 7, 8};
 
 std::int32_t Roll_Rare(bool random_rare, std::int32_t rare) {
   if (!random_rare) return rare;
-  return rare == 99 ? Rules().Get_Draw_Eq_Normal() : Rules().Get_Draw_Wp_Rare();
+  return rare == 99 ? RequiredService<DataBaseScript>().Get_Draw_Eq_Normal()
+                    : RequiredService<DataBaseScript>().Get_Draw_Wp_Rare();
 }
 
 std::int32_t Roll_Kind(std::int32_t kind) {
   switch (kind) {
     case 0:
-      return Rules().Random_Get_Select_One(kAnyKinds);
+      return RequiredService<DataBaseScript>().Random_Get_Select_One(kAnyKinds);
     case 1:
-      return Rules().Random_Get_Select_One(kArmorGroup);
+      return RequiredService<DataBaseScript>().Random_Get_Select_One(kArmorGroup);
     case 2:
       return 11;
     case 3:
@@ -64,29 +62,31 @@ struct ListFields {
 };
 
 ListFields List_Of(bool shield) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   if (shield) return {r.Inven_Shield_Index, r.Inven_Shield_Lock, r.Shield_Bool, r.FIRST_GET_SD, 2};
   return {r.Inven_Weapon_Index, r.Inven_Weapon_Lock, r.Weapon_Bool, r.FIRST_GET_WP, 1};
 }
 
 std::int32_t Index_By_Rare(bool shield, std::int32_t rare) {
-  return shield ? Rules().Get_SD_Index_By_Rare(rare) : Rules().Get_WP_Index_By_Rare(rare);
+  return shield ? RequiredService<DataBaseScript>().Get_SD_Index_By_Rare(rare)
+                : RequiredService<DataBaseScript>().Get_WP_Index_By_Rare(rare);
 }
 
 // The first free entry, or -1 when the list has none. The rules answer 0 for a full list too,
 // and entry 0 is the item in hand: a full list must never write over it.
 std::int32_t Free_Entry(bool shield) {
-  const std::int32_t entry = shield ? Rules().Get_Empty_Sd_Inven_num_() : Rules().Get_Empty_Wp_Inven_num_();
+  const std::int32_t entry = shield ? RequiredService<DataBaseScript>().Get_Empty_Sd_Inven_num_()
+                                    : RequiredService<DataBaseScript>().Get_Empty_Wp_Inven_num_();
   if (List_Of(shield).index[entry] != 0) return -1;
   return entry;
 }
 
 void Place(const ListFields& list, std::int32_t entry, std::int32_t index, std::int32_t rare) {
   list.index[entry] = index;
-  if (rare >= Rules().Get_Minium_Locked_Eq_Rare()) list.lock[entry] = true;
+  if (rare >= RequiredService<DataBaseScript>().Get_Minium_Locked_Eq_Rare()) list.lock[entry] = true;
   if (!list.ever[index]) {
     list.ever[index] = true;
-    Data().to_RedOn_Equipments(list.eq_type, true);
+    Singleton<DataManager>::Instance()->to_RedOn_Equipments(list.eq_type, true);
   }
 }
 
@@ -100,17 +100,17 @@ void Tell_List_Full() {
 // ---- Stacked kinds ----
 
 void Shop_Draw::Draw_Eq_N(bool random_rare, std::int32_t rare, std::int32_t kind, std::int32_t count) {
-  DB_Equipment_Manager& eq = Equipment();
+  DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   std::vector<std::int32_t> kinds, indices;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t item_rare = Roll_Rare(random_rare, rare);
     const std::int32_t item_kind = Roll_Kind(kind);
-    const std::int32_t index = Rules().Get_Eq_Index_By_Rare(item_kind, item_rare);
+    const std::int32_t index = RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(item_kind, item_rare);
     if (eq.Get_Equipment_Bool(item_kind, index, false)) {
       eq.Get_Eq_Have_and_toPlus(item_kind, index, true, 1);
     } else {
       eq.Get_Equipment_Bool(item_kind, index, true);
-      Data().to_RedOn_Equipments(item_kind, true);
+      Singleton<DataManager>::Instance()->to_RedOn_Equipments(item_kind, true);
     }
     kinds.push_back(item_kind);
     indices.push_back(index);
@@ -169,7 +169,7 @@ void Shop_Draw::Draw_List_N(bool shield, std::int32_t count, bool first_rule) {
   std::vector<std::int32_t> indices;
   bool full = false;
   for (std::int32_t i = 0; i < count; ++i) {
-    std::int32_t rare = Rules().Get_Draw_Wp_Rare();
+    std::int32_t rare = RequiredService<DataBaseScript>().Get_Draw_Wp_Rare();
     std::int32_t index = Index_By_Rare(shield, rare);
     const std::int32_t entry = Free_Entry(shield);
     if (entry < 0) {
@@ -224,9 +224,9 @@ void Shop_Draw::Get_Sd_Drawed(std::int32_t code) {
 }
 
 void Shop_Draw::Get_Wp_Index(std::int32_t index) {
-  if (!Rules().Check_Can_Weapon()) return;
+  if (!RequiredService<DataBaseScript>().Check_Can_Weapon()) return;
   const std::int32_t entry = Free_Entry(false);
   if (entry < 0) return;
-  Place(List_Of(false), entry, index, Equipment().Get_Rare_Equipments(1, index));
+  Place(List_Of(false), entry, index, RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(1, index));
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GETWP_1X(index);
 }

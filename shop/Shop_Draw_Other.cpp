@@ -14,16 +14,14 @@
 #include "core/tables/DataTables.h"
 #include "engine/Random.h"
 #include "lobby/Lobby_Wallet.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using rules_access::Rules;
-using shop_draw::Data;
 using shop_draw::Play_Click;
 using shop_draw::Play_Success;
 using shop_draw::Play_Upgrade;
-using shop_draw::Rec;
-using shop_draw::Wallet;
 
 namespace {
 
@@ -41,12 +39,12 @@ void Track_Skin_Draw() {
 // ---- Skins ----
 
 std::int32_t Shop_Draw::Roll_Skin(std::int32_t type) const {
-  if (type == 1 || type == 2) return Rules().Draw_Skin(type);
+  if (type == 1 || type == 2) return RequiredService<DataBaseScript>().Draw_Skin(type);
   return 1;
 }
 
 void Shop_Draw::Grant_Skin(std::int32_t skin) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   if (r.Skin_Bool[skin]) {
     r.Skin_Have[skin] = amounts::Grow(r.Skin_Have[skin], 1);
     return;
@@ -59,7 +57,7 @@ void Shop_Draw::Grant_Skin(std::int32_t skin) {
 }
 
 void Shop_Draw::Get_Skin_Drawed(std::int32_t type) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   std::int32_t skin = Roll_Skin(type);
   if (type == 1 && !r.FIRST_GET_SKIN) {
     r.FIRST_GET_SKIN = true;
@@ -95,15 +93,15 @@ void Shop_Draw::Get_Skin_Drawed_55x(std::int32_t type) { Draw_Skins_N(type, 55);
 void Shop_Draw::Buy_Free_Skin(std::int32_t flag, std::int32_t count) {
   if (!State_Manager::Input_Open()) return;
   Play_Click();
-  Rec().Oneday_Shop_Buyed[flag] = true;
+  RulesRecord::Get().Oneday_Shop_Buyed[flag] = true;
   if (count == 1)
     Get_Skin_Drawed(2);
   else
     Draw_Skins_N(2, count);
   Track_Skin_Draw();
-  Wallet().SAVE_DATA(true);
+  RequiredService<Lobby_Wallet>().SAVE_DATA(true);
   SetUI_Draw_UI();
-  Data().SaveData_Cloud_Draw();
+  Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
 }
 
 void Shop_Draw::tobuy_skin_1x_free() { Buy_Free_Skin(51, 1); }
@@ -113,13 +111,14 @@ void Shop_Draw::tobuy_skin_55x_free() { Buy_Free_Skin(53, 55); }
 // ---- Enhancement stones ----
 
 std::int32_t Shop_Draw::Roll_Stone(bool rare_odds) const {
-  const std::int32_t rare = rare_odds ? Rules().Get_Draw_estone_Rare() : Rules().Get_Draw_estone_normal();
+  const std::int32_t rare = rare_odds ? RequiredService<DataBaseScript>().Get_Draw_estone_Rare()
+                                      : RequiredService<DataBaseScript>().Get_Draw_estone_normal();
   const std::int32_t family = engine::Random::RangeInt(1, 3);
-  return Rules().Get_estone_Index_By_Rare(rare, family);
+  return RequiredService<DataBaseScript>().Get_estone_Index_By_Rare(rare, family);
 }
 
 void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
-  Lobby_Wallet& wallet = Wallet();
+  Lobby_Wallet& wallet = RequiredService<Lobby_Wallet>();
   std::vector<std::int32_t> stones;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t material = Roll_Stone(rare_odds);
@@ -148,10 +147,10 @@ void Shop_Draw::Get_estone_Drawed(std::int32_t code) {
 // ---- TB items ----
 
 void Shop_Draw::Draw_TB_N(std::int32_t count) {
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   std::vector<std::int32_t> indices;
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t index = Rules().Get_Draw_TB_Index();
+    const std::int32_t index = RequiredService<DataBaseScript>().Get_Draw_TB_Index();
     if (r.Eq_18_Tb_Bool[index])
       r.Eq_18_Tb_Have[index] = amounts::Grow(r.Eq_18_Tb_Have[index], 1);
     else
@@ -189,10 +188,10 @@ void Shop_Draw::Get_Eq_Drawed_TB(std::int32_t code) {
 }
 
 void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
-  GameData& r = Rec();
-  if (r.TB_DRAW_LV >= Rules().Max_Draw_Lv_Tb()) return;
+  GameData& r = RulesRecord::Get();
+  if (r.TB_DRAW_LV >= RequiredService<DataBaseScript>().Max_Draw_Lv_Tb()) return;
   r.TB_DRAW_EXP = amounts::Grow(r.TB_DRAW_EXP, numb);
-  const std::int32_t need = Rules().Need_Exp_DRAW_TB(r.TB_DRAW_LV);
+  const std::int32_t need = RequiredService<DataBaseScript>().Need_Exp_DRAW_TB(r.TB_DRAW_LV);
   if (r.TB_DRAW_EXP >= need) {
     r.TB_DRAW_LV = amounts::Grow(r.TB_DRAW_LV, 1);
     r.TB_DRAW_EXP = amounts::Pay(r.TB_DRAW_EXP, need);
@@ -204,12 +203,12 @@ void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
 void Shop_Draw::tobuy_mileage(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
   if (numb < 1 || numb > 5) return;
-  Lobby_Wallet& wallet = Wallet();
+  Lobby_Wallet& wallet = RequiredService<Lobby_Wallet>();
   const std::int32_t price = Price_Mileage_Buy[numb];
   if (wallet.Now_Mileage() < price) return;
   wallet.Minus_Mileage(price);
   EffectManager* fx = SceneService<EffectManager>();
-  GameData& r = Rec();
+  GameData& r = RulesRecord::Get();
   switch (numb) {
     case 1:
     case 2: {

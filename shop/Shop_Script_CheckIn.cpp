@@ -8,6 +8,7 @@
 #include "core/SceneService.h"
 #include "engine/Log.h"
 #include "lobby/Lobby_Wallet.h"
+#include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Script.h"
@@ -19,7 +20,7 @@ EffectManager* CheckInPopups() { return SceneService<EffectManager>(); }
 }  // namespace
 
 void Shop_Script::Get_Day_7(std::int32_t index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   if (index < 0 || static_cast<std::size_t>(index) >= kDayRewards.size()) {
     engine::Log::Error("Check-in day index " + std::to_string(index) + " has no reward");
@@ -44,7 +45,7 @@ void Shop_Script::Get_Day_7(std::int32_t index) {
         break;
     }
   }
-  DataManager::Instance()->gameData.Delay_Stream_7Day = 0;
+  RulesRecord::Get().Delay_Stream_7Day = 0;
   lobby->SAVE_DATA(false);
   lobby->SetUI_Material();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);

@@ -16,13 +16,12 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
 
 using engine::widgets::Show;
-using rules_access::Record;
 
 namespace {
 
@@ -72,7 +71,7 @@ void Success() {
 }
 
 GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   if (pack == 1)
     return {7,
             2,
@@ -96,10 +95,10 @@ GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
 
 void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!State_Manager::Input_Open() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
-  if (Record().INAPP[p.product] < 1) return;
+  if (RulesRecord::Get().INAPP[p.product] < 1) return;
   (*p.claimed)[numb] = true;
   const bool known = numb >= 0 && numb < Level_Pass::kSteps;
   const GoalPackStep step = known ? kGoalPackSteps[static_cast<size_t>(numb)] : kOtherStep;
@@ -120,9 +119,9 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
 
 void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!State_Manager::Input_Open() || !rules || !lobby) return;
-  const auto p = Level_Pass::Of(pass, Record(), *rules);
+  const auto p = Level_Pass::Of(pass, RulesRecord::Get(), *rules);
   if (!p) return;
   const RewardCell reward = rules->Get_LVPACK_GET_ITEM_One(pass, numb, bool_free ? 1 : 0);
   (*(bool_free ? p->free_end : p->paid_end))[numb] = true;
@@ -136,7 +135,7 @@ bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
   const GoalPack p = Pack(shop, pack, *rules);
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   if (record.INAPP[p.product] <= 0) return false;
   for (std::int32_t i = 0; i < Level_Pass::kSteps; i++)
     if (record.playerLevel >= (*p.levels)[i] && !(*p.claimed)[i]) return true;
@@ -146,7 +145,7 @@ bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
 bool Level_Pass_Waiting(std::int32_t pass) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   const auto p = Level_Pass::Of(pass, record, *rules);
   if (!p) return false;
   const bool bought = record.INAPP[p->product] > 0;
@@ -180,9 +179,9 @@ bool Shop_Script::Check_Goal_Pack_5_Exist() { return Level_Pass_Waiting(5); }
 void Shop_Script::Check_GoalPack_UI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
-  const GameData& record = Record();
-  const std::string name =
-      SceneService<DataTableManager>() ? RequiredService<DataTableManager>().GetLanguageData(382) : "";
+  const GameData& record = RulesRecord::Get();
+  const DataTableManager* texts = SceneService<DataTableManager>();
+  const std::string name = texts ? texts->GetLanguageData(382) : "";
   for (int pack : {1, 2}) {
     const GoalPack p = Pack(*this, pack, *rules);
     const bool opened = record.INAPP[p.product] > 0;

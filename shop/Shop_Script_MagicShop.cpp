@@ -19,13 +19,11 @@
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
-
-using rules_access::Record;
 
 namespace {
 constexpr std::int32_t kVideoSlot = 5;
@@ -37,12 +35,13 @@ const RefMagicshop& Offer(std::int32_t row) {
 
 // What every purchase and trade of this page ends with.
 void Bought(Shop_Script& shop) {
-  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
+  if (lobby) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
-  if (EffectManager* fx = SceneService<EffectManager>(); fx && SceneService<DataTableManager>())
-    fx->SystemMessage(RequiredService<DataTableManager>().GetLanguageData(268), 0);
+  if (EffectManager* fx = SceneService<EffectManager>())
+    if (DataTableManager* tables = SceneService<DataTableManager>()) fx->SystemMessage(tables->GetLanguageData(268), 0);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
-  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SetUI_Material();
+  if (lobby) lobby->SetUI_Material();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);
 }
 
@@ -64,31 +63,33 @@ void Rerolled(Shop_Script& shop) {
 // ---- Buying a slot ----
 
 void Shop_Script::tobuy_ms_free(std::int32_t numb) {
-  Record().Magic_Shop_Buyed[numb] = true;
-  Get_Item_By_MagicShop(Record().Magic_Shop_Index[numb]);
+  // The slot is marked bought only where a wallet takes what it holds.
+  if (!SceneService<Lobby_Wallet>()) return;
+  RulesRecord::Get().Magic_Shop_Buyed[numb] = true;
+  Get_Item_By_MagicShop(RulesRecord::Get().Magic_Shop_Index[numb]);
   Bought(*this);
 }
 
 void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  const std::int32_t row = Record().Magic_Shop_Index[numb];
+  const std::int32_t row = RulesRecord::Get().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GOLD;
   if (lobby->Now_Gold() < price) return;
   lobby->Minus_Gold(price);
-  Record().Magic_Shop_Buyed[numb] = true;
+  RulesRecord::Get().Magic_Shop_Buyed[numb] = true;
   Get_Item_By_MagicShop(row);
   Bought(*this);
 }
 
 void Shop_Script::tobuy_ms_gem(std::int32_t numb) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
-  const std::int32_t row = Record().Magic_Shop_Index[numb];
+  const std::int32_t row = RulesRecord::Get().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GEM;
   if (lobby->Now_Gem() < price) return;
   lobby->Minus_Gem(price);
-  Record().Magic_Shop_Buyed[numb] = true;
+  RulesRecord::Get().Magic_Shop_Buyed[numb] = true;
   Get_Item_By_MagicShop(row);
   Bought(*this);
 }
@@ -100,23 +101,24 @@ void Shop_Script::tobuy_ms_video(std::int32_t) {
 
 void Shop_Script::toend_tobuy_ms_video() {
   // A second completion for one shelf (or one after the slot was bought) pays nothing.
-  if (Record().Magic_Shop_Buyed[kVideoSlot]) {
+  if (RulesRecord::Get().Magic_Shop_Buyed[kVideoSlot]) {
     engine::Log::Dev("Magic shop: the video slot is already bought; nothing given");
     return;
   }
-  Record().Magic_Shop_Buyed[kVideoSlot] = true;
-  Get_Item_By_MagicShop(Record().Magic_Shop_Index[kVideoSlot]);
+  if (!SceneService<Lobby_Wallet>()) return;
+  RulesRecord::Get().Magic_Shop_Buyed[kVideoSlot] = true;
+  Get_Item_By_MagicShop(RulesRecord::Get().Magic_Shop_Index[kVideoSlot]);
   Bought(*this);
 }
 
 void Shop_Script::Get_Item_By_MagicShop(std::int32_t index) {
-  if (Lobby_Wallet::instance) Lobby_Wallet::instance->Plus_Material(index, Offer(index).MGS_NUMB);
+  if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->Plus_Material(index, Offer(index).MGS_NUMB);
 }
 
 // ---- Rerolls ----
 
 void Shop_Script::reset_Magicshop_Data() {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   for (std::int32_t slot = 0; slot < Btn_Shop_MagicShop::kSlots; slot++) {
@@ -127,13 +129,15 @@ void Shop_Script::reset_Magicshop_Data() {
 }
 
 void Shop_Script::toreset_magicshop() {
-  // The free reroll costs 0 gems: refused only for a balance below 0.
-  if (Lobby_Wallet::instance && Lobby_Wallet::instance->Now_Gem() < 0) return;
+  // The free reroll costs 0 gems: refused for a balance below 0, and where no wallet stands to
+  // judge the balance.
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
+  if (!lobby || lobby->Now_Gem() < 0) return;
   Rerolled(*this);
 }
 
 void Shop_Script::toreset_magicshop_gem() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Reset_MagicShop();
   if (!lobby || lobby->Now_Gem() < price) return;
   lobby->Minus_Gem(price);
@@ -143,14 +147,14 @@ void Shop_Script::toreset_magicshop_gem() {
 // ---- The one-day exchange ----
 
 void Shop_Script::tobuy_ms2(std::int32_t numb) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   // A row past the record's flags has no "traded" mark to keep: refused.
   if (numb < 0 || numb >= record.Oneday_Shop_Buyed.Length()) {
     engine::Log::Error("Exchange row " + std::to_string(numb) + " has no flag in the record; nothing traded");
     return;
   }
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!rules || !lobby) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(numb);
   // The record equals the wallet after every save: the balance is read there.
@@ -173,6 +177,7 @@ void Shop_Script::SetUI_MS_UI() {
   if (DataBaseScript* rules = SceneService<DataBaseScript>())
     Price_Reset_MagicShop = rules->Get_Price_Reset_MagicShop();
   if (engine::Label* price = Label_Price_Buy_MS_Reset.Get()) price->SetText(std::to_string(Price_Reset_MagicShop));
-  const bool enough = Lobby_Wallet::instance && Lobby_Wallet::instance->Now_Gem() >= Price_Reset_MagicShop;
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
+  const bool enough = lobby && lobby->Now_Gem() >= Price_Reset_MagicShop;
   if (engine::Sprite* buy = Sprite_Buy_MS_Reset.Get()) buy->SetAlpha(enough ? 1.0f : 0.5f);
 }

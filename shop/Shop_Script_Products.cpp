@@ -15,13 +15,11 @@
 #include "core/tables/DataTableManager.h"
 #include "engine/Log.h"
 #include "equipment/Lobby_Equipment.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
-
-using rules_access::Record;
 
 namespace {
 
@@ -32,7 +30,7 @@ std::string Ui_Text(std::int32_t id) {
 
 // A skin owned already comes as a spare copy.
 void Grant_Skin(std::int32_t skin) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   if (record.Skin_Bool[skin])
     record.Skin_Have[skin] = amounts::Grow(record.Skin_Have[skin], 1);
   else
@@ -40,7 +38,7 @@ void Grant_Skin(std::int32_t skin) {
 }
 
 void Grant_Soul(std::int32_t soul, bool equip) {
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   record.Eq_17_Swordsoul_Bool[soul] = true;
   if (!equip) return;
   record.Equiped_17_Swordsoul = soul;
@@ -107,7 +105,7 @@ void Grant_Goods(Lobby_Wallet& lobby, std::int32_t n) {
       Gem_Popup(gems);
       break;
     case 4:
-      Record().SYS_AUTOSKILL = true;
+      RulesRecord::Get().SYS_AUTOSKILL = true;
       Message(Ui_Text(269) + " " + Ui_Text(268), 9);
       break;
     case 7:
@@ -170,7 +168,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
     engine::Log::Error("Shop_Script::BuySuccess: no product " + std::to_string(itemnum) + ", nothing granted");
     return;
   }
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) {
     engine::Log::Error("Shop_Script::BuySuccess: product " + std::to_string(itemnum) + " needs the lobby's wallet");
     return;
@@ -180,12 +178,12 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
   if (row.vip > 0) lobby->Plus_Vip_IAP(row.vip);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_INAPP_BUY();
   lobby->Plus_Gem(row.gems);
-  Record().INAPP[itemnum] = amounts::Grow(Record().INAPP[itemnum], 1);
+  RulesRecord::Get().INAPP[itemnum] = amounts::Grow(RulesRecord::Get().INAPP[itemnum], 1);
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();
   CheckInAppBtn();
-  lobby_spine::Loading_Idle();
-  DataManager::Instance()->SaveData_Cloud(0);
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->UI_STATE_LOADING = 0;
+  Singleton<DataManager>::Instance()->SaveData_Cloud(0);
 }
 
 void Shop_Script::Coupon_Fix_Time() {
@@ -204,7 +202,7 @@ void Shop_Script::Coupon_Fix_Time() {
 }
 
 void Shop_Script::Coupon_Tellvan() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
   Grant_Skin(22);
   lobby->Plus_Box(4, 2);
@@ -215,7 +213,7 @@ void Shop_Script::Coupon_Tellvan() {
 }
 
 void Shop_Script::Coupon_Sorry() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Sorry needs the lobby's wallet");
   Grant_Skin(61);
   lobby->SAVE_DATA(false);

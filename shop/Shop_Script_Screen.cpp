@@ -22,14 +22,13 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::Show;
 using engine::widgets::Text;
-using rules_access::Record;
 
 namespace {
 
@@ -83,7 +82,7 @@ bool Any_Of(const GameData& record, std::int32_t first, std::int32_t last, bool 
 // ---- Product list ----
 
 void Shop_Script::CheckInAppBtn_Buyed() {
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   // Products 0 to 2 may be had any number of times and keep their buttons.
   for (std::int32_t n = 3; n < BTN_ONEBUYS.Length(); n++) {
     if (n >= kProductCount) break;
@@ -138,7 +137,7 @@ void Shop_Script::tofree_video(std::int32_t numb) {
 }
 
 void Shop_Script::tofree_end(std::int32_t index) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return engine::Log::Error("Shop_Script::tofree_end needs the lobby's wallet");
   switch (index) {
     case ShopTimer::SHOP_TIMER_POT_CHEST:
@@ -177,7 +176,7 @@ void Shop_Script::tofree_end(std::int32_t index) {
 
 void Shop_Script::SetUI_GoldShop() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!rules) return;
   for (std::int32_t i = 0; i < kGoldPacks; i++) {
     const GoldPack pack = rules->Get_Data_GoldPack(i);
@@ -192,7 +191,7 @@ void Shop_Script::SetUI_GoldShop() {
 
 void Shop_Script::tobuy_goldpack(std::int32_t numb) {
   if (!State_Manager::Input_Open()) return;
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules) return;
   const GoldPack pack = rules->Get_Data_GoldPack(numb);
@@ -209,9 +208,9 @@ void Shop_Script::tobuy_goldpack(std::int32_t numb) {
 
 void Shop_Script::Setui_Reset_Stat() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  const Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!rules) return;
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   Max_Sp = rules->Get_Total_Sp_This();
   Max_Firestone = rules->Get_Total_Firestone_This();
   Max_IceStone = rules->Get_Total_Icestone_This();
@@ -250,10 +249,10 @@ void Shop_Script::Setui_Reset_Stat() {
 }
 
 void Shop_Script::toreset_stat() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby || lobby->Now_Gold() < Price_Reset_Sp) return;
   lobby->Minus_Gold(Price_Reset_Sp);
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   std::int32_t points = 0;
   for (std::int32_t i = 0; i <= 7; i++) {
     points += record.Staus_Abiliy[i];
@@ -265,11 +264,11 @@ void Shop_Script::toreset_stat() {
 }
 
 void Shop_Script::toreset_firestone() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_Firestone) return;
   lobby->Minus_Gold(Price_Reset_Firestone);
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   for (std::int32_t i = 11; i <= 14; i++) record.Ability_Lv[i] = 0;
   lobby->Reset_Material(kFireStone, rules->Get_Total_Firestone_This());
   lobby->SAVE_DATA(true);
@@ -277,11 +276,11 @@ void Shop_Script::toreset_firestone() {
 }
 
 void Shop_Script::toreset_icestone() {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_IceStone) return;
   lobby->Minus_Gold(Price_Reset_IceStone);
-  GameData& record = Record();
+  GameData& record = RulesRecord::Get();
   for (std::int32_t i = 15; i <= 19; i++) record.Ability_Lv[i] = 0;
   lobby->Reset_Material(kIceStone, rules->Get_Total_Icestone_This());
   lobby->SAVE_DATA(true);

@@ -7,7 +7,7 @@
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Time_Lobby.h"
 #include "rules/DataBaseScript.h"
 
@@ -21,7 +21,7 @@ const engine::MethodTable* UI_Get_OfflineReward::Methods() const {
 }
 
 void UI_Get_OfflineReward::OnFirstFrame() {
-  lobby_spine::Close_Page();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->CloseUI();
   PopupInputLock::Take(this);
 }
 

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "shop/UI_Iap_Ads.h"
 
 #include "core/audio/EffectManager_Click.h"
@@ -9,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbySpine.h"
+#include "lobby/Lobby_Pages_Spine.h"
 
 const engine::MethodTable* UI_Iap_Ads::Methods() const {
   static const auto table = engine::MethodTable::Of<UI_Iap_Ads>({
@@ -46,7 +47,7 @@ void UI_Iap_Ads::SetUI() {
   if (pages == 0) return;
   Ads_Index = engine::Random::RangeInt(0, pages);
   // Page 1 promotes product 13: not to a player who has it.
-  if (Ads_Index == 1 && DataManager::Instance()->gameData.INAPP[13] > 0) Ads_Index = 0;
+  if (Ads_Index == 1 && RulesRecord::Get().INAPP[13] > 0) Ads_Index = 0;
   for (auto& page : OB_IAP_ADS)
     if (engine::SceneObject* o = page.Get()) o->SetActive(false);
   if (engine::SceneObject* shown = OB_IAP_ADS[static_cast<size_t>(Ads_Index)].Get()) shown->SetActive(true);
@@ -54,7 +55,7 @@ void UI_Iap_Ads::SetUI() {
 
 void UI_Iap_Ads::togo_shop() {
   if (PopupInputLock::Holds(this)) PopupInputLock::Give(this);
-  lobby_spine::Open_Recharge_Shop();
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->to_Shop_Iap();
   DesThis();
 }
 

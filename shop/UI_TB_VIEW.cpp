@@ -1,3 +1,5 @@
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/UI_TB_VIEW.h"
 
 #include <algorithm>
@@ -13,10 +15,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
-
-using rules_access::Rules;
-using shop_draw::Equipment;
-using shop_draw::Rec;
 
 using engine::widgets::Text;
 
@@ -45,8 +43,8 @@ void UI_TB_VIEW::OnEnable() {
 }
 
 void UI_TB_VIEW::SetUI() {
-  const DataBaseScript& rules = Rules();
-  const GameData& r = Rec();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  const GameData& r = RulesRecord::Get();
   const std::int32_t lv = r.TB_DRAW_LV;
   const std::int32_t exp = r.TB_DRAW_EXP;
   const std::int32_t need = rules.Need_Exp_DRAW_TB(lv);
@@ -61,7 +59,7 @@ void UI_TB_VIEW::SetUI() {
     Text(Label_Draw_Lv, "Level " + std::to_string(lv));
     Text(Label_Draw_Exp, rules.Get_String_Number_Gold(exp) + " / " + rules.Get_String_Number_Gold(need));
   }
-  const DB_Equipment_Manager& eq = Equipment();
+  const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   for (int i = 0; i < kRows; ++i) {
     const std::int32_t step = i + 1;
     Text(Label_Persent_Items[i], Percent(rules.Get_Draw_Tb_Persent(step)));

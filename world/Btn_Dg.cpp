@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Btn_Dg.h"
 
 #include "core/save/DataManager.h"
@@ -30,7 +31,7 @@ void Btn_Dg::SetUI() {
   if (mode_ == 0) {
     for (int32_t i = 0; i < OB_STAR.Length(); i++) mapui::Show(OB_STAR[i], false);
     // One more object than stars: the first is always shown.
-    const int32_t n = Singleton<DataManager>::Instance()->gameData.Star_Dungeon_0_Normal[stage];
+    const int32_t n = RulesRecord::Get().Star_Dungeon_0_Normal[stage];
     for (int32_t i = 0; i <= n; i++) mapui::Show(OB_STAR[i], true);
   }
   mapui::Text(Label_Stage[0], stage_string);
@@ -39,7 +40,7 @@ void Btn_Dg::SetUI() {
 }
 
 void Btn_Dg::SetUI_CheckBtn() {
-  const GameData& r = Singleton<DataManager>::Instance()->gameData;
+  const GameData& r = RulesRecord::Get();
   const int32_t m = r.Max_stageclear[mode_];
   const bool enter = stage == m + 1;
   const bool cleared = stage <= m;

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Btn_Dungeon_0.h"
 
 #include <string>
@@ -62,7 +63,7 @@ void Btn_Dungeon_0::SetUI() {
 }
 
 void Btn_Dungeon_0::SetUI_CheckBtn() {
-  const int32_t m = Singleton<DataManager>::Instance()->gameData.Max_stageclear[0];
+  const int32_t m = RulesRecord::Get().Max_stageclear[0];
   const bool locked = m + 1 < stage;
   mapui::Show(BTN_ENTER.Get(), !locked);
   mapui::Show(BTN_LOCKED.Get(), locked);

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/FastQuest.h"
 
 #include "core/State_Manager.h"
@@ -15,12 +16,10 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
-#include "rules/RulesAccess.h"
 
 FastQuest* FastQuest::instance = nullptr;
 
 using engine::widgets::Show;
-using rules_access::Record;
 
 namespace {
 std::string Guide_Text(int id) {
@@ -51,7 +50,7 @@ const engine::MethodTable* FastQuest::Methods() const {
 }
 
 std::int32_t FastQuest::Now_Quest_Index() const {
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   for (std::int32_t i = 1; i < record.Fast_Quest.Length(); i++)
     if (!record.Fast_Quest[i]) return i;
   return 100;
@@ -59,11 +58,11 @@ std::int32_t FastQuest::Now_Quest_Index() const {
 
 void FastQuest::Check_Now_Quest_Start() {
   const std::int32_t step = Now_Quest_Index();
-  Record().Fast_Quest_Now_index = step <= 0 ? 1 : step;
+  RulesRecord::Get().Fast_Quest_Now_index = step <= 0 ? 1 : step;
 }
 
 std::int32_t FastQuest::Get_Data_Quest_Now_Value(std::int32_t q_type_1, std::int32_t q_type_2) const {
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   const auto counter = [&](std::int32_t k) {
     return k >= 0 && k < record.Fast_Quest_Now_Value.Length() ? record.Fast_Quest_Now_Value[k] : 0;
   };
@@ -126,7 +125,8 @@ void FastQuest::Check_Fast_Quest_Clear() {
   now_quest = Now_Quest_Index();
   Bool_Clear_This_Quest = false;
   // A step the table does not hold ends the chain, as its last step does.
-  const DataTables* tables = SceneService<DataTableManager>() ? &RequiredService<DataTableManager>().Tables() : nullptr;
+  const DataTableManager* manager = SceneService<DataTableManager>();
+  const DataTables* tables = manager ? &manager->Tables() : nullptr;
   Bool_All_Clear = MAX_INDEX_QUEST < now_quest || !tables || !tables->refFastquest.ContainsKey(now_quest);
   if (Bool_All_Clear) {
     Show(OB_RED_ICON, false);
@@ -174,10 +174,10 @@ void FastQuest::SetUI_FQ() {
   }
 }
 
-void FastQuest::Reset_All_Value() { Record().Fast_Quest_Now_Value.Fill(0); }
+void FastQuest::Reset_All_Value() { RulesRecord::Get().Fast_Quest_Now_Value.Fill(0); }
 
 void FastQuest::Get_Reward(std::int32_t Reward_Type_1, std::int32_t Reward_Type_2, std::int32_t Reward_Price) {
-  Lobby_Wallet* lobby = Lobby_Wallet::instance;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   switch (Reward_Type_1) {
     case 1:
@@ -214,7 +214,7 @@ void FastQuest::toopenclose(std::int32_t numb) {
 void FastQuest::toget_reward() {
   if (!State_Manager::Input_Open()) return;
   if (!Bool_Clear_This_Quest || Bool_All_Clear) return;
-  Record().Fast_Quest[now_quest] = true;
+  RulesRecord::Get().Fast_Quest[now_quest] = true;
   Reset_All_Value();
   Get_Reward(fq_reward_type_1, fq_reward_type_2, fq_reward_price);
   if (Lobby_Wallet* lobby = SceneService<Lobby_Wallet>()) lobby->SAVE_DATA(false);

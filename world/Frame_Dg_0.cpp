@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Frame_Dg_0.h"
 
 #include <string>
@@ -29,7 +30,7 @@ void Frame_Dg_0::todifficult(int32_t numb_) {
 }
 
 void Frame_Dg_0::SetUI() {
-  const GameData& r = Singleton<DataManager>::Instance()->gameData;
+  const GameData& r = RulesRecord::Get();
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   DB_Equipment_Manager& equipment = RequiredService<DB_Equipment_Manager>();

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/LobbyEventText.h"
 
 #include "core/save/DataManager.h"
@@ -6,7 +7,7 @@
 
 namespace LobbyEventText {
 
-int32_t PlayerLevel() { return DataManager::Instance()->gameData.playerLevel; }
+int32_t PlayerLevel() { return RulesRecord::Get().playerLevel; }
 
 std::string Language(int32_t id) { return LanguageLabel::Ui(id); }
 

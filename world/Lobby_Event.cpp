@@ -8,7 +8,7 @@
 
 void Lobby_Event::OnFirstFrame() {
   CheckUI();
-  DataManager::Instance()->Check_Delete_Event();
+  Singleton<DataManager>::Instance()->Check_Delete_Event();
 }
 
 void Lobby_Event::CheckUI() {

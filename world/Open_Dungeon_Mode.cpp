@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Open_Dungeon_Mode.h"
 
 #include <algorithm>
@@ -19,12 +20,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
 #include "world/Select_Map.h"
-
-using rules_access::Dungeons;
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {
 
@@ -35,17 +31,17 @@ std::string Whole(float x) { return std::to_string(engine::TruncToInt(x)); }
 
 // The panel opens on the next stage to clear, within the mode's stages.
 void Open_Dungeon_Mode::OnFirstFrame() {
-  Now_Stage = Record().Max_stageclear[Game_Mode] + 1;
+  Now_Stage = RulesRecord::Get().Max_stageclear[Game_Mode] + 1;
   if (Now_Stage <= 0) Now_Stage = 1;
-  Now_Stage = std::min(Now_Stage, Rules().Get_Max_Stage_by_GameMode(Game_Mode));
+  Now_Stage = std::min(Now_Stage, RequiredService<DataBaseScript>().Get_Max_Stage_by_GameMode(Game_Mode));
   SetUI_Mode();
 }
 
 void Open_Dungeon_Mode::SetUI_Mode() {
-  DB_Dungeon_Manager& dungeons = Dungeons();
+  DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   MODE_STAGE_NOW = Now_Stage;
-  MODE_MAX_CLEARED = Record().Max_stageclear[Game_Mode];
-  MODE_MAX_STAGE = Rules().Get_Max_Stage_by_GameMode(Game_Mode);
+  MODE_MAX_CLEARED = RulesRecord::Get().Max_stageclear[Game_Mode];
+  MODE_MAX_STAGE = RequiredService<DataBaseScript>().Get_Max_Stage_by_GameMode(Game_Mode);
   Now_Ticket = dungeons.Now_Dungeon_Ticekt(Game_Mode);
   Max_Ticket = dungeons.Max_Dungeon_Ticekt(Game_Mode);
 
@@ -81,7 +77,7 @@ void Open_Dungeon_Mode::SetUI_Mode() {
 }
 
 void Open_Dungeon_Mode::DrawLevelAndPictures() {
-  Get_Map_Data = Dungeons().Get_Dungeon_Csv_Data(Game_Mode, MODE_STAGE_NOW, 0);
+  Get_Map_Data = RequiredService<DB_Dungeon_Manager>().Get_Dungeon_Csv_Data(Game_Mode, MODE_STAGE_NOW, 0);
   mapui::Text(Label_Lv.Get(), "Lv." + Whole(Get_Map_Data[0]));
   mapui::Picture(Sprite_Boss_Icon.Get(), "m" + std::to_string(Game_Mode) + "_" + Whole(Get_Map_Data[6]));
   mapui::Picture(Sprite_Bg.Get(), "MAP_" + Whole(Get_Map_Data[7]));
@@ -138,7 +134,7 @@ const engine::MethodTable* Open_Dungeon_Mode::Methods() const {
 // ---- Modes 10 and 11 ----
 
 void Open_Dungeon_Mode10::DrawLevelAndPictures() {
-  Get_Map_Data = Dungeons().Get_Dungeon_Csv_Data(Game_Mode, MODE_STAGE_NOW, 0);
+  Get_Map_Data = RequiredService<DB_Dungeon_Manager>().Get_Dungeon_Csv_Data(Game_Mode, MODE_STAGE_NOW, 0);
   mapui::Text(Label_Lv.Get(), "Lv." + Whole(Get_Map_Data[0]));
   mapui::Picture(Sprite_Bg.Get(), "MAP_" + Whole(Get_Map_Data[7]));
 }
@@ -164,9 +160,9 @@ void Open_Dungeon_Mode9::OnFirstFrame() {
 }
 
 void Open_Dungeon_Mode9::DrawLevelAndPictures() {
-  MODE_MAX_ETC_STAGE = Rules().MAX_MODE_9_TYPE;
+  MODE_MAX_ETC_STAGE = RequiredService<DataBaseScript>().MAX_MODE_9_TYPE;
   Stage_Lv = RequiredService<DataTableManager>().Tables().refStage9[Now_Stage].STAGE_BOSS_LV;
-  Index_Avt = Dungeons().Get_Mode_9_Monster_Data(MODE_ETC_STAGE)[0];
+  Index_Avt = RequiredService<DB_Dungeon_Manager>().Get_Mode_9_Monster_Data(MODE_ETC_STAGE)[0];
   mapui::Text(Label_Lv.Get(), "Lv." + std::to_string(Stage_Lv));
   mapui::Picture(Sprite_Boss_Icon.Get(), Equipment().Get_Sprite_Name_Equipment(16, Index_Avt));
 }
@@ -174,7 +170,7 @@ void Open_Dungeon_Mode9::DrawLevelAndPictures() {
 std::string Open_Dungeon_Mode9::NameSuffix() const { return "\n[99ff00](no." + std::to_string(Index_Avt) + ")[-]"; }
 
 void Open_Dungeon_Mode9::DrawDrops() {
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   DB_Equipment_Manager& equipment = Equipment();
   mapui::Text(Label_Ticket.Get(), std::to_string(Now_Ticket) + " / " + std::to_string(Max_Ticket));
   const auto& row = RequiredService<DataTableManager>().Tables().refStage9[MODE_STAGE_NOW];
@@ -195,7 +191,7 @@ void Open_Dungeon_Mode9::DrawDrops() {
 void Open_Dungeon_Mode9::DrawAfterAnimation() {
   const Database_Etc& etc = RequiredService<Database_Etc>();
   DB_Equipment_Manager& equipment = Equipment();
-  DB_Dungeon_Manager& dungeons = Dungeons();
+  DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   for (int32_t t = 1; t < Sprite_Taps.Length(); t++) {
     mapui::Picture(Sprite_Taps[t], etc.Get_String_Sprite_Btn_ONOFF_Green(false));
     if (t < Sprite_Taps_Avatar.Length())
@@ -205,8 +201,8 @@ void Open_Dungeon_Mode9::DrawAfterAnimation() {
   if (MODE_ETC_STAGE < Sprite_Taps.Length())
     mapui::Picture(Sprite_Taps[MODE_ETC_STAGE], etc.Get_String_Sprite_Btn_ONOFF_Green(true));
   mapui::Picture(Sprite_Icon_Avt_Piece.Get(), equipment.Get_Sprite_Name_Equipment(16, Index_Avt));
-  const int32_t pieces = Record().Avator_Piece[Index_Avt];
-  mapui::Text(Label_Now_Avt_Piece.Get(), Rules().Get_String_Number_Gold(pieces));
+  const int32_t pieces = RulesRecord::Get().Avator_Piece[Index_Avt];
+  mapui::Text(Label_Now_Avt_Piece.Get(), RequiredService<DataBaseScript>().Get_String_Number_Gold(pieces));
   mapui::Tint(Label_Now_Avt_Piece.Get(), pieces > 0 ? engine::Color{0, 1, 0, 1} : mapui::kGrey);
 }
 
@@ -226,7 +222,7 @@ void Open_Dungeon_Mode9::toleft_type() {
 
 void Open_Dungeon_Mode9::totap(int32_t numb_) {
   // A type the rules do not have would show and enter a stage without monsters.
-  if (numb_ < 1 || numb_ > Rules().MAX_MODE_9_TYPE) {
+  if (numb_ < 1 || numb_ > RequiredService<DataBaseScript>().MAX_MODE_9_TYPE) {
     engine::Log::Error("Open_Dungeon_Mode9.totap: no monster type " + std::to_string(numb_));
     return;
   }

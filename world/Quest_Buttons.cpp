@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Quest_Buttons.h"
 
 #include <algorithm>
@@ -19,14 +20,12 @@
 #include "equipment/UI_EQ.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
-#include "rules/RulesAccess.h"
 #include "world/Quest_Script.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::Bar;
 using engine::widgets::Show;
 using engine::widgets::Text;
-using rules_access::Record;
 
 namespace {
 
@@ -87,7 +86,7 @@ void Btn_Quest::SetUI() {
   Value_GetGem = rec[2];
   Show(Btn_Reward, true);
   Show(Btn_Video, true);
-  Now_Lv = Record().QuestLv[Numb];
+  Now_Lv = RulesRecord::Get().QuestLv[Numb];
   Max_Lv = rules->MAX_QUEST_LV_REPEAT;
   Float_Value = Progress(Value_Now, Value_Need);
   Bar(Bar_Value, Float_Value);
@@ -140,7 +139,7 @@ void Btn_Quest_Daily::SetUI() {
     button->SetActive(true);
     button->SendMessage("GetNumb_", engine::Arg(Numb), engine::Receiver::Optional);
   }
-  Quest_End = Record().Quest_Daily_End[Numb];
+  Quest_End = RulesRecord::Get().Quest_Daily_End[Numb];
   Float_Value = Progress(Value_Now, Value_Need);
   Bar(Bar_Value, Float_Value);
   Text(Label_Value, NowNeed(Value_Now, Value_Need));
@@ -185,7 +184,7 @@ void Btn_Quest_Gift::SetUI() {
   Show_Reward(Item_Reward, getdata_quest[2], getdata_quest[3], getdata_quest[4], reportedMissing_);
   Show(Btn_Locked, false);
   const bool reached = rules->Quest_Bool_Gift(Numb);
-  const bool claimed = Record().Quest_Gift[Numb];
+  const bool claimed = RulesRecord::Get().Quest_Gift[Numb];
   Show(Btn_Reward, reached && !claimed);
   Show(Btn_Rewarded, reached && claimed);
   Show(Btn_Locked, !reached);
@@ -213,9 +212,9 @@ const engine::MethodTable* Btn_Quest_Level::Methods() const {
 void Btn_Quest_Level::SetUI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
-  Now_Lv = Record().playerLevel;
+  Now_Lv = RulesRecord::Get().playerLevel;
   UNLOCK_Item = Now_Lv >= Level_This;
-  End_Get_Item = Record().Quest_LV_Quest_End_Level[Level_This];
+  End_Get_Item = RulesRecord::Get().Quest_LV_Quest_End_Level[Level_This];
   const RewardCell reward = rules->Get_Quest_Level_Item(Level_This);
   Get_Item_Type = reward[0];
   Get_item_index = reward[1];
@@ -259,7 +258,7 @@ const engine::MethodTable* Btn_Quest_Normal::Methods() const {
 void Btn_Quest_Normal::SetUI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
-  Quest_Lv = Record().QuestLv_Normal[Numb];
+  Quest_Lv = RulesRecord::Get().QuestLv_Normal[Numb];
   Max_Quest_Lv = rules->Quest_Normal_Max_Level(Numb);
   const QuestRecord rec = rules->Quest_Data_Normal(Numb, Quest_Lv);
   Value_Need = rec[0];

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Quest_Script.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "shop/Shop_Draw.h"
 #include "world/Quest_Buttons.h"
@@ -28,7 +28,6 @@
 Quest_Script* Quest_Script::instance = nullptr;
 
 using engine::widgets::Show;
-using rules_access::Record;
 
 namespace {
 
@@ -79,27 +78,27 @@ const engine::MethodTable* Quest_Script::Methods() const {
 // ---- What may be claimed ----
 
 bool Quest_Script::Can_Claim_Level(std::int32_t lv) const {
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   if (lv < 1 || lv >= record.Quest_LV_Quest_End_Level.Length()) return false;
   return record.playerLevel >= lv && !record.Quest_LV_Quest_End_Level[lv];
 }
 
 bool Quest_Script::Can_Claim_Daily(std::int32_t q_n) const {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  if (!rules || q_n < 0 || q_n >= Record().Quest_Daily_End.Length()) return false;
-  return rules->Quest_Bool_Daily(q_n) && !Record().Quest_Daily_End[q_n];
+  if (!rules || q_n < 0 || q_n >= RulesRecord::Get().Quest_Daily_End.Length()) return false;
+  return rules->Quest_Bool_Daily(q_n) && !RulesRecord::Get().Quest_Daily_End[q_n];
 }
 
 bool Quest_Script::Can_Claim_Normal(std::int32_t q_n) const {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 1 || q_n > kNormalQuests) return false;
-  return Record().QuestLv_Normal[q_n] < rules->Quest_Normal_Max_Level(q_n) && rules->Quest_Bool_Normal(q_n);
+  return RulesRecord::Get().QuestLv_Normal[q_n] < rules->Quest_Normal_Max_Level(q_n) && rules->Quest_Bool_Normal(q_n);
 }
 
 bool Quest_Script::Can_Claim_Repeat(std::int32_t q_n) const {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  if (!rules || q_n < 0 || q_n >= Record().QuestLv.Length()) return false;
-  return Record().QuestLv[q_n] < rules->MAX_QUEST_LV_REPEAT && rules->Quest_Bool(q_n);
+  if (!rules || q_n < 0 || q_n >= RulesRecord::Get().QuestLv.Length()) return false;
+  return RulesRecord::Get().QuestLv[q_n] < rules->MAX_QUEST_LV_REPEAT && rules->Quest_Bool(q_n);
 }
 
 // ---- Red dots ----
@@ -107,7 +106,7 @@ bool Quest_Script::Can_Claim_Repeat(std::int32_t q_n) const {
 void Quest_Script::Check_Red_Icon() {
   Check_Bool_Quest = check_bool_q_1_speacial = check_bool_q_1_1_level = check_bool_q_1_2_gift = false;
   check_bool_q_2_daily = check_bool_q_3_normal = check_bool_q_4_repeat = false;
-  const GameData& record = Record();
+  const GameData& record = RulesRecord::Get();
   Player_Lv = record.playerLevel;
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   const std::int32_t unlock = RequiredService<Unlock_Lv_Manager>().LV_Quest_BTN;
@@ -148,12 +147,13 @@ void Quest_Script::SetUI_ONOFF() {
 
 void Quest_Script::QuestEnd_Level(std::int32_t lv) {
   // Below the level or claimed already: refused, as the button shows.
-  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv) || !SceneService<DataBaseScript>() ||
-      !Lobby_Wallet::instance)
-    return;
-  Record().Quest_LV_Quest_End_Level[lv] = true;
-  const RewardCell reward = RequiredService<DataBaseScript>().Get_Quest_Level_Item(lv);
-  Lobby_Wallet::instance->Get_Item_Lobby(reward[0], reward[1], reward[2], true, false);
+  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv)) return;
+  const DataBaseScript* rules = SceneService<DataBaseScript>();
+  Lobby_Wallet* lobby = rules ? SceneService<Lobby_Wallet>() : nullptr;
+  if (!lobby) return;
+  RulesRecord::Get().Quest_LV_Quest_End_Level[lv] = true;
+  const RewardCell reward = rules->Get_Quest_Level_Item(lv);
+  lobby->Get_Item_Lobby(reward[0], reward[1], reward[2], true, false);
   Save();
   TapEffect();
   EffectManager_Click::Click();
@@ -162,12 +162,14 @@ void Quest_Script::QuestEnd_Level(std::int32_t lv) {
 
 void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  if (!State_Manager::Input_Open() || !rules || !Lobby_Wallet::instance) return;
-  if (q_n < 0 || q_n >= Record().Quest_Gift.Length()) return;
-  if (!rules->Quest_Bool_Gift(q_n) || Record().Quest_Gift[q_n]) return;
-  Record().Quest_Gift[q_n] = true;
+  if (!State_Manager::Input_Open() || !rules) return;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
+  if (!lobby) return;
+  if (q_n < 0 || q_n >= RulesRecord::Get().Quest_Gift.Length()) return;
+  if (!rules->Quest_Bool_Gift(q_n) || RulesRecord::Get().Quest_Gift[q_n]) return;
+  RulesRecord::Get().Quest_Gift[q_n] = true;
   const GiftRecord r = rules->Quest_Data_Gift(q_n);
-  Lobby_Wallet::instance->Get_Item_Lobby(r[2], r[3], r[4], true, false);
+  lobby->Get_Item_Lobby(r[2], r[3], r[4], true, false);
   Save();
   SetUI_ONOFF();
   TapEffect();
@@ -181,8 +183,10 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   // Claimed already since the last daily reset: refused (not paid twice).
-  if (!State_Manager::Input_Open() || !Can_Claim_Daily(q_n) || !Lobby_Wallet::instance) return;
-  Lobby_Wallet& lobby = *Lobby_Wallet::instance;
+  if (!State_Manager::Input_Open() || !Can_Claim_Daily(q_n)) return;
+  Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
+  if (!wallet) return;
+  Lobby_Wallet& lobby = *wallet;
   const auto box = [&](std::int32_t b) {
     lobby.Plus_Box(b, 1);
     if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_Box(b, "x1");
@@ -221,7 +225,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
     default:
       break;
   }
-  Record().Quest_Daily_End[q_n] = true;
+  RulesRecord::Get().Quest_Daily_End[q_n] = true;
   Save();
   SetUI_ONOFF();
   TapEffect();
@@ -230,10 +234,12 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   // At the level cap: refused.
-  if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n) || !Lobby_Wallet::instance) return;
+  if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n)) return;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
+  if (!lobby) return;
   const std::int32_t gems = RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_n);
-  Lobby_Wallet::instance->Plus_Gem(gems);
-  Record().QuestLv_Normal[q_n] = amounts::Grow(Record().QuestLv_Normal[q_n], 1);
+  lobby->Plus_Gem(gems);
+  RulesRecord::Get().QuestLv_Normal[q_n] = amounts::Grow(RulesRecord::Get().QuestLv_Normal[q_n], 1);
   Save();
   SetUI_ONOFF();
   TapEffect();
@@ -242,11 +248,13 @@ void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
 }
 
 void Quest_Script::QuestEnd(std::int32_t q_n) {
-  if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n) || !Lobby_Wallet::instance) return;
+  if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n)) return;
+  Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
+  if (!lobby) return;
   DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::int32_t gems = rules.Quest_Get_Gem(q_n);
-  Lobby_Wallet::instance->Plus_Gem(gems);
-  Record().QuestLv[q_n] = amounts::Grow(Record().QuestLv[q_n], 1);
+  lobby->Plus_Gem(gems);
+  RulesRecord::Get().QuestLv[q_n] = amounts::Grow(RulesRecord::Get().QuestLv[q_n], 1);
   rules.Quest_Minus(q_n);
   Save();
   SetUI_ONOFF();
@@ -259,13 +267,14 @@ void Quest_Script::QuestEnd(std::int32_t q_n) {
 // The video may end long after the request (or twice): the quest is tested again, and one no
 // longer claimable pays nothing.
 void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
-  if (!Can_Claim_Normal(q_numb) || !Lobby_Wallet::instance) {
+  Lobby_Wallet* lobby = Can_Claim_Normal(q_numb) ? SceneService<Lobby_Wallet>() : nullptr;
+  if (!lobby) {
     engine::Log::Dev("Doubled normal quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
   }
   const std::int32_t gems = 2 * RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_numb);
-  Lobby_Wallet::instance->Plus_Gem(gems);
-  Record().QuestLv_Normal[q_numb] = amounts::Grow(Record().QuestLv_Normal[q_numb], 1);
+  lobby->Plus_Gem(gems);
+  RulesRecord::Get().QuestLv_Normal[q_numb] = amounts::Grow(RulesRecord::Get().QuestLv_Normal[q_numb], 1);
   Save();
   SetUI_ONOFF();
   Line_Gem(gems);
@@ -273,14 +282,15 @@ void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
 }
 
 void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
-  if (!Can_Claim_Repeat(q_numb) || !Lobby_Wallet::instance) {
+  Lobby_Wallet* lobby = Can_Claim_Repeat(q_numb) ? SceneService<Lobby_Wallet>() : nullptr;
+  if (!lobby) {
     engine::Log::Dev("Doubled repeat quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
   }
   DataBaseScript& rules = RequiredService<DataBaseScript>();
   const std::int32_t gems = 2 * rules.Quest_Get_Gem(q_numb);
-  Record().QuestLv[q_numb] = amounts::Grow(Record().QuestLv[q_numb], 1);
-  Lobby_Wallet::instance->Plus_Gem(gems);
+  RulesRecord::Get().QuestLv[q_numb] = amounts::Grow(RulesRecord::Get().QuestLv[q_numb], 1);
+  lobby->Plus_Gem(gems);
   rules.Quest_Minus(q_numb);
   Save();
   SetUI_ONOFF();

@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Select_Map.h"
 
 #include <algorithm>
@@ -25,17 +26,12 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "world/Open_Dungeon_Mode.h"
 #include "world/Top_Infor_Data.h"
 #include "world/Unlock_Map_Select.h"
 
 Select_Map* Select_Map::instance = nullptr;
-
-using rules_access::Dungeons;
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {
 
@@ -62,8 +58,8 @@ void Select_Map::OnFrame() {
 }
 
 void Select_Map::Set_Start_Stage() {
-  const GameData& r = Record();
-  const DataBaseScript& rules = Rules();
+  const GameData& r = RulesRecord::Get();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   State_Mode_1 = State_Mode_2 = 0;
   State_Mode_6 = std::min(std::max(r.Max_stageclear[6] + 1, 1), rules.MAX_MODE_6);
   State_Mode_7 = std::min(std::max(r.Max_stageclear[7] + 1, 1), rules.MAX_MODE_7);
@@ -77,7 +73,7 @@ void Select_Map::Start_Dungeon_Open() {
   LOBBY_DUNGEON_OPEN = engine::Settings::GetInt("LOBBY_MODE_SELECT", 0);
   if (LOBBY_DUNGEON_OPEN >= 1 && LOBBY_DUNGEON_OPEN <= 11) {
     State_UI_World = World_Of_Mode(LOBBY_DUNGEON_OPEN);
-    if (Record().playerLevel >= Unlock_Map_Select::UnlockLevel(Levels(), LOBBY_DUNGEON_OPEN)) {
+    if (RulesRecord::Get().playerLevel >= Unlock_Map_Select::UnlockLevel(Levels(), LOBBY_DUNGEON_OPEN)) {
       State_UI_All = 1;
       State_UI_Mode = LOBBY_DUNGEON_OPEN;
     }
@@ -185,7 +181,7 @@ void Select_Map::totap_mode_2(int32_t numb_) {
 
 void Select_Map::StepTrial(int32_t mode, int32_t step, bool clamp) {
   if (!State_Manager::Input_Open()) return;
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   int32_t& s = mode == 6 ? State_Mode_6 : mode == 7 ? State_Mode_7 : State_Mode_8;
   const int32_t most = mode == 6 ? rules.MAX_MODE_6 : mode == 7 ? rules.MAX_MODE_7 : rules.MAX_MODE_8;
   if (clamp) {
@@ -203,9 +199,9 @@ void Select_Map::StepTrial(int32_t mode, int32_t step, bool clamp) {
 // ---- Redraws ----
 
 void Select_Map::SetUI() {
-  const GameData& r = Record();
-  const DataBaseScript& rules = Rules();
-  DB_Dungeon_Manager& dungeons = Dungeons();
+  const GameData& r = RulesRecord::Get();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
 
   // Chapters open one per ten stages cleared, at least the first, at most the last.
   const int32_t open = std::min(std::max(1, r.Max_stageclear[0] / 10 + 1), rules.MAX_CHAPTER);
@@ -272,7 +268,7 @@ void Select_Map::SetUI() {
 }
 
 void Select_Map::SetUI_Modes() {
-  const engine::Color orange = Rules().Get_Color_Orange();
+  const engine::Color orange = RequiredService<DataBaseScript>().Get_Color_Orange();
   const auto draw = [&](RefList<engine::SceneObject>& pages, RefList<engine::Sprite>& tabs, int32_t chosen) {
     for (int32_t i = 0; i < pages.Length(); i++) mapui::Show(pages[i], false);
     for (int32_t i = 0; i < tabs.Length(); i++) mapui::Tint(tabs[i], mapui::kGrey);
@@ -284,9 +280,9 @@ void Select_Map::SetUI_Modes() {
 }
 
 void Select_Map::SetUI_Trial(int32_t mode) {
-  const GameData& r = Record();
-  const DataBaseScript& rules = Rules();
-  DB_Dungeon_Manager& dungeons = Dungeons();
+  const GameData& r = RulesRecord::Get();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   TrialPanel& p = mode == 6 ? Mode_6 : Mode_7;
   const int32_t s = mode == 6 ? State_Mode_6 : State_Mode_7;
   const int32_t most = mode == 6 ? rules.MAX_MODE_6 : rules.MAX_MODE_7;
@@ -322,7 +318,7 @@ void Select_Map::SetUI_Mode_6_7_8() {
   SetUI_Trial(6);
   SetUI_Trial(7);
 
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const int32_t g = State_Mode_8;
   const engine::Color gradeColor = rules.Get_Color_Advanturer_Grade(g);
   mapui::Text(Label_Mode_8_Stage.Get(), std::to_string(g) + "." + rules.Get_String_Advanturer_Grade(g));
@@ -334,7 +330,7 @@ void Select_Map::SetUI_Mode_6_7_8() {
   mapui::Text(Label_no_Mode_8_Eqs.Get(), "no." + std::to_string(g));
   for (int32_t i = 0; i < Sprite_Frame_Mode_8_Eqs.Length(); i++) mapui::Tint(Sprite_Frame_Mode_8_Eqs[i], gradeColor);
   mapui::Alpha(Sprite_Alpha_Go_Mode_8.Get(), 1);
-  const bool locked = g > Record().Max_stageclear[8] + 1;
+  const bool locked = g > RulesRecord::Get().Max_stageclear[8] + 1;
   mapui::Show(BTN_MODE_8_GO.Get(), !locked);
   mapui::Show(BTN_MODE_8_LOCK.Get(), locked);
   if (ANI_MODE_8) ANI_MODE_8->Start_Animation();
@@ -354,16 +350,16 @@ void Select_Map::SaveData_SelectMap() {
 }
 
 void Select_Map::Stream_UI_Ticket() {
-  const GameData& r = Record();
-  DB_Dungeon_Manager& dungeons = Dungeons();
-  const DataBaseScript& rules = Rules();
+  const GameData& r = RulesRecord::Get();
+  DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   for (int32_t k = 0; k < 10; k++) {
     now_ticket[k] = r.Now_Ticket[k];
     max_ticket[k] = dungeons.Max_Dungeon_Ticekt(k);
     ticket_time_ramain[k].clear();
     if (now_ticket[k] < max_ticket[k]) {
-      const float left =
-          SceneService<DataStreamManager>() ? RequiredService<DataStreamManager>().Time_Ticket_T[k] : 0.0f;
+      const DataStreamManager* stream = SceneService<DataStreamManager>();
+      const float left = stream ? stream->Time_Ticket_T[k] : 0.0f;
       ticket_time_ramain[k] = " (" + rules.SecondToTime(engine::TruncToInt(left)) + ")";
     }
   }
@@ -382,7 +378,7 @@ void Select_Map::Stream_UI_Ticket() {
 // ---- Ticket shop and star rewards ----
 
 void Select_Map::tobuy_ticket(int32_t index_) {
-  GameData& r = Record();
+  GameData& r = RulesRecord::Get();
   // Checked before the gems go: a bad kind from the scene must not cost the player anything.
   if (index_ < 0 || index_ >= static_cast<int32_t>(r.Now_Ticket.size())) {
     engine::Log::Error("Select_Map.tobuy_ticket: no ticket kind " + std::to_string(index_));
@@ -398,7 +394,7 @@ void Select_Map::tobuy_ticket(int32_t index_) {
 
 void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   if (!State_Manager::Input_Open()) return;
-  GameData& r = Record();
+  GameData& r = RulesRecord::Get();
   auto& claimed = k == 0   ? r.Star_Reward_Star_10_Normal
                   : k == 1 ? r.Star_Reward_Star_20_Normal
                            : r.Star_Reward_Star_30_Normal;
@@ -406,7 +402,7 @@ void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   int32_t stars = 0;
   for (int32_t s = 10 * chapter - 9; s <= 10 * chapter; s++) stars += r.Star_Dungeon_0_Normal[s];
   if (stars < 10 * (k + 1)) return;
-  const auto [box, count] = Rules().Get_Reward_Star_Clear(chapter, k);
+  const auto [box, count] = RequiredService<DataBaseScript>().Get_Reward_Star_Clear(chapter, k);
   claimed[chapter] = true;
   r.Box_Have[box] = amounts::Grow(r.Box_Have[box], count);
   Singleton<DataManager>::Instance()->SaveData();

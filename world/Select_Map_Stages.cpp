@@ -15,12 +15,8 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesAccess.h"
+#include "rules/RulesRecord.h"
 #include "world/Select_Map.h"
-
-using rules_access::Dungeons;
-using rules_access::Record;
-using rules_access::Rules;
 
 namespace {}  // namespace
 
@@ -38,48 +34,48 @@ void Select_Map::togo_mode_0(int32_t numb_) {
 }
 
 void Select_Map::togo_mode_1(int32_t stage_) {
-  if (!State_Manager::Input_Open() || Record().Now_Ticket[1] <= 0) return;
+  if (!State_Manager::Input_Open() || RulesRecord::Get().Now_Ticket[1] <= 0) return;
   Handoff(1, stage_);
 }
 
 void Select_Map::togo_mode_2(int32_t stage_) {
-  if (!State_Manager::Input_Open() || Record().Now_Ticket[2] <= 0) return;
+  if (!State_Manager::Input_Open() || RulesRecord::Get().Now_Ticket[2] <= 0) return;
   Handoff(2, stage_);
 }
 
 void Select_Map::togo_mode_3() {
-  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(3)) return;
+  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3)) return;
   Handoff(3, 1);
 }
 
 // The tower and mode 5 are entered at their next floor; past the last floor, or with today's
 // entries used up, there is nothing to enter (their go buttons are hidden then).
 void Select_Map::togo_mode_4() {
-  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(4)) return;
-  const int32_t next = Record().Max_stageclear[4] + 1;
-  if (next > Rules().MAX_MODE_4_NAZARIC) return;
+  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(4)) return;
+  const int32_t next = RulesRecord::Get().Max_stageclear[4] + 1;
+  if (next > RequiredService<DataBaseScript>().MAX_MODE_4_NAZARIC) return;
   Handoff(4, next);
 }
 
 void Select_Map::togo_mode_5() {
-  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(5)) return;
-  const int32_t next = Record().Max_stageclear[5] + 1;
-  if (next > Rules().MAX_MODE_5) return;
+  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(5)) return;
+  const int32_t next = RulesRecord::Get().Max_stageclear[5] + 1;
+  if (next > RequiredService<DataBaseScript>().MAX_MODE_5) return;
   Handoff(5, next);
 }
 
 void Select_Map::togo_mode_6() {
-  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(6)) return;
+  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(6)) return;
   Handoff(6, State_Mode_6);
 }
 
 void Select_Map::togo_mode_7() {
-  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(7)) return;
+  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(7)) return;
   Handoff(7, State_Mode_7);
 }
 
 void Select_Map::togo_mode_8() {
-  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(8)) return;
+  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(8)) return;
   Handoff(8, State_Mode_8);
 }
 
@@ -89,21 +85,21 @@ void Select_Map::togo_mode_9() {
 }
 
 void Select_Map::togo_mode_dungeon(int32_t mode_, int32_t stage_, int32_t stage_etc_) {
-  if (!State_Manager::Input_Open() || Dungeons().Now_Dungeon_Ticekt(mode_) <= 0) return;
+  if (!State_Manager::Input_Open() || RequiredService<DB_Dungeon_Manager>().Now_Dungeon_Ticekt(mode_) <= 0) return;
   Handoff(mode_, stage_, &stage_etc_);
 }
 
 // ---- Sweeps ----
 
 bool Select_Map::StageCleared(int32_t mode, int32_t stage) const {
-  if (stage >= 1 && stage <= Record().Max_stageclear[mode]) return true;
+  if (stage >= 1 && stage <= RulesRecord::Get().Max_stageclear[mode]) return true;
   engine::Log::Dev("Select_Map: no sweep of mode " + std::to_string(mode) + " stage " + std::to_string(stage) +
                    ", which is not cleared");
   return false;
 }
 
 void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool avatar) {
-  DB_Dungeon_Manager& dungeons = Dungeons();
+  DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   DataManager& save = *Singleton<DataManager>::Instance();
   const SweepReward r = dungeons.Get_Drop_Item_Dungeon_Final(mode, stage, difficult);
   const int32_t gold = dungeons.Get_Gold_In_Dungeon_Pass(mode, stage);
@@ -111,7 +107,7 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
   save.PLUS_ITEM(r[0], r[1], r[2]);
   save.PLUS_ITEM(0, r[3], r[4]);
   if (avatar)
-    save.gameData.Avator_Piece[r[5]] = amounts::Grow(save.gameData.Avator_Piece[r[5]], r[6]);
+    RulesRecord::Get().Avator_Piece[r[5]] = amounts::Grow(RulesRecord::Get().Avator_Piece[r[5]], r[6]);
   else
     save.PLUS_ITEM(0, r[5], r[6]);
   const bool isNew = RequiredService<DB_Equipment_Manager>().Get_Equipment_Get(r[7], r[8]) != 0;
@@ -126,7 +122,7 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
 
 void Select_Map::togo_mode_dungeon_pass(int32_t mode_, int32_t stage_, int32_t stage_etc_) {
   (void)stage_etc_;
-  DB_Dungeon_Manager& dungeons = Dungeons();
+  DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   if (!State_Manager::Input_Open() || dungeons.Now_Dungeon_Ticekt(mode_) <= 0 || !StageCleared(mode_, stage_)) return;
   mapui::Click();
   dungeons.touse_Dungeon_Ticekt(mode_);
@@ -134,7 +130,7 @@ void Select_Map::togo_mode_dungeon_pass(int32_t mode_, int32_t stage_, int32_t s
 }
 
 void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
-  DB_Dungeon_Manager& dungeons = Dungeons();
+  DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   if (!State_Manager::Input_Open() || dungeons.Now_Dungeon_Ticekt(9) <= 0 || !StageCleared(9, stage_)) return;
   mapui::Click();
   dungeons.touse_Dungeon_Ticekt(9);
@@ -143,17 +139,21 @@ void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
 
 void Select_Map::TrialPass(int32_t mode) {
   const int32_t stage = mode == 6 ? State_Mode_6 : State_Mode_7;
-  if (!State_Manager::Input_Open() || !Dungeons().Check_Mode_On(mode) || !StageCleared(mode, stage)) return;
-  Record().TICKET_DAILY_USED[mode] = amounts::Grow(Record().TICKET_DAILY_USED[mode], 1);
+  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(mode) ||
+      !StageCleared(mode, stage))
+    return;
+  RulesRecord::Get().TICKET_DAILY_USED[mode] = amounts::Grow(RulesRecord::Get().TICKET_DAILY_USED[mode], 1);
   GrantSweep(mode, stage, 0, false);
 }
 
 void Select_Map::togo_mode_3_pass() {
-  GameData& r = Record();
-  if (!State_Manager::Input_Open() || r.Max_stageclear[3] <= 0 || !Dungeons().Check_Mode_On(3)) return;
+  GameData& r = RulesRecord::Get();
+  if (!State_Manager::Input_Open() || r.Max_stageclear[3] <= 0 ||
+      !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3))
+    return;
   mapui::Click();
   r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
-  const DataBaseScript& rules = Rules();
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const int32_t gold = rules.Get_Gold_Mimic_Damage_pass(r.Max_stageclear[3]);
   Singleton<DataManager>::Instance()->PLUS_GOLD(gold);
   SaveData_SelectMap();

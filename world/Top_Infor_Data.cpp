@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Top_Infor_Data.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 void Top_Infor_Data::SetUI_Enable() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
-  const GameData& record = Singleton<DataManager>::Instance()->gameData;
+  const GameData& record = RulesRecord::Get();
   mapui::Text(Label_Gold.Get(), rules->Get_String_Number_Gold(record.gold));
   mapui::Text(Label_Gem.Get(), rules->Get_String_Number_Gold(record.gem));
   mapui::Text(Label_Ruby.Get(), rules->Get_String_Number_Gold(record.ruby));

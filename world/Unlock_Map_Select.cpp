@@ -1,3 +1,4 @@
+#include "rules/RulesRecord.h"
 #include "world/Unlock_Map_Select.h"
 
 #include <string>
@@ -47,7 +48,7 @@ void Unlock_Map_Select::OnFirstFrame() {
 }
 
 void Unlock_Map_Select::Check_Unlock() {
-  const GameData& r = Singleton<DataManager>::Instance()->gameData;
+  const GameData& r = RulesRecord::Get();
   const Unlock_Lv_Manager& lv = RequiredService<Unlock_Lv_Manager>();
   const DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
@@ -103,7 +104,7 @@ void Unlock_Map_Select::Check_Unlock() {
 }
 
 void Unlock_Map_Select::Check_Tutorial() {
-  const int32_t level = Singleton<DataManager>::Instance()->gameData.playerLevel;
+  const int32_t level = RulesRecord::Get().playerLevel;
   if (level < RequiredService<Unlock_Lv_Manager>().LV_MODE_1_DARKTOWN) mapui::Show(OB_ARROW_MAP_1.Get(), true);
 }
 

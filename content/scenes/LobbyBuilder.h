@@ -13,6 +13,11 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Pages_Spine.h"
 
+class Lobby_LevelUp;
+class Lobby_Practice;
+class Lobby_Quest_Tabs;
+class Lobby_Shop_Tabs;
+
 namespace lobby_scene {
 
 using Objects = Lobby_Pages::Objects;

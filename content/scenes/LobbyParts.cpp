@@ -10,7 +10,7 @@
 #include "equipment/Lobby_Potions.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Main.h"
 #include "lobby/LobbyCompose.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
@@ -40,26 +40,8 @@ LobbyParts ComposeLobby(engine::SceneObject& object) {
                     Lobby_Books,            // 9 books
                     Lobby_Potions,          // 12 potions
                     Lobby_Collection_Tabs,  // 13 collections
-                    Lobby_Mastery_Tabs>     // 14 mastery
+                    Lobby_Mastery_Tabs,     // 14 mastery
+                    Lobby_Main>             // the controller last: its creation opens the lobby
       (object);
-  // The controller last: its creation takes the parts, whether the object is made while a scene
-  // is built or on its own.
-  object.AddComponent<Lobby_Main>();
-  return LobbyParts{object.GetComponent<Lobby_Wallet>(),
-                    object.GetComponent<Lobby_Pages>(),
-                    object.GetComponent<Lobby_Practice>(),
-                    object.GetComponent<Lobby_LevelUp>(),
-                    object.GetComponent<Lobby_Equipment>(),
-                    object.GetComponent<Lobby_Skins>(),
-                    object.GetComponent<Lobby_Weapons>(),
-                    object.GetComponent<Lobby_Hero>(),
-                    object.GetComponent<Lobby_Skills>(),
-                    object.GetComponent<Lobby_Craft>(),
-                    object.GetComponent<Lobby_Shop_Tabs>(),
-                    object.GetComponent<Lobby_Quest_Tabs>(),
-                    object.GetComponent<Lobby_Books>(),
-                    object.GetComponent<Lobby_Potions>(),
-                    object.GetComponent<Lobby_Collection_Tabs>(),
-                    object.GetComponent<Lobby_Mastery_Tabs>(),
-                    object.GetComponent<Lobby_Main>()};
+  return LobbyParts(object);
 }

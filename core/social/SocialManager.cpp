@@ -94,7 +94,8 @@ void SocialManager::Show_Achievement() {
 }
 
 void SocialManager::Get_Score_Player_by_Server() {
-  if (Logined() && SceneService<GPC_SaveLoad>()) RequiredService<GPC_SaveLoad>().Get_Score_Player();
+  if (!Logined()) return;
+  if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Get_Score_Player();
 }
 
 void SocialManager::Get_OnLocalUserScoreLoaded(int32_t score) {

@@ -12,6 +12,8 @@
 #   - `low` including `high` (a room reaching up): refused, naming both rooms;
 #   - a file in a room that has no row: refused;
 #   - a room declared before the room it calls: configuration stops.
+# And a part of the lobby object read through its claim outside its own files, the record read
+# above core past RulesRecord::Get(), the save service under a second spelling: refused.
 # Run as: cmake -DSOURCE=<repository> -DWORK=<scratch dir> -DGENERATOR=<generator>
 #               -DCXX=<compiler> -DPYTHON=<python> -P LayersRefuse.cmake
 
@@ -173,6 +175,45 @@ if(NOT step STREQUAL "configure" OR NOT said MATCHES "'high' is not declared bef
   message(FATAL_ERROR "LayersRefuse: a room naming a room declared after it was not refused (step '${step}'):\n${said}")
 endif()
 
+# A part of the lobby object (a class of content/scenes/LobbyParts.cpp's list) is reached as a
+# service outside its own files: a screen reading `Lobby_Wallet::instance` is refused, named by
+# file and line; the part's own files, a comment, a text and a class outside the list pass.
+function(write_parts dir shop_cpp)
+  write_project(${dir} "sw_layer(lobby)\nsw_layer(shop lobby)\nsw_layer(content shop)")
+  file(WRITE ${dir}/lobby/Lobby_Wallet.h "#pragma once\nstruct Lobby_Wallet {\n  static Lobby_Wallet* instance;\n};\n")
+  file(WRITE ${dir}/lobby/Lobby_Wallet.cpp
+       "#include \"lobby/Lobby_Wallet.h\"\nLobby_Wallet* Lobby_Wallet::instance = nullptr;\n")
+  file(WRITE ${dir}/lobby/Lobby_Popups.h "#pragma once\nstruct Lobby_Popups {\n  static Lobby_Popups* instance;\n};\n")
+  file(WRITE ${dir}/content/scenes/LobbyParts.cpp "void Compose() { ComposeLobbyParts<Lobby_Wallet>(object); }\n")
+  file(WRITE ${dir}/shop/Shop.cpp "${shop_cpp}")
+endfunction()
+
+string(CONCAT service_cpp "#include \"lobby/Lobby_Popups.h\"\n// Not Lobby_Wallet::instance but its service.\n"
+       "const char* kWhy = \"Lobby_Wallet::instance\";\nbool Open() { return Lobby_Popups::instance; }\n")
+write_parts(${WORK}/parts_service "${service_cpp}")
+check_rooms(${WORK}/parts_service)
+if(NOT passed)
+  message(FATAL_ERROR "LayersRefuse: a tree reaching its lobby part only as a service is refused:\n${said}")
+endif()
+write_parts(${WORK}/parts_claim
+            "#include \"lobby/Lobby_Wallet.h\"\n\nbool Paid() { return Lobby_Wallet::instance != nullptr; }\n")
+check_rooms(${WORK}/parts_claim)
+if(passed OR NOT said MATCHES "shop/Shop.cpp:3: reaches the lobby part Lobby_Wallet through its claim")
+  message(FATAL_ERROR "LayersRefuse: a screen reading a lobby part's claim was not refused, named:\n${said}")
+endif()
+# The record is read one way: above core through RulesRecord::Get(), its service under one spelling.
+string(CONCAT record_cpp "int Level() { return Singleton<DataManager>::Instance()->gameData.playerLevel; }\n"
+       "void Save() { DataManager::Instance()->SaveData(); }\n")
+write_parts(${WORK}/parts_record "${record_cpp}")
+file(WRITE ${WORK}/parts_record/core/Save.cpp "int Level() { return Singleton<DataManager>::Instance()->gameData.playerLevel; }\n")
+file(APPEND ${WORK}/parts_record/CMakeLists.txt "sw_layer(core)\n")
+check_rooms(${WORK}/parts_record)
+if(passed OR NOT said MATCHES "shop/Shop.cpp:1: the record above core is RulesRecord::Get\\(\\)"
+   OR NOT said MATCHES "shop/Shop.cpp:2: the save service is Singleton<DataManager>::Instance\\(\\)" OR said MATCHES "core/Save")
+  message(FATAL_ERROR "LayersRefuse: a screen reaching the record past RulesRecord::Get() was not refused, or core "
+                      "was:\n${said}")
+endif()
+
 message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused, the "
                "build's checks refuse a test's backward include and a file-local twin; so are a room reaching up, a "
-               "room without a row and a cycle of rooms")
+               "room without a row and a cycle of rooms, and a lobby part or the record reached another way")

@@ -1,6 +1,6 @@
 // Each part of the lobby object made on an object of its own, without the controller and without
 // the other screens: only what it uses beside it (the wallet it pays and saves through, the spine
-// the level-up steers), composed as the game composes the lobby, each part taking its siblings.
+// the level-up steers), composed as the game composes the lobby, each part finding its siblings.
 // Its by-name table answers on that object and its operation does its work; what it asks of absent
 // pages is pagesTold to nobody.
 
@@ -20,7 +20,7 @@
 #include "equipment/Lobby_Potions.h"
 #include "equipment/Lobby_Skins.h"
 #include "equipment/Lobby_Weapons.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Main.h"
 #include "lobby/LobbyCompose.h"
 #include "lobby/LobbyPage.h"
 #include "lobby/Lobby_LevelUp.h"
@@ -161,6 +161,23 @@ TEST_F(LobbyTest, APartComposedBeforeItsSiblingsReachesThem) {
   ASSERT_TRUE(object.SendMessage("Get_Exp", engine::Arg(1)));
   EXPECT_EQ(Record().playerExp, exp + 1);
   EXPECT_FALSE(Logged("Lobby_LevelUp: no "));
+}
+
+// A sibling is found when it is first used, on the object as it stands then: parts added by hand,
+// with no step of composition, reach each other, and a spine added after its absence was said is
+// reached from then on.
+TEST_F(LobbyTest, ASiblingIsFoundOnItsFirstUse) {
+  engine::Scenes::Register("Hand_Made", [] {});
+  LoadScene("Hand_Made");
+  engine::SceneObject& object = engine::SceneObject::Create("Lobby");
+  object.AddComponent<Lobby_LevelUp>();
+  object.AddComponent<Lobby_Wallet>().LOAD_DATA();
+  ASSERT_TRUE(object.SendMessage("Get_Exp", engine::Arg(1)));
+  EXPECT_TRUE(Logged("Lobby_LevelUp: no Lobby_Pages"));
+  object.AddComponent<Lobby_Pages>();
+  const double exp = Record().playerExp;
+  ASSERT_TRUE(object.SendMessage("Get_Exp", engine::Arg(1)));
+  EXPECT_EQ(Record().playerExp, exp + 1);
 }
 
 // A part destroyed on its own is no longer reached: the spine tells the pages that remain, and a

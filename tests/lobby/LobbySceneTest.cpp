@@ -24,7 +24,7 @@
 #include "engine/ui/Label.h"
 #include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Skins.h"
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Main.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_Books.h"
@@ -148,7 +148,7 @@ TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
   engine::Scenes::Register("Lobby_Look", [] {
     auto& figure = engine::SceneObject::Create("Figure");
     figure.AddComponent<LookRecorder>();
-    ComposeLobby(engine::SceneObject::Create("Lobby")).pages->Player_Items_Send = &figure;
+    ComposeLobby(engine::SceneObject::Create("Lobby")).Of<Lobby_Pages>()->Player_Items_Send = &figure;
   });
   Record().Inven_Weapon_Plus[0] = 4;
   Record().Equiped_15_Pet = 2;

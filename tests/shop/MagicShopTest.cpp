@@ -130,6 +130,25 @@ TEST_F(MagicShopTest, TheVideoSlotIsPaidOnceWhateverTheCompletions) {
   EXPECT_EQ(Lobby_Wallet::instance->Now_Material(2), 5);
 }
 
+// Without a wallet to pay or take the goods, nothing of the shelf moves: no free reroll, no slot
+// marked bought for goods no one receives.
+TEST_F(MagicShopTest, NoWalletNoRerollAndNoSlotMarked) {
+  Record().Magic_Shop_Index[0] = 2;
+  Record().Magic_Shop_Index[5] = 3;
+  Shop_Script& shop = Shop();
+  Lobby_Wallet* const wallet = Lobby_Wallet::instance;
+  Lobby_Wallet::instance = nullptr;
+  shop.toreset_magicshop();
+  shop.tobuy_ms_free(0);
+  shop.toend_tobuy_ms_video();
+  Lobby_Wallet::instance = wallet;
+  EXPECT_EQ(Record().Magic_Shop_Index[0], 2);
+  EXPECT_EQ(Record().Magic_Shop_Index[5], 3);
+  EXPECT_FALSE(Record().Magic_Shop_Buyed[0]);
+  EXPECT_FALSE(Record().Magic_Shop_Buyed[5]);
+  EXPECT_FALSE(DataStreamManager::instance->BuffBool[ShopTimer::SHOP_TIMER_MAGICSHOP_RESET]);
+}
+
 TEST_F(MagicShopTest, TheExchangeTradesOnceADayAndRefusesRowsPastItsFlags) {
   Record().Material_Have[99] = 3;  // boss coins
   Shop_Script& shop = Shop();

@@ -3,7 +3,7 @@
 
 #include "tests/support/lobby/LobbyFixture.h"
 
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Main.h"
 
 Lobby_Main& LobbyTest::Enter() {
   LoadScene("4_Lobby");

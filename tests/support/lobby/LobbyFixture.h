@@ -21,7 +21,7 @@ class Lobby_Main;
 
 // A test of one screen includes that screen's part and enters the lobby as it
 // (`EnterAs<Lobby_Weapons>()`); one that pays, grants or saves uses EnterWallet() with the wallet
-// part alone. Only a test of the whole controller includes hub/Lobby_Main.h.
+// part alone. Only a test of the whole controller includes lobby/Lobby_Main.h.
 class LobbyTest : public EngineTest {
  protected:
   void SetUp() override {

@@ -11,28 +11,23 @@
 //   equipment/Lobby_Equipment, Lobby_Skins, Lobby_Weapons, Lobby_Craft, Lobby_Potions
 //   progression/Lobby_Hero, Lobby_Skills, Lobby_Books, Lobby_Collection_Tabs, Lobby_Mastery_Tabs
 //   shop/Lobby_Shop_Tabs, world/Lobby_Quest_Tabs
-// A part takes the siblings it uses from its own object when the object is composed
-// (lobby/LobbySibling.h); the spine tells the parts that keep a page what to draw through
-// lobby/LobbyPage.h. A screen's code includes the parts it uses and reaches the open lobby through
-// one of them (`Lobby_Weapons::instance`), never this header. This file holds what only the whole
-// controller does: its life (creation, first frame, the per-frame step, pause and quit), in
-// hub/Lobby_Main.cpp. It comes after the parts, and takes them when it is created.
+// A part finds the siblings it uses on its own object when it first uses them
+// (lobby/LobbySibling.h); the spine tells the parts that keep a page what to draw, and this
+// controller tells them the lobby opened, through lobby/LobbyPage.h, so the controller stands in
+// lobby/ below the pages it opens. A screen's code includes the parts it uses and reaches the open
+// lobby through one of them as a service (core/SceneService.h), never this header. This file holds
+// what only the whole controller does: its life (creation, first frame, the per-frame step, pause
+// and quit), in lobby/Lobby_Main.cpp. It comes after the parts.
 
 #include "core/HookSlot.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
 #include "lobby/LobbySibling.h"
 
-class Lobby_Equipment;
-class Lobby_Hero;
 class Lobby_LevelUp;
 class Lobby_Pages;
-class Lobby_Potions;
 class Lobby_Practice;
-class Lobby_Skills;
-class Lobby_Skins;
 class Lobby_Wallet;
-class Lobby_Weapons;
 
 class Lobby_Main : public engine::Component {
  public:
@@ -50,16 +45,10 @@ class Lobby_Main : public engine::Component {
 
   // The parts it drives; a part missing is a fault of the scene, said once, and the callback ends
   // there.
-  Sibling<Lobby_Wallet> wallet_;
-  Sibling<Lobby_Pages> pages_;
-  Sibling<Lobby_Practice> practice_;
-  Sibling<Lobby_LevelUp> levelUp_;
-  Sibling<Lobby_Equipment> equipment_;
-  Sibling<Lobby_Weapons> weapons_;
-  Sibling<Lobby_Skins> skins_;
-  Sibling<Lobby_Potions> potions_;
-  Sibling<Lobby_Skills> skills_;
-  Sibling<Lobby_Hero> hero_;
+  Sibling<Lobby_Wallet> wallet_{this};
+  Sibling<Lobby_Pages> pages_{this};
+  Sibling<Lobby_Practice> practice_{this};
+  Sibling<Lobby_LevelUp> levelUp_{this};
   HookLeases leases_;
   engine::InstanceClaim<Lobby_Main> claim_{instance, this, "Lobby_Main"};
 };

@@ -2,7 +2,7 @@
 // every frame, and when the game is put away or quits. The operations its buttons call by name are
 // the parts' own.
 
-#include "hub/Lobby_Main.h"
+#include "lobby/Lobby_Main.h"
 
 #include <string>
 
@@ -12,16 +12,11 @@
 #include "core/services/CoreUpHooks.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "equipment/Lobby_Equipment.h"
-#include "equipment/Lobby_Potions.h"
-#include "equipment/Lobby_Skins.h"
-#include "equipment/Lobby_Weapons.h"
+#include "lobby/LobbyPage.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
-#include "progression/Lobby_Hero.h"
-#include "progression/Lobby_Skills.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 
@@ -29,16 +24,6 @@ Lobby_Main* Lobby_Main::instance = nullptr;
 
 void Lobby_Main::OnCreate() {
   // The controller comes after every part of its object: each stands by now.
-  wallet_.Take(*this);
-  pages_.Take(*this);
-  practice_.Take(*this);
-  levelUp_.Take(*this);
-  equipment_.Take(*this);
-  weapons_.Take(*this);
-  skins_.Take(*this);
-  potions_.Take(*this);
-  skills_.Take(*this);
-  hero_.Take(*this);
   Lobby_Wallet& wallet = *wallet_;
   Lobby_Pages& pages = *pages_;
   // The companions' idle fight shows while nothing lies over the lobby view.
@@ -51,26 +36,13 @@ void Lobby_Main::OnCreate() {
   }
   // The record must be the player's before the cache is filled from it (a lobby opened on the
   // first frame of a run).
-  DataManager::Instance()->Start_Data();
+  Singleton<DataManager>::Instance()->Start_Data();
   wallet.LOAD_DATA();
   // Core's calls into the lobby: only once the cache holds the player's values.
   leases_ += CoreUpHooks::SAVE_DATA.Hold(this, [&wallet](bool power) { wallet.SAVE_DATA(power); });
   leases_ += CoreUpHooks::DATA_CHANGED.Hold(this, [&wallet] { wallet.DATA_CHANGED(); });
   leases_ += BattleUpHooks::Plus_Gold_Lobby.Hold(this, [&wallet](double gold) { wallet.Plus_Gold_Lobby(gold); });
 
-  const GameData& record = RulesRecord::Get();
-  Lobby_Equipment& equipment = *equipment_;
-  Lobby_Weapons& weapons = *weapons_;
-  Lobby_Skins& skins = *skins_;
-  Lobby_Skills& skills = *skills_;
-  weapons.Selected_Weapon = 0;
-  skins.Selected_Skin_Index = record.Equiped_Skin;
-  weapons.Selected_Weapon_Index = record.Inven_Weapon_Index[0];
-  weapons.Selected_Shield = 0;
-  weapons.Selected_Shield_Index = record.Inven_Shield_Index[0];
-  skills.Selected_Skill = 1;
-  hero_->UI_STATE_1_2_MERGE = 2;
-  equipment.Selected_Pet = record.Equiped_15_Pet;
   Send_Hero_Look();
 
   pages.UI_STATE = 0;
@@ -78,17 +50,16 @@ void Lobby_Main::OnCreate() {
   // The shop opens on its first tab (the quest page's tabs begin on their second).
   pages.OpenTabs(Lobby_Page::Shop, 0);
 
-  weapons.SetUI_Weapon();
-  weapons.SetUI_Shield();
-  skills.SetUI_Skill();
-  equipment.Start_Data_Equipment();
+  // Each page takes its selections from the record (the worn weapon, shield, skin and pet, the
+  // first skill) and readies what it shows, in composition order; then every page is drawn.
+  for (LobbyPage* page : Object().GetComponents<LobbyPage>()) page->OpenLobby();
   pages.SetUI();
   pages.SetUI_Infor_Char();
-  potions_->SetUI_Potion();
   practice_->Set_Test_Data_Weapon();
 }
 
-// What the hero figure wears when the lobby opens; a figure without a receiver ignores it.
+// What the hero figure wears when the lobby opens, as the record has it; a figure without a
+// receiver ignores it.
 void Lobby_Main::Send_Hero_Look() {
   const GameData& record = RulesRecord::Get();
   engine::SceneObject* figure = pages_->Player_Items_Send.Get();
@@ -96,21 +67,20 @@ void Lobby_Main::Send_Hero_Look() {
     if (figure) figure->SendMessage(message, arg, engine::Receiver::Optional);
   };
   send("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
-  const Lobby_Weapons& weapons = *weapons_;
-  if (const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(weapons.Selected_Weapon_Index))
-    practice_->index_slash = weapon->ITEM_SLASH;
+  const std::int32_t weapon = record.Inven_Weapon_Index[0];
+  if (const RefWeapon* row = RulesTables::Get().refWeapon.Find(weapon))
+    practice_->index_slash = row->ITEM_SLASH;
   else
-    engine::Log::Error("Lobby: no weapon " + std::to_string(weapons.Selected_Weapon_Index) +
-                       " in refWeapon for its slash");
+    engine::Log::Error("Lobby: no weapon " + std::to_string(weapon) + " in refWeapon for its slash");
   send("SetOb_Sword_Support_Start", record.Inven_Weapon_Index[1]);
-  send("SetOB_Armor", skins_->Selected_Skin_Index);
-  send("SetOB_Shield", weapons.Selected_Shield_Index);
-  send("SetOB_Pet", equipment_->Selected_Pet);
+  send("SetOB_Armor", record.Equiped_Skin);
+  send("SetOB_Shield", record.Inven_Shield_Index[0]);
+  send("SetOB_Pet", record.Equiped_15_Pet);
   send("SetOB_Swordsoul", record.Equiped_17_Swordsoul);
 }
 
 void Lobby_Main::OnFirstFrame() {
-  for (std::int32_t t = 3; t <= 29; t++) equipment_->SetUI_Eq(t);
+  for (std::int32_t t = 3; t <= 29; t++) pages_->DrawSlot(t);
   // The level-up, or the page the battle asked for, or the review prompt.
   levelUp_->Check_Exp();
   // The practice fight starts whatever the entry check did.
