@@ -17,6 +17,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/LobbyPage.h"
 #include "lobby/LobbySpine.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages.h"

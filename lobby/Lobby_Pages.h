@@ -14,9 +14,10 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/LobbyPageEnum.h"
 #include "lobby/LobbySibling.h"
 
+class LobbyPage;
 class Lobby_Wallet;
 
 // `UI_STATE_ALL`: what lies over the lobby view.
@@ -171,8 +172,8 @@ class Lobby_Pages : public engine::Component {
   void Draw_Screens(Lobby_Page page);
   void Draw_Slot(std::int32_t eq_type_);
   void Draw_Grids();
-  void Open_Tabs(Lobby_Page page, std::int32_t tab, std::int32_t inner = LobbyPage::kKeepTab,
-                 std::int32_t inner2 = LobbyPage::kKeepTab);
+  void Open_Tabs(Lobby_Page page, std::int32_t tab, std::int32_t inner = kLobbyKeepTab,
+                 std::int32_t inner2 = kLobbyKeepTab);
   void Level_Up_Gift();
 
   // Entry checks of the first frame.
