@@ -2,14 +2,9 @@
 # make file-by-file | make format-check
 JOBS ?= $(shell nproc)
 ARGS ?=
-# UNITY=OFF compiles file by file, so an edit rebuilds only the sources that read it (the
-# default); ON compiles the game folders and the tests in unity batches, minutes quicker from
-# clean (the default in CI, where the CI environment variable is set).
-ifneq ($(filter-out false,$(CI)),)
+# UNITY=ON (the default) compiles the game folders and the tests in unity batches, the quickest
+# from clean and after a header edit (cmake/BuildTimes.md); OFF compiles file by file.
 UNITY ?= ON
-else
-UNITY ?= OFF
-endif
 CONFIGURE = -DSWORDSMAN_UNITY=$(UNITY)
 # The house format tool; every tracked source must come out of it unchanged.
 CLANG_FORMAT ?= clang-format-14
