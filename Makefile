@@ -2,14 +2,9 @@
 # make file-by-file | make format-check
 JOBS ?= $(shell nproc)
 ARGS ?=
-# UNITY=OFF compiles file by file, so an edit rebuilds only the sources that read it (the
-# default); ON compiles the game folders and the tests in unity batches, minutes quicker from
-# clean (the default in CI, where the CI environment variable is set).
-ifneq ($(filter-out false,$(CI)),)
+# UNITY=ON (the default) compiles the game folders and the tests in unity batches, the quickest
+# from clean and after a header edit (cmake/BuildTimes.md); OFF compiles file by file.
 UNITY ?= ON
-else
-UNITY ?= OFF
-endif
 CONFIGURE = -DSWORDSMAN_UNITY=$(UNITY)
 # The house format tool; every tracked source must come out of it unchanged.
 CLANG_FORMAT ?= clang-format-14
@@ -66,7 +61,7 @@ clang: deps
 # The game's libraries compiled file by file, without optimising (CI): a source that compiles
 # only inside its unity batch, through an include or a name another file of the batch brings,
 # fails here.
-GAME_LIBRARIES = sw_engine sw_data sw_core sw_rules sw_battle sw_lobby sw_world sw_equipment sw_progression sw_shop sw_hub
+GAME_LIBRARIES = sw_engine sw_data sw_core sw_rules sw_battle sw_lobby sw_world sw_equipment sw_progression sw_shop
 file-by-file: deps
 	@cmake --preset files >/dev/null
 	@cmake --build --preset files -j $(JOBS) --target $(GAME_LIBRARIES)

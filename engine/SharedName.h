@@ -14,6 +14,7 @@ namespace detail {
 struct SharedNameEntry {
   std::string text;
   uint32_t holders = 0;
+  size_t hash = 0;  // of the text, worked out once when the text is first kept
 };
 extern const std::string kNoName;
 }  // namespace detail

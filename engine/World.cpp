@@ -22,18 +22,21 @@ bool ObjectGoesThisFrame(const SceneObject* o) {
   return false;
 }
 
-size_t CountComponents(const SceneObject& o) {
-  size_t n = o.ComponentCount();
-  for (size_t i = 0; i < o.ChildCount(); i++) n += CountComponents(o.Child(i));
+}  // namespace
+
+// Walks of a whole tree, as often as a subtree is shown or hidden: straight through the lists,
+// without the checked access a caller outside gets.
+size_t World::CountComponents(const SceneObject& o) {
+  size_t n = o.components_.size();
+  for (const auto& child : o.children_) n += CountComponents(*child);
   return n;
 }
 
-size_t CountTree(const SceneObject& o) {
+size_t World::CountTree(const SceneObject& o) {
   size_t n = 1;
-  for (size_t i = 0; i < o.ChildCount(); i++) n += CountTree(o.Child(i));
+  for (const auto& child : o.children_) n += CountTree(*child);
   return n;
 }
-}  // namespace
 
 // The components of an object and its descendants, depth first, each object's in order.
 void World::CollectComponents(SceneObject& o, std::vector<Component*>& out) {
@@ -240,7 +243,7 @@ void World::Teardown(SceneObject& o) {
   Handle<SceneObject> root(&o);
   const auto mark = [](const auto& self, SceneObject& x) -> void {
     x.destroying_ = true;
-    for (size_t i = 0; i < x.ChildCount(); i++) self(self, x.Child(i));
+    for (auto& child : x.children_) self(self, *child);
   };
   mark(mark, o);
   // As in RefreshTree: plain pointers, and a fresh list should a callback free anything. The

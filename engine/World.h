@@ -52,6 +52,8 @@ class World {
 
  private:
   static void CollectComponents(SceneObject& o, std::vector<Component*>& out);
+  static size_t CountComponents(const SceneObject& o);
+  static size_t CountTree(const SceneObject& o);
   void Compact();
   void CompactFramed();
   void DropFrameless();

@@ -9,29 +9,12 @@
 
 #include <cstdint>
 
-// `UI_STATE`: the open page.
-enum class Lobby_Page : std::int32_t {
-  Equipment = 0,
-  Hero = 1,
-  Skills = 2,
-  Workshop = 3,
-  Shop = 4,
-  Mine = 5,
-  Options = 6,
-  Information = 7,
-  Quests = 8,
-  Books = 9,
-  Events = 10,
-  Bag = 11,
-  Potions = 12,
-  Collections = 13,
-  Mastery = 14,
-};
+#include "lobby/LobbyPageEnum.h"
 
 class LobbyPage {
  public:
   // A tab group left as it is by OpenTabs.
-  static constexpr std::int32_t kKeepTab = -1;
+  static constexpr std::int32_t kKeepTab = kLobbyKeepTab;
 
   // The lobby page this part keeps.
   virtual Lobby_Page Page() const = 0;

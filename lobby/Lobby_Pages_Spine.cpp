@@ -18,6 +18,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/LobbyPage.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"

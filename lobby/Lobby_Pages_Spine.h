@@ -14,9 +14,10 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/LobbyPageEnum.h"
 #include "lobby/LobbySibling.h"
 
+class LobbyPage;
 class Lobby_Wallet;
 
 // `UI_STATE_ALL`: what lies over the lobby view.
@@ -169,8 +170,8 @@ class Lobby_Pages : public engine::Component {
   void DrawScreens(Lobby_Page page);
   void DrawSlot(std::int32_t eq_type_);
   void DrawGrids();
-  void OpenTabs(Lobby_Page page, std::int32_t tab, std::int32_t inner = LobbyPage::kKeepTab,
-                std::int32_t inner2 = LobbyPage::kKeepTab);
+  void OpenTabs(Lobby_Page page, std::int32_t tab, std::int32_t inner = kLobbyKeepTab,
+                std::int32_t inner2 = kLobbyKeepTab);
   void LevelUpGift();
 
   // Entry checks of the first frame.

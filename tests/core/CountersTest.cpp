@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/services/Main_Check_Update.h"
 #include "core/services/TrackingManager.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/TimeSaveText.h"
 #include "engine/Clock.h"

@@ -3,7 +3,13 @@
 
 #include "tests/support/lobby/LobbyFixture.h"
 
+#include "core/save/DataManager.h"
+#include "core/save/PlayerPrefsPro2.h"
 #include "lobby/Lobby_Main.h"
+
+GameData& LobbyTest::Record() { return DataManager::Instance()->gameData; }
+
+GameData LobbyTest::Stored() { return PlayerPrefsPro2::GetClass<GameData>(DataManager::SaveKey); }
 
 Lobby_Main& LobbyTest::Enter() {
   LoadScene("4_Lobby");

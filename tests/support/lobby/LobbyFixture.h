@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/popups/EffectManager.h"
-#include "core/save/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
@@ -30,7 +30,9 @@ class LobbyTest : public EngineTest {
     LoadScene("0_Logo");
   }
 
-  GameData& Record() { return DataManager::Instance()->gameData; }
+  // The save service's live record (out of line: a test that reads only the record does not
+  // compile the service).
+  GameData& Record();
   // Opens the lobby and runs its first frame. Unless a test is about the level locks, every
   // lock stands open, so a screen can be tapped at whatever level the test's record has.
   Lobby_Main& Enter();
@@ -65,7 +67,7 @@ class LobbyTest : public EngineTest {
   }
   bool openLocks = true;
   // The record as stored in the settings (what a relaunch would read).
-  GameData Stored() { return PlayerPrefsPro2::GetClass<GameData>(DataManager::SaveKey); }
+  GameData Stored();
   int Saves() const { return static_cast<int>(engine::EventLog::OfKind("save").size()); }
   bool Shown(const char* path) const {
     engine::SceneObject* o = Find(path);
