@@ -237,7 +237,7 @@ void Lobby_Craft::select_tap_3_3(std::int32_t numb_) { SelectTab(UI_STATE_3_3, n
 
 void Lobby_Craft::toselect_potion_tap_open() {
   Lobby_Pages& pages = *pages_;
-  if (pages.Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
+  if (pages.LockedRoad(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
   pages.UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
   UI_STATE_3_POTION = 3;
   pages.SetUI();

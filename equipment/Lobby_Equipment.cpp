@@ -347,7 +347,7 @@ void Lobby_Equipment::tobuy_eq_17() {
     engine::Log::Error("Lobby: no sword soul " + std::to_string(index) + " in refSwordsoul; nothing bought");
     return;
   }
-  const std::int64_t have = engine::TruncToInt64(wallet.Item_Now(row->BUY_TYPE, 0));
+  const std::int64_t have = engine::TruncToInt64(wallet.ItemNow(row->BUY_TYPE, 0));
   if (have < row->BUY_PRICE) return;
   wallet.Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
   RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;

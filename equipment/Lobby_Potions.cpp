@@ -68,7 +68,7 @@ namespace {
 // gives the new one; then the save, the page and the click.
 template <class Change>
 void Move_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, Change change) {
-  std::int32_t* have = wallet.Potion_Carried(kind);
+  std::int32_t* have = wallet.PotionCarried(kind);
   if (!have || !change(*have)) return;
   wallet.SAVE_DATA(false);
   page.SetUI_Potion();
@@ -116,7 +116,7 @@ namespace {
 
 // Buys count potions of a kind for gold, bag room or not.
 void Buy_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, std::int32_t count) {
-  std::int32_t* have = wallet.Potion_Carried(kind);
+  std::int32_t* have = wallet.PotionCarried(kind);
   if (!have) return;
   const double price = static_cast<double>(RequiredService<DataBaseScript>().Get_Price_Potion(kind)) * count;
   if (wallet.Now_Gold() < price) return;
@@ -172,7 +172,7 @@ void Lobby_Potions::full_charge_potion() {
   Lobby_Wallet& wallet = *wallet_;
   for (std::int32_t kind = 0; kind < kChargedKinds; ++kind) {
     const std::int32_t most = Most_Of(kind);
-    if (std::int32_t* have = wallet.Potion_Carried(kind); have && *have < most) *have = most;
+    if (std::int32_t* have = wallet.PotionCarried(kind); have && *have < most) *have = most;
   }
 }
 
@@ -194,7 +194,7 @@ void Lobby_Potions::SetUI_Potion() {
     if (engine::Label* l = List_Entry<Labels, engine::Label>(list, k)) l->SetText(std::move(t));
   };
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
-    text(Label_Potion_Bag, k, "x" + std::to_string(wallet.Now_Potion(k)));
+    text(Label_Potion_Bag, k, "x" + std::to_string(wallet.NowPotion(k)));
     for (const Sprites* faces :
          {&Sprite_Potion_toBag, &Sprite_Potion_toWarehouse, &Sprite_Potion_toBag_All, &Sprite_Potion_toWarehouse_All})
       alpha(*faces, k, 1.0f);
@@ -203,7 +203,7 @@ void Lobby_Potions::SetUI_Potion() {
   if (engine::Label* l = Label_Potion_Red_Recovery.Get())
     l->SetText("+" + std::to_string(rules.Get_Total_Red_Potion_Heal()));
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
-    const std::int32_t have = wallet.Now_Potion(k);
+    const std::int32_t have = wallet.NowPotion(k);
     const std::int32_t most = Most_Of(k);
     const std::int32_t room = rules.Get_Potion_Can_Move(k);
     const std::string count = etc ? etc->Get_String_Txt_Now_Need_Full_Potion(have, most)

@@ -43,7 +43,7 @@ void Lobby_Main::OnCreate() {
   leases_ += CoreUpHooks::DATA_CHANGED.Hold(this, [&wallet] { wallet.DATA_CHANGED(); });
   leases_ += BattleUpHooks::Plus_Gold_Lobby.Hold(this, [&wallet](double gold) { wallet.Plus_Gold_Lobby(gold); });
 
-  Send_Hero_Look();
+  SendHeroLook();
 
   pages.UI_STATE = 0;
   pages.UI_STATE_ALL = 0;
@@ -60,7 +60,7 @@ void Lobby_Main::OnCreate() {
 
 // What the hero figure wears when the lobby opens, as the record has it; a figure without a
 // receiver ignores it.
-void Lobby_Main::Send_Hero_Look() {
+void Lobby_Main::SendHeroLook() {
   const GameData& record = RulesRecord::Get();
   engine::SceneObject* figure = pages_->Player_Items_Send.Get();
   auto send = [figure](const char* message, const engine::Arg& arg) {
@@ -96,7 +96,7 @@ void Lobby_Main::OnFrame() {
 }
 
 void Lobby_Main::OnAppPause(bool paused) {
-  if (paused) wallet_->Flush_Deferred_Save();
+  if (paused) wallet_->FlushDeferredSave();
 }
 
-void Lobby_Main::OnAppQuit() { wallet_->Flush_Deferred_Save(); }
+void Lobby_Main::OnAppQuit() { wallet_->FlushDeferredSave(); }

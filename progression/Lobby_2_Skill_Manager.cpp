@@ -38,8 +38,8 @@ namespace {}  // namespace
 
 void Lobby_2_Skill_Manager::OnCreate() {
   // The effect spawner finds a passive row's anchor by list and passive number.
-  anchorLease_ = LobbyUpHooks::Passive_Skill_Anchor.Hold(
-      this, [this](std::int32_t list, std::int32_t cell) -> engine::SceneObject* {
+  anchorLease_ =
+      LobbyUpHooks::PassiveSkillAnchor.Hold(this, [this](std::int32_t list, std::int32_t cell) -> engine::SceneObject* {
         if (list == 1) {
           const Btn_Skill_Passive* row = UI_INVENS_SKILL_PASSIVE_DIVS.At(cell);
           return row ? row->Pos_Skill.Get() : nullptr;

@@ -102,7 +102,7 @@ void Lobby_Hero::select_tap_1_2(std::int32_t numb_) {
 // The skins tab, from the shortcuts: behind the hero page's lock and the skins' own.
 void Lobby_Hero::toselect_skin_tap_open() {
   Lobby_Pages& pages = *pages_;
-  if (pages.Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || pages.Locked_Road(Lobby_Pages::kLockSkins))
+  if (pages.LockedRoad(static_cast<std::int32_t>(Lobby_Page::Hero)) || pages.LockedRoad(Lobby_Pages::kLockSkins))
     return;
   pages.UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
   UI_STATE_1_HERO = 1;

@@ -70,7 +70,7 @@ void Check_7::Ensure_Started() {
     Check_New_Day();
 }
 
-engine::DateTime Check_7::Ask_Clock() {
+engine::DateTime Check_7::AskClock() {
   Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
   clockUtc_ = clock ? clock->GetNetworkTime_Utc() : engine::Clock::UtcNow();
   clockReal_ = engine::Time::RealSinceStartPrecise();
@@ -138,7 +138,7 @@ std::string Check_7::Countdown(std::int64_t stampTicks, std::int64_t nowTicks) {
 }
 
 void Check_7::FirstConnect() {
-  const engine::DateTime now = Ask_Clock();
+  const engine::DateTime now = AskClock();
   Connected_Internet = true;
   if (now.Year() < 2000) {
     Connected_Internet = false;
@@ -169,7 +169,7 @@ void Check_7::FirstConnect() {
 }
 
 bool Check_7::Take_Claim_Time(bool oncePerDay) {
-  const engine::DateTime now = Ask_Clock();
+  const engine::DateTime now = AskClock();
   if (now.Year() < 2000) return false;
   // (Without a claim stored, the working stamp is only the time of the date test.)
   const bool taken = RulesRecord::Get().Saved_7_Day_Time_long != 0 && CalendarDays(Stamp_Here().ticks, now.ticks) <= 0;

@@ -70,7 +70,7 @@ class Check_7 : public engine::Component {
   // Steps shared by both claim paths once the claim is allowed.
   void Claim();
   // Asks the network clock; keeps the answer for the frames that follow. Local time.
-  engine::DateTime Ask_Clock();
+  engine::DateTime AskClock();
   engine::DateTime Local_Now_Without_Asking() const;
   // The date test again when the local date has changed since it ran.
   void Check_New_Day();

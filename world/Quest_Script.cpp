@@ -48,7 +48,7 @@ void Save() {
 
 void Quest_Script::OnCreate() {
   // The lobby redraws the red dots after every save.
-  leases_ += LobbyUpHooks::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
+  leases_ += LobbyUpHooks::QuestCheckRedIcon.Hold(this, [this] { Check_Red_Icon(); });
   // The advertisement service pays the doubled claims through these.
   leases_ += AdRewards::Quest_End_Normal_VideoView.Hold(
       this, [this](std::int32_t, std::int32_t q) { Quest_End_Normal_VideoView(q); });
