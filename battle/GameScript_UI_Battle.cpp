@@ -43,7 +43,7 @@ using engine::widgets::Text;
 
 namespace {
 
-bool Unlocked() { return State_Manager::Input_Open(); }
+bool Unlocked() { return State_Manager::InputOpen(); }
 
 }  // namespace
 
@@ -414,7 +414,7 @@ void GameScript_UI_Battle::torestart_10x() {
 engine::Routine GameScript_UI_Battle::Wait_Restart_10x() {
   co_await engine::Wait(5.0f);
   // A video watched from the ending pays in this battle: the next one waits for its end.
-  auto video_over = [] { return !AdService::Video_Open(); };
+  auto video_over = [] { return !AdService::VideoOpen(); };
   co_await engine::Until(video_over);
   tostart_auto_10x();
 }

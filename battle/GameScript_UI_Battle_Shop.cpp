@@ -84,7 +84,7 @@ void GameScript_UI_Battle::toend_buy_all_potion() {
 }
 
 void GameScript_UI_Battle::tobuy_potion_full_gem() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
@@ -95,7 +95,7 @@ void GameScript_UI_Battle::tobuy_potion_full_gem() {
 }
 
 void GameScript_UI_Battle::tobuy_potion_full_ads() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   // The advertisement service calls toend_buy_all_potion once the video has been watched.
   if (AdService* ads = AdService::instance)

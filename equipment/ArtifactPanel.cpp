@@ -180,7 +180,7 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_Tap() {
 }
 
 void INVEN_UI_EQ_ARTIFACT::toselect_eq_tap(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   // The slot arrays hold five slots: anything else names none.
   if (numb < 0 || numb >= kSlots) {
     engine::Log::Error("Artifact panel: equip slot " + std::to_string(numb) + " does not exist; ignored");

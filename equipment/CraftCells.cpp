@@ -155,13 +155,13 @@ void Btn_Eq_All_Craft::SetUI() {
 }
 
 void Btn_Eq_All_Craft::tocraft_eq() {
-  if (!State_Manager::Input_Open() || !Bool_Can_Craft_1x) return;
+  if (!State_Manager::InputOpen() || !Bool_Can_Craft_1x) return;
   if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_all_eq(Eq_Type, Craft_Rare);
   SetUI();
 }
 
 void Btn_Eq_All_Craft::tocraft_eq_11x() {
-  if (!State_Manager::Input_Open() || !Bool_Can_Craft_11x) return;
+  if (!State_Manager::InputOpen() || !Bool_Can_Craft_11x) return;
   if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_eq_all_11x(Eq_Type, Craft_Rare);
   SetUI();
 }

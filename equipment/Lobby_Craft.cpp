@@ -80,7 +80,7 @@ bool Pay_Recipe(Lobby_Wallet& wallet, const EquipmentRecipe& recipe, std::int32_
 
 void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shield, std::int32_t rare,
                 std::int32_t count) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!Signed_In_For(rare)) return;
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const EquipmentRecipe recipe = shield ? rules.GetData_Craft_Shield(rare) : rules.GetData_Craft_Weapon(rare);
@@ -142,7 +142,7 @@ namespace {
 
 void Craft_Drawn(const Wallet_Part& walletPart, const Pages_Part& pages, std::int32_t eq_type, std::int32_t kind,
                  std::int32_t rare, std::int32_t count) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!Signed_In_For(rare)) return;
   if (!EquipmentUpHooks::Get_Eq_1 || !EquipmentUpHooks::Get_eq_11x) {
     engine::Log::Error("Lobby_Main: no Shop_Draw in this scene to craft kind " + std::to_string(kind));
@@ -208,7 +208,7 @@ void Lobby_Craft::tocraft_material(std::int32_t index_) { Craft_Material(wallet_
 void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(wallet_, index_, 10); }
 
 void Lobby_Craft::tocraft_card(std::int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   const CardRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Card_By_Type(numb_);
   Lobby_Wallet& wallet = *wallet_;
   if (wallet.Now_Box(recipe[0]) < recipe[1]) return;

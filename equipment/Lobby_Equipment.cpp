@@ -121,7 +121,7 @@ struct EquipmentActions {
   }
 
   static void Select(Lobby_Equipment& lobby, std::int32_t type, std::int32_t index, bool lock, bool pages) {
-    if (lock && !State_Manager::Input_Open()) return;
+    if (lock && !State_Manager::InputOpen()) return;
     if (!ValidItem(type, index)) return;
     lobby.Selected_Eq_Index[static_cast<std::size_t>(type)] = index;
     Redraw(lobby, pages, type);
@@ -131,7 +131,7 @@ struct EquipmentActions {
   static void Equip(Lobby_Equipment& lobby, std::int32_t type, bool on) {
     Lobby_Wallet& wallet = *lobby.wallet_;
     const SlotRow& row = Row(type);
-    if (row.lockOnEquip && !State_Manager::Input_Open()) return;
+    if (row.lockOnEquip && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
     if (!db || index < 0) return;
@@ -160,7 +160,7 @@ struct EquipmentActions {
 
   static void EquipSlot(Lobby_Equipment& lobby, std::int32_t type, std::int32_t slot, bool on) {
     Lobby_Wallet& wallet = *lobby.wallet_;
-    if (!State_Manager::Input_Open()) return;
+    if (!State_Manager::InputOpen()) return;
     if (slot < 0 || slot > 4) {
       engine::Log::Error("Lobby: equipment slot " + std::to_string(slot) + " is out of range; nothing done");
       return;
@@ -182,7 +182,7 @@ struct EquipmentActions {
 
   static void Upgrade(Lobby_Equipment& lobby, std::int32_t type, Family family, bool pages) {
     Lobby_Wallet& wallet = *lobby.wallet_;
-    if (family == Family::ByType && !State_Manager::Input_Open()) return;
+    if (family == Family::ByType && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
@@ -200,7 +200,7 @@ struct EquipmentActions {
 
   static void Break(Lobby_Equipment& lobby, std::int32_t type, Family family, bool all) {
     Lobby_Wallet& wallet = *lobby.wallet_;
-    if (family == Family::ByType && !State_Manager::Input_Open()) return;
+    if (family == Family::ByType && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
     const std::int32_t index = Selected_Index(lobby, type);
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;

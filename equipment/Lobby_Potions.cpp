@@ -144,7 +144,7 @@ void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, *
 // Both full-charge purchases refuse when nothing is missing, so gems or a video are never spent
 // for no potion.
 void Lobby_Potions::tobuy_potion_full_gem() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
   Lobby_Wallet& wallet = *wallet_;
   const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Potion_Full_Gem();
@@ -154,7 +154,7 @@ void Lobby_Potions::tobuy_potion_full_gem() {
 }
 
 void Lobby_Potions::tobuy_potion_full_ads() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
   EffectManager_Click::Click();
   Request_Potion_Video();

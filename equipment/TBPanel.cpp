@@ -137,7 +137,7 @@ void INVEN_UI_EQ_18::SetUI_Invens() {
 
 void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby) return;
+  if (!State_Manager::InputOpen() || !lobby) return;
   if (!RulesTables::Get().refTB.Find(numb) || !Has_Entry(RulesRecord::Get(), numb)) {
     engine::Log::Error("TB panel: TB " + N(numb) + " has no row or save entry; not selected");
     return;
@@ -149,7 +149,7 @@ void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
 
 void INVEN_UI_EQ_18::toequip_18() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby) return;
+  if (!State_Manager::InputOpen() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
   RulesRecord::Get().Equiped_18_Tb = s.i;
@@ -161,7 +161,7 @@ void INVEN_UI_EQ_18::toequip_18() {
 void INVEN_UI_EQ_18::toupgrade_18() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
-  if (!State_Manager::Input_Open() || !lobby || !wallet || !SceneService<DataBaseScript>()) return;
+  if (!State_Manager::InputOpen() || !lobby || !wallet || !SceneService<DataBaseScript>()) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
@@ -176,7 +176,7 @@ void INVEN_UI_EQ_18::toupgrade_18() {
 
 void INVEN_UI_EQ_18::tomerge_18() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby || !SceneService<DataBaseScript>()) return;
+  if (!State_Manager::InputOpen() || !lobby || !SceneService<DataBaseScript>()) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
@@ -204,7 +204,7 @@ void INVEN_UI_EQ_18::tomerge_18() {
 
 void INVEN_UI_EQ_18::tobreak_18() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby) return;
+  if (!State_Manager::InputOpen() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
@@ -222,7 +222,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
 
 void INVEN_UI_EQ_18::tobreak_18_all() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby) return;
+  if (!State_Manager::InputOpen() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();

@@ -71,8 +71,8 @@ bool SignedIn() {
 GPC_SaveLoad* ReadyCloudSlot() {
   GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
   if (!SignedIn()) {
-    if (cloud && !cloud->Sign_In_Problem().empty()) {
-      Message("The cloud needs you signed in, and the " + cloud->Sign_In_Problem() + ". Signing in again.", 2);
+    if (cloud && !cloud->SignInProblem().empty()) {
+      Message("The cloud needs you signed in, and the " + cloud->SignInProblem() + ". Signing in again.", 2);
       if (SocialManager* social = SceneService<SocialManager>()) social->Login_Go();
     } else if (SocialManager* social = SceneService<SocialManager>()) {
       social->IsLogin_Server_Check();  // "Please sign in first." and the sign-in
@@ -84,9 +84,8 @@ GPC_SaveLoad* ReadyCloudSlot() {
     return nullptr;
   }
   if (!cloud->Check_Bool_Opend()) {
-    Message(cloud->Open_Problem().empty()
-                ? "The cloud is opening. Try again in a moment."
-                : "The cloud could not be opened: " + cloud->Open_Problem() + ". Trying again.",
+    Message(cloud->OpenProblem().empty() ? "The cloud is opening. Try again in a moment."
+                                         : "The cloud could not be opened: " + cloud->OpenProblem() + ". Trying again.",
             2);
     cloud->OpenSavedGame_Auto();
     return nullptr;
@@ -96,7 +95,7 @@ GPC_SaveLoad* ReadyCloudSlot() {
 const std::string& CloudFailReason() {
   static const std::string kNone;
   GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
-  return cloud ? cloud->Fail_Reason() : kNone;
+  return cloud ? cloud->FailReason() : kNone;
 }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
 void ReloadLobby() {
@@ -555,7 +554,7 @@ void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
 // ---- Every frame ----
 
 void Game_Option::CheckRay() {
-  if (!State_Manager::Input_Open() || !engine::Input::PointerPressed()) return;
+  if (!State_Manager::InputOpen() || !engine::Input::PointerPressed()) return;
   // Nothing over the lobby view: no page or panel, and no cover (the exit panel lies over the world too).
   if (const Lobby_Pages* lobby = SceneService<Lobby_Pages>(); lobby && !lobby->LobbyViewAlone()) return;
   engine::Camera* camera = engine::Camera::Main();
@@ -576,7 +575,7 @@ void Game_Option::CheckRay() {
 }
 
 void Game_Option::Check_BackBtn() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Lobby_Pages* lobby = SceneService<Lobby_Pages>();
   if (!lobby || !LobbyBackKey::Take()) return;
   using O = Lobby_Overlay_State;
@@ -631,7 +630,7 @@ engine::Routine Game_Option::Wait_Cloud_Answer() {
 }
 
 void Game_Option::tosave() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   EffectManager_Click::Click();
   if (!ReadyCloudSlot()) return;
   BeginCloudTransfer(true);
@@ -665,7 +664,7 @@ void Game_Option::CloudFailed(bool saving, const std::string& why) {
 }
 
 void Game_Option::toload() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   GPC_SaveLoad* cloud = ReadyCloudSlot();
   if (!cloud) return;
   BeginCloudTransfer(false);

@@ -36,7 +36,7 @@ void Lobby_Main::OnCreate() {
   }
   // The record must be the player's before the cache is filled from it (a lobby opened on the
   // first frame of a run).
-  Singleton<DataManager>::Instance()->Start_Data();
+  Singleton<DataManager>::Instance()->StartData();
   wallet.LOAD_DATA();
   // Core's calls into the lobby: only once the cache holds the player's values.
   leases_ += CoreUpHooks::SAVE_DATA.Hold(this, [&wallet](bool power) { wallet.SAVE_DATA(power); });

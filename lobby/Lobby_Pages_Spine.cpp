@@ -31,7 +31,7 @@
 
 namespace {
 
-bool Locked() { return !State_Manager::Input_Open(); }
+bool Locked() { return !State_Manager::InputOpen(); }
 
 // Hides every entry of a list, then shows the one of the state (none when out of range).
 void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {

@@ -49,7 +49,7 @@ void Pot_Script::SetOb(bool bool_canget) {
 
 void Pot_Script::Click_Chest() {
   // The pot is in the world, drawn under every page, panel and cover: it answers the lobby view alone.
-  if (!canget || !State_Manager::Input_Open()) return;
+  if (!canget || !State_Manager::InputOpen()) return;
   if (const Lobby_Pages* pages = SceneService<Lobby_Pages>(); pages && !pages->LobbyViewAlone()) return;
   canget = false;
   Drop_Gold();

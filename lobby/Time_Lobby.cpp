@@ -57,7 +57,7 @@ engine::Routine Time_Lobby::Wait_Check() {
 
 std::int64_t Time_Lobby::AskClock() {
   Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
-  clockUtc_ = clock ? clock->GetNetworkTime_Utc() : engine::DateTime{};
+  clockUtc_ = clock ? clock->GetNetworkTimeUtc() : engine::DateTime{};
   const engine::DateTime local = engine::Clock::ToLocal(clockUtc_);
   clockTicks_ = clock && local.Year() >= 2000 ? local.ticks : 0;
   clockReal_ = engine::Time::RealSinceStartPrecise();
@@ -77,14 +77,14 @@ void Time_Lobby::RestartFutureClock() {
 
 void Time_Lobby::KeepMineClock(std::int64_t ticks) {
   RulesRecord::Get().Saved_Time_Offline = ticks;
-  StoredMoment::Keep_Ticks(StoredMoment::MineZone, ticks, clockUtc_);
+  StoredMoment::KeepTicks(StoredMoment::MineZone, ticks, clockUtc_);
 }
 
 // The mine's clock is kept as local ticks, with the zone it was set in beside it; the span is
 // measured in UTC, so that neither a summer-time change nor a new zone pays an hour of gold too
 // many or too few.
 double Time_Lobby::SecondsAt(engine::DateTime utc) const {
-  return utc.SecondsSince(StoredMoment::Utc_Of_Ticks(StoredMoment::MineZone, RulesRecord::Get().Saved_Time_Offline));
+  return utc.SecondsSince(StoredMoment::UtcOfTicks(StoredMoment::MineZone, RulesRecord::Get().Saved_Time_Offline));
 }
 
 double Time_Lobby::GoldAt(engine::DateTime utc) const {

@@ -125,7 +125,7 @@ void Lobby_2_Skill_Manager::SetUI_Inven_Potion_Orbs() {
 }
 
 void Lobby_2_Skill_Manager::toselect_potion_tap(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   State_Select_Potion = numb;
   SetUI_Potion();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_POTION();

@@ -76,7 +76,7 @@ void Lobby_Hero::DrawTabs() {
 
 // The page's tabs; opening the skins (tab 1) clears the new-skin flags behind its badge.
 void Lobby_Hero::select_tap_1(std::int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   SelectTab(UI_STATE_1_HERO, numb_);
   if (numb_ != 1) return;
   auto& flags = RulesRecord::Get().Red_On_Skins;
@@ -92,7 +92,7 @@ void Lobby_Hero::select_tap_1_4(std::int32_t numb_) { SelectTab(UI_STATE_1_4, nu
 
 // The merge tabs empty the merge slots between the redraw and the click.
 void Lobby_Hero::select_tap_1_2(std::int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   UI_STATE_1_2_MERGE = numb_;
   pages_->SetUI();
   if (Lobby_Skin_Merge* merge = Lobby_Skin_Merge::instance) merge->toreset_skin_mix();

@@ -148,7 +148,7 @@ void Lobby_Skills::SetUI_Skill() {
 }
 
 void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   UI_STATE_2_SKILL_TAP = tap;
   Selected_Skill = tap + 1;
   Redraw_Pages(pages_);

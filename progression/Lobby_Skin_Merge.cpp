@@ -36,7 +36,7 @@ using engine::widgets::kGrey;
 
 namespace {
 
-bool Locked() { return !State_Manager::Input_Open(); }
+bool Locked() { return !State_Manager::InputOpen(); }
 void Show_All(const SceneList<engine::SceneObject>& list, bool on) {
   list.Each([on](std::int32_t, engine::SceneObject& o) { o.SetActive(on); });
 }

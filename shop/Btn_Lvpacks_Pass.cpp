@@ -91,11 +91,11 @@ void Btn_Lvpacks_Pass::Show_Reward(engine::Handle<UI_EQ>& cell, const RewardCell
 }
 
 void Btn_Lvpacks_Pass::get_reward_goalpack() {
-  if (State_Manager::Input_Open() && Bool_Can_Get && Bool_Buyed) Claim(false);
+  if (State_Manager::InputOpen() && Bool_Can_Get && Bool_Buyed) Claim(false);
 }
 
 void Btn_Lvpacks_Pass::get_reward_goalpack_free() {
-  if (State_Manager::Input_Open() && Bool_Can_Get) Claim(true);
+  if (State_Manager::InputOpen() && Bool_Can_Get) Claim(true);
 }
 
 void Btn_Lvpacks_Pass::Claim(bool free) {

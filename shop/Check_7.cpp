@@ -72,7 +72,7 @@ void Check_7::Ensure_Started() {
 
 engine::DateTime Check_7::AskClock() {
   Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
-  clockUtc_ = clock ? clock->GetNetworkTime_Utc() : engine::Clock::UtcNow();
+  clockUtc_ = clock ? clock->GetNetworkTimeUtc() : engine::Clock::UtcNow();
   clockReal_ = engine::Time::RealSinceStartPrecise();
   return engine::Clock::ToLocal(clockUtc_);
 }
@@ -92,7 +92,7 @@ void Check_7::Check_New_Day() {
 }
 
 engine::DateTime Check_7::Stamp_Here() const {
-  return engine::Clock::ToLocal(StoredMoment::Utc_Of_Ticks(StoredMoment::CheckInZone, GetString_Time_Long));
+  return engine::Clock::ToLocal(StoredMoment::UtcOfTicks(StoredMoment::CheckInZone, GetString_Time_Long));
 }
 
 void Check_7::Keep_Stamp(std::int64_t ticks) {
@@ -100,7 +100,7 @@ void Check_7::Keep_Stamp(std::int64_t ticks) {
   // A stamp that is not the last reading (a coupon used without a usable one keeps the older
   // stamp) keeps whatever zone it had.
   if (engine::Clock::ToLocal(clockUtc_).ticks == ticks)
-    StoredMoment::Keep_Ticks(StoredMoment::CheckInZone, ticks, clockUtc_);
+    StoredMoment::KeepTicks(StoredMoment::CheckInZone, ticks, clockUtc_);
 }
 
 void Check_7::LoadData() {

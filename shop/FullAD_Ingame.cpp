@@ -47,7 +47,7 @@ const engine::MethodTable* FullAD_Ingame::Methods() const {
 
 void FullAD_Ingame::Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t numb_key_) {
   // One video pays one request: a second request while a video plays would take its reward.
-  if (Video_Open()) {
+  if (VideoOpen()) {
     engine::Log::Dev("FullAD_Ingame: a video is being shown, request " + std::to_string(numb_type_) + " refused");
     return;
   }

@@ -358,7 +358,7 @@ void Shop_Draw::SetUI_Draw_UI() {
     Show_Entry(*buttons, 1, r.Oneday_Shop_Buyed[flag]);
   }
 
-  for (std::int32_t i = 0; i < DataStreamManager::Buff_Count; ++i) {
+  for (std::int32_t i = 0; i < DataStreamManager::BuffCount; ++i) {
     if (!Btn_Ads_On.Has(i) || !Btn_Ads_On.At(i)) continue;
     Show_Entry(Btn_Ads_On, i, !Timer_Running(i));
     if (Btn_Ads_Locked.Has(i)) Show_Entry(Btn_Ads_Locked, i, Timer_Running(i));
@@ -378,7 +378,7 @@ void Shop_Draw::SetUI_Stream() {
   std::string stone;
   if (Timer_Running(12)) stone = rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(Timer_Left(12)));
   Text(Label_LastTime_Mat_Ads, std::move(stone));
-  for (std::int32_t i = 0; i < DataStreamManager::Buff_Count && Label_Ads_Time.Has(i); ++i)
+  for (std::int32_t i = 0; i < DataStreamManager::BuffCount && Label_Ads_Time.Has(i); ++i)
     if (Timer_Running(i) && Label_Ads_Time.At(i))
       Text_Entry(Label_Ads_Time, i, rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(Timer_Left(i))));
 }
@@ -386,7 +386,7 @@ void Shop_Draw::SetUI_Stream() {
 // ---- A purchase ----
 
 void Shop_Draw::Buy(const Purchase& p) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!p.click_after) Play_Click();
   Lobby_Wallet& w = RequiredService<Lobby_Wallet>();
   switch (p.pay) {
@@ -627,19 +627,19 @@ void Shop_Draw::Request_Video(std::int32_t code) {
 }
 
 void Shop_Draw::tobuy_skin_ads(std::int32_t type) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Play_Click();
   Request_Video(type);
 }
 
 void Shop_Draw::toview_ads(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Play_Click();
   Request_Video(numb);
 }
 
 void Shop_Draw::tobuy_material_ads() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Play_Click();
   Request_Video(static_cast<std::int32_t>(AdRewardType::AD_STONE_DRAW_11X));
 }

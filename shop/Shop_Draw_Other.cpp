@@ -91,7 +91,7 @@ void Shop_Draw::Get_Skin_Drawed_11x(std::int32_t type) { Draw_Skins_N(type, 11);
 void Shop_Draw::Get_Skin_Drawed_55x(std::int32_t type) { Draw_Skins_N(type, 55); }
 
 void Shop_Draw::Buy_Free_Skin(std::int32_t flag, std::int32_t count) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Play_Click();
   RulesRecord::Get().Oneday_Shop_Buyed[flag] = true;
   if (count == 1)
@@ -201,7 +201,7 @@ void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
 // ---- Mileage exchange ----
 
 void Shop_Draw::tobuy_mileage(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (numb < 1 || numb > 5) return;
   Lobby_Wallet& wallet = RequiredService<Lobby_Wallet>();
   const std::int32_t price = Price_Mileage_Buy[numb];

@@ -96,7 +96,7 @@ GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
 void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
-  if (!State_Manager::Input_Open() || !rules || !lobby) return;
+  if (!State_Manager::InputOpen() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
   if (RulesRecord::Get().INAPP[p.product] < 1) return;
   (*p.claimed)[numb] = true;
@@ -120,7 +120,7 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
 void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
-  if (!State_Manager::Input_Open() || !rules || !lobby) return;
+  if (!State_Manager::InputOpen() || !rules || !lobby) return;
   const auto p = Level_Pass::Of(pass, RulesRecord::Get(), *rules);
   if (!p) return;
   const RewardCell reward = rules->Get_LVPACK_GET_ITEM_One(pass, numb, bool_free ? 1 : 0);

@@ -190,7 +190,7 @@ void Shop_Script::SetUI_GoldShop() {
 }
 
 void Shop_Script::tobuy_goldpack(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules) return;

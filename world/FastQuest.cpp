@@ -212,7 +212,7 @@ void FastQuest::toopenclose(std::int32_t numb) {
 }
 
 void FastQuest::toget_reward() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!Bool_Clear_This_Quest || Bool_All_Clear) return;
   RulesRecord::Get().Fast_Quest[now_quest] = true;
   Reset_All_Value();

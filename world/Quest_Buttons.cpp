@@ -193,7 +193,7 @@ void Btn_Quest_Gift::SetUI() {
 }
 
 void Btn_Quest_Gift::QuestEnd() {
-  if (!State_Manager::Input_Open() || !SceneService<DataBaseScript>() ||
+  if (!State_Manager::InputOpen() || !SceneService<DataBaseScript>() ||
       !RequiredService<DataBaseScript>().Quest_Bool_Gift(Numb))
     return;
   if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Gift(Numb);

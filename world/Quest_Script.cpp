@@ -147,7 +147,7 @@ void Quest_Script::SetUI_ONOFF() {
 
 void Quest_Script::QuestEnd_Level(std::int32_t lv) {
   // Below the level or claimed already: refused, as the button shows.
-  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv)) return;
+  if (!State_Manager::InputOpen() || !Can_Claim_Level(lv)) return;
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = rules ? SceneService<Lobby_Wallet>() : nullptr;
   if (!lobby) return;
@@ -162,7 +162,7 @@ void Quest_Script::QuestEnd_Level(std::int32_t lv) {
 
 void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  if (!State_Manager::Input_Open() || !rules) return;
+  if (!State_Manager::InputOpen() || !rules) return;
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   if (q_n < 0 || q_n >= RulesRecord::Get().Quest_Gift.Length()) return;
@@ -183,7 +183,7 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   // Claimed already since the last daily reset: refused (not paid twice).
-  if (!State_Manager::Input_Open() || !Can_Claim_Daily(q_n)) return;
+  if (!State_Manager::InputOpen() || !Can_Claim_Daily(q_n)) return;
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!wallet) return;
   Lobby_Wallet& lobby = *wallet;
@@ -234,7 +234,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   // At the level cap: refused.
-  if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n)) return;
+  if (!State_Manager::InputOpen() || !Can_Claim_Normal(q_n)) return;
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   const std::int32_t gems = RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_n);
@@ -248,7 +248,7 @@ void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
 }
 
 void Quest_Script::QuestEnd(std::int32_t q_n) {
-  if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n)) return;
+  if (!State_Manager::InputOpen() || !Can_Claim_Repeat(q_n)) return;
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   DataBaseScript& rules = RequiredService<DataBaseScript>();

@@ -53,7 +53,7 @@ void Select_Map::OnFirstFrame() {
 }
 
 void Select_Map::OnFrame() {
-  if (State_Manager::Input_Open() && engine::Input::BackPressed()) toback();
+  if (State_Manager::InputOpen() && engine::Input::BackPressed()) toback();
   Stream_UI_Ticket();
 }
 
@@ -123,7 +123,7 @@ void Select_Map::CloseUI_ticketshop() {
 }
 
 void Select_Map::CloseUI() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   State_UI_All = 0;
   SetUI();
   mapui::Click();
@@ -180,7 +180,7 @@ void Select_Map::totap_mode_2(int32_t numb_) {
 }
 
 void Select_Map::StepTrial(int32_t mode, int32_t step, bool clamp) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   int32_t& s = mode == 6 ? State_Mode_6 : mode == 7 ? State_Mode_7 : State_Mode_8;
   const int32_t most = mode == 6 ? rules.MAX_MODE_6 : mode == 7 ? rules.MAX_MODE_7 : rules.MAX_MODE_8;
@@ -393,7 +393,7 @@ void Select_Map::tobuy_ticket(int32_t index_) {
 }
 
 void Select_Map::RewardStar(int32_t chapter, int32_t k) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   GameData& r = RulesRecord::Get();
   auto& claimed = k == 0   ? r.Star_Reward_Star_10_Normal
                   : k == 1 ? r.Star_Reward_Star_20_Normal
