@@ -77,7 +77,7 @@ void List_Effect(Lobby_Equipment& equipment, void (Lobby_Equipment::*effect)(std
 }
 
 // The hero figure the spine holds: receives the hero-look messages.
-void Send_Look(const Lobby_Pages& pages, const char* message, const engine::Arg& arg) {
+void SendLook(const Lobby_Pages& pages, const char* message, const engine::Arg& arg) {
   if (engine::SceneObject* figure = pages.Player_Items_Send.Get())
     figure->SendMessage(message, arg, engine::Receiver::Optional);
 }
@@ -272,8 +272,8 @@ struct WeaponListActions {
     Redraw(lobby, row);
     Sound(&EffectManager_Click::AudioPlay_Upgrade);
     if (weapon) {
-      Send_Look(*lobby.pages_, "SetOB_Sword",
-                std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+      SendLook(*lobby.pages_, "SetOB_Sword",
+               std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
       // The practice fight strikes with the main weapon's numbers.
       lobby.practice_->Set_Test_Data_Weapon();
     }
@@ -521,13 +521,13 @@ void Lobby_Weapons::toequip_wp() {
   wallet.SAVE_DATA(true);
   Selected_Weapon = t;
   SetUI_Weapon();
-  Send_Look(*pages_, "SetOB_Sword",
-            std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+  SendLook(*pages_, "SetOB_Sword",
+           std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
   // The practice fight strikes with the main weapon's slash and numbers.
   Lobby_Practice& practice = *practice_;
   if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]))
     practice.index_slash = main->ITEM_SLASH;
-  Send_Look(*pages_, "SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
+  SendLook(*pages_, "SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
   practice.Set_Test_Data_Weapon();
   List_Effect(*equipment_, &Lobby_Equipment::toEffect_Equip, 1);
 }
@@ -541,7 +541,7 @@ void Lobby_Weapons::toequip_sd() {
   wallet.SAVE_DATA(true);
   Selected_Shield = 0;
   SetUI_Shield();
-  Send_Look(*pages_, "SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
+  SendLook(*pages_, "SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
   List_Effect(*equipment_, &Lobby_Equipment::toEffect_Equip, 2);
 }
 

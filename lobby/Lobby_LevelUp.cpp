@@ -40,7 +40,7 @@ void Lobby_LevelUp::Check_Exp() {
   if (record.playerExp >= need && record.playerLevel < rules.MAX_HERO_LV) {
     ItemManager* items = ItemManager::instance;
     engine::SceneObject* figure = pages_->Player_Items_Send.Get();
-    if (items && figure && !items->FX_EFFECT.empty()) items->Make_At(items->FX_EFFECT[0], figure->Position());
+    if (items && figure && !items->FX_EFFECT.empty()) items->MakeAt(items->FX_EFFECT[0], figure->Position());
     Level_Up();
   } else if (record.playerExp >= need) {
     record.playerExp = 0;

@@ -27,7 +27,7 @@ void Lobby_Main::OnCreate() {
   Lobby_Wallet& wallet = *wallet_;
   Lobby_Pages& pages = *pages_;
   // The companions' idle fight shows while nothing lies over the lobby view.
-  leases_ += BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
+  leases_ += BattleUpHooks::LobbyUIStateAll.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
   if (State_Manager* state = SceneService<State_Manager>()) {
     state->UI_ACTIVE = true;
     state->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;

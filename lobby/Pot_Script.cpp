@@ -71,6 +71,6 @@ void Pot_Script::Drop_Gold() {
   const std::int32_t gold = RequiredService<DataBaseScript>().Get_Gold_Lobby_Pot();
   const engine::Vector3 at = Object().Position();
   ItemManager* items = ItemManager::instance;
-  if (items && !FX_DUST.empty()) items->Make_At(FX_DUST, at);
-  ItemManager::Make_Gold_Coins_Lobby(gold, at);
+  if (items && !FX_DUST.empty()) items->MakeAt(FX_DUST, at);
+  ItemManager::MakeGoldCoinsLobby(gold, at);
 }

@@ -212,7 +212,7 @@ TEST_F(DropPlanTest, EveryModeFillsItsSlotsAndSettlesItsPrizes) {
     EXPECT_EQ(d.GET_ITEM_AVATOR_BOOL, c.mode == 9);
     EXPECT_EQ(d.GET_ITEM_VIEW_COUNT_INDEX, 0);
     // Only the normal chapters preview their prizes.
-    EXPECT_EQ(d.Prize_Preview.size(), c.mode == 0 ? 2u : 0u);
+    EXPECT_EQ(d.PrizePreview.size(), c.mode == 0 ? 2u : 0u);
   }
 }
 
@@ -258,14 +258,14 @@ TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {
   EXPECT_EQ(owned.GET_ITEM_EQ_INDEX_STAGE_INS, row.EQ_1_INDEX);
   EXPECT_EQ(owned.GET_ITEM_CHARM_INDEX, charm);
   EXPECT_FALSE(owned.GET_ITEM_CHARM_BOOL);
-  ASSERT_EQ(owned.Prize_Preview.size(), 2u);
-  EXPECT_EQ(owned.Prize_Preview[0].index, row.EQ_1_INDEX);
-  EXPECT_EQ(owned.Prize_Preview[0].label, "no." + std::to_string(row.EQ_1_INDEX));
-  EXPECT_TRUE(owned.Prize_Preview[0].owned);
-  EXPECT_EQ(owned.Prize_Preview[1].type, 13);
-  EXPECT_EQ(owned.Prize_Preview[1].index, charm);
-  EXPECT_TRUE(owned.Prize_Preview[1].owned);
-  EXPECT_EQ(owned.Prize_Preview[1].chanceText,
+  ASSERT_EQ(owned.PrizePreview.size(), 2u);
+  EXPECT_EQ(owned.PrizePreview[0].index, row.EQ_1_INDEX);
+  EXPECT_EQ(owned.PrizePreview[0].label, "no." + std::to_string(row.EQ_1_INDEX));
+  EXPECT_TRUE(owned.PrizePreview[0].owned);
+  EXPECT_EQ(owned.PrizePreview[1].type, 13);
+  EXPECT_EQ(owned.PrizePreview[1].index, charm);
+  EXPECT_TRUE(owned.PrizePreview[1].owned);
+  EXPECT_EQ(owned.PrizePreview[1].chanceText,
             Database_Etc::instance->Get_String_Drop_Persent_Text(
                 DataBaseScript::instance->Get_Total_Drop_Item_Persent_All_Passive(owned.GET_ITEM_CHARM_PERSENT)));
 
