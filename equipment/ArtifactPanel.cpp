@@ -68,13 +68,13 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
       Tint(Sprite_selected_eq_frame_bg.Get(), rules->Get_Color_Gray());
     }
   } else {
-    Draw_Item(i);
+    DrawItem(i);
   }
   SetUI_OnOff_Inven();
   SetUI_Tap();
 }
 
-void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
+void INVEN_UI_EQ_ARTIFACT::DrawItem(std::int32_t i) {
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;

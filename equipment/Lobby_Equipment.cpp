@@ -86,7 +86,7 @@ bool ValidItem(std::int32_t type, std::int32_t index) {
 }
 
 // The selected index of a slot type, checked; -1 when it is not a usable item.
-std::int32_t Selected_Index(const Lobby_Equipment& lobby, std::int32_t type) {
+std::int32_t SelectedIndex(const Lobby_Equipment& lobby, std::int32_t type) {
   if (type < 0 || type >= static_cast<std::int32_t>(lobby.Selected_Eq_Index.size())) {
     engine::Log::Error("Lobby: no selection for eq_type " + std::to_string(type));
     return -1;
@@ -133,7 +133,7 @@ struct EquipmentActions {
     const SlotRow& row = Row(type);
     if (row.lockOnEquip && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected_Index(lobby, type);
+    const std::int32_t index = SelectedIndex(lobby, type);
     if (!db || index < 0) return;
     if (type == 13) {
       // Charms: a flag per charm, any number worn at once.
@@ -166,7 +166,7 @@ struct EquipmentActions {
       return;
     }
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected_Index(lobby, type);
+    const std::int32_t index = SelectedIndex(lobby, type);
     if (!db || index < 0) return;
     if (type == 13)
       RulesRecord::Get().Eq_13_Charm_Equiped[index] = on;
@@ -184,7 +184,7 @@ struct EquipmentActions {
     Lobby_Wallet& wallet = *lobby.wallet_;
     if (family == Family::ByType && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected_Index(lobby, type);
+    const std::int32_t index = SelectedIndex(lobby, type);
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
@@ -202,7 +202,7 @@ struct EquipmentActions {
     Lobby_Wallet& wallet = *lobby.wallet_;
     if (family == Family::ByType && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected_Index(lobby, type);
+    const std::int32_t index = SelectedIndex(lobby, type);
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t rare = db->Get_Rare_Equipments(type, index);
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
@@ -243,7 +243,7 @@ void Lobby_Equipment::Start_Data_Equipment() {
 
 void Lobby_Equipment::SetUI_Eq(std::int32_t eq_type_) {
   if (!HasPanel(eq_type_)) return;
-  SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(eq_type_)]();
+  SlotPanels::SetUIThisEq[static_cast<std::size_t>(eq_type_)]();
 }
 
 // ---- Effect hooks ----
@@ -340,7 +340,7 @@ EQ_UPGRADE(15)
 // wallet between saves, so the wallet is what is tested and paid from).
 void Lobby_Equipment::tobuy_eq_17() {
   Lobby_Wallet& wallet = *wallet_;
-  const std::int32_t index = Selected_Index(*this, 17);
+  const std::int32_t index = SelectedIndex(*this, 17);
   if (index < 0) return;
   const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
   if (!row) {

@@ -100,7 +100,7 @@ void PetSoulPanel::OnCreate() { ClaimSlot(traits_.type, Object().Path()); }
 
 void PetSoulPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
-void PetSoulPanel::Draw_Empty() {
+void PetSoulPanel::DrawEmpty() {
   for (engine::SceneObject* o : {BTN_3_HELMET_EQUIP.Get(), BTN_3_HELMET_EQUIPED.Get(), BTN_3_HELMET_LOCKED.Get(),
                                  BTN_3_HELMET_UPGRADE.Get(), BTN_3_HELMET_UPGRADE_MAX.Get(), BTN_BREAK.Get(),
                                  OB_PASSIVE_DAMUP.Get(), OB_LV_EXP.Get(), OB_SP1.Get(), OB_SP2.Get()})
@@ -131,13 +131,13 @@ void PetSoulPanel::SetUI_This() {
   const std::int32_t i = lobby->Selected_Eq_Index[static_cast<std::size_t>(t)];
   Item item;
   if (pet && i < 1) {
-    Draw_Empty();
+    DrawEmpty();
     SetUI_OnOff_Inven();
     return;
   }
   if (!Read(pet, i, item)) {
     engine::Log::Error("Panel of eq_type " + N(t) + ": item " + N(i) + " has no row or save entry; not drawn");
-    if (pet) Draw_Empty();
+    if (pet) DrawEmpty();
     SetUI_OnOff_Inven();
     return;
   }

@@ -84,7 +84,7 @@ std::string Picture_Of(std::int32_t kind, std::int32_t thing) {
 }
 
 // The effect under a frame sprite's object.
-void Effect_On(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) {
+void EffectOn(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) {
   engine::Sprite* s = frame.Get();
   if (!s) return;
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->UIEF_ON(efnumb, &s->Object());
@@ -181,7 +181,7 @@ void Collection_Single_Row::SETUI() {
   if (engine::FillBar* b = BAR_MONCL.Get()) b->SetValue(bar_float);
 }
 
-void Collection_Single_Row::UIEF_ON(std::int32_t efnumb) { Effect_On(Sprite_Mon_Frame[0], efnumb); }
+void Collection_Single_Row::UIEF_ON(std::int32_t efnumb) { EffectOn(Sprite_Mon_Frame[0], efnumb); }
 
 void Collection_Single_Row::OnFirstFrame() {
   FirstRun = true;
@@ -293,7 +293,7 @@ void BTN_EqCollect::SETUI() {
 }
 
 void BTN_EqCollect::UIEF_ON(std::int32_t efnumb) {
-  for (const auto& frame : Sprite__Frame_Bg) Effect_On(frame, efnumb);
+  for (const auto& frame : Sprite__Frame_Bg) EffectOn(frame, efnumb);
 }
 
 void BTN_EqCollect::OnFirstFrame() {
@@ -377,7 +377,7 @@ void BTN_MatCollect::SETUI() {
 }
 
 void BTN_MatCollect::UIEF_ON(std::int32_t efnumb) {
-  for (const auto& frame : Sprite__Frame_Bg) Effect_On(frame, efnumb);
+  for (const auto& frame : Sprite__Frame_Bg) EffectOn(frame, efnumb);
 }
 
 void BTN_MatCollect::OnFirstFrame() {
