@@ -67,7 +67,7 @@ void Companion::Load(std::int32_t hero_dam) {
   ACTIVE_THIS = true;
   lv_ = pet ? record.Eq_15_Pet_Level[index_] : record.Eq_17_Soul_Level[index_];
   NOW_EXP = pet ? record.Eq_15_Pet_Exp[index_] : record.Eq_17_Soul_Exp[index_];
-  NEED_EXP = pet ? rules.Need_Exp_Lvup_Pet() : rules.Need_Exp_Lvup_Soul();
+  NEED_EXP = pet ? rules.NeedExpLvupPet() : rules.NeedExpLvupSoul();
   Plus_Exp = 0;
   Show(OB_LV, true);
   if (Img_Level* label = Lv_Script.Get()) label->SetTextData(lv_);

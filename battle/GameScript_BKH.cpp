@@ -107,7 +107,7 @@ std::string StageHandoff::Fault() const {
   if (STAGE_DIFFICULT < 0 || STAGE_DIFFICULT > 2) return stage + ": no difficulty " + std::to_string(STAGE_DIFFICULT);
   const DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>();
   if (!dungeons) return {};  // nothing to test against: the set-up reports the missing rules itself
-  if (!dungeons->Has_Dungeon_Csv_Data(MODE, STAGE)) return stage + ": the stage table has no such row";
+  if (!dungeons->HasDungeonCsvData(MODE, STAGE)) return stage + ": the stage table has no such row";
   if (MODE == 9 && dungeons->Get_Mode_9_Monster_Data(STAGE_TYPE)[2] == 0)
     return stage + ": the event dungeon has no monsters of type " + std::to_string(STAGE_TYPE);
   return {};

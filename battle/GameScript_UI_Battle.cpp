@@ -344,10 +344,10 @@ void ToLobbyPage(GameScript_UI_Battle& screen, std::int32_t page) {
   // A page the hero's level keeps locked answers as the lobby's own button for it does, and the
   // battle is not left: the lobby would not open it.
   const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
-  const std::int32_t level = unlock ? unlock->Lobby_Inven_Level(page) : 0;
+  const std::int32_t level = unlock ? unlock->LobbyInvenLevel(page) : 0;
   if (RulesRecord::Get().playerLevel < level) {
     if (EffectManager* effects = SceneService<EffectManager>())
-      effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
+      effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::LockedText(level));
     if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
     return;
   }

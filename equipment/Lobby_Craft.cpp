@@ -89,7 +89,7 @@ void CraftList(const WalletPart& walletPart, const PagesPart& pages, bool shield
   bool room = count == 1 ? (shield ? rules.Check_Can_Shield() : rules.Check_Can_Weapon())
                          : (shield ? rules.Check_Can_Shield_11x() : rules.Check_Can_Weapon_11x());
   // A list that is not packed may pass the end-entry test with fewer free entries than items.
-  room = room && inventory_room::Free_Entries(list) >= count;
+  room = room && inventory_room::FreeEntries(list) >= count;
   if (!room) {
     if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
     Sound(&EffectManager_Click::AudioPlay_Error);

@@ -143,7 +143,7 @@ void PetSoulPanel::SetUI_This() {
   }
   const std::int32_t r = item.rare, p = item.plus, L = item.level, E = item.exp;
   const std::int32_t M = pet ? rules->Get_Max_Lv_Pet(r) : rules->Get_Max_Lv_Soul(r);
-  const std::int32_t need = pet ? rules->Need_Exp_Lvup_Pet() : rules->Need_Exp_Lvup_Soul();
+  const std::int32_t need = pet ? rules->NeedExpLvupPet() : rules->NeedExpLvupSoul();
   const std::int32_t B = pet ? rules->Get_Pet_MaxLv_Damup_by_Rare(r) : rules->Get_Soul_MaxLv_Damup_by_Rare(r);
 
   Pet_Damage_End = pet ? rules->Get_Total_Pet_Damage_by_Index(i) : rules->Get_Total_Soul_Damage_by_Index(i);

@@ -430,7 +430,7 @@ void Lobby_Pages::Check_Start_Open_Inven() {
                                           Lobby_Page::Workshop, Lobby_Page::Shop};
   if (asked < 1 || asked > 5) return;  // kept for a later entry
   // A page the hero cannot open yet is not opened, now or at a later entry: the choice is dropped.
-  if (RulesRecord::Get().playerLevel < RequiredService<Unlock_Lv_Manager>().Lobby_Inven_Level(asked)) {
+  if (RulesRecord::Get().playerLevel < RequiredService<Unlock_Lv_Manager>().LobbyInvenLevel(asked)) {
     engine::Settings::SetInt("LOBBY_INVEN", 0);
     Check_Review();
     return;

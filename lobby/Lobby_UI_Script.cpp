@@ -664,6 +664,6 @@ void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
   const std::int32_t level = LockLevel(index_numb_);
   if (level < 0) return;
   if (EffectManager* effects = SceneService<EffectManager>())
-    effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
+    effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::LockedText(level));
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }

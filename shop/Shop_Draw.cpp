@@ -98,7 +98,7 @@ bool Has_Room(bool shield, std::int32_t count) {
   else
     room = shield ? r.Check_Can_Shield() : r.Check_Can_Weapon();
   const GameData& g = RulesRecord::Get();
-  return room && inventory_room::Free_Entries(shield ? g.Inven_Shield_Index : g.Inven_Weapon_Index) >= count;
+  return room && inventory_room::FreeEntries(shield ? g.Inven_Shield_Index : g.Inven_Weapon_Index) >= count;
 }
 
 }  // namespace
