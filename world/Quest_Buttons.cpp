@@ -43,8 +43,8 @@ std::string NowNeed(double now, double need) {
 }
 // A reward the content's tables do not describe leaves its cell as it was (logged once per
 // row): the row itself still works.
-void Show_Reward(const engine::Handle<UI_EQ>& cell, std::int32_t kind, std::int32_t index, std::int32_t count,
-                 bool& reported) {
+void ShowReward(const engine::Handle<UI_EQ>& cell, std::int32_t kind, std::int32_t index, std::int32_t count,
+                bool& reported) {
   UI_EQ* eq = cell.Get();
   if (!eq) return;
   try {
@@ -181,7 +181,7 @@ void Btn_Quest_Gift::SetUI() {
   float_bar = Progress(now_value, need_value);
   Text(Label_Value, NowNeed(now_value, need_value));
   Bar(Bar_This, float_bar);
-  Show_Reward(Item_Reward, getdata_quest[2], getdata_quest[3], getdata_quest[4], reportedMissing_);
+  ShowReward(Item_Reward, getdata_quest[2], getdata_quest[3], getdata_quest[4], reportedMissing_);
   Show(Btn_Locked, false);
   const bool reached = rules->Quest_Bool_Gift(Numb);
   const bool claimed = RulesRecord::Get().Quest_Gift[Numb];
@@ -219,7 +219,7 @@ void Btn_Quest_Level::SetUI() {
   Get_Item_Type = reward[0];
   Get_item_index = reward[1];
   Get_item_numb = reward[2];
-  Show_Reward(Item_Reward, Get_Item_Type, Get_item_index, Get_item_numb, reportedMissing_);
+  ShowReward(Item_Reward, Get_Item_Type, Get_item_index, Get_item_numb, reportedMissing_);
   Show(Reward_Getted, false);
   Text(Label_Lv, "Lv." + std::to_string(Level_This));
   Text(Label_Name, Language_Text(382) + " (Lv." + std::to_string(Level_This) + ")");
