@@ -29,7 +29,7 @@ using engine::widgets::Text;
 
 namespace {
 
-std::string Language_Text(int id) {
+std::string LanguageText(int id) {
   DataTableManager* tables = SceneService<DataTableManager>();
   return tables ? tables->GetLanguageData(id) : "";
 }
@@ -57,12 +57,12 @@ void ShowReward(const engine::Handle<UI_EQ>& cell, std::int32_t kind, std::int32
 
 }  // namespace
 
-void Quest_Row::OnFirstFrame() {
+void QuestRow::OnFirstFrame() {
   StartBool = true;
   SetUI();
 }
 
-void Quest_Row::OnEnable() {
+void QuestRow::OnEnable() {
   if (StartBool) SetUI();
 }
 
@@ -92,7 +92,7 @@ void Btn_Quest::SetUI() {
   Bar(Bar_Value, Float_Value);
   if (Numb == 1) {
     // Play time: seconds with their unit, plain.
-    const std::string unit = " " + Language_Text(250);
+    const std::string unit = " " + LanguageText(250);
     Text(Label_Value,
          rules->Get_String_Number_Gold(Value_Now) + unit + " / " + rules->Get_String_Number_Gold(Value_Need) + unit);
   } else {
@@ -149,7 +149,7 @@ void Btn_Quest_Daily::SetUI() {
     Show(Btn_Reward, false);
     Show(Btn_AllClear, true);
     Bar(Bar_Value, 1);
-    Text(Label_Value, Language_Text(383));
+    Text(Label_Value, LanguageText(383));
   } else {
     Show(Btn_AllClear, false);
   }
@@ -189,7 +189,7 @@ void Btn_Quest_Gift::SetUI() {
   Show(Btn_Rewarded, reached && claimed);
   Show(Btn_Locked, !reached);
   Show(UI_GETTED_REWARD, reached && claimed);
-  if (reached && claimed) Text(Label_Value, Language_Text(383));
+  if (reached && claimed) Text(Label_Value, LanguageText(383));
 }
 
 void Btn_Quest_Gift::QuestEnd() {
@@ -222,12 +222,12 @@ void Btn_Quest_Level::SetUI() {
   ShowReward(Item_Reward, Get_Item_Type, Get_item_index, Get_item_numb, reportedMissing_);
   Show(Reward_Getted, false);
   Text(Label_Lv, "Lv." + std::to_string(Level_This));
-  Text(Label_Name, Language_Text(382) + " (Lv." + std::to_string(Level_This) + ")");
+  Text(Label_Name, LanguageText(382) + " (Lv." + std::to_string(Level_This) + ")");
   const bool claimable = UNLOCK_Item && !End_Get_Item;
   Float_Value = UNLOCK_Item ? 1.0f : Progress(Now_Lv, Level_This);
   Bar(Bar_Value, Float_Value);
   if (UNLOCK_Item) {
-    Text(Label_Value, Language_Text(383));
+    Text(Label_Value, LanguageText(383));
   } else {
     Text(Label_Value, NowNeed(Now_Lv, Level_This));
     if (engine::Label* value = Label_Value.Get()) value->SetColor({1, 1, 1, 1});
@@ -274,7 +274,7 @@ void Btn_Quest_Normal::SetUI() {
   Show(Btn_AllClear, finished);
   if (finished) {
     Bar(Bar_Value, 1);
-    Text(Label_Value, Language_Text(383));
+    Text(Label_Value, LanguageText(383));
   }
   CheckBtn();
 }
