@@ -74,7 +74,7 @@ class DataManager : public Singleton<DataManager> {
   void SaveData_Debug();
 
   // Makes the record of a new game on the constructor's record.
-  static void Build_Starting_Record(GameData& record);
+  static void BuildStartingRecord(GameData& record);
 
  private:
   void CreateStartingRecord();

@@ -71,7 +71,7 @@ void DataManager::StartData() {
   if (storedUnreadable_) {
     // Not a first run: the player has a game we cannot read (a changed pass phrase, a damaged
     // file). Play a new one in memory and store nothing over it; the first-run settings stay.
-    Build_Starting_Record(gameData);
+    BuildStartingRecord(gameData);
     gameData.User_ID = CheckID();
   } else if (!loaded && !ThisScene.empty() && engine::Scenes::Current() == ThisScene) {
     CreateStartingRecord();
@@ -79,7 +79,7 @@ void DataManager::StartData() {
   SetReadyFlag(true);
 }
 
-void DataManager::Build_Starting_Record(GameData& record) {
+void DataManager::BuildStartingRecord(GameData& record) {
   record.Inven_Weapon_Index[0] = 1;
   record.Inven_Weapon_Plus[0] = 0;
   record.Inven_Weapon_Lock[0] = false;
@@ -107,7 +107,7 @@ void DataManager::Build_Starting_Record(GameData& record) {
 }
 
 void DataManager::CreateStartingRecord() {
-  Build_Starting_Record(gameData);
+  BuildStartingRecord(gameData);
   engine::Settings::SetFloat("Potion_float", 0.3f);
   engine::Settings::SetInt("auto_potion", 0);
   gameData.User_ID = CheckID();

@@ -46,7 +46,7 @@ bool Logged(const EngineHarness& h, std::string_view fragment) {
 // The stored record of a new game, before the timer keeper's first-frame repairs.
 GameData StartingRecord(const std::string& userId) {
   GameData record;
-  DataManager::Build_Starting_Record(record);
+  DataManager::BuildStartingRecord(record);
   record.User_ID = userId;
   return record;
 }
