@@ -144,7 +144,7 @@ void RunInteractive(Console& console) {
     }
     auto start = clock::now();
     // The game's frame manager sets the rate from its stored option (60 unless changed).
-    const auto frame = std::chrono::microseconds(1'000'000 / std::max(1, FrameManager::Target_Frame_Rate));
+    const auto frame = std::chrono::microseconds(1'000'000 / std::max(1, FrameManager::TargetFrameRate));
     engine::Engine::Frame();
     console.AfterFrame();
     if (open) open = ReadAvailable(buffer);

@@ -20,7 +20,7 @@ bool BattleActor::InFight() { return GameScript_BKH::instance != nullptr && Game
 
 engine::Vector3 BattleActor::Anchor(engine::Vector3 offset) const { return Object().Position() + offset; }
 
-void BattleActor::Conditions_Frame() {
+void BattleActor::ConditionsFrame() {
   if (!InFight()) return;
   Conditions.ShowVisuals();
   Conditions.ComputeMultipliers();
@@ -41,7 +41,7 @@ void BattleActor::GetHeal_Plus(std::int32_t n) {
   SetHpBar();
 }
 
-void BattleActor::Take_Condition_Damage(std::int32_t slot, Amount amount, double base) {
+void BattleActor::TakeConditionDamage(std::int32_t slot, Amount amount, double base) {
   if (!Dead_This) {
     double dam = (RequiredService<DataBaseScript>().*amount)(base);
     HP -= dam;
@@ -50,27 +50,27 @@ void BattleActor::Take_Condition_Damage(std::int32_t slot, Amount amount, double
   SetHpBar();
 }
 
-void BattleActor::GetDamage_Fire_Dot(double b) { Take_Condition_Damage(3, &DataBaseScript::Get_Sp_3_Fire_Dot, b); }
-void BattleActor::GetDamage_Bloody_Dot(double b) { Take_Condition_Damage(7, &DataBaseScript::Get_Sp_7_Bloody_Dot, b); }
+void BattleActor::GetDamage_Fire_Dot(double b) { TakeConditionDamage(3, &DataBaseScript::Get_Sp_3_Fire_Dot, b); }
+void BattleActor::GetDamage_Bloody_Dot(double b) { TakeConditionDamage(7, &DataBaseScript::Get_Sp_7_Bloody_Dot, b); }
 void BattleActor::GetDamage_Poison_Green_Dot(double b) {
-  Take_Condition_Damage(8, &DataBaseScript::Get_Sp_8_Poison_Green_Dot, b);
+  TakeConditionDamage(8, &DataBaseScript::Get_Sp_8_Poison_Green_Dot, b);
 }
 void BattleActor::GetDamage_Poison_Pupple_Dot(double b) {
-  Take_Condition_Damage(9, &DataBaseScript::Get_Sp_8_Poison_Pupple_Dot, b);
+  TakeConditionDamage(9, &DataBaseScript::Get_Sp_8_Poison_Pupple_Dot, b);
 }
-void BattleActor::GetDamage_Ice(double b) { Take_Condition_Damage(2, &DataBaseScript::Get_Sp_2_Ice_Hit, b); }
+void BattleActor::GetDamage_Ice(double b) { TakeConditionDamage(2, &DataBaseScript::Get_Sp_2_Ice_Hit, b); }
 void BattleActor::GetDamage_Elect_Yello(double b) {
-  Take_Condition_Damage(4, &DataBaseScript::Get_Sp_4_Elect_Yello_Hit, b);
+  TakeConditionDamage(4, &DataBaseScript::Get_Sp_4_Elect_Yello_Hit, b);
 }
 void BattleActor::GetDamage_Elect_Blue(double b) {
-  Take_Condition_Damage(5, &DataBaseScript::Get_Sp_5_Elect_Blue_Hit, b);
+  TakeConditionDamage(5, &DataBaseScript::Get_Sp_5_Elect_Blue_Hit, b);
 }
-void BattleActor::GetDamage_Bloody(double b) { Take_Condition_Damage(7, &DataBaseScript::Get_Sp_7_Bloody_Hit, b); }
-void BattleActor::GetDamage_Blind(double b) { Take_Condition_Damage(11, &DataBaseScript::Get_Sp_11_Dark_Hit, b); }
-void BattleActor::GetDamage_Sleep(double b) { Take_Condition_Damage(13, &DataBaseScript::Get_Sp_13_Sleep_Hit, b); }
-void BattleActor::GetDamage_Target(double b) { Take_Condition_Damage(14, &DataBaseScript::Get_Sp_14_Target_Hit, b); }
+void BattleActor::GetDamage_Bloody(double b) { TakeConditionDamage(7, &DataBaseScript::Get_Sp_7_Bloody_Hit, b); }
+void BattleActor::GetDamage_Blind(double b) { TakeConditionDamage(11, &DataBaseScript::Get_Sp_11_Dark_Hit, b); }
+void BattleActor::GetDamage_Sleep(double b) { TakeConditionDamage(13, &DataBaseScript::Get_Sp_13_Sleep_Hit, b); }
+void BattleActor::GetDamage_Target(double b) { TakeConditionDamage(14, &DataBaseScript::Get_Sp_14_Target_Hit, b); }
 
-void BattleActor::Take_Extra_Damage(double dam) {
+void BattleActor::TakeExtraDamage(double dam) {
   if (Conditions.Active(2)) GetDamage_Ice(dam);
   if (Conditions.Active(4)) GetDamage_Elect_Yello(dam);
   if (Conditions.Active(5)) GetDamage_Elect_Blue(dam);
@@ -92,7 +92,7 @@ void BattleActor::SetHpBar() {
   if (engine::SceneObject* bar = Hp_Bar.Get()) bar->SetLocalScale({X_SIZE, 1.0f, 1.0f});
 }
 
-void BattleActor::Hit_Trigger(std::string_view trigger) {
+void BattleActor::HitTrigger(std::string_view trigger) {
   if (engine::Animator* animator = AniThis.Get()) animator->SetTrigger(trigger);
 }
 
@@ -103,7 +103,7 @@ engine::Routine BattleActor::Sprite_Alpha() {
   co_await engine::Wait(0.1f);
 }
 
-void BattleActor::Show_Condition_Name(std::int32_t slot, std::int32_t kind) {
+void BattleActor::ShowConditionName(std::int32_t slot, std::int32_t kind) {
   CombatCues& cues = CombatCues::Get();
   if (!cues.Check_Bool_On_Skill_Text()) return;
   const Database_Sp& names = RequiredService<Database_Sp>();

@@ -3,7 +3,7 @@
 // the damage-over-time and extra-damage steps, the HP bar and the hit blink. The two intake orders differ and live
 // in HeroActor and MonsterActor; the actors (`Player_Hero`, `Enemy_InGame`) derive from those.
 //
-// An actor calls Conditions_Frame() at its place in its own per-frame work; it does nothing outside Fight.
+// An actor calls ConditionsFrame() at its place in its own per-frame work; it does nothing outside Fight.
 
 #include <cstdint>
 #include <string_view>
@@ -27,8 +27,8 @@ class BattleActor : public engine::Component, public IEnemy {
   bool Dead_This = false;
 
   // The last packet taken, as recorded before mitigation.
-  std::int32_t Damage_Get = 0;
-  std::int32_t HitType_Get = 0;
+  std::int32_t DamageGet = 0;
+  std::int32_t HitTypeGet = 0;
 
   ConditionSet Conditions;
 
@@ -45,7 +45,7 @@ class BattleActor : public engine::Component, public IEnemy {
   engine::Handle<engine::Animator> AniThis;
 
   // Frame steps of the conditions: visuals, multipliers, damage over time, countdown. Only in Fight.
-  void Conditions_Frame();
+  void ConditionsFrame();
 
   // Heals work in any battle state; a dead actor only refreshes its bar.
   void GetHeal_Plus(std::int32_t n);
@@ -80,18 +80,18 @@ class BattleActor : public engine::Component, public IEnemy {
   // The actor's own death (hero or monster).
   virtual void Die() = 0;
   // The hit animation trigger ("hit", "hit_strong"); by default on AniThis.
-  virtual void Hit_Trigger(std::string_view trigger);
+  virtual void HitTrigger(std::string_view trigger);
 
   // The hit blink: one flash with no delay lasting 0.3 s.
   void Blink();
   engine::Routine Sprite_Alpha();
   // After a blow that lands and does not kill: extra damage of the active slots 2, 4, 5, 7, 11, 13, 14, in order.
-  void Take_Extra_Damage(double dam);
+  void TakeExtraDamage(double dam);
   // The slot's name floated over the actor when skill texts are on.
-  void Show_Condition_Name(std::int32_t slot, std::int32_t kind);
+  void ShowConditionName(std::int32_t slot, std::int32_t kind);
   engine::Vector3 Anchor(engine::Vector3 offset) const;
 
  private:
   using Amount = double (DataBaseScript::*)(double) const;
-  void Take_Condition_Damage(std::int32_t slot, Amount amount, double base);
+  void TakeConditionDamage(std::int32_t slot, Amount amount, double base);
 };

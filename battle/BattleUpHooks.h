@@ -11,7 +11,7 @@
 struct BattleUpHooks {
   // Lobby_Pages::UI_STATE_ALL: what lies over the lobby view (0 nothing), as the companions read it
   // to know whether the idle fight shows.
-  static inline HookSlot<std::int32_t()> Lobby_UI_STATE_ALL;
+  static inline HookSlot<std::int32_t()> LobbyUIStateAll;
   // Lobby_Wallet::Plus_Gold_Lobby(gold): the idle fight's coins paid into the wallet cache, with
   // the deferred save armed. The item manager pays a spill of coins through it as it makes them,
   // and a coin it did not pay ahead pays when it is collected.

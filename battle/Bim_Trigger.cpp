@@ -29,8 +29,8 @@ void Bim_Trigger::SET_SP(const ConditionChancePacket& packet) {
 
 void Bim_Trigger::OnFirstFrame() {
   if (engine::RigidBody* body = rg.Get()) body->Push(Speed);
-  Start_Wait_Collider();
-  Schedule_Removal();
+  StartWaitCollider();
+  ScheduleRemoval();
 }
 
 void Bim_Trigger::OnFrame() {
@@ -52,26 +52,26 @@ void Bim_Trigger::OnFrame() {
 
 void Bim_Trigger::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& touched = other.Object();
-  engine::SceneObject& effectAt = Effect_Target(touched);
+  engine::SceneObject& effectAt = EffectTarget(touched);
   // Anything not of the other side is passed through and does not use the area up.
   if (!touched.CompareTag(TargetTag(true))) return;
   IEnemy* enemy = touched.GetComponent<IEnemy>();
   CombatCues& cues = CombatCues::Get();
-  Show_Template(FX_HIT, effectAt.Position());
-  if (Player_Bim && BOOL_HIT_EFFECT) Show_Template(HIT_EFFECT, Object().Position());
+  ShowTemplate(FX_HIT, effectAt.Position());
+  if (Player_Bim && BOOL_HIT_EFFECT) ShowTemplate(HIT_EFFECT, Object().Position());
   if (With_Slash_Hit && (!Player_Bim || cues.Check_Bool_On_Slash_Hit()))
-    cues.Show_Effect(CombatCues::Effect::SlashHit, effectAt.Position(), RotationZ());
+    cues.ShowEffect(CombatCues::Effect::SlashHit, effectAt.Position(), RotationZ());
   if (enemy) enemy->GetDamage(SEND_DATA);
   const State_Manager* state = Player_Bim && Skill_This ? SceneService<State_Manager>() : nullptr;
   if (state && state->State_Scene == 1 && GameScript_BKH::instance) GameScript_BKH::instance->Shake_Cam(0);
-  Roll_Single_Condition(enemy);
-  Roll_Listed_Conditions(enemy);
+  RollSingleCondition(enemy);
+  RollListedConditions(enemy);
   if (!Pass) engine::Destroy(Object());
 }
 
 const engine::MethodTable* Bim_Trigger::Methods() const {
   static const auto table = engine::MethodTable::Of<Bim_Trigger>({
-      {"SET_DAMAGE", &Bim_Trigger::SET_DAMAGE_Triple},
+      {"SET_DAMAGE", &Bim_Trigger::SetDamageTriple},
   });
   return &table;
 }

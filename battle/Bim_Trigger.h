@@ -35,5 +35,5 @@ class Bim_Trigger : public HitArea {
 
  private:
   // The by-name form of SET_DAMAGE (companions call it by name).
-  void SET_DAMAGE_Triple(engine::IntTriple packet) { SET_DAMAGE(DamagePacket::FromArg(packet)); }
+  void SetDamageTriple(engine::IntTriple packet) { SET_DAMAGE(DamagePacket::FromArg(packet)); }
 };

@@ -17,23 +17,23 @@ void Bim_Trigger_Skill_Buff::SET_SP_PASSIVE(const PassiveSkillPacket& packet) {
 }
 
 void Bim_Trigger_Skill_Buff::OnFirstFrame() {
-  Schedule_Removal();
-  Start_Wait_Collider();
+  ScheduleRemoval();
+  StartWaitCollider();
 }
 
 void Bim_Trigger_Skill_Buff::OnTriggerEnter(engine::Collider& other) {
   engine::SceneObject& touched = other.Object();
-  engine::SceneObject& effectAt = Effect_Target(touched);
+  engine::SceneObject& effectAt = EffectTarget(touched);
   if (!touched.CompareTag(TargetTag(false))) return;
   IEnemy* actor = touched.GetComponent<IEnemy>();
-  Roll_Single_Condition(actor);
-  Roll_Listed_Conditions(actor);
-  if (engine::Settings::GetInt("effect2d_on", 0) == 0) Show_Template(FX_HIT, effectAt.Position());
+  RollSingleCondition(actor);
+  RollListedConditions(actor);
+  if (engine::Settings::GetInt("effect2d_on", 0) == 0) ShowTemplate(FX_HIT, effectAt.Position());
 }
 
 const engine::MethodTable* Bim_Trigger_Skill_Buff::Methods() const {
   static const auto table = engine::MethodTable::Of<Bim_Trigger_Skill_Buff>({
-      {"SET_DAMAGE", &Bim_Trigger_Skill_Buff::SET_DAMAGE_Triple},
+      {"SET_DAMAGE", &Bim_Trigger_Skill_Buff::SetDamageTriple},
   });
   return &table;
 }

@@ -18,5 +18,5 @@ class Bim_Trigger_Skill_Buff : public HitArea {
   const engine::MethodTable* Methods() const override;
 
  private:
-  void SET_DAMAGE_Triple(engine::IntTriple) {}
+  void SetDamageTriple(engine::IntTriple) {}
 };

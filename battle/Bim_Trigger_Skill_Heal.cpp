@@ -14,8 +14,8 @@ void Bim_Trigger_Skill_Heal::SET_SP(const ConditionChancePacket& packet) {
 void Bim_Trigger_Skill_Heal::SET_SP_PASSIVE(const PassiveSkillPacket& packet) { SP_PERSENT = packet.Damage; }
 
 void Bim_Trigger_Skill_Heal::OnFirstFrame() {
-  Schedule_Removal();
-  Start_Wait_Collider();
+  ScheduleRemoval();
+  StartWaitCollider();
 }
 
 void Bim_Trigger_Skill_Heal::OnTriggerEnter(engine::Collider& other) {
@@ -27,13 +27,13 @@ void Bim_Trigger_Skill_Heal::OnTriggerEnter(engine::Collider& other) {
   // The hero's side heals by percent unless the slot asks for flat points; the monsters' side always flat.
   if (Player_Bim && SP_INDEX != 29.0f) heal = Player_A_Skill ? "GetHeal_Persent_Skill" : "GetHeal_Persent";
   touched.SendMessage(heal, SP_PERSENT, engine::Receiver::Optional);
-  Roll_Listed_Conditions(actor);
-  if (engine::Settings::GetInt("effect2d_on", 0) == 0) Show_Template(FX_HIT, effectAt.Position());
+  RollListedConditions(actor);
+  if (engine::Settings::GetInt("effect2d_on", 0) == 0) ShowTemplate(FX_HIT, effectAt.Position());
 }
 
 const engine::MethodTable* Bim_Trigger_Skill_Heal::Methods() const {
   static const auto table = engine::MethodTable::Of<Bim_Trigger_Skill_Heal>({
-      {"SET_DAMAGE", &Bim_Trigger_Skill_Heal::SET_DAMAGE_Triple},
+      {"SET_DAMAGE", &Bim_Trigger_Skill_Heal::SetDamageTriple},
   });
   return &table;
 }

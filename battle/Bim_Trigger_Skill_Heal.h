@@ -21,5 +21,5 @@ class Bim_Trigger_Skill_Heal : public HitArea {
   const engine::MethodTable* Methods() const override;
 
  private:
-  void SET_DAMAGE_Triple(engine::IntTriple) {}
+  void SetDamageTriple(engine::IntTriple) {}
 };

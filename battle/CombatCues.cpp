@@ -29,10 +29,10 @@ class RecordedCues final : public CombatCues {
   void Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, engine::Vector3 at) override {
     Note("condition " + engine::IntToText(slot) + " " + engine::IntToText(dam) + " " + At(at));
   }
-  void Make_Popup_Marker(Marker marker, engine::Vector3 at) override {
+  void MakePopupMarker(Marker marker, engine::Vector3 at) override {
     Note(std::string("marker ") + MarkerName(marker) + " " + At(at));
   }
-  void Show_Effect(Effect effect, engine::Vector3 at, float) override {
+  void ShowEffect(Effect effect, engine::Vector3 at, float) override {
     Note(std::string("effect ") + EffectName(effect) + " " + At(at));
   }
   bool Check_Bool_On_Skill_Text() override { return engine::Settings::GetInt("texton2", 0) != 1; }

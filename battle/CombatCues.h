@@ -25,8 +25,8 @@ class CombatCues {
   virtual void Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, engine::Vector3 at) = 0;
   // `Make_Popup_Dodge`, `Make_Popup_Block`, `Make_Popup_Parry`, `Make_Popup_Undead`, `Make_Popup_Regist`,
   // `Make_Popup_Immune`.
-  virtual void Make_Popup_Marker(Marker marker, engine::Vector3 at) = 0;
-  virtual void Show_Effect(Effect effect, engine::Vector3 at, float rotationZ) = 0;
+  virtual void MakePopupMarker(Marker marker, engine::Vector3 at) = 0;
+  virtual void ShowEffect(Effect effect, engine::Vector3 at, float rotationZ) = 0;
   // `ItemManager::Check_Bool_On_Skill_Text` ("texton2" not 1) and `Check_Bool_On_Slash_Hit` ("Ef_Slash" not 1).
   virtual bool Check_Bool_On_Skill_Text() = 0;
   virtual bool Check_Bool_On_Slash_Hit() = 0;

@@ -29,19 +29,19 @@ using engine::widgets::Show;
 
 namespace {
 
-void Scale_X(engine::Handle<engine::SceneObject>& object, float x) {
+void ScaleX(engine::Handle<engine::SceneObject>& object, float x) {
   if (engine::SceneObject* o = object.Get()) o->SetLocalScale({x, 1.0f, 1.0f});
 }
 
 }  // namespace
 
-bool Companion::May_Charge() {
+bool Companion::MayCharge() {
   if (!SceneService<State_Manager>()) return false;
   switch (RequiredService<State_Manager>().State_Scene) {
     case 1:
       return GameScript_BKH::instance != nullptr && GameScript_BKH::instance->InFight();
     case 0:
-      return BattleUpHooks::Lobby_UI_STATE_ALL && BattleUpHooks::Lobby_UI_STATE_ALL() == 0 &&
+      return BattleUpHooks::LobbyUIStateAll && BattleUpHooks::LobbyUIStateAll() == 0 &&
              RequiredService<State_Manager>().UI_ACTIVE && engine::Settings::GetInt("LOBBY_ATTACK") == 1;
     default:
       return false;
@@ -67,7 +67,7 @@ void Companion::Load(std::int32_t hero_dam) {
   ACTIVE_THIS = true;
   lv_ = pet ? record.Eq_15_Pet_Level[index_] : record.Eq_17_Soul_Level[index_];
   NOW_EXP = pet ? record.Eq_15_Pet_Exp[index_] : record.Eq_17_Soul_Exp[index_];
-  NEED_EXP = pet ? rules.Need_Exp_Lvup_Pet() : rules.Need_Exp_Lvup_Soul();
+  NEED_EXP = pet ? rules.NeedExpLvupPet() : rules.NeedExpLvupSoul();
   Plus_Exp = 0;
   Show(OB_LV, true);
   if (Img_Level* label = Lv_Script.Get()) label->SetTextData(lv_);
@@ -86,7 +86,7 @@ void Companion::SetExpBar() {
   const float share = static_cast<float>(NOW_EXP + Plus_Exp) / static_cast<float>(NEED_EXP);
   // NaN (nothing over nothing) counts as empty; anything over a need of 0 is full.
   Float_Exp = share > 0.0f ? std::min(share, 1.0f) : 0.0f;
-  Scale_X(Exp_Bar, Float_Exp);
+  ScaleX(Exp_Bar, Float_Exp);
 }
 
 void Companion::SetOB(std::int32_t index) {
@@ -99,13 +99,13 @@ void Companion::SetOB(std::int32_t index) {
 }
 
 void Companion::OnFrame() {
-  State_Step();
-  Charge_Bar();
+  StateStep();
+  ChargeBar();
 }
 
-void Companion::State_Step() {
+void Companion::StateStep() {
   if (!ACTIVE_THIS) return;
-  if (!May_Charge()) {
+  if (!MayCharge()) {
     Is_Sp_Bar = false;
     return;
   }
@@ -118,11 +118,11 @@ void Companion::State_Step() {
   }
 }
 
-void Companion::Charge_Bar() {
+void Companion::ChargeBar() {
   Show(Ob_SpBar, true);
   if (!Is_Sp_Bar) return;
   X_SIZE = AT_SPEED != 0.0f ? std::clamp(AT_SPEED_STREAM / AT_SPEED, 0.0f, 1.0f) : 1.0f;
-  Scale_X(Sp_Bar, X_SIZE);
+  ScaleX(Sp_Bar, X_SIZE);
 }
 
 void Companion::attack_shot() {

@@ -57,7 +57,7 @@ class Companion : public engine::Component {
 
   // Whether the scene lets the companions charge now: the battle while it fights, the lobby while its view is
   // bare, the input lock open and the practice fight switched on ("LOBBY_ATTACK" 1); never elsewhere.
-  static bool May_Charge();
+  static bool MayCharge();
 
  protected:
   struct Kind {
@@ -75,8 +75,8 @@ class Companion : public engine::Component {
   std::int32_t lv_ = 0;
 
  private:
-  void State_Step();
-  void Charge_Bar();
+  void StateStep();
+  void ChargeBar();
   void attack_shot();
   void toslash();
 

@@ -1,6 +1,6 @@
 #pragma once
 // The 31 condition slots of one battle actor and the per-frame multipliers they produce. The actor owns one; its
-// per-frame work runs only while the battle fights (BattleActor::Conditions_Frame).
+// per-frame work runs only while the battle fights (BattleActor::ConditionsFrame).
 //
 //   0-17 harmful and resistible (1, 2, 6, 11, 13 stop the attack timer; 5 and 10 slow it; 15 defence -30; 16 damage
 //        x0.7; 17 no active skills), 18-22 buffs (attack timer x1.5, defence +30, damage x1.3, undead, critical +30),

@@ -90,7 +90,7 @@ void Enemy_InGame::OnFrame() {
     toattack();
     Stream_Attack_Speed = 0;
   }
-  Conditions_Frame();
+  ConditionsFrame();
   if (Dead_This) return;
   // Skill timers ignore every condition factor: a stopped monster keeps casting.
   for (std::int32_t n = 0; n < kSkills; ++n) {
@@ -98,18 +98,18 @@ void Enemy_InGame::OnFrame() {
     S_ACTIVE_STREAM[n] += dt;
     if (S_ACTIVE_STREAM[n] >= S_ACTIVE_STREAM_MAX[n]) {
       S_ACTIVE_STREAM[n] = 0;
-      Use_Skill(n);
+      UseSkill(n);
     }
     S_ACTIVE_SKILL_FLOAT[n] = S_ACTIVE_STREAM_MAX[n] > 0 ? S_ACTIVE_STREAM[n] / S_ACTIVE_STREAM_MAX[n] : 0.0f;
   }
   if (IsMimic()) {
     Time_Destory -= dt;
-    Set_Time_Bar();
+    SetTimeBar();
     if (Time_Destory <= 0) Destory_Mimic_Boss();
   }
 }
 
-void Enemy_InGame::Set_Time_Bar() {
+void Enemy_InGame::SetTimeBar() {
   X_SIZE_TIMER = Max_Time_Destory > 0 ? std::clamp(Time_Destory / Max_Time_Destory, 0.0f, 1.0f) : 0.0f;
   if (Time_Bar) {
     engine::Vector3 scale = Time_Bar->LocalScale();
@@ -120,19 +120,19 @@ void Enemy_InGame::Set_Time_Bar() {
 
 // ---- Attacks
 
-engine::Vector3 Enemy_InGame::Attack_Point() const { return Pos_Attack ? Pos_Attack->Position() : Object().Position(); }
+engine::Vector3 Enemy_InGame::AttackPoint() const { return Pos_Attack ? Pos_Attack->Position() : Object().Position(); }
 
-float Enemy_InGame::Attack_Facing() const {
+float Enemy_InGame::AttackFacing() const {
   return (Pos_Attack ? Pos_Attack->GetTransform() : Object().GetTransform()).RotationZ();
 }
 
-void Enemy_InGame::Attack_Trigger() {
+void Enemy_InGame::AttackTrigger() {
   if (AniThis) AniThis->SetTrigger("attack");
   if (AniThis_Animator_Type) AniThis_Animator_Type->SetTrigger("attack");
 }
 
 void Enemy_InGame::toattack() {
-  Attack_Trigger();
+  AttackTrigger();
   StartRoutine(WaitSlash(), "WaitSlash");
 }
 
@@ -141,7 +141,7 @@ engine::Routine Enemy_InGame::WaitSlash() {
   Strike();
 }
 
-DamagePacket Enemy_InGame::Roll_Packet() {
+DamagePacket Enemy_InGame::RollPacket() {
   const std::int32_t a = engine::TruncToInt<std::int32_t>(
       Conditions.Speed_Condition_Damage_down * static_cast<float>(DAMAGE) * Conditions.Speed_Condition_Damage_up);
   const std::int32_t bonus = a / 5 <= 1 ? 0 : engine::Random::RangeInt(0, a / 5);
@@ -161,8 +161,8 @@ namespace {
 
 // Makes an attack area at a point and hands it a packet; false when the template is missing.
 // Areas fly along their facing: the attack point's, which faces the hero.
-engine::SceneObject* Make_Area(const std::string& name, engine::Vector3 at, float facing, const DamagePacket& packet,
-                               bool enemyBim) {
+engine::SceneObject* MakeArea(const std::string& name, engine::Vector3 at, float facing, const DamagePacket& packet,
+                              bool enemyBim) {
   if (name.empty()) return nullptr;
   engine::SceneObject* area = engine::Templates::Instantiate(name, at);
   if (!area) return nullptr;
@@ -178,11 +178,11 @@ engine::SceneObject* Make_Area(const std::string& name, engine::Vector3 at, floa
 
 void Enemy_InGame::Strike() {
   if (Dead_This) return;
-  SEND_DAMAGE_INS = Roll_Packet();
-  const engine::Vector3 at = Attack_Point();
+  SEND_DAMAGE_INS = RollPacket();
+  const engine::Vector3 at = AttackPoint();
   if (!EF_Slash.empty())
     if (engine::SceneObject* slash = engine::Templates::Instantiate(EF_Slash, at)) slash->SetLocalScale({-1, 1, 1});
-  Make_Area(Bim_Ob, at, Attack_Facing(), SEND_DAMAGE_INS, false);
+  MakeArea(Bim_Ob, at, AttackFacing(), SEND_DAMAGE_INS, false);
   if (Conditions.Active(kHealOnSlash)) GetHeal_Plus(kSlashHeal);
   if (engine::Random::RangeFloat(0.0f, 100.0f) <=
       Conditions.Speed_Condition_Double_Per_up + static_cast<float>(DOUBLESHOT_PERSENT))
@@ -191,17 +191,17 @@ void Enemy_InGame::Strike() {
 
 engine::Routine Enemy_InGame::WaitDouble() {
   co_await engine::Wait(0.1f);
-  Attack_Trigger();
+  AttackTrigger();
   co_await engine::Wait(0.1f);
   if (Dead_This) co_return;
-  SEND_DAMAGE_INS = Roll_Packet();
-  Make_Area(Bim_Ob, Attack_Point(), Attack_Facing(), SEND_DAMAGE_INS, false);
+  SEND_DAMAGE_INS = RollPacket();
+  MakeArea(Bim_Ob, AttackPoint(), AttackFacing(), SEND_DAMAGE_INS, false);
   if (Conditions.Active(kHealOnSlash)) GetHeal_Plus(kSlashHeal);
 }
 
 // ---- Skills
 
-void Enemy_InGame::Use_Skill(std::int32_t n) {
+void Enemy_InGame::UseSkill(std::int32_t n) {
   if (n < 0 || n >= kSkills || SKILL_ACTIVE[n].empty()) return;
   if (Conditions.Active(kSkillsSealed)) {
     CombatCues& cues = CombatCues::Get();
@@ -220,7 +220,7 @@ engine::Routine Enemy_InGame::Wait_Skill(std::int32_t n) {
   if (ItemManager::instance)
     ItemManager::instance->Make_Fx_Skill_Charge(S_ACTIVE_SKILL_TYPE[n], here.x, here.y, here.z);
   co_await engine::Wait(0.5f);
-  Attack_Trigger();
+  AttackTrigger();
   co_await engine::Wait(0.2f);
   if (Dead_This) co_return;
   if (EffectManager_Sfx::instance) EffectManager_Sfx::instance->AudioPlay_Skill_Use(S_ACTIVE_SKILL_TYPE[n]);
@@ -230,7 +230,7 @@ engine::Routine Enemy_InGame::Wait_Skill(std::int32_t n) {
   SEND_SKILL_DAMAGE_INS.Accuracy = MAGIC_DEX;
   SEND_SKILL_DAMAGE_INS.Hit = static_cast<std::int32_t>(HitType::Skill);
   // The area faces the hero through its rotation (its facing), which mirrors it.
-  Make_Area(SKILL_ACTIVE[n], Attack_Point(), Attack_Facing(), SEND_SKILL_DAMAGE_INS, true);
+  MakeArea(SKILL_ACTIVE[n], AttackPoint(), AttackFacing(), SEND_SKILL_DAMAGE_INS, true);
 }
 
 // ---- Knock-back (a wait with no effect)
@@ -243,21 +243,21 @@ engine::Routine Enemy_InGame::WaitKnockBack() { co_await engine::Wait(0.5f); }
 
 void Enemy_InGame::Death_This() {
   if (Dead_This) return;
-  Report_End(false);
+  ReportEnd(false);
 }
 
 void Enemy_InGame::Destory_Mimic_Boss() {
   if (Dead_This) return;
-  Report_End(true);
+  ReportEnd(true);
 }
 
-void Enemy_InGame::Report_End(bool mimicLeft) {
+void Enemy_InGame::ReportEnd(bool mimicLeft) {
   TimeScale::Set(1.0f, "Enemy_InGame");
   Dead_This = true;
   // The damage dealt: a kill counts the mimic's full HP, not what the last blow took below 0.
   const double dealt = std::min(HP_MAX - HP, HP_MAX);
   if (mimicLeft) Gold = RequiredService<DataBaseScript>().Get_Gold_Mimic_Damage(dealt);
-  Drop_Items_This();
+  DropItemsThis();
   GameScript_BKH* director = GameScript_BKH::instance;
   if (director) {
     director->Enemy_Die_Index(MON_INDEX);
@@ -270,10 +270,10 @@ void Enemy_InGame::Report_End(bool mimicLeft) {
   engine::Destroy(Object());
 }
 
-void Enemy_InGame::Drop_Items_This() {
+void Enemy_InGame::DropItemsThis() {
   const engine::Vector3 here = Object().Position();
   if (ItemManager::instance && !ItemManager::instance->Item.empty())
-    ItemManager::Make_Gold_Coins(ItemManager::instance->Item[0], Gold, here);
+    ItemManager::MakeGoldCoins(ItemManager::instance->Item[0], Gold, here);
   GameScript_BKH* director = SceneService<GameScript_BKH>();
   if (!director) return;
   director->Get_Exp(Exp);

@@ -77,7 +77,7 @@ class Enemy_InGame : public MonsterActor {
   void toattack();
   void KnockBack();
   // Skill slot n: casts unless the slot has no area or the monster's skills are sealed (slot 17).
-  void Use_Skill(std::int32_t n);
+  void UseSkill(std::int32_t n);
 
   void OnFirstFrame() override;
   void OnFrame() override;
@@ -96,14 +96,14 @@ class Enemy_InGame : public MonsterActor {
  private:
   void Death_This();
   void Destory_Mimic_Boss();
-  void Drop_Items_This();
+  void DropItemsThis();
   void Strike();
-  void Attack_Trigger();
+  void AttackTrigger();
   // The ordinary packet: damage with the critical roll and the random bonus, accuracy DEX.
-  DamagePacket Roll_Packet();
-  void Set_Time_Bar();
-  engine::Vector3 Attack_Point() const;
-  float Attack_Facing() const;
+  DamagePacket RollPacket();
+  void SetTimeBar();
+  engine::Vector3 AttackPoint() const;
+  float AttackFacing() const;
   // Removes the monster and reports it to the director once (death or the mimic leaving).
-  void Report_End(bool mimicLeft);
+  void ReportEnd(bool mimicLeft);
 };

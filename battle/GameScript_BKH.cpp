@@ -107,7 +107,7 @@ std::string StageHandoff::Fault() const {
   if (STAGE_DIFFICULT < 0 || STAGE_DIFFICULT > 2) return stage + ": no difficulty " + std::to_string(STAGE_DIFFICULT);
   const DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>();
   if (!dungeons) return {};  // nothing to test against: the set-up reports the missing rules itself
-  if (!dungeons->Has_Dungeon_Csv_Data(MODE, STAGE)) return stage + ": the stage table has no such row";
+  if (!dungeons->HasDungeonCsvData(MODE, STAGE)) return stage + ": the stage table has no such row";
   if (MODE == 9 && dungeons->Get_Mode_9_Monster_Data(STAGE_TYPE)[2] == 0)
     return stage + ": the event dungeon has no monsters of type " + std::to_string(STAGE_TYPE);
   return {};
@@ -133,7 +133,7 @@ void GameScript_BKH::OnCreate() {
 
   Player_Alive = true;
   static_cast<StageHandoff&>(*this) = StageHandoff::Read();
-  Stage_Fault = Fault();
+  StageFault = Fault();
   Awake_Data();
   for (std::int32_t i = 1; i < KILL_MONSTER_INDEX.Length(); ++i) KILL_MONSTER_INDEX[i] = 0;
   for (std::int32_t i = 1; i < WP_PRO_EXP.Length(); ++i) WP_PRO_EXP[i] = 0;
@@ -167,7 +167,7 @@ void GameScript_BKH::OnFirstFrame() {
   Set_Start_Unlock();
   SetUI_Weapon_Change(0);
   Set_Potion_One();
-  if (!Stage_Fault.empty()) {
+  if (!StageFault.empty()) {
     StartRoutine(Wait_Back_To_Map(), "Wait_Back_To_Map");
     return;
   }
@@ -179,13 +179,13 @@ void GameScript_BKH::OnFirstFrame() {
 // A stage that cannot be set up: the player is told and taken back to the world map, where he
 // picks a stage that exists. Nothing of this visit is written.
 engine::Routine GameScript_BKH::Wait_Back_To_Map() {
-  engine::Log::Dev("GameScript_BKH: no battle on " + Stage_Fault + "; back to the world map");
+  engine::Log::Dev("GameScript_BKH: no battle on " + StageFault + "; back to the world map");
   engine::Settings::SetInt("play10x", 0);
   // The message comes a frame later, once the scene has opened around it.
   co_await engine::NextFrame();
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::UiOrEmpty(218), 2);
   co_await engine::WaitReal(2.5f);
-  Speed_Normal("GameScript_BKH::Wait_Back_To_Map");
+  SpeedNormal("GameScript_BKH::Wait_Back_To_Map");
   engine::Scenes::Load("8_Loading_tomap");
 }
 
@@ -249,7 +249,7 @@ void GameScript_BKH::Make_Normal_Monster(std::int32_t index) {
     engine::Log::Error("GameScript_BKH: no EnemyManager in the scene");
     return;
   }
-  Make_Monster(EnemyManager::instance->EnemyOb[index], Lv_Normal);
+  MakeMonster(EnemyManager::instance->EnemyOb[index], Lv_Normal);
 }
 
 void GameScript_BKH::Make_Boss_Monster(std::int32_t index) {
@@ -257,12 +257,12 @@ void GameScript_BKH::Make_Boss_Monster(std::int32_t index) {
     engine::Log::Error("GameScript_BKH: no EnemyManager in the scene");
     return;
   }
-  Make_Monster(EnemyManager::instance->EnemyOb_Boss[index], Lv_Boss);
+  MakeMonster(EnemyManager::instance->EnemyOb_Boss[index], Lv_Boss);
   // The treasure mimic's bar is a damage meter.
   if (MODE == 3 && Bar_Enemy_Hp_Color) Bar_Enemy_Hp_Color->SetColor({1, 1, 0, 1});
 }
 
-void GameScript_BKH::Make_Monster(const std::string& templateName, std::int32_t level) {
+void GameScript_BKH::MakeMonster(const std::string& templateName, std::int32_t level) {
   const engine::Vector3 at = Enemy_Pos ? Enemy_Pos->Position() : Object().Position();
   engine::SceneObject* monster = engine::Templates::Instantiate(templateName, at);
   OB_ENEMY_INS = monster;
@@ -278,7 +278,7 @@ void GameScript_BKH::Make_Monster(const std::string& templateName, std::int32_t 
 
 void GameScript_BKH::Enemy_Die() {
   if (!Player_Alive) return;
-  Speed_Last_Fight();
+  SpeedLastFight();
   // Counted first: the last wave of a stage without a boss is won in the step that follows.
   ++KILL_ENEMY;
   Check_Enemy_Die();
@@ -295,7 +295,7 @@ void GameScript_BKH::Check_Enemy_Die() {
 
 void GameScript_BKH::tonext_wave() {
   SetState(BattleState::Walk);
-  Speed_Walk();
+  SpeedWalk();
   ++NOW_WAVE;
   Make_Enemy_Mode_0_Check();
   Check_Chest_Destory();
@@ -322,13 +322,13 @@ void GameScript_BKH::Check_Chest_Destory() {
     chest->SendMessage("Destory_This", {}, engine::Receiver::Optional);
 }
 
-engine::Routine GameScript_BKH::Wait_Make_Enemy(std::int32_t index) { return Walk_In_Monster(index, false); }
+engine::Routine GameScript_BKH::Wait_Make_Enemy(std::int32_t index) { return WalkInMonster(index, false); }
 
-engine::Routine GameScript_BKH::Wait_Make_Enemy_Boss(std::int32_t index) { return Walk_In_Monster(index, true); }
+engine::Routine GameScript_BKH::Wait_Make_Enemy_Boss(std::int32_t index) { return WalkInMonster(index, true); }
 
 // Between waves the hero walks on through a fade, the next monster (a wave's, or the boss)
 // stands there when the screen clears, and the fight starts once the hero has stopped.
-engine::Routine GameScript_BKH::Walk_In_Monster(std::int32_t index, bool boss) {
+engine::Routine GameScript_BKH::WalkInMonster(std::int32_t index, bool boss) {
   Walk(Player_Ani, true);
   Walk(Player_Move_Ani, true);
   co_await engine::Wait(1.0f);
@@ -345,7 +345,7 @@ engine::Routine GameScript_BKH::Walk_In_Monster(std::int32_t index, bool boss) {
   Walk(Player_Move_Ani, false);
   co_await engine::Wait(2.0f);
   Walk(Player_Ani, false);
-  Speed_Fight();
+  SpeedFight();
   SetState(BattleState::Fight);
 }
 
@@ -370,7 +370,7 @@ engine::Routine GameScript_BKH::Wait_StageClear() {
   co_await engine::Wait(3.0f);
   SetState(BattleState::ClearWait);
   co_await engine::Wait(3.0f);
-  Speed_Normal("GameScript_BKH::Wait_StageClear");
+  SpeedNormal("GameScript_BKH::Wait_StageClear");
   SetState(BattleState::ClearEnd);
 }
 
@@ -395,7 +395,7 @@ void GameScript_BKH::SettleWonStage() {
 void GameScript_BKH::Player_Die() {
   if (!Player_Alive) return;
   Player_Alive = false;
-  Speed_Normal("GameScript_BKH::Player_Die");
+  SpeedNormal("GameScript_BKH::Player_Die");
   StartRoutine(Wait_GameOver(), "Wait_GameOver");
   if (InGameBgm::instance) InGameBgm::instance->OFFBGM();
 }
@@ -451,17 +451,17 @@ void GameScript_BKH::BG_IMG_OFF() { Show(OB_BG, false); }
 
 // ---- Game speed (the options panel owns it)
 
-void GameScript_BKH::Speed_Fight() {
+void GameScript_BKH::SpeedFight() {
   if (GameScript_Option_Game::instance) GameScript_Option_Game::instance->SetUI_TimeScale();
 }
 
-void GameScript_BKH::Speed_Last_Fight() {
+void GameScript_BKH::SpeedLastFight() {
   if (GameScript_Option_Game::instance)
     TimeScale::Set(GameScript_Option_Game::instance->Time_Scale_Game, "GameScript_BKH::Enemy_Die");
 }
 
-void GameScript_BKH::Speed_Walk() {
+void GameScript_BKH::SpeedWalk() {
   if (GameScript_Option_Game::instance) GameScript_Option_Game::instance->Set_Change_TimeScale_toMove();
 }
 
-void GameScript_BKH::Speed_Normal(const char* writer) { TimeScale::Set(1.0f, writer); }
+void GameScript_BKH::SpeedNormal(const char* writer) { TimeScale::Set(1.0f, writer); }

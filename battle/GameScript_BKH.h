@@ -65,7 +65,7 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   std::int32_t MAP_BGM = 1;
 
   // Why the hand-off names a stage the battle cannot set up; empty for a playable stage.
-  std::string Stage_Fault;
+  std::string StageFault;
 
   // Battle state.
   std::int32_t UI_STATE = static_cast<std::int32_t>(BattleState::Opening);
@@ -150,7 +150,7 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Set_Start_Map_Object();
   // The wave row of the stage from its first frame (the walk-in and the lesson page show it),
   // from the stage row the map and music are read from.
-  void Set_Start_Waves(const StageDescriptor& d);
+  void SetStartWaves(const StageDescriptor& d);
   void Drop_Items(float x, float y, float z);
   void Drop_Items_Boss(std::int32_t lv, float x, float y, float z);
   void Get_Material_Droped(std::int32_t index, std::int32_t numb);
@@ -168,9 +168,9 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
     std::string chanceText;  // the pause panel's chance label
     engine::Color chanceColor;
   };
-  PrizeCard Get_Prize_Card(std::int32_t card);
+  PrizeCard GetPrizeCard(std::int32_t card);
   // The two cards as the set-up drew them (mode 0 only; empty before and in other modes).
-  std::vector<PrizeCard> Prize_Preview;
+  std::vector<PrizeCard> PrizePreview;
 
   // ==== The level display of the clear screen (GameScript_BKH_End.cpp) ====
 
@@ -315,8 +315,8 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   void Start_Tutotiral_Level();
   void Make_Normal_Monster(std::int32_t index);
   void Make_Boss_Monster(std::int32_t index);
-  void Make_Monster(const std::string& templateName, std::int32_t level);
-  engine::Routine Walk_In_Monster(std::int32_t index, bool boss);
+  void MakeMonster(const std::string& templateName, std::int32_t level);
+  engine::Routine WalkInMonster(std::int32_t index, bool boss);
   void Check_Enemy_Die();
   void Make_Enemy_Mode_0_Check();
   void Check_Chest_Destory();
@@ -325,25 +325,25 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
 
   // The game speed, through the options panel that owns it: the fight speed, the fight speed in
   // force (after a kill), the walking speed, and normal speed at the end of the battle.
-  void Speed_Fight();
-  void Speed_Last_Fight();
-  void Speed_Walk();
-  void Speed_Normal(const char* writer);
+  void SpeedFight();
+  void SpeedLastFight();
+  void SpeedWalk();
+  void SpeedNormal(const char* writer);
 
   // Stage set-up steps.
-  void Copy_Descriptor(const StageDescriptor& d);
-  void Roll_Slots(std::int32_t mode);
-  void Settle_Prizes(std::int32_t mode);
-  void Settle_Mode_0();
-  void Settle_Rarity_Prize();
-  void Set_Last_Slot(std::int32_t index, std::int32_t numb);
-  void Set_Slot(std::int32_t slot, std::int32_t index, std::int32_t numb);
+  void CopyDescriptor(const StageDescriptor& d);
+  void RollSlots(std::int32_t mode);
+  void SettlePrizes(std::int32_t mode);
+  void SettleMode0();
+  void SettleRarityPrize();
+  void SetLastSlot(std::int32_t index, std::int32_t numb);
+  void SetSlot(std::int32_t slot, std::int32_t index, std::int32_t numb);
   void SetUI_Start_Bot_Drop_Item_MODE_0();
 
   // Pick-ups of the plan (made by the scene's ItemManager).
   void Make_Item_Material(std::int32_t index, std::int32_t numb, engine::Vector3 position);
   void Make_Item_Eq(std::int32_t type, std::int32_t index, engine::Vector3 position);
-  void Make_Item_Copy(std::int32_t item, engine::Vector3 position);
+  void MakeItemCopy(std::int32_t item, engine::Vector3 position);
 
   engine::InstanceClaim<GameScript_BKH> claim_{instance, this, "GameScript_BKH"};
 };

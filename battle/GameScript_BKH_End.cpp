@@ -51,7 +51,7 @@ bool Draw(const Companion& c, const DataBaseScript& db, const DB_Equipment_Manag
   if (c.levelledUp) {
     Show(c.lvupMark, true);
   } else {
-    const std::int32_t need = pet ? db.Need_Exp_Lvup_Pet() : db.Need_Exp_Lvup_Soul();
+    const std::int32_t need = pet ? db.NeedExpLvupPet() : db.NeedExpLvupSoul();
     value = need > 0 ? static_cast<float>(c.exp) / static_cast<float>(need) : 1.0f;
   }
   value = std::clamp(value, 0.0f, 1.0f);

@@ -45,7 +45,7 @@ namespace {
 // Skill slot 17 seals active skills; its name text floats instead.
 constexpr engine::Color kRed{1, 0, 0, 1};
 
-std::string Gold_Text(double x) {
+std::string GoldText(double x) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   return rules ? rules->Get_String_Number_Gold(x) : engine::IntToText(engine::TruncToInt64(x));
 }
@@ -53,19 +53,19 @@ std::string Gold_Text(double x) {
 // An HP label: "hp / max" (form 0), "0 / max" (form 1) or the hp alone (form 2), rewritten only
 // when what it shows changes.
 template <class Shown>
-void Hp_Text(engine::Handle<engine::Label>& label, Shown& shown, int form, double hp, double max) {
+void HpText(engine::Handle<engine::Label>& label, Shown& shown, int form, double hp, double max) {
   if (!label) return;
   if (shown.form == form && shown.hp == hp && shown.max == max) return;
   shown = {hp, max, form};
   switch (form) {
     case 0:
-      label->SetText(Gold_Text(hp) + " / " + Gold_Text(max));
+      label->SetText(GoldText(hp) + " / " + GoldText(max));
       break;
     case 1:
-      label->SetText("0 / " + Gold_Text(max));
+      label->SetText("0 / " + GoldText(max));
       break;
     default:
-      label->SetText(Gold_Text(hp));
+      label->SetText(GoldText(hp));
       break;
   }
 }
@@ -83,7 +83,7 @@ void Trail(float r, float& value, float& slow, float& speed) {
 
 // The icons of the active condition slots, in slot order, on a grid of nine per row.
 template <class Objects, class Sprites, class Order>
-void Condition_Icons(const ConditionSet* c, Objects& objects, Sprites& fills, Order& order) {
+void ConditionIcons(const ConditionSet* c, Objects& objects, Sprites& fills, Order& order) {
   std::int32_t shown = 0;
   order.Fill(0);
   for (std::int32_t j = 0; j < ConditionSet::kSlots; ++j) {
@@ -274,12 +274,12 @@ void GameScript_BKH::SetHpBar() {
     if (hero->HP > 0) {
       Bar(Bar_Player_Hp, r);
       Bar(Bar_Player_Hp_Slow, f_bar_player_slow);
-      Hp_Text(Label_Player_Hp, shown_player_hp_, 0, hero->HP, hero->HP_MAX);
+      HpText(Label_Player_Hp, shown_player_hp_, 0, hero->HP, hero->HP_MAX);
       if (Label_Player_Hp) Label_Player_Hp->SetColor(engine::Color::White());
     } else {
       Bar(Bar_Player_Hp, 0);
       Bar(Bar_Player_Hp_Slow, 0);
-      Hp_Text(Label_Player_Hp, shown_player_hp_, 1, 0, hero->HP_MAX);
+      HpText(Label_Player_Hp, shown_player_hp_, 1, 0, hero->HP_MAX);
       if (Label_Player_Hp) Label_Player_Hp->SetColor(kRed);
     }
   }
@@ -287,13 +287,13 @@ void GameScript_BKH::SetHpBar() {
   if (!enemy) {
     Bar(Bar_Enemy_Hp, 0);
     Bar(Bar_Enemy_Hp_Slow, 0);
-    Hp_Text(Label_Enemy_Hp, shown_enemy_hp_, 1, 0, Ins_Enemy_Max_Hp);
+    HpText(Label_Enemy_Hp, shown_enemy_hp_, 1, 0, Ins_Enemy_Max_Hp);
     return;
   }
   if (enemy->IsMimic()) {
     Bar(Bar_Enemy_Hp, enemy->X_SIZE_TIMER);
     Bar(Bar_Enemy_Hp_Slow, 0);
-    Hp_Text(Label_Enemy_Hp, shown_enemy_hp_, 2, enemy->HP_MAX - enemy->HP, 0);
+    HpText(Label_Enemy_Hp, shown_enemy_hp_, 2, enemy->HP_MAX - enemy->HP, 0);
     return;
   }
   Ins_Enemy_Max_Hp = enemy->HP_MAX;
@@ -302,19 +302,19 @@ void GameScript_BKH::SetHpBar() {
   if (enemy->HP > 0) {
     Bar(Bar_Enemy_Hp, r);
     Bar(Bar_Enemy_Hp_Slow, f_bar_enemy_slow);
-    Hp_Text(Label_Enemy_Hp, shown_enemy_hp_, 0, enemy->HP, enemy->HP_MAX);
+    HpText(Label_Enemy_Hp, shown_enemy_hp_, 0, enemy->HP, enemy->HP_MAX);
   } else {
     Bar(Bar_Enemy_Hp, 0);
     Bar(Bar_Enemy_Hp_Slow, 0);
-    Hp_Text(Label_Enemy_Hp, shown_enemy_hp_, 1, 0, enemy->HP_MAX);
+    HpText(Label_Enemy_Hp, shown_enemy_hp_, 1, 0, enemy->HP_MAX);
   }
 }
 
 void GameScript_BKH::SetSp_UI() {
   HeroActor* hero = Hero(*this);
-  Condition_Icons(hero ? &hero->Conditions : nullptr, UIOB_BUFF_PLAYER, Sprite_Bar_BUFF_PLAYER, Player_Buff_Index);
+  ConditionIcons(hero ? &hero->Conditions : nullptr, UIOB_BUFF_PLAYER, Sprite_Bar_BUFF_PLAYER, Player_Buff_Index);
   Enemy_InGame* enemy = Enemy(*this);
-  Condition_Icons(enemy ? &enemy->Conditions : nullptr, UIOB_BUFF_ENEMY, Sprite_Bar_BUFF_ENEMY, Enemy_Buff_Index);
+  ConditionIcons(enemy ? &enemy->Conditions : nullptr, UIOB_BUFF_ENEMY, Sprite_Bar_BUFF_ENEMY, Enemy_Buff_Index);
 }
 
 void GameScript_BKH::Update_Skill_Coldtime() {

@@ -52,13 +52,13 @@ void GameScript_BKH::Set_Start_Map_Object() {
   MAP_BGM = I(d[10]);
   if (InGameBgm::instance) InGameBgm::instance->SetBgm_Num(MAP_BGM);
   if (Map_Manager::instance) Map_Manager::instance->SetOB_Maps(MAP_BG, MAP_WEATHER, MAP_OBS);
-  Set_Start_Waves(d);
+  SetStartWaves(d);
 }
 
 // The waves and the boss as the set-up will count them, drawn before it: the set-up counts them
 // again from the stage row and draws the row anew when the first monster comes. (Reading the row
 // draws a prize kind in some modes: the row already read is used, so no draw is added.)
-void GameScript_BKH::Set_Start_Waves(const StageDescriptor& d) {
+void GameScript_BKH::SetStartWaves(const StageDescriptor& d) {
   NOW_WAVE = 0;
   MAX_WAVE = CountedWaves(d);
   Index_Boss_Index = I(d[6]);
@@ -68,7 +68,7 @@ void GameScript_BKH::Set_Start_Waves(const StageDescriptor& d) {
 
 // ---- The set-up (after the walk-in and the tutorial gate)
 
-void GameScript_BKH::Copy_Descriptor(const StageDescriptor& d) {
+void GameScript_BKH::CopyDescriptor(const StageDescriptor& d) {
   Lv_Normal = I(d[0]);
   Lv_Boss = I(d[1]);
   for (std::int32_t k = 0; k < 4; ++k) Index_Enemy[k] = I(d[static_cast<std::size_t>(2 + k)]);
@@ -90,7 +90,7 @@ void GameScript_BKH::Set_Start_Mode() {
   const StageDescriptor d = Dungeon().Get_Dungeon_Csv_Data(MODE, STAGE, STAGE_DIFFICULT);
   NOW_WAVE = 0;
   MAX_WAVE = CountedWaves(d);
-  Copy_Descriptor(d);
+  CopyDescriptor(d);
 
   // Pick-ups shown after each wave's kill: 0 to 2 for a wave, always 2 for the boss.
   max_getitem_numb_ = 0;
@@ -117,15 +117,15 @@ void GameScript_BKH::Set_Start_Mode() {
     GET_ITEM_AVATOR_NUMB = STAGE;
     GET_ITEM_AVATOR_BOOL = true;
   }
-  Roll_Slots(MODE);
-  Settle_Prizes(MODE);
+  RollSlots(MODE);
+  SettlePrizes(MODE);
 
   StartRoutine(Wait_Make_Enemy_First(Index_Enemy[0]), "Wait_Make_Enemy_First");
   if (MODE == 0) SetUI_Start_Bot_Drop_Item_MODE_0();
   SetUI_Stage_Wave();
 }
 
-void GameScript_BKH::Roll_Slots(std::int32_t mode) {
+void GameScript_BKH::RollSlots(std::int32_t mode) {
   DataBaseScript& db = RequiredService<DataBaseScript>();
   for (std::int32_t slot = 0; slot < max_getitem_numb_; ++slot) {
     const std::int32_t rare = db.GET_DROP_ITEM_RARE();
@@ -146,29 +146,27 @@ void GameScript_BKH::Roll_Slots(std::int32_t mode) {
         got = db.GET_DROP_ITEM_PETSTAGE(rare);
         break;
     }
-    Set_Slot(slot, got[0], got[1]);
+    SetSlot(slot, got[0], got[1]);
   }
 }
 
-void GameScript_BKH::Set_Slot(std::int32_t slot, std::int32_t index, std::int32_t numb) {
+void GameScript_BKH::SetSlot(std::int32_t slot, std::int32_t index, std::int32_t numb) {
   GET_ITEM_INDEX[slot] = index;
   GET_ITEM_GETNUMB[slot] = numb;
 }
 
-void GameScript_BKH::Set_Last_Slot(std::int32_t index, std::int32_t numb) {
-  Set_Slot(max_getitem_numb_ - 1, index, numb);
-}
+void GameScript_BKH::SetLastSlot(std::int32_t index, std::int32_t numb) { SetSlot(max_getitem_numb_ - 1, index, numb); }
 
-void GameScript_BKH::Settle_Prizes(std::int32_t mode) {
+void GameScript_BKH::SettlePrizes(std::int32_t mode) {
   GET_ITEM_EQ_BOOL = false;
   GET_ITEM_CHARM_BOOL = false;
   switch (mode) {
     case 0:
-      Settle_Mode_0();
+      SettleMode0();
       return;
     case 1:
     case 2:
-      if (Chance(GET_ITEM_MATERIAL_PERSENT)) Set_Last_Slot(GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
+      if (Chance(GET_ITEM_MATERIAL_PERSENT)) SetLastSlot(GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
       GET_ITEM_EQ_PERSENT = 100;
       GET_ITEM_EQ_BOOL = true;
       GET_ITEM_EQ_INDEX = RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(
@@ -180,20 +178,20 @@ void GameScript_BKH::Settle_Prizes(std::int32_t mode) {
       return;
     case 4:
     case 5:
-      Set_Last_Slot(GET_ITEM_MATERIAL_2_INDEX, GET_ITEM_MATERIAL_2_NUMB);
+      SetLastSlot(GET_ITEM_MATERIAL_2_INDEX, GET_ITEM_MATERIAL_2_NUMB);
       return;
     case 6:
     case 7:
-      Set_Slot(max_getitem_numb_ - 2, GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
-      Set_Last_Slot(GET_ITEM_MATERIAL_2_INDEX, GET_ITEM_MATERIAL_2_NUMB);
-      Settle_Rarity_Prize();
+      SetSlot(max_getitem_numb_ - 2, GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
+      SetLastSlot(GET_ITEM_MATERIAL_2_INDEX, GET_ITEM_MATERIAL_2_NUMB);
+      SettleRarityPrize();
       GET_ITEM_CHARM_INDEX = 1;
       GET_ITEM_CHARM_PERSENT = 0;
       return;
     case 8:
     case 9:
-      Set_Last_Slot(GET_ITEM_MATERIAL_INDEX, 1);
-      Settle_Rarity_Prize();
+      SetLastSlot(GET_ITEM_MATERIAL_INDEX, 1);
+      SettleRarityPrize();
       if (mode == 8) {
         GET_ITEM_ADV_BOOL = true;
         GET_ITEM_ADV_INDEX = STAGE;
@@ -201,7 +199,7 @@ void GameScript_BKH::Settle_Prizes(std::int32_t mode) {
       return;
     case 10:
     case 11:
-      if (Chance(GET_ITEM_MATERIAL_PERSENT)) Set_Last_Slot(GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
+      if (Chance(GET_ITEM_MATERIAL_PERSENT)) SetLastSlot(GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
       GET_ITEM_EQ_BOOL = Chance(GET_ITEM_EQ_PERSENT);
       GET_ITEM_EQ_TYPE_STAGE_INS = GET_ITEM_EQ_TYPE;
       GET_ITEM_EQ_INDEX_STAGE_INS = GET_ITEM_EQ_INDEX;
@@ -214,7 +212,7 @@ void GameScript_BKH::Settle_Prizes(std::int32_t mode) {
 }
 
 // Modes 6 to 9: the highest rarity of the row when its chance passes, else the lowest; always paid.
-void GameScript_BKH::Settle_Rarity_Prize() {
+void GameScript_BKH::SettleRarityPrize() {
   const std::int32_t rare = Chance(GET_ITEM_EQ_PERSENT) ? GET_ITEM_EQ_MAX_RARE_CSV : GET_ITEM_EQ_MIN_RARE_CSV;
   GET_ITEM_EQ_INDEX = RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(GET_ITEM_EQ_TYPE, rare);
   GET_ITEM_EQ_PERSENT = 100;
@@ -223,7 +221,7 @@ void GameScript_BKH::Settle_Rarity_Prize() {
 
 // Normal chapters: the row's piece by chance (or whenever it is not owned yet on the first eleven
 // stages), else a consolation piece of the same kind; the charm by chance unless owned.
-void GameScript_BKH::Settle_Mode_0() {
+void GameScript_BKH::SettleMode0() {
   DB_Equipment_Manager& eq = Equipment();
   DataBaseScript& db = RequiredService<DataBaseScript>();
   GET_ITEM_EQ_RARE_MAXIUM = eq.Get_Rare_Equipments(GET_ITEM_EQ_TYPE, GET_ITEM_EQ_INDEX);
@@ -232,7 +230,7 @@ void GameScript_BKH::Settle_Mode_0() {
   GET_ITEM_CHARM_INDEX = Dungeon().Get_Stage_M0_Drop_Charm_Index_by_Csv(STAGE, STAGE_DIFFICULT);
   GET_ITEM_CHARM_PERSENT = Dungeon().Get_Stage_M0_Drop_Charm_Persent_by_Csv(STAGE, STAGE_DIFFICULT);
 
-  if (Chance(GET_ITEM_MATERIAL_PERSENT)) Set_Last_Slot(GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
+  if (Chance(GET_ITEM_MATERIAL_PERSENT)) SetLastSlot(GET_ITEM_MATERIAL_INDEX, GET_ITEM_MATERIAL_NUMB);
 
   GET_ITEM_EQ_BOOL = Chance(GET_ITEM_EQ_PERSENT);
   if (STAGE <= 11 && !eq.Get_Equipment_Bool(GET_ITEM_EQ_TYPE, GET_ITEM_EQ_INDEX, false)) GET_ITEM_EQ_BOOL = true;
@@ -246,11 +244,11 @@ void GameScript_BKH::Settle_Mode_0() {
 }
 
 void GameScript_BKH::SetUI_Start_Bot_Drop_Item_MODE_0() {
-  Prize_Preview = {Get_Prize_Card(0), Get_Prize_Card(1)};
+  PrizePreview = {GetPrizeCard(0), GetPrizeCard(1)};
   if (GameScript_UI_Battle::instance) GameScript_UI_Battle::instance->SetUI_Start_Bot_Drop_Item_MODE_0();
 }
 
-GameScript_BKH::PrizeCard GameScript_BKH::Get_Prize_Card(std::int32_t card) {
+GameScript_BKH::PrizeCard GameScript_BKH::GetPrizeCard(std::int32_t card) {
   DB_Equipment_Manager& eq = Equipment();
   DataBaseScript& db = RequiredService<DataBaseScript>();
   PrizeCard c;
@@ -282,9 +280,9 @@ void GameScript_BKH::Drop_Items(float x, float y, float z) {
 
 void GameScript_BKH::Drop_Items_Boss(std::int32_t lv, float x, float y, float z) {
   const engine::Vector3 at{x, y, z};
-  for (std::int32_t i = 0; i < RUBY; ++i) Make_Item_Copy(1, at);
+  for (std::int32_t i = 0; i < RUBY; ++i) MakeItemCopy(1, at);
   if (GET_ITEM_AVATOR_BOOL)
-    for (std::int32_t i = 0; i < GET_ITEM_AVATOR_NUMB; ++i) Make_Item_Copy(2, at);
+    for (std::int32_t i = 0; i < GET_ITEM_AVATOR_NUMB; ++i) MakeItemCopy(2, at);
   if (GET_ITEM_EQ_BOOL) Make_Item_Eq(GET_ITEM_EQ_TYPE, GET_ITEM_EQ_INDEX, at);
   if (GET_ITEM_CHARM_BOOL) Make_Item_Eq(Vocabulary::Charm, GET_ITEM_CHARM_INDEX, at);
   if (EventService::instance && EventService::instance->Check_Drop_Mat_Item(lv)) {
@@ -297,7 +295,7 @@ void GameScript_BKH::Drop_Items_Boss(std::int32_t lv, float x, float y, float z)
 void GameScript_BKH::Get_Material_Droped(std::int32_t index, std::int32_t numb) {
   for (std::int32_t slot = 0; slot < kSlots; ++slot) {
     if (GET_ITEM_INDEX[slot] != 0) continue;
-    Set_Slot(slot, index, numb);
+    SetSlot(slot, index, numb);
     ++max_getitem_numb_;
     return;
   }
@@ -324,7 +322,7 @@ void GameScript_BKH::Make_Item_Eq(std::int32_t type, std::int32_t index, engine:
   if (ItemManager* items = Items()) items->Make_Item_Eq(type, index, position.x, position.y, position.z);
 }
 
-void GameScript_BKH::Make_Item_Copy(std::int32_t item, engine::Vector3 position) {
+void GameScript_BKH::MakeItemCopy(std::int32_t item, engine::Vector3 position) {
   ItemManager* items = Items();
   if (!items) return;
   if (item < 0 || static_cast<std::size_t>(item) >= items->Item.size()) {

@@ -104,7 +104,7 @@ void GameScript_Option_Game::OnFirstFrame() {
 
 // ---- speed ----
 
-float GameScript_Option_Game::Fight_Scale(std::int32_t level) {
+float GameScript_Option_Game::FightScale(std::int32_t level) {
   switch (level) {
     case 0:
       return 1.0f;
@@ -117,7 +117,7 @@ float GameScript_Option_Game::Fight_Scale(std::int32_t level) {
   }
 }
 
-float GameScript_Option_Game::Walk_Scale(std::int32_t level) {
+float GameScript_Option_Game::WalkScale(std::int32_t level) {
   switch (level) {
     case 0:
       return 1.5f;
@@ -132,27 +132,27 @@ float GameScript_Option_Game::Walk_Scale(std::int32_t level) {
 
 std::int32_t GameScript_Option_Game::PlayerLevel() { return RulesRecord::Get().playerLevel; }
 
-void GameScript_Option_Game::Apply_Scale(float scale, const char* writer) {
+void GameScript_Option_Game::ApplyScale(float scale, const char* writer) {
   const auto* director = GameScript_BKH::instance;
   if (director && director->UI_STATE == static_cast<std::int32_t>(BattleState::Pause)) return;
   TimeScale::Set(scale, writer);
 }
 
 void GameScript_Option_Game::SetUI_TimeScale() {
-  const float fight = Fight_Scale(Settings::GetInt("play15x"));
+  const float fight = FightScale(Settings::GetInt("play15x"));
   if (fight > 0) Time_Scale_Game = fight;
-  Apply_Scale(Time_Scale_Game, "GameScript_Option_Game::SetUI_TimeScale");
+  ApplyScale(Time_Scale_Game, "GameScript_Option_Game::SetUI_TimeScale");
 }
 
 void GameScript_Option_Game::Set_Change_TimeScale_toMove() {
-  const float walk = Walk_Scale(Settings::GetInt("play15x"));
-  if (walk > 0) Apply_Scale(walk, "GameScript_Option_Game::Set_Change_TimeScale_toMove");
+  const float walk = WalkScale(Settings::GetInt("play15x"));
+  if (walk > 0) ApplyScale(walk, "GameScript_Option_Game::Set_Change_TimeScale_toMove");
 }
 
 void GameScript_Option_Game::Set_Change_TimeScale_toGame() { SetUI_TimeScale(); }
 
 void GameScript_Option_Game::Set_Change_TimeScale_1() {
-  Apply_Scale(1.0f, "GameScript_Option_Game::Set_Change_TimeScale_1");
+  ApplyScale(1.0f, "GameScript_Option_Game::Set_Change_TimeScale_1");
 }
 
 void GameScript_Option_Game::to15x() {
@@ -255,7 +255,7 @@ void GameScript_Option_Game::Btn_EFFECTSOUND() {
 
 // ---- choices ----
 
-float GameScript_Option_Game::Cam_Size(std::int32_t wide) {
+float GameScript_Option_Game::CamSize(std::int32_t wide) {
   static constexpr float kSizes[5] = {10, 13, 14, 16, 18};
   return wide >= 0 && wide <= 4 ? kSizes[wide] : 0.0f;
 }
@@ -371,7 +371,7 @@ void GameScript_Option_Game::SetUI_Option() {
 
 void GameScript_Option_Game::SetUI_WideCam() {
   const std::int32_t wide = Settings::GetInt("WideCam");
-  const float size = Cam_Size(wide);
+  const float size = CamSize(wide);
   if (size == 0) return;
   if (Cam_2D) Cam_2D->SetOrthographicSize(size);
   const engine::Color colour = wide == 0 ? kOptionGrey : wide == 1 ? kOptionGreen : kCyan;

@@ -103,15 +103,15 @@ class GameScript_Option_Game : public engine::Component {
   void SetUI_On();
 
   // The speed tables: fight and walking time scale of a "play15x" level (0 to 2).
-  static float Fight_Scale(std::int32_t level);
-  static float Walk_Scale(std::int32_t level);
+  static float FightScale(std::int32_t level);
+  static float WalkScale(std::int32_t level);
   // The orthographic size of a "WideCam" value (0 to 4); 0 for another value.
-  static float Cam_Size(std::int32_t wide);
+  static float CamSize(std::int32_t wide);
 
  private:
   // Sets the engine time scale unless the battle is paused: a speed chosen from the pause panel
   // is kept in Time_Scale_Game and applied when the battle resumes.
-  void Apply_Scale(float scale, const char* writer);
+  void ApplyScale(float scale, const char* writer);
   static std::int32_t PlayerLevel();
   const SpriteRef& PotionSwitch(std::int32_t k) const;
   const SpriteRef& SkillSwitch(std::int32_t k) const;

@@ -43,7 +43,7 @@ using engine::widgets::Text;
 
 namespace {
 
-bool Unlocked() { return State_Manager::Input_Open(); }
+bool Unlocked() { return State_Manager::InputOpen(); }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ void GameScript_UI_Battle::OnFirstFrame() {
   SetUI_Once_Start();
   Set10x_UI();
   Infor_State = 0;
-  SetUI_Infor();
+  SetUIInfor();
 }
 
 void GameScript_UI_Battle::SetUI_Once_Start() {
@@ -168,7 +168,7 @@ void GameScript_UI_Battle::Set10x_UI() {
   Show(BTNS_CLEAR[1], repeating);
 }
 
-void GameScript_UI_Battle::SetUI_Infor() {
+void GameScript_UI_Battle::SetUIInfor() {
   for (std::int32_t i = 0; i < UI_Infor_OPEN.Length(); ++i) Show(UI_Infor_OPEN[i], i == Infor_State);
   HandWornToCards();
 }
@@ -223,8 +223,8 @@ void GameScript_UI_Battle::SetUI() {
       only({&UI_OVER_END, &UI_POTION_SHOP});
       if (!Game_End) {
         Game_End = true;
-        Set_End_Buttons(UI_OVER_END);
-        SetUI_Over_End_Next();
+        SetEndButtons(UI_OVER_END);
+        SetUIOverEndNext();
         SetUI_Potion_Shop();
       }
       break;
@@ -233,7 +233,7 @@ void GameScript_UI_Battle::SetUI() {
       break;
     case BattleState::ClearEnd:
       only({&UI_CLEAR_END, &UI_POTION_SHOP});
-      Finish_Clear();
+      FinishClear();
       break;
     case BattleState::Tutorial:
       only({&UI_TUTORIAL});
@@ -243,15 +243,15 @@ void GameScript_UI_Battle::SetUI() {
 
 // The clear screen's one-time work: the result list, the rewards as they were stored, the panels
 // that follow them.
-void GameScript_UI_Battle::Finish_Clear() {
+void GameScript_UI_Battle::FinishClear() {
   if (Game_End) return;
   Game_End = true;
-  Set_End_Buttons(UI_CLEAR_END);
+  SetEndButtons(UI_CLEAR_END);
   SetUI_GetItems();
   // Written when the stage was won; a clear screen reached another way writes it now.
   Set_Save_Data_Clear();
   ShowClearResults();
-  SetUI_Infor_Clear();
+  SetUIInforClear();
   SetUI_Potion_Shop();
 }
 
@@ -307,7 +307,7 @@ void GameScript_UI_Battle::Set_Tutorial(std::int32_t lv) {
 
 // ---- Ways out
 
-void GameScript_UI_Battle::Leave_To(const char* scene, bool nextStage) {
+void GameScript_UI_Battle::LeaveTo(const char* scene, bool nextStage) {
   engine::Settings::SetInt("play10x", 0);
   TimeScale::Set(1.0f, "GameScript_UI_Battle::leave");
   EffectManager_Click::Click();
@@ -315,13 +315,13 @@ void GameScript_UI_Battle::Leave_To(const char* scene, bool nextStage) {
   engine::Scenes::Load(scene);
 }
 
-void GameScript_UI_Battle::Set_End_Buttons(ObjectRef& panel) {
+void GameScript_UI_Battle::SetEndButtons(ObjectRef& panel) {
   if (!panel) return;
   for (ObjectRef& group : UI_END_BUTTONS)
     if (group && group->Parent() != panel.Get()) group->SetParent(panel.Get());
 }
 
-bool GameScript_UI_Battle::Next_Stage_Open() const {
+bool GameScript_UI_Battle::NextStageOpen() const {
   GameScript_BKH* d = SceneService<GameScript_BKH>();
   if (!d || !Bool_Next_Btn_On || d->MODE < 0 || d->MODE > 11) return false;
   // The world map lets the player into the stages he has cleared and the one after his best.
@@ -333,21 +333,21 @@ bool GameScript_UI_Battle::Next_Stage_Open() const {
 
 void GameScript_UI_Battle::togiveup() {
   if (!Unlocked()) return;
-  Leave_To("6_Loading_tolobby", false);
+  LeaveTo("6_Loading_tolobby", false);
 }
 
 namespace {
-void To_Lobby_Page(GameScript_UI_Battle& screen, std::int32_t page) {
+void ToLobbyPage(GameScript_UI_Battle& screen, std::int32_t page) {
   // The page is stored only on the way out: while the input lock holds the battle is not left, and
   // a page stored then would open at a later, unrelated "Lobby".
   if (!Unlocked()) return;
   // A page the hero's level keeps locked answers as the lobby's own button for it does, and the
   // battle is not left: the lobby would not open it.
   const Unlock_Lv_Manager* unlock = SceneService<Unlock_Lv_Manager>();
-  const std::int32_t level = unlock ? unlock->Lobby_Inven_Level(page) : 0;
+  const std::int32_t level = unlock ? unlock->LobbyInvenLevel(page) : 0;
   if (RulesRecord::Get().playerLevel < level) {
     if (EffectManager* effects = SceneService<EffectManager>())
-      effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
+      effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::LockedText(level));
     if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
     return;
   }
@@ -357,24 +357,24 @@ void To_Lobby_Page(GameScript_UI_Battle& screen, std::int32_t page) {
 }
 }  // namespace
 
-void GameScript_UI_Battle::tolobby_inven() { To_Lobby_Page(*this, 1); }
-void GameScript_UI_Battle::tolobby_potion() { To_Lobby_Page(*this, 2); }
-void GameScript_UI_Battle::tolobby_skill() { To_Lobby_Page(*this, 3); }
-void GameScript_UI_Battle::tolobby_craft() { To_Lobby_Page(*this, 4); }
-void GameScript_UI_Battle::tolobby_summon() { To_Lobby_Page(*this, 5); }
+void GameScript_UI_Battle::tolobby_inven() { ToLobbyPage(*this, 1); }
+void GameScript_UI_Battle::tolobby_potion() { ToLobbyPage(*this, 2); }
+void GameScript_UI_Battle::tolobby_skill() { ToLobbyPage(*this, 3); }
+void GameScript_UI_Battle::tolobby_craft() { ToLobbyPage(*this, 4); }
+void GameScript_UI_Battle::tolobby_summon() { ToLobbyPage(*this, 5); }
 
 void GameScript_UI_Battle::tonext() {
   if (!Unlocked()) return;
-  if (!Next_Stage_Open()) {
+  if (!NextStageOpen()) {
     engine::Log::Dev("GameScript_UI_Battle: no next stage after this one");
     return;
   }
-  Leave_To("5_Loading_togame", true);
+  LeaveTo("5_Loading_togame", true);
 }
 
 void GameScript_UI_Battle::torestart() {
   if (!Unlocked()) return;
-  Leave_To("5_Loading_togame", false);
+  LeaveTo("5_Loading_togame", false);
 }
 
 void GameScript_UI_Battle::tonext_ticket() {
@@ -390,7 +390,7 @@ void GameScript_UI_Battle::torestart_ticket() {
 namespace {
 // A ticket mode with no ticket left cannot pay for another battle (modes without tickets always
 // have some).
-bool No_Ticket_Left() {
+bool NoTicketLeft() {
   const std::int32_t mode = engine::Settings::GetInt("MODE");
   DB_Dungeon_Manager* dungeons = SceneService<DB_Dungeon_Manager>();
   return dungeons && dungeons->Now_Dungeon_Ticekt(mode) <= 0;
@@ -400,7 +400,7 @@ bool No_Ticket_Left() {
 void GameScript_UI_Battle::torestart_10x() {
   if (!Unlocked()) return;
   // The repeats start with a battle of their own: like the ticket buttons, none without a ticket.
-  if (No_Ticket_Left()) {
+  if (NoTicketLeft()) {
     engine::Log::Dev("GameScript_UI_Battle: no ticket left for the repeats");
     return;
   }
@@ -414,7 +414,7 @@ void GameScript_UI_Battle::torestart_10x() {
 engine::Routine GameScript_UI_Battle::Wait_Restart_10x() {
   co_await engine::Wait(5.0f);
   // A video watched from the ending pays in this battle: the next one waits for its end.
-  auto video_over = [] { return !AdService::Video_Open(); };
+  auto video_over = [] { return !AdService::VideoOpen(); };
   co_await engine::Until(video_over);
   tostart_auto_10x();
 }
@@ -422,7 +422,7 @@ engine::Routine GameScript_UI_Battle::Wait_Restart_10x() {
 void GameScript_UI_Battle::tostart_auto_10x() {
   if (engine::Settings::GetInt("play10x") <= 0) return;
   // A ticket mode stops repeating once the tickets are spent: the next battle could not pay.
-  if (No_Ticket_Left()) {
+  if (NoTicketLeft()) {
     engine::Settings::SetInt("play10x", 0);
     Set10x_UI();
     return;
@@ -449,19 +449,19 @@ void GameScript_UI_Battle::StopRepeats() {
 
 void GameScript_UI_Battle::toopen_infor() {
   Infor_State = 1;
-  SetUI_Infor();
+  SetUIInfor();
   EffectManager_Click::Click();
 }
 
 void GameScript_UI_Battle::toopen_wp_pro() {
   Infor_State = 2;
-  SetUI_Infor();
+  SetUIInfor();
   EffectManager_Click::Click();
 }
 
 void GameScript_UI_Battle::toclose_infor() {
   Infor_State = 0;
-  SetUI_Infor();
+  SetUIInfor();
   EffectManager_Click::Click();
 }
 
@@ -472,8 +472,8 @@ void GameScript_UI_Battle::SetUI_Start_Bot_Drop_Item_MODE_0() {
   if (!d) return;
   Show(OB_BOT_ITEM_DROP, true);
   Show(OB_PAUSE_ITEM_DROP, true);
-  for (std::int32_t card = 0; card < 2 && card < static_cast<std::int32_t>(d->Prize_Preview.size()); ++card) {
-    const GameScript_BKH::PrizeCard& c = d->Prize_Preview[static_cast<std::size_t>(card)];
+  for (std::int32_t card = 0; card < 2 && card < static_cast<std::int32_t>(d->PrizePreview.size()); ++card) {
+    const GameScript_BKH::PrizeCard& c = d->PrizePreview[static_cast<std::size_t>(card)];
     for (SpriteRef* icon : {&Sprite_Bot_Drop_Icon[card], &Sprite_Pause_Drop_Icon[card]}) {
       if (!*icon) continue;
       (*icon)->SetSpriteName(c.icon);

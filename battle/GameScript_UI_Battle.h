@@ -107,7 +107,7 @@ class GameScript_UI_Battle : public engine::Component {
   std::int32_t Now_Ticket_This_Mode = 0, Max_Ticket_This_Mode = 0;
   bool Bool_Pet_Lvup = false, Bool_Soul_Lvup = false;
   // Set once the clear routine has written the record (the once-only guard of the write itself).
-  bool Clear_Saved = false;
+  bool ClearSaved = false;
   // What the clear routine found of its prizes, for the screen that shows them: the equipment
   // piece and the charm were new to the player.
   bool NewEquipmentWon = false, NewCharmWon = false;
@@ -151,18 +151,18 @@ class GameScript_UI_Battle : public engine::Component {
   void SetUI();
   void SetUI_Once_Start();
   void Set10x_UI();
-  void SetUI_Infor();
-  void SetUI_Infor_Clear();
+  void SetUIInfor();
+  void SetUIInforClear();
   void SetUI_GetItems();
   // The clear routine's writing and its one save (called by the director as the stage is won).
   void Set_Save_Data_Clear();
   // The clear screen's drawing of what the clear routine stored.
   void ShowClearResults();
   void SetUI_Save_End_Next();
-  void SetUI_Over_End_Next();
+  void SetUIOverEndNext();
   // Next leads to a stage that exists and that the world map would let the player enter: one
   // he has cleared, or the one after his best.
-  bool Next_Stage_Open() const;
+  bool NextStageOpen() const;
   void SetUI_Potion_Shop();
   void full_charge_potion();
   void toauto_potion_full_charge();
@@ -175,18 +175,18 @@ class GameScript_UI_Battle : public engine::Component {
   engine::Routine Wait_View_New_Eq(std::int32_t type, std::int32_t index);
 
  private:
-  void Finish_Clear();
+  void FinishClear();
   void Update_BackBtn();
   void Stream_Time();
   void Stream_Check_Hp();
-  void Leave_To(const char* scene, bool nextStage);
-  void Set_End_Buttons(ObjectRef& panel);
+  void LeaveTo(const char* scene, bool nextStage);
+  void SetEndButtons(ObjectRef& panel);
   // The leaderboard a clear reports to and its score; board -1: none.
   struct ClearScore {
     std::int32_t board = -1;
     std::int64_t score = 0;
   };
-  ClearScore Clear_Mode_Progress();
+  ClearScore ClearModeProgress();
   void HandWornToCards();
 
   // The numbers of what the hero wore, for the mastery cards: main and support weapon, shield,

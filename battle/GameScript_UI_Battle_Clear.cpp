@@ -117,7 +117,7 @@ void GameScript_UI_Battle::HandWornToCards() {
 }
 
 // The information panel: what the clear was and what it brought, after the rewards are written.
-void GameScript_UI_Battle::SetUI_Infor_Clear() {
+void GameScript_UI_Battle::SetUIInforClear() {
   GameScript_BKH* d = SceneService<GameScript_BKH>();
   DataBaseScript* db = SceneService<DataBaseScript>();
   if (!d || !db) return;
@@ -143,8 +143,8 @@ void GameScript_UI_Battle::SetUI_Infor_Clear() {
 // clear screen finds it done. Only the record changes here; ShowClearResults draws it.
 void GameScript_UI_Battle::Set_Save_Data_Clear() {
   GameScript_BKH* d = SceneService<GameScript_BKH>();
-  if (!d || Clear_Saved) return;
-  Clear_Saved = true;
+  if (!d || ClearSaved) return;
+  ClearSaved = true;
   const std::int32_t mode = d->MODE;
   const std::int32_t stage = d->STAGE;
 
@@ -184,7 +184,7 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
   }
 
   // 6. Progress and tickets of the mode; its leaderboard score goes once the record is stored.
-  const ClearScore score = Clear_Mode_Progress();
+  const ClearScore score = ClearModeProgress();
 
   GameData& record = RulesRecord::Get();
   DataBaseScript* db = SceneService<DataBaseScript>();
@@ -262,7 +262,7 @@ void GameScript_UI_Battle::ShowClearResults() {
   SetUI_Save_End_Next();
 }
 
-GameScript_UI_Battle::ClearScore GameScript_UI_Battle::Clear_Mode_Progress() {
+GameScript_UI_Battle::ClearScore GameScript_UI_Battle::ClearModeProgress() {
   GameScript_BKH* d = GameScript_BKH::instance;
   const std::int32_t mode = d->MODE;
   const std::int32_t stage = d->STAGE;
@@ -351,8 +351,8 @@ void GameScript_UI_Battle::SetUI_Save_End_Next() {
 // The ways out after a defeat are those a clear of the same stage gives, but for Next: a defeat
 // clears nothing, so Next is there only when the world map would let the player into the next
 // stage. No ticket is spent, so the ticket buttons test the tickets as they stand.
-void GameScript_UI_Battle::SetUI_Over_End_Next() {
-  if (!Next_Stage_Open()) {
+void GameScript_UI_Battle::SetUIOverEndNext() {
+  if (!NextStageOpen()) {
     Bool_Next_Btn_On = false;
     Show(UI_BTN_NEXT_MODE_0, false);
   }

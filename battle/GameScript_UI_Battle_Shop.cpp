@@ -27,7 +27,7 @@ using engine::widgets::Show;
 namespace {
 
 // A full load of potion kind k: what the bag carries of it.
-std::int32_t Full_Potion(const DataBaseScript& db, std::int32_t k) {
+std::int32_t FullPotion(const DataBaseScript& db, std::int32_t k) {
   const std::int32_t weight = db.Get_Potion_Weight(k);
   return weight == 0 ? 0 : db.Get_Total_Weight() / weight;
 }
@@ -41,7 +41,7 @@ void GameScript_UI_Battle::SetUI_Potion_Shop() {
   for (std::int32_t k = 0; k < 3; ++k) {
     if (Label_Potion_Now[k] && SceneService<Database_Etc>())
       Label_Potion_Now[k]->SetText(
-          RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Potion(r.Potion_Have[k], Full_Potion(*db, k)));
+          RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Potion(r.Potion_Have[k], FullPotion(*db, k)));
   }
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
   if (Label_Price_Potion_Full_Charge) Label_Price_Potion_Full_Charge->SetText(std::to_string(price));
@@ -70,7 +70,7 @@ void GameScript_UI_Battle::full_charge_potion() {
   // it runs fills that count too.
   GameScript_BKH* fight = GameScript_BKH::instance;
   for (std::int32_t k = 0; k < 3; ++k) {
-    const std::int32_t full = Full_Potion(*db, k);
+    const std::int32_t full = FullPotion(*db, k);
     if (r.Potion_Have[k] < full) r.Potion_Have[k] = full;
     if (fight && fight->POTION[k] < full) fight->POTION[k] = full;
   }
@@ -84,7 +84,7 @@ void GameScript_UI_Battle::toend_buy_all_potion() {
 }
 
 void GameScript_UI_Battle::tobuy_potion_full_gem() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   DataBaseScript* db = SceneService<DataBaseScript>();
   if (!db) return;
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
@@ -95,7 +95,7 @@ void GameScript_UI_Battle::tobuy_potion_full_gem() {
 }
 
 void GameScript_UI_Battle::tobuy_potion_full_ads() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
   // The advertisement service calls toend_buy_all_potion once the video has been watched.
   if (AdService* ads = AdService::instance)

@@ -15,8 +15,8 @@
 
 void HeroActor::GetDamage(const DamagePacket& packet) {
   if (!InFight()) return;
-  Damage_Get = packet.Damage;
-  HitType_Get = packet.Hit;
+  DamageGet = packet.Damage;
+  HitTypeGet = packet.Hit;
   std::int32_t defense = DEFENSE + Conditions.Speed_Condition_Defense_down + Conditions.Speed_Condition_Defense_up +
                          Speed_Condition_Potion_Defense_up;
   std::int32_t reduction = REDUCTION + Speed_Condition_Potion_Reduction_up;
@@ -30,33 +30,33 @@ void HeroActor::GetDamage(const DamagePacket& packet) {
   const engine::Vector3 here = Object().Position();
   const engine::Vector3 numbers = Anchor(UPPOS_1);
   if (Bool_Parrying) {
-    cues.Make_Popup_Marker(CombatCues::Marker::Parry, numbers);
-    cues.Show_Effect(CombatCues::Effect::HitParry, here, 0.0f);
-    Start_Parry_Counter();
+    cues.MakePopupMarker(CombatCues::Marker::Parry, numbers);
+    cues.ShowEffect(CombatCues::Effect::HitParry, here, 0.0f);
+    StartParryCounter();
     SetHpBar();
     return;
   }
   std::int32_t d = std::max(mitigated, 1);
   if (Conditions.Active(21)) {
-    cues.Make_Popup_Marker(CombatCues::Marker::Undead, numbers);
+    cues.MakePopupMarker(CombatCues::Marker::Undead, numbers);
     if (Conditions.Active(25)) GetHeal_Plus(d);
     SetHpBar();
     return;
   }
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= BLOCK_PERSENT) {
-    cues.Make_Popup_Marker(CombatCues::Marker::Block, numbers);
-    cues.Show_Effect(CombatCues::Effect::Block, here, 0.0f);
+    cues.MakePopupMarker(CombatCues::Marker::Block, numbers);
+    cues.ShowEffect(CombatCues::Effect::Block, here, 0.0f);
     SetHpBar();
     return;
   }
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= DODGE_PERSENT - static_cast<float>(packet.Accuracy)) {
-    cues.Make_Popup_Marker(CombatCues::Marker::Dodge, numbers);
-    cues.Show_Effect(CombatCues::Effect::Miss, here, 0.0f);
+    cues.MakePopupMarker(CombatCues::Marker::Dodge, numbers);
+    cues.ShowEffect(CombatCues::Effect::Miss, here, 0.0f);
     SetHpBar();
     return;
   }
   if (GameScript_BKH::instance) GameScript_BKH::instance->Get_Exp_Shield_Pro();
-  Hit_Trigger("hit");
+  HitTrigger("hit");
   HP -= d;
   if (HP <= 0.0) {
     cues.Make_Popup_Damage_Txt_Last(packet.Hit, d, numbers);
@@ -64,7 +64,7 @@ void HeroActor::GetDamage(const DamagePacket& packet) {
   } else {
     Blink();
     if (Conditions.Active(25)) GetHeal_Plus(d);
-    Take_Extra_Damage(d);
+    TakeExtraDamage(d);
   }
   cues.Make_Popup_Damage_Txt(packet.Hit, d, numbers);
   SetHpBar();
@@ -75,25 +75,25 @@ void HeroActor::Condition_Hit(const ConditionPacket& packet) {
   float draw = engine::Random::RangeFloat(0.0f, 100.0f);
   if (slot >= 0 && slot <= 17) {
     if (static_cast<float>(REGIST + Speed_Condition_Potion_Regist_up) >= draw) {
-      CombatCues::Get().Make_Popup_Marker(CombatCues::Marker::Regist, Anchor(UPPOS_1));
+      CombatCues::Get().MakePopupMarker(CombatCues::Marker::Regist, Anchor(UPPOS_1));
       return;
     }
     // A harmful slot already running keeps its time.
     if (Conditions.Active(slot)) return;
     WaitCondition_Hit(packet);
-    Show_Condition_Name(slot, 4);
+    ShowConditionName(slot, 4);
   } else if (slot >= 18 && slot <= 22) {
     WaitCondition_Hit(packet);
-    Show_Condition_Name(slot, 3);
+    ShowConditionName(slot, 3);
   } else if (slot == 23) {
     Conditions.Clear(17, 22);
-    Show_Condition_Name(slot, 4);
+    ShowConditionName(slot, 4);
   } else if (slot == 24) {
     Conditions.Clear(0, 16);
-    Show_Condition_Name(slot, 3);
+    ShowConditionName(slot, 3);
   } else if (slot >= 25 && slot <= 28) {
     WaitCondition_Hit(packet);
-    Show_Condition_Name(slot, 3);
+    ShowConditionName(slot, 3);
   }
 }
 

@@ -45,5 +45,5 @@ class HeroActor : public BattleActor {
 
  protected:
   // A blow taken while parrying turns into the counter.
-  virtual void Start_Parry_Counter() = 0;
+  virtual void StartParryCounter() = 0;
 };

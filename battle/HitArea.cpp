@@ -22,22 +22,22 @@ const char* HitArea::TargetTag(bool strikesOtherSide) const {
   return heroSide ? "Player" : "ENEMY";
 }
 
-engine::SceneObject& HitArea::Effect_Target(engine::SceneObject& touched) {
+engine::SceneObject& HitArea::EffectTarget(engine::SceneObject& touched) {
   POS_EF_ = Bool_EF_Other ? &touched : &Object();
   return *POS_EF_.Get();
 }
 
 float HitArea::RotationZ() const { return Object().GetTransform().RotationZ(); }
 
-void HitArea::Show_Template(const std::string& name, engine::Vector3 at) const {
+void HitArea::ShowTemplate(const std::string& name, engine::Vector3 at) const {
   if (name.empty()) return;
   if (engine::SceneObject* fx = engine::Templates::Instantiate(name, at))
     fx->GetTransform().SetLocalRotation({0.0f, 0.0f, RotationZ()});
 }
 
-void HitArea::Schedule_Removal() { engine::Destroy(Object(), Des_Time); }
+void HitArea::ScheduleRemoval() { engine::Destroy(Object(), Des_Time); }
 
-void HitArea::Start_Wait_Collider() {
+void HitArea::StartWaitCollider() {
   if (!Wait_Collider_On) return;
   if (engine::Collider* shape = Collider_This.Get()) shape->SetEnabled(false);
   StartRoutine(Wait_Collider_Active(), "Wait_Collider_Active");
@@ -48,7 +48,7 @@ engine::Routine HitArea::Wait_Collider_Active() {
   if (engine::Collider* shape = Collider_This.Get()) shape->SetEnabled(true);
 }
 
-void HitArea::Roll_Single_Condition(IEnemy* enemy) {
+void HitArea::RollSingleCondition(IEnemy* enemy) {
   if (SP_INDEX == 0.0f) return;
   std::int32_t draw = engine::Random::RangeInt(1, 101);
   if (SP_PERSENT < draw) return;
@@ -56,7 +56,7 @@ void HitArea::Roll_Single_Condition(IEnemy* enemy) {
   if (enemy) enemy->Condition_Hit(SP_SEND);
 }
 
-void HitArea::Roll_Listed_Conditions(IEnemy* enemy) {
+void HitArea::RollListedConditions(IEnemy* enemy) {
   if (!BOOL_SP_MANY) return;
   for (std::size_t i = 0; i < SP_INDEX_MANY.size(); ++i) {
     std::int32_t draw = engine::Random::RangeInt(1, 101);

@@ -53,12 +53,12 @@ class HitArea : public engine::Component, public IAttack {
   // The tag of the actors this area acts on.
   const char* TargetTag(bool strikesOtherSide) const;
   // Steps shared by every contact: the effect position.
-  engine::SceneObject& Effect_Target(engine::SceneObject& touched);
-  void Show_Template(const std::string& name, engine::Vector3 at) const;
+  engine::SceneObject& EffectTarget(engine::SceneObject& touched);
+  void ShowTemplate(const std::string& name, engine::Vector3 at) const;
   // Removal after Des_Time, and the delayed trigger.
-  void Schedule_Removal();
-  void Start_Wait_Collider();
-  void Roll_Single_Condition(IEnemy* enemy);
-  void Roll_Listed_Conditions(IEnemy* enemy);
+  void ScheduleRemoval();
+  void StartWaitCollider();
+  void RollSingleCondition(IEnemy* enemy);
+  void RollListedConditions(IEnemy* enemy);
   float RotationZ() const;
 };

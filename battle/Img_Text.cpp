@@ -7,7 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Sprite.h"
 
-std::int32_t Decimal_Length(std::int32_t n) {
+std::int32_t DecimalLength(std::int32_t n) {
   std::int32_t length = 1;
   for (std::int32_t rest = n; rest >= 10; rest /= 10) ++length;
   return length;
@@ -23,19 +23,19 @@ std::int32_t DigitAt(std::int32_t n, std::int32_t i) {
 
 }  // namespace
 
-const engine::MethodTable* Img_Digits::Methods() const {
-  static const auto table = engine::MethodTable::Of<Img_Digits>({
-      {"SetTextData", &Img_Digits::SetTextData},
+const engine::MethodTable* ImgDigits::Methods() const {
+  static const auto table = engine::MethodTable::Of<ImgDigits>({
+      {"SetTextData", &ImgDigits::SetTextData},
   });
   return &table;
 }
 
-void Img_Digits::HideAll() {
+void ImgDigits::HideAll() {
   for (auto& r : NumberRender)
     if (r) r->SetEnabled(false);
 }
 
-void Img_Digits::ShowDigit(std::size_t i, std::int32_t digit) {
+void ImgDigits::ShowDigit(std::size_t i, std::int32_t digit) {
   if (i >= NumberRender.size() || !NumberRender[i]) return;
   engine::Sprite& renderer = *NumberRender[i];
   renderer.SetEnabled(true);
@@ -43,11 +43,11 @@ void Img_Digits::ShowDigit(std::size_t i, std::int32_t digit) {
     renderer.SetSpriteName(Sprite[static_cast<std::size_t>(digit)]);
 }
 
-void Img_Digits::Draw(std::int32_t n, const engine::Handle<engine::SceneObject>& mark,
-                      const engine::Handle<engine::SceneObject>& markHidden) {
+void ImgDigits::Draw(std::int32_t n, const engine::Handle<engine::SceneObject>& mark,
+                     const engine::Handle<engine::SceneObject>& markHidden) {
   n = std::max(n, 0);
   HideAll();
-  const std::int32_t length = Decimal_Length(n);
+  const std::int32_t length = DecimalLength(n);
   if (length <= 6) {
     for (std::int32_t i = 0; i < length; ++i) ShowDigit(static_cast<std::size_t>(i), DigitAt(n, i));
   } else if (length <= 9) {
@@ -60,7 +60,7 @@ void Img_Digits::Draw(std::int32_t n, const engine::Handle<engine::SceneObject>&
 }
 
 void Img_Text_Cri::SetTextData(std::int32_t n) {
-  const std::int32_t length = Decimal_Length(std::max(n, 0));
+  const std::int32_t length = DecimalLength(std::max(n, 0));
   if (CRI_TEXT_POS) CRI_TEXT_POS->SetLocalPosition({static_cast<float>(length - 1) * -0.037f + 0.225f, 0.108f, 0});
   Draw(n, OB_K, {});
 }
@@ -68,7 +68,7 @@ void Img_Text_Cri::SetTextData(std::int32_t n) {
 void Img_Text_Timer::SetTextData(std::int32_t n) {
   n = std::max(n, 0);
   HideAll();
-  const std::int32_t shown = std::min<std::int32_t>(Decimal_Length(n), static_cast<std::int32_t>(NumberRender.size()));
+  const std::int32_t shown = std::min<std::int32_t>(DecimalLength(n), static_cast<std::int32_t>(NumberRender.size()));
   for (std::int32_t i = 0; i < shown; ++i) ShowDigit(static_cast<std::size_t>(i), DigitAt(n, i));
   if (!NumberRender.empty() && NumberRender[0]) {
     engine::Sprite& units = *NumberRender[0];

@@ -15,7 +15,7 @@
 #include "engine/ui/Color.h"
 
 // What the three displays share: the renderers and the ten digit sprites (scene data).
-class Img_Digits : public engine::Component, public IText {
+class ImgDigits : public engine::Component, public IText {
  public:
   std::vector<engine::Handle<engine::Sprite>> NumberRender;
   std::vector<std::string> Sprite;  // index = digit
@@ -30,19 +30,19 @@ class Img_Digits : public engine::Component, public IText {
             const engine::Handle<engine::SceneObject>& markHidden);
 };
 
-class Img_Text : public Img_Digits {
+class Img_Text : public ImgDigits {
  public:
   engine::Handle<engine::SceneObject> OB_K, OB_K_Deactive;
   void SetTextData(std::int32_t n) override { Draw(n, OB_K, OB_K_Deactive); }
 };
 
-class Img_Text_Cri : public Img_Digits {
+class Img_Text_Cri : public ImgDigits {
  public:
   engine::Handle<engine::SceneObject> CRI_TEXT_POS, OB_K;
   void SetTextData(std::int32_t n) override;
 };
 
-class Img_Text_Timer : public Img_Digits {
+class Img_Text_Timer : public ImgDigits {
  public:
   engine::Handle<engine::Animator> AniThis;
   void SetTextData(std::int32_t n) override;
@@ -53,4 +53,4 @@ class Img_Text_Timer : public Img_Digits {
 };
 
 // The number of decimal characters of a value of 0 or more.
-std::int32_t Decimal_Length(std::int32_t n);
+std::int32_t DecimalLength(std::int32_t n);

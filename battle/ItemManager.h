@@ -63,18 +63,18 @@ class ItemManager : public engine::Component {
     std::int32_t count = 0;
     std::int32_t value = 0;
   };
-  static CoinSplit Coin_Split(std::int32_t gold);
+  static CoinSplit SplitCoins(std::int32_t gold);
   // Makes the coins of an amount from a coin template at a position, each sent "Set_Gold"
   // with its worth (every maker of coins: monsters, the lobby's practice monster and pot).
   // Paid ahead, the coins show gold the maker has paid already and pay nothing as they land.
   enum class CoinPay { OnLanding, Ahead };
-  static void Make_Gold_Coins(const TemplateRef& coin, std::int32_t gold, engine::Vector3 position,
-                              CoinPay pay = CoinPay::OnLanding);
+  static void MakeGoldCoins(const TemplateRef& coin, std::int32_t gold, engine::Vector3 position,
+                            CoinPay pay = CoinPay::OnLanding);
   // The lobby's coins (the practice monster's drops, the pot): their gold goes into the lobby's
   // wallet as they are made, as one pick-up with its deferred save, and the coins only show it
   // on their way to the bag, so gold a hit or a tap brought is kept however the lobby is left
   // before they land. With no lobby wallet to pay into, each coin pays as it lands.
-  static void Make_Gold_Coins_Lobby(std::int32_t gold, engine::Vector3 position);
+  static void MakeGoldCoinsLobby(std::int32_t gold, engine::Vector3 position);
 
   // Switches read by the battle pieces.
   static bool Check_Bool_On_Skill_Text();
@@ -96,12 +96,12 @@ class ItemManager : public engine::Component {
 
   // A copy of a template at a position with the manager's rotation; null when the name is empty
   // or unknown.
-  engine::SceneObject* Make_At(const TemplateRef& name, engine::Vector3 position) const;
+  engine::SceneObject* MakeAt(const TemplateRef& name, engine::Vector3 position) const;
 
  private:
   // A number popup from a list entry; an entry outside the list falls back to entry 0.
-  engine::Handle<engine::Component> Make_Number(const TemplateList& list, std::int32_t index, const char* listName,
-                                                std::int32_t value, engine::Vector3 position);
+  engine::Handle<engine::Component> MakeNumber(const TemplateList& list, std::int32_t index, const char* listName,
+                                               std::int32_t value, engine::Vector3 position);
 
   std::unique_ptr<CombatCues> cues_;
   engine::InstanceClaim<ItemManager> claim_{instance, this, "ItemManager"};

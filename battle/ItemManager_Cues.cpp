@@ -25,7 +25,7 @@ class ItemManagerCues final : public CombatCues {
   void Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, engine::Vector3 at) override {
     items_.Make_Popup_Damage_Txt_Condition(slot, dam, at.x, at.y, at.z);
   }
-  void Make_Popup_Marker(Marker marker, engine::Vector3 at) override {
+  void MakePopupMarker(Marker marker, engine::Vector3 at) override {
     switch (marker) {
       case Marker::Dodge:
         return items_.Make_Popup_Dodge(at.x, at.y, at.z);
@@ -41,7 +41,7 @@ class ItemManagerCues final : public CombatCues {
         return items_.Make_Popup_Immune(at.x, at.y, at.z);
     }
   }
-  void Show_Effect(Effect effect, engine::Vector3 at, float rotationZ) override {
+  void ShowEffect(Effect effect, engine::Vector3 at, float rotationZ) override {
     const std::string* name = nullptr;
     switch (effect) {
       case Effect::Miss:
@@ -61,7 +61,7 @@ class ItemManagerCues final : public CombatCues {
         break;
     }
     if (!name) return;
-    if (auto* made = items_.Make_At(*name, at)) made->GetTransform().SetLocalRotation({0, 0, rotationZ});
+    if (auto* made = items_.MakeAt(*name, at)) made->GetTransform().SetLocalRotation({0, 0, rotationZ});
   }
   bool Check_Bool_On_Skill_Text() override { return ItemManager::Check_Bool_On_Skill_Text(); }
   bool Check_Bool_On_Slash_Hit() override { return ItemManager::Check_Bool_On_Slash_Hit(); }

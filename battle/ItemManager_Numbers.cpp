@@ -16,9 +16,9 @@ IText* TextOf(engine::SceneObject& object) {
 
 }  // namespace
 
-engine::Handle<engine::Component> ItemManager::Make_Number(const TemplateList& list, std::int32_t index,
-                                                           const char* listName, std::int32_t value,
-                                                           engine::Vector3 position) {
+engine::Handle<engine::Component> ItemManager::MakeNumber(const TemplateList& list, std::int32_t index,
+                                                          const char* listName, std::int32_t value,
+                                                          engine::Vector3 position) {
   if (list.empty()) {
     scene_list::ReportOutside(listName, index, 0);
     return {};
@@ -29,7 +29,7 @@ engine::Handle<engine::Component> ItemManager::Make_Number(const TemplateList& l
   else
     engine::Log::Dev(std::string(listName) + "[" + std::to_string(index) + "] is outside the list (length " +
                      std::to_string(list.size()) + "); entry 0 is shown");
-  engine::SceneObject* made = Make_At(list[entry], position);
+  engine::SceneObject* made = MakeAt(list[entry], position);
   if (!made) return {};
   IText* text = TextOf(*made);
   if (!text) return {};
@@ -39,29 +39,29 @@ engine::Handle<engine::Component> ItemManager::Make_Number(const TemplateList& l
 
 void ItemManager::Make_Popup_Damage_Txt(std::int32_t type, std::int32_t dam, float x, float y, float z) {
   if (!Check_Bool_On_Sprite_Text()) return;
-  Script_Itext_DamTxt = Make_Number(Sprite_DAMAGETEXT, type, "ItemManager.Sprite_DAMAGETEXT", dam, {x, y, z});
+  Script_Itext_DamTxt = MakeNumber(Sprite_DAMAGETEXT, type, "ItemManager.Sprite_DAMAGETEXT", dam, {x, y, z});
 }
 
 void ItemManager::Make_Popup_Damage_Txt_Last(std::int32_t type, std::int32_t dam, float x, float y, float z) {
   Script_Itext_DamTxt_Last =
-      Make_Number(Sprite_DAMAGETEXT_LAST, type, "ItemManager.Sprite_DAMAGETEXT_LAST", dam, {x, y, z});
+      MakeNumber(Sprite_DAMAGETEXT_LAST, type, "ItemManager.Sprite_DAMAGETEXT_LAST", dam, {x, y, z});
 }
 
 void ItemManager::Make_Popup_Heal_Txt(std::int32_t value, float x, float y, float z) {
   if (!Check_Bool_On_Sprite_Text()) return;
-  Script_Itext_DamTxt_Heal = Make_Number(Sprite_DAMAGETEXT, 4, "ItemManager.Sprite_DAMAGETEXT", value, {x, y, z});
+  Script_Itext_DamTxt_Heal = MakeNumber(Sprite_DAMAGETEXT, 4, "ItemManager.Sprite_DAMAGETEXT", value, {x, y, z});
 }
 
 void ItemManager::Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, float x, float y, float z) {
   if (!Check_Bool_On_Sprite_Text()) return;
   Script_Itext_DamTxt_Condition =
-      Make_Number(Sprite_Number_Condition, slot, "ItemManager.Sprite_Number_Condition", dam, {x, y, z});
+      MakeNumber(Sprite_Number_Condition, slot, "ItemManager.Sprite_Number_Condition", dam, {x, y, z});
 }
 
-void ItemManager::Make_Popup_Dodge(float x, float y, float z) { Make_At(Sprite_DODGE, {x, y, z}); }
-void ItemManager::Make_Popup_Block(float x, float y, float z) { Make_At(Sprite_BLOCK, {x, y, z}); }
-void ItemManager::Make_Popup_Parry(float x, float y, float z) { Make_At(Sprite_PARRY, {x, y, z}); }
-void ItemManager::Make_Popup_Undead(float x, float y, float z) { Make_At(Sprite_UNDEAD, {x, y, z}); }
-void ItemManager::Make_Popup_Regist(float x, float y, float z) { Make_At(Sprite_REGIST, {x, y, z}); }
-void ItemManager::Make_Popup_Immune(float x, float y, float z) { Make_At(Sprite_IMMUNE, {x, y, z}); }
-void ItemManager::Make_Popup_Miss(float x, float y, float z) { Make_At(Sprite_MISS, {x, y, z}); }
+void ItemManager::Make_Popup_Dodge(float x, float y, float z) { MakeAt(Sprite_DODGE, {x, y, z}); }
+void ItemManager::Make_Popup_Block(float x, float y, float z) { MakeAt(Sprite_BLOCK, {x, y, z}); }
+void ItemManager::Make_Popup_Parry(float x, float y, float z) { MakeAt(Sprite_PARRY, {x, y, z}); }
+void ItemManager::Make_Popup_Undead(float x, float y, float z) { MakeAt(Sprite_UNDEAD, {x, y, z}); }
+void ItemManager::Make_Popup_Regist(float x, float y, float z) { MakeAt(Sprite_REGIST, {x, y, z}); }
+void ItemManager::Make_Popup_Immune(float x, float y, float z) { MakeAt(Sprite_IMMUNE, {x, y, z}); }
+void ItemManager::Make_Popup_Miss(float x, float y, float z) { MakeAt(Sprite_MISS, {x, y, z}); }

@@ -53,11 +53,11 @@ void Item_Chest::Set_Eq_Objects(std::int32_t type, std::int32_t index) {
 
 engine::Routine Item_Chest::WaitGetItme() {
   co_await engine::Wait(2.5f);
-  Make_Trigger();
+  MakeTrigger();
   if (!magnet) MagActive();
 }
 
-std::optional<engine::IntTriple> Item_Chest::Ticker_Item() const {
+std::optional<engine::IntTriple> Item_Chest::TickerItem() const {
   if (Bool_Material) return engine::IntTriple{0, Thie_Index, This_Numb};
   if (Bool_Equipment) return engine::IntTriple{This_Type, Thie_Index, This_Numb};
   return std::nullopt;
@@ -67,8 +67,8 @@ void Item_Chest::Collect() {
   if (GameScript_BKH::instance) GameScript_BKH::instance->GetChest_View();
   if (EffectManager_GamePlay::instance) EffectManager_GamePlay::instance->AudioPlay_GetItem(1);
   if (BattleUpHooks::Get_Item) {
-    if (const std::optional<engine::IntTriple> item = Ticker_Item()) BattleUpHooks::Get_Item(item->a, item->b, item->c);
+    if (const std::optional<engine::IntTriple> item = TickerItem()) BattleUpHooks::Get_Item(item->a, item->b, item->c);
   }
   if (auto* items = SceneService<ItemManager>())
-    items->Make_At(scene_list::NameAt(items->FX_GETITEM, 0, "ItemManager.FX_GETITEM"), Object().Position());
+    items->MakeAt(scene_list::NameAt(items->FX_GETITEM, 0, "ItemManager.FX_GETITEM"), Object().Position());
 }

@@ -35,7 +35,7 @@ class Item_Chest : public Item_Pickup {
   void Destory_This() { MagActive(); }
   // What the battle's acquisition ticker shows for this pick-up: {0, material, count} or
   // {eq_type, index, count}; nothing when the template is neither kind.
-  std::optional<engine::IntTriple> Ticker_Item() const;
+  std::optional<engine::IntTriple> TickerItem() const;
   // Lets the chest come to the bag by itself after 2.5 s (a template may start it).
   engine::Routine WaitGetItme();
 

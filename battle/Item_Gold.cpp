@@ -29,15 +29,15 @@ void Item_Gold::OnFirstFrame() {
 
 engine::Routine Item_Gold::WaitGetItme() {
   co_await engine::Wait(1.0f);
-  Make_Trigger();
+  MakeTrigger();
   if (!magnet) MagActive();
 }
 
 engine::Routine Item_Gold::WaitGetGold() {
   co_await engine::Wait(1.0f);
   if (auto* items = SceneService<ItemManager>()) {
-    if (auto* number = items->Make_At(scene_list::NameAt(items->Sprite_Number, 2, "ItemManager.Sprite_Number"),
-                                      Object().Position()))
+    if (auto* number = items->MakeAt(scene_list::NameAt(items->Sprite_Number, 2, "ItemManager.Sprite_Number"),
+                                     Object().Position()))
       number->SendMessage("SetTextData", GETGOLD, engine::Receiver::Optional);
   }
   if (EffectManager_GamePlay::instance) EffectManager_GamePlay::instance->AudioPlay_GetItem(0);

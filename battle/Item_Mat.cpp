@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Count_Text(double count) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(count); }
+std::string CountText(double count) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(count); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void Item_Mat::SetUI_Mat(engine::IntPair mat) {
   }
   if (Label_Numb) {
     Label_Numb->SetColor(engine::Color{1, 1, 1, 1});
-    Label_Numb->SetText("x" + Count_Text(mat.b));
+    Label_Numb->SetText("x" + CountText(mat.b));
   }
 }
 
@@ -50,14 +50,14 @@ void Item_Mat::SetUI_Item(engine::IntTriple item) {
   }
   if (Label_Numb) {
     Label_Numb->SetColor(engine::Color{1, 1, 1, 1});
-    Label_Numb->SetText("+" + Count_Text(item.c));
+    Label_Numb->SetText("+" + CountText(item.c));
   }
   if (Label_No) Label_No->SetText("");
 }
 
 namespace {
 
-void Paint_Equipment(Item_Mat& cell, std::int32_t type, std::int32_t index) {
+void PaintEquipment(Item_Mat& cell, std::int32_t type, std::int32_t index) {
   if (!SceneService<DB_Equipment_Manager>()) return;
   const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   if (cell.Sprite_Icon_Material) cell.Sprite_Icon_Material->SetSpriteName(eq.Get_Sprite_Name_Equipment(type, index));
@@ -70,13 +70,13 @@ void Paint_Equipment(Item_Mat& cell, std::int32_t type, std::int32_t index) {
 }  // namespace
 
 void Item_Mat::SetUI_Equipment(engine::IntPair eq) {
-  Paint_Equipment(*this, eq.b, eq.a);
+  PaintEquipment(*this, eq.b, eq.a);
   if (Label_Numb) Label_Numb->SetText("");
   if (Label_No) Label_No->SetText("no." + std::to_string(eq.a));
 }
 
 void Item_Mat::SetUI_Avator(std::int32_t index, std::int32_t count) {
-  Paint_Equipment(*this, 16, index);
+  PaintEquipment(*this, 16, index);
   if (Label_Numb) Label_Numb->SetText("+" + std::to_string(count));
   if (Label_No) Label_No->SetText("no." + std::to_string(index));
 }
@@ -94,5 +94,5 @@ void Item_Mat::SetUI_Artipact(std::int32_t key) {
 }
 
 void Item_Mat::SetUI_Numb(std::int32_t count) {
-  if (Label_Numb) Label_Numb->SetText("+" + Count_Text(count));
+  if (Label_Numb) Label_Numb->SetText("+" + CountText(count));
 }

@@ -16,12 +16,12 @@ void Item_Pickup::Throw(int x0, int x1, int y0, int y1) {
   TargetPos = engine::Finder::ByName("GoldFormPos");
 }
 
-void Item_Pickup::Make_Trigger() {
+void Item_Pickup::MakeTrigger() {
   if (Collider_2D) Collider_2D->SetTrigger(true);
 }
 
 void Item_Pickup::MagActive() {
-  Make_Trigger();
+  MakeTrigger();
   if (auto* body = GetComponent<engine::RigidBody>()) body->SetKinematic(true);
   magnet = true;
 }

@@ -26,7 +26,7 @@ class Item_Pickup : public engine::Component {
  protected:
   // The throw of the first frame: a force of whole numbers drawn in [x0, x1) and [y0, y1).
   void Throw(int x0, int x1, int y0, int y1);
-  void Make_Trigger();
+  void MakeTrigger();
   virtual void Collect() = 0;
 
  private:

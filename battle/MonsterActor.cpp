@@ -15,8 +15,8 @@
 
 void MonsterActor::GetDamage(const DamagePacket& packet) {
   if (!InFight()) return;
-  Damage_Get = packet.Damage;
-  HitType_Get = packet.Hit;
+  DamageGet = packet.Damage;
+  HitTypeGet = packet.Hit;
   DataBaseScript& rules = RequiredService<DataBaseScript>();
   std::int32_t mitigated = rules.Get_Damage_With_Defense_Enemy(
       packet.Damage, DEFENSE + Conditions.Speed_Condition_Defense_up + Conditions.Speed_Condition_Defense_down,
@@ -33,18 +33,18 @@ void MonsterActor::GetDamage(const DamagePacket& packet) {
   const engine::Vector3 numbers = Anchor(UPPOS_1);
   std::int32_t d = std::max(mitigated, 1);
   if (Conditions.Active(21)) {
-    cues.Make_Popup_Marker(CombatCues::Marker::Undead, numbers);
+    cues.MakePopupMarker(CombatCues::Marker::Undead, numbers);
     if (Conditions.Active(25)) GetHeal_Plus(d);
     SetHpBar();
     return;
   }
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= DODGE_PERSENT - static_cast<float>(packet.Accuracy)) {
-    cues.Make_Popup_Marker(CombatCues::Marker::Dodge, numbers);
-    cues.Show_Effect(CombatCues::Effect::Miss, here, 0.0f);
+    cues.MakePopupMarker(CombatCues::Marker::Dodge, numbers);
+    cues.ShowEffect(CombatCues::Effect::Miss, here, 0.0f);
     SetHpBar();
     return;
   }
-  Hit_Trigger(strong ? "hit_strong" : "hit");
+  HitTrigger(strong ? "hit_strong" : "hit");
   HP -= d;
   if (HP <= 0.0) {
     if (GameScript_BKH::instance) GameScript_BKH::instance->Shake_Cam(2);
@@ -54,10 +54,10 @@ void MonsterActor::GetDamage(const DamagePacket& packet) {
   } else {
     Blink();
     if (Conditions.Active(25)) GetHeal_Plus(d);
-    Take_Extra_Damage(d);
+    TakeExtraDamage(d);
   }
   cues.Make_Popup_Damage_Txt(packet.Hit, d, numbers);
-  if (strong) cues.Show_Effect(CombatCues::Effect::HitStrong, here, 0.0f);
+  if (strong) cues.ShowEffect(CombatCues::Effect::HitStrong, here, 0.0f);
   SetHpBar();
 }
 
@@ -70,24 +70,24 @@ void MonsterActor::Condition_Hit(const ConditionPacket& packet) {
   }
   CombatCues& cues = CombatCues::Get();
   if (CONDITION_REGIST[slot]) {
-    cues.Make_Popup_Marker(CombatCues::Marker::Immune, Anchor(UPPOS_1));
+    cues.MakePopupMarker(CombatCues::Marker::Immune, Anchor(UPPOS_1));
     return;
   }
   if (slot <= 17 && CONDITION_REGIST_PERSENT[slot] >= draw) {
-    cues.Make_Popup_Marker(CombatCues::Marker::Regist, Anchor(UPPOS_1));
+    cues.MakePopupMarker(CombatCues::Marker::Regist, Anchor(UPPOS_1));
     return;
   }
   if (slot == 23) {
     Conditions.Clear(17, 22);
-    Show_Condition_Name(slot, 4);
+    ShowConditionName(slot, 4);
   } else if (slot == 24) {
     Conditions.Clear(0, 16);
-    Show_Condition_Name(slot, 3);
+    ShowConditionName(slot, 3);
   } else if (slot <= 28) {
     // Nothing renews on a monster, buffs included.
     if (Conditions.Active(slot)) return;
     WaitCondition_Hit(packet);
-    Show_Condition_Name(slot, slot <= 17 ? 4 : 3);
+    ShowConditionName(slot, slot <= 17 ? 4 : 3);
   }
 }
 

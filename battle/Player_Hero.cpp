@@ -43,7 +43,7 @@ const std::string& Entry(const ItemManager::TemplateList* list, std::int64_t ind
 }
 
 // The ItemManager's list for skill k (0 to 4).
-const ItemManager::TemplateList* Skill_List(const ItemManager& m, std::int32_t k) {
+const ItemManager::TemplateList* SkillList(const ItemManager& m, std::int32_t k) {
   switch (k) {
     case 0:
       return &m.Skill_Hero_1;
@@ -127,9 +127,9 @@ void Player_Hero::Set_Weapon_Data(std::int32_t numb, bool start) {
   SEND_SP_DATA_P_SKILL = {};
   if (INDEX_P_SKILL != 0) SEND_SP_DATA_P_SKILL.Damage = weapon->ITEM_SKILL_DAM;
 
-  Send_Look("SetOB_Sword", std::vector<std::int32_t>{Index_Weapon, plus});
+  SendLook("SetOB_Sword", std::vector<std::int32_t>{Index_Weapon, plus});
   const std::int32_t other = record.Inven_Weapon_Index[numb == 0 ? 1 : 0];
-  Send_Look(start ? "SetOb_Sword_Support" : "SetOb_Sword_Support_Start", other);
+  SendLook(start ? "SetOb_Sword_Support" : "SetOb_Sword_Support_Start", other);
 
   if (Pet_Script::instance) Pet_Script::instance->Set_Data_Pet(MAXIUM_DAMAGE);
   if (Soul_Script::instance) Soul_Script::instance->Set_Data_Soul(MAXIUM_DAMAGE);
@@ -175,7 +175,7 @@ void Player_Hero::SetPlayerData() {
     Damup_Skill_Persent[i] =
         factor + static_cast<float>(rules.Get_Plus_Skill_Dam_by_Lv(engine::TruncToInt(factor), level));
     Dam_Skill_Static_Added[i] = row->DAMAGE_STATIC_VALUE + rules.Get_Plus_Staic_Skill_Dam(row->DAMAGE_STATIC_VALUE);
-    Skill_Ob[i] = items ? Entry(Skill_List(*items, i), record.Skill_Rare[skill], "ItemManager.Skill_Hero") : "";
+    Skill_Ob[i] = items ? Entry(SkillList(*items, i), record.Skill_Rare[skill], "ItemManager.Skill_Hero") : "";
     SEND_SP_INDEX[i] = row->SP_INDEX;
     SEND_SP_PERSENT[i] = row->SP_VALUE;
     SEND_SP_TIME[i] = row->SP_TIME;
@@ -184,10 +184,10 @@ void Player_Hero::SetPlayerData() {
   }
 
   HP_MAX = HP;
-  Send_Look("SetOB_Shield", Index_Shield);
-  Send_Look("SetOB_Armor", Index_Skin);
-  Send_Look("SetOB_Pet", static_cast<std::int32_t>(record.Equiped_15_Pet));
-  Send_Look("SetOB_Swordsoul", static_cast<std::int32_t>(record.Equiped_17_Swordsoul));
+  SendLook("SetOB_Shield", Index_Shield);
+  SendLook("SetOB_Armor", Index_Skin);
+  SendLook("SetOB_Pet", static_cast<std::int32_t>(record.Equiped_15_Pet));
+  SendLook("SetOB_Swordsoul", static_cast<std::int32_t>(record.Equiped_17_Swordsoul));
 
   const auto parry = rules.GetData_Parry();
   Damup_Parry = parry[0] * 0.01f;
@@ -208,14 +208,14 @@ void Player_Hero::OnFrame() {
       Stream_Attack_Speed = 0.0f;
     }
   }
-  Conditions_Frame();
-  Potion_Frame();
-  Parry_Frame();
-  Auto_Potion_Frame();
-  Time_Scale_Frame();
+  ConditionsFrame();
+  PotionFrame();
+  ParryFrame();
+  AutoPotionFrame();
+  TimeScaleFrame();
 }
 
-void Player_Hero::Potion_Frame() {
+void Player_Hero::PotionFrame() {
   Speed_Condition_Potion_AttackSpeed_up = 1.0f;
   Speed_Condition_Potion_Skill_Charge_up = 1.0f;
   Speed_Condition_Potion_Damage_up = 1.0f;
@@ -235,7 +235,7 @@ void Player_Hero::Potion_Frame() {
   }
 }
 
-void Player_Hero::Parry_Frame() {
+void Player_Hero::ParryFrame() {
   if (Bool_Parrying) {
     if (Stream_Time_Parry_Condition > 0.0f)
       Stream_Time_Parry_Condition -= engine::Time::DeltaTime();
@@ -245,7 +245,7 @@ void Player_Hero::Parry_Frame() {
   Show(Condition_Parry, Bool_Parrying);
 }
 
-void Player_Hero::Auto_Potion_Frame() {
+void Player_Hero::AutoPotionFrame() {
   if (engine::Settings::GetInt("auto_potion") != 1 || !GameScript_BKH::instance) return;
   // The potions open at their level, and the automatic use with them: below it the buttons are
   // hidden and no potion is drunk by itself either.
@@ -260,13 +260,13 @@ void Player_Hero::Auto_Potion_Frame() {
     if (!On_Potion[i] && engine::Settings::GetInt(keys[i]) == 0) director.use_potion(i);
 }
 
-float Player_Hero::Wanted_Time_Scale() const {
+float Player_Hero::WantedTimeScale() const {
   if (IsSkilling) return 0.25f;
   return GameScript_Option_Game::instance ? GameScript_Option_Game::instance->Time_Scale_Game : 1.0f;
 }
 
-void Player_Hero::Time_Scale_Frame() {
-  const float wanted = Wanted_Time_Scale();
+void Player_Hero::TimeScaleFrame() {
+  const float wanted = WantedTimeScale();
   // Written only when it changes, so the time-scale record shows each change once.
   if (TimeScale::Current() != wanted) TimeScale::Set(wanted, "Player_Hero");
 }
@@ -289,7 +289,7 @@ engine::Routine Player_Hero::WaitSlash() {
   IsAttacking = false;
 }
 
-bool Player_Hero::Roll_Packet() {
+bool Player_Hero::RollPacket() {
   DAMAGE = engine::Random::RangeInt(MINIUM_DAMAGE, MAXIUM_DAMAGE + 1);
   const float factors = Conditions.Speed_Condition_Damage_down * static_cast<float>(DAMAGE) *
                         Conditions.Speed_Condition_Damage_up * Speed_Condition_Potion_Damage_up;
@@ -309,11 +309,11 @@ bool Player_Hero::Roll_Packet() {
 }
 
 void Player_Hero::Strike() {
-  const bool critical = Roll_Packet();
-  const engine::Vector3 at = Slash_Point() + Offset(0.1f);
+  const bool critical = RollPacket();
+  const engine::Vector3 at = SlashPoint() + Offset(0.1f);
   Make(EF_Slash, at);
-  if (critical && ItemManager::instance) Make(ItemManager::instance->FX_SLASH_DUST, Slash_Point());
-  if (IAttack* area = Attack_Of(Make(Bim_Ob, at))) area->SET_DAMAGE(SEND_DAMAGE_INS);
+  if (critical && ItemManager::instance) Make(ItemManager::instance->FX_SLASH_DUST, SlashPoint());
+  if (IAttack* area = AttackOf(Make(Bim_Ob, at))) area->SET_DAMAGE(SEND_DAMAGE_INS);
   if (Conditions.Active(26)) GetHeal_Plus(5);
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= DOUBLESHOT_PERSENT + Conditions.Speed_Condition_Double_Per_up)
     StartRoutine(WaitDouble(), "WaitDouble");
@@ -326,21 +326,20 @@ void Player_Hero::Strike() {
 engine::Routine Player_Hero::WaitDouble() {
   co_await engine::Wait(0.02f);
   if (ItemManager::instance)
-    Make(Entry(&ItemManager::instance->SLASH_OB_DOUBLE, 0, "ItemManager.SLASH_OB_DOUBLE"),
-         Slash_Point() + Offset(0.1f));
+    Make(Entry(&ItemManager::instance->SLASH_OB_DOUBLE, 0, "ItemManager.SLASH_OB_DOUBLE"), SlashPoint() + Offset(0.1f));
   co_await engine::Wait(0.08f);
   if (!Dead_This) Trigger("attack2");
   co_await engine::Wait(0.1f);
-  Roll_Packet();
-  if (IAttack* area = Attack_Of(Make(Bim_Ob, Slash_Point() + Offset(0.2f)))) area->SET_DAMAGE(SEND_DAMAGE_INS);
+  RollPacket();
+  if (IAttack* area = AttackOf(Make(Bim_Ob, SlashPoint() + Offset(0.2f)))) area->SET_DAMAGE(SEND_DAMAGE_INS);
   if (Conditions.Active(26)) GetHeal_Plus(5);
 }
 
 engine::Routine Player_Hero::Wait_P_Skill() {
-  Make(EF_Ping_Passive, Ping_Point());
+  Make(EF_Ping_Passive, PingPoint());
   CombatCues& cues = CombatCues::Get();
   if (cues.Check_Bool_On_Skill_Text())
-    cues.Make_HUD_TEXT(1, RequiredService<DataBaseScript>().Get_String_Skill_Name(INDEX_P_SKILL), Ping_Point());
+    cues.Make_HUD_TEXT(1, RequiredService<DataBaseScript>().Get_String_Skill_Name(INDEX_P_SKILL), PingPoint());
   if (!Dead_This) Trigger("skill");
   co_await engine::Wait(0.1f);
   co_await engine::Wait(0.1f);
@@ -351,9 +350,9 @@ engine::Routine Player_Hero::Wait_P_Skill() {
                      static_cast<std::int32_t>(HitType::Skill)};
   const std::string& name =
       ItemManager::instance ? Entry(&ItemManager::instance->SKILL_OB, INDEX_P_SKILL, "ItemManager.SKILL_OB") : "";
-  engine::SceneObject* made = Make(name, Slash_Point());
+  engine::SceneObject* made = Make(name, SlashPoint());
   OB_INS_PSKILL = made;
-  if (IAttack* area = Attack_Of(made)) {
+  if (IAttack* area = AttackOf(made)) {
     area->SET_DAMAGE(SEND_DAMAGE_INS);
     area->SET_SP_PASSIVE(SEND_SP_DATA_P_SKILL);
   }
@@ -377,7 +376,7 @@ void Player_Hero::toskill_use(std::int32_t skill_numb) {
 
 engine::Routine Player_Hero::WaitSkill(std::int32_t k) {
   if (k < 0 || k > 4) co_return;
-  Make(EF_Ping, Ping_Point());
+  Make(EF_Ping, PingPoint());
   if (ItemManager::instance) {
     const engine::Vector3 here = Object().Position();
     const std::int32_t kind = k <= 1 ? 0 : (k == 2 ? 2 : 1);
@@ -385,24 +384,24 @@ engine::Routine Player_Hero::WaitSkill(std::int32_t k) {
   }
   CombatCues& cues = CombatCues::Get();
   if (cues.Check_Bool_On_Skill_Text())
-    cues.Make_HUD_TEXT(2, RequiredService<DataBaseScript>().Get_String_Skill_Name(Index_Skill[k]), Ping_Point());
+    cues.Make_HUD_TEXT(2, RequiredService<DataBaseScript>().Get_String_Skill_Name(Index_Skill[k]), PingPoint());
   if (GameScript_BKH::instance) GameScript_BKH::instance->BG_IMG_OFF();
   Stream_Attack_Speed = 0.0f;
   co_await engine::Wait(0.2f);
   IsSkilling = true;
   // The slow motion starts and ends with the cast rather than on the next frame, and only in the fight (after a
   // kill the director's walking speed stands).
-  if (InFight()) Time_Scale_Frame();
+  if (InFight()) TimeScaleFrame();
   co_await engine::Wait(0.2f);
   IsSkilling = false;
-  if (InFight()) Time_Scale_Frame();
+  if (InFight()) TimeScaleFrame();
   if (GameScript_BKH::instance) GameScript_BKH::instance->BG_IMG_ON();
   co_await engine::Wait(0.1f);
   SEND_DAMAGE_INS = {
       Dam_Skill_Static_Added[k] + engine::TruncToInt(Damup_Skill_Persent[k] * static_cast<float>(MAXIUM_DAMAGE)),
       MAGIC_HIT_SUCCESS, static_cast<std::int32_t>(HitType::Skill)};
   SEND_SP_DATA = {SEND_SP_INDEX[k], SEND_SP_PERSENT[k], SEND_SP_TIME[k]};
-  if (IAttack* area = Attack_Of(Make(Skill_Ob[k], Slash_Point()))) {
+  if (IAttack* area = AttackOf(Make(Skill_Ob[k], SlashPoint()))) {
     area->SET_DAMAGE(SEND_DAMAGE_INS);
     area->SET_SP(SEND_SP_DATA);
   }
@@ -414,10 +413,10 @@ engine::Routine Player_Hero::WaitSkill(std::int32_t k) {
 void Player_Hero::Get_Potion_Buff(std::int32_t index_buff, float time_duration) {
   static const char* const names[] = {"Potion_Buff_Red", "Potion_Buff_Green", "Potion_Buff_Pupple", "Potion_Buff_Blue"};
   if (index_buff < 0 || index_buff > 3) return;
-  StartRoutine(Potion_Buff(index_buff, time_duration), names[index_buff]);
+  StartRoutine(PotionBuff(index_buff, time_duration), names[index_buff]);
 }
 
-engine::Routine Player_Hero::Potion_Buff(std::int32_t index_buff, float seconds) {
+engine::Routine Player_Hero::PotionBuff(std::int32_t index_buff, float seconds) {
   On_Potion[index_buff] = true;
   co_await engine::Wait(seconds);
   On_Potion[index_buff] = false;
@@ -438,15 +437,15 @@ void Player_Hero::toParry() {
   if (ItemManager::instance) Make(ItemManager::instance->FX_PARRY, Object().Position());
 }
 
-void Player_Hero::Start_Parry_Counter() { StartRoutine(WaitSlash_Parry(), "WaitSlash_Parry"); }
+void Player_Hero::StartParryCounter() { StartRoutine(WaitSlash_Parry(), "WaitSlash_Parry"); }
 
 engine::Routine Player_Hero::WaitSlash_Parry() {
   Trigger("attack3");
   co_await engine::Wait(0.1f);
-  Make(FX_PARRY, Slash_Point());
+  Make(FX_PARRY, SlashPoint());
   co_await engine::Wait(0.1f);
-  Roll_Packet();
-  if (IAttack* area = Attack_Of(Make(Bimb_Ob_Parry, Slash_Point() + Offset(0.1f)))) {
+  RollPacket();
+  if (IAttack* area = AttackOf(Make(Bimb_Ob_Parry, SlashPoint() + Offset(0.1f)))) {
     area->SET_DAMAGE(SEND_PARRY_DAMAGE_INS);
     area->SET_SP(SEND_PARRY_SP_DATA);
   }
@@ -464,7 +463,7 @@ void Player_Hero::Die() {
   if (GameScript_BKH::instance) GameScript_BKH::instance->Player_Die();
   Trigger("death");
   if (engine::Animator* animator = Player_Animator.Get()) animator->SetBool("die", true);
-  Send_Look("Deactive_Support_Weapon", {});
+  SendLook("Deactive_Support_Weapon", {});
   Show(OB_Shadow, false);
   Show(Ob_HpBar, false);
 }
@@ -478,19 +477,19 @@ engine::SceneObject* Player_Hero::Make(const TemplateRef& name, engine::Vector3 
   return made;
 }
 
-IAttack* Player_Hero::Attack_Of(engine::SceneObject* area) {
+IAttack* Player_Hero::AttackOf(engine::SceneObject* area) {
   if (!area) return nullptr;
   for (std::size_t i = 0; i < area->ComponentCount(); ++i)
     if (auto* attack = dynamic_cast<IAttack*>(&area->ComponentAt(i))) return attack;
   return nullptr;
 }
 
-engine::Vector3 Player_Hero::Slash_Point() const {
+engine::Vector3 Player_Hero::SlashPoint() const {
   const engine::SceneObject* at = Pos_Slash.Get();
   return at ? at->Position() : Object().Position();
 }
 
-engine::Vector3 Player_Hero::Ping_Point() const {
+engine::Vector3 Player_Hero::PingPoint() const {
   const engine::SceneObject* at = Pos_Skill_Ping.Get();
   return at ? at->Position() : Object().Position();
 }
@@ -505,6 +504,6 @@ void Player_Hero::Trigger(const char* name) {
   if (engine::Animator* animator = Player_Animator.Get()) animator->SetTrigger(name);
 }
 
-void Player_Hero::Send_Look(const char* method, const engine::Arg& arg) {
+void Player_Hero::SendLook(const char* method, const engine::Arg& arg) {
   if (engine::SceneObject* look = Player_Items_Send.Get()) look->SendMessage(method, arg, engine::Receiver::Optional);
 }

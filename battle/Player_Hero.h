@@ -123,33 +123,33 @@ class Player_Hero : public HeroActor {
   engine::Routine WaitSkill(std::int32_t skill_numb);
   engine::Routine WaitSlash_Parry();
   engine::Routine WaitKnockBack();
-  engine::Routine Potion_Buff(std::int32_t index_buff, float seconds);
+  engine::Routine PotionBuff(std::int32_t index_buff, float seconds);
 
   // The time scale the hero asks for this frame: 0.25 while a cast slows the fight, else the chosen fight speed.
-  float Wanted_Time_Scale() const;
+  float WantedTimeScale() const;
 
  protected:
   void Die() override;
-  void Start_Parry_Counter() override;
+  void StartParryCounter() override;
 
  private:
   void Attack();
   void Strike();
   // Rolls SEND_DAMAGE_INS (damage, critical) and refreshes the parry counter's packet; true on a critical.
-  bool Roll_Packet();
-  void Potion_Frame();
-  void Parry_Frame();
-  void Auto_Potion_Frame();
-  void Time_Scale_Frame();
+  bool RollPacket();
+  void PotionFrame();
+  void ParryFrame();
+  void AutoPotionFrame();
+  void TimeScaleFrame();
   // A copy of a template at a point, with the hero's rotation; null for none.
   engine::SceneObject* Make(const TemplateRef& name, engine::Vector3 at) const;
   // Hands a made area its packets; an object without IAttack gets none.
-  static IAttack* Attack_Of(engine::SceneObject* area);
-  engine::Vector3 Slash_Point() const;
-  engine::Vector3 Ping_Point() const;
+  static IAttack* AttackOf(engine::SceneObject* area);
+  engine::Vector3 SlashPoint() const;
+  engine::Vector3 PingPoint() const;
   static engine::Vector3 Offset(float range);
   void Trigger(const char* name);
-  void Send_Look(const char* method, const engine::Arg& arg);
+  void SendLook(const char* method, const engine::Arg& arg);
 
   engine::InstanceClaim<Player_Hero> claim_{instance, this, "Player_Hero"};
 };

@@ -44,7 +44,7 @@ void Set_Ob_Hero::OnFirstFrame() {
   if (Lv_Script) Lv_Script->SetTextData_Lv(RulesRecord::Get().playerLevel);
 }
 
-std::int32_t Set_Ob_Hero::Glow_Grade(std::int32_t plus) {
+std::int32_t Set_Ob_Hero::GlowGrade(std::int32_t plus) {
   if (plus >= 13) return 3;
   if (plus >= 11) return 2;
   if (plus >= 9) return 1;
@@ -64,7 +64,7 @@ void Set_Ob_Hero::SetOB_Sword(std::vector<std::int32_t> weapon_plus) {
   if (shown) shown->Object().SetActive(true);
 
   for (auto& glow : Particle_Sword_Glow) Show(glow, false);
-  const std::int32_t grade = Glow_Grade(weapon_plus[1]);
+  const std::int32_t grade = GlowGrade(weapon_plus[1]);
   if (grade >= 0) {
     if (Sword_Glow) Sword_Glow->SetSprite(shown);
     if (auto* glow = scene_list::At(Particle_Sword_Glow, grade, "Set_Ob_Hero.Particle_Sword_Glow")) {
@@ -77,7 +77,7 @@ void Set_Ob_Hero::SetOB_Sword(std::vector<std::int32_t> weapon_plus) {
   Show(OB_SWORD_Ani, true);
 }
 
-bool Set_Ob_Hero::Show_Support(std::int32_t i) {
+bool Set_Ob_Hero::ShowSupport(std::int32_t i) {
   Show(OB_SWORD_SUPPORT_Ani, false);
   const auto* unlock = SceneService<Unlock_Lv_Manager>();
   if (unlock && RulesRecord::Get().playerLevel < unlock->LV_Weapon_On) return false;
@@ -86,22 +86,22 @@ bool Set_Ob_Hero::Show_Support(std::int32_t i) {
   return true;
 }
 
-void Set_Ob_Hero::Make_Teleport() {
+void Set_Ob_Hero::MakeTeleport() {
   if (FX_TELEPORT.empty()) return;
   const engine::Vector3 at = POS_FX_TELEPORT ? POS_FX_TELEPORT->Position() : Object().Position();
   if (auto* fx = engine::Templates::Instantiate(FX_TELEPORT, at))
     fx->GetTransform().SetLocalRotation({0, 0, Object().GetTransform().RotationZ()});
 }
 
-void Set_Ob_Hero::SetOb_Sword_Support_Start(std::int32_t i) { Show_Support(i); }
+void Set_Ob_Hero::SetOb_Sword_Support_Start(std::int32_t i) { ShowSupport(i); }
 
 void Set_Ob_Hero::SetOb_Sword_Support(std::int32_t i) {
-  if (Show_Support(i)) Make_Teleport();
+  if (ShowSupport(i)) MakeTeleport();
 }
 
 void Set_Ob_Hero::Deactive_Support_Weapon() {
   Send(OB_SWORD_SUPPORT, "SetOB_Deactive");
-  Make_Teleport();
+  MakeTeleport();
   Show(OB_SWORD_SUPPORT_Ani, false);
 }
 

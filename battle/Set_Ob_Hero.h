@@ -46,10 +46,10 @@ class Set_Ob_Hero : public engine::Component {
   void SetOB_Swordsoul(std::int32_t i);
 
   // The glow grade of a plus level: -1 none (up to plus 6), then 0 to 3.
-  static std::int32_t Glow_Grade(std::int32_t plus);
+  static std::int32_t GlowGrade(std::int32_t plus);
 
  private:
   // Shows the support weapon when the hero's level allows it; false when it does not.
-  bool Show_Support(std::int32_t i);
-  void Make_Teleport();
+  bool ShowSupport(std::int32_t i);
+  void MakeTeleport();
 };

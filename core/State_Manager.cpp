@@ -10,21 +10,21 @@ State_Manager* State_Manager::instance = nullptr;
 namespace {
 constexpr const char* kHeld = "input is locked until the game lets go (a popup or a wait)";
 
-std::string Held_Text(const std::string& what) { return what.empty() ? kHeld : "input is locked for " + what; }
+std::string HeldText(const std::string& what) { return what.empty() ? kHeld : "input is locked for " + what; }
 constexpr const char* kVideo = "input is locked while the video plays";
 }  // namespace
 
-bool State_Manager::Video_Covers_Screen() {
+bool State_Manager::VideoCoversScreen() {
   return engine::Ads::PrimaryRewarded().IsShowing() || engine::Ads::FallbackRewarded().IsShowing();
 }
 
-bool State_Manager::Input_Open() {
-  if (Video_Covers_Screen()) {
+bool State_Manager::InputOpen() {
+  if (VideoCoversScreen()) {
     engine::Input::Refuse(kVideo);
     return false;
   }
   if (instance == nullptr || instance->UI_ACTIVE) return true;
-  engine::Input::Refuse(Held_Text(instance->held_for_));
+  engine::Input::Refuse(HeldText(instance->held_for_));
   return false;
 }
 
@@ -40,8 +40,8 @@ void State_Manager::OnCreate() {
   engine::Settings::SetInt("LOBBY_INVEN", 0);
   // The screen shows the buttons waiting for the lock as covered ones.
   engine::Input::SetHold([] {
-    if (Video_Covers_Screen()) return std::string(kVideo);
-    return instance && !instance->UI_ACTIVE ? Held_Text(instance->held_for_) : std::string();
+    if (VideoCoversScreen()) return std::string(kVideo);
+    return instance && !instance->UI_ACTIVE ? HeldText(instance->held_for_) : std::string();
   });
 }
 

@@ -34,19 +34,19 @@ class State_Manager : public engine::Component {
   // screen shown on its own (tests, tools) still answers. A rewarded video shuts it too while it
   // covers the screen, as it does on a phone: no tap leaves the scene that its reward is paid in.
   // Asked by the action of a tap and found shut, it tells the screen the tap was refused.
-  static bool Input_Open();
+  static bool InputOpen();
   // Opens or closes it; nothing to do without a state.
-  static void Set_Input_Open(bool open) {
+  static void SetInputOpen(bool open) {
     if (instance) instance->UI_ACTIVE = open;
   }
   // What holds the lock, as the screen and a refused tap name it ("the level-up, 1.25 s"); empty
   // when the holder did not say.
-  static void Set_Held_For(std::string what) {
+  static void SetHeldFor(std::string what) {
     if (instance) instance->held_for_ = std::move(what);
   }
   // A rewarded video covers the screen, as the advertisement service reports it
-  // (AdService::Video_Open).
-  static bool Video_Covers_Screen();
+  // (AdService::VideoOpen).
+  static bool VideoCoversScreen();
 
  private:
   std::string held_for_;

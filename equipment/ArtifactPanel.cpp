@@ -68,13 +68,13 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_This() {
       Tint(Sprite_selected_eq_frame_bg.Get(), rules->Get_Color_Gray());
     }
   } else {
-    Draw_Item(i);
+    DrawItem(i);
   }
   SetUI_OnOff_Inven();
   SetUI_Tap();
 }
 
-void INVEN_UI_EQ_ARTIFACT::Draw_Item(std::int32_t i) {
+void INVEN_UI_EQ_ARTIFACT::DrawItem(std::int32_t i) {
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;
@@ -180,7 +180,7 @@ void INVEN_UI_EQ_ARTIFACT::SetUI_Tap() {
 }
 
 void INVEN_UI_EQ_ARTIFACT::toselect_eq_tap(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   // The slot arrays hold five slots: anything else names none.
   if (numb < 0 || numb >= kSlots) {
     engine::Log::Error("Artifact panel: equip slot " + std::to_string(numb) + " does not exist; ignored");

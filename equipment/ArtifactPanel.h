@@ -43,7 +43,7 @@ class INVEN_UI_EQ_ARTIFACT : public EquipmentPanel {
   const engine::MethodTable* Methods() const override;
 
  private:
-  void Draw_Item(std::int32_t i);
+  void DrawItem(std::int32_t i);
 
   engine::InstanceClaim<INVEN_UI_EQ_ARTIFACT> claim_{instance, this, "INVEN_UI_EQ_ARTIFACT"};
 };

@@ -15,7 +15,7 @@
 class UI_EQ;
 
 // The item sold and the souls gained.
-class Break_Eq_Message : public engine::Component, public IPopup_Break_Eq {
+class Break_Eq_Message : public engine::Component, public IPopupBreakEq {
  public:
   engine::Handle<engine::Label> Label_Get_Numb;
   engine::Handle<engine::Sprite> Sprite_Eq;
@@ -38,7 +38,7 @@ class Break_Item_Message : public engine::Component {
 };
 
 // The materials of a bulk break, one summary cell each, in the order given.
-class Break_Item_All_Message : public engine::Component, public IPopup_Material_List {
+class Break_Item_All_Message : public engine::Component, public IPopupMaterialList {
  public:
   std::vector<engine::Handle<UI_EQ>> Invens;
 

@@ -33,7 +33,7 @@ void INVEN_UI_EQ_13::OnCreate() {
   ClaimSlot(13, Object().Path());
 }
 
-const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::Tab_Cells(std::int32_t tab) const {
+const SceneList<engine::SceneObject>* INVEN_UI_EQ_13::TabCells(std::int32_t tab) const {
   switch (tab) {
     case 0:
       return &DIV_INVENS_0;
@@ -58,7 +58,7 @@ void INVEN_UI_EQ_13::SetUI_This() {
   if (Index_This > DB_Equipment_Manager::RecordCapacity(13)) {
     engine::Log::Error("Charm panel: selected charm " + std::to_string(Index_This) + " is out of range; not drawn");
   } else if (Index_This > 0) {
-    Draw_Detail(Index_This);
+    DrawDetail(Index_This);
   }
 
   // Tabs: only the shown tab's page, its tab lit.
@@ -78,7 +78,7 @@ void INVEN_UI_EQ_13::SetUI_This() {
   SetUI_OnOff_Inven();
 }
 
-void INVEN_UI_EQ_13::Draw_Detail(std::int32_t i) {
+void INVEN_UI_EQ_13::DrawDetail(std::int32_t i) {
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;
@@ -143,7 +143,7 @@ void INVEN_UI_EQ_13::Draw_Detail(std::int32_t i) {
 
 void INVEN_UI_EQ_13::SetUI_OnOff_Inven() {
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
-  const SceneList<engine::SceneObject>* cells = Tab_Cells(State_Tap);
+  const SceneList<engine::SceneObject>* cells = TabCells(State_Tap);
   if (db && cells) {
     std::int32_t n = 0;
     for (std::int32_t k = 1; k < cells->Length(); k++) {

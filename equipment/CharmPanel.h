@@ -57,8 +57,8 @@ class INVEN_UI_EQ_13 : public engine::Component, public SlotPanel {
   const engine::MethodTable* Methods() const override;
 
  private:
-  void Draw_Detail(std::int32_t index);
-  const SceneList<engine::SceneObject>* Tab_Cells(std::int32_t tab) const;
+  void DrawDetail(std::int32_t index);
+  const SceneList<engine::SceneObject>* TabCells(std::int32_t tab) const;
 
   engine::InstanceClaim<INVEN_UI_EQ_13> claim_{instance, this, "INVEN_UI_EQ_13"};
 };

@@ -32,14 +32,14 @@ constexpr engine::Color kEnough{0.6f, 1.0f, 0.4f, 1.0f};
 constexpr engine::Color kShort{1.0f, 0.0f, 0.0f, 1.0f};
 
 const Database_Etc& Etc() { return RequiredService<Database_Etc>(); }
-const GameData& Shown_Record() { return RulesRecord::Get(); }
-double Gold_Held() {
+const GameData& ShownRecord() { return RulesRecord::Get(); }
+double GoldHeld() {
   const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   return lobby ? lobby->Now_Gold() : 0.0;
 }
 
-std::int32_t Material_Held(std::int32_t index) {
-  const GameData& r = Shown_Record();
+std::int32_t MaterialHeld(std::int32_t index) {
+  const GameData& r = ShownRecord();
   if (index < 0 || index >= r.Material_Have.Length()) return 0;
   return static_cast<std::int32_t>(r.Material_Have[index]);
 }
@@ -55,17 +55,17 @@ void SetNum(const engine::Handle<engine::SceneObject>& button, std::int32_t n) {
 
 // ---- Every cell ----
 
-void Craft_Cell_Base::OnFirstFrame() {
+void CraftCellBase::OnFirstFrame() {
   if (StartBool) return;
   SetUI();
   StartBool = true;
 }
 
-void Craft_Cell_Base::OnEnable() {
+void CraftCellBase::OnEnable() {
   if (StartBool) SetUI();
 }
 
-void Craft_Cell_Base::OnFrame() {
+void CraftCellBase::OnFrame() {
   if (Stream_Time > Time_Repeat) {
     SetUI();
     Stream_Time = 0;
@@ -76,15 +76,15 @@ void Craft_Cell_Base::OnFrame() {
 
 // ---- Equipment recipes ----
 
-const engine::MethodTable* Btn_Equipment_Craft::Methods() const {
-  static const auto table = engine::MethodTable::Of<Btn_Equipment_Craft>({
-      {"SetUI", &Btn_Equipment_Craft::SetUI},
-      {"CheckBtn", &Btn_Equipment_Craft::CheckBtn},
+const engine::MethodTable* BtnEquipmentCraft::Methods() const {
+  static const auto table = engine::MethodTable::Of<BtnEquipmentCraft>({
+      {"SetUI", &BtnEquipmentCraft::SetUI},
+      {"CheckBtn", &BtnEquipmentCraft::CheckBtn},
   });
   return &table;
 }
 
-void Btn_Equipment_Craft::SetUI() {
+void BtnEquipmentCraft::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const EquipmentRecipe recipe = rules.GetData_Craft_Eq_by_Type(eq_type_, Craft_Rare);
   Need_Mat_Index = {recipe[0], recipe[2]};
@@ -92,9 +92,9 @@ void Btn_Equipment_Craft::SetUI() {
   Value_Need_Gold = recipe[4];
   SetNum(Btn_Craft, Craft_Rare);
   SetNum(Btn_Craft_11x, Craft_Rare);
-  Value_Now_Gold = Gold_Held();
+  Value_Now_Gold = GoldHeld();
   for (std::size_t k = 0; k < 2; ++k) {
-    Value_Now[k] = Material_Held(Need_Mat_Index[k]);
+    Value_Now[k] = MaterialHeld(Need_Mat_Index[k]);
     Picture(Sprite_Need_Mat[k], "m" + std::to_string(Need_Mat_Index[k]));
     Text(Label_Craft_Need_Mat[k], Etc().Get_String_Craft_Numbers(Value_Now[k], Value_Need[k]));
   }
@@ -110,7 +110,7 @@ void Btn_Equipment_Craft::SetUI() {
   CheckBtn();
 }
 
-void Btn_Equipment_Craft::CheckBtn() {
+void BtnEquipmentCraft::CheckBtn() {
   can1_ = Value_Now[0] >= Value_Need[0] && Value_Now[1] >= Value_Need[1] && Value_Need_Gold <= Value_Now_Gold;
   can11_ = Value_Now[0] >= 11 * Value_Need[0] && Value_Now[1] >= 11 * Value_Need[1] &&
            Value_Now_Gold >= 11 * Value_Need_Gold;
@@ -136,9 +136,9 @@ void Btn_Eq_All_Craft::SetUI() {
   Need_Mat_Index = {recipe[0], recipe[2]};
   Value_Need = {recipe[1], recipe[3]};
   Value_Need_Gold = recipe[4];
-  Value_Now_Gold = Gold_Held();
+  Value_Now_Gold = GoldHeld();
   for (std::size_t k = 0; k < 2; ++k) {
-    Value_Now[k] = Material_Held(Need_Mat_Index[k]);
+    Value_Now[k] = MaterialHeld(Need_Mat_Index[k]);
     Picture(Sprite_Need_Mat[k], "m" + std::to_string(Need_Mat_Index[k]));
     Text(Label_Craft_Need_Mat[k], Etc().Get_String_Craft_Numbers(Value_Now[k], Value_Need[k]));
     Tint(Sprite_Color_Need_Mat1[k], rules.Get_Color_Material(Need_Mat_Index[0]));
@@ -155,13 +155,13 @@ void Btn_Eq_All_Craft::SetUI() {
 }
 
 void Btn_Eq_All_Craft::tocraft_eq() {
-  if (!State_Manager::Input_Open() || !Bool_Can_Craft_1x) return;
+  if (!State_Manager::InputOpen() || !Bool_Can_Craft_1x) return;
   if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_all_eq(Eq_Type, Craft_Rare);
   SetUI();
 }
 
 void Btn_Eq_All_Craft::tocraft_eq_11x() {
-  if (!State_Manager::Input_Open() || !Bool_Can_Craft_11x) return;
+  if (!State_Manager::InputOpen() || !Bool_Can_Craft_11x) return;
   if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_eq_all_11x(Eq_Type, Craft_Rare);
   SetUI();
 }
@@ -185,9 +185,9 @@ void Btn_Material_Craft::SetUI() {
   Value_Need_Gold = recipe[2];
   SetNum(Btn_Craft, Numb);
   SetNum(Btn_Craft_10x, Numb);
-  Value_Now_Gold = Gold_Held();
-  Value_Now = Material_Held(Need_Mat_Index);
-  Value_End_Now = Material_Held(End_Mat_Index);
+  Value_Now_Gold = GoldHeld();
+  Value_Now = MaterialHeld(Need_Mat_Index);
+  Value_End_Now = MaterialHeld(End_Mat_Index);
   Picture(Sprite_Need_Mat, "m" + std::to_string(Need_Mat_Index));
   Picture(Sprite_End_Mat, "m" + std::to_string(End_Mat_Index));
   Text(Label_Craft_Price, rules.Get_String_Number_Gold(Value_Need_Gold));
@@ -223,7 +223,7 @@ void Btn_Card_Craft::SetUI() {
   Need_Mat_Numb = recipe[1];
   End_Mat_Index = recipe[2];
   End_Mat_Numb = recipe[3];
-  const GameData& r = Shown_Record();
+  const GameData& r = ShownRecord();
   Value_Now = Need_Mat_Index >= 0 && Need_Mat_Index < r.Box_Have.Length() ? r.Box_Have[Need_Mat_Index] : 0;
   Picture(Sprite_Need_Mat, "box_" + std::to_string(Need_Mat_Index));
   Picture(Sprite_End_Mat, "box_" + std::to_string(End_Mat_Index));
@@ -254,7 +254,7 @@ void Lobby_Craft_Manager::SetUI_Invens() {
     if (Btn_Material_Craft* c = cell.Get()) c->SetUI();
 }
 
-Btn_Material_Craft* Lobby_Craft_Manager::Material_Cell(std::int32_t index) const {
+Btn_Material_Craft* Lobby_Craft_Manager::MaterialCell(std::int32_t index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= Invens_Craft_Material.size()) {
     engine::Log::Error("Lobby_Craft_Manager: no material cell entry " + std::to_string(index));
     return nullptr;
@@ -262,7 +262,7 @@ Btn_Material_Craft* Lobby_Craft_Manager::Material_Cell(std::int32_t index) const
   return Invens_Craft_Material[static_cast<std::size_t>(index)].Get();
 }
 
-Btn_Card_Craft* Lobby_Craft_Manager::Card_Cell(std::int32_t numb) const {
+Btn_Card_Craft* Lobby_Craft_Manager::CardCell(std::int32_t numb) const {
   if (numb < 0 || static_cast<std::size_t>(numb) >= Invens_Craft_Cards.size()) {
     engine::Log::Error("Lobby_Craft_Manager: no box cell entry " + std::to_string(numb));
     return nullptr;
@@ -288,7 +288,7 @@ void Btn_Material::OnEnable() {
 
 void Btn_Material::SetUI() {
   Final_Index = Numb + Plus_Numb;
-  const GameData& r = Shown_Record();
+  const GameData& r = ShownRecord();
   const DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   auto frames = [&](engine::Color c) {
     for (const auto& f : Sprite_Frame) Tint(f, c);

@@ -14,7 +14,7 @@
 #include "engine/InstanceClaim.h"
 
 // What every workshop cell shares: the first draw, the redraw when shown again, the timer.
-class Craft_Cell_Base : public engine::Component {
+class CraftCellBase : public engine::Component {
  public:
   bool StartBool = false;
   float Stream_Time = 0;
@@ -28,7 +28,7 @@ class Craft_Cell_Base : public engine::Component {
 
 // The equipment recipe cells. Btn_Wp_Craft, Btn_Sd_Craft, Btn_Eq_Craft, Btn_Pet_Craft and
 // Btn_Ring_Craft differ only in the slot type whose recipe they show.
-class Btn_Equipment_Craft : public Craft_Cell_Base {
+class BtnEquipmentCraft : public CraftCellBase {
  public:
   std::int32_t Craft_Rare = 1;
   std::array<engine::Handle<engine::Sprite>, 2> Sprite_Need_Mat;
@@ -49,7 +49,7 @@ class Btn_Equipment_Craft : public Craft_Cell_Base {
   void CheckBtn();
 
  protected:
-  explicit Btn_Equipment_Craft(std::int32_t eq_type) : eq_type_(eq_type) {}
+  explicit BtnEquipmentCraft(std::int32_t eq_type) : eq_type_(eq_type) {}
   // The single and eleven-fold crafts are affordable.
   bool can1_ = false, can11_ = false;
 
@@ -57,32 +57,32 @@ class Btn_Equipment_Craft : public Craft_Cell_Base {
   std::int32_t eq_type_;
 };
 
-class Btn_Wp_Craft : public Btn_Equipment_Craft {
+class Btn_Wp_Craft : public BtnEquipmentCraft {
  public:
-  Btn_Wp_Craft() : Btn_Equipment_Craft(1) {}
+  Btn_Wp_Craft() : BtnEquipmentCraft(1) {}
 };
-class Btn_Sd_Craft : public Btn_Equipment_Craft {
+class Btn_Sd_Craft : public BtnEquipmentCraft {
  public:
-  Btn_Sd_Craft() : Btn_Equipment_Craft(2) {}
+  Btn_Sd_Craft() : BtnEquipmentCraft(2) {}
 };
-class Btn_Eq_Craft : public Btn_Equipment_Craft {
+class Btn_Eq_Craft : public BtnEquipmentCraft {
  public:
-  Btn_Eq_Craft() : Btn_Equipment_Craft(3) {}
+  Btn_Eq_Craft() : BtnEquipmentCraft(3) {}
 };
-class Btn_Pet_Craft : public Btn_Equipment_Craft {
+class Btn_Pet_Craft : public BtnEquipmentCraft {
  public:
-  Btn_Pet_Craft() : Btn_Equipment_Craft(15) {}
+  Btn_Pet_Craft() : BtnEquipmentCraft(15) {}
 };
-class Btn_Ring_Craft : public Btn_Equipment_Craft {
+class Btn_Ring_Craft : public BtnEquipmentCraft {
  public:
-  Btn_Ring_Craft() : Btn_Equipment_Craft(11) {}
+  Btn_Ring_Craft() : BtnEquipmentCraft(11) {}
 };
 
 // A cell for any kind by slot type (necklaces, earrings, guards): its own buttons, which craft
 // only when armed.
-class Btn_Eq_All_Craft : public Btn_Equipment_Craft {
+class Btn_Eq_All_Craft : public BtnEquipmentCraft {
  public:
-  Btn_Eq_All_Craft() : Btn_Equipment_Craft(9) {}
+  Btn_Eq_All_Craft() : BtnEquipmentCraft(9) {}
   std::int32_t Eq_Type = 9;
   engine::Handle<engine::Sprite> Sprite_Icon_Craft_Eq;
   bool Bool_Can_Craft_1x = false, Bool_Can_Craft_11x = false;
@@ -93,7 +93,7 @@ class Btn_Eq_All_Craft : public Btn_Equipment_Craft {
   void tocraft_eq_11x();
 };
 
-class Btn_Material_Craft : public Craft_Cell_Base {
+class Btn_Material_Craft : public CraftCellBase {
  public:
   std::int32_t Numb = 0;
   std::array<engine::Handle<engine::Sprite>, 2> Sprite_Color_Now, Sprite_Color_Next;
@@ -112,7 +112,7 @@ class Btn_Material_Craft : public Craft_Cell_Base {
   void CheckBtn();
 };
 
-class Btn_Card_Craft : public Craft_Cell_Base {
+class Btn_Card_Craft : public CraftCellBase {
  public:
   std::int32_t Numb = 0;
   engine::Handle<engine::Sprite> Sprite_Need_Mat, Sprite_End_Mat;
@@ -138,8 +138,8 @@ class Lobby_Craft_Manager : public engine::Component {
   void SetUI_Invens();
   // The cell of a product material or a conversion type, or null (an index outside the array
   // is logged).
-  Btn_Material_Craft* Material_Cell(std::int32_t index) const;
-  Btn_Card_Craft* Card_Cell(std::int32_t numb) const;
+  Btn_Material_Craft* MaterialCell(std::int32_t index) const;
+  Btn_Card_Craft* CardCell(std::int32_t numb) const;
 
  private:
   engine::InstanceClaim<Lobby_Craft_Manager> claim_{instance, this, "Lobby_Craft_Manager"};

@@ -79,7 +79,7 @@ void Level(engine::Label* label, std::int32_t level, std::int32_t max) {
 
 EquipmentCell::EquipmentCell(const EquipmentCellTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
-std::int32_t EquipmentCell::Item_Index() const { return traits_.offsetIndex ? Index_This + Plus_Index : Index_This; }
+std::int32_t EquipmentCell::ItemIndex() const { return traits_.offsetIndex ? Index_This + Plus_Index : Index_This; }
 
 void EquipmentCell::SETUI() {
   ACTIVE_BUTTON = true;
@@ -87,7 +87,7 @@ void EquipmentCell::SETUI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!db || !rules) return;
   const std::int32_t t = traits_.generic ? EQ_TYPE : traits_.type;
-  const std::int32_t i = Item_Index();
+  const std::int32_t i = ItemIndex();
   if (i < 0 || i > DB_Equipment_Manager::RecordCapacity(t)) {
     engine::Log::Error("Equipment cell " + Object().Path() + ": item " + std::to_string(i) + " of eq_type " +
                        std::to_string(t) + " is out of range; not drawn");
@@ -167,7 +167,7 @@ void EquipmentCell::SETUI() {
 
 void EquipmentCell::Send() {
   if (traits_.generic) {
-    if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->toselect_eq(EQ_TYPE, Item_Index());
+    if (Lobby_Equipment* lobby = SceneService<Lobby_Equipment>()) lobby->toselect_eq(EQ_TYPE, ItemIndex());
     return;
   }
   if (functionName.empty()) return;
@@ -175,9 +175,9 @@ void EquipmentCell::Send() {
   engine::SceneObject* to = target.Get();
   if (!to) return;
   if (includeChildren)
-    to->BroadcastMessage(functionName, engine::Arg(Item_Index()), engine::Receiver::Optional);
+    to->BroadcastMessage(functionName, engine::Arg(ItemIndex()), engine::Receiver::Optional);
   else
-    to->SendMessage(functionName, engine::Arg(Item_Index()), engine::Receiver::Optional);
+    to->SendMessage(functionName, engine::Arg(ItemIndex()), engine::Receiver::Optional);
 }
 
 void EquipmentCell::OnFirstFrame() {

@@ -53,7 +53,7 @@ class EquipmentCell : public engine::Component, public engine::PointerEvents {
   std::string Sprite_Name_MM;
 
   // The item index the cell draws and sends (Index_End, Final_Index).
-  std::int32_t Item_Index() const;
+  std::int32_t ItemIndex() const;
 
   void SETUI();
   void Send();
@@ -106,6 +106,6 @@ EQUIPMENT_CELL(BTN_19, kCell19)
 class BTN_EQ : public EquipmentCell {
  public:
   BTN_EQ();
-  std::int32_t Final_Index() const { return Item_Index(); }
+  std::int32_t Final_Index() const { return ItemIndex(); }
   void toselect_eq();
 };

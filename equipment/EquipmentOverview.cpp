@@ -41,7 +41,7 @@ void UI_INFOR_EQUIPMENT::OnEnable() {
   SetUI_Data_2();
 }
 
-void UI_INFOR_EQUIPMENT::Slot_Empty(std::int32_t position) {
+void UI_INFOR_EQUIPMENT::SlotEmpty(std::int32_t position) {
   Show(Entry(Sprite_Equipments, position), false);
   Show(Entry(Sprite_Equipments_Color, position), false);
   Text(Entry(Label_Plus, position), "");
@@ -61,8 +61,8 @@ void UI_INFOR_EQUIPMENT::Slot(std::int32_t position, const std::string& icon, en
 }
 
 // A weapon or shield list entry; an empty entry (or one whose row is missing) shows as empty.
-void UI_INFOR_EQUIPMENT::Draw_List_Entry(std::int32_t position, std::int32_t type, std::int32_t index,
-                                         std::int32_t plus) {
+void UI_INFOR_EQUIPMENT::DrawListEntry(std::int32_t position, std::int32_t type, std::int32_t index,
+                                       std::int32_t plus) {
   const DataTables& tables = RulesTables::Get();
   const std::int32_t* rare = nullptr;
   if (type == 1) {
@@ -74,7 +74,7 @@ void UI_INFOR_EQUIPMENT::Draw_List_Entry(std::int32_t position, std::int32_t typ
     if (index != 0)
       engine::Log::Error("Equipment overview: list entry holds " + Int(index) + ", which names no " +
                          (type == 1 ? "weapon" : "shield") + "; shown empty");
-    Slot_Empty(position);
+    SlotEmpty(position);
     return;
   }
   Slot(position, (type == 1 ? "wp_" : "sd_") + Int(index), RequiredService<DataBaseScript>().Get_Color_Star(*rare),
@@ -82,8 +82,8 @@ void UI_INFOR_EQUIPMENT::Draw_List_Entry(std::int32_t position, std::int32_t typ
 }
 
 // The pet or the sword soul: icon, frame, plus and level ("Lv.Max" in green at its cap).
-void UI_INFOR_EQUIPMENT::Draw_Companion(std::int32_t type, std::int32_t e, std::int32_t plus, std::int32_t level,
-                                        engine::Label* levelLabel) {
+void UI_INFOR_EQUIPMENT::DrawCompanion(std::int32_t type, std::int32_t e, std::int32_t plus, std::int32_t level,
+                                       engine::Label* levelLabel) {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   DB_Equipment_Manager& db = RequiredService<DB_Equipment_Manager>();
   const std::int32_t r = db.Get_Rare_Equipments(type, e);
@@ -114,14 +114,14 @@ void UI_INFOR_EQUIPMENT::SetUI() {
   }
   for (std::int32_t k = 0; k < 4; k++) Text(Entry(Label_Potion_Have, k), Int(record.Potion_Have[k]));
 
-  Draw_List_Entry(1, 1, record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]);
-  Draw_List_Entry(0, 1, record.Inven_Weapon_Index[1], record.Inven_Weapon_Plus[1]);
-  Draw_List_Entry(2, 2, record.Inven_Shield_Index[0], record.Inven_Shield_Plus[0]);
+  DrawListEntry(1, 1, record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]);
+  DrawListEntry(0, 1, record.Inven_Weapon_Index[1], record.Inven_Weapon_Plus[1]);
+  DrawListEntry(2, 2, record.Inven_Shield_Index[0], record.Inven_Shield_Plus[0]);
   for (std::int32_t p = 3; p <= 16; p++) Show(Entry(Sprite_Equipments, p), false);
 
   // The plain kinds: the worn item with its plus level (+0 too).
   auto plain = [&](std::int32_t t) {
-    Slot_Empty(t);
+    SlotEmpty(t);
     const std::int32_t e = db->Get_Eq_Equiped_and_toEquip(t, false, 0, 0);
     if (e == 0) return;
     Slot(t, db->Get_Sprite_Name_Equipment(t, e), rules->Get_Color_Star(db->Get_Rare_Equipments(t, e)),
@@ -130,32 +130,32 @@ void UI_INFOR_EQUIPMENT::SetUI() {
   for (std::int32_t t = 3; t <= 12; t++) plain(t);
 
   // Charms: every owned one counts; the sheet shows how many.
-  Slot_Empty(13);
+  SlotEmpty(13);
   Text(Label_Charm_Now.Get(), "[99FF66]" + Int(db->Get_Eq_Unlocked_Number(13)) + "[-] / " + Int(db->MAX_EQ_INDEX[13]));
   plain(14);
 
-  Slot_Empty(15);
+  SlotEmpty(15);
   Text(Label_Pet_Lv.Get(), "");
   if (const std::int32_t e = record.Equiped_15_Pet; e != 0)
-    Draw_Companion(15, e, record.Eq_15_Pet_Plus[e], record.Eq_15_Pet_Level[e], Label_Pet_Lv.Get());
+    DrawCompanion(15, e, record.Eq_15_Pet_Plus[e], record.Eq_15_Pet_Level[e], Label_Pet_Lv.Get());
 
-  Slot_Empty(16);
+  SlotEmpty(16);
   if (const std::int32_t e = record.Equiped_16_Honor; e != 0)
     Slot(16, db->Get_Sprite_Name_Equipment(16, e), rules->Get_Color_Star(db->Get_Rare_Equipments(16, e)),
          "+" + Int(record.Eq_16_Honor_Plus[e]));
 
-  Slot_Empty(17);
+  SlotEmpty(17);
   Text(Label_Soul_Lv.Get(), "");
   if (const std::int32_t e = record.Equiped_17_Swordsoul; e != 0)
-    Draw_Companion(17, e, record.Eq_17_Swordsoul_Plus[e], record.Eq_17_Soul_Level[e], Label_Soul_Lv.Get());
+    DrawCompanion(17, e, record.Eq_17_Swordsoul_Plus[e], record.Eq_17_Soul_Level[e], Label_Soul_Lv.Get());
 
-  Slot_Empty(18);
+  SlotEmpty(18);
   if (const std::int32_t e = record.Equiped_18_Tb; e != 0)
     Slot(18, db->Get_Sprite_Name_Equipment(18, e), rules->Get_Color_Star(db->Get_Rare_Equipments(18, e)), "");
 
   const std::int32_t n = record.Now_Advanturer;
   const engine::Color grade = rules->Get_Color_Advanturer_Grade(n);
-  Slot_Empty(19);
+  SlotEmpty(19);
   if (n > 0) Slot(19, db->Get_Sprite_Name_Equipment(19, n), grade, "");
   Text(Label_Advanturer.Get(), RulesText::Ui(1018) + " : " + rules->Get_String_Advanturer_Grade(n), grade);
   if (engine::Sprite* s = Sprite_Advanturer.Get()) s->SetSpriteName(db->Get_Sprite_Name_Equipment(19, n));

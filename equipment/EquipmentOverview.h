@@ -43,9 +43,9 @@ class UI_INFOR_EQUIPMENT : public engine::Component {
 
  private:
   // One slot position: hidden, or showing an icon, a frame colour and a plus text.
-  void Slot_Empty(std::int32_t position);
+  void SlotEmpty(std::int32_t position);
   void Slot(std::int32_t position, const std::string& icon, engine::Color frame, const std::string& plus);
-  void Draw_List_Entry(std::int32_t position, std::int32_t type, std::int32_t index, std::int32_t plus);
-  void Draw_Companion(std::int32_t type, std::int32_t index, std::int32_t plus, std::int32_t level,
-                      engine::Label* levelLabel);
+  void DrawListEntry(std::int32_t position, std::int32_t type, std::int32_t index, std::int32_t plus);
+  void DrawCompanion(std::int32_t type, std::int32_t index, std::int32_t plus, std::int32_t level,
+                     engine::Label* levelLabel);
 };

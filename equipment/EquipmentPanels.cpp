@@ -57,7 +57,7 @@ void EquipmentPanel::OnCreate() { ClaimSlot(EQ_TYPE, Object().Path()); }
 
 void EquipmentPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
-bool EquipmentPanel::Shown_In_Grid(std::int32_t index) const {
+bool EquipmentPanel::ShownInGrid(std::int32_t index) const {
   if (traits_.generic && Bool_On_All) return true;
   DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   return db && index <= DB_Equipment_Manager::RecordCapacity(EQ_TYPE) && db->Get_Equipment_Bool(EQ_TYPE, index, false);
@@ -78,7 +78,7 @@ void EquipmentPanel::SetUI_OnOff_Inven() {
   for (std::int32_t i = 1; i < count; i++) {
     engine::SceneObject* cell = DIV_INVENS.At(i);
     if (!cell) continue;
-    if (!Shown_In_Grid(i)) {
+    if (!ShownInGrid(i)) {
       cell->SetActive(false);
       continue;
     }
@@ -88,7 +88,7 @@ void EquipmentPanel::SetUI_OnOff_Inven() {
   }
 }
 
-void EquipmentPanel::Draw_Empty() {
+void EquipmentPanel::DrawEmpty() {
   for (engine::SceneObject* o : {BTN_EQ_EQUIP.Get(), BTN_EQ_EQUIPED.Get(), BTN_EQ_LOCKED.Get(), BTN_EQ_UPGRADE.Get(),
                                  BTN_EQ_UPGRADE_MAX.Get(), BTN_BREAK.Get(), OB_PASSIVE_DAMUP.Get()})
     Show(o, false);
@@ -123,7 +123,7 @@ void EquipmentPanel::SetUI_This() {
     i = 0;
   }
   if (i < 1) {
-    Draw_Empty();
+    DrawEmpty();
     SetUI_OnOff_Inven();
     return;
   }

@@ -72,8 +72,8 @@ class EquipmentPanel : public engine::Component, public SlotPanel {
   explicit EquipmentPanel(const EquipmentPanelTraits& traits);
 
  private:
-  void Draw_Empty();
-  bool Shown_In_Grid(std::int32_t index) const;
+  void DrawEmpty();
+  bool ShownInGrid(std::int32_t index) const;
 
   const EquipmentPanelTraits& traits_;
 };

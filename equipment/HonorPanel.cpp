@@ -60,8 +60,8 @@ bool INVEN_UI_EQ_16::Read() {
   Need_Mat_Numb_Upgrade = rules->GetData_Avator_UpgradePrice(Need_Mat_Numb_Upgrade_Default, Plus_Damup);
   // The stocks are read where the payment takes them from: the lobby's wallet.
   const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
-  Now_Mat_Numb_Buy = wallet ? wallet->Item_Now(Buy_Type, Need_Mat_Index_Buy) : 0;
-  Now_Mat_Numb_Upgrade = wallet ? wallet->Item_Now(Upgrade_Type, Need_Mat_Index_Upgrade) : 0;
+  Now_Mat_Numb_Buy = wallet ? wallet->ItemNow(Buy_Type, Need_Mat_Index_Buy) : 0;
+  Now_Mat_Numb_Upgrade = wallet ? wallet->ItemNow(Upgrade_Type, Need_Mat_Index_Upgrade) : 0;
   return true;
 }
 

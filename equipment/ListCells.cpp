@@ -28,7 +28,7 @@ namespace {
 engine::Sprite* Frame(const SceneList<engine::Sprite>& frames, std::int32_t k) {
   return frames.Has(k) ? frames.At(k) : nullptr;
 }
-std::string Plus_Text(std::int32_t plus) { return plus != 0 ? "+" + std::to_string(plus) : ""; }
+std::string PlusText(std::int32_t plus) { return plus != 0 ? "+" + std::to_string(plus) : ""; }
 
 // What a weapon or shield entry holds, as the cell draws it.
 struct ListEntry {
@@ -37,7 +37,7 @@ struct ListEntry {
 };
 
 template <class Row>
-std::int32_t Table_Rarity(const TableDictionary<Row>& table, std::int32_t index, const char* what) {
+std::int32_t TableRarity(const TableDictionary<Row>& table, std::int32_t index, const char* what) {
   if (const Row* row = table.Find(index)) return row->ITEM_RARE;
   engine::Log::Error(std::string("List cell: no ") + what + " " + std::to_string(index) + " in " + table.Name() +
                      "; drawn at rarity 1");
@@ -45,7 +45,7 @@ std::int32_t Table_Rarity(const TableDictionary<Row>& table, std::int32_t index,
 }
 
 // Draws an entry of the weapon or shield list: icon, frame, plus label, lock mark.
-void Draw_Entry(ListCell& cell, engine::Sprite* icon, const ListEntry& e, const char* prefix) {
+void DrawEntry(ListCell& cell, engine::Sprite* icon, const ListEntry& e, const char* prefix) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   engine::Sprite* frame0 = Frame(cell.Sprite_Flame, 0);
   engine::Sprite* frame1 = Frame(cell.Sprite_Flame, 1);
@@ -55,7 +55,7 @@ void Draw_Entry(ListCell& cell, engine::Sprite* icon, const ListEntry& e, const 
       icon->SetSpriteName(prefix + std::to_string(e.index));
     }
     if (frame1 && rules) frame1->SetColor(rules->Get_Color_Star(e.rare));
-    Text(cell.Label_Lv.Get(), Plus_Text(e.plus));
+    Text(cell.Label_Lv.Get(), PlusText(e.plus));
     Show(cell.UIOB_LOCK.Get(), e.lock);
     if (frame0) frame0->SetAlpha(1.0f);
   } else {
@@ -77,15 +77,15 @@ void ListCell::Send() {
   if (!target) target = &Object();
   engine::SceneObject* to = target.Get();
   if (!to) return;
-  const engine::Arg arg(Sent_Index());
+  const engine::Arg arg(SentIndex());
   if (includeChildren)
     to->BroadcastMessage(functionName, arg, engine::Receiver::Optional);
   else
     to->SendMessage(functionName, arg, engine::Receiver::Optional);
 }
 
-void ListCell::Send_If(bool fire) {
-  if (fire && Enabled() && Holds_Item()) Send();
+void ListCell::SendIf(bool fire) {
+  if (fire && Enabled() && HoldsItem()) Send();
 }
 
 void ListCell::OnFirstFrame() {
@@ -103,12 +103,12 @@ void ListCell::OnEnable() {
 void ListCell::OnClick() {
   if (Enabled() && trigger == Trigger::OnClick && ACTIVE_BUTTON) Send();
 }
-void ListCell::OnDoubleClick() { Send_If(trigger == Trigger::OnDoubleClick); }
+void ListCell::OnDoubleClick() { SendIf(trigger == Trigger::OnDoubleClick); }
 void ListCell::OnHover(bool over) {
-  Send_If((over && trigger == Trigger::OnMouseOver) || (!over && trigger == Trigger::OnMouseOut));
+  SendIf((over && trigger == Trigger::OnMouseOver) || (!over && trigger == Trigger::OnMouseOut));
 }
 void ListCell::OnPress(bool pressed) {
-  Send_If((pressed && trigger == Trigger::OnPress) || (!pressed && trigger == Trigger::OnRelease));
+  SendIf((pressed && trigger == Trigger::OnPress) || (!pressed && trigger == Trigger::OnRelease));
 }
 void ListCell::OnSelect(bool selected) {
   if (Enabled() && (!selected || engine::Pointer::Scheme() == engine::ControlScheme::Controller)) OnHover(selected);
@@ -124,7 +124,7 @@ const engine::MethodTable* ListCell::Methods() const {
 
 // ---- Weapons ----
 
-bool BTN_Wp_Inven::Holds_Item() const { return RulesRecord::Get().Inven_Weapon_Index[Wp_Inven] != 0; }
+bool BTN_Wp_Inven::HoldsItem() const { return RulesRecord::Get().Inven_Weapon_Index[Wp_Inven] != 0; }
 
 void BTN_Wp_Inven::SETUI() {
   ACTIVE_BUTTON = true;
@@ -133,8 +133,8 @@ void BTN_Wp_Inven::SETUI() {
   Wp_Plus_ = record.Inven_Weapon_Plus[Wp_Inven];
   Wp_Lock_ = record.Inven_Weapon_Lock[Wp_Inven];
   Wp_Rare = 1;
-  if (Wp_Index_Real != 0) Wp_Rare = Table_Rarity(RulesTables::Get().refWeapon, Wp_Index_Real, "weapon");
-  Draw_Entry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "wp_");
+  if (Wp_Index_Real != 0) Wp_Rare = TableRarity(RulesTables::Get().refWeapon, Wp_Index_Real, "weapon");
+  DrawEntry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "wp_");
 
   const Lobby_Weapons* lobby = SceneService<Lobby_Weapons>();
   Show(UI_SELECT.Get(), lobby && lobby->Selected_Weapon == Wp_Inven);
@@ -146,7 +146,7 @@ void BTN_Wp_Inven::SETUI() {
 
 // ---- Shields ----
 
-bool BTN_Sd_Inven::Holds_Item() const { return RulesRecord::Get().Inven_Shield_Index[Wp_Inven + Plus_Numb] != 0; }
+bool BTN_Sd_Inven::HoldsItem() const { return RulesRecord::Get().Inven_Shield_Index[Wp_Inven + Plus_Numb] != 0; }
 
 void BTN_Sd_Inven::SETUI() {
   Final_Numb = Wp_Inven + Plus_Numb;
@@ -156,8 +156,8 @@ void BTN_Sd_Inven::SETUI() {
   Wp_Plus_ = record.Inven_Shield_Plus[Final_Numb];
   Wp_Lock_ = record.Inven_Shield_Lock[Final_Numb];
   Wp_Rare = 1;
-  if (Wp_Index_Real != 0) Wp_Rare = Table_Rarity(RulesTables::Get().refShield, Wp_Index_Real, "shield");
-  Draw_Entry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "sd_");
+  if (Wp_Index_Real != 0) Wp_Rare = TableRarity(RulesTables::Get().refShield, Wp_Index_Real, "shield");
+  DrawEntry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "sd_");
 
   const Lobby_Weapons* lobby = SceneService<Lobby_Weapons>();
   Show(UI_SELECT.Get(), lobby && lobby->Selected_Shield == Final_Numb);

@@ -50,13 +50,13 @@ class ListCell : public engine::Component, public engine::PointerEvents {
 
  protected:
   // The entry number or skin index the cell sends.
-  virtual std::int32_t Sent_Index() const = 0;
+  virtual std::int32_t SentIndex() const = 0;
   // Whether an event other than the click may send: a weapon or shield entry must hold an item
   // (the select operations expect one), read from the record at the moment of the event.
-  virtual bool Holds_Item() const { return true; }
+  virtual bool HoldsItem() const { return true; }
 
  private:
-  void Send_If(bool fire);
+  void SendIf(bool fire);
 };
 
 class BTN_Wp_Inven : public ListCell {
@@ -71,8 +71,8 @@ class BTN_Wp_Inven : public ListCell {
   void SETUI() override;
 
  protected:
-  std::int32_t Sent_Index() const override { return Wp_Inven; }
-  bool Holds_Item() const override;
+  std::int32_t SentIndex() const override { return Wp_Inven; }
+  bool HoldsItem() const override;
 };
 
 class BTN_Sd_Inven : public ListCell {
@@ -89,8 +89,8 @@ class BTN_Sd_Inven : public ListCell {
   void SETUI() override;
 
  protected:
-  std::int32_t Sent_Index() const override { return Final_Numb; }
-  bool Holds_Item() const override;
+  std::int32_t SentIndex() const override { return Final_Numb; }
+  bool HoldsItem() const override;
 };
 
 class BTN_Skin_Inven : public ListCell {
@@ -104,5 +104,5 @@ class BTN_Skin_Inven : public ListCell {
   void SETUI() override;
 
  protected:
-  std::int32_t Sent_Index() const override { return skin_index; }
+  std::int32_t SentIndex() const override { return skin_index; }
 };

@@ -36,14 +36,14 @@ namespace {
 GameData& Rec() { return RulesRecord::Get(); }
 
 // The wallet every craft pays from and saves through, and the spine that redraws the pages.
-using Wallet_Part = Sibling<Lobby_Wallet>;
-using Pages_Part = Sibling<Lobby_Pages>;
+using WalletPart = Sibling<Lobby_Wallet>;
+using PagesPart = Sibling<Lobby_Pages>;
 
-void Craft_Redraw(const Pages_Part& pages) { pages->SetUI(); }
+void CraftRedraw(const PagesPart& pages) { pages->SetUI(); }
 
 // Rarities above 3 need the game-services sign-in: without it the player is told and the
 // sign-in starts; nothing is tested or paid.
-bool Signed_In_For(std::int32_t rare) {
+bool SignedInFor(std::int32_t rare) {
   if (rare <= 3) return true;
   SocialManager* social = SceneService<SocialManager>();
   if (social && social->IsLgoined_Activity()) return true;
@@ -52,19 +52,19 @@ bool Signed_In_For(std::int32_t rare) {
   return false;
 }
 
-std::int32_t First_Free(const SaveArray<std::int32_t>& list) {
+std::int32_t FirstEmptySlot(const SaveArray<std::int32_t>& list) {
   for (std::int32_t i = 0; i < list.Length(); ++i)
     if (list[i] == 0) return i;
   return -1;
 }
 
-void Effect_On(engine::Sprite* icon) {
+void EffectOn(engine::Sprite* icon) {
   if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>(); fx && icon) fx->UIEF_ON(10, &icon->Object());
 }
 
 // Tests the two materials and the gold of a recipe taken count times, in that order, and pays
 // them; false (nothing paid, nothing shown) at the first that is short.
-bool Pay_Recipe(Lobby_Wallet& wallet, const EquipmentRecipe& recipe, std::int32_t count) {
+bool PayRecipe(Lobby_Wallet& wallet, const EquipmentRecipe& recipe, std::int32_t count) {
   const std::int32_t m1 = recipe[1] * count, m2 = recipe[3] * count;
   const double gold = static_cast<double>(recipe[4]) * count;
   if (wallet.Now_Material(recipe[0]) < m1) return false;
@@ -78,10 +78,10 @@ bool Pay_Recipe(Lobby_Wallet& wallet, const EquipmentRecipe& recipe, std::int32_
 
 // ---- Weapons and shields ----
 
-void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shield, std::int32_t rare,
-                std::int32_t count) {
-  if (!State_Manager::Input_Open()) return;
-  if (!Signed_In_For(rare)) return;
+void CraftList(const WalletPart& walletPart, const PagesPart& pages, bool shield, std::int32_t rare,
+               std::int32_t count) {
+  if (!State_Manager::InputOpen()) return;
+  if (!SignedInFor(rare)) return;
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const EquipmentRecipe recipe = shield ? rules.GetData_Craft_Shield(rare) : rules.GetData_Craft_Weapon(rare);
   GameData& r = Rec();
@@ -89,14 +89,14 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
   bool room = count == 1 ? (shield ? rules.Check_Can_Shield() : rules.Check_Can_Weapon())
                          : (shield ? rules.Check_Can_Shield_11x() : rules.Check_Can_Weapon_11x());
   // A list that is not packed may pass the end-entry test with fewer free entries than items.
-  room = room && inventory_room::Free_Entries(list) >= count;
+  room = room && inventory_room::FreeEntries(list) >= count;
   if (!room) {
     if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
     Sound(&EffectManager_Click::AudioPlay_Error);
     return;
   }
   Lobby_Wallet& wallet = *walletPart;
-  if (!Pay_Recipe(wallet, recipe, count)) return;
+  if (!PayRecipe(wallet, recipe, count)) return;
 
   SaveArray<bool>& lock = shield ? r.Inven_Shield_Lock : r.Inven_Weapon_Lock;
   SaveArray<bool>& ever = shield ? r.Shield_Bool : r.Weapon_Bool;
@@ -108,7 +108,7 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
       r.FIRST_CRAFT_WP = true;
       index = 10;
     }
-    const std::int32_t entry = First_Free(list);
+    const std::int32_t entry = FirstEmptySlot(list);
     list[entry] = index;
     if (rare >= rules.Get_Minium_Locked_Eq_Rare()) lock[entry] = true;
     if (!ever[index]) {
@@ -119,7 +119,7 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
   }
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_CRAFT_EQ();
   wallet.SAVE_DATA(false);
-  Craft_Redraw(pages);
+  CraftRedraw(pages);
   Sound(&EffectManager_Click::AudioPlay_Upgrade);
   EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
@@ -131,56 +131,56 @@ void Craft_List(const Wallet_Part& walletPart, const Pages_Part& pages, bool shi
 
 }  // namespace
 
-void Lobby_Craft::tocraft_wp(std::int32_t wp_rare_) { Craft_List(wallet_, pages_, false, wp_rare_, 1); }
-void Lobby_Craft::tocraft_wp_11x(std::int32_t wp_rare_) { Craft_List(wallet_, pages_, false, wp_rare_, 11); }
-void Lobby_Craft::tocraft_sd(std::int32_t wp_rare_) { Craft_List(wallet_, pages_, true, wp_rare_, 1); }
-void Lobby_Craft::tocraft_sd_11x(std::int32_t wp_rare_) { Craft_List(wallet_, pages_, true, wp_rare_, 11); }
+void Lobby_Craft::tocraft_wp(std::int32_t wp_rare_) { CraftList(wallet_, pages_, false, wp_rare_, 1); }
+void Lobby_Craft::tocraft_wp_11x(std::int32_t wp_rare_) { CraftList(wallet_, pages_, false, wp_rare_, 11); }
+void Lobby_Craft::tocraft_sd(std::int32_t wp_rare_) { CraftList(wallet_, pages_, true, wp_rare_, 1); }
+void Lobby_Craft::tocraft_sd_11x(std::int32_t wp_rare_) { CraftList(wallet_, pages_, true, wp_rare_, 11); }
 
 // ---- Kinds made by the draw ----
 
 namespace {
 
-void Craft_Drawn(const Wallet_Part& walletPart, const Pages_Part& pages, std::int32_t eq_type, std::int32_t kind,
-                 std::int32_t rare, std::int32_t count) {
-  if (!State_Manager::Input_Open()) return;
-  if (!Signed_In_For(rare)) return;
+void CraftDrawn(const WalletPart& walletPart, const PagesPart& pages, std::int32_t eq_type, std::int32_t kind,
+                std::int32_t rare, std::int32_t count) {
+  if (!State_Manager::InputOpen()) return;
+  if (!SignedInFor(rare)) return;
   if (!EquipmentUpHooks::Get_Eq_1 || !EquipmentUpHooks::Get_eq_11x) {
     engine::Log::Error("Lobby_Main: no Shop_Draw in this scene to craft kind " + std::to_string(kind));
     return;
   }
   const EquipmentRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Eq_by_Type(eq_type, rare);
   Lobby_Wallet& wallet = *walletPart;
-  if (!Pay_Recipe(wallet, recipe, count)) return;
+  if (!PayRecipe(wallet, recipe, count)) return;
   if (count == 1)
     EquipmentUpHooks::Get_Eq_1(false, rare, kind);
   else
     EquipmentUpHooks::Get_eq_11x(false, rare, kind);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_CRAFT_EQ();
   wallet.SAVE_DATA(true);
-  Craft_Redraw(pages);
+  CraftRedraw(pages);
 }
 
 // The recipe of the armour pieces is the one of slot type 3; pets and rings have their own.
 }  // namespace
 
-void Lobby_Craft::tocraft_eq(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 3, 1, eq_rare_, 1); }
-void Lobby_Craft::tocraft_eq_11x(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 3, 1, eq_rare_, 11); }
-void Lobby_Craft::tocraft_pet(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 15, 3, eq_rare_, 1); }
-void Lobby_Craft::tocraft_pet_11x(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 15, 3, eq_rare_, 11); }
-void Lobby_Craft::tocraft_ring(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 11, 2, eq_rare_, 1); }
-void Lobby_Craft::tocraft_ring_11x(std::int32_t eq_rare_) { Craft_Drawn(wallet_, pages_, 11, 2, eq_rare_, 11); }
+void Lobby_Craft::tocraft_eq(std::int32_t eq_rare_) { CraftDrawn(wallet_, pages_, 3, 1, eq_rare_, 1); }
+void Lobby_Craft::tocraft_eq_11x(std::int32_t eq_rare_) { CraftDrawn(wallet_, pages_, 3, 1, eq_rare_, 11); }
+void Lobby_Craft::tocraft_pet(std::int32_t eq_rare_) { CraftDrawn(wallet_, pages_, 15, 3, eq_rare_, 1); }
+void Lobby_Craft::tocraft_pet_11x(std::int32_t eq_rare_) { CraftDrawn(wallet_, pages_, 15, 3, eq_rare_, 11); }
+void Lobby_Craft::tocraft_ring(std::int32_t eq_rare_) { CraftDrawn(wallet_, pages_, 11, 2, eq_rare_, 1); }
+void Lobby_Craft::tocraft_ring_11x(std::int32_t eq_rare_) { CraftDrawn(wallet_, pages_, 11, 2, eq_rare_, 11); }
 void Lobby_Craft::tocraft_all_eq(std::int32_t eq_type_, std::int32_t eq_rare_) {
-  Craft_Drawn(wallet_, pages_, eq_type_, eq_type_, eq_rare_, 1);
+  CraftDrawn(wallet_, pages_, eq_type_, eq_type_, eq_rare_, 1);
 }
 void Lobby_Craft::tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_) {
-  Craft_Drawn(wallet_, pages_, eq_type_, eq_type_, eq_rare_, 11);
+  CraftDrawn(wallet_, pages_, eq_type_, eq_type_, eq_rare_, 11);
 }
 
 // ---- Materials and boxes ----
 
 namespace {
 
-void Craft_Material(const Wallet_Part& walletPart, std::int32_t index_, std::int32_t factor) {
+void CraftMaterial(const WalletPart& walletPart, std::int32_t index_, std::int32_t factor) {
   if (index_ < 0 || index_ >= Rec().Material_Have.Length()) {
     engine::Log::Error("Lobby_Craft::tocraft_material: no material " + std::to_string(index_));
     return;
@@ -199,26 +199,26 @@ void Craft_Material(const Wallet_Part& walletPart, std::int32_t index_, std::int
   if (manager) manager->SetUI_Invens();
   Sound(&EffectManager_Click::AudioPlay_Buy);
   if (manager)
-    if (Btn_Material_Craft* cell = manager->Material_Cell(index_)) Effect_On(cell->Sprite_End_Mat.Get());
+    if (Btn_Material_Craft* cell = manager->MaterialCell(index_)) EffectOn(cell->Sprite_End_Mat.Get());
 }
 
 }  // namespace
 
-void Lobby_Craft::tocraft_material(std::int32_t index_) { Craft_Material(wallet_, index_, 1); }
-void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { Craft_Material(wallet_, index_, 10); }
+void Lobby_Craft::tocraft_material(std::int32_t index_) { CraftMaterial(wallet_, index_, 1); }
+void Lobby_Craft::tocraft_material_10x(std::int32_t index_) { CraftMaterial(wallet_, index_, 10); }
 
 void Lobby_Craft::tocraft_card(std::int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   const CardRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Card_By_Type(numb_);
   Lobby_Wallet& wallet = *wallet_;
   if (wallet.Now_Box(recipe[0]) < recipe[1]) return;
   wallet.Minus_Box(recipe[0], recipe[1]);
   wallet.Plus_Box(recipe[2], recipe[3]);
   wallet.SAVE_DATA(false);
-  Craft_Redraw(pages_);
+  CraftRedraw(pages_);
   Sound(&EffectManager_Click::AudioPlay_Buy);
   if (Lobby_Craft_Manager* manager = Lobby_Craft_Manager::instance)
-    if (Btn_Card_Craft* cell = manager->Card_Cell(numb_)) Effect_On(cell->Sprite_End_Mat.Get());
+    if (Btn_Card_Craft* cell = manager->CardCell(numb_)) EffectOn(cell->Sprite_End_Mat.Get());
 }
 
 // ---- The workshop page's tabs ----
@@ -237,7 +237,7 @@ void Lobby_Craft::select_tap_3_3(std::int32_t numb_) { SelectTab(UI_STATE_3_3, n
 
 void Lobby_Craft::toselect_potion_tap_open() {
   Lobby_Pages& pages = *pages_;
-  if (pages.Locked_Road(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
+  if (pages.LockedRoad(static_cast<std::int32_t>(Lobby_Page::Workshop))) return;
   pages.UI_STATE = static_cast<std::int32_t>(Lobby_Page::Workshop);
   UI_STATE_3_POTION = 3;
   pages.SetUI();

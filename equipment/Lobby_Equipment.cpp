@@ -86,7 +86,7 @@ bool ValidItem(std::int32_t type, std::int32_t index) {
 }
 
 // The selected index of a slot type, checked; -1 when it is not a usable item.
-std::int32_t Selected_Index(const Lobby_Equipment& lobby, std::int32_t type) {
+std::int32_t SelectedIndex(const Lobby_Equipment& lobby, std::int32_t type) {
   if (type < 0 || type >= static_cast<std::int32_t>(lobby.Selected_Eq_Index.size())) {
     engine::Log::Error("Lobby: no selection for eq_type " + std::to_string(type));
     return -1;
@@ -121,7 +121,7 @@ struct EquipmentActions {
   }
 
   static void Select(Lobby_Equipment& lobby, std::int32_t type, std::int32_t index, bool lock, bool pages) {
-    if (lock && !State_Manager::Input_Open()) return;
+    if (lock && !State_Manager::InputOpen()) return;
     if (!ValidItem(type, index)) return;
     lobby.Selected_Eq_Index[static_cast<std::size_t>(type)] = index;
     Redraw(lobby, pages, type);
@@ -131,9 +131,9 @@ struct EquipmentActions {
   static void Equip(Lobby_Equipment& lobby, std::int32_t type, bool on) {
     Lobby_Wallet& wallet = *lobby.wallet_;
     const SlotRow& row = Row(type);
-    if (row.lockOnEquip && !State_Manager::Input_Open()) return;
+    if (row.lockOnEquip && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected_Index(lobby, type);
+    const std::int32_t index = SelectedIndex(lobby, type);
     if (!db || index < 0) return;
     if (type == 13) {
       // Charms: a flag per charm, any number worn at once.
@@ -160,13 +160,13 @@ struct EquipmentActions {
 
   static void EquipSlot(Lobby_Equipment& lobby, std::int32_t type, std::int32_t slot, bool on) {
     Lobby_Wallet& wallet = *lobby.wallet_;
-    if (!State_Manager::Input_Open()) return;
+    if (!State_Manager::InputOpen()) return;
     if (slot < 0 || slot > 4) {
       engine::Log::Error("Lobby: equipment slot " + std::to_string(slot) + " is out of range; nothing done");
       return;
     }
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected_Index(lobby, type);
+    const std::int32_t index = SelectedIndex(lobby, type);
     if (!db || index < 0) return;
     if (type == 13)
       RulesRecord::Get().Eq_13_Charm_Equiped[index] = on;
@@ -182,9 +182,9 @@ struct EquipmentActions {
 
   static void Upgrade(Lobby_Equipment& lobby, std::int32_t type, Family family, bool pages) {
     Lobby_Wallet& wallet = *lobby.wallet_;
-    if (family == Family::ByType && !State_Manager::Input_Open()) return;
+    if (family == Family::ByType && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected_Index(lobby, type);
+    const std::int32_t index = SelectedIndex(lobby, type);
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
@@ -200,9 +200,9 @@ struct EquipmentActions {
 
   static void Break(Lobby_Equipment& lobby, std::int32_t type, Family family, bool all) {
     Lobby_Wallet& wallet = *lobby.wallet_;
-    if (family == Family::ByType && !State_Manager::Input_Open()) return;
+    if (family == Family::ByType && !State_Manager::InputOpen()) return;
     DB_Equipment_Manager* db = Switchboard();
-    const std::int32_t index = Selected_Index(lobby, type);
+    const std::int32_t index = SelectedIndex(lobby, type);
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t rare = db->Get_Rare_Equipments(type, index);
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
@@ -243,7 +243,7 @@ void Lobby_Equipment::Start_Data_Equipment() {
 
 void Lobby_Equipment::SetUI_Eq(std::int32_t eq_type_) {
   if (!HasPanel(eq_type_)) return;
-  SlotPanels::SetUI_This_Eq[static_cast<std::size_t>(eq_type_)]();
+  SlotPanels::SetUIThisEq[static_cast<std::size_t>(eq_type_)]();
 }
 
 // ---- Effect hooks ----
@@ -340,14 +340,14 @@ EQ_UPGRADE(15)
 // wallet between saves, so the wallet is what is tested and paid from).
 void Lobby_Equipment::tobuy_eq_17() {
   Lobby_Wallet& wallet = *wallet_;
-  const std::int32_t index = Selected_Index(*this, 17);
+  const std::int32_t index = SelectedIndex(*this, 17);
   if (index < 0) return;
   const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
   if (!row) {
     engine::Log::Error("Lobby: no sword soul " + std::to_string(index) + " in refSwordsoul; nothing bought");
     return;
   }
-  const std::int64_t have = engine::TruncToInt64(wallet.Item_Now(row->BUY_TYPE, 0));
+  const std::int64_t have = engine::TruncToInt64(wallet.ItemNow(row->BUY_TYPE, 0));
   if (have < row->BUY_PRICE) return;
   wallet.Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
   RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;

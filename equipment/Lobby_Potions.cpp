@@ -27,18 +27,18 @@ namespace {
 constexpr std::int32_t kShownKinds = 4;
 constexpr std::int32_t kChargedKinds = 3;
 
-void Buy_Sound() {
+void BuySound() {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Buy(0);
 }
 
 // The most of a kind the bag can hold when it holds nothing else.
-std::int32_t Most_Of(std::int32_t kind) {
+std::int32_t MostOf(std::int32_t kind) {
   const std::int32_t weight = RequiredService<DataBaseScript>().Get_Potion_Weight(kind);
   return weight > 0 ? RequiredService<DataBaseScript>().Get_Total_Weight() / weight : 0;
 }
 
 // Asks the advertisement service for the lobby's potion video.
-void Request_Potion_Video() {
+void RequestPotionVideo() {
   const auto code = static_cast<std::int32_t>(AdRewardType::AD_LOBBY_POTIONS);
   if (AdService* ads = AdService::instance) {
     ads->Show_Video_Ads_Admob(code, 0);
@@ -48,7 +48,7 @@ void Request_Potion_Video() {
 }
 
 template <class List, class T>
-T* List_Entry(const List& list, std::int32_t i) {
+T* ListItemAt(const List& list, std::int32_t i) {
   return list.Has(i) ? list.At(i) : nullptr;
 }
 
@@ -67,8 +67,8 @@ namespace {
 // Moves potions of a kind between the bag and the store: the change takes the count carried and
 // gives the new one; then the save, the page and the click.
 template <class Change>
-void Move_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, Change change) {
-  std::int32_t* have = wallet.Potion_Carried(kind);
+void MovePotions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, Change change) {
+  std::int32_t* have = wallet.PotionCarried(kind);
   if (!have || !change(*have)) return;
   wallet.SAVE_DATA(false);
   page.SetUI_Potion();
@@ -78,7 +78,7 @@ void Move_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, 
 }  // namespace
 
 void Lobby_Potions::tobag_potion(std::int32_t numb_) {
-  Move_Potions(*this, *wallet_, numb_, [numb_](std::int32_t& have) {
+  MovePotions(*this, *wallet_, numb_, [numb_](std::int32_t& have) {
     if (RequiredService<DataBaseScript>().Get_Potion_Can_Move(numb_) < 1) return false;
     have = amounts::Grow(have, 1);
     return true;
@@ -86,7 +86,7 @@ void Lobby_Potions::tobag_potion(std::int32_t numb_) {
 }
 
 void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
-  Move_Potions(*this, *wallet_, numb_, [numb_](std::int32_t& have) {
+  MovePotions(*this, *wallet_, numb_, [numb_](std::int32_t& have) {
     const std::int32_t room = RequiredService<DataBaseScript>().Get_Potion_Can_Move(numb_);
     if (room < 1) return false;
     have = amounts::Grow(have, room);
@@ -95,7 +95,7 @@ void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
 }
 
 void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
-  Move_Potions(*this, *wallet_, numb_, [](std::int32_t& have) {
+  MovePotions(*this, *wallet_, numb_, [](std::int32_t& have) {
     if (have <= 0) return false;
     have = amounts::Pay(have, 1);
     return true;
@@ -103,7 +103,7 @@ void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
 }
 
 void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
-  Move_Potions(*this, *wallet_, numb_, [](std::int32_t& have) {
+  MovePotions(*this, *wallet_, numb_, [](std::int32_t& have) {
     if (have <= 0) return false;
     have = 0;
     return true;
@@ -115,8 +115,8 @@ void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
 namespace {
 
 // Buys count potions of a kind for gold, bag room or not.
-void Buy_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, std::int32_t count) {
-  std::int32_t* have = wallet.Potion_Carried(kind);
+void BuyPotions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, std::int32_t count) {
+  std::int32_t* have = wallet.PotionCarried(kind);
   if (!have) return;
   const double price = static_cast<double>(RequiredService<DataBaseScript>().Get_Price_Potion(kind)) * count;
   if (wallet.Now_Gold() < price) return;
@@ -125,7 +125,7 @@ void Buy_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, s
   wallet.SAVE_DATA(false);
   wallet.SetUI_Material();
   page.SetUI_Potion();
-  Buy_Sound();
+  BuySound();
   if (count != 1) return;
   if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) {
     fx->Play_Animation_UI_Potion(kind);
@@ -135,16 +135,16 @@ void Buy_Potions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, s
 
 }  // namespace
 
-void Lobby_Potions::tobuy_potion(std::int32_t numb_) { Buy_Potions(*this, *wallet_, numb_, 1); }
-void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) { Buy_Potions(*this, *wallet_, numb_, 10); }
-void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { Buy_Potions(*this, *wallet_, numb_, 100); }
+void Lobby_Potions::tobuy_potion(std::int32_t numb_) { BuyPotions(*this, *wallet_, numb_, 1); }
+void Lobby_Potions::tobuy_potion_10x(std::int32_t numb_) { BuyPotions(*this, *wallet_, numb_, 10); }
+void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { BuyPotions(*this, *wallet_, numb_, 100); }
 
 // ---- Full charge ----
 
 // Both full-charge purchases refuse when nothing is missing, so gems or a video are never spent
 // for no potion.
 void Lobby_Potions::tobuy_potion_full_gem() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
   Lobby_Wallet& wallet = *wallet_;
   const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Potion_Full_Gem();
@@ -154,10 +154,10 @@ void Lobby_Potions::tobuy_potion_full_gem() {
 }
 
 void Lobby_Potions::tobuy_potion_full_ads() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
   EffectManager_Click::Click();
-  Request_Potion_Video();
+  RequestPotionVideo();
 }
 
 void Lobby_Potions::toend_buy_all_potion() {
@@ -165,14 +165,14 @@ void Lobby_Potions::toend_buy_all_potion() {
   wallet_->SAVE_DATA(false);
   wallet_->SetUI_Material();
   SetUI_Potion();
-  Buy_Sound();
+  BuySound();
 }
 
 void Lobby_Potions::full_charge_potion() {
   Lobby_Wallet& wallet = *wallet_;
   for (std::int32_t kind = 0; kind < kChargedKinds; ++kind) {
-    const std::int32_t most = Most_Of(kind);
-    if (std::int32_t* have = wallet.Potion_Carried(kind); have && *have < most) *have = most;
+    const std::int32_t most = MostOf(kind);
+    if (std::int32_t* have = wallet.PotionCarried(kind); have && *have < most) *have = most;
   }
 }
 
@@ -188,13 +188,13 @@ void Lobby_Potions::SetUI_Potion() {
   if (engine::FillBar* bar = Bar_Weight.Get())
     bar->SetValue(capacity > 0 ? static_cast<float>(load) / static_cast<float>(capacity) : 1.0f);
   auto alpha = [](const Sprites& list, std::int32_t k, float a) {
-    if (engine::Sprite* s = List_Entry<Sprites, engine::Sprite>(list, k)) s->SetAlpha(a);
+    if (engine::Sprite* s = ListItemAt<Sprites, engine::Sprite>(list, k)) s->SetAlpha(a);
   };
   auto text = [](const Labels& list, std::int32_t k, std::string t) {
-    if (engine::Label* l = List_Entry<Labels, engine::Label>(list, k)) l->SetText(std::move(t));
+    if (engine::Label* l = ListItemAt<Labels, engine::Label>(list, k)) l->SetText(std::move(t));
   };
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
-    text(Label_Potion_Bag, k, "x" + std::to_string(wallet.Now_Potion(k)));
+    text(Label_Potion_Bag, k, "x" + std::to_string(wallet.NowPotion(k)));
     for (const Sprites* faces :
          {&Sprite_Potion_toBag, &Sprite_Potion_toWarehouse, &Sprite_Potion_toBag_All, &Sprite_Potion_toWarehouse_All})
       alpha(*faces, k, 1.0f);
@@ -203,15 +203,15 @@ void Lobby_Potions::SetUI_Potion() {
   if (engine::Label* l = Label_Potion_Red_Recovery.Get())
     l->SetText("+" + std::to_string(rules.Get_Total_Red_Potion_Heal()));
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
-    const std::int32_t have = wallet.Now_Potion(k);
-    const std::int32_t most = Most_Of(k);
+    const std::int32_t have = wallet.NowPotion(k);
+    const std::int32_t most = MostOf(k);
     const std::int32_t room = rules.Get_Potion_Can_Move(k);
     const std::string count = etc ? etc->Get_String_Txt_Now_Need_Full_Potion(have, most)
                                   : std::to_string(have) + " / " + std::to_string(most);
     text(Label_Potion_Weight_Parts, k, count);
     text(Label_Potion_Weight_Parts_Lobby, k, count);
-    if (engine::SceneObject* o = List_Entry<Objects, engine::SceneObject>(BTN_POTION_BUY, k)) o->SetActive(have < most);
-    if (engine::SceneObject* o = List_Entry<Objects, engine::SceneObject>(BTN_MAX_POTION_BUY, k))
+    if (engine::SceneObject* o = ListItemAt<Objects, engine::SceneObject>(BTN_POTION_BUY, k)) o->SetActive(have < most);
+    if (engine::SceneObject* o = ListItemAt<Objects, engine::SceneObject>(BTN_MAX_POTION_BUY, k))
       o->SetActive(have >= most);
     text(Label_Potion_Duration_Parts, k,
          std::to_string(rules.Get_Potion_Coldtime(k)) + " " + rules.Get_String_Text_Sec());
@@ -235,8 +235,8 @@ void Lobby_Potions::SetUI_Potion() {
       alpha(Sprite_Potion_toWarehouse_All, k, 0.3f);
     }
     const std::string icon = rules.Get_Sprite_Potion_Player(k);
-    if (engine::Sprite* s = List_Entry<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts, k)) s->SetSpriteName(icon);
-    if (engine::Sprite* s = List_Entry<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts_Lobby, k))
+    if (engine::Sprite* s = ListItemAt<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts, k)) s->SetSpriteName(icon);
+    if (engine::Sprite* s = ListItemAt<Sprites, engine::Sprite>(Sprite_Potion_Icon_Parts_Lobby, k))
       s->SetSpriteName(icon);
   }
   const std::int32_t full_price = rules.Get_Price_Potion_Full_Gem();

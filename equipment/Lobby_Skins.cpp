@@ -53,7 +53,7 @@ const RefSkin* Skin(std::int32_t index, const char* what) {
 void Lobby_Skins::OpenLobby() { Selected_Skin_Index = RulesRecord::Get().Equiped_Skin; }
 
 // The hero figure's look is the equipment part's message.
-void Lobby_Skins::Wear_Changed(bool look) {
+void Lobby_Skins::WearChanged(bool look) {
   if (look) equipment_->Change_Skin();
   wallet_->SAVE_DATA_POWER_Change_With_Popup();
   pages_->SetUI_Infor_Char();
@@ -165,7 +165,7 @@ void Lobby_Skins::toselect_skin(std::int32_t numb_) {
 void Lobby_Skins::toequip_skin() {
   RulesRecord::Get().Equiped_Skin = Selected_Skin_Index;
   SetUI_Skin();
-  Wear_Changed(true);
+  WearChanged(true);
   if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_EQUIP_SKIN();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Equip(0);
 }
@@ -181,7 +181,7 @@ void Lobby_Skins::toupgrade_skin() {
   record.Skin_Have[i] = amounts::Pay(record.Skin_Have[i], price);
   record.Skin_Lv[i] = amounts::Grow(record.Skin_Lv[i], 1);
   SetUI_Skin();
-  Wear_Changed(false);
+  WearChanged(false);
   if (UIEF_W_Script* fx = SceneService<UIEF_W_Script>()) fx->MAKE_HUD_EF_UPGRADE_SKIN();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
 }

@@ -60,7 +60,7 @@ class Lobby_Skins : public engine::Component, public LobbyPage {
 
  private:
   // A skin worn or upgraded: the hero figure's look, the save with the power popup, the header.
-  void Wear_Changed(bool look);
+  void WearChanged(bool look);
 
   Sibling<Lobby_Equipment> equipment_{this};
   Sibling<Lobby_Wallet> wallet_{this};

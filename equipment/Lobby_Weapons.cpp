@@ -72,12 +72,12 @@ const ListRow kShields{2,
                        "shield"};
 
 // The equipment part's effect that a list action plays.
-void List_Effect(Lobby_Equipment& equipment, void (Lobby_Equipment::*effect)(std::int32_t), std::int32_t type) {
+void ListEffect(Lobby_Equipment& equipment, void (Lobby_Equipment::*effect)(std::int32_t), std::int32_t type) {
   (equipment.*effect)(type);
 }
 
 // The hero figure the spine holds: receives the hero-look messages.
-void Send_Look(const Lobby_Pages& pages, const char* message, const engine::Arg& arg) {
+void SendLook(const Lobby_Pages& pages, const char* message, const engine::Arg& arg) {
   if (engine::SceneObject* figure = pages.Player_Items_Send.Get())
     figure->SendMessage(message, arg, engine::Receiver::Optional);
 }
@@ -103,7 +103,7 @@ std::int32_t Rarity(std::int32_t type, std::int32_t index) {
 }
 
 // The selected entry of a list, checked; -1 (logged) when it is outside the list.
-std::int32_t Entry_Index(Lobby_Weapons& lobby, const ListRow& row, const PackedList& list) {
+std::int32_t EntryIndex(Lobby_Weapons& lobby, const ListRow& row, const PackedList& list) {
   const std::int32_t e = row.selected(lobby);
   if (list.Has(e)) return e;
   engine::Log::Error(std::string("Lobby: selected ") + row.name + " entry " + N(e) + " is outside the list");
@@ -118,7 +118,7 @@ void Redraw(Lobby_Weapons& lobby, const ListRow& row) {
 }
 
 // One soul of the piece's index, when the record has room for it.
-void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
+void AddSoul(GameData& record, const ListRow& row, std::int32_t index) {
   SaveArray<double>& souls = record.*row.souls;
   if (index >= 0 && index < souls.Length())
     souls[index] = amounts::Grow(souls[index], 1);
@@ -127,7 +127,7 @@ void Add_Soul(GameData& record, const ListRow& row, std::int32_t index) {
 }
 
 // The three materials one piece breaks into go to the wallet.
-BreakYield Pay_Yield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare, std::int32_t plus) {
+BreakYield PayYield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare, std::int32_t plus) {
   const BreakYield y = RequiredService<DataBaseScript>().Get_Break_Items(row.type, rare, plus);
   wallet.Plus_Material(26, y[0]);
   wallet.Plus_Material(y[1], y[2]);
@@ -135,7 +135,7 @@ BreakYield Pay_Yield(Lobby_Wallet& wallet, const ListRow& row, std::int32_t rare
   return y;
 }
 
-bool Signed_In() {
+bool ActivitySignedIn() {
   SocialManager* social = SceneService<SocialManager>();
   return social && social->IsLgoined_Activity();
 }
@@ -153,34 +153,34 @@ struct WeaponListActions {
     row.selected(lobby) = e;
     row.selectedIndex(lobby) = list.index[e];
     Redraw(lobby, row);
-    List_Effect(*lobby.equipment_, &Lobby_Equipment::toEffect_Select, row.type);
+    ListEffect(*lobby.equipment_, &Lobby_Equipment::toEffect_Select, row.type);
   }
 
   static void Sell(Lobby_Weapons& lobby, const ListRow& row) {
     Lobby_Wallet& wallet = *lobby.wallet_;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
-    const std::int32_t e = Entry_Index(lobby, row, list);
+    const std::int32_t e = EntryIndex(lobby, row, list);
     // Worn pieces, locked pieces and empty entries are never sold.
     if (e < row.firstSpare || list.Empty(e) || list.lock[e]) return;
     const ListPiece piece = list.Get(e);
     const std::int32_t rare = Rarity(row.type, piece.index);
     WeaponLists::Remove(list, e);
-    const BreakYield y = Pay_Yield(wallet, row, rare, piece.plus);
+    const BreakYield y = PayYield(wallet, row, rare, piece.plus);
     if (EffectManager* fx = SceneService<EffectManager>()) {
       fx->SystemMessage_Break_Items(std::vector<std::int32_t>(y.begin(), y.end()));
       fx->SystemMessage_Break_Eq_Piece(row.type, piece.index, 1);
     }
-    Add_Soul(record, row, piece.index);
+    AddSoul(record, row, piece.index);
     if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_BREAK_EQUIPMENT(1);
     wallet.SAVE_DATA(false);
     // Selling the first spare weapon goes back to the main weapon, not the support one.
     row.selected(lobby) = (row.type == 1 && e == 2) ? 0 : e - 1;
     Redraw(lobby, row);
-    List_Effect(*lobby.equipment_, &Lobby_Equipment::toEffect_Break, row.type);
+    ListEffect(*lobby.equipment_, &Lobby_Equipment::toEffect_Break, row.type);
   }
 
-  static void Break_All(Lobby_Weapons& lobby, const ListRow& row, std::int32_t under_rare) {
+  static void BreakAll(Lobby_Weapons& lobby, const ListRow& row, std::int32_t under_rare) {
     Lobby_Wallet& wallet = *lobby.wallet_;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
@@ -197,8 +197,8 @@ struct WeaponListActions {
       const std::int32_t rare = Rarity(row.type, piece.index);
       if (rare <= 0 || rare > under_rare) continue;
       WeaponLists::Remove(list, i);
-      const BreakYield y = Pay_Yield(wallet, row, rare, piece.plus);
-      Add_Soul(record, row, piece.index);
+      const BreakYield y = PayYield(wallet, row, rare, piece.plus);
+      AddSoul(record, row, piece.index);
       total(26, y[0]);
       total(y[1], y[2]);
       total(y[3], y[4]);
@@ -209,20 +209,20 @@ struct WeaponListActions {
     wallet.SAVE_DATA(false);
     row.selected(lobby) = 0;
     Redraw(lobby, row);
-    List_Effect(*lobby.equipment_, &Lobby_Equipment::toEffect_Break, row.type);
+    ListEffect(*lobby.equipment_, &Lobby_Equipment::toEffect_Break, row.type);
     if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Materials(totals);
   }
 
   static void Lock(Lobby_Weapons& lobby, const ListRow& row, bool on) {
     Lobby_Wallet& wallet = *lobby.wallet_;
     PackedList list = row.list(RulesRecord::Get());
-    const std::int32_t e = Entry_Index(lobby, row, list);
+    const std::int32_t e = EntryIndex(lobby, row, list);
     if (e < 0) return;
     list.lock[e] = on;
     wallet.SAVE_DATA(false);
     Redraw(lobby, row);
     if (row.type == 1)
-      List_Effect(*lobby.equipment_, &Lobby_Equipment::toEffect_Lock, 1);
+      ListEffect(*lobby.equipment_, &Lobby_Equipment::toEffect_Lock, 1);
     else
       Sound(&EffectManager_Click::AudioPlay_Click);
   }
@@ -233,7 +233,7 @@ struct WeaponListActions {
     if (!rules) return;
     GameData& record = RulesRecord::Get();
     PackedList list = row.list(record);
-    const std::int32_t e = Entry_Index(lobby, row, list);
+    const std::int32_t e = EntryIndex(lobby, row, list);
     if (e < 0 || list.Empty(e)) return;
     const bool weapon = row.type == 1;
     const std::int32_t item = list.index[e];
@@ -246,7 +246,7 @@ struct WeaponListActions {
     if (wallet.Now_Material(m) < n) return;
     // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
     const std::int32_t gate = weapon ? 6 : 4;
-    if (rare > 2 && p > gate && !Signed_In()) {
+    if (rare > 2 && p > gate && !ActivitySignedIn()) {
       if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
       return;
     }
@@ -272,8 +272,8 @@ struct WeaponListActions {
     Redraw(lobby, row);
     Sound(&EffectManager_Click::AudioPlay_Upgrade);
     if (weapon) {
-      Send_Look(*lobby.pages_, "SetOB_Sword",
-                std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+      SendLook(*lobby.pages_, "SetOB_Sword",
+               std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
       // The practice fight strikes with the main weapon's numbers.
       lobby.practice_->Set_Test_Data_Weapon();
     }
@@ -292,7 +292,7 @@ struct DetailPanel {
   engine::SceneObject *equip, *equipped, *upgrade, *upgradeAtCap, *upgradeLocked, *unlock, *sellLocked, *lock, *sell;
 };
 
-DetailPanel Detail_Panel(const Lobby_Weapons& m, const ListRow& row) {
+DetailPanel DetailPanelOf(const Lobby_Weapons& m, const ListRow& row) {
   if (row.type == 1)
     return {m.Label_selected_wp_Name.Get(),
             m.Label_selected_wp_Rare.Get(),
@@ -334,8 +334,8 @@ DetailPanel Detail_Panel(const Lobby_Weapons& m, const ListRow& row) {
 
 // The weapon's figures: damage, hit, passive skill and speed with their upgrade bonuses, and its
 // power against the weapon worn in the slot being worked on.
-void Draw_Weapon_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, const PackedList& list,
-                         const RefWeapon& weapon, std::int32_t index, std::int32_t plus) {
+void DrawWeaponFigures(const Lobby_Weapons& m, const DataBaseScript& rules, const PackedList& list,
+                       const RefWeapon& weapon, std::int32_t index, std::int32_t plus) {
   const std::string skill = rules.Get_String_Skill_Name(weapon.ITEM_SKILL_INDEX);
   const std::string damage = N(weapon.ITME_DAMAGE), hit = N(weapon.ITME_DEX),
                     skillChance = N(weapon.ITEM_SKILL_PERSENT);
@@ -369,8 +369,8 @@ void Draw_Weapon_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, co
 
 // The shield's figures: defense, evasion and block with their upgrade bonuses against the shield
 // worn, and its two abilities.
-void Draw_Shield_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, const PackedList& list,
-                         const RefShield& shield, std::int32_t index, std::int32_t plus, bool worn) {
+void DrawShieldFigures(const Lobby_Weapons& m, const DataBaseScript& rules, const PackedList& list,
+                       const RefShield& shield, std::int32_t index, std::int32_t plus, bool worn) {
   const std::int32_t defense = shield.ITEM_DEFENSE, evasion = shield.ITEM_MISS;
   const std::int32_t defenseBonus = rules.Plus_Defense_Shield(plus);
   const std::int32_t evasionBonus = rules.Plus_Miss_Shield(plus);
@@ -410,13 +410,13 @@ void Draw_Shield_Figures(const Lobby_Weapons& m, const DataBaseScript& rules, co
 // The selected entry's detail panel of a list: its name, rarity, level and icon, its figures, the
 // upgrade's material against what the wallet holds, and the equip, upgrade, lock and sell
 // buttons (a worn entry is not sold); then the list's grids.
-void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_Wallet>& walletPart) {
+void DrawDetail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_Wallet>& walletPart) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   if (!rules || !db) return;
   const bool weapon = row.type == 1;
   PackedList list = row.list(RulesRecord::Get());
-  std::int32_t entry = Entry_Index(lobby, row, list);
+  std::int32_t entry = EntryIndex(lobby, row, list);
   if (entry < 0) entry = row.selected(lobby) = 0;
   const std::int32_t index = list.index[entry];
   row.selectedIndex(lobby) = index;
@@ -433,7 +433,7 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_W
   // The slot the list works on: the weapon list's main or support slot, the shield's one.
   const std::int32_t slot = weapon && lobby.Weapon_Primary != 0 ? 1 : 0;
   const bool wornHere = entry == slot;
-  const DetailPanel panel = Detail_Panel(lobby, row);
+  const DetailPanel panel = DetailPanelOf(lobby, row);
 
   const engine::Color colour = rules->Get_Color_Star(rarity);
   Text(panel.name, db->Get_String_Name_Equipment(row.type, index, true));
@@ -446,9 +446,9 @@ void Draw_Detail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_W
   Picture(panel.icon, (weapon ? "wp_" : "sd_") + N(index));
 
   if (weapon)
-    Draw_Weapon_Figures(lobby, *rules, list, *weaponRow, index, plus);
+    DrawWeaponFigures(lobby, *rules, list, *weaponRow, index, plus);
   else
-    Draw_Shield_Figures(lobby, *rules, list, *shieldRow, index, plus, wornHere);
+    DrawShieldFigures(lobby, *rules, list, *shieldRow, index, plus, wornHere);
 
   const std::int32_t material =
       weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rarity) : rules->Get_Index_Shield_Upgrade_by_Rare(rarity);
@@ -491,8 +491,8 @@ void Lobby_Weapons::OpenLobby() {
   SetUI_Shield();
 }
 
-void Lobby_Weapons::SetUI_Weapon() { Draw_Detail(*this, kWeapons, wallet_); }
-void Lobby_Weapons::SetUI_Shield() { Draw_Detail(*this, kShields, wallet_); }
+void Lobby_Weapons::SetUI_Weapon() { DrawDetail(*this, kWeapons, wallet_); }
+void Lobby_Weapons::SetUI_Shield() { DrawDetail(*this, kShields, wallet_); }
 
 void Lobby_Weapons::SetUI_OnOff_Inven_Weapon_Shield() {
   if (INVEN_UI_EQ_1_WP::instance) INVEN_UI_EQ_1_WP::instance->SetUI_OnOff_Inven();
@@ -514,44 +514,44 @@ void Lobby_Weapons::toequip_wp() {
   Lobby_Wallet& wallet = *wallet_;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Weapons(record);
-  const std::int32_t e = Entry_Index(*this, kWeapons, list);
+  const std::int32_t e = EntryIndex(*this, kWeapons, list);
   const std::int32_t t = Weapon_Primary == 0 ? 0 : 1;
   // The slot's own entry is already worn there.
-  if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Weapon(list, e, t)) return;
+  if (e < 0 || list.Empty(e) || !WeaponLists::EquipWeapon(list, e, t)) return;
   wallet.SAVE_DATA(true);
   Selected_Weapon = t;
   SetUI_Weapon();
-  Send_Look(*pages_, "SetOB_Sword",
-            std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
+  SendLook(*pages_, "SetOB_Sword",
+           std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
   // The practice fight strikes with the main weapon's slash and numbers.
   Lobby_Practice& practice = *practice_;
   if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]))
     practice.index_slash = main->ITEM_SLASH;
-  Send_Look(*pages_, "SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
+  SendLook(*pages_, "SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
   practice.Set_Test_Data_Weapon();
-  List_Effect(*equipment_, &Lobby_Equipment::toEffect_Equip, 1);
+  ListEffect(*equipment_, &Lobby_Equipment::toEffect_Equip, 1);
 }
 
 void Lobby_Weapons::toequip_sd() {
   Lobby_Wallet& wallet = *wallet_;
   GameData& record = RulesRecord::Get();
   PackedList list = PackedList::Shields(record);
-  const std::int32_t e = Entry_Index(*this, kShields, list);
-  if (e < 0 || list.Empty(e) || !WeaponLists::Equip_Shield(list, e)) return;
+  const std::int32_t e = EntryIndex(*this, kShields, list);
+  if (e < 0 || list.Empty(e) || !WeaponLists::EquipShield(list, e)) return;
   wallet.SAVE_DATA(true);
   Selected_Shield = 0;
   SetUI_Shield();
-  Send_Look(*pages_, "SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
-  List_Effect(*equipment_, &Lobby_Equipment::toEffect_Equip, 2);
+  SendLook(*pages_, "SetOB_Shield", engine::Arg(record.Inven_Shield_Index[0]));
+  ListEffect(*equipment_, &Lobby_Equipment::toEffect_Equip, 2);
 }
 
 void Lobby_Weapons::tosell_wp() { WeaponListActions::Sell(*this, kWeapons); }
 void Lobby_Weapons::tosell_sd() { WeaponListActions::Sell(*this, kShields); }
 void Lobby_Weapons::tobreak_wp_all_rare(std::int32_t under_rare_) {
-  WeaponListActions::Break_All(*this, kWeapons, under_rare_);
+  WeaponListActions::BreakAll(*this, kWeapons, under_rare_);
 }
 void Lobby_Weapons::tobreak_sd_all_rare(std::int32_t under_rare_) {
-  WeaponListActions::Break_All(*this, kShields, under_rare_);
+  WeaponListActions::BreakAll(*this, kShields, under_rare_);
 }
 void Lobby_Weapons::tolock_wp() { WeaponListActions::Lock(*this, kWeapons, true); }
 void Lobby_Weapons::tounlock_wp() { WeaponListActions::Lock(*this, kWeapons, false); }

@@ -100,7 +100,7 @@ void PetSoulPanel::OnCreate() { ClaimSlot(traits_.type, Object().Path()); }
 
 void PetSoulPanel::OnFirstFrame() { SetUI_OnOff_Inven(); }
 
-void PetSoulPanel::Draw_Empty() {
+void PetSoulPanel::DrawEmpty() {
   for (engine::SceneObject* o : {BTN_3_HELMET_EQUIP.Get(), BTN_3_HELMET_EQUIPED.Get(), BTN_3_HELMET_LOCKED.Get(),
                                  BTN_3_HELMET_UPGRADE.Get(), BTN_3_HELMET_UPGRADE_MAX.Get(), BTN_BREAK.Get(),
                                  OB_PASSIVE_DAMUP.Get(), OB_LV_EXP.Get(), OB_SP1.Get(), OB_SP2.Get()})
@@ -131,19 +131,19 @@ void PetSoulPanel::SetUI_This() {
   const std::int32_t i = lobby->Selected_Eq_Index[static_cast<std::size_t>(t)];
   Item item;
   if (pet && i < 1) {
-    Draw_Empty();
+    DrawEmpty();
     SetUI_OnOff_Inven();
     return;
   }
   if (!Read(pet, i, item)) {
     engine::Log::Error("Panel of eq_type " + N(t) + ": item " + N(i) + " has no row or save entry; not drawn");
-    if (pet) Draw_Empty();
+    if (pet) DrawEmpty();
     SetUI_OnOff_Inven();
     return;
   }
   const std::int32_t r = item.rare, p = item.plus, L = item.level, E = item.exp;
   const std::int32_t M = pet ? rules->Get_Max_Lv_Pet(r) : rules->Get_Max_Lv_Soul(r);
-  const std::int32_t need = pet ? rules->Need_Exp_Lvup_Pet() : rules->Need_Exp_Lvup_Soul();
+  const std::int32_t need = pet ? rules->NeedExpLvupPet() : rules->NeedExpLvupSoul();
   const std::int32_t B = pet ? rules->Get_Pet_MaxLv_Damup_by_Rare(r) : rules->Get_Soul_MaxLv_Damup_by_Rare(r);
 
   Pet_Damage_End = pet ? rules->Get_Total_Pet_Damage_by_Index(i) : rules->Get_Total_Soul_Damage_by_Index(i);

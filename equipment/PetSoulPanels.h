@@ -68,7 +68,7 @@ class PetSoulPanel : public engine::Component, public SlotPanel {
   explicit PetSoulPanel(const PetSoulPanelTraits& traits);
 
  private:
-  void Draw_Empty();
+  void DrawEmpty();
   const PetSoulPanelTraits& traits_;
 };
 

@@ -64,7 +64,7 @@ void INVEN_UI_EQ_SKIN::SetUI_OnOff_Inven() {
 }
 
 void INVEN_UI_EQ_SKIN::totap_skin(std::int32_t star) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   // The tab buttons pass 0 up to the number of tabs minus 1; anything else names no tab.
   if (!Sprite_Tap_Star.Has(star)) {
     engine::Log::Error("Skin list: grade tab " + std::to_string(star) + " does not exist (" +
@@ -73,20 +73,20 @@ void INVEN_UI_EQ_SKIN::totap_skin(std::int32_t star) {
   }
   State_Star = star;
   SetUI_OnOff_Inven();
-  Scroll_To_Start();
+  ScrollToStart();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
 void INVEN_UI_EQ_SKIN::toview_all(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (numb == 0) Bool_All_View = true;
   if (numb == 1) Bool_All_View = false;
   SetUI_OnOff_Inven();
-  Scroll_To_Start();
+  ScrollToStart();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
 
-void INVEN_UI_EQ_SKIN::Scroll_To_Start() {
+void INVEN_UI_EQ_SKIN::ScrollToStart() {
   if (engine::SceneObject* scroll = Pos_Scroll.Get()) scroll->SetLocalPosition({0.0f, -770.0f, 0.0f});
 }
 

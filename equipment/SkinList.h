@@ -40,7 +40,7 @@ class INVEN_UI_EQ_SKIN : public engine::Component {
   const engine::MethodTable* Methods() const override;
 
  private:
-  void Scroll_To_Start();
+  void ScrollToStart();
 
   engine::InstanceClaim<INVEN_UI_EQ_SKIN> claim_{instance, this, "INVEN_UI_EQ_SKIN"};
 };

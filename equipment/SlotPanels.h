@@ -41,5 +41,5 @@ struct SlotPanelEntry {
 };
 
 struct SlotPanels {
-  static inline std::array<SlotPanelEntry, 22> SetUI_This_Eq{};
+  static inline std::array<SlotPanelEntry, 22> SetUIThisEq{};
 };

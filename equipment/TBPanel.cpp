@@ -41,7 +41,7 @@ struct Selected {
   const RefTB* row = nullptr;
 };
 
-bool Has_Entry(const GameData& g, std::int32_t i) {
+bool HasEntry(const GameData& g, std::int32_t i) {
   return i >= 0 && i < g.Eq_18_Tb_Bool.Length() && i < g.Eq_18_Tb_Plus.Length() && i < g.Eq_18_Tb_Have.Length();
 }
 
@@ -51,7 +51,7 @@ Selected Selection() {
   if (!lobby) return s;
   s.i = lobby->Selected_Eq_Index[18];
   s.row = RulesTables::Get().refTB.Find(s.i);
-  if (!s.row || !Has_Entry(RulesRecord::Get(), s.i)) {
+  if (!s.row || !HasEntry(RulesRecord::Get(), s.i)) {
     engine::Log::Error("TB panel: selected TB " + N(s.i) + " has no row or save entry");
     s.row = nullptr;
   }
@@ -137,8 +137,8 @@ void INVEN_UI_EQ_18::SetUI_Invens() {
 
 void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby) return;
-  if (!RulesTables::Get().refTB.Find(numb) || !Has_Entry(RulesRecord::Get(), numb)) {
+  if (!State_Manager::InputOpen() || !lobby) return;
+  if (!RulesTables::Get().refTB.Find(numb) || !HasEntry(RulesRecord::Get(), numb)) {
     engine::Log::Error("TB panel: TB " + N(numb) + " has no row or save entry; not selected");
     return;
   }
@@ -149,7 +149,7 @@ void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
 
 void INVEN_UI_EQ_18::toequip_18() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby) return;
+  if (!State_Manager::InputOpen() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
   RulesRecord::Get().Equiped_18_Tb = s.i;
@@ -161,7 +161,7 @@ void INVEN_UI_EQ_18::toequip_18() {
 void INVEN_UI_EQ_18::toupgrade_18() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
-  if (!State_Manager::Input_Open() || !lobby || !wallet || !SceneService<DataBaseScript>()) return;
+  if (!State_Manager::InputOpen() || !lobby || !wallet || !SceneService<DataBaseScript>()) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
@@ -176,7 +176,7 @@ void INVEN_UI_EQ_18::toupgrade_18() {
 
 void INVEN_UI_EQ_18::tomerge_18() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby || !SceneService<DataBaseScript>()) return;
+  if (!State_Manager::InputOpen() || !lobby || !SceneService<DataBaseScript>()) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
@@ -185,7 +185,7 @@ void INVEN_UI_EQ_18::tomerge_18() {
   if (n <= 0 || c < n) return;
   // The last TB has nothing to merge into.
   const std::int32_t next = s.i + 1;
-  if (!RulesTables::Get().refTB.Find(next) || !Has_Entry(g, next)) {
+  if (!RulesTables::Get().refTB.Find(next) || !HasEntry(g, next)) {
     engine::Log::Error("TB panel: TB " + N(s.i) + " has no next TB to merge into; nothing merged");
     return;
   }
@@ -204,7 +204,7 @@ void INVEN_UI_EQ_18::tomerge_18() {
 
 void INVEN_UI_EQ_18::tobreak_18() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby) return;
+  if (!State_Manager::InputOpen() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
@@ -222,7 +222,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
 
 void INVEN_UI_EQ_18::tobreak_18_all() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
-  if (!State_Manager::Input_Open() || !lobby) return;
+  if (!State_Manager::InputOpen() || !lobby) return;
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();

@@ -35,18 +35,18 @@ INVEN_UI_EQ_2_SD* INVEN_UI_EQ_2_SD::instance = nullptr;
 
 WeaponListPanel::WeaponListPanel(const WeaponListPanelTraits& traits) : EQ_TYPE(traits.type), traits_(traits) {}
 
-std::int32_t WeaponListPanel::Max_Rare() const { return OB_SELECTED_RARE_UNDER.Length() - 1; }
+std::int32_t WeaponListPanel::MaxRare() const { return OB_SELECTED_RARE_UNDER.Length() - 1; }
 
 void WeaponListPanel::OnCreate() {
   Selected_Break_Rare = engine::Settings::GetInt(traits_.setting, 0);
   if (Selected_Break_Rare < 2) Selected_Break_Rare = 1;
   // A stored limit past the chooser's rows (an edited file, a scene with fewer rows) is held to
   // the last row rather than indexing past it.
-  if (Max_Rare() >= 1 && Selected_Break_Rare > Max_Rare()) {
+  if (MaxRare() >= 1 && Selected_Break_Rare > MaxRare()) {
     engine::Log::Error(std::string("Break chooser: stored ") + traits_.setting + " " +
-                       std::to_string(Selected_Break_Rare) + " is past its rows; " + std::to_string(Max_Rare()) +
+                       std::to_string(Selected_Break_Rare) + " is past its rows; " + std::to_string(MaxRare()) +
                        " is used");
-    Selected_Break_Rare = Max_Rare();
+    Selected_Break_Rare = MaxRare();
   }
   State_Open = 0;
   resetLease_ = traits_.resetSlot.Hold(this, [this] { reset_open(); });
@@ -60,9 +60,9 @@ void WeaponListPanel::OnEnable() {
 }
 
 std::vector<std::int32_t> WeaponListPanel::CountRarities() const {
-  std::vector<std::int32_t> counts(static_cast<std::size_t>(Max_Rare() >= 0 ? Max_Rare() + 1 : 0), 0);
+  std::vector<std::int32_t> counts(static_cast<std::size_t>(MaxRare() >= 0 ? MaxRare() + 1 : 0), 0);
   if (const DataBaseScript* rules = SceneService<DataBaseScript>())
-    for (std::int32_t r = 1; r <= Max_Rare(); r++)
+    for (std::int32_t r = 1; r <= MaxRare(); r++)
       counts[static_cast<std::size_t>(r)] = (rules->*traits_.count)(r, false, true);
   return counts;
 }
@@ -73,7 +73,7 @@ void WeaponListPanel::SetUI() {
     if (engine::SceneObject* open = UI_OPEN.At(State_Open)) open->SetActive(true);
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   shownCounts_ = CountRarities();
-  for (std::int32_t r = 1; r <= Max_Rare(); r++) {
+  for (std::int32_t r = 1; r <= MaxRare(); r++) {
     if (engine::SceneObject* mark = OB_SELECTED_RARE_UNDER.At(r)) mark->SetActive(false);
     if (rules && Label_Rare_Break.Has(r))
       if (engine::Label* label = Label_Rare_Break.At(r))
@@ -111,7 +111,7 @@ void WeaponListPanel::reset_open() {
 }
 
 void WeaponListPanel::toselect_rare(std::int32_t rare) {
-  if (rare < 1 || rare > Max_Rare()) {
+  if (rare < 1 || rare > MaxRare()) {
     engine::Log::Error("Break chooser " + Object().Path() + ": rarity " + std::to_string(rare) +
                        " has no row; nothing chosen");
     return;
@@ -126,7 +126,7 @@ void WeaponListPanel::tobreak() {
   // The chooser breaks what it shows. Should the list have changed behind counts it still shows,
   // the tap brings the counts up to date instead, and the next tap breaks those.
   const std::vector<std::int32_t> now = CountRarities();
-  for (std::int32_t r = 1; r <= Selected_Break_Rare && r <= Max_Rare(); r++) {
+  for (std::int32_t r = 1; r <= Selected_Break_Rare && r <= MaxRare(); r++) {
     const auto k = static_cast<std::size_t>(r);
     if (k >= shownCounts_.size() || shownCounts_[k] != now[k]) {
       SetUI();

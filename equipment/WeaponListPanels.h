@@ -39,7 +39,7 @@ class WeaponListPanel : public engine::Component {
   void tobreak();
 
   // The highest rarity the chooser has a row for.
-  std::int32_t Max_Rare() const;
+  std::int32_t MaxRare() const;
 
   void OnCreate() override;
   void OnEnable() override;

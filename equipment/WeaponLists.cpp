@@ -25,7 +25,7 @@ void PackedList::Set(std::int32_t e, const ListPiece& piece) {
 
 namespace WeaponLists {
 
-bool Equip_Weapon(PackedList& list, std::int32_t e, std::int32_t slot) {
+bool EquipWeapon(PackedList& list, std::int32_t e, std::int32_t slot) {
   if (slot != 0 && slot != 1) return false;
   if (!list.Has(e) || !list.Has(1) || e == slot) return false;
   if (e <= 1) {
@@ -42,7 +42,7 @@ bool Equip_Weapon(PackedList& list, std::int32_t e, std::int32_t slot) {
   return true;
 }
 
-bool Equip_Shield(PackedList& list, std::int32_t e) {
+bool EquipShield(PackedList& list, std::int32_t e) {
   if (!list.Has(e) || e == 0) return false;
   const ListPiece chosen = list.Get(e);
   for (std::int32_t i = e; i > 0; i--) list.Set(i, list.Get(i - 1));
@@ -58,14 +58,14 @@ bool Remove(PackedList& list, std::int32_t e) {
   return true;
 }
 
-std::int32_t First_Free(const PackedList& list) {
+std::int32_t FirstFreeEntry(const PackedList& list) {
   for (std::int32_t i = 0; i < list.Size(); i++)
     if (list.index[i] == 0) return i;
   return -1;
 }
 
 std::int32_t Add(PackedList& list, std::int32_t index, std::int32_t plus, bool locked) {
-  const std::int32_t e = First_Free(list);
+  const std::int32_t e = FirstFreeEntry(list);
   if (e < 0) return -1;
   list.Set(e, ListPiece{index, plus, 0, locked});
   return e;

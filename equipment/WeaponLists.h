@@ -40,13 +40,13 @@ namespace WeaponLists {
 // Puts weapon entry e into slot (0 main, 1 support). From a spare entry the piece that leaves the
 // slot becomes the first spare (entry 2) and the spares before e move one later; between the two
 // slots it is a swap. Equipping the slot's own entry changes nothing. False when nothing moved.
-bool Equip_Weapon(PackedList& list, std::int32_t e, std::int32_t slot);
+bool EquipWeapon(PackedList& list, std::int32_t e, std::int32_t slot);
 // Puts shield entry e into entry 0; the shields before it move one later.
-bool Equip_Shield(PackedList& list, std::int32_t e);
+bool EquipShield(PackedList& list, std::int32_t e);
 // Takes entry e out and closes the gap: the later entries move one earlier, the last is emptied.
 bool Remove(PackedList& list, std::int32_t e);
 // The first empty entry, -1 when the list is full (never entry 0 of a full list).
-std::int32_t First_Free(const PackedList& list);
+std::int32_t FirstFreeEntry(const PackedList& list);
 // A new piece in the first empty entry; its entry, or -1 when the list is full.
 std::int32_t Add(PackedList& list, std::int32_t index, std::int32_t plus, bool locked);
 

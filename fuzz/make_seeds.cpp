@@ -40,7 +40,7 @@ void TableSeeds(const fs::path& dir) {
 void RecordSeeds(const fs::path& dir) {
   GameData fresh;
   GameData starting;
-  DataManager::Build_Starting_Record(starting);
+  DataManager::BuildStartingRecord(starting);
   starting.User_ID = "ABCDEF123456";
   starting.gold = 12345.5;
   starting.UserName = std::string("Seed \"player\" \xed\x95\x9c");

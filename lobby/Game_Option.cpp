@@ -68,11 +68,11 @@ bool SignedIn() {
 // The cloud slot a transfer may use now: the player signed in and the slot open. Otherwise it
 // says why not, starts the sign-in or opens the slot and answers none; the player taps again
 // once that is done.
-GPC_SaveLoad* Ready_Cloud_Slot() {
+GPC_SaveLoad* ReadyCloudSlot() {
   GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
   if (!SignedIn()) {
-    if (cloud && !cloud->Sign_In_Problem().empty()) {
-      Message("The cloud needs you signed in, and the " + cloud->Sign_In_Problem() + ". Signing in again.", 2);
+    if (cloud && !cloud->SignInProblem().empty()) {
+      Message("The cloud needs you signed in, and the " + cloud->SignInProblem() + ". Signing in again.", 2);
       if (SocialManager* social = SceneService<SocialManager>()) social->Login_Go();
     } else if (SocialManager* social = SceneService<SocialManager>()) {
       social->IsLogin_Server_Check();  // "Please sign in first." and the sign-in
@@ -84,24 +84,23 @@ GPC_SaveLoad* Ready_Cloud_Slot() {
     return nullptr;
   }
   if (!cloud->Check_Bool_Opend()) {
-    Message(cloud->Open_Problem().empty()
-                ? "The cloud is opening. Try again in a moment."
-                : "The cloud could not be opened: " + cloud->Open_Problem() + ". Trying again.",
+    Message(cloud->OpenProblem().empty() ? "The cloud is opening. Try again in a moment."
+                                         : "The cloud could not be opened: " + cloud->OpenProblem() + ". Trying again.",
             2);
     cloud->OpenSavedGame_Auto();
     return nullptr;
   }
   return cloud;
 }
-const std::string& Cloud_Fail_Reason() {
+const std::string& CloudFailReason() {
   static const std::string kNone;
   GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
-  return cloud ? cloud->Fail_Reason() : kNone;
+  return cloud ? cloud->FailReason() : kNone;
 }
 // The panel's reloads of the lobby go through the lobby, which stores its pending gold first.
-void Reload_Lobby() {
+void ReloadLobby() {
   if (Lobby_Pages* lobby = SceneService<Lobby_Pages>())
-    lobby->Load_Scene_Flushed("4_Lobby");
+    lobby->LoadSceneFlushed("4_Lobby");
   else
     engine::Scenes::Load("4_Lobby");
 }
@@ -121,13 +120,13 @@ void Game_Option::Toggle(const char* key) {
   EffectManager_Click::Click();
 }
 
-void Game_Option::Lobby_Attack_On() {
+void Game_Option::LobbyAttackOn() {
   engine::Settings::SetInt("LOBBY_ATTACK", 1);
   if (Game_Option* panel = SceneService<Game_Option>()) panel->SetUI_Option();
   EffectManager_Click::Click();
 }
 
-void Game_Option::Set_Overlay(std::int32_t state) {
+void Game_Option::SetOverlay(std::int32_t state) {
   if (Lobby_Pages* lobby = SceneService<Lobby_Pages>()) {
     lobby->UI_STATE_ALL = state;
     lobby->SetUI();
@@ -200,9 +199,9 @@ void Game_Option::OnCreate() {
   RequiredService<DataBaseScript>().Set_Quality_Setting(engine::Settings::GetInt("Performance", 0));
   StartRoutine(Wait_View_LoadedTime(), "Wait_View_LoadedTime");
   hooks_ += CoreUpHooks::saveend.Hold(this, [this] { saveend(); });
-  hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { Cloud_Failed(true, Cloud_Fail_Reason()); });
+  hooks_ += CoreUpHooks::saveend_error.Hold(this, [this] { CloudFailed(true, CloudFailReason()); });
   hooks_ += CoreUpHooks::loadend.Hold(this, [this](const std::string& data) { loadend(data); });
-  hooks_ += CoreUpHooks::loadend_error.Hold(this, [this] { Cloud_Failed(false, Cloud_Fail_Reason()); });
+  hooks_ += CoreUpHooks::loadend_error.Hold(this, [this] { CloudFailed(false, CloudFailReason()); });
 }
 
 // A transfer still held when the lobby goes (a loaded game reloads it) ends its hold with it.
@@ -456,7 +455,7 @@ void Game_Option::BTN_LANGUAGE(std::int32_t i) {
   }
   EffectManager_Click::Click();
   engine::Settings::SetInt("Language", i);
-  Reload_Lobby();
+  ReloadLobby();
 }
 
 void Game_Option::tologin() {
@@ -480,24 +479,24 @@ void Game_Option::toleader() {
 }
 
 void Game_Option::to_s_save() {
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudSavePanel));
+  SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudSavePanel));
   EffectManager_Click::Click();
   if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::to_s_load() {
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudLoadPanel));
+  SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudLoadPanel));
   EffectManager_Click::Click();
   if (GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>()) cloud->Check_Opened_And_OpenSave();
 }
 
 void Game_Option::tox() {
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
+  SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
   EffectManager_Click::Click();
 }
 
 void Game_Option::tox_close() {
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
+  SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   EffectManager_Click::Click();
 }
 
@@ -509,7 +508,7 @@ void Game_Option::tox_exit() {
 }
 
 void Game_Option::toexit() {
-  if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->Flush_Deferred_Save();
+  if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->FlushDeferredSave();
   engine::Application::Quit();
 }
 
@@ -544,7 +543,7 @@ void Game_Option::totest() {
 void Game_Option::load_fail() {
   Message("Fail", 2);
   PopupInputLock::Give(this);
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
+  SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
 }
 
 void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
@@ -555,7 +554,7 @@ void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
 // ---- Every frame ----
 
 void Game_Option::CheckRay() {
-  if (!State_Manager::Input_Open() || !engine::Input::PointerPressed()) return;
+  if (!State_Manager::InputOpen() || !engine::Input::PointerPressed()) return;
   // Nothing over the lobby view: no page or panel, and no cover (the exit panel lies over the world too).
   if (const Lobby_Pages* lobby = SceneService<Lobby_Pages>(); lobby && !lobby->LobbyViewAlone()) return;
   engine::Camera* camera = engine::Camera::Main();
@@ -576,7 +575,7 @@ void Game_Option::CheckRay() {
 }
 
 void Game_Option::Check_BackBtn() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Lobby_Pages* lobby = SceneService<Lobby_Pages>();
   if (!lobby || !LobbyBackKey::Take()) return;
   using O = Lobby_Overlay_State;
@@ -602,17 +601,17 @@ void Game_Option::Check_BackBtn() {
 
 // A cloud save or load holds the input and shows the transfer until the service answers; one
 // that never answers ends, after the configured time, as its error answer.
-void Game_Option::Begin_Cloud_Transfer(bool saving) {
+void Game_Option::BeginCloudTransfer(bool saving) {
   PopupInputLock::Take(this, saving ? "the cloud save" : "the cloud load");
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
-  End_Cloud_Wait();
+  SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
+  EndCloudWait();
   cloudWaiting_ = true;
   cloudGaveUp_ = false;
   cloudSaving_ = saving;
   cloudTimer_ = StartRoutine(Wait_Cloud_Answer(), "Wait_Cloud_Answer");
 }
 
-void Game_Option::End_Cloud_Wait() {
+void Game_Option::EndCloudWait() {
   cloudWaiting_ = false;
   if (cloudTimer_ != 0) StopRoutine(cloudTimer_);
   cloudTimer_ = 0;
@@ -631,29 +630,29 @@ engine::Routine Game_Option::Wait_Cloud_Answer() {
 }
 
 void Game_Option::tosave() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   EffectManager_Click::Click();
-  if (!Ready_Cloud_Slot()) return;
-  Begin_Cloud_Transfer(true);
+  if (!ReadyCloudSlot()) return;
+  BeginCloudTransfer(true);
   if (DataManager* data = Singleton<DataManager>::Instance()) data->SaveData_Cloud(1);
 }
 
 void Game_Option::saveend() {
   if (engine::Settings::GetInt(GPC_SaveLoad::SaveIndexKey, 0) == 1) {
-    End_Cloud_Wait();
+    EndCloudWait();
     PopupInputLock::Give(this);
-    Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
+    SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
     Message("Data Save(Complete)", 4);
   }
   SetUI_Social_Saved_Time();
 }
 
-void Game_Option::saveend_error() { Cloud_Failed(true, {}); }
+void Game_Option::saveend_error() { CloudFailed(true, {}); }
 
 // The service's reason, where it gave one, says what went wrong: a copy that cannot be read is
 // not an empty one.
-void Game_Option::Cloud_Failed(bool saving, const std::string& why) {
-  End_Cloud_Wait();
+void Game_Option::CloudFailed(bool saving, const std::string& why) {
+  EndCloudWait();
   if (why.empty())
     Message(saving ? "Error" : "Data Empty", 2);
   else if (saving)
@@ -661,14 +660,14 @@ void Game_Option::Cloud_Failed(bool saving, const std::string& why) {
   else
     Message("The cloud copy could not be loaded: " + why + ". Your game on this device is unchanged.", 2);
   PopupInputLock::Give(this);
-  Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
+  SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::PageOpen));
 }
 
 void Game_Option::toload() {
-  if (!State_Manager::Input_Open()) return;
-  GPC_SaveLoad* cloud = Ready_Cloud_Slot();
+  if (!State_Manager::InputOpen()) return;
+  GPC_SaveLoad* cloud = ReadyCloudSlot();
   if (!cloud) return;
-  Begin_Cloud_Transfer(false);
+  BeginCloudTransfer(false);
   cloud->Load_Cloud();
 }
 
@@ -677,25 +676,25 @@ void Game_Option::loadend(std::string getdata_) {
     engine::Log::Error("Game_Option: a cloud load answered after the panel gave up on it; dropped");
     return;
   }
-  End_Cloud_Wait();
+  EndCloudWait();
   if (!getdata_.empty()) {
     Message("Data Load(Complete)", 1);
     if (DataManager* data = Singleton<DataManager>::Instance()) data->LoadData_Cloud(getdata_);
     // The lobby's wallet holds the old game until the lobby reloads: the loaded record's values
     // go into it now and its pending save is dropped, so no save in the wait writes the old
     // gold back; the input stays locked until the reload.
-    if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->Reload_Wallet_From_Record();
-    Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
+    if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) wallet->ReloadWalletFromRecord();
+    SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   } else {
     PopupInputLock::Give(this);
-    Set_Overlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
+    SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView));
   }
   StartRoutine(LoadWaitScene(), "LoadWaitScene");
 }
 
 engine::Routine Game_Option::LoadWaitScene() {
   co_await engine::Wait(1.5f);
-  Reload_Lobby();
+  ReloadLobby();
 }
 
-void Game_Option::loadend_error() { Cloud_Failed(false, {}); }
+void Game_Option::loadend_error() { CloudFailed(false, {}); }

@@ -117,7 +117,7 @@ class Game_Option : public engine::Component {
 
   // The first level-up turns the hero's strikes on (a hero who switched them on at the sign
   // keeps them on), and the panel shows it; without the panel the switch is set all the same.
-  static void Lobby_Attack_On();
+  static void LobbyAttackOn();
 
  private:
   engine::Routine Wait_View_LoadedTime();
@@ -127,11 +127,11 @@ class Game_Option : public engine::Component {
   // A stored 0/1 switch flipped; Toggle also redraws the page and clicks.
   static void Flip(const char* key);
   void Toggle(const char* key);
-  void Set_Overlay(std::int32_t state);
-  void Begin_Cloud_Transfer(bool saving);
+  void SetOverlay(std::int32_t state);
+  void BeginCloudTransfer(bool saving);
   // A failed save or load the panel asked for, with the client's reason (empty: none given).
-  void Cloud_Failed(bool saving, const std::string& why);
-  void End_Cloud_Wait();
+  void CloudFailed(bool saving, const std::string& why);
+  void EndCloudWait();
 
   // A cloud save or load is waiting for its answer.
   bool cloudWaiting_ = false;

@@ -29,7 +29,7 @@ struct LobbyUpHooks {
   // Lobby_1_Hero_Manager::SetUI_Hero() of the lobby's Script_1_Hero_Manager.
   static inline HookSlot<void()> SetUI_Hero;
   // Quest_Script::Check_Red_Icon() and FastQuest::Check_Fast_Quest_Clear().
-  static inline HookSlot<void()> Quest_Check_Red_Icon;
+  static inline HookSlot<void()> QuestCheckRedIcon;
   static inline HookSlot<void()> Check_Fast_Quest_Clear;
   // Lobby_Book_Manager::SetUI_Book().
   static inline HookSlot<void()> SetUI_Book;
@@ -39,5 +39,5 @@ struct LobbyUpHooks {
   static inline HookSlot<void()> reset_open_sd;
   // The passive-skill cell anchors (`Pos_Skill`) of the skill screen's two passive lists (list 1
   // or 2, cell index), where the lobby's effects play: Lobby_2_Skill_Manager fills it.
-  static inline HookSlot<engine::SceneObject*(std::int32_t list, std::int32_t cell)> Passive_Skill_Anchor;
+  static inline HookSlot<engine::SceneObject*(std::int32_t list, std::int32_t cell)> PassiveSkillAnchor;
 };

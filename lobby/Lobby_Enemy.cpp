@@ -28,7 +28,7 @@ void Trigger(const engine::Handle<engine::Animator>& a, const char* name) {
 }
 
 void MakeAt(const std::string& name, engine::Vector3 at) {
-  if (ItemManager* items = SceneService<ItemManager>()) items->Make_At(name, at);
+  if (ItemManager* items = SceneService<ItemManager>()) items->MakeAt(name, at);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void Lobby_Enemy::Drop_Gold() {
   const engine::Vector3 at = Object().Position();
   if (ItemManager* items = SceneService<ItemManager>()) {
     if (!items->FX_DUST.empty()) MakeAt(items->FX_DUST[0], at);
-    ItemManager::Make_Gold_Coins_Lobby(Get_Gold_Numb, at);
+    ItemManager::MakeGoldCoinsLobby(Get_Gold_Numb, at);
   }
 }
 

@@ -41,7 +41,7 @@ void Lobby_LevelUp::Check_Exp() {
   if (record.playerExp >= need && record.playerLevel < rules.MAX_HERO_LV) {
     ItemManager* items = ItemManager::instance;
     engine::SceneObject* figure = pages_->Player_Items_Send.Get();
-    if (items && figure && !items->FX_EFFECT.empty()) items->Make_At(items->FX_EFFECT[0], figure->Position());
+    if (items && figure && !items->FX_EFFECT.empty()) items->MakeAt(items->FX_EFFECT[0], figure->Position());
     Level_Up();
   } else if (record.playerExp >= need) {
     record.playerExp = 0;
@@ -54,7 +54,7 @@ void Lobby_LevelUp::Check_Exp() {
 
 // A feature gift of materials: the count rises to the gift, never falls to it, so a player who
 // already holds more keeps what he has.
-void Lobby_LevelUp::Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_) {
+void Lobby_LevelUp::GiftMaterialAtLeast(std::int32_t index_mat_, std::int32_t count_) {
   if (wallet_->Now_Material(index_mat_) < count_) wallet_->Reset_Material(index_mat_, count_);
 }
 
@@ -72,19 +72,19 @@ void Lobby_LevelUp::Level_Up() {
   const MaterialAmount reward = rules.Get_Reward_Level_Up_mat(level);
   wallet_->Plus_Material(reward[0], reward[1]);
   // The first level turns the hero's strikes in the lobby on.
-  if (old == 0) Game_Option::Lobby_Attack_On();
+  if (old == 0) Game_Option::LobbyAttackOn();
 
   if (level == unlock.LV_CRAFT_BTN) {
-    Gift_Material_At_Least(1, 10);
-    Gift_Material_At_Least(2, 10);
-    Gift_Material_At_Least(6, 2);
+    GiftMaterialAtLeast(1, 10);
+    GiftMaterialAtLeast(2, 10);
+    GiftMaterialAtLeast(6, 2);
     wallet_->Plus_Gold(1000);
     wallet_->SetUI_Material();
   }
   if (level == unlock.LV_Skill_BTN) {
-    Gift_Material_At_Least(1, 10);
-    Gift_Material_At_Least(21, 5);
-    Gift_Material_At_Least(26, 2);
+    GiftMaterialAtLeast(1, 10);
+    GiftMaterialAtLeast(21, 5);
+    GiftMaterialAtLeast(26, 2);
     wallet_->Plus_Gold(500);
     wallet_->SetUI_Material();
   }

@@ -45,7 +45,7 @@ class Lobby_LevelUp : public engine::Component {
 
  private:
   // A level-up gift of a material: raises the count to the gift, never lowers it.
-  void Gift_Material_At_Least(std::int32_t index_mat_, std::int32_t count_);
+  void GiftMaterialAtLeast(std::int32_t index_mat_, std::int32_t count_);
 
   Sibling<Lobby_Wallet> wallet_{this};
   Sibling<Lobby_Pages> pages_{this};

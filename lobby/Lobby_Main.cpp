@@ -27,7 +27,7 @@ void Lobby_Main::OnCreate() {
   Lobby_Wallet& wallet = *wallet_;
   Lobby_Pages& pages = *pages_;
   // The companions' idle fight shows while nothing lies over the lobby view.
-  leases_ += BattleUpHooks::Lobby_UI_STATE_ALL.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
+  leases_ += BattleUpHooks::LobbyUIStateAll.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
   if (State_Manager* state = SceneService<State_Manager>()) {
     state->UI_ACTIVE = true;
     state->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
@@ -36,14 +36,14 @@ void Lobby_Main::OnCreate() {
   }
   // The record must be the player's before the cache is filled from it (a lobby opened on the
   // first frame of a run).
-  Singleton<DataManager>::Instance()->Start_Data();
+  Singleton<DataManager>::Instance()->StartData();
   wallet.LOAD_DATA();
   // Core's calls into the lobby: only once the cache holds the player's values.
   leases_ += CoreUpHooks::SAVE_DATA.Hold(this, [&wallet](bool power) { wallet.SAVE_DATA(power); });
   leases_ += CoreUpHooks::DATA_CHANGED.Hold(this, [&wallet] { wallet.DATA_CHANGED(); });
   leases_ += BattleUpHooks::Plus_Gold_Lobby.Hold(this, [&wallet](double gold) { wallet.Plus_Gold_Lobby(gold); });
 
-  Send_Hero_Look();
+  SendHeroLook();
 
   pages.UI_STATE = 0;
   pages.UI_STATE_ALL = 0;
@@ -60,7 +60,7 @@ void Lobby_Main::OnCreate() {
 
 // What the hero figure wears when the lobby opens, as the record has it; a figure without a
 // receiver ignores it.
-void Lobby_Main::Send_Hero_Look() {
+void Lobby_Main::SendHeroLook() {
   const GameData& record = RulesRecord::Get();
   engine::SceneObject* figure = pages_->Player_Items_Send.Get();
   auto send = [figure](const char* message, const engine::Arg& arg) {
@@ -96,7 +96,7 @@ void Lobby_Main::OnFrame() {
 }
 
 void Lobby_Main::OnAppPause(bool paused) {
-  if (paused) wallet_->Flush_Deferred_Save();
+  if (paused) wallet_->FlushDeferredSave();
 }
 
-void Lobby_Main::OnAppQuit() { wallet_->Flush_Deferred_Save(); }
+void Lobby_Main::OnAppQuit() { wallet_->FlushDeferredSave(); }

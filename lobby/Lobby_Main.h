@@ -41,7 +41,7 @@ class Lobby_Main : public engine::Component {
   void OnAppQuit() override;
 
  private:
-  void Send_Hero_Look();
+  void SendHeroLook();
 
   // The parts it drives; a part missing is a fault of the scene, said once, and the callback ends
   // there.

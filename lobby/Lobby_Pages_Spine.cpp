@@ -32,7 +32,7 @@
 
 namespace {
 
-bool Locked() { return !State_Manager::Input_Open(); }
+bool Locked() { return !State_Manager::InputOpen(); }
 
 // Hides every entry of a list, then shows the one of the state (none when out of range).
 void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
@@ -298,8 +298,8 @@ LOBBY_SELECTOR(select_tap_11, UI_STATE_11_BAG)
 
 // Until the hero's level opens it, a locked road answers as the lock on the page's own button does
 // and goes nowhere.
-bool Lobby_Pages::Locked_Road(std::int32_t lock_) {
-  const std::int32_t level = Lobby_UI_Script::Lock_Level(lock_);
+bool Lobby_Pages::LockedRoad(std::int32_t lock_) {
+  const std::int32_t level = Lobby_UI_Script::LockLevel(lock_);
   if (level < 0 || RulesRecord::Get().playerLevel >= level) return false;
   if (Lobby_UI_Script* locks = Lobby_UI_Script::instance) locks->Locked_Popup(lock_);
   return true;
@@ -308,7 +308,7 @@ bool Lobby_Pages::Locked_Road(std::int32_t lock_) {
 // Opens the page (the overlay and the click only when unlocked), then writes the page fields;
 // false, and nothing opened, while the page's level lock holds.
 bool Lobby_Pages::Shortcut(std::int32_t page) {
-  if (Locked_Road(page)) return false;
+  if (LockedRoad(page)) return false;
   OpenUI();
   UI_STATE = page;
   return true;
@@ -345,8 +345,8 @@ void Lobby_Pages::to_item_shop_Tb() {
 }
 
 void Lobby_Pages::toOpen_Inven(std::int32_t numb_) {
-  if (numb_ == 40200 && Locked_Road(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  if (numb_ == 10300 && (Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || Locked_Road(kLockSecretBook)))
+  if (numb_ == 40200 && LockedRoad(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
+  if (numb_ == 10300 && (LockedRoad(static_cast<std::int32_t>(Lobby_Page::Hero)) || LockedRoad(kLockSecretBook)))
     return;
   OpenUI();
   if (numb_ == 40200) {
@@ -395,22 +395,22 @@ void Lobby_Pages::OnDestroy() { PopupInputLock::Give(this); }
 // ---- Exits ----
 
 // Gold picked up in the last two seconds is stored before the lobby goes.
-void Lobby_Pages::Load_Scene_Flushed(const char* scene) {
-  wallet_->Flush_Deferred_Save();
+void Lobby_Pages::LoadSceneFlushed(const char* scene) {
+  wallet_->FlushDeferredSave();
   engine::Scenes::Load(scene);
 }
 
 void Lobby_Pages::toworld() {
   if (Locked()) return;
   EffectManager_Click::Click();
-  Load_Scene_Flushed("8_Loading_tomap");
+  LoadSceneFlushed("8_Loading_tomap");
 }
 
 void Lobby_Pages::toworld_with_type(std::int32_t numb_) {
   if (Locked()) return;
   engine::Settings::SetInt("LOBBY_MODE_SELECT", numb_);
   EffectManager_Click::Click();
-  Load_Scene_Flushed("8_Loading_tomap");
+  LoadSceneFlushed("8_Loading_tomap");
 }
 
 bool Lobby_Pages::LobbyViewAlone() const {
@@ -431,7 +431,7 @@ void Lobby_Pages::Check_Start_Open_Inven() {
                                           Lobby_Page::Workshop, Lobby_Page::Shop};
   if (asked < 1 || asked > 5) return;  // kept for a later entry
   // A page the hero cannot open yet is not opened, now or at a later entry: the choice is dropped.
-  if (RulesRecord::Get().playerLevel < RequiredService<Unlock_Lv_Manager>().Lobby_Inven_Level(asked)) {
+  if (RulesRecord::Get().playerLevel < RequiredService<Unlock_Lv_Manager>().LobbyInvenLevel(asked)) {
     engine::Settings::SetInt("LOBBY_INVEN", 0);
     Check_Review();
     return;

@@ -149,7 +149,7 @@ class Lobby_Pages : public engine::Component {
   void toworld();
   void toworld_with_type(std::int32_t numb_);
   // Every way out of the lobby or back into it: the deferred save first, then the scene.
-  void Load_Scene_Flushed(const char* scene);
+  void LoadSceneFlushed(const char* scene);
 
   // The lobby view with nothing over it: no page or panel open and no cover (the world's taps
   // answer only then).
@@ -157,7 +157,7 @@ class Lobby_Pages : public engine::Component {
 
   // A road to a page or tab that a level lock guards (the lock as its popup index names it):
   // true, with the lock's answer, until the hero's level opens it.
-  bool Locked_Road(std::int32_t lock_);
+  bool LockedRoad(std::int32_t lock_);
   // The badges redrawn after a screen cleared new-item flags (stored at once) or none.
   void RedrawBadges(bool flagCleared);
   // The tab locks of the locked popup's table (the main buttons' locks are their page numbers).

@@ -27,7 +27,7 @@
 
 namespace {
 
-IAttack* Attack_Of(engine::SceneObject* area) {
+IAttack* AttackOf(engine::SceneObject* area) {
   if (!area) return nullptr;
   for (std::size_t i = 0; i < area->ComponentCount(); ++i)
     if (auto* attack = dynamic_cast<IAttack*>(&area->ComponentAt(i))) return attack;
@@ -47,7 +47,7 @@ std::string Entry(const ItemManager::TemplateList& list, std::int32_t index, con
 engine::SceneObject* Make(const std::string& name, engine::Vector3 at) {
   if (name.empty()) return nullptr;
   ItemManager* items = ItemManager::instance;
-  return items ? items->Make_At(name, at) : nullptr;
+  return items ? items->MakeAt(name, at) : nullptr;
 }
 
 engine::Vector3 PositionOf(const engine::Handle<engine::SceneObject>& o) {
@@ -130,7 +130,7 @@ void Lobby_Practice::toslash() {
   if (ItemManager* items = SceneService<ItemManager>()) Make(Entry(items->SLASH_OB, index_slash, "SLASH_OB"), at);
   Set_Send_Normal_Check_Data();
   if (SEND_DAMAGE_INS[2] == 1 && ItemManager::instance) Make(ItemManager::instance->FX_SLASH_DUST, at);
-  if (IAttack* area = Attack_Of(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
+  if (IAttack* area = AttackOf(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= DOUBLESHOT_PERSENT) StartRoutine("WaitDouble");
   const float passive = engine::Random::RangeFloat(0.0f, 100.0f);
   if (INDEX_P_SKILL != 0 && passive <= static_cast<float>(PERSENT_P_SKILL)) StartRoutine("Wait_P_Skill");
@@ -147,7 +147,7 @@ engine::Routine Lobby_Practice::WaitDouble() {
   const float dx = engine::Random::RangeFloat(-0.2f, 0.2f);
   const float dy = engine::Random::RangeFloat(-0.2f, 0.2f);
   const engine::Vector3 at = PositionOf(Player_Attack_Pos) + engine::Vector3{dx, dy, 0};
-  if (IAttack* area = Attack_Of(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
+  if (IAttack* area = AttackOf(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
 }
 
 engine::Routine Lobby_Practice::Wait_P_Skill() {
@@ -158,7 +158,7 @@ engine::Routine Lobby_Practice::Wait_P_Skill() {
   Set_Send_Passive_Skill_Check_Data();
   std::string name;
   if (ItemManager* items = SceneService<ItemManager>()) name = Entry(items->SKILL_OB, INDEX_P_SKILL, "SKILL_OB");
-  if (IAttack* area = Attack_Of(Make(name, PositionOf(Player_Attack_Pos)))) {
+  if (IAttack* area = AttackOf(Make(name, PositionOf(Player_Attack_Pos)))) {
     area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
     const auto& sp = SEND_SP_DATA_P_SKILL;
     if (sp.size() >= 3) area->SET_SP_PASSIVE(PassiveSkillPacket{sp[0], sp[1], sp[2]});

@@ -26,7 +26,7 @@ namespace {
 void Sound() {
   if (EffectManager* effects = SceneService<EffectManager>()) effects->AudioPlay(0);
 }
-void Show_Message(const std::string& text, std::int32_t style) {
+void ShowMessage(const std::string& text, std::int32_t style) {
   if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(text, style);
 }
 void Flip(const char* key) { engine::Settings::SetInt(key, engine::Settings::GetInt(key, 0) == 0 ? 1 : 0); }
@@ -205,12 +205,12 @@ void Lobby_Script::toload() {
 }
 
 void Lobby_Script::saveend() {
-  Show_Message("Data Save(Complete)", 1);
+  ShowMessage("Data Save(Complete)", 1);
   Lobby_State = 0;
 }
 
 void Lobby_Script::loadend(std::string getdata_) {
-  Show_Message("Data Load(Complete)", 1);
+  ShowMessage("Data Load(Complete)", 1);
   if (DataManager* data = Singleton<DataManager>::Instance()) data->LoadData_Cloud(getdata_);
   StartRoutine(LoadWaitScene(), "LoadWaitScene");
 }
@@ -221,6 +221,6 @@ engine::Routine Lobby_Script::LoadWaitScene() {
 }
 
 void Lobby_Script::loadend_error() {
-  Show_Message("hasDataAvailable", 2);
+  ShowMessage("hasDataAvailable", 2);
   Lobby_State = 0;
 }

@@ -37,9 +37,9 @@ using Flags = Lobby_UI_Script::Flags;
 DB_Equipment_Manager& Equipment() { return RequiredService<DB_Equipment_Manager>(); }
 
 // An entry of a scene list; a list the scene left empty has no such badge at all.
-engine::SceneObject* Object_At(const Objects& list, std::int32_t i) { return list.Length() ? list.At(i) : nullptr; }
+engine::SceneObject* ObjectAt(const Objects& list, std::int32_t i) { return list.Length() ? list.At(i) : nullptr; }
 void ShowAt(const Objects& list, std::int32_t i, bool shown) {
-  if (engine::SceneObject* object = Object_At(list, i)) object->SetActive(shown);
+  if (engine::SceneObject* object = ObjectAt(list, i)) object->SetActive(shown);
 }
 void HideAll(const Objects& list) {
   list.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
@@ -115,20 +115,20 @@ void Lobby_UI_Script::Check_ALL_Unlock() {
 
 void Lobby_UI_Script::Check_Red_Icon() {
   const std::int32_t level = RulesRecord::Get().playerLevel;
-  Clear_Badges();
-  Rules_Equipment(level);
-  Rules_Hero(level);
-  Rules_Skill(level);
-  Rules_Craft(level);
-  Rules_Shop(level);
-  Rules_Book(level);
-  Rules_Event(level);
-  Rules_Collection();
-  Rules_Mastery();
-  Apply_Flags();
+  ClearBadges();
+  RulesEquipment(level);
+  RulesHero(level);
+  RulesSkill(level);
+  RulesCraft(level);
+  RulesShop(level);
+  RulesBook(level);
+  RulesEvent(level);
+  RulesCollection();
+  RulesMastery();
+  ApplyFlags();
 }
 
-void Lobby_UI_Script::Clear_Badges() {
+void Lobby_UI_Script::ClearBadges() {
   for (const Object* o :
        {&RedIcon_Equipment, &RedIcon_Equipment_Tap_Tb, &RedIcon_Equipment_Tap_Advanturer, &RedIcon_Equipment_Tap_Avator,
         &RedIcon_Equipment_Tap_Soul, &RedIcon_Equipment_Tap_21_Artifact})
@@ -178,7 +178,7 @@ void Lobby_UI_Script::Clear_Badges() {
   for (Flags* f : {&Bool_RI_Pro_14, &Bool_RI_Pro_14_1, &Bool_RI_Pro_14_2, &Bool_RI_Pro_14_3}) Lower(*f);
 }
 
-void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
+void Lobby_UI_Script::RulesEquipment(std::int32_t level) {
   if (level < RequiredService<Unlock_Lv_Manager>().LV_Equipment_BTN) return;
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
@@ -224,7 +224,7 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
     light(RedIcon_Equipment_Tap_Avator);
   // The first sword soul, at the price and in the currency its row gives (what its Buy pays).
   if (const RefSwordsoul* soul = RulesTables::Get().refSwordsoul.Find(1);
-      soul && !record.Eq_17_Swordsoul_Bool[1] && wallet && wallet->Item_Now(soul->BUY_TYPE, 0) >= soul->BUY_PRICE)
+      soul && !record.Eq_17_Swordsoul_Bool[1] && wallet && wallet->ItemNow(soul->BUY_TYPE, 0) >= soul->BUY_PRICE)
     light(RedIcon_Equipment_Tap_Soul);
   if (rules.Check_Bool_Not_Best_Tb()) light(RedIcon_Equipment_Tap_Tb);
   if (rules.Check_Bool_Not_Best_Advanturer()) light(RedIcon_Equipment_Tap_Advanturer);
@@ -234,7 +234,7 @@ void Lobby_UI_Script::Rules_Equipment(std::int32_t level) {
     light(RedIcon_Equipment_Tap_21_Artifact);
 }
 
-void Lobby_UI_Script::Rules_Hero(std::int32_t level) {
+void Lobby_UI_Script::RulesHero(std::int32_t level) {
   const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
@@ -262,7 +262,7 @@ void Lobby_UI_Script::Rules_Hero(std::int32_t level) {
   }
 }
 
-void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
+void Lobby_UI_Script::RulesSkill(std::int32_t level) {
   const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   if (level < unlock.LV_Skill_BTN) return;
   const GameData& record = RulesRecord::Get();
@@ -334,7 +334,7 @@ void Lobby_UI_Script::Rules_Skill(std::int32_t level) {
       }
 }
 
-void Lobby_UI_Script::Rules_Craft(std::int32_t level) {
+void Lobby_UI_Script::RulesCraft(std::int32_t level) {
   if (level < RequiredService<Unlock_Lv_Manager>().LV_CRAFT_BTN) return;
   const Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!wallet) return;
@@ -363,7 +363,7 @@ void Lobby_UI_Script::Rules_Craft(std::int32_t level) {
     }
 }
 
-void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
+void Lobby_UI_Script::RulesShop(std::int32_t level) {
   const Unlock_Lv_Manager& unlock = RequiredService<Unlock_Lv_Manager>();
   if (level < unlock.LV_Shop_BTN) return;
   const GameData& record = RulesRecord::Get();
@@ -388,7 +388,7 @@ void Lobby_UI_Script::Rules_Shop(std::int32_t level) {
   if (level >= unlock.Tap_MagicShop && !record.Magic_Shop_Buyed[0]) Bool_RI_Shop = Bool_RI_Shop_MagicShop = true;
 }
 
-void Lobby_UI_Script::Rules_Book(std::int32_t level) {
+void Lobby_UI_Script::RulesBook(std::int32_t level) {
   const GameData& record = RulesRecord::Get();
   DB_Equipment_Manager& eq = Equipment();
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
@@ -421,7 +421,7 @@ void Lobby_UI_Script::Rules_Book(std::int32_t level) {
   if (owned_unbooked(15, record.Eq_15_Pet_Bool, record.Eq_15_Pet_Book)) light(15);
 }
 
-void Lobby_UI_Script::Rules_Event(std::int32_t level) {
+void Lobby_UI_Script::RulesEvent(std::int32_t level) {
   if (level < RequiredService<Unlock_Lv_Manager>().LV_Event_BTN) return;
   if (LobbyUpHooks::Check_Bool_Redon_D7 && LobbyUpHooks::Check_Bool_Redon_D7()) {
     Bool_RI_Event = true;
@@ -438,7 +438,7 @@ void Lobby_UI_Script::Rules_Event(std::int32_t level) {
     }
 }
 
-void Lobby_UI_Script::Rules_Collection() {
+void Lobby_UI_Script::RulesCollection() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   struct Kind {
     std::int32_t (DataBaseScript::*count)(std::int32_t) const;
@@ -465,7 +465,7 @@ void Lobby_UI_Script::Rules_Collection() {
     }
 }
 
-void Lobby_UI_Script::Rules_Mastery() {
+void Lobby_UI_Script::RulesMastery() {
   const DB_Equipment_Manager& eq = Equipment();
   struct Kind {
     std::int32_t type, rarities, tab;
@@ -481,7 +481,7 @@ void Lobby_UI_Script::Rules_Mastery() {
       }
 }
 
-void Lobby_UI_Script::Apply_Flags() {
+void Lobby_UI_Script::ApplyFlags() {
   Set(RedIcon_Equipment, Bool_RI_Equipment);
   Set(RedIcon_Hero, Bool_RI_Hero);
   Set(RedIcon_Hero_Pupple, Bool_RI_Hero_Pupple);
@@ -556,7 +556,7 @@ void Lobby_UI_Script::Check_Btn_Unlock() {
 
   // Then row by row.
   auto main = [this](std::int32_t page) {
-    if (engine::SceneObject* tap = Object_At(Collideer_Btn, page)) TapArea(Object(tap), true);
+    if (engine::SceneObject* tap = ObjectAt(Collideer_Btn, page)) TapArea(Object(tap), true);
     ShowAt(OB_LOCk_BTN, page, false);
   };
   if (level >= u.LV_Equipment_BTN) {
@@ -618,7 +618,7 @@ void Lobby_UI_Script::Check_Tap_Skill() {
     for (std::int32_t s = 0; s < 5; s++) {
       const std::int32_t n = unlockLevel(s);
       const bool open = level >= n;
-      if (engine::SceneObject* tap = Object_At(taps, s)) TapArea(Object(tap), open);
+      if (engine::SceneObject* tap = ObjectAt(taps, s)) TapArea(Object(tap), open);
       ShowAt(overlays, s, !open);
       if (!open && labels.Length())
         if (engine::Label* label = labels.At(s)) label->SetText("LV." + std::to_string(n));
@@ -630,7 +630,7 @@ void Lobby_UI_Script::Check_Tap_Skill() {
         [&rules](std::int32_t s) { return rules.Get_Unlock_Artifact_Lv(s); });
 }
 
-std::int32_t Lobby_UI_Script::Lock_Level(std::int32_t index_numb_) {
+std::int32_t Lobby_UI_Script::LockLevel(std::int32_t index_numb_) {
   const Unlock_Lv_Manager& u = RequiredService<Unlock_Lv_Manager>();
   switch (index_numb_) {
     case 0:
@@ -661,9 +661,9 @@ std::int32_t Lobby_UI_Script::Lock_Level(std::int32_t index_numb_) {
 }
 
 void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
-  const std::int32_t level = Lock_Level(index_numb_);
+  const std::int32_t level = LockLevel(index_numb_);
   if (level < 0) return;
   if (EffectManager* effects = SceneService<EffectManager>())
-    effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::Locked_Text(level));
+    effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::LockedText(level));
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }

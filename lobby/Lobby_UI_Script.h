@@ -126,23 +126,23 @@ class Lobby_UI_Script : public engine::Component {
   void Locked_Popup(std::int32_t index_numb_);
   // The level a lock of the popup table opens at (its index as Locked_Popup takes it); -1 for an
   // index the table does not hold.
-  static std::int32_t Lock_Level(std::int32_t index_numb_);
+  static std::int32_t LockLevel(std::int32_t index_numb_);
 
   void OnFirstFrame() override { Check_ALL_Unlock(); }
   const engine::MethodTable* Methods() const override;
 
  private:
-  void Clear_Badges();
-  void Rules_Equipment(std::int32_t level);
-  void Rules_Hero(std::int32_t level);
-  void Rules_Skill(std::int32_t level);
-  void Rules_Craft(std::int32_t level);
-  void Rules_Shop(std::int32_t level);
-  void Rules_Book(std::int32_t level);
-  void Rules_Event(std::int32_t level);
-  void Rules_Collection();
-  void Rules_Mastery();
-  void Apply_Flags();
+  void ClearBadges();
+  void RulesEquipment(std::int32_t level);
+  void RulesHero(std::int32_t level);
+  void RulesSkill(std::int32_t level);
+  void RulesCraft(std::int32_t level);
+  void RulesShop(std::int32_t level);
+  void RulesBook(std::int32_t level);
+  void RulesEvent(std::int32_t level);
+  void RulesCollection();
+  void RulesMastery();
+  void ApplyFlags();
 
   engine::InstanceClaim<Lobby_UI_Script> claim_{instance, this, "Lobby_UI_Script"};
 };

@@ -55,7 +55,7 @@ const engine::MethodTable* Lobby_Wallet::Methods() const {
   return &table;
 }
 
-bool Lobby_Wallet::Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const {
+bool Lobby_Wallet::WalletIndex(const char* stock, std::int32_t index, std::size_t length) const {
   if (index >= 0 && static_cast<std::size_t>(index) < length) return true;
   engine::Log::Error(std::string("Lobby wallet: ") + stock + " index " + std::to_string(index) + " is outside 0-" +
                      std::to_string(static_cast<std::int64_t>(length) - 1) + "; ignored");
@@ -116,23 +116,23 @@ void Lobby_Wallet::Minus_Sp(std::int32_t minu) {
 }
 
 double Lobby_Wallet::Now_Material(std::int32_t index_mat_) const {
-  if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return 0;
+  if (!WalletIndex("material", index_mat_, MATERIAL_HAVE.size())) return 0;
   return MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)];
 }
 void Lobby_Wallet::Plus_Material(std::int32_t index_mat_, std::int32_t plus_) {
-  if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
+  if (!WalletIndex("material", index_mat_, MATERIAL_HAVE.size())) return;
   double& have = MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)];
   have = amounts::Grow(have, plus_);
   SetUI_Material();
 }
 void Lobby_Wallet::Minus_Material(std::int32_t index_mat_, std::int32_t minus_) {
-  if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
+  if (!WalletIndex("material", index_mat_, MATERIAL_HAVE.size())) return;
   double& have = MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)];
   have = amounts::Pay(have, minus_);
   SetUI_Material();
 }
 void Lobby_Wallet::Reset_Material(std::int32_t index_mat_, std::int32_t set_numb_) {
-  if (!Wallet_Index("material", index_mat_, MATERIAL_HAVE.size())) return;
+  if (!WalletIndex("material", index_mat_, MATERIAL_HAVE.size())) return;
   MATERIAL_HAVE[static_cast<std::size_t>(index_mat_)] = set_numb_;
   SetUI_Material();
 }
@@ -148,17 +148,17 @@ void Lobby_Wallet::Minus_Bosscoin(std::int32_t minus_bc) {
 }
 
 std::int32_t Lobby_Wallet::Now_Box(std::int32_t index_box_) const {
-  if (!Wallet_Index("box", index_box_, BOX_HAVE.size())) return 0;
+  if (!WalletIndex("box", index_box_, BOX_HAVE.size())) return 0;
   return BOX_HAVE[static_cast<std::size_t>(index_box_)];
 }
 // Boxes show on no currency label: no redraw.
 void Lobby_Wallet::Plus_Box(std::int32_t index_box_, std::int32_t plus_) {
-  if (!Wallet_Index("box", index_box_, BOX_HAVE.size())) return;
+  if (!WalletIndex("box", index_box_, BOX_HAVE.size())) return;
   std::int32_t& have = BOX_HAVE[static_cast<std::size_t>(index_box_)];
   have = amounts::Grow(have, plus_);
 }
 void Lobby_Wallet::Minus_Box(std::int32_t index_box_, std::int32_t minus_) {
-  if (!Wallet_Index("box", index_box_, BOX_HAVE.size())) return;
+  if (!WalletIndex("box", index_box_, BOX_HAVE.size())) return;
   std::int32_t& have = BOX_HAVE[static_cast<std::size_t>(index_box_)];
   have = amounts::Pay(have, minus_);
 }
@@ -189,12 +189,12 @@ void Lobby_Wallet::Plus_Vip_IAP(std::int32_t vip_num) {
   vip = amounts::Grow(vip, vip_num);
 }
 
-std::int32_t Lobby_Wallet::Now_Potion(std::int32_t kind) const {
-  if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return 0;
+std::int32_t Lobby_Wallet::NowPotion(std::int32_t kind) const {
+  if (!WalletIndex("potion", kind, POTION_HAVE.size())) return 0;
   return POTION_HAVE[static_cast<std::size_t>(kind)];
 }
-std::int32_t* Lobby_Wallet::Potion_Carried(std::int32_t kind) {
-  if (!Wallet_Index("potion", kind, POTION_HAVE.size())) return nullptr;
+std::int32_t* Lobby_Wallet::PotionCarried(std::int32_t kind) {
+  if (!WalletIndex("potion", kind, POTION_HAVE.size())) return nullptr;
   return &POTION_HAVE[static_cast<std::size_t>(kind)];
 }
 
@@ -305,7 +305,7 @@ void Lobby_Wallet::Item_Minus(std::int32_t item_type, std::int32_t item_type_etc
   }
 }
 
-double Lobby_Wallet::Item_Now(std::int32_t item_type, std::int32_t item_type_etc_index) const {
+double Lobby_Wallet::ItemNow(std::int32_t item_type, std::int32_t item_type_etc_index) const {
   switch (item_type) {
     case 0:
       return item_type_etc_index == 0 ? Now_Sp() : Now_Material(item_type_etc_index);
@@ -413,7 +413,7 @@ void Lobby_Wallet::SAVE_DATA(bool bool_with_power_change_) {
   Singleton<DataManager>::Instance()->SaveData();
   SetUI_Material();
   DATA_CHANGED();
-  LobbyUpHooks::Quest_Check_Red_Icon();
+  LobbyUpHooks::QuestCheckRedIcon();
   LobbyUpHooks::Check_Fast_Quest_Clear();
   LobbyUpHooks::SetUI_Book();
   if (Game_Option* options = Game_Option::instance) options->SetUI_Social_Saved_Time();
@@ -477,7 +477,7 @@ void Lobby_Wallet::Stream_Save() {
 // A cloud copy replaced the record while the lobby is open: the cache takes the new record's
 // values at once and the pending deferred save is dropped, so any save before the lobby
 // reloads writes the loaded game, never the old wallet over it.
-void Lobby_Wallet::Reload_Wallet_From_Record() {
+void Lobby_Wallet::ReloadWalletFromRecord() {
   Saveing = false;
   Time_Save_Stream = Time_Save_Max;
   LOAD_DATA();
@@ -485,7 +485,7 @@ void Lobby_Wallet::Reload_Wallet_From_Record() {
   SetUI_Material();
 }
 
-void Lobby_Wallet::Flush_Deferred_Save() {
+void Lobby_Wallet::FlushDeferredSave() {
   if (!Saveing) return;
   Saveing = false;
   Time_Save_Stream = Time_Save_Max;

@@ -51,15 +51,15 @@ class Lobby_Wallet : public engine::Component {
   void Minus_Magicstone(std::int32_t getnumb_);
   void Plus_Vip_IAP(std::int32_t vip_num);
   // Potions carried, by kind (0 for a kind outside the stock, logged).
-  std::int32_t Now_Potion(std::int32_t kind) const;
+  std::int32_t NowPotion(std::int32_t kind) const;
   // The count carried of a kind, for the potion page that moves, buys and charges them; null (a
   // kind outside the stock, logged) refuses the change.
-  std::int32_t* Potion_Carried(std::int32_t kind);
+  std::int32_t* PotionCarried(std::int32_t kind);
 
   void Item_Plus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_get_numb);
   // What the wallet holds of a price's kind: the amount Item_Minus takes from (pieces live in the
   // record only).
-  double Item_Now(std::int32_t item_type, std::int32_t item_type_etc_index) const;
+  double ItemNow(std::int32_t item_type, std::int32_t item_type_etc_index) const;
   void Item_Minus(std::int32_t item_type, std::int32_t item_type_etc_index, double item_price);
   void Get_Item_Lobby(std::int32_t eq_type, std::int32_t eq_index, std::int32_t get_numb_, bool bool_with_popup_,
                       bool bool_line_);
@@ -71,9 +71,9 @@ class Lobby_Wallet : public engine::Component {
   void SetUI_Material();
   void Stream_Save();
   // Runs a deferred save still pending now (the lobby is about to load another scene).
-  void Flush_Deferred_Save();
+  void FlushDeferredSave();
   // The record was replaced by a cloud copy: refill the cache from it, drop the pending save.
-  void Reload_Wallet_From_Record();
+  void ReloadWalletFromRecord();
 
   // Currency labels (scene).
   engine::Handle<engine::Label> Label_M_Gold, Label_M_Gem, Label_M_Ruby, Label_M_Mileage, Label_M_Sp, Label_M_Bosscoin,
@@ -81,7 +81,7 @@ class Lobby_Wallet : public engine::Component {
   // The hero's power in the hero header, next to the level: drawn with the currency labels.
   engine::Handle<engine::Label> Label_Char_Power;
   // The power as last recounted for the record (the figure the power popup compares with).
-  std::int32_t Now_Power() const { return POWER; }
+  std::int32_t NowPower() const { return POWER; }
 
   // Deferred save: gold of the idle fight arms a save two seconds after the last drop.
   bool Saveing = false;
@@ -105,7 +105,7 @@ class Lobby_Wallet : public engine::Component {
   std::int32_t POWER = 0;
 
   // A wallet index from a table: true when it is inside the stock, else logged.
-  bool Wallet_Index(const char* stock, std::int32_t index, std::size_t length) const;
+  bool WalletIndex(const char* stock, std::int32_t index, std::size_t length) const;
 
   // The wallet cache holds the player's values only after LOAD_DATA: no write-back before.
   bool cacheLoaded_ = false;

@@ -49,7 +49,7 @@ void Pot_Script::SetOb(bool bool_canget) {
 
 void Pot_Script::Click_Chest() {
   // The pot is in the world, drawn under every page, panel and cover: it answers the lobby view alone.
-  if (!canget || !State_Manager::Input_Open()) return;
+  if (!canget || !State_Manager::InputOpen()) return;
   if (const Lobby_Pages* pages = SceneService<Lobby_Pages>(); pages && !pages->LobbyViewAlone()) return;
   canget = false;
   Drop_Gold();
@@ -71,6 +71,6 @@ void Pot_Script::Drop_Gold() {
   const std::int32_t gold = RequiredService<DataBaseScript>().Get_Gold_Lobby_Pot();
   const engine::Vector3 at = Object().Position();
   ItemManager* items = ItemManager::instance;
-  if (items && !FX_DUST.empty()) items->Make_At(FX_DUST, at);
-  ItemManager::Make_Gold_Coins_Lobby(gold, at);
+  if (items && !FX_DUST.empty()) items->MakeAt(FX_DUST, at);
+  ItemManager::MakeGoldCoinsLobby(gold, at);
 }

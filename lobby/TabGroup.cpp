@@ -51,7 +51,7 @@ void DrawTabGroup(const SceneList<engine::SceneObject>& panels, const SceneList<
 }
 
 void SelectTab(std::int32_t& state, std::int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   state = numb_;
   if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->SetUI();
   EffectManager_Click::Click();

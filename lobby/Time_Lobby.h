@@ -26,14 +26,14 @@ class Time_Lobby : public engine::Component {
   double Get_Gold = 0;
   // The gold the advertisement double pays: the amount handed over when the video was asked
   // for, kept apart from the figure the panel recomputes every frame. Paid once.
-  double Get_Gold_Double = 0;
+  double GetGoldDouble = 0;
   engine::Handle<Btn_Frame_Mine> Frame_UI_Mine;
   engine::Handle<engine::SceneObject> OB_MINE_REDON;
 
   double Now_Get_Gold();
   bool Can_Get_Gold();
   // The same at the network time last asked, without asking again.
-  bool Can_Get_Gold_At_Last_Time() const;
+  bool CanGetGoldAtLastTime() const;
   void Check_Gold_Max();
   void Start_Mine();
   void Start_Mine_ExitGame();
@@ -42,7 +42,7 @@ class Time_Lobby : public engine::Component {
   void Reward_2x_End();
 
   // The gold at the last network time moved on by real time since: for the per-frame labels.
-  double Gold_Now_Without_Asking() const;
+  double GoldNowWithoutAsking() const;
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -52,18 +52,18 @@ class Time_Lobby : public engine::Component {
   engine::Routine Wait_Check();
   // The network time as local ticks, the mine clock's stored form (0: none usable), and it
   // kept for the frames that follow, with its UTC moment.
-  std::int64_t Ask_Clock();
+  std::int64_t AskClock();
   // A mark in the future (the clock set back since it was set, or ahead then) restarts the
   // mine at the time just asked; the next save stores it.
-  void Restart_Future_Clock();
+  void RestartFutureClock();
   // The mine's clock := the local ticks of the time last asked, and its zone beside it.
-  void Keep_Mine_Clock(std::int64_t ticks);
+  void KeepMineClock(std::int64_t ticks);
   // Sets the mine's clock to the network time and saves; false when there is none.
-  bool Set_Mine_Clock();
+  bool SetMineClock();
   // Seconds the mine has run by the UTC moment `utc`, and its gold then (0 for no time).
-  double Seconds_At(engine::DateTime utc) const;
-  double Gold_At(engine::DateTime utc) const;
-  void Hide_Red_Dot();
+  double SecondsAt(engine::DateTime utc) const;
+  double GoldAt(engine::DateTime utc) const;
+  void HideRedDot();
 
   std::int64_t clockTicks_ = 0;
   engine::DateTime clockUtc_;
@@ -94,10 +94,10 @@ class Btn_Frame_Mine : public engine::Component {
   const engine::MethodTable* Methods() const override;
 
  private:
-  void Show_Gold();
+  void ShowGold();
   // The waiting look's label: its own text while the mine is too young to collect,
   // Text_Wait_Refused after a refused collection (the gold may be ready then).
-  void Show_Wait_Text(bool refused);
+  void ShowWaitText(bool refused);
 
   std::string waitText_;
   bool waitTextKept_ = false;

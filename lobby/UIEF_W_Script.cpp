@@ -122,11 +122,11 @@ void UIEF_W_Script::MAKE_HUD_EF_EQUIPMENT(std::int32_t numb, std::int32_t eq_typ
 }
 
 void UIEF_W_Script::MAKE_HUD_EF_PASSIVE_SKILL(std::int32_t pskill_index, std::int32_t ef_index) {
-  MakeAt(ef_index, LobbyUpHooks::Passive_Skill_Anchor(1, pskill_index));
+  MakeAt(ef_index, LobbyUpHooks::PassiveSkillAnchor(1, pskill_index));
 }
 
 void UIEF_W_Script::MAKE_HUD_EF_PASSIVE_SKILL2(std::int32_t pskill_index, std::int32_t ef_index) {
-  MakeAt(ef_index, LobbyUpHooks::Passive_Skill_Anchor(2, pskill_index));
+  MakeAt(ef_index, LobbyUpHooks::PassiveSkillAnchor(2, pskill_index));
 }
 
 void UIEF_W_Script::MAKE_HUD_EF_Stat(std::int32_t ef_numb, std::int32_t index) {

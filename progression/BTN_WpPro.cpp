@@ -36,7 +36,7 @@ void BTN_WpPro::SETUI() {
   Bool_Can_Upgrade = false;
   SCL_Numb = Numb + Plus_Numb;
   // No item in that place (a support weapon not worn): there is no mastery row to read.
-  if (SCL_Numb < 1) return Draw_Locked();
+  if (SCL_Numb < 1) return DrawLocked();
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   DB_Equipment_Manager& items = RequiredService<DB_Equipment_Manager>();
   const std::int32_t c = SCL_Numb;
@@ -110,7 +110,7 @@ void BTN_WpPro::SETUI() {
   if (engine::FillBar* b = BAR_MONCL.Get()) b->SetValue(bar_float);
 }
 
-void BTN_WpPro::Draw_Locked() {
+void BTN_WpPro::DrawLocked() {
   Bool_Active_Collection = false;
   Show(BTN_UPGRADE, false);
   Show(BTN_MAX, false);

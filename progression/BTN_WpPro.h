@@ -49,5 +49,5 @@ class BTN_WpPro : public engine::Component, public IMasteryCard {
   const engine::MethodTable* Methods() const override;
 
  private:
-  void Draw_Locked();
+  void DrawLocked();
 };

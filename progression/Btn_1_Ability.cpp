@@ -22,7 +22,7 @@ namespace {
 
 std::string Grouped(float v) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(v); }
 
-double Held_Currency(std::int32_t pay_code) {
+double HeldCurrency(std::int32_t pay_code) {
   const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return 0;
   switch (pay_code) {
@@ -59,7 +59,7 @@ bool Read(Row& row) {
 // Below the cap the upgrade button shows (and carries the ability number); at the cap only the
 // maximum mark and the value reached.
 template <class Row>
-bool Draw_Cap(Row& row, const std::string& value_now) {
+bool DrawCap(Row& row, const std::string& value_now) {
   const bool open = row.This_Lv < RequiredService<DataBaseScript>().MAXLV_HERO_ABILITY(row.Numb);
   if (row.Btn_Upgrade) {
     row.Btn_Upgrade->SetActive(open);
@@ -83,14 +83,14 @@ void Check(Row& row) {
 
 void Btn_1_Ability::SetUI() {
   if (!Read(*this)) return;
-  Value_Now = Held_Currency(RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(Numb));
+  Value_Now = HeldCurrency(RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(Numb));
   if (Label_Value)
     Label_Value->SetText(f_string + NumberFormat::General(Now_Data) + b_string + " -> [99ff00]" + f_string +
                          NumberFormat::General(Next_Data) + b_string);
   if (Label_UpgradePrice)
     Label_UpgradePrice->SetText(RequiredService<DataBaseScript>().Get_String_Number_Gold(Value_Need));
   if (Label_Lv) Label_Lv->SetText((Bool_Firestone ? "Lv." : "+") + std::to_string(This_Lv));
-  Draw_Cap(*this, NumberFormat::General(Now_Data));
+  DrawCap(*this, NumberFormat::General(Now_Data));
   CheckBtn();
 }
 
@@ -130,7 +130,7 @@ void Btn_1_Ability_Material::SetUI() {
     Sprite_Icon_Upgrade->SetSpriteName(
         RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(100, material));
   if (Label_Lv) Label_Lv->SetText("+" + std::to_string(This_Lv));
-  Draw_Cap(*this, Grouped(Now_Data));
+  DrawCap(*this, Grouped(Now_Data));
   CheckBtn();
 }
 

@@ -28,7 +28,7 @@ void Btn_Potion_Orbs::SetUI() {
   Show(Btn_Gedtted, false);
   Now_Rare = record.Potion_Rare[Potion_Index];
   Get_Data_Need_Mat_Skill = db->GetData_Potion_Orbs_Material(Potion_Index, Orbs_Index, Now_Rare);
-  Bool_Can_Upgrade = Read_Price(*db, Get_Data_Need_Mat_Skill, record) && Value_Need_Gold <= Value_Now_Gold;
+  Bool_Can_Upgrade = ReadPrice(*db, Get_Data_Need_Mat_Skill, record) && Value_Need_Gold <= Value_Now_Gold;
   if (SceneService<Database_Etc>())
     for (std::size_t i = 0; i < 3; i++)
       if (engine::Label* l = Label_Mat[i].Get())
@@ -36,7 +36,7 @@ void Btn_Potion_Orbs::SetUI() {
             RequiredService<Database_Etc>().Get_String_Txt_Now_Need_Full_Craft(Now_Have_Mat[i], Need_Have_Mat[i]));
   // A potion outside the three colours owns no orb and shows none.
   Bool_On = PotionOrbs::Of(record, Potion_Index) && PotionOrbs::Owned(record, Potion_Index, Orbs_Index);
-  Draw_Owned(Bool_On, Bool_Can_Upgrade);
+  DrawOwned(Bool_On, Bool_Can_Upgrade);
 }
 
 void Btn_Potion_Orbs::upgrade_skill_orbs() {

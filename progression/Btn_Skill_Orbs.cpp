@@ -30,7 +30,7 @@ void Btn_Skill_Orbs::SetUI() {
     button->SendMessage("SetNum", engine::Arg(Skill_Index), engine::Receiver::Optional);
 
   Now_Rare = record.Skill_Rare[Skill_Index];
-  const bool materials = Read_Price(*db, db->GetData_Skill_Orbs_Material(Skill_Index, Orbs_Index, Now_Rare), record);
+  const bool materials = ReadPrice(*db, db->GetData_Skill_Orbs_Material(Skill_Index, Orbs_Index, Now_Rare), record);
   for (std::size_t i = 0; i < 3; i++) {
     const bool enough = Now_Have_Mat[i] >= Need_Have_Mat[i];
     if (engine::Label* l = Label_Mat[i].Get())
@@ -42,7 +42,7 @@ void Btn_Skill_Orbs::SetUI() {
   }
 
   const bool owned = SkillOrbs::Owned(record, Skill_Index, Orbs_Index);
-  Draw_Owned(owned, materials && Value_Now_Gold >= Value_Need_Gold);
+  DrawOwned(owned, materials && Value_Now_Gold >= Value_Need_Gold);
   if (owned) {
     for (const auto& label : Label_Mat)
       if (engine::Label* l = label.Get()) l->SetText("");

@@ -58,7 +58,7 @@ float Share(double have, double need) {
 
 // Where the single-stock kinds differ in their looks: the rarity of the thing handed in, and its
 // picture.
-std::int32_t Rarity_Of(std::int32_t kind, const collections::CountEntry& e) {
+std::int32_t RarityOf(std::int32_t kind, const collections::CountEntry& e) {
   switch (kind) {
     case Kind::WeaponSoul:
       return Items().Get_Rare_Equipments(1, e.thing);
@@ -70,7 +70,7 @@ std::int32_t Rarity_Of(std::int32_t kind, const collections::CountEntry& e) {
       return e.rare;
   }
 }
-std::string Picture_Of(std::int32_t kind, std::int32_t thing) {
+std::string PictureOf(std::int32_t kind, std::int32_t thing) {
   switch (kind) {
     case Kind::WeaponSoul:
       return Items().Get_Sprite_Name_Equipment(1, thing);
@@ -84,7 +84,7 @@ std::string Picture_Of(std::int32_t kind, std::int32_t thing) {
 }
 
 // The effect under a frame sprite's object.
-void Effect_On(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) {
+void EffectOn(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) {
   engine::Sprite* s = frame.Get();
   if (!s) return;
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->UIEF_ON(efnumb, &s->Object());
@@ -94,7 +94,7 @@ void Effect_On(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb)
 
 // ---- Single-stock rows ----
 
-void Collection_Single_Row::SETUI() {
+void CollectionSingleRow::SETUI() {
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   const collections::SingleKind* kind = collections::Single(Kind());
   if (!kind) return;
@@ -114,7 +114,7 @@ void Collection_Single_Row::SETUI() {
   SP_VALUE = e.sp_value;
   Now_Kill_Monster = kind->held(record, Mon_Index);
   Now_Lv = (record.*kind->level)[n];
-  Rare_CL = Rarity_Of(Kind(), e);
+  Rare_CL = RarityOf(Kind(), e);
   SP_VALUE_Plus = (db.*kind->plus)(SP_VALUE, Now_Lv);
   Now_Need_Upgrade_Mat = (db.*kind->need_mat)(Mat_Num, Now_Lv);
   Now_Need_Upgrade_Mon = (db.*kind->need_thing)(Mon_Num, Now_Lv);
@@ -159,7 +159,7 @@ void Collection_Single_Row::SETUI() {
 
   Text(Label_SP_INDEX_VALUE, db.Get_String_Collection_Data(SP_INDEX, SP_VALUE, SP_VALUE_Plus));
   Text(Label_Name, Title(n));
-  Picture(Sprite_Mon, Picture_Of(Kind(), Mon_Index));
+  Picture(Sprite_Mon, PictureOf(Kind(), Mon_Index));
   Text(Label_No, "no." + std::to_string(Mon_Index));
   for (const auto& frame : Sprite_Mon_Frame) Tint(frame, db.Get_Color_By_Star(Rare_CL));
   Text(Label_Lv, "LV." + std::to_string(Now_Lv));
@@ -181,14 +181,14 @@ void Collection_Single_Row::SETUI() {
   if (engine::FillBar* b = BAR_MONCL.Get()) b->SetValue(bar_float);
 }
 
-void Collection_Single_Row::UIEF_ON(std::int32_t efnumb) { Effect_On(Sprite_Mon_Frame[0], efnumb); }
+void CollectionSingleRow::UIEF_ON(std::int32_t efnumb) { EffectOn(Sprite_Mon_Frame[0], efnumb); }
 
-void Collection_Single_Row::OnFirstFrame() {
+void CollectionSingleRow::OnFirstFrame() {
   FirstRun = true;
   SETUI();
 }
 
-void Collection_Single_Row::OnEnable() {
+void CollectionSingleRow::OnEnable() {
   if (FirstRun) SETUI();
 }
 
@@ -293,7 +293,7 @@ void BTN_EqCollect::SETUI() {
 }
 
 void BTN_EqCollect::UIEF_ON(std::int32_t efnumb) {
-  for (const auto& frame : Sprite__Frame_Bg) Effect_On(frame, efnumb);
+  for (const auto& frame : Sprite__Frame_Bg) EffectOn(frame, efnumb);
 }
 
 void BTN_EqCollect::OnFirstFrame() {
@@ -377,7 +377,7 @@ void BTN_MatCollect::SETUI() {
 }
 
 void BTN_MatCollect::UIEF_ON(std::int32_t efnumb) {
-  for (const auto& frame : Sprite__Frame_Bg) Effect_On(frame, efnumb);
+  for (const auto& frame : Sprite__Frame_Bg) EffectOn(frame, efnumb);
 }
 
 void BTN_MatCollect::OnFirstFrame() {

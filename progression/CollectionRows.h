@@ -18,7 +18,7 @@
 #include "engine/Handle.h"
 #include "core/SceneList.h"
 
-class Collection_Single_Row : public engine::Component {
+class CollectionSingleRow : public engine::Component {
  public:
   std::int32_t SCL_Numb = 0;
   bool FirstRun = false;
@@ -58,7 +58,7 @@ class Collection_Single_Row : public engine::Component {
   virtual bool Messenger() const { return false; }
 };
 
-class BTN_WpCollect : public Collection_Single_Row {
+class BTN_WpCollect : public CollectionSingleRow {
  public:
   std::int32_t Numb = 1, Plus_Numb = 0;
   std::int32_t Eq_Type = 1;  // 1 weapon souls, 2 shield souls
@@ -72,7 +72,7 @@ class BTN_WpCollect : public Collection_Single_Row {
   std::int32_t Number() const override { return Numb + Plus_Numb; }
 };
 
-class BTN_SkinPCollect : public Collection_Single_Row {
+class BTN_SkinPCollect : public CollectionSingleRow {
  public:
   std::int32_t Numb = 1, Plus_Numb = 0;
 
@@ -85,7 +85,7 @@ class BTN_SkinPCollect : public Collection_Single_Row {
   std::int32_t Number() const override { return Numb + Plus_Numb; }
 };
 
-class BTN_MonCollect : public Collection_Single_Row {
+class BTN_MonCollect : public CollectionSingleRow {
  public:
   std::int32_t index_name_numb = 0;
   const engine::MethodTable* Methods() const override;

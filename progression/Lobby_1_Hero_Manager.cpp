@@ -60,11 +60,11 @@ void Lobby_1_Hero_Manager::SetUI_Hero() {
   Text(Label_Exp.Get(), "(" + db->View_Persent_Exp_String(val_float_exp) + "%)");
   Text(Label_Now_Sp.Get(), std::to_string(g.Sp));
   Text(Label_Power.Get(), db->Get_String_Number_Gold(Power));
-  for (int i = 0; i < 4; i++) Draw_Stat(i, g.Sp);
-  Draw_Derived();
+  for (int i = 0; i < 4; i++) DrawStat(i, g.Sp);
+  DrawDerived();
 }
 
-void Lobby_1_Hero_Manager::Draw_Stat(std::int32_t i, std::int32_t sp) {
+void Lobby_1_Hero_Manager::DrawStat(std::int32_t i, std::int32_t sp) {
   std::string text = "[E5AD7E]" + std::to_string(TOTAL_LV_STAT1[i]) + "[-]";
   if (NOW_LV_STAT2[i] > 0) text += "[FF00FA](" + std::to_string(NOW_LV_STAT2[i]) + ")[-]";
   if (Label_Status_Ability.Has(i)) Text(Label_Status_Ability.At(i), text);
@@ -78,7 +78,7 @@ void Lobby_1_Hero_Manager::Draw_Stat(std::int32_t i, std::int32_t sp) {
   Show(at(BTN_Status2_Up_Gray), !firstOpen);
 }
 
-void Lobby_1_Hero_Manager::Draw_Derived() {
+void Lobby_1_Hero_Manager::DrawDerived() {
   const DataBaseScript* db = SceneService<DataBaseScript>();
   auto put = [](const Labels& list, int i, std::string text) {
     if (list.Has(i)) Text(list.At(i), std::move(text));

@@ -54,8 +54,8 @@ class Lobby_1_Hero_Manager : public engine::Component {
   const engine::MethodTable* Methods() const override;
 
  private:
-  void Draw_Stat(std::int32_t i, std::int32_t sp);
-  void Draw_Derived();
+  void DrawStat(std::int32_t i, std::int32_t sp);
+  void DrawDerived();
 
   HookLease heroLease_;
   engine::InstanceClaim<Lobby_1_Hero_Manager> claim_{instance, this, "Lobby_1_Hero_Manager"};

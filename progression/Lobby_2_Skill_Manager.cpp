@@ -38,8 +38,8 @@ namespace {}  // namespace
 
 void Lobby_2_Skill_Manager::OnCreate() {
   // The effect spawner finds a passive row's anchor by list and passive number.
-  anchorLease_ = LobbyUpHooks::Passive_Skill_Anchor.Hold(
-      this, [this](std::int32_t list, std::int32_t cell) -> engine::SceneObject* {
+  anchorLease_ =
+      LobbyUpHooks::PassiveSkillAnchor.Hold(this, [this](std::int32_t list, std::int32_t cell) -> engine::SceneObject* {
         if (list == 1) {
           const Btn_Skill_Passive* row = UI_INVENS_SKILL_PASSIVE_DIVS.At(cell);
           return row ? row->Pos_Skill.Get() : nullptr;
@@ -125,7 +125,7 @@ void Lobby_2_Skill_Manager::SetUI_Inven_Potion_Orbs() {
 }
 
 void Lobby_2_Skill_Manager::toselect_potion_tap(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   State_Select_Potion = numb;
   SetUI_Potion();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_POTION();
@@ -134,7 +134,7 @@ void Lobby_2_Skill_Manager::toselect_potion_tap(std::int32_t numb) {
 
 namespace {
 
-void After_Potion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
+void AfterPotion(Lobby_2_Skill_Manager& screen, Lobby_Wallet& lobby) {
   lobby.SAVE_DATA_POWER_Change_With_Popup();
   screen.SetUI_Potion();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_POTION();
@@ -155,7 +155,7 @@ void Lobby_2_Skill_Manager::toadvance_potion() {
   lobby->Minus_Bosscoin(Need_Price_Advance_Potion);
   rare = amounts::Grow(rare, 1);
   if (SaveArray<bool>* orbs = PotionOrbs::Of(RulesRecord::Get(), s)) orbs->Fill(false);
-  After_Potion(*this, *lobby);
+  AfterPotion(*this, *lobby);
 }
 
 void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32_t orbs_index) {
@@ -184,7 +184,7 @@ void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32
   for (std::size_t i = 0; i < 3; i++) lobby->Minus_Material(price[i], price[3 + i]);
   lobby->Minus_Gold(Value_Need_Gold);
   lobby->SetUI_Material();
-  After_Potion(*this, *lobby);
+  AfterPotion(*this, *lobby);
 }
 
 const engine::MethodTable* Lobby_2_Skill_Manager::Methods() const {

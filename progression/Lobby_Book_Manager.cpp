@@ -27,13 +27,13 @@ namespace {}  // namespace
 
 // ---- Cells ----
 
-void Book_Cell::SetUI_Img() {
+void BookCell::SetUI_Img() {
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   DB_Equipment_Manager& items = RequiredService<DB_Equipment_Manager>();
   const std::int32_t type = Type();
   const std::int32_t n = Item();
   const std::int32_t rare = items.Get_Rare_Equipments(type, n);
-  Keep_Rarity(rare);
+  KeepRarity(rare);
   if (engine::Label* l = Label_No_Numb.Get()) l->SetText("No." + std::to_string(n));
   for (const auto& frame : Sprite_Flame)
     if (engine::Sprite* s = frame.Get()) s->SetColor(db.Get_Color_Star(rare));
@@ -43,7 +43,7 @@ void Book_Cell::SetUI_Img() {
     engine::SceneObject* o = button->Get();
     if (!o) continue;
     o->SetActive(true);
-    if (Slot_Item())
+    if (SlotItem())
       o->SendMessage("GetNumb_Array", std::vector<std::int32_t>{type, n}, engine::Receiver::Optional);
     else
       o->SendMessage("GetNumb_", n, engine::Receiver::Optional);
@@ -51,19 +51,19 @@ void Book_Cell::SetUI_Img() {
   const bool owned = items.Get_Equipment_Bool(type, n, false);
   const bool booked = items.Get_Equipment_Booked(type, n);
   if (engine::Sprite* s = Sprite_Icon.Get())
-    s->SetColor(owned ? engine::Color::White() : Slot_Item() ? kGrey : engine::Color::Black());
+    s->SetColor(owned ? engine::Color::White() : SlotItem() ? kGrey : engine::Color::Black());
   Show(OB_LOCKED, false);
   Show(OB_BOOK_INFOR, !owned || booked);
   Show(OB_BOOK_GETGEM, owned && !booked);
   if (engine::Sprite* s = Sprite_Flame[0].Get()) s->SetAlpha(owned ? 1.0f : 0.4f);
 }
 
-void Book_Cell::OnFirstFrame() {
+void BookCell::OnFirstFrame() {
   StartBool = true;
   SetUI_Img();
 }
 
-void Book_Cell::OnEnable() {
+void BookCell::OnEnable() {
   if (StartBool) SetUI_Img();
 }
 

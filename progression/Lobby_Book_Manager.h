@@ -17,7 +17,7 @@
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
 
-class Book_Cell : public engine::Component {
+class BookCell : public engine::Component {
  public:
   std::int32_t Numb = 1;
   engine::Handle<engine::Sprite> Sprite_Icon;
@@ -34,12 +34,12 @@ class Book_Cell : public engine::Component {
   virtual std::int32_t Type() const = 0;
   virtual std::int32_t Item() { return Numb; }
   // The slot-item cells: grey when never owned, a pair on their buttons.
-  virtual bool Slot_Item() const { return false; }
+  virtual bool SlotItem() const { return false; }
   // The rarity the draw found, for the cells that keep it.
-  virtual void Keep_Rarity(std::int32_t) {}
+  virtual void KeepRarity(std::int32_t) {}
 };
 
-class Lobby_Skin_Book : public Book_Cell {
+class Lobby_Skin_Book : public BookCell {
  public:
   const engine::MethodTable* Methods() const override;
 
@@ -47,7 +47,7 @@ class Lobby_Skin_Book : public Book_Cell {
   std::int32_t Type() const override { return 0; }
 };
 
-class Lobby_Wp_Book : public Book_Cell {
+class Lobby_Wp_Book : public BookCell {
  public:
   const engine::MethodTable* Methods() const override;
 
@@ -55,7 +55,7 @@ class Lobby_Wp_Book : public Book_Cell {
   std::int32_t Type() const override { return 1; }
 };
 
-class Lobby_Sd_Book : public Book_Cell {
+class Lobby_Sd_Book : public BookCell {
  public:
   const engine::MethodTable* Methods() const override;
 
@@ -63,7 +63,7 @@ class Lobby_Sd_Book : public Book_Cell {
   std::int32_t Type() const override { return 2; }
 };
 
-class Lobby_Pet_Book : public Book_Cell {
+class Lobby_Pet_Book : public BookCell {
  public:
   const engine::MethodTable* Methods() const override;
 
@@ -71,7 +71,7 @@ class Lobby_Pet_Book : public Book_Cell {
   std::int32_t Type() const override { return 15; }
 };
 
-class Lobby_eq13_Book : public Book_Cell {
+class Lobby_eq13_Book : public BookCell {
  public:
   std::int32_t Plus_Index = 0;
   std::int32_t Index_End = 0;
@@ -82,7 +82,7 @@ class Lobby_eq13_Book : public Book_Cell {
   std::int32_t Item() override { return Index_End = Numb + Plus_Index; }
 };
 
-class Lobby_eq_Book : public Book_Cell {
+class Lobby_eq_Book : public BookCell {
  public:
   std::int32_t Eq_Type = 3;
   std::int32_t index_this = 0;
@@ -92,8 +92,8 @@ class Lobby_eq_Book : public Book_Cell {
  protected:
   std::int32_t Type() const override { return Eq_Type; }
   std::int32_t Item() override { return index_this = Numb; }
-  bool Slot_Item() const override { return true; }
-  void Keep_Rarity(std::int32_t rare) override { star_this_eq_ = rare; }
+  bool SlotItem() const override { return true; }
+  void KeepRarity(std::int32_t rare) override { star_this_eq_ = rare; }
 };
 
 // The book page's counters (owned of the catalogue, per slot type) and claim-all buttons.

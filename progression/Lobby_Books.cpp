@@ -18,7 +18,7 @@
 
 namespace {
 
-DB_Equipment_Manager& Item_Catalogue() { return RequiredService<DB_Equipment_Manager>(); }
+DB_Equipment_Manager& ItemCatalogue() { return RequiredService<DB_Equipment_Manager>(); }
 
 // What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
 void Pay(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t gems) {
@@ -31,7 +31,7 @@ void Pay(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32
 
 // One item: paid once, whatever the button that asked.
 void Claim(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t type, std::int32_t n) {
-  DB_Equipment_Manager& items = Item_Catalogue();
+  DB_Equipment_Manager& items = ItemCatalogue();
   if (items.Get_Equipment_Booked(type, n)) return;
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t gems = db.Get_Gem_Book_by_Rare(items.Get_Rare_Equipments(type, n));
@@ -60,7 +60,7 @@ void Lobby_Books::SetUI_OnOff_Inven_Books() {
 }
 
 void Lobby_Books::togetgem_book_all(std::int32_t eq_type) {
-  DB_Equipment_Manager& items = Item_Catalogue();
+  DB_Equipment_Manager& items = ItemCatalogue();
   const std::int32_t gems = items.toGet_Book_Gem_by_Eq_type(eq_type, false);
   if (gems <= 0) return;
   items.toGet_Book_Gem_by_Eq_type(eq_type, true);

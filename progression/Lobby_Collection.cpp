@@ -23,7 +23,7 @@ namespace {
 using collections::Kind;
 
 // The wallet's stock of a material, in whole units.
-std::int64_t Whole_Material(const Lobby_Wallet& lobby, std::int32_t material) {
+std::int64_t WholeMaterial(const Lobby_Wallet& lobby, std::int32_t material) {
   return engine::TruncToInt64(lobby.Now_Material(material));
 }
 
@@ -33,7 +33,7 @@ void Redraw(const SceneList<Row>& rows) {
 }
 
 template <class Row>
-void Redraw_One(const SceneList<Row>& rows, std::int32_t index, std::int32_t ef_num) {
+void RedrawOne(const SceneList<Row>& rows, std::int32_t index, std::int32_t ef_num) {
   if (!rows.Has(index)) return;
   if (Row* row = rows.At(index)) {
     row->SETUI();
@@ -67,19 +67,19 @@ void Lobby_Collection::SetUI_Colletion(std::int32_t type) {
 void Lobby_Collection::Upgrade_UI_In_UIOB(std::int32_t type, std::int32_t index, std::int32_t ef_num) {
   switch (type) {
     case Kind::Monster:
-      return Redraw_One(UIOB_1_MONCL_Script, index, ef_num);
+      return RedrawOne(UIOB_1_MONCL_Script, index, ef_num);
     case Kind::Equipment:
-      return Redraw_One(UIOB_2_EQCL_Script, index, ef_num);
+      return RedrawOne(UIOB_2_EQCL_Script, index, ef_num);
     case Kind::Material:
-      return Redraw_One(UIOB_3_MATCL_Script, index, ef_num);
+      return RedrawOne(UIOB_3_MATCL_Script, index, ef_num);
     case Kind::Equipment2:
-      return Redraw_One(UIOB_4_EQCL2_Script, index, ef_num);
+      return RedrawOne(UIOB_4_EQCL2_Script, index, ef_num);
     case Kind::WeaponSoul:
-      return Redraw_One(UIOB_6_WP, index, ef_num);
+      return RedrawOne(UIOB_6_WP, index, ef_num);
     case Kind::ShieldSoul:
-      return Redraw_One(UIOB_7_SD, index, ef_num);
+      return RedrawOne(UIOB_7_SD, index, ef_num);
     case Kind::SkinPiece:
-      return Redraw_One(UIOB_8_SKINP, index, ef_num);
+      return RedrawOne(UIOB_8_SKINP, index, ef_num);
     default:
       return;
   }
@@ -100,7 +100,7 @@ void Done(Lobby_Collection& page, Lobby_Wallet& lobby, std::int32_t kind, std::i
   page.Upgrade_UI_In_UIOB(kind, n, 9);
 }
 
-void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
+void EnableSingle(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const collections::SingleKind* kind = collections::Single(kind_number);
   if (!lobby || !kind) return;
@@ -113,7 +113,7 @@ void Enable_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_
   Done(page, *lobby, kind_number, n, true);
 }
 
-void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
+void UpgradeSingle(Lobby_Collection& page, std::int32_t kind_number, std::int32_t n) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const collections::SingleKind* kind = collections::Single(kind_number);
   if (!lobby || !kind) return;
@@ -123,7 +123,7 @@ void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32
   std::int32_t& level = (record.*kind->level)[n];
   const std::int32_t need_thing = (db.*kind->need_thing)(e.thing_num, level);
   const std::int32_t need_mat = (db.*kind->need_mat)(e.mat_num, level);
-  if (Whole_Material(*lobby, e.mat) < need_mat) return;
+  if (WholeMaterial(*lobby, e.mat) < need_mat) return;
   if (kind->held(record, e.thing) < need_thing) return;
   kind->take(record, e.thing, need_thing);
   lobby->Minus_Material(e.mat, need_mat);
@@ -131,7 +131,7 @@ void Upgrade_Single(Lobby_Collection& page, std::int32_t kind_number, std::int32
   Done(page, *lobby, kind_number, n, false);
 }
 
-void Enable_Eq(Lobby_Collection& page, bool second, std::int32_t n) {
+void EnableEq(Lobby_Collection& page, bool second, std::int32_t n) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   GameData& record = RulesRecord::Get();
@@ -151,47 +151,47 @@ void Enable_Eq(Lobby_Collection& page, bool second, std::int32_t n) {
 
 // The materials of a material entry: every material must cover what all its slots ask, since a
 // material named twice pays twice from one stock.
-bool Materials_Cover(const Lobby_Wallet& lobby, const std::array<std::int32_t, 5>& mat,
-                     const std::array<std::int32_t, 5>& need) {
+bool MaterialsCover(const Lobby_Wallet& lobby, const std::array<std::int32_t, 5>& mat,
+                    const std::array<std::int32_t, 5>& need) {
   const auto total = collections::Summed(mat, need);
   for (std::size_t i = 0; i < 5; i++)
-    if (Whole_Material(lobby, mat[i]) < total[i]) return false;
+    if (WholeMaterial(lobby, mat[i]) < total[i]) return false;
   return true;
 }
 
-void Pay_Materials(Lobby_Wallet& lobby, const std::array<std::int32_t, 5>& mat,
-                   const std::array<std::int32_t, 5>& need) {
+void PayMaterials(Lobby_Wallet& lobby, const std::array<std::int32_t, 5>& mat,
+                  const std::array<std::int32_t, 5>& need) {
   for (std::size_t i = 0; i < 5; i++)
     if (mat[i] != 0) lobby.Minus_Material(mat[i], need[i]);
 }
 
 }  // namespace
 
-void Lobby_Collection::toenable_mon_collection(std::int32_t index) { Enable_Single(*this, Kind::Monster, index); }
-void Lobby_Collection::toenable_wp_collection(std::int32_t index) { Enable_Single(*this, Kind::WeaponSoul, index); }
-void Lobby_Collection::toenable_sd_collection(std::int32_t index) { Enable_Single(*this, Kind::ShieldSoul, index); }
+void Lobby_Collection::toenable_mon_collection(std::int32_t index) { EnableSingle(*this, Kind::Monster, index); }
+void Lobby_Collection::toenable_wp_collection(std::int32_t index) { EnableSingle(*this, Kind::WeaponSoul, index); }
+void Lobby_Collection::toenable_sd_collection(std::int32_t index) { EnableSingle(*this, Kind::ShieldSoul, index); }
 void Lobby_Collection::toenable_skin_piece_collection(std::int32_t index) {
-  Enable_Single(*this, Kind::SkinPiece, index);
+  EnableSingle(*this, Kind::SkinPiece, index);
 }
-void Lobby_Collection::toenable_eq_collection(std::int32_t index) { Enable_Eq(*this, false, index); }
-void Lobby_Collection::toenable_eq2_collection(std::int32_t index) { Enable_Eq(*this, true, index); }
+void Lobby_Collection::toenable_eq_collection(std::int32_t index) { EnableEq(*this, false, index); }
+void Lobby_Collection::toenable_eq2_collection(std::int32_t index) { EnableEq(*this, true, index); }
 
 void Lobby_Collection::toenable_mat_collection(std::int32_t index) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   bool& flag = RulesRecord::Get().MATERIAL_COLLECTION[index];
   const collections::MatEntry e = collections::Mat(index);
-  if (!Materials_Cover(*lobby, e.mat, e.num)) return;
-  Pay_Materials(*lobby, e.mat, e.num);
+  if (!MaterialsCover(*lobby, e.mat, e.num)) return;
+  PayMaterials(*lobby, e.mat, e.num);
   flag = true;
   Done(*this, *lobby, Kind::Material, index, true);
 }
 
-void Lobby_Collection::toupgrade_mon_collection(std::int32_t index) { Upgrade_Single(*this, Kind::Monster, index); }
-void Lobby_Collection::toupgrade_wp_collection(std::int32_t index) { Upgrade_Single(*this, Kind::WeaponSoul, index); }
-void Lobby_Collection::toupgrade_sd_collection(std::int32_t index) { Upgrade_Single(*this, Kind::ShieldSoul, index); }
+void Lobby_Collection::toupgrade_mon_collection(std::int32_t index) { UpgradeSingle(*this, Kind::Monster, index); }
+void Lobby_Collection::toupgrade_wp_collection(std::int32_t index) { UpgradeSingle(*this, Kind::WeaponSoul, index); }
+void Lobby_Collection::toupgrade_sd_collection(std::int32_t index) { UpgradeSingle(*this, Kind::ShieldSoul, index); }
 void Lobby_Collection::toupgrade_skin_piece_collection(std::int32_t index) {
-  Upgrade_Single(*this, Kind::SkinPiece, index);
+  UpgradeSingle(*this, Kind::SkinPiece, index);
 }
 
 void Lobby_Collection::toupgrade_mat_collection(std::int32_t index) {
@@ -202,8 +202,8 @@ void Lobby_Collection::toupgrade_mat_collection(std::int32_t index) {
   const collections::MatEntry e = collections::Mat(index);
   std::array<std::int32_t, 5> need{};
   for (std::size_t i = 0; i < 5; i++) need[i] = db.Get_Data_Need_Material_MatCL_upgrade(e.num[i], level);
-  if (!Materials_Cover(*lobby, e.mat, need)) return;
-  Pay_Materials(*lobby, e.mat, need);
+  if (!MaterialsCover(*lobby, e.mat, need)) return;
+  PayMaterials(*lobby, e.mat, need);
   level = amounts::Grow(level, 1);
   Done(*this, *lobby, Kind::Material, index, false);
 }

@@ -34,27 +34,27 @@ struct AbilityPayment {
   bool popup;
 };
 
-std::int32_t Pay_Code(std::int32_t numb) { return RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(numb); }
+std::int32_t PayCode(std::int32_t numb) { return RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(numb); }
 
-bool No_Sp(std::int32_t) { return false; }
-bool Sp_0_To_2(std::int32_t n) { return n >= 0 && n <= 2; }
-bool Sp_1_To_2(std::int32_t n) { return n == 1 || n == 2; }
+bool NoSp(std::int32_t) { return false; }
+bool Sp0To2(std::int32_t n) { return n >= 0 && n <= 2; }
+bool Sp1To2(std::int32_t n) { return n == 1 || n == 2; }
 
 constexpr AbilityPayment kRuby{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Ruby(); },
-                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Ruby(p); }, Sp_0_To_2, true};
+                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Ruby(p); }, Sp0To2, true};
 constexpr AbilityPayment kGold{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Gold(); },
-                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gold(p); }, Sp_1_To_2, true};
+                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gold(p); }, Sp1To2, true};
 constexpr AbilityPayment kGem{[](const Lobby_Wallet& m, std::int32_t) { return static_cast<double>(m.Now_Gem()); },
-                              [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gem(p); }, Sp_1_To_2, false};
+                              [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gem(p); }, Sp1To2, false};
 constexpr AbilityPayment kFire{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Material(47); },
-                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Material(47, p); }, No_Sp,
+                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Material(47, p); }, NoSp,
                                true};
 constexpr AbilityPayment kIce{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Material(48); },
-                              [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Material(48, p); }, No_Sp,
+                              [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Material(48, p); }, NoSp,
                               true};
 constexpr AbilityPayment kMaterial{
-    [](const Lobby_Wallet& m, std::int32_t n) { return m.Now_Material(Pay_Code(n)); },
-    [](Lobby_Wallet& m, std::int32_t n, std::int32_t p) { m.Minus_Material(Pay_Code(n), p); }, No_Sp, true};
+    [](const Lobby_Wallet& m, std::int32_t n) { return m.Now_Material(PayCode(n)); },
+    [](Lobby_Wallet& m, std::int32_t n, std::int32_t p) { m.Minus_Material(PayCode(n), p); }, NoSp, true};
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void Lobby_Hero::DrawTabs() {
 
 // The page's tabs; opening the skins (tab 1) clears the new-skin flags behind its badge.
 void Lobby_Hero::select_tap_1(std::int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   SelectTab(UI_STATE_1_HERO, numb_);
   if (numb_ != 1) return;
   auto& flags = RulesRecord::Get().Red_On_Skins;
@@ -92,7 +92,7 @@ void Lobby_Hero::select_tap_1_4(std::int32_t numb_) { SelectTab(UI_STATE_1_4, nu
 
 // The merge tabs empty the merge slots between the redraw and the click.
 void Lobby_Hero::select_tap_1_2(std::int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   UI_STATE_1_2_MERGE = numb_;
   pages_->SetUI();
   if (Lobby_Skin_Merge* merge = Lobby_Skin_Merge::instance) merge->toreset_skin_mix();
@@ -102,7 +102,7 @@ void Lobby_Hero::select_tap_1_2(std::int32_t numb_) {
 // The skins tab, from the shortcuts: behind the hero page's lock and the skins' own.
 void Lobby_Hero::toselect_skin_tap_open() {
   Lobby_Pages& pages = *pages_;
-  if (pages.Locked_Road(static_cast<std::int32_t>(Lobby_Page::Hero)) || pages.Locked_Road(Lobby_Pages::kLockSkins))
+  if (pages.LockedRoad(static_cast<std::int32_t>(Lobby_Page::Hero)) || pages.LockedRoad(Lobby_Pages::kLockSkins))
     return;
   pages.UI_STATE = static_cast<std::int32_t>(Lobby_Page::Hero);
   UI_STATE_1_HERO = 1;
@@ -132,7 +132,7 @@ void Lobby_Hero::sp_up(std::int32_t numb) {
 
 namespace {
 
-void Buy_Ability(Lobby_Wallet& wallet, Lobby_Skills& page, const AbilityPayment& kind, std::int32_t numb) {
+void BuyAbility(Lobby_Wallet& wallet, Lobby_Skills& page, const AbilityPayment& kind, std::int32_t numb) {
   if (!SceneService<DataBaseScript>()) return;
   std::int32_t& level = RulesRecord::Get().Ability_Lv[numb];  // checked before anything is paid
   const std::int32_t price = RequiredService<DataBaseScript>().GetData_Ability_UpgradePrice(numb);
@@ -152,12 +152,12 @@ void Buy_Ability(Lobby_Wallet& wallet, Lobby_Skills& page, const AbilityPayment&
 
 }  // namespace
 
-void Lobby_Hero::toupgrade_ability_Ruby(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kRuby, numb); }
-void Lobby_Hero::toupgrade_ability_Gold(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kGold, numb); }
-void Lobby_Hero::toupgrade_ability_Gem(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kGem, numb); }
-void Lobby_Hero::toupgrade_ability_firestone(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kFire, numb); }
-void Lobby_Hero::toupgrade_ability_icestone(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kIce, numb); }
-void Lobby_Hero::toupgrade_ability_material(std::int32_t numb) { Buy_Ability(*wallet_, *skills_, kMaterial, numb); }
+void Lobby_Hero::toupgrade_ability_Ruby(std::int32_t numb) { BuyAbility(*wallet_, *skills_, kRuby, numb); }
+void Lobby_Hero::toupgrade_ability_Gold(std::int32_t numb) { BuyAbility(*wallet_, *skills_, kGold, numb); }
+void Lobby_Hero::toupgrade_ability_Gem(std::int32_t numb) { BuyAbility(*wallet_, *skills_, kGem, numb); }
+void Lobby_Hero::toupgrade_ability_firestone(std::int32_t numb) { BuyAbility(*wallet_, *skills_, kFire, numb); }
+void Lobby_Hero::toupgrade_ability_icestone(std::int32_t numb) { BuyAbility(*wallet_, *skills_, kIce, numb); }
+void Lobby_Hero::toupgrade_ability_material(std::int32_t numb) { BuyAbility(*wallet_, *skills_, kMaterial, numb); }
 
 const engine::MethodTable* Lobby_Hero::Methods() const {
   static const auto table = engine::MethodTable::Of<Lobby_Hero>({

@@ -41,10 +41,10 @@ namespace {
 std::string N(std::int64_t v) { return std::to_string(v); }
 
 // Every page redrawn by the spine.
-void Redraw_Pages(const Sibling<Lobby_Pages>& pages) { pages->SetUI(); }
+void RedrawPages(const Sibling<Lobby_Pages>& pages) { pages->SetUI(); }
 
 // The detail panel's value line of skill k at level lv.
-std::string Value_Line(const RefSkill& row, std::int32_t lv) {
+std::string ValueLine(const RefSkill& row, std::int32_t lv) {
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::string info = RulesText::Name(row.S_INFOR);
   const std::int32_t fixed = row.DAMAGE_STATIC_VALUE;
@@ -120,7 +120,7 @@ void Lobby_Skills::SetUI_Skill() {
     Text(Label_Name_Selected_Skill, db.Get_String_Skill_Name(k));
     for (auto* label : {&Label_Rare_Selected_Skill, &Label_Name_Selected_Skill})
       if (engine::Label* l = label->Get()) l->SetColor(colour);
-    Text(Label_Value_Selected_Skill, Value_Line(row, lv));
+    Text(Label_Value_Selected_Skill, ValueLine(row, lv));
     Text(Label_Coldtime_Selected_Skill, RulesText::Ui(716) + " : (" + N(row.S_COOLTIME) + RulesText::Ui(250) + ")");
 
     const std::array<std::int32_t, 6> lines = db.Get_Skill_Unlock_Text(k);
@@ -148,10 +148,10 @@ void Lobby_Skills::SetUI_Skill() {
 }
 
 void Lobby_Skills::toselect_skill_tap(std::int32_t tap) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   UI_STATE_2_SKILL_TAP = tap;
   Selected_Skill = tap + 1;
-  Redraw_Pages(pages_);
+  RedrawPages(pages_);
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_SELECT_SKILL();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
@@ -166,8 +166,8 @@ void Lobby_Skills::toselect_skill(std::int32_t index) {
 namespace {
 
 // One orb of skill k: paid from the wallet at the skill's rarity, then owned and one level more.
-void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet& wallet, const Sibling<Lobby_Pages>& pages, std::int32_t k,
-                   std::int32_t orb) {
+void BuySkillOrb(Lobby_Skills& skills, Lobby_Wallet& wallet, const Sibling<Lobby_Pages>& pages, std::int32_t k,
+                 std::int32_t orb) {
   GameData& record = RulesRecord::Get();
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   // Both looked up before anything is paid: a skill number outside the record pays nothing.
@@ -181,7 +181,7 @@ void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet& wallet, const Sibling<Lob
   SkillOrbs::Set(record, k, orb, true);
   level = amounts::Grow(level, 1);
   wallet.SAVE_DATA(true);
-  Redraw_Pages(pages);
+  RedrawPages(pages);
   skills.SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
@@ -191,19 +191,19 @@ void Buy_Skill_Orb(Lobby_Skills& skills, Lobby_Wallet& wallet, const Sibling<Lob
 }  // namespace
 
 void Lobby_Skills::upgrade_skill_orbs_1(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 1);
+  BuySkillOrb(*this, *wallet_, pages_, skill_index, 1);
 }
 void Lobby_Skills::upgrade_skill_orbs_2(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 2);
+  BuySkillOrb(*this, *wallet_, pages_, skill_index, 2);
 }
 void Lobby_Skills::upgrade_skill_orbs_3(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 3);
+  BuySkillOrb(*this, *wallet_, pages_, skill_index, 3);
 }
 void Lobby_Skills::upgrade_skill_orbs_4(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 4);
+  BuySkillOrb(*this, *wallet_, pages_, skill_index, 4);
 }
 void Lobby_Skills::upgrade_skill_orbs_5(std::int32_t skill_index) {
-  Buy_Skill_Orb(*this, *wallet_, pages_, skill_index, 5);
+  BuySkillOrb(*this, *wallet_, pages_, skill_index, 5);
 }
 
 void Lobby_Skills::Skill_Popup_Text(std::int32_t skill_index) {
@@ -230,7 +230,7 @@ void Lobby_Skills::toadvance_skill() {
   for (std::int32_t o = 1; o <= 5; o++) SkillOrbs::Set(record, k, o, false);
   rare = amounts::Grow(rare, 1);
   wallet.SAVE_DATA(true);
-  Redraw_Pages(pages_);
+  RedrawPages(pages_);
   SetUI_Skill();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->MAKE_HUD_EF_UPGRADE_SKILL();
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
@@ -244,7 +244,7 @@ void Lobby_Skills::toadvance_skill() {
 namespace {
 
 // The end of every passive purchase: save with the power popup, redraw both lists.
-void After_Passive(Lobby_Skills& skills, Lobby_Wallet& wallet) {
+void AfterPassive(Lobby_Skills& skills, Lobby_Wallet& wallet) {
   wallet.SAVE_DATA_POWER_Change_With_Popup();
   if (Lobby_2_Skill_Manager* manager = skills.Script_2_Skill_Manager.Get()) manager->SetUI_Passive_Skill();
 }
@@ -259,7 +259,7 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   if (row.PRICE_BUY > db.Now_Item_By_Type(row.TYPE_BUY, 0)) return;
   wallet.Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
   owned = true;
-  After_Passive(*this, wallet);
+  AfterPassive(*this, wallet);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill(index);
 }
@@ -272,7 +272,7 @@ void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
   if (db.Now_Item_By_Type(0, need[0]) < need[1]) return;
   wallet.Item_Minus(0, need[0], need[1]);
   level = amounts::Grow(level, 1);
-  After_Passive(*this, wallet);
+  AfterPassive(*this, wallet);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Upgrade_Passive_Skill(index);
 }
@@ -285,7 +285,7 @@ void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
   if (db.Now_Item_By_Type(data[5], data[6]) < data[7]) return;
   wallet.Item_Minus(data[5], data[6], data[7]);
   owned = true;
-  After_Passive(*this, wallet);
+  AfterPassive(*this, wallet);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_HUD_FX_Buy_Passive_Skill2(index);
 }

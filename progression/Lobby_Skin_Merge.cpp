@@ -36,8 +36,8 @@ using engine::widgets::kGrey;
 
 namespace {
 
-bool Locked() { return !State_Manager::Input_Open(); }
-void Show_All(const SceneList<engine::SceneObject>& list, bool on) {
+bool Locked() { return !State_Manager::InputOpen(); }
+void ShowAll(const SceneList<engine::SceneObject>& list, bool on) {
   list.Each([on](std::int32_t, engine::SceneObject& o) { o.SetActive(on); });
 }
 bool Full(const std::vector<std::int32_t>& slots) {
@@ -49,7 +49,7 @@ std::int32_t Filled(const std::vector<std::int32_t>& slots) {
 
 // The slots of a merge from the spare copies of star s: the lowest skin numbers first, one slot
 // per spare copy. True when every slot got a copy.
-bool Fill_From_Copies(std::vector<std::int32_t>& slots, std::int32_t star) {
+bool FillFromCopies(std::vector<std::int32_t>& slots, std::int32_t star) {
   std::fill(slots.begin(), slots.end(), 0);
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& db = RequiredService<DataBaseScript>();
@@ -63,7 +63,7 @@ bool Fill_From_Copies(std::vector<std::int32_t>& slots, std::int32_t star) {
   return Full(slots);
 }
 
-void No_Copies_Message() {
+void NoCopiesMessage() {
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::Ui(218), 2);
 }
 
@@ -95,17 +95,17 @@ void Lobby_Skin_Merge::toreset_skin_mix() {
 
 void Lobby_Skin_Merge::Fill(std::vector<std::int32_t>& slots, bool& ready) {
   if (Locked()) return;
-  ready = Fill_From_Copies(slots, State_UI_SKIN_2_star + 1);
+  ready = FillFromCopies(slots, State_UI_SKIN_2_star + 1);
   SetUI_Skin_Mix();
   EffectManager_Click::Click();
-  if (!ready) No_Copies_Message();
+  if (!ready) NoCopiesMessage();
 }
 
 void Lobby_Skin_Merge::to_into_skinmix() { Fill(Index_Skin_Mix_4x_Array, Can_Mix_Skin_4x); }
 void Lobby_Skin_Merge::to_into_skinmix_44x() { Fill(Index_Skin_Mix_44x_Array, Can_Mix_Skin_44x); }
 void Lobby_Skin_Merge::to_into_skinmix_20x() { Fill(Index_Skin_Mix_20x_Array, Can_Mix_Skin_20x); }
 
-bool Lobby_Skin_Merge::May_Merge(bool ready) {
+bool Lobby_Skin_Merge::MayMerge(bool ready) {
   if (Locked() || !ready) return false;
   if (State_UI_SKIN_2_star + 1 >= 3) {
     SocialManager* social = SceneService<SocialManager>();
@@ -127,10 +127,10 @@ bool Lobby_Skin_Merge::Recount(std::vector<std::int32_t>& slots, bool& ready) {
   const bool covered = std::all_of(wanted.begin(), wanted.end(),
                                    [&](const auto& w) { return w.first > 0 && record.Skin_Have[w.first] >= w.second; });
   if (covered) return true;
-  ready = Fill_From_Copies(slots, State_UI_SKIN_2_star + 1);
+  ready = FillFromCopies(slots, State_UI_SKIN_2_star + 1);
   if (ready) return true;
   SetUI_Skin_Mix();
-  No_Copies_Message();
+  NoCopiesMessage();
   return false;
 }
 
@@ -155,7 +155,7 @@ void Lobby_Skin_Merge::Finish(std::int32_t merges) {
 }
 
 void Lobby_Skin_Merge::tomix_skin() {
-  if (!May_Merge(Can_Mix_Skin_4x) || !Recount(Index_Skin_Mix_4x_Array, Can_Mix_Skin_4x)) return;
+  if (!MayMerge(Can_Mix_Skin_4x) || !Recount(Index_Skin_Mix_4x_Array, Can_Mix_Skin_4x)) return;
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t star = State_UI_SKIN_2_star + 1;
   Spend(Index_Skin_Mix_4x_Array);
@@ -168,7 +168,7 @@ void Lobby_Skin_Merge::tomix_skin() {
 }
 
 void Lobby_Skin_Merge::tomix_skin_44x() {
-  if (!May_Merge(Can_Mix_Skin_44x) || !Recount(Index_Skin_Mix_44x_Array, Can_Mix_Skin_44x)) return;
+  if (!MayMerge(Can_Mix_Skin_44x) || !Recount(Index_Skin_Mix_44x_Array, Can_Mix_Skin_44x)) return;
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t star = State_UI_SKIN_2_star + 1;
   Spend(Index_Skin_Mix_44x_Array);
@@ -185,7 +185,7 @@ void Lobby_Skin_Merge::tomix_skin_44x() {
 }
 
 void Lobby_Skin_Merge::tomix_skin_20x() {
-  if (!May_Merge(Can_Mix_Skin_20x) || !Recount(Index_Skin_Mix_20x_Array, Can_Mix_Skin_20x)) return;
+  if (!MayMerge(Can_Mix_Skin_20x) || !Recount(Index_Skin_Mix_20x_Array, Can_Mix_Skin_20x)) return;
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   Spend(Index_Skin_Mix_20x_Array);
   const std::int32_t skin = db.Get_Index_Skin_By_Star(State_UI_SKIN_2_star + 2);
@@ -215,7 +215,7 @@ void Lobby_Skin_Merge::SetUI_Skin_Mix() {
       if (k != 0) picture->SetSpriteName("h" + std::to_string(k));
     }
   }
-  Show_All(FX_ON_Skin_Mix_4x, Can_Mix_Skin_4x);
+  ShowAll(FX_ON_Skin_Mix_4x, Can_Mix_Skin_4x);
   if (engine::Sprite* s = Sprite_Btn_Mix_4x.Get()) s->SetAlpha(Can_Mix_Skin_4x ? 1.0f : 0.3f);
 
   // The two counted panels.
@@ -235,7 +235,7 @@ void Lobby_Skin_Merge::SetUI_Skin_Mix() {
   };
   counted(Index_Skin_Mix_44x_Array, Can_Mix_Skin_44x, Ob_Skin_Mix_44x_On, Sprite_Skin_Mix_44x_Frame, Label_numb_Mix_44x,
           Sprite_Btn_Mix_44x, " / 44");
-  Show_All(FX_ON_Skin_Mix_44x, Can_Mix_Skin_44x);
+  ShowAll(FX_ON_Skin_Mix_44x, Can_Mix_Skin_44x);
   counted(Index_Skin_Mix_20x_Array, Can_Mix_Skin_20x, Ob_Skin_Mix_20x_On, Sprite_Skin_Mix_20x_Frame, Label_numb_Mix_20x,
           Sprite_Btn_Mix_20x, " / 20");
   if (engine::SceneObject* fx = FX_ON_Skin_Mix_20x.Get()) fx->SetActive(Can_Mix_Skin_20x);

@@ -71,7 +71,7 @@ class Lobby_Skin_Merge : public engine::Component {
   // rule; false (text 218 shown) when the copies no longer fill them.
   bool Recount(std::vector<std::int32_t>& slots, bool& ready);
   // The guards every merge shares: the input lock, the ready flag, the sign-in from star 3 on.
-  bool May_Merge(bool ready);
+  bool MayMerge(bool ready);
   void Spend(const std::vector<std::int32_t>& slots);
   static void Grant(std::int32_t skin);
   void Finish(std::int32_t merges);

@@ -12,7 +12,7 @@
 using engine::widgets::kGrey;
 using engine::widgets::Show;
 
-bool OrbRow::Read_Price(const DataBaseScript& db, const OrbMaterial& price, const GameData& record) {
+bool OrbRow::ReadPrice(const DataBaseScript& db, const OrbMaterial& price, const GameData& record) {
   bool enough = true;
   Value_Need_Gold = price[6];
   Value_Now_Gold = record.gold;
@@ -27,7 +27,7 @@ bool OrbRow::Read_Price(const DataBaseScript& db, const OrbMaterial& price, cons
   return enough;
 }
 
-void OrbRow::Draw_Owned(bool owned, bool affordable) {
+void OrbRow::DrawOwned(bool owned, bool affordable) {
   Show(Btn_Upgrade, !owned);
   Show(Btn_Gedtted, owned);
   if (engine::Sprite* s = Sprite_Btn_Upgrade.Get()) s->SetAlpha(affordable ? 1.0f : 0.5f);

@@ -40,8 +40,8 @@ class OrbRow : public engine::Component {
  protected:
   // Takes the price {material 1 to 3, count 1 to 3, gold} against the record: the material icons
   // and the gold label. Answers whether the record holds every material it asks for.
-  bool Read_Price(const DataBaseScript& db, const OrbMaterial& price, const GameData& record);
+  bool ReadPrice(const DataBaseScript& db, const OrbMaterial& price, const GameData& record);
   // The owned orb glows and swaps its buy button for the owned mark; the button dims while the
   // orb is out of reach.
-  void Draw_Owned(bool owned, bool affordable);
+  void DrawOwned(bool owned, bool affordable);
 };

@@ -19,7 +19,7 @@ using engine::widgets::kGreen;
 namespace {
 
 template <class Check>
-std::int32_t Owned_Count(std::int32_t max, Check have) {
+std::int32_t OwnedCount(std::int32_t max, Check have) {
   std::int32_t n = 0;
   for (std::int32_t k = 1; k <= max; k++)
     if (have(k)) n++;
@@ -32,7 +32,7 @@ struct Tab {
 };
 
 // Tabs 1 to 8: one kind's sums and its active entries out of the kind's maximum.
-Tab Kind_Tab(const DataBaseScript& db, std::int32_t type) {
+Tab KindTab(const DataBaseScript& db, std::int32_t type) {
   switch (type) {
     case 1:
       return {db.Get_Data_Mon_Collection_Data_All(), db.Check_Mon_Collection_Now_On(), db.MAX_MONCL_INDEX};
@@ -46,16 +46,16 @@ Tab Kind_Tab(const DataBaseScript& db, std::int32_t type) {
       return {db.Get_Data_Skin_Collection_Data_All(), db.Check_Skin_Collection_Now_On(), db.MAX_SKINCL_INDEX};
     case 6:
       return {db.Get_Data_Wp_Collection_Data_All(),
-              Owned_Count(db.MAX_WP_CL_INDEX, [&](std::int32_t k) { return db.Check_Wp_Collection_Have(k); }),
+              OwnedCount(db.MAX_WP_CL_INDEX, [&](std::int32_t k) { return db.Check_Wp_Collection_Have(k); }),
               db.MAX_WP_CL_INDEX};
     case 7:
       return {db.Get_Data_Sd_Collection_Data_All(),
-              Owned_Count(db.MAX_SD_CL_INDEX, [&](std::int32_t k) { return db.Check_Sd_Collection_Have(k); }),
+              OwnedCount(db.MAX_SD_CL_INDEX, [&](std::int32_t k) { return db.Check_Sd_Collection_Have(k); }),
               db.MAX_SD_CL_INDEX};
     case 8:
       return {db.Get_Data_Skin_P_Collection_Data_All(),
-              Owned_Count(db.MAX_SKIN_PIECE_CL_INDEX,
-                          [&](std::int32_t k) { return db.Check_Skin_Piece_Collection_Have(k); }),
+              OwnedCount(db.MAX_SKIN_PIECE_CL_INDEX,
+                         [&](std::int32_t k) { return db.Check_Skin_Piece_Collection_Have(k); }),
               db.MAX_SKIN_PIECE_CL_INDEX};
     default:
       return {};
@@ -63,10 +63,10 @@ Tab Kind_Tab(const DataBaseScript& db, std::int32_t type) {
 }
 
 // Tab 0: every kind at once, its bar the share of all active entries of the eight kinds.
-Tab All_Tab(const DataBaseScript& db) {
+Tab AllTab(const DataBaseScript& db) {
   Tab all;
   for (std::int32_t type = 1; type <= 8; type++) {
-    const Tab one = Kind_Tab(db, type);
+    const Tab one = KindTab(db, type);
     for (std::size_t s = 0; s < all.bonus.size(); s++) all.bonus[s] += one.bonus[s];
     all.active += one.active;
     all.max += one.max;
@@ -100,9 +100,9 @@ void SkinCL_Infor::SETUI_ALLCL() { Draw(0, true); }
 
 void SkinCL_Infor::Draw(std::int32_t type, bool skin_sets_bar) {
   const DataBaseScript& db = RequiredService<DataBaseScript>();
-  Tab tab = type == 0 ? All_Tab(db) : Kind_Tab(db, type);
+  Tab tab = type == 0 ? AllTab(db) : KindTab(db, type);
   if (skin_sets_bar) {
-    const Tab sets = Kind_Tab(db, 5);
+    const Tab sets = KindTab(db, 5);
     tab.active = sets.active;
     tab.max = sets.max;
   }

@@ -22,7 +22,7 @@ class DB_Dungeon_Manager : public engine::Component {
   StageDescriptor Get_Dungeon_Csv_Data(int32_t game_mode, int32_t stage, int32_t difficult) const;
   // Whether the mode's table holds the stage, so that Get_Dungeon_Csv_Data can build it (the
   // treasure chest's one stage is not in a table; a mode outside 0 to 11 has none).
-  bool Has_Dungeon_Csv_Data(int32_t game_mode, int32_t stage) const;
+  bool HasDungeonCsvData(int32_t game_mode, int32_t stage) const;
   // Position 0 of the descriptor when bool_boss is set, else position 1 (sweep gold reads 1).
   int32_t Get_Dungeon_Level_by_Csv(int32_t mode, int32_t stage, int32_t difficult, bool bool_boss) const;
   // The charm a normal-chapter stage drops at a difficulty, and its chance.
@@ -57,9 +57,9 @@ class DB_Dungeon_Manager : public engine::Component {
   // ==== Stage and dungeon rules: helpers ====
   // The draws the stage rules share with the shop: one element of a list, the normal equipment
   // rarity, and a random catalogue index of a rarity.
-  static int32_t Select_One(std::initializer_list<int32_t> values);
-  static int32_t Draw_Eq_Normal();
-  static int32_t Eq_Index_By_Rare(int32_t eq_type, int32_t rare);
+  static int32_t SelectOne(std::initializer_list<int32_t> values);
+  static int32_t DrawEqNormal();
+  static int32_t EqIndexByRare(int32_t eq_type, int32_t rare);
   void FillHooks();
 
   engine::InstanceClaim<DB_Dungeon_Manager> claim_{instance, this, "DB_Dungeon_Manager"};

@@ -182,7 +182,7 @@ StageDescriptor DB_Dungeon_Manager::Get_Dungeon_Csv_Data(int32_t game_mode, int3
   }
 }
 
-bool DB_Dungeon_Manager::Has_Dungeon_Csv_Data(int32_t game_mode, int32_t stage) const {
+bool DB_Dungeon_Manager::HasDungeonCsvData(int32_t game_mode, int32_t stage) const {
   const DataTables& t = RulesTables::Get();
   switch (game_mode) {
     case 0:
@@ -237,13 +237,13 @@ float DB_Dungeon_Manager::Get_Stage_M0_Drop_Charm_Persent_by_Csv(int32_t stage, 
 int32_t DB_Dungeon_Manager::Get_Dungeon_Drop_Eq_Type(int32_t mode) const {
   switch (mode) {
     case 6:
-      return Select_One({3, 4, 5});
+      return SelectOne({3, 4, 5});
     case 7:
-      return Select_One({6, 7, 8});
+      return SelectOne({6, 7, 8});
     case 8:
-      return Select_One({3, 4, 5, 6, 7, 8});
+      return SelectOne({3, 4, 5, 6, 7, 8});
     case 9:
-      return Select_One({9, 10, 12});
+      return SelectOne({9, 10, 12});
     default:
       return 3;
   }

@@ -29,14 +29,14 @@ int32_t RandomMaterial() { return engine::Random::RangeInt(1, 6); }
 }  // namespace
 
 // The rule book's choosers, so a stage draws exactly as the shop and the workshop do.
-int32_t DB_Dungeon_Manager::Select_One(std::initializer_list<int32_t> values) {
+int32_t DB_Dungeon_Manager::SelectOne(std::initializer_list<int32_t> values) {
   const std::vector<int32_t> list(values);
   return RequiredService<DataBaseScript>().Random_Get_Select_One(list);
 }
 
-int32_t DB_Dungeon_Manager::Draw_Eq_Normal() { return RequiredService<DataBaseScript>().Get_Draw_Eq_Normal(); }
+int32_t DB_Dungeon_Manager::DrawEqNormal() { return RequiredService<DataBaseScript>().Get_Draw_Eq_Normal(); }
 
-int32_t DB_Dungeon_Manager::Eq_Index_By_Rare(int32_t eq_type, int32_t rare) {
+int32_t DB_Dungeon_Manager::EqIndexByRare(int32_t eq_type, int32_t rare) {
   return RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(eq_type, rare);
 }
 
@@ -74,7 +74,7 @@ SweepDrop DB_Dungeon_Manager::Get_Drop_Item_by_Dungeon_by_Csv(int32_t mode, int3
       s[6] = F(I(d[12]));
       s[7] = F(I(d[14]));
       s[8] = F(I(d[18]));
-      s[9] = raid ? F(Draw_Eq_Normal()) : 0;
+      s[9] = raid ? F(DrawEqNormal()) : 0;
       s[10] = 4;
       s[12] = raid ? 0 : F(I(d[19]));
       return s;
@@ -123,7 +123,7 @@ SweepReward DB_Dungeon_Manager::Get_Drop_Item_Dungeon_Final(int32_t mode, int32_
     r[8] = I(s[12]);
   } else {
     int32_t rare = Roll100() <= s[11] ? I(s[10]) : I(s[9]);
-    r[8] = Eq_Index_By_Rare(r[7], rare);
+    r[8] = EqIndexByRare(r[7], rare);
   }
   return r;
 }

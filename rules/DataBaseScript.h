@@ -385,8 +385,8 @@ class DataBaseScript : public engine::Component {
   int32_t Need_Exp_Pet(int32_t lv_now) const;
   int32_t Need_Exp_Soul(int32_t lv_now) const;
   // The experience that levels a pet or a sword soul up, whatever its level (what the bars show).
-  int32_t Need_Exp_Lvup_Pet() const;
-  int32_t Need_Exp_Lvup_Soul() const;
+  int32_t NeedExpLvupPet() const;
+  int32_t NeedExpLvupSoul() const;
   bool Check_Lvup_Pet_by_Index(int32_t index_pet_) const;
   bool Check_Lvup_Soul_by_Index(int32_t index_) const;
   bool Check_Bool_Max_Lv_Pet(int32_t index_pet_) const;
@@ -685,20 +685,20 @@ class DataBaseScript : public engine::Component {
  private:
   // ==== Private helpers, by topic (same order as above) ====
   // Hero stat totals and combat power
-  int32_t Collection_Sum(int32_t k) const;
-  float Weapon_Chance_Total(int32_t weapon_value, float base, int32_t slot, int32_t skin_cl, int32_t passive) const;
-  float Gain_Total(int32_t skin_cl, int32_t slot, int32_t passive) const;
+  int32_t CollectionSum(int32_t k) const;
+  float WeaponChanceTotal(int32_t weapon_value, float base, int32_t slot, int32_t skin_cl, int32_t passive) const;
+  float GainTotal(int32_t skin_cl, int32_t slot, int32_t passive) const;
   // Hero, skill and ability formulas
-  int32_t Hero_Stat(int32_t slot, int32_t points_index) const;
-  int32_t Ticket_Pack_Bonus() const;
+  int32_t HeroStat(int32_t slot, int32_t points_index) const;
+  int32_t TicketPackBonus() const;
 
   // -- Upgrades: one upgrade roll against a chance, fresh at the safe level, pooled above.
-  static bool Roll_Upgrade(int32_t now_plus, int32_t safe_plus, int32_t chance);
-  static OrbMaterial Orbs_Material(int32_t index_orbs, int32_t r);
+  static bool RollUpgrade(int32_t now_plus, int32_t safe_plus, int32_t chance);
+  static OrbMaterial OrbsMaterial(int32_t index_orbs, int32_t r);
   // -- Collections: the ability line every text operation builds.
-  std::string Collection_Line(int32_t ab_numb_, const std::string& value_text) const;
+  std::string CollectionLine(int32_t ab_numb_, const std::string& value_text) const;
   // -- Quests, mine, stones and best items: the save repairs' calls into the stone rules.
-  void Fill_Stone_Hooks();
+  void FillStoneHooks();
 
   engine::InstanceClaim<DataBaseScript> claim_{instance, this, "DataBaseScript"};
   HookLeases hooks_;

@@ -361,7 +361,7 @@ TextTriple DataBaseScript::Get_String_Skin_Collection_Text(int32_t ab_numb_) con
   return Get_String_Collection_Text(ab_numb_);
 }
 
-std::string DataBaseScript::Collection_Line(int32_t ab_numb_, const std::string& value_text) const {
+std::string DataBaseScript::CollectionLine(int32_t ab_numb_, const std::string& value_text) const {
   TextTriple t = Get_String_Collection_Text(ab_numb_);
   return t.at(0) + " " + t.at(1) + value_text + t.at(2);
 }
@@ -370,7 +370,7 @@ std::string DataBaseScript::Get_String_Collection_Data(int32_t ab_numb_, int32_t
                                                        int32_t ab_plus_value_) const {
   std::string value = engine::IntToText(ab_value_);
   if (ab_plus_value_ > 0) value += "([99ff00]+" + engine::IntToText(ab_plus_value_) + "[-])";
-  return Collection_Line(ab_numb_, value);
+  return CollectionLine(ab_numb_, value);
 }
 
 std::string DataBaseScript::Get_String_Mat_Collection_Data(int32_t ab_numb_, int32_t ab_value_,
@@ -379,20 +379,20 @@ std::string DataBaseScript::Get_String_Mat_Collection_Data(int32_t ab_numb_, int
 }
 
 std::string DataBaseScript::Get_String_Eq_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const {
-  return Collection_Line(ab_numb_, engine::IntToText(ab_value_));
+  return CollectionLine(ab_numb_, engine::IntToText(ab_value_));
 }
 std::string DataBaseScript::Get_String_Eq2_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const {
-  return Collection_Line(ab_numb_, engine::IntToText(ab_value_));
+  return CollectionLine(ab_numb_, engine::IntToText(ab_value_));
 }
 std::string DataBaseScript::Get_String_Skin_Collection_Data(int32_t ab_numb_, int32_t ab_value_) const {
-  return Collection_Line(ab_numb_, engine::IntToText(ab_value_));
+  return CollectionLine(ab_numb_, engine::IntToText(ab_value_));
 }
 
 std::string DataBaseScript::Get_String_Collection_Data_One(int32_t ab_numb_, int32_t ab_value_,
                                                            bool bool_color_green_) const {
   std::string value = engine::IntToText(ab_value_);
   if (bool_color_green_) value = "[99ff00]" + value + "[-]";
-  return Collection_Line(ab_numb_, value);
+  return CollectionLine(ab_numb_, value);
 }
 
 // ---- Passive skills

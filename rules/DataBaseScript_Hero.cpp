@@ -17,17 +17,17 @@ using hero_rules::Trunc;
 
 // ---- The four stats ----
 
-int32_t DataBaseScript::Hero_Stat(int32_t slot, int32_t points_index) const {
+int32_t DataBaseScript::HeroStat(int32_t slot, int32_t points_index) const {
   // Equipment, the four collections and invested points; skin collection and passive
   // skills do not raise stats.
-  return amounts::Saturate(int64_t{Get_Data_Total_Equipments_ab_by_index(slot)} + Collection_Sum(slot) +
+  return amounts::Saturate(int64_t{Get_Data_Total_Equipments_ab_by_index(slot)} + CollectionSum(slot) +
                            At(RulesRecord::Get().Staus_Abiliy, points_index));
 }
 
-int32_t DataBaseScript::Get_Hero_Str() const { return Hero_Stat(21, 0); }
-int32_t DataBaseScript::Get_Hero_Dex() const { return Hero_Stat(22, 1); }
-int32_t DataBaseScript::Get_Hero_Int() const { return Hero_Stat(23, 2); }
-int32_t DataBaseScript::Get_Hero_Vit() const { return Hero_Stat(24, 3); }
+int32_t DataBaseScript::Get_Hero_Str() const { return HeroStat(21, 0); }
+int32_t DataBaseScript::Get_Hero_Dex() const { return HeroStat(22, 1); }
+int32_t DataBaseScript::Get_Hero_Int() const { return HeroStat(23, 2); }
+int32_t DataBaseScript::Get_Hero_Vit() const { return HeroStat(24, 3); }
 
 int32_t DataBaseScript::Get_Total_Stat_Status(int32_t index_) const {
   switch (index_) {
@@ -142,13 +142,13 @@ int32_t DataBaseScript::Need_Exp_Soul(int32_t lv_now) const {
 // The level-up tests compare with fixed amounts (10 and 20), not with the need at the
 // current level: the companion screens rely on exactly these, and their experience bars
 // measure against the same amounts.
-int32_t DataBaseScript::Need_Exp_Lvup_Pet() const { return 10; }
-int32_t DataBaseScript::Need_Exp_Lvup_Soul() const { return 20; }
+int32_t DataBaseScript::NeedExpLvupPet() const { return 10; }
+int32_t DataBaseScript::NeedExpLvupSoul() const { return 20; }
 bool DataBaseScript::Check_Lvup_Pet_by_Index(int32_t index_pet_) const {
-  return index_pet_ >= 1 && At(RulesRecord::Get().Eq_15_Pet_Exp, index_pet_) >= Need_Exp_Lvup_Pet();
+  return index_pet_ >= 1 && At(RulesRecord::Get().Eq_15_Pet_Exp, index_pet_) >= NeedExpLvupPet();
 }
 bool DataBaseScript::Check_Lvup_Soul_by_Index(int32_t index_) const {
-  return index_ >= 1 && At(RulesRecord::Get().Eq_17_Soul_Exp, index_) >= Need_Exp_Lvup_Soul();
+  return index_ >= 1 && At(RulesRecord::Get().Eq_17_Soul_Exp, index_) >= NeedExpLvupSoul();
 }
 
 bool DataBaseScript::Check_Bool_Max_Lv_Pet(int32_t index_pet_) const {
@@ -360,12 +360,12 @@ int32_t DataBaseScript::GetData_Ability_UpgradePrice_Icestone(int32_t lv_) const
 // Ticket caps of the boss raid, beast forest and treasure chest; the ticket pack adds 2.
 // Summed wide and clamped: a stored ability level is outside input.
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_1() const {
-  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 21)} + 2 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 21)} + 2 + TicketPackBonus());
 }
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_2() const {
-  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 22)} + 1 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 22)} + 1 + TicketPackBonus());
 }
 int32_t DataBaseScript::GetData_Total_Max_Key_Mode_3() const {
-  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 23)} + 2 + Ticket_Pack_Bonus());
+  return amounts::Saturate(int64_t{At(RulesRecord::Get().Ability_Lv, 23)} + 2 + TicketPackBonus());
 }
-int32_t DataBaseScript::Ticket_Pack_Bonus() const { return At(RulesRecord::Get().INAPP, 14) >= 1 ? 2 : 0; }
+int32_t DataBaseScript::TicketPackBonus() const { return At(RulesRecord::Get().INAPP, 14) >= 1 ? 2 : 0; }

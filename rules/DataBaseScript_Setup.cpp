@@ -11,7 +11,7 @@ DataBaseScript* DataBaseScript::instance = nullptr;
 void DataBaseScript::OnCreate() {
   // Readiness flag of the rules service; the lobby waits for it.
   if (State_Manager* state = SceneService<State_Manager>()) state->ON_DataBaseManager = true;
-  Fill_Stone_Hooks();
+  FillStoneHooks();
   // Core shows ranks and scores in the rule book's number format.
 }
 

@@ -97,7 +97,7 @@ void DataBaseScript::Reset_Icestone_Upgrade() {
 
 // The save repairs compare the ice stones held and spent with those earned, and reset when more
 // are found than the cleared stages can have given.
-void DataBaseScript::Fill_Stone_Hooks() {
+void DataBaseScript::FillStoneHooks() {
   hooks_ += CoreUpHooks::Now_Player_Total_Icestone.Hold(this, [this] { return Now_Player_Total_Icestone(); });
   hooks_ += CoreUpHooks::Get_Total_Icestone_This.Hold(this, [this] { return Get_Total_Icestone_This(); });
   hooks_ += CoreUpHooks::Reset_Icestone_Upgrade.Hold(this, [this] { Reset_Icestone_Upgrade(); });

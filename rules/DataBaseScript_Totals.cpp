@@ -29,7 +29,7 @@ int32_t Sum(Parts... parts) {
 // ---- Shared terms ----
 
 // C(k): equipment 1, equipment 2, material and monster collections, as integers.
-int32_t DataBaseScript::Collection_Sum(int32_t k) const {
+int32_t DataBaseScript::CollectionSum(int32_t k) const {
   return At(Get_Data_Eq_Collection_Data_All(), k) + At(Get_Data_Eq2_Collection_Data_All(), k) +
          At(Get_Data_Mat_Collection_Data_All(), k) + At(Get_Data_Mon_Collection_Data_All(), k);
 }
@@ -57,7 +57,7 @@ int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) cons
   auto& eq = RequiredService<DB_Equipment_Manager>();
   return Sum(weapon.ITEM_ADD_DAM, weapon_part, At(r.Ability_Lv, 3), strength_part, Get_Data_Skin_ab_by_index(3),
              GetData_SkinCL_Added_Dam(), Get_Total_Data_Skin_Passive_Data(), GetData_P_SKILL_Added_Dam(),
-             Get_Data_Total_Equipments_ab_by_index(1), Get_Total_Data_Avator_Dam_Plus_Passive_Data(), Collection_Sum(1),
+             Get_Data_Total_Equipments_ab_by_index(1), Get_Total_Data_Avator_Dam_Plus_Passive_Data(), CollectionSum(1),
              At(Get_Data_Wp_Collection_Data_All(), 1), At(Get_Data_Sd_Collection_Data_All(), 1),
              At(Get_Data_Skin_P_Collection_Data_All(), 1), GetData_Passive_Firestone_Added_Dam(),
              GetData_Passive_Icestone_Added_Dam(), Get_Plus_Passive_TB_ATK(), At(eq.Get_Data_Eq_Pro_Data_All(1), 1),
@@ -111,38 +111,38 @@ int32_t DataBaseScript::Get_Total_Damage_End(int32_t minium_, int32_t Primary_) 
 float DataBaseScript::Get_Total_Attack_Speed_Up() const {
   const int sum =
       Sum(Get_Data_Skin_ab_by_index(0), GetData_SkinCL_Added_Attack_Speed(), GetData_P_SKILL_Added_Attack_Speed(),
-          Get_Data_Total_Equipments_ab_by_index(17), Collection_Sum(17), Trunc(Get_Data_Hero_by_Stats_Sp(5)));
+          Get_Data_Total_Equipments_ab_by_index(17), CollectionSum(17), Trunc(Get_Data_Hero_by_Stats_Sp(5)));
   return Single(sum) * 0.01f;
 }
 
 // Weapon column + base + skin collection + equipment + passive skills + collections,
 // each as a float and added left to right.
-float DataBaseScript::Weapon_Chance_Total(int32_t weapon_value, float base, int32_t slot, int32_t skin_cl,
-                                          int32_t passive) const {
+float DataBaseScript::WeaponChanceTotal(int32_t weapon_value, float base, int32_t slot, int32_t skin_cl,
+                                        int32_t passive) const {
   float total = Single(weapon_value) + base;
   total += Single(skin_cl);
   total += Single(Get_Data_Total_Equipments_ab_by_index(slot));
   total += Single(passive);
-  total += Single(Collection_Sum(slot));
+  total += Single(CollectionSum(slot));
   return total;
 }
 
 float DataBaseScript::Get_Total_Cri_Per(int32_t Primary_) const {
   const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
-  return Weapon_Chance_Total(weapon.ITME_CRI_PER, 5.0f, 18, GetData_SkinCL_Added_Cri_Per(),
-                             GetData_P_SKILL_Added_Cri_Per());
+  return WeaponChanceTotal(weapon.ITME_CRI_PER, 5.0f, 18, GetData_SkinCL_Added_Cri_Per(),
+                           GetData_P_SKILL_Added_Cri_Per());
 }
 
 float DataBaseScript::Get_Total_Cri_Dam(int32_t Primary_) const {
   const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
-  return Weapon_Chance_Total(weapon.ITME_CRI_DAM, 50.0f, 19, GetData_SkinCL_Added_Cri_Dam(),
-                             GetData_P_SKILL_Added_Cri_Dam());
+  return WeaponChanceTotal(weapon.ITME_CRI_DAM, 50.0f, 19, GetData_SkinCL_Added_Cri_Dam(),
+                           GetData_P_SKILL_Added_Cri_Dam());
 }
 
 float DataBaseScript::Get_Total_Double_Per(int32_t Primary_) const {
   const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
-  return Weapon_Chance_Total(weapon.ITME_DOUBLE_PER, 0.0f, 20, GetData_SkinCL_Added_Double_Per(),
-                             GetData_P_SKILL_Added_Double_Per());
+  return WeaponChanceTotal(weapon.ITME_DOUBLE_PER, 0.0f, 20, GetData_SkinCL_Added_Double_Per(),
+                           GetData_P_SKILL_Added_Double_Per());
 }
 
 float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) const {
@@ -154,7 +154,7 @@ float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) const {
   total += Single(GetData_SkinCL_Added_Hit_Success());
   total += Single(Get_Data_Total_Equipments_ab_by_index(8));
   total += Single(GetData_P_SKILL_Added_Hit_Success());
-  total += Single(Collection_Sum(8));
+  total += Single(CollectionSum(8));
   return total + GetData_Passive_Icestone_Added_Hit_Success();
 }
 
@@ -163,7 +163,7 @@ float DataBaseScript::Get_Total_Magic_Hit_Success() const {
   total += Single(GetData_SkinCL_Added_Magic_Hit_Success());
   total += Single(Get_Data_Total_Equipments_ab_by_index(15));
   total += Single(GetData_P_SKILL_Added_Magic_Hit_Success());
-  total += Single(Collection_Sum(15));
+  total += Single(CollectionSum(15));
   return total + GetData_Passive_Icestone_Added_Magic_Hit_Success();
 }
 
@@ -181,7 +181,7 @@ double DataBaseScript::Get_Total_Hp() const {
   hp += GetData_Ability_Added_Hp_Material_Now_All();
   hp += GetData_P_SKILL_Added_Hp();
   hp += Trunc(Get_Data_Hero_by_Stats(6));
-  hp += Collection_Sum(5) + At(Get_Data_Wp_Collection_Data_All(), 5) + At(Get_Data_Sd_Collection_Data_All(), 5) +
+  hp += CollectionSum(5) + At(Get_Data_Wp_Collection_Data_All(), 5) + At(Get_Data_Sd_Collection_Data_All(), 5) +
         At(Get_Data_Skin_P_Collection_Data_All(), 5);
   hp += GetData_Passive_Firestone_Added_Hp();
   hp += GetData_Passive_Icestone_Added_Hp();
@@ -198,12 +198,12 @@ int32_t DataBaseScript::Get_Total_Defense() const {
   const auto& r = RulesRecord::Get();
   return Sum(Get_Defense_With_Shield(At(r.Inven_Shield_Index, 0), At(r.Inven_Shield_Plus, 0)), Get_Def_Equipments(),
              Get_Data_Total_Equipments_ab_by_index(3), GetData_SkinCL_Added_Def(), GetData_P_SKILL_Added_Def(),
-             Collection_Sum(3), GetData_Passive_Firestone_Added_Def(), Get_Plus_Passive_TB_DEF());
+             CollectionSum(3), GetData_Passive_Firestone_Added_Def(), Get_Plus_Passive_TB_DEF());
 }
 
 int32_t DataBaseScript::Get_Total_Reduction() const {
   return Sum(Get_Data_Skin_ab_by_index(4), GetData_SkinCL_Added_Reduction(), GetData_P_SKILL_Added_Reduction(),
-             Get_Data_Total_Equipments_ab_by_index(9), Collection_Sum(9));
+             Get_Data_Total_Equipments_ab_by_index(9), CollectionSum(9));
 }
 
 float DataBaseScript::Get_Total_Block() const {
@@ -219,13 +219,13 @@ float DataBaseScript::Get_Total_Miss() const {
   total += Single(GetData_SkinCL_Added_Miss());
   total += Single(Get_Data_Total_Equipments_ab_by_index(7));
   total += Single(GetData_P_SKILL_Added_Miss());
-  total += Single(Collection_Sum(7));
+  total += Single(CollectionSum(7));
   return std::min(total, Single(Get_Max_Miss()));
 }
 
 float DataBaseScript::Get_Total_Regist() const {
   const int flat = GetData_SkinCL_Added_Magic_Regist() + GetData_P_SKILL_Added_Magic_Regist() +
-                   Get_Data_Total_Equipments_ab_by_index(14) + Collection_Sum(14) + 5;
+                   Get_Data_Total_Equipments_ab_by_index(14) + CollectionSum(14) + 5;
   return Get_Data_Hero_by_Stats_Sp(7) + (GetData_Passive_Icestone_Added_Regist() + Single(flat));
 }
 
@@ -233,9 +233,8 @@ float DataBaseScript::Get_Total_Regist() const {
 
 float DataBaseScript::Get_Total_Potion_Ability() const {
   return Single(Get_Data_Skin_ab_by_index(6) + GetData_SkinCL_Added_Potion_Ability() +
-                GetData_P_SKILL_Added_Potion_Ability() + Get_Data_Total_Equipments_ab_by_index(12) +
-                Collection_Sum(12) + GetData_Passive_Firestone_Added_PotionAbility() +
-                Get_Total_Advanturer_Potion_Plus_up());
+                GetData_P_SKILL_Added_Potion_Ability() + Get_Data_Total_Equipments_ab_by_index(12) + CollectionSum(12) +
+                GetData_Passive_Firestone_Added_PotionAbility() + Get_Total_Advanturer_Potion_Plus_up());
 }
 
 int32_t DataBaseScript::Get_Total_Red_Potion_Heal() const {
@@ -249,29 +248,29 @@ float DataBaseScript::Get_Total_Reduce_Coldtime() const {
   total += Single(GetData_SkinCL_Added_Skill_Coldtime_Down());
   total += Single(Get_Data_Total_Equipments_ab_by_index(16));
   total += Single(GetData_P_SKILL_Added_Skill_Coldtime_Down());
-  total += Single(Collection_Sum(16));
+  total += Single(CollectionSum(16));
   return total * 0.01f;
 }
 
 // The worn skin adds nothing to the carrying capacity.
 int32_t DataBaseScript::Get_Total_Weight() const {
   return Sum(GetData_SkinCL_Added_Weight(), Trunc(Get_Data_Hero_by_Stats(1)), GetData_P_SKILL_Added_Weight(),
-             Get_Data_Total_Equipments_ab_by_index(13), Collection_Sum(13));
+             Get_Data_Total_Equipments_ab_by_index(13), CollectionSum(13));
 }
 
-float DataBaseScript::Gain_Total(int32_t skin_cl, int32_t slot, int32_t passive) const {
+float DataBaseScript::GainTotal(int32_t skin_cl, int32_t slot, int32_t passive) const {
   float total = Single(skin_cl);
   total += Single(Get_Data_Total_Equipments_ab_by_index(slot));
   total += Single(passive);
-  total += Single(Collection_Sum(slot));
+  total += Single(CollectionSum(slot));
   return total;
 }
 
 float DataBaseScript::Get_Total_Get_Item() const {
-  return Gain_Total(GetData_SkinCL_Added_Get_Item(), 11, GetData_P_SKILL_Added_Get_Item());
+  return GainTotal(GetData_SkinCL_Added_Get_Item(), 11, GetData_P_SKILL_Added_Get_Item());
 }
 float DataBaseScript::Get_Total_Get_Gold() const {
-  return Gain_Total(GetData_SkinCL_Added_Get_Gold(), 10, GetData_P_SKILL_Added_Get_Gold());
+  return GainTotal(GetData_SkinCL_Added_Get_Gold(), 10, GetData_P_SKILL_Added_Get_Gold());
 }
 
 int32_t DataBaseScript::Get_Total_Exp_Up() const {

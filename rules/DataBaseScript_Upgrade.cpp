@@ -77,7 +77,7 @@ int32_t DataBaseScript::MAX_SAFE_UPGRADE_SWORD() const { return kSafePlusSword; 
 int32_t DataBaseScript::Get_Safe_Plus_Shield() const { return kSafePlusShield; }
 int32_t DataBaseScript::MAX_SAFE_UPGRADE_SHIELD() const { return kSafePlusShield; }
 
-bool DataBaseScript::Roll_Upgrade(int32_t now_plus, int32_t safe_plus, int32_t chance) {
+bool DataBaseScript::RollUpgrade(int32_t now_plus, int32_t safe_plus, int32_t chance) {
   if (now_plus < safe_plus) return true;
   // The first risky step rolls afresh; every later one takes the next number of the
   // saved pool, so closing the game before acting does not change the outcome.
@@ -92,12 +92,12 @@ bool DataBaseScript::Roll_Upgrade(int32_t now_plus, int32_t safe_plus, int32_t c
 
 bool DataBaseScript::Get_Success_Upgrade_Sword(int32_t now_plus) const {
   int64_t chance = std::max<int64_t>(128 - 13 * int64_t{now_plus}, 1);
-  return Roll_Upgrade(now_plus, kSafePlusSword, amounts::Saturate(chance));
+  return RollUpgrade(now_plus, kSafePlusSword, amounts::Saturate(chance));
 }
 
 bool DataBaseScript::Get_Success_Upgrade_Shield(int32_t now_plus) const {
   int64_t chance = std::max<int64_t>(82 - 8 * int64_t{now_plus}, 1);
-  return Roll_Upgrade(now_plus, kSafePlusShield, amounts::Saturate(chance));
+  return RollUpgrade(now_plus, kSafePlusShield, amounts::Saturate(chance));
 }
 
 // ---- Caps and prices
@@ -130,7 +130,7 @@ int32_t DataBaseScript::Get_Price_Potion_Advance(int32_t rare_) const {
   return rare_ >= 0 && rare_ <= 7 ? kPrice[rare_] : 100;
 }
 
-OrbMaterial DataBaseScript::Orbs_Material(int32_t index_orbs, int32_t r) {
+OrbMaterial DataBaseScript::OrbsMaterial(int32_t index_orbs, int32_t r) {
   OrbMaterial m{1, 21, 26, 10, 10, 1, 1000};
   int32_t r2 = Wrap(int64_t{r} * r);
   if (index_orbs >= 1 && index_orbs <= 5)
@@ -153,12 +153,12 @@ OrbMaterial DataBaseScript::Orbs_Material(int32_t index_orbs, int32_t r) {
 }
 
 OrbMaterial DataBaseScript::GetData_Skill_Orbs_Material(int32_t, int32_t index_orbs, int32_t rare_) const {
-  return Orbs_Material(index_orbs, rare_);
+  return OrbsMaterial(index_orbs, rare_);
 }
 
 OrbMaterial DataBaseScript::GetData_Potion_Orbs_Material(int32_t, int32_t index_orbs, int32_t rare_in_) const {
   // Potion rarities start two below skill rarities.
-  return Orbs_Material(index_orbs, std::max(Wrap(int64_t{rare_in_} + 2), 1));
+  return OrbsMaterial(index_orbs, std::max(Wrap(int64_t{rare_in_} + 2), 1));
 }
 
 namespace {

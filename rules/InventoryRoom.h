@@ -10,7 +10,7 @@
 namespace inventory_room {
 
 // Free entries of a list: a full list (entry 0 included) has none, whatever its packing.
-inline std::int32_t Free_Entries(const SaveArray<std::int32_t>& list) {
+inline std::int32_t FreeEntries(const SaveArray<std::int32_t>& list) {
   std::int32_t n = 0;
   for (std::int32_t i = 0; i < list.Length(); ++i)
     if (list[i] == 0) ++n;

@@ -19,7 +19,7 @@ TextTriple Unlock_Lv_Manager::Get_Unlock_String_By_Level(int32_t level_p) const 
   return {"", "", ""};
 }
 
-int32_t Unlock_Lv_Manager::Lobby_Inven_Level(int32_t lobby_inven) const {
+int32_t Unlock_Lv_Manager::LobbyInvenLevel(int32_t lobby_inven) const {
   switch (lobby_inven) {
     case 1:
       return LV_Equipment_BTN;
@@ -36,6 +36,6 @@ int32_t Unlock_Lv_Manager::Lobby_Inven_Level(int32_t lobby_inven) const {
   }
 }
 
-std::string Unlock_Lv_Manager::Locked_Text(int32_t level) {
+std::string Unlock_Lv_Manager::LockedText(int32_t level) {
   return RulesText::Ui(1108) + " Lv." + std::to_string(level);
 }

@@ -59,9 +59,9 @@ class Unlock_Lv_Manager : public engine::Component {
   TextTriple Get_Unlock_String_By_Level(int32_t level_p) const;
   // The level from which the lobby page a stored "LOBBY_INVEN" choice names opens (1 equipment,
   // 2 potions, 3 skills, 4 workshop, 5 shop); 0 for any other value, which names no page.
-  int32_t Lobby_Inven_Level(int32_t lobby_inven) const;
+  int32_t LobbyInvenLevel(int32_t lobby_inven) const;
   // What a locked feature says when tapped: text 1108, " Lv." and the level it opens at.
-  static std::string Locked_Text(int32_t level);
+  static std::string LockedText(int32_t level);
 
   static const char* ConfigName() { return "Unlock_Lv_Manager"; }
   static const std::vector<ConfigField<Unlock_Lv_Manager>>& ConfigFields();

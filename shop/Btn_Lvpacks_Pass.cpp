@@ -49,8 +49,8 @@ void Btn_Lvpacks_Pass::SetUI() {
   Now_Lv = record.playerLevel;
   GET_REWARD_DATA_BUY = rules->Get_LVPACK_GET_ITEM_One(Lvpack_Numb, Numb, 0);
   GET_REWARD_DATA_FREE = rules->Get_LVPACK_GET_ITEM_One(Lvpack_Numb, Numb, 1);
-  Show_Reward(Item_Buy, GET_REWARD_DATA_BUY);
-  Show_Reward(Item_Free, GET_REWARD_DATA_FREE);
+  ShowReward(Item_Buy, GET_REWARD_DATA_BUY);
+  ShowReward(Item_Free, GET_REWARD_DATA_FREE);
   Bool_Can_Get = false;
   Bool_Buyed = false;
   if (const auto pass = Level_Pass::Of(Lvpack_Numb, record, *rules)) {
@@ -77,7 +77,7 @@ void Btn_Lvpacks_Pass::SetUI() {
 
 // A reward the content's tables do not describe leaves its cell as it was: the row still works,
 // and the missing row is logged once.
-void Btn_Lvpacks_Pass::Show_Reward(engine::Handle<UI_EQ>& cell, const RewardCell& reward) {
+void Btn_Lvpacks_Pass::ShowReward(engine::Handle<UI_EQ>& cell, const RewardCell& reward) {
   UI_EQ* eq = cell.Get();
   if (!eq) return;
   try {
@@ -91,11 +91,11 @@ void Btn_Lvpacks_Pass::Show_Reward(engine::Handle<UI_EQ>& cell, const RewardCell
 }
 
 void Btn_Lvpacks_Pass::get_reward_goalpack() {
-  if (State_Manager::Input_Open() && Bool_Can_Get && Bool_Buyed) Claim(false);
+  if (State_Manager::InputOpen() && Bool_Can_Get && Bool_Buyed) Claim(false);
 }
 
 void Btn_Lvpacks_Pass::get_reward_goalpack_free() {
-  if (State_Manager::Input_Open() && Bool_Can_Get) Claim(true);
+  if (State_Manager::InputOpen() && Bool_Can_Get) Claim(true);
 }
 
 void Btn_Lvpacks_Pass::Claim(bool free) {

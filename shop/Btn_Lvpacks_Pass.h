@@ -46,7 +46,7 @@ class Btn_Lvpacks_Pass : public engine::Component {
 
  private:
   void Claim(bool free);
-  void Show_Reward(engine::Handle<UI_EQ>& cell, const RewardCell& reward);
+  void ShowReward(engine::Handle<UI_EQ>& cell, const RewardCell& reward);
 
   bool started_ = false;
   bool reportedMissing_ = false;

@@ -48,18 +48,18 @@ void Check_7::OnCreate() {
 }
 
 void Check_7::OnFirstFrame() {
-  Ensure_Started();
+  EnsureStarted();
   SetUI_CheckIn();
 }
 
-void Check_7::OnFrame() { Check_New_Day(); }
+void Check_7::OnFrame() { CheckNewDay(); }
 
 bool Check_7::Check_Bool_Redon_D7() {
-  Ensure_Started();
+  EnsureStarted();
   return Connected_Internet && Ready_Get_Reward;
 }
 
-void Check_7::Ensure_Started() {
+void Check_7::EnsureStarted() {
   if (!loaded_) {
     LoadData();
     loaded_ = true;
@@ -67,40 +67,40 @@ void Check_7::Ensure_Started() {
   if (!firstConnect)
     FirstConnect();
   else
-    Check_New_Day();
+    CheckNewDay();
 }
 
-engine::DateTime Check_7::Ask_Clock() {
+engine::DateTime Check_7::AskClock() {
   Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
-  clockUtc_ = clock ? clock->GetNetworkTime_Utc() : engine::Clock::UtcNow();
+  clockUtc_ = clock ? clock->GetNetworkTimeUtc() : engine::Clock::UtcNow();
   clockReal_ = engine::Time::RealSinceStartPrecise();
   return engine::Clock::ToLocal(clockUtc_);
 }
 
 // The last reading moved on by the real time since: no question to the network each frame.
-engine::DateTime Check_7::Local_Now_Without_Asking() const {
+engine::DateTime Check_7::LocalNowWithoutAsking() const {
   return engine::Clock::ToLocal(clockUtc_.AddSeconds(engine::Time::RealSinceStartPrecise() - clockReal_));
 }
 
 // A lobby left open across midnight: the new day's claim is offered at once.
-void Check_7::Check_New_Day() {
+void Check_7::CheckNewDay() {
   if (!firstConnect || !Connected_Internet) return;
-  if (Local_Now_Without_Asking().ticks / kDay == testedDay_) return;
+  if (LocalNowWithoutAsking().ticks / kDay == testedDay_) return;
   firstConnect = false;
   FirstConnect();
   SetUI_CheckIn();
 }
 
-engine::DateTime Check_7::Stamp_Here() const {
-  return engine::Clock::ToLocal(StoredMoment::Utc_Of_Ticks(StoredMoment::CheckInZone, GetString_Time_Long));
+engine::DateTime Check_7::StampHere() const {
+  return engine::Clock::ToLocal(StoredMoment::UtcOfTicks(StoredMoment::CheckInZone, GetString_Time_Long));
 }
 
-void Check_7::Keep_Stamp(std::int64_t ticks) {
+void Check_7::KeepStamp(std::int64_t ticks) {
   GetString_Time_Long = ticks;
   // A stamp that is not the last reading (a coupon used without a usable one keeps the older
   // stamp) keeps whatever zone it had.
   if (engine::Clock::ToLocal(clockUtc_).ticks == ticks)
-    StoredMoment::Keep_Ticks(StoredMoment::CheckInZone, ticks, clockUtc_);
+    StoredMoment::KeepTicks(StoredMoment::CheckInZone, ticks, clockUtc_);
 }
 
 void Check_7::LoadData() {
@@ -138,7 +138,7 @@ std::string Check_7::Countdown(std::int64_t stampTicks, std::int64_t nowTicks) {
 }
 
 void Check_7::FirstConnect() {
-  const engine::DateTime now = Ask_Clock();
+  const engine::DateTime now = AskClock();
   Connected_Internet = true;
   if (now.Year() < 2000) {
     Connected_Internet = false;
@@ -147,7 +147,7 @@ void Check_7::FirstConnect() {
   testedDay_ = now.ticks / kDay;
   if (GetString_Time_Long != 0) {
     // The stamp in the zone in force now, from the zone it was taken in.
-    const engine::DateTime stamp = Stamp_Here();
+    const engine::DateTime stamp = StampHere();
     Time_Left = Countdown(stamp.ticks, now.ticks);
     Saved_Time = DateTimeText(stamp);
     Nowed_Time_Long = now.ticks;
@@ -157,7 +157,7 @@ void Check_7::FirstConnect() {
       // away for as long as the clock was ahead. It counts as today's claim; the next save
       // stores it so.
       engine::Log::Dev("Check_7: the last claim lay in the future; counted as today's");
-      Keep_Stamp(now.ticks);
+      KeepStamp(now.ticks);
       RulesRecord::Get().Saved_7_Day_Time_long = now.ticks;
     }
   } else {
@@ -168,15 +168,15 @@ void Check_7::FirstConnect() {
   firstConnect = true;
 }
 
-bool Check_7::Take_Claim_Time(bool oncePerDay) {
-  const engine::DateTime now = Ask_Clock();
+bool Check_7::TakeClaimTime(bool oncePerDay) {
+  const engine::DateTime now = AskClock();
   if (now.Year() < 2000) return false;
   // (Without a claim stored, the working stamp is only the time of the date test.)
-  const bool taken = RulesRecord::Get().Saved_7_Day_Time_long != 0 && CalendarDays(Stamp_Here().ticks, now.ticks) <= 0;
+  const bool taken = RulesRecord::Get().Saved_7_Day_Time_long != 0 && CalendarDays(StampHere().ticks, now.ticks) <= 0;
   if (oncePerDay && taken) {
     // This date holds a claim already (made in another lobby, or the panel's date is old).
     Ready_Get_Reward = false;
-    Time_Left = Countdown(Stamp_Here().ticks, now.ticks);
+    Time_Left = Countdown(StampHere().ticks, now.ticks);
     SetUI_CheckIn();
     return false;
   }
@@ -193,7 +193,7 @@ void Check_7::SetUI_CheckIn() {
   if (engine::Label* label = Label_LastTime.Get()) label->SetText(Time_Left);
 }
 
-bool Check_7::Day_Has_Room() {
+bool Check_7::DayHasRoom() {
   if (Day_7 != kWeaponDay) return true;
   if (DataBaseScript* rules = SceneService<DataBaseScript>(); rules && rules->Check_Can_Weapon()) return true;
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
@@ -201,7 +201,7 @@ bool Check_7::Day_Has_Room() {
 }
 
 void Check_7::GetReward() {
-  Ensure_Started();
+  EnsureStarted();
   SocialManager* social = SceneService<SocialManager>();
   if (!social || !social->IsLgoined_Activity()) {
     if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_NEED_LOGIN();
@@ -210,17 +210,17 @@ void Check_7::GetReward() {
   }
   // The weapon day with a full list would use the day up for nothing: refused before anything
   // (the play-time gate included) changes.
-  if (!Day_Has_Room()) return;
+  if (!DayHasRoom()) return;
   // The claim is stamped with the time it is made: a lobby entered before midnight claims for
   // the new day after it, once.
-  if (!Take_Claim_Time(true)) return;
+  if (!TakeClaimTime(true)) return;
   if (Singleton<DataManager>::Instance()->Check_Can_Get_7day()) {
     Claim();
     return;
   }
   // Refused by the play-time gate: today is used up without a reward, and the daily reset
   // waits for the next claim. The player is told why and when he may claim again.
-  Keep_Stamp(Nowed_Time_Long);
+  KeepStamp(Nowed_Time_Long);
   SaveData();
   Ready_Get_Reward = false;
   RulesRecord::Get().Delay_Stream_7Day = 0;
@@ -234,10 +234,10 @@ void Check_7::GetReward() {
 }
 
 void Check_7::GetReward_Coupon() {
-  Ensure_Started();
-  if (!Day_Has_Room()) return;
+  EnsureStarted();
+  if (!DayHasRoom()) return;
   // The coupon pays whatever the date holds; its stamp is the time it is used.
-  Take_Claim_Time(false);
+  TakeClaimTime(false);
   Claim();
 }
 
@@ -256,7 +256,7 @@ void Check_7::Claim() {
     GetReward_7.fill(false);
   }
   // Without a usable date (no clock reading) the last stamp stays.
-  if (Nowed_Time_Long != 0) Keep_Stamp(Nowed_Time_Long);
+  if (Nowed_Time_Long != 0) KeepStamp(Nowed_Time_Long);
   RulesRecord::Get().DAY7_GET_NUM++;
   Singleton<DataManager>::Instance()->Reset_All_Daily_Quest();
   SaveData();

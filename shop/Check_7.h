@@ -64,23 +64,23 @@ class Check_7 : public engine::Component {
 
  private:
   // The working copies come from the record once, on whichever path runs first.
-  void Ensure_Started();
+  void EnsureStarted();
   // False (with text 214) when the day to claim is the weapon day and the weapon list is full.
-  bool Day_Has_Room();
+  bool DayHasRoom();
   // Steps shared by both claim paths once the claim is allowed.
   void Claim();
   // Asks the network clock; keeps the answer for the frames that follow. Local time.
-  engine::DateTime Ask_Clock();
-  engine::DateTime Local_Now_Without_Asking() const;
+  engine::DateTime AskClock();
+  engine::DateTime LocalNowWithoutAsking() const;
   // The date test again when the local date has changed since it ran.
-  void Check_New_Day();
+  void CheckNewDay();
   // The claim's time, taken when it is made: Nowed_Time_Long := now. With `oncePerDay`, false
   // (and the claim hidden) when the date of now holds a claim already; false without a date.
-  bool Take_Claim_Time(bool oncePerDay);
+  bool TakeClaimTime(bool oncePerDay);
   // The last claim's local time in the zone in force now.
-  engine::DateTime Stamp_Here() const;
+  engine::DateTime StampHere() const;
   // The claim stamp := ticks (local), its zone kept beside it.
-  void Keep_Stamp(std::int64_t ticks);
+  void KeepStamp(std::int64_t ticks);
 
   // The last clock reading (UTC), the real time it was taken at, and the local day tested.
   engine::DateTime clockUtc_;

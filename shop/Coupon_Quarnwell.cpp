@@ -67,10 +67,10 @@ void Coupon_Quarnwell::CouponSucceed(std::int32_t numb_) {
       engine::Log::Error("Coupon reward 99 dropped: no shop in this scene");
     return;
   }
-  Grant_Gems(numb_);
+  GrantGems(numb_);
 }
 
-void Coupon_Quarnwell::Grant_Gems(std::int32_t gems) {
+void Coupon_Quarnwell::GrantGems(std::int32_t gems) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) {
     engine::Log::Error("Coupon gems dropped: no lobby");

@@ -31,7 +31,7 @@ class Coupon_Quarnwell : public engine::Component {
   void toLoading_End();
 
  private:
-  void Grant_Gems(std::int32_t gems);
+  void GrantGems(std::int32_t gems);
 
   engine::InstanceClaim<Coupon_Quarnwell> claim_{instance, this, "Coupon_Quarnwell"};
 };

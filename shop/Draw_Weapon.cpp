@@ -14,7 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using shop_draw::Play_Click;
+using shop_draw::PlayClick;
 
 using engine::widgets::Show;
 using engine::widgets::Text;
@@ -29,22 +29,22 @@ const DataTables& Tables() { return RequiredService<DataTableManager>().Tables()
 
 // A card shown alone holds input while it is up; a card inside a popup of eleven leaves that
 // to the popup.
-void Draw_Card::OnFirstFrame() {
+void DrawCard::OnFirstFrame() {
   Show(OB_WAIT, true);
   Show(OB_RESULT, false);
   if (!Bool_11x) PopupInputLock::Take(this);
 }
 
-void Draw_Card::OnDestroy() { PopupInputLock::Give(this); }
+void DrawCard::OnDestroy() { PopupInputLock::Give(this); }
 
-void Draw_Card::toOpen() {
+void DrawCard::toOpen() {
   if (Bool_Opened) return;
   Bool_Opened = true;
   Show(OB_WAIT, false);
   Show(OB_RESULT, true);
 }
 
-void Draw_Card::Paint(std::int32_t rare, std::size_t tinted) {
+void DrawCard::Paint(std::int32_t rare, std::size_t tinted) {
   const engine::Color colour = RequiredService<DataBaseScript>().Get_Color_Star(rare);
   Text(Label_Rare, RequiredService<DataBaseScript>().Get_String_Rare_Name(rare));
   if (engine::Label* l = Label_Name.Get()) l->SetColor(colour);
@@ -53,7 +53,7 @@ void Draw_Card::Paint(std::int32_t rare, std::size_t tinted) {
     if (engine::Sprite* s = Sprite_Color[i].Get()) s->SetColor(colour);
 }
 
-void Draw_Card::Glow(bool on, std::int32_t rare) {
+void DrawCard::Glow(bool on, std::int32_t rare) {
   engine::Sprite* glow = Sprite_Shine_Glow.Get();
   if (!glow) return;
   glow->Object().SetActive(on);
@@ -102,7 +102,7 @@ const engine::MethodTable* Draw_Weapon::Methods() const {
 }
 
 void Draw_Weapon::OnFirstFrame() {
-  Draw_Card::OnFirstFrame();
+  DrawCard::OnFirstFrame();
   if (AutoOpen) toOpen();
 }
 
@@ -153,7 +153,7 @@ void Draw_Weapon::Finish() {
 }
 
 void Draw_Weapon::Desthis() {
-  Play_Click();
+  PlayClick();
   PopupInputLock::Give(this);
   engine::Destroy(Object());
 }

@@ -12,7 +12,7 @@
 #include "engine/Handle.h"
 
 // What the skin and the item card share.
-class Draw_Card : public engine::Component {
+class DrawCard : public engine::Component {
  public:
   engine::Handle<engine::Label> Label_Name, Label_Rare;
   engine::Handle<engine::Sprite> Sprite_Item;
@@ -33,7 +33,7 @@ class Draw_Card : public engine::Component {
 };
 
 // The skin card: single, and the cards of the eleven-skin popup.
-class Draw_Skin : public Draw_Card {
+class Draw_Skin : public DrawCard {
  public:
   const engine::MethodTable* Methods() const override;
   void SetSkin(std::int32_t skin_index_);
@@ -42,7 +42,7 @@ class Draw_Skin : public Draw_Card {
 
 // The item card: weapons, shields, materials and any equipment; single, and the cards of the
 // eleven and fifty-five popups.
-class Draw_Weapon : public Draw_Card {
+class Draw_Weapon : public DrawCard {
  public:
   bool AutoOpen = false;
   std::int32_t Rare_This = 1;

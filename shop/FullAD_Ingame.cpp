@@ -18,7 +18,7 @@ FullAD_Ingame* FullAD_Ingame::instance = nullptr;
 
 namespace {
 
-bool Ad_Free_Owned() {
+bool AdFreeOwned() {
   const GameData& record = RulesRecord::Get();
   return record.INAPP.size() > 4 && record.INAPP[4] >= 1;
 }
@@ -47,11 +47,11 @@ const engine::MethodTable* FullAD_Ingame::Methods() const {
 
 void FullAD_Ingame::Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t numb_key_) {
   // One video pays one request: a second request while a video plays would take its reward.
-  if (Video_Open()) {
+  if (VideoOpen()) {
     engine::Log::Dev("FullAD_Ingame: a video is being shown, request " + std::to_string(numb_type_) + " refused");
     return;
   }
-  const bool pass = Free_Pass || Ad_Free_Owned();
+  const bool pass = Free_Pass || AdFreeOwned();
   const bool ready = pass || IsReady_Video_Ads();
   pending_ = true;
   pendingType_ = numb_type_;
@@ -116,7 +116,7 @@ bool FullAD_Ingame::IsReady_Video_Ads() {
 }
 
 void FullAD_Ingame::ShowAds_Full() {
-  if (!Global_GameData::Bool_Check_Lobby_Ads_Request() || Ad_Free_Owned()) return;
+  if (!Global_GameData::Bool_Check_Lobby_Ads_Request() || AdFreeOwned()) return;
   GAD_Admob* primary = GAD_Admob::instance;
   if (primary && primary->isReady_Fullads()) return primary->Show_FULLAD();
   StartRoutine(Wait_Request(), "Wait_Request");

@@ -7,7 +7,7 @@
 // The request waiting for its video is kept here, in memory: it is paid once, and a completion
 // with none waiting (a repeated event) pays nothing. While a video is being shown no other
 // request is taken, so one video never pays another's reward, and the scene is not left: the
-// input is shut and the automatic exits wait (AdService::Video_Open), so the video's end is
+// input is shut and the automatic exits wait (AdService::VideoOpen), so the video's end is
 // heard here, where its reward's owner is.
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 
 class UI_EQ;
 
-class Get_Item_Reward : public engine::Component, public IPopup_Item_Reward {
+class Get_Item_Reward : public engine::Component, public IPopupItemReward {
  public:
   // Template setting: the popup holds the input lock while shown.
   bool Bool_UI_ACTIVE_CHANAGE = false;

@@ -22,7 +22,7 @@ void Lobby_Shop_Tabs::select_tap_4_4(std::int32_t numb_) { SelectTab(UI_STATE_4_
 
 // The shop's first tab starts on its first sub-tab.
 void Lobby_Shop_Tabs::select_tap_4(std::int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (numb_ == 0) UI_STATE_4_1 = 0;
   SelectTab(UI_STATE_4_SHOP, numb_);
 }

@@ -30,8 +30,8 @@
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
 
-using shop_draw::Play_Click;
-using shop_draw::Play_Error;
+using shop_draw::PlayClick;
+using shop_draw::PlayError;
 
 Shop_Draw* Shop_Draw::instance = nullptr;
 
@@ -58,10 +58,10 @@ using engine::widgets::Text;
 
 namespace {
 
-void Show_Entry(const Shop_Draw::Objects& list, std::int32_t i, bool on) {
+void ShowEntry(const Shop_Draw::Objects& list, std::int32_t i, bool on) {
   if (engine::SceneObject* o = list.At(i)) o->SetActive(on);
 }
-void Text_Entry(const Shop_Draw::Labels& list, std::int32_t i, std::string text) {
+void TextEntry(const Shop_Draw::Labels& list, std::int32_t i, std::string text) {
   if (engine::Label* l = list.At(i)) l->SetText(std::move(text));
 }
 // Price art: full, or dimmed when the wallet holds less than the price.
@@ -73,7 +73,7 @@ void Art(engine::Sprite* sprite, double held, double price, float dim) {
 std::string Gold(double n) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(n); }
 std::string Held(std::int32_t held, std::int32_t need) { return std::to_string(held) + " / " + std::to_string(need); }
 
-std::int32_t Count_Of_Slot(std::int32_t slot) {
+std::int32_t CountOfSlot(std::int32_t slot) {
   switch (slot) {
     case 1:
       return 1;
@@ -88,7 +88,7 @@ std::int32_t Count_Of_Slot(std::int32_t slot) {
 
 // The rules' end-entry test, and a count of the free entries as the workshop's craft makes it:
 // a list that is not packed may pass the first with fewer free entries than the draw places.
-bool Has_Room(bool shield, std::int32_t count) {
+bool HasRoom(bool shield, std::int32_t count) {
   const DataBaseScript& r = RequiredService<DataBaseScript>();
   bool room = false;
   if (count >= 55)
@@ -98,7 +98,7 @@ bool Has_Room(bool shield, std::int32_t count) {
   else
     room = shield ? r.Check_Can_Shield() : r.Check_Can_Weapon();
   const GameData& g = RulesRecord::Get();
-  return room && inventory_room::Free_Entries(shield ? g.Inven_Shield_Index : g.Inven_Weapon_Index) >= count;
+  return room && inventory_room::FreeEntries(shield ? g.Inven_Shield_Index : g.Inven_Weapon_Index) >= count;
 }
 
 }  // namespace
@@ -234,17 +234,17 @@ void Shop_Draw::Set_Price_Down() {
 
 // ---- Shop timers ----
 
-bool Shop_Draw::Timer_Running(std::int32_t timer) const {
+bool Shop_Draw::TimerRunning(std::int32_t timer) const {
   const DataStreamManager* stream = SceneService<DataStreamManager>();
   return stream && stream->BuffBool[timer];
 }
 
-float Shop_Draw::Timer_Left(std::int32_t timer) const {
+float Shop_Draw::TimerLeft(std::int32_t timer) const {
   const DataStreamManager* stream = SceneService<DataStreamManager>();
   return stream ? stream->TimeBuff[timer] : 0.0f;
 }
 
-void Shop_Draw::Arm_Timer(std::int32_t timer, float seconds) {
+void Shop_Draw::ArmTimer(std::int32_t timer, float seconds) {
   DataStreamManager* stream = SceneService<DataStreamManager>();
   if (!stream) {
     engine::Log::Error("Shop_Draw: no DataStreamManager to run shop timer " + std::to_string(timer));
@@ -265,7 +265,7 @@ void Shop_Draw::SetUI_Draw_UI() {
   // Price art and prices.
   for (std::int32_t i = 1; i <= 3; ++i) {
     Art(Sprite_Buy_Skins.At(i), gem, Price_Skin_Draw[i], 0.3f);
-    Text_Entry(Label_Price_Buy_Skins, i, Gold(Price_Skin_Draw[i]));
+    TextEntry(Label_Price_Buy_Skins, i, Gold(Price_Skin_Draw[i]));
   }
   Art(Sprite_Buy_Skins_55x.Get(), gem, Price_Skin_Draw[4], 0.3f);
   Text(Label_Price_Buy_Skins_55x, Gold(Price_Skin_Draw[4]));
@@ -289,18 +289,18 @@ void Shop_Draw::SetUI_Draw_UI() {
     for (std::int32_t slot = 1; slot <= 3; ++slot) {
       const std::int32_t e = gem_entries[slot - 1];
       Art(row.sprite.At(e), gem, row.price[slot], 0.3f);
-      Text_Entry(row.label, e, Gold(row.price[slot]));
+      TextEntry(row.label, e, Gold(row.price[slot]));
     }
     const std::int32_t held = w.Now_Box(row.box);
-    Text_Entry(row.label, 0, Held(held, 1));
-    Text_Entry(row.label, 3, Held(held, 11));
-    Text_Entry(row.label, 4, Held(held, Price_Draw_Box[4]));
-    Show_Entry(row.buttons, 0, held >= 1);
-    Show_Entry(row.buttons, 1, held < 1);
-    Show_Entry(row.buttons, 3, held >= 11);
-    Show_Entry(row.buttons, 2, held < 11);
-    Show_Entry(row.buttons, 4, held >= Price_Draw_Box[4]);
-    Show_Entry(row.buttons, 5, held < Price_Draw_Box[4]);
+    TextEntry(row.label, 0, Held(held, 1));
+    TextEntry(row.label, 3, Held(held, 11));
+    TextEntry(row.label, 4, Held(held, Price_Draw_Box[4]));
+    ShowEntry(row.buttons, 0, held >= 1);
+    ShowEntry(row.buttons, 1, held < 1);
+    ShowEntry(row.buttons, 3, held >= 11);
+    ShowEntry(row.buttons, 2, held < 11);
+    ShowEntry(row.buttons, 4, held >= Price_Draw_Box[4]);
+    ShowEntry(row.buttons, 5, held < Price_Draw_Box[4]);
   }
   const std::pair<const Labels*, const Sprites*> gem_only[] = {
       {&Label_Price_9_Necklass, &Sprite_Buy_9_Necklass},
@@ -311,57 +311,57 @@ void Shop_Draw::SetUI_Draw_UI() {
   for (std::size_t k = 0; k < 3; ++k)
     for (std::int32_t i = 1; i <= 3; ++i) {
       Art(gem_only[k].second->At(i), gem, (*gem_only_prices[k])[i], 0.3f);
-      Text_Entry(*gem_only[k].first, i, Gold((*gem_only_prices[k])[i]));
+      TextEntry(*gem_only[k].first, i, Gold((*gem_only_prices[k])[i]));
     }
   for (std::int32_t i = 1; i <= 3; ++i) {
     Art(Sprite_Buy_Eq.At(i), w.Now_Ruby(), Price_Eq_Draw[i], 0.3f);
-    Text_Entry(Label_Price_Eq, i, Gold(Price_Eq_Draw[i]));
+    TextEntry(Label_Price_Eq, i, Gold(Price_Eq_Draw[i]));
   }
   for (std::int32_t i = 1; i <= 2; ++i) {
     Art(Sprite_Buy_Estone.At(i), gem, Price_Estone_Draw[i], 0.3f);
-    Text_Entry(Label_Price_Estone, i, std::to_string(Price_Estone_Draw[i]));
+    TextEntry(Label_Price_Estone, i, std::to_string(Price_Estone_Draw[i]));
   }
   for (std::int32_t i = 1; i <= 3; ++i) {
     Art(Sprite_Buy_TB.At(i), gem, Price_TB_Draw[i], 0.5f);
-    Text_Entry(Label_Price_TB, i, Gold(Price_TB_Draw[i]));
+    TextEntry(Label_Price_TB, i, Gold(Price_TB_Draw[i]));
     Art(Sprite_Buy_TB_MAT.At(i), w.Now_Material(49), Price_TB_Draw_Mat[i], 0.5f);
-    Text_Entry(Label_Price_TB_MAT, i, Gold(Price_TB_Draw_Mat[i]));
+    TextEntry(Label_Price_TB_MAT, i, Gold(Price_TB_Draw_Mat[i]));
   }
   for (std::int32_t i = 1; i <= 5; ++i) Art(Sprite_Buy_Mileage.At(i), w.Now_Mileage(), Price_Mileage_Buy[i], 0.3f);
 
   // Skin single rows: box first, else the advertisement while its timer is idle, else gems.
   for (std::int32_t slot = 1; slot <= 2; ++slot) {
     const std::int32_t held = w.Now_Box(slot);
-    Text_Entry(Label_Skin_Box_Have, slot, Held(held, Price_Draw_Box[slot]));
+    TextEntry(Label_Skin_Box_Have, slot, Held(held, Price_Draw_Box[slot]));
     const bool box = held >= 1;
-    const bool waiting = Timer_Running(slot);
-    Show_Entry(BTN_BUY_SKIN_BOX, slot, box);
-    Show_Entry(BTN_BUY_SKIN_ADS, slot, !box && !waiting);
-    Show_Entry(BTN_BUY_SKIN_GEM, slot, !box && waiting);
+    const bool waiting = TimerRunning(slot);
+    ShowEntry(BTN_BUY_SKIN_BOX, slot, box);
+    ShowEntry(BTN_BUY_SKIN_ADS, slot, !box && !waiting);
+    ShowEntry(BTN_BUY_SKIN_GEM, slot, !box && waiting);
   }
   const std::int32_t rare_boxes = w.Now_Box(2);
-  Text_Entry(Label_Skin_Box_Have, 3, Held(rare_boxes, 11));
-  Show_Entry(BTN_BUY_SKIN_ADS, 3, false);
-  Show_Entry(BTN_BUY_SKIN_BOX, 3, rare_boxes >= 11);
-  Show_Entry(BTN_BUY_SKIN_GEM, 3, rare_boxes < 11);
+  TextEntry(Label_Skin_Box_Have, 3, Held(rare_boxes, 11));
+  ShowEntry(BTN_BUY_SKIN_ADS, 3, false);
+  ShowEntry(BTN_BUY_SKIN_BOX, 3, rare_boxes >= 11);
+  ShowEntry(BTN_BUY_SKIN_GEM, 3, rare_boxes < 11);
   Text(Label_Skin_55x_Box_Have, std::to_string(rare_boxes));
   Show(BTN_BUY_SKIN_BOX_55x, rare_boxes >= 55);
   Show(BTN_BUY_SKIN_GEM_55x, rare_boxes < 55);
 
-  Show_Entry(BTN_BUY_MAT_ADS, 0, !Timer_Running(12));
-  Show_Entry(BTN_BUY_MAT_ADS, 1, Timer_Running(12));
+  ShowEntry(BTN_BUY_MAT_ADS, 0, !TimerRunning(12));
+  ShowEntry(BTN_BUY_MAT_ADS, 1, TimerRunning(12));
 
   const std::pair<const Objects*, std::int32_t> free_rows[] = {
       {&BTN_SKIN_DRAW_1X_FREE, 51}, {&BTN_SKIN_DRAW_11X_FREE, 52}, {&BTN_SKIN_DRAW_55X_FREE, 53}};
   for (const auto& [buttons, flag] : free_rows) {
-    Show_Entry(*buttons, 0, !r.Oneday_Shop_Buyed[flag]);
-    Show_Entry(*buttons, 1, r.Oneday_Shop_Buyed[flag]);
+    ShowEntry(*buttons, 0, !r.Oneday_Shop_Buyed[flag]);
+    ShowEntry(*buttons, 1, r.Oneday_Shop_Buyed[flag]);
   }
 
-  for (std::int32_t i = 0; i < DataStreamManager::Buff_Count; ++i) {
+  for (std::int32_t i = 0; i < DataStreamManager::BuffCount; ++i) {
     if (!Btn_Ads_On.Has(i) || !Btn_Ads_On.At(i)) continue;
-    Show_Entry(Btn_Ads_On, i, !Timer_Running(i));
-    if (Btn_Ads_Locked.Has(i)) Show_Entry(Btn_Ads_Locked, i, Timer_Running(i));
+    ShowEntry(Btn_Ads_On, i, !TimerRunning(i));
+    if (Btn_Ads_Locked.Has(i)) ShowEntry(Btn_Ads_Locked, i, TimerRunning(i));
   }
 }
 
@@ -371,23 +371,23 @@ void Shop_Draw::SetUI_Stream() {
   for (std::int32_t i = 1; i <= 3; ++i) {
     if (!Label_LastTime_Skin_Ads.Has(i)) continue;
     std::string text;
-    if (Timer_Running(i))
-      text = str_data_free + " : " + rules.SecondToTime_Min(engine::TruncToInt<std::int32_t>(Timer_Left(i)));
-    Text_Entry(Label_LastTime_Skin_Ads, i, std::move(text));
+    if (TimerRunning(i))
+      text = str_data_free + " : " + rules.SecondToTime_Min(engine::TruncToInt<std::int32_t>(TimerLeft(i)));
+    TextEntry(Label_LastTime_Skin_Ads, i, std::move(text));
   }
   std::string stone;
-  if (Timer_Running(12)) stone = rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(Timer_Left(12)));
+  if (TimerRunning(12)) stone = rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(TimerLeft(12)));
   Text(Label_LastTime_Mat_Ads, std::move(stone));
-  for (std::int32_t i = 0; i < DataStreamManager::Buff_Count && Label_Ads_Time.Has(i); ++i)
-    if (Timer_Running(i) && Label_Ads_Time.At(i))
-      Text_Entry(Label_Ads_Time, i, rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(Timer_Left(i))));
+  for (std::int32_t i = 0; i < DataStreamManager::BuffCount && Label_Ads_Time.Has(i); ++i)
+    if (TimerRunning(i) && Label_Ads_Time.At(i))
+      TextEntry(Label_Ads_Time, i, rules.SecondToTime_3(engine::TruncToInt<std::int32_t>(TimerLeft(i))));
 }
 
 // ---- A purchase ----
 
 void Shop_Draw::Buy(const Purchase& p) {
-  if (!State_Manager::Input_Open()) return;
-  if (!p.click_after) Play_Click();
+  if (!State_Manager::InputOpen()) return;
+  if (!p.click_after) PlayClick();
   Lobby_Wallet& w = RequiredService<Lobby_Wallet>();
   switch (p.pay) {
     case Pay::Gem:
@@ -405,9 +405,9 @@ void Shop_Draw::Buy(const Purchase& p) {
     case Pay::Free:
       break;
   }
-  if (p.room > 0 && !Has_Room(p.shield, p.room)) {
+  if (p.room > 0 && !HasRoom(p.shield, p.room)) {
     if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
-    Play_Error();
+    PlayError();
     return;
   }
   switch (p.pay) {
@@ -437,14 +437,14 @@ void Shop_Draw::Buy(const Purchase& p) {
     if (UI_TB_VIEW* panel = UI_TB_INVEN.Get()) panel->SetUI();
     if (INVEN_UI_EQ_18* tb = INVEN_UI_EQ_18::instance) tb->SetUI_This();
   }
-  if (p.click_after) Play_Click();
+  if (p.click_after) PlayClick();
   if (p.cloud == Cloud::Draw) Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
   if (p.cloud == Cloud::Always) Singleton<DataManager>::Instance()->SaveData_Cloud(0);
 }
 
 // ---- Skins ----
 
-void Shop_Draw::Buy_Skin(std::int32_t type, std::int32_t count, Pay pay) {
+void Shop_Draw::BuySkin(std::int32_t type, std::int32_t count, Pay pay) {
   Purchase p;
   p.pay = pay;
   if (pay == Pay::Gem) {
@@ -465,16 +465,16 @@ void Shop_Draw::Buy_Skin(std::int32_t type, std::int32_t count, Pay pay) {
   Buy(p);
 }
 
-void Shop_Draw::tobuy_skin_gem(std::int32_t type) { Buy_Skin(type, 1, Pay::Gem); }
-void Shop_Draw::tobuy_skin_box(std::int32_t type) { Buy_Skin(type, 1, Pay::Box); }
-void Shop_Draw::tobuy_skin_box_11x(std::int32_t type) { Buy_Skin(type, 11, Pay::Box); }
-void Shop_Draw::tobuy_skin_box_55x(std::int32_t type) { Buy_Skin(type, 55, Pay::Box); }
-void Shop_Draw::tobuy_skin_gem_11x(std::int32_t type) { Buy_Skin(type, 11, Pay::Gem); }
-void Shop_Draw::tobuy_skin_gem_55x(std::int32_t type) { Buy_Skin(type, 55, Pay::Gem); }
+void Shop_Draw::tobuy_skin_gem(std::int32_t type) { BuySkin(type, 1, Pay::Gem); }
+void Shop_Draw::tobuy_skin_box(std::int32_t type) { BuySkin(type, 1, Pay::Box); }
+void Shop_Draw::tobuy_skin_box_11x(std::int32_t type) { BuySkin(type, 11, Pay::Box); }
+void Shop_Draw::tobuy_skin_box_55x(std::int32_t type) { BuySkin(type, 55, Pay::Box); }
+void Shop_Draw::tobuy_skin_gem_11x(std::int32_t type) { BuySkin(type, 11, Pay::Gem); }
+void Shop_Draw::tobuy_skin_gem_55x(std::int32_t type) { BuySkin(type, 55, Pay::Gem); }
 
 // ---- Weapons and shields ----
 
-void Shop_Draw::Buy_Weapon_Shield(bool shield, std::int32_t count, Pay pay) {
+void Shop_Draw::BuyWeaponShield(bool shield, std::int32_t count, Pay pay) {
   Purchase p;
   p.pay = pay;
   if (pay == Pay::Gem) {
@@ -497,66 +497,66 @@ void Shop_Draw::Buy_Weapon_Shield(bool shield, std::int32_t count, Pay pay) {
 }
 
 void Shop_Draw::tobuy_wp_gem(std::int32_t type) {
-  const std::int32_t count = Count_Of_Slot(type);
-  if (count > 0) Buy_Weapon_Shield(false, count, Pay::Gem);
+  const std::int32_t count = CountOfSlot(type);
+  if (count > 0) BuyWeaponShield(false, count, Pay::Gem);
 }
 void Shop_Draw::tobuy_sd_gem(std::int32_t type) {
-  const std::int32_t count = Count_Of_Slot(type);
-  if (count > 0) Buy_Weapon_Shield(true, count, Pay::Gem);
+  const std::int32_t count = CountOfSlot(type);
+  if (count > 0) BuyWeaponShield(true, count, Pay::Gem);
 }
-void Shop_Draw::tobuy_wp_box() { Buy_Weapon_Shield(false, 1, Pay::Box); }
-void Shop_Draw::tobuy_wp_box_11x() { Buy_Weapon_Shield(false, 11, Pay::Box); }
-void Shop_Draw::tobuy_wp_box_55x() { Buy_Weapon_Shield(false, Price_Draw_Box[4], Pay::Box); }
-void Shop_Draw::tobuy_sd_box() { Buy_Weapon_Shield(true, 1, Pay::Box); }
-void Shop_Draw::tobuy_sd_box_11x() { Buy_Weapon_Shield(true, 11, Pay::Box); }
-void Shop_Draw::tobuy_sd_box_55x() { Buy_Weapon_Shield(true, Price_Draw_Box[4], Pay::Box); }
+void Shop_Draw::tobuy_wp_box() { BuyWeaponShield(false, 1, Pay::Box); }
+void Shop_Draw::tobuy_wp_box_11x() { BuyWeaponShield(false, 11, Pay::Box); }
+void Shop_Draw::tobuy_wp_box_55x() { BuyWeaponShield(false, Price_Draw_Box[4], Pay::Box); }
+void Shop_Draw::tobuy_sd_box() { BuyWeaponShield(true, 1, Pay::Box); }
+void Shop_Draw::tobuy_sd_box_11x() { BuyWeaponShield(true, 11, Pay::Box); }
+void Shop_Draw::tobuy_sd_box_55x() { BuyWeaponShield(true, Price_Draw_Box[4], Pay::Box); }
 
 // ---- Other equipment ----
 
-void Shop_Draw::Buy_Eq_Gem(std::int32_t kind, std::int32_t slot, const Prices& prices, bool cloud_always) {
-  const std::int32_t count = Count_Of_Slot(slot);
+void Shop_Draw::BuyEqGem(std::int32_t kind, std::int32_t slot, const Prices& prices, bool cloud_always) {
+  const std::int32_t count = CountOfSlot(slot);
   if (count == 0) return;
   Purchase p;
   p.pay = Pay::Gem;
   p.price = prices[slot];
-  p.draw = [this, kind, count] { Draw_Eq_N(true, 1, kind, count); };
+  p.draw = [this, kind, count] { DrawEqN(true, 1, kind, count); };
   p.track_eq = count;
   p.power = true;
   p.cloud = cloud_always ? Cloud::Always : Cloud::Draw;
   Buy(p);
 }
 
-void Shop_Draw::Buy_Eq_Box(std::int32_t kind, BoxIndex box, std::int32_t count) {
+void Shop_Draw::BuyEqBox(std::int32_t kind, BoxIndex box, std::int32_t count) {
   Purchase p;
   p.pay = Pay::Box;
   p.box = static_cast<std::int32_t>(box);
   p.price = count;
   p.click_after = true;
-  p.draw = [this, kind, count] { Draw_Eq_N(true, 1, kind, count); };
+  p.draw = [this, kind, count] { DrawEqN(true, 1, kind, count); };
   p.track_eq = count;
   p.power = true;
   p.cloud = Cloud::Draw;
   Buy(p);
 }
 
-void Shop_Draw::tobuy_eq_armor(std::int32_t type) { Buy_Eq_Gem(1, type, Price_Armor_Draw, false); }
-void Shop_Draw::tobuy_eq_ring(std::int32_t type) { Buy_Eq_Gem(2, type, Price_Ring_Draw, false); }
-void Shop_Draw::tobuy_eq_pet(std::int32_t type) { Buy_Eq_Gem(3, type, Price_Pet_Draw, true); }
-void Shop_Draw::tobuy_eq_necklass(std::int32_t type) { Buy_Eq_Gem(9, type, Price_Necklass_Draw, false); }
-void Shop_Draw::tobuy_eq_earing(std::int32_t type) { Buy_Eq_Gem(10, type, Price_Earing_Draw, false); }
-void Shop_Draw::tobuy_eq_guader(std::int32_t type) { Buy_Eq_Gem(12, type, Price_Guarder_Draw, false); }
-void Shop_Draw::tobuy_armor_box() { Buy_Eq_Box(1, BoxIndex::Armor, 1); }
-void Shop_Draw::tobuy_armor_box_11x() { Buy_Eq_Box(1, BoxIndex::Armor, 11); }
-void Shop_Draw::tobuy_armor_box_55x() { Buy_Eq_Box(1, BoxIndex::Armor, Price_Draw_Box[4]); }
-void Shop_Draw::tobuy_ring_box() { Buy_Eq_Box(2, BoxIndex::Ring, 1); }
-void Shop_Draw::tobuy_ring_box_11x() { Buy_Eq_Box(2, BoxIndex::Ring, 11); }
-void Shop_Draw::tobuy_ring_box_55x() { Buy_Eq_Box(2, BoxIndex::Ring, Price_Draw_Box[4]); }
-void Shop_Draw::tobuy_pet_box() { Buy_Eq_Box(3, BoxIndex::Pet, 1); }
-void Shop_Draw::tobuy_pet_box_11x() { Buy_Eq_Box(3, BoxIndex::Pet, 11); }
-void Shop_Draw::tobuy_pet_box_55x() { Buy_Eq_Box(3, BoxIndex::Pet, Price_Draw_Box[4]); }
+void Shop_Draw::tobuy_eq_armor(std::int32_t type) { BuyEqGem(1, type, Price_Armor_Draw, false); }
+void Shop_Draw::tobuy_eq_ring(std::int32_t type) { BuyEqGem(2, type, Price_Ring_Draw, false); }
+void Shop_Draw::tobuy_eq_pet(std::int32_t type) { BuyEqGem(3, type, Price_Pet_Draw, true); }
+void Shop_Draw::tobuy_eq_necklass(std::int32_t type) { BuyEqGem(9, type, Price_Necklass_Draw, false); }
+void Shop_Draw::tobuy_eq_earing(std::int32_t type) { BuyEqGem(10, type, Price_Earing_Draw, false); }
+void Shop_Draw::tobuy_eq_guader(std::int32_t type) { BuyEqGem(12, type, Price_Guarder_Draw, false); }
+void Shop_Draw::tobuy_armor_box() { BuyEqBox(1, BoxIndex::Armor, 1); }
+void Shop_Draw::tobuy_armor_box_11x() { BuyEqBox(1, BoxIndex::Armor, 11); }
+void Shop_Draw::tobuy_armor_box_55x() { BuyEqBox(1, BoxIndex::Armor, Price_Draw_Box[4]); }
+void Shop_Draw::tobuy_ring_box() { BuyEqBox(2, BoxIndex::Ring, 1); }
+void Shop_Draw::tobuy_ring_box_11x() { BuyEqBox(2, BoxIndex::Ring, 11); }
+void Shop_Draw::tobuy_ring_box_55x() { BuyEqBox(2, BoxIndex::Ring, Price_Draw_Box[4]); }
+void Shop_Draw::tobuy_pet_box() { BuyEqBox(3, BoxIndex::Pet, 1); }
+void Shop_Draw::tobuy_pet_box_11x() { BuyEqBox(3, BoxIndex::Pet, 11); }
+void Shop_Draw::tobuy_pet_box_55x() { BuyEqBox(3, BoxIndex::Pet, Price_Draw_Box[4]); }
 
 void Shop_Draw::tobuy_eq_ruby(std::int32_t type) {
-  if (Count_Of_Slot(type) == 0) return;
+  if (CountOfSlot(type) == 0) return;
   Purchase p;
   p.pay = Pay::Ruby;
   p.price = Price_Eq_Draw[type];
@@ -601,8 +601,8 @@ void Shop_Draw::tobuy_estone_box() {
   Buy(p);
 }
 
-void Shop_Draw::Buy_TB(std::int32_t slot, Pay pay) {
-  if (Count_Of_Slot(slot) == 0) return;
+void Shop_Draw::BuyTB(std::int32_t slot, Pay pay) {
+  if (CountOfSlot(slot) == 0) return;
   Purchase p;
   p.pay = pay;
   p.price = pay == Pay::Gem ? Price_TB_Draw[slot] : Price_TB_Draw_Mat[slot];
@@ -613,12 +613,12 @@ void Shop_Draw::Buy_TB(std::int32_t slot, Pay pay) {
   Buy(p);
 }
 
-void Shop_Draw::tobuy_tb_gem(std::int32_t type) { Buy_TB(type, Pay::Gem); }
-void Shop_Draw::tobuy_tb_mat(std::int32_t type) { Buy_TB(type, Pay::Material49); }
+void Shop_Draw::tobuy_tb_gem(std::int32_t type) { BuyTB(type, Pay::Gem); }
+void Shop_Draw::tobuy_tb_mat(std::int32_t type) { BuyTB(type, Pay::Material49); }
 
 // ---- Advertisement rows ----
 
-void Shop_Draw::Request_Video(std::int32_t code) {
+void Shop_Draw::RequestVideo(std::int32_t code) {
   if (FullAD_Ingame* ads = FullAD_Ingame::instance) {
     ads->Show_Video_Ads_Admob(code, 0);
     return;
@@ -627,21 +627,21 @@ void Shop_Draw::Request_Video(std::int32_t code) {
 }
 
 void Shop_Draw::tobuy_skin_ads(std::int32_t type) {
-  if (!State_Manager::Input_Open()) return;
-  Play_Click();
-  Request_Video(type);
+  if (!State_Manager::InputOpen()) return;
+  PlayClick();
+  RequestVideo(type);
 }
 
 void Shop_Draw::toview_ads(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
-  Play_Click();
-  Request_Video(numb);
+  if (!State_Manager::InputOpen()) return;
+  PlayClick();
+  RequestVideo(numb);
 }
 
 void Shop_Draw::tobuy_material_ads() {
-  if (!State_Manager::Input_Open()) return;
-  Play_Click();
-  Request_Video(static_cast<std::int32_t>(AdRewardType::AD_STONE_DRAW_11X));
+  if (!State_Manager::InputOpen()) return;
+  PlayClick();
+  RequestVideo(static_cast<std::int32_t>(AdRewardType::AD_STONE_DRAW_11X));
 }
 
 void Shop_Draw::toend_ads(std::int32_t numb) {
@@ -679,7 +679,7 @@ void Shop_Draw::toend_ads(std::int32_t numb) {
       return;
   }
   // Each draw video's timer runs for its own cooldown.
-  Arm_Timer(numb, ShopCooldowns::Of(numb));
+  ArmTimer(numb, ShopCooldowns::Of(numb));
   draw();
   RequiredService<Lobby_Wallet>().SAVE_DATA(false);
   SetUI_Draw_UI();
@@ -690,7 +690,7 @@ void Shop_Draw::tobuy_skin_ads_end(std::int32_t type) {
     engine::Log::Error("Shop_Draw::tobuy_skin_ads_end: no skin advertisement " + std::to_string(type));
     return;
   }
-  Arm_Timer(type, ShopCooldowns::Of(type));
+  ArmTimer(type, ShopCooldowns::Of(type));
   Get_Skin_Drawed(type);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
   RequiredService<Lobby_Wallet>().SAVE_DATA(true);
@@ -699,7 +699,7 @@ void Shop_Draw::tobuy_skin_ads_end(std::int32_t type) {
 }
 
 void Shop_Draw::tobuy_material_ads_end() {
-  Arm_Timer(12, 600.0f);
+  ArmTimer(12, 600.0f);
   Get_estone_11x_ads();
   RequiredService<Lobby_Wallet>().SAVE_DATA(false);
   SetUI_Draw_UI();

@@ -12,16 +12,16 @@
 
 namespace shop_draw {
 
-inline void Play_Click() {
+inline void PlayClick() {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Click(0);
 }
-inline void Play_Error() {
+inline void PlayError() {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
-inline void Play_Upgrade() {
+inline void PlayUpgrade() {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Upgrade(0);
 }
-inline void Play_Success() {
+inline void PlaySuccess() {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
 

@@ -19,21 +19,21 @@
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using shop_draw::Play_Error;
-using shop_draw::Play_Upgrade;
+using shop_draw::PlayError;
+using shop_draw::PlayUpgrade;
 
 namespace {
 
 constexpr std::array<std::int32_t, 8> kAnyKinds = {3, 4, 5, 6, 7, 8, 11, 15};
 constexpr std::array<std::int32_t, 6> kArmorGroup = {3, 4, 5, 6, 7, 8};
 
-std::int32_t Roll_Rare(bool random_rare, std::int32_t rare) {
+std::int32_t RollRare(bool random_rare, std::int32_t rare) {
   if (!random_rare) return rare;
   return rare == 99 ? RequiredService<DataBaseScript>().Get_Draw_Eq_Normal()
                     : RequiredService<DataBaseScript>().Get_Draw_Wp_Rare();
 }
 
-std::int32_t Roll_Kind(std::int32_t kind) {
+std::int32_t RollKind(std::int32_t kind) {
   switch (kind) {
     case 0:
       return RequiredService<DataBaseScript>().Random_Get_Select_One(kAnyKinds);
@@ -61,23 +61,23 @@ struct ListFields {
   std::int32_t eq_type;
 };
 
-ListFields List_Of(bool shield) {
+ListFields ListOf(bool shield) {
   GameData& r = RulesRecord::Get();
   if (shield) return {r.Inven_Shield_Index, r.Inven_Shield_Lock, r.Shield_Bool, r.FIRST_GET_SD, 2};
   return {r.Inven_Weapon_Index, r.Inven_Weapon_Lock, r.Weapon_Bool, r.FIRST_GET_WP, 1};
 }
 
-std::int32_t Index_By_Rare(bool shield, std::int32_t rare) {
+std::int32_t IndexByRare(bool shield, std::int32_t rare) {
   return shield ? RequiredService<DataBaseScript>().Get_SD_Index_By_Rare(rare)
                 : RequiredService<DataBaseScript>().Get_WP_Index_By_Rare(rare);
 }
 
 // The first free entry, or -1 when the list has none. The rules answer 0 for a full list too,
 // and entry 0 is the item in hand: a full list must never write over it.
-std::int32_t Free_Entry(bool shield) {
+std::int32_t FreeEntry(bool shield) {
   const std::int32_t entry = shield ? RequiredService<DataBaseScript>().Get_Empty_Sd_Inven_num_()
                                     : RequiredService<DataBaseScript>().Get_Empty_Wp_Inven_num_();
-  if (List_Of(shield).index[entry] != 0) return -1;
+  if (ListOf(shield).index[entry] != 0) return -1;
   return entry;
 }
 
@@ -90,21 +90,21 @@ void Place(const ListFields& list, std::int32_t entry, std::int32_t index, std::
   }
 }
 
-void Tell_List_Full() {
+void TellListFull() {
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SYS_MSG_FULL_INVEN();
-  Play_Error();
+  PlayError();
 }
 
 }  // namespace
 
 // ---- Stacked kinds ----
 
-void Shop_Draw::Draw_Eq_N(bool random_rare, std::int32_t rare, std::int32_t kind, std::int32_t count) {
+void Shop_Draw::DrawEqN(bool random_rare, std::int32_t rare, std::int32_t kind, std::int32_t count) {
   DB_Equipment_Manager& eq = RequiredService<DB_Equipment_Manager>();
   std::vector<std::int32_t> kinds, indices;
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t item_rare = Roll_Rare(random_rare, rare);
-    const std::int32_t item_kind = Roll_Kind(kind);
+    const std::int32_t item_rare = RollRare(random_rare, rare);
+    const std::int32_t item_kind = RollKind(kind);
     const std::int32_t index = RequiredService<DataBaseScript>().Get_Eq_Index_By_Rare(item_kind, item_rare);
     if (eq.Get_Equipment_Bool(item_kind, index, false)) {
       eq.Get_Eq_Have_and_toPlus(item_kind, index, true, 1);
@@ -115,7 +115,7 @@ void Shop_Draw::Draw_Eq_N(bool random_rare, std::int32_t rare, std::int32_t kind
     kinds.push_back(item_kind);
     indices.push_back(index);
   }
-  Play_Upgrade();
+  PlayUpgrade();
   EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 1)
@@ -127,13 +127,13 @@ void Shop_Draw::Draw_Eq_N(bool random_rare, std::int32_t rare, std::int32_t kind
 }
 
 void Shop_Draw::Get_Eq_1(bool random_rare, std::int32_t rare, std::int32_t kind) {
-  Draw_Eq_N(random_rare, rare, kind, 1);
+  DrawEqN(random_rare, rare, kind, 1);
 }
 void Shop_Draw::Get_eq_11x(bool random_rare, std::int32_t rare, std::int32_t kind) {
-  Draw_Eq_N(random_rare, rare, kind, 11);
+  DrawEqN(random_rare, rare, kind, 11);
 }
 void Shop_Draw::Get_eq_55x(bool random_rare, std::int32_t rare, std::int32_t kind) {
-  Draw_Eq_N(random_rare, rare, kind, 55);
+  DrawEqN(random_rare, rare, kind, 55);
 }
 
 void Shop_Draw::Get_Eq_Drawed(std::int32_t code) {
@@ -164,14 +164,14 @@ void Shop_Draw::Get_Eq_Drawed(std::int32_t code) {
 
 // ---- Weapons and shields ----
 
-void Shop_Draw::Draw_List_N(bool shield, std::int32_t count, bool first_rule) {
-  const ListFields list = List_Of(shield);
+void Shop_Draw::DrawListN(bool shield, std::int32_t count, bool first_rule) {
+  const ListFields list = ListOf(shield);
   std::vector<std::int32_t> indices;
   bool full = false;
   for (std::int32_t i = 0; i < count; ++i) {
     std::int32_t rare = RequiredService<DataBaseScript>().Get_Draw_Wp_Rare();
-    std::int32_t index = Index_By_Rare(shield, rare);
-    const std::int32_t entry = Free_Entry(shield);
+    std::int32_t index = IndexByRare(shield, rare);
+    const std::int32_t entry = FreeEntry(shield);
     if (entry < 0) {
       full = true;
       break;
@@ -180,7 +180,7 @@ void Shop_Draw::Draw_List_N(bool shield, std::int32_t count, bool first_rule) {
       // The first single draw of a new game is always a good one.
       list.first = true;
       rare = engine::Random::RangeInt(3, 5);
-      index = Index_By_Rare(shield, rare);
+      index = IndexByRare(shield, rare);
     }
     Place(list, entry, index, rare);
     indices.push_back(index);
@@ -188,10 +188,10 @@ void Shop_Draw::Draw_List_N(bool shield, std::int32_t count, bool first_rule) {
   if (full) {
     engine::Log::Dev(std::string("Shop_Draw: the ") + (shield ? "shield" : "weapon") + " list is full, " +
                      std::to_string(count - static_cast<std::int32_t>(indices.size())) + " drawn items not placed");
-    Tell_List_Full();
+    TellListFull();
   }
   if (indices.empty()) return;
-  Play_Upgrade();
+  PlayUpgrade();
   EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 1) {
@@ -204,12 +204,12 @@ void Shop_Draw::Draw_List_N(bool shield, std::int32_t count, bool first_rule) {
   }
 }
 
-void Shop_Draw::Get_Wp_1() { Draw_List_N(false, 1, true); }
-void Shop_Draw::Get_Wp_11x() { Draw_List_N(false, 11, false); }
-void Shop_Draw::Get_Wp_55x() { Draw_List_N(false, 55, false); }
-void Shop_Draw::Get_Sd_1() { Draw_List_N(true, 1, true); }
-void Shop_Draw::Get_Sd_11x() { Draw_List_N(true, 11, false); }
-void Shop_Draw::Get_Sd_55x() { Draw_List_N(true, 55, false); }
+void Shop_Draw::Get_Wp_1() { DrawListN(false, 1, true); }
+void Shop_Draw::Get_Wp_11x() { DrawListN(false, 11, false); }
+void Shop_Draw::Get_Wp_55x() { DrawListN(false, 55, false); }
+void Shop_Draw::Get_Sd_1() { DrawListN(true, 1, true); }
+void Shop_Draw::Get_Sd_11x() { DrawListN(true, 11, false); }
+void Shop_Draw::Get_Sd_55x() { DrawListN(true, 55, false); }
 
 void Shop_Draw::Get_Wp_Drawed(std::int32_t code) {
   if (code == 0 || code == 1) Get_Wp_1();
@@ -225,8 +225,8 @@ void Shop_Draw::Get_Sd_Drawed(std::int32_t code) {
 
 void Shop_Draw::Get_Wp_Index(std::int32_t index) {
   if (!RequiredService<DataBaseScript>().Check_Can_Weapon()) return;
-  const std::int32_t entry = Free_Entry(false);
+  const std::int32_t entry = FreeEntry(false);
   if (entry < 0) return;
-  Place(List_Of(false), entry, index, RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(1, index));
+  Place(ListOf(false), entry, index, RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(1, index));
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GETWP_1X(index);
 }

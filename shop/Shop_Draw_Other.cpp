@@ -19,18 +19,18 @@
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using shop_draw::Play_Click;
-using shop_draw::Play_Success;
-using shop_draw::Play_Upgrade;
+using shop_draw::PlayClick;
+using shop_draw::PlaySuccess;
+using shop_draw::PlayUpgrade;
 
 namespace {
 
-std::int32_t Skin_Star(std::int32_t skin) {
+std::int32_t SkinStar(std::int32_t skin) {
   if (!SceneService<DataTableManager>()) return 0;
   return RequiredService<DataTableManager>().Tables().refSkin.at(skin).S_RARE;
 }
 
-void Track_Skin_Draw() {
+void TrackSkinDraw() {
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_DRAW_SKIN();
 }
 
@@ -38,12 +38,12 @@ void Track_Skin_Draw() {
 
 // ---- Skins ----
 
-std::int32_t Shop_Draw::Roll_Skin(std::int32_t type) const {
+std::int32_t Shop_Draw::RollSkin(std::int32_t type) const {
   if (type == 1 || type == 2) return RequiredService<DataBaseScript>().Draw_Skin(type);
   return 1;
 }
 
-void Shop_Draw::Grant_Skin(std::int32_t skin) {
+void Shop_Draw::GrantSkin(std::int32_t skin) {
   GameData& r = RulesRecord::Get();
   if (r.Skin_Bool[skin]) {
     r.Skin_Have[skin] = amounts::Grow(r.Skin_Have[skin], 1);
@@ -52,13 +52,13 @@ void Shop_Draw::Grant_Skin(std::int32_t skin) {
   r.Skin_Bool[skin] = true;
   // The stored badge list has seven entries, one per rarity 1 to 7 (entry 0 for rarity 1), so
   // that a new skin of every rarity, the seventh too, lights the skin tab's badge.
-  const std::int32_t entry = Skin_Star(skin) - 1;
+  const std::int32_t entry = SkinStar(skin) - 1;
   if (entry >= 0 && entry < r.Red_On_Skins.Length()) r.Red_On_Skins[entry] = true;
 }
 
 void Shop_Draw::Get_Skin_Drawed(std::int32_t type) {
   GameData& r = RulesRecord::Get();
-  std::int32_t skin = Roll_Skin(type);
+  std::int32_t skin = RollSkin(type);
   if (type == 1 && !r.FIRST_GET_SKIN) {
     r.FIRST_GET_SKIN = true;
     skin = 11;
@@ -66,15 +66,15 @@ void Shop_Draw::Get_Skin_Drawed(std::int32_t type) {
     r.FIRST_GET_SKIN_RARE = true;
     skin = 21;
   }
-  Grant_Skin(skin);
+  GrantSkin(skin);
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GET_SKIN_1X(skin);
 }
 
-void Shop_Draw::Draw_Skins_N(std::int32_t type, std::int32_t count) {
+void Shop_Draw::DrawSkinsN(std::int32_t type, std::int32_t count) {
   std::vector<std::int32_t> skins;
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t skin = Roll_Skin(type);
-    Grant_Skin(skin);
+    const std::int32_t skin = RollSkin(type);
+    GrantSkin(skin);
     skins.push_back(skin);
   }
   EffectManager* fx = SceneService<EffectManager>();
@@ -87,45 +87,45 @@ void Shop_Draw::Draw_Skins_N(std::int32_t type, std::int32_t count) {
   }
 }
 
-void Shop_Draw::Get_Skin_Drawed_11x(std::int32_t type) { Draw_Skins_N(type, 11); }
-void Shop_Draw::Get_Skin_Drawed_55x(std::int32_t type) { Draw_Skins_N(type, 55); }
+void Shop_Draw::Get_Skin_Drawed_11x(std::int32_t type) { DrawSkinsN(type, 11); }
+void Shop_Draw::Get_Skin_Drawed_55x(std::int32_t type) { DrawSkinsN(type, 55); }
 
-void Shop_Draw::Buy_Free_Skin(std::int32_t flag, std::int32_t count) {
-  if (!State_Manager::Input_Open()) return;
-  Play_Click();
+void Shop_Draw::BuyFreeSkin(std::int32_t flag, std::int32_t count) {
+  if (!State_Manager::InputOpen()) return;
+  PlayClick();
   RulesRecord::Get().Oneday_Shop_Buyed[flag] = true;
   if (count == 1)
     Get_Skin_Drawed(2);
   else
-    Draw_Skins_N(2, count);
-  Track_Skin_Draw();
+    DrawSkinsN(2, count);
+  TrackSkinDraw();
   RequiredService<Lobby_Wallet>().SAVE_DATA(true);
   SetUI_Draw_UI();
   Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();
 }
 
-void Shop_Draw::tobuy_skin_1x_free() { Buy_Free_Skin(51, 1); }
-void Shop_Draw::tobuy_skin_11x_free() { Buy_Free_Skin(52, 11); }
-void Shop_Draw::tobuy_skin_55x_free() { Buy_Free_Skin(53, 55); }
+void Shop_Draw::tobuy_skin_1x_free() { BuyFreeSkin(51, 1); }
+void Shop_Draw::tobuy_skin_11x_free() { BuyFreeSkin(52, 11); }
+void Shop_Draw::tobuy_skin_55x_free() { BuyFreeSkin(53, 55); }
 
 // ---- Enhancement stones ----
 
-std::int32_t Shop_Draw::Roll_Stone(bool rare_odds) const {
+std::int32_t Shop_Draw::RollStone(bool rare_odds) const {
   const std::int32_t rare = rare_odds ? RequiredService<DataBaseScript>().Get_Draw_estone_Rare()
                                       : RequiredService<DataBaseScript>().Get_Draw_estone_normal();
   const std::int32_t family = engine::Random::RangeInt(1, 3);
   return RequiredService<DataBaseScript>().Get_estone_Index_By_Rare(rare, family);
 }
 
-void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
+void Shop_Draw::DrawStonesN(bool rare_odds, std::int32_t count) {
   Lobby_Wallet& wallet = RequiredService<Lobby_Wallet>();
   std::vector<std::int32_t> stones;
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t material = Roll_Stone(rare_odds);
+    const std::int32_t material = RollStone(rare_odds);
     wallet.Plus_Material(material, 1);
     stones.push_back(material);
   }
-  Play_Upgrade();
+  PlayUpgrade();
   EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   if (count == 1)
@@ -134,9 +134,9 @@ void Shop_Draw::Draw_Stones_N(bool rare_odds, std::int32_t count) {
     fx->SystemMessage_GETMAT_11X(std::move(stones));
 }
 
-void Shop_Draw::Get_estone_1() { Draw_Stones_N(true, 1); }
-void Shop_Draw::Get_estone_11x() { Draw_Stones_N(true, 11); }
-void Shop_Draw::Get_estone_11x_ads() { Draw_Stones_N(false, 11); }
+void Shop_Draw::Get_estone_1() { DrawStonesN(true, 1); }
+void Shop_Draw::Get_estone_11x() { DrawStonesN(true, 11); }
+void Shop_Draw::Get_estone_11x_ads() { DrawStonesN(false, 11); }
 
 void Shop_Draw::Get_estone_Drawed(std::int32_t code) {
   if (code == 0 || code == 1) Get_estone_1();
@@ -146,7 +146,7 @@ void Shop_Draw::Get_estone_Drawed(std::int32_t code) {
 
 // ---- TB items ----
 
-void Shop_Draw::Draw_TB_N(std::int32_t count) {
+void Shop_Draw::DrawTBN(std::int32_t count) {
   GameData& r = RulesRecord::Get();
   std::vector<std::int32_t> indices;
   for (std::int32_t i = 0; i < count; ++i) {
@@ -157,7 +157,7 @@ void Shop_Draw::Draw_TB_N(std::int32_t count) {
       r.Eq_18_Tb_Bool[index] = true;
     indices.push_back(index);
   }
-  Play_Upgrade();
+  PlayUpgrade();
   EffectManager* fx = SceneService<EffectManager>();
   if (!fx) return;
   std::vector<std::int32_t> kinds(indices.size(), 18);
@@ -169,9 +169,9 @@ void Shop_Draw::Draw_TB_N(std::int32_t count) {
     fx->Make_Popup_GETEQ_55X(std::move(kinds), std::move(indices));
 }
 
-void Shop_Draw::Get_Eq_TB_1x() { Draw_TB_N(1); }
-void Shop_Draw::Get_eq_TB_11x() { Draw_TB_N(11); }
-void Shop_Draw::Get_eq_TB_55x() { Draw_TB_N(55); }
+void Shop_Draw::Get_Eq_TB_1x() { DrawTBN(1); }
+void Shop_Draw::Get_eq_TB_11x() { DrawTBN(11); }
+void Shop_Draw::Get_eq_TB_55x() { DrawTBN(55); }
 
 void Shop_Draw::Get_Eq_Drawed_TB(std::int32_t code) {
   // The draws use the level held before their experience comes in.
@@ -201,7 +201,7 @@ void Shop_Draw::Check_Lvup_Draw_Lv(std::int32_t numb) {
 // ---- Mileage exchange ----
 
 void Shop_Draw::tobuy_mileage(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (numb < 1 || numb > 5) return;
   Lobby_Wallet& wallet = RequiredService<Lobby_Wallet>();
   const std::int32_t price = Price_Mileage_Buy[numb];
@@ -220,7 +220,7 @@ void Shop_Draw::tobuy_mileage(std::int32_t numb) {
     case 3:
     case 4: {
       const std::int32_t skin = numb == 3 ? 45 : 49;
-      Grant_Skin(skin);
+      GrantSkin(skin);
       if (fx) fx->SystemMessage_GET_SKIN_1X(skin);
       break;
     }
@@ -235,6 +235,6 @@ void Shop_Draw::tobuy_mileage(std::int32_t numb) {
       break;
   }
   wallet.SAVE_DATA(false);
-  Play_Success();
+  PlaySuccess();
   SetUI_Draw_UI();
 }

@@ -48,7 +48,7 @@ void Shop_Script::OnFirstFrame() {
   StartRoutine(Wait_Check_Iap_Text(), "Wait_Check_Iap_Text");
 }
 
-void Shop_Script::OnFrame() { SetUI_Time_Labels(); }
+void Shop_Script::OnFrame() { SetUITimeLabels(); }
 
 const engine::MethodTable* Shop_Script::Methods() const {
   static const auto table = engine::MethodTable::Of<Shop_Script>({

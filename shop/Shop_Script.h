@@ -106,7 +106,7 @@ class Shop_Script : public engine::Component {
   SceneList<Btn_Shop_MagicShop> Btns_Magicshop1{"Btns_Magicshop1"};
   SceneList<Btn_Shop_MagicShop2> Btns_Magicshop2{"Btns_Magicshop2"};
   // Gems of the paid reroll; replaced from the rules when the reroll area is drawn.
-  std::int32_t Price_Reset_MagicShop = 500;
+  std::int32_t PriceResetMagicShop = 500;
 
   // ==== Goal packs and level passes ====
 
@@ -206,7 +206,7 @@ class Shop_Script : public engine::Component {
 
  private:
   // The four countdown labels (each frame).
-  void SetUI_Time_Labels();
+  void SetUITimeLabels();
   HookLeases screenLeases_;
   HookLeases rewardLeases_;
   engine::InstanceClaim<Shop_Script> claim_{instance, this, "Shop_Script"};

@@ -93,10 +93,10 @@ GoalPack Pack(Shop_Script& shop, int pack, const DataBaseScript& rules) {
           &shop.BTN_GOALPACK2_LOCKED};
 }
 
-void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
+void ClaimGoalPack(Shop_Script& shop, int pack, std::int32_t numb) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
-  if (!State_Manager::Input_Open() || !rules || !lobby) return;
+  if (!State_Manager::InputOpen() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
   if (RulesRecord::Get().INAPP[p.product] < 1) return;
   (*p.claimed)[numb] = true;
@@ -117,10 +117,10 @@ void Claim_Goal_Pack(Shop_Script& shop, int pack, std::int32_t numb) {
   Success();
 }
 
-void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
+void ClaimLevelPass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, bool bool_free) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
-  if (!State_Manager::Input_Open() || !rules || !lobby) return;
+  if (!State_Manager::InputOpen() || !rules || !lobby) return;
   const auto p = Level_Pass::Of(pass, RulesRecord::Get(), *rules);
   if (!p) return;
   const RewardCell reward = rules->Get_LVPACK_GET_ITEM_One(pass, numb, bool_free ? 1 : 0);
@@ -131,7 +131,7 @@ void Claim_Level_Pass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, b
   Success();
 }
 
-bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
+bool GoalPackWaiting(Shop_Script& shop, int pack) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
   const GoalPack p = Pack(shop, pack, *rules);
@@ -142,7 +142,7 @@ bool Goal_Pack_Waiting(Shop_Script& shop, int pack) {
   return false;
 }
 
-bool Level_Pass_Waiting(std::int32_t pass) {
+bool LevelPassWaiting(std::int32_t pass) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
   GameData& record = RulesRecord::Get();
@@ -158,23 +158,17 @@ bool Level_Pass_Waiting(std::int32_t pass) {
 
 }  // namespace
 
-void Shop_Script::get_reward_goalpack(std::int32_t numb) { Claim_Goal_Pack(*this, 1, numb); }
-void Shop_Script::get_reward_goalpack2(std::int32_t numb) { Claim_Goal_Pack(*this, 2, numb); }
-void Shop_Script::get_reward_goalpack3(std::int32_t numb, bool bool_free) {
-  Claim_Level_Pass(*this, 3, numb, bool_free);
-}
-void Shop_Script::get_reward_goalpack4(std::int32_t numb, bool bool_free) {
-  Claim_Level_Pass(*this, 4, numb, bool_free);
-}
-void Shop_Script::get_reward_goalpack5(std::int32_t numb, bool bool_free) {
-  Claim_Level_Pass(*this, 5, numb, bool_free);
-}
+void Shop_Script::get_reward_goalpack(std::int32_t numb) { ClaimGoalPack(*this, 1, numb); }
+void Shop_Script::get_reward_goalpack2(std::int32_t numb) { ClaimGoalPack(*this, 2, numb); }
+void Shop_Script::get_reward_goalpack3(std::int32_t numb, bool bool_free) { ClaimLevelPass(*this, 3, numb, bool_free); }
+void Shop_Script::get_reward_goalpack4(std::int32_t numb, bool bool_free) { ClaimLevelPass(*this, 4, numb, bool_free); }
+void Shop_Script::get_reward_goalpack5(std::int32_t numb, bool bool_free) { ClaimLevelPass(*this, 5, numb, bool_free); }
 
-bool Shop_Script::Check_Goal_Pack_Exist() { return Goal_Pack_Waiting(*this, 1); }
-bool Shop_Script::Check_Goal_Pack_2_Exist() { return Goal_Pack_Waiting(*this, 2); }
-bool Shop_Script::Check_Goal_Pack_3_Exist() { return Level_Pass_Waiting(3); }
-bool Shop_Script::Check_Goal_Pack_4_Exist() { return Level_Pass_Waiting(4); }
-bool Shop_Script::Check_Goal_Pack_5_Exist() { return Level_Pass_Waiting(5); }
+bool Shop_Script::Check_Goal_Pack_Exist() { return GoalPackWaiting(*this, 1); }
+bool Shop_Script::Check_Goal_Pack_2_Exist() { return GoalPackWaiting(*this, 2); }
+bool Shop_Script::Check_Goal_Pack_3_Exist() { return LevelPassWaiting(3); }
+bool Shop_Script::Check_Goal_Pack_4_Exist() { return LevelPassWaiting(4); }
+bool Shop_Script::Check_Goal_Pack_5_Exist() { return LevelPassWaiting(5); }
 
 void Shop_Script::Check_GoalPack_UI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();

@@ -174,10 +174,9 @@ void Shop_Script::SetUI_MagicShop_OnOff() {
 }
 
 void Shop_Script::SetUI_MS_UI() {
-  if (DataBaseScript* rules = SceneService<DataBaseScript>())
-    Price_Reset_MagicShop = rules->Get_Price_Reset_MagicShop();
-  if (engine::Label* price = Label_Price_Buy_MS_Reset.Get()) price->SetText(std::to_string(Price_Reset_MagicShop));
+  if (DataBaseScript* rules = SceneService<DataBaseScript>()) PriceResetMagicShop = rules->Get_Price_Reset_MagicShop();
+  if (engine::Label* price = Label_Price_Buy_MS_Reset.Get()) price->SetText(std::to_string(PriceResetMagicShop));
   const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
-  const bool enough = lobby && lobby->Now_Gem() >= Price_Reset_MagicShop;
+  const bool enough = lobby && lobby->Now_Gem() >= PriceResetMagicShop;
   if (engine::Sprite* buy = Sprite_Buy_MS_Reset.Get()) buy->SetAlpha(enough ? 1.0f : 0.5f);
 }

@@ -23,13 +23,13 @@
 
 namespace {
 
-std::string Ui_Text(std::int32_t id) {
+std::string UiLine(std::int32_t id) {
   DataTableManager* tables = SceneService<DataTableManager>();
   return tables ? tables->GetLanguageData(id) : std::string();
 }
 
 // A skin owned already comes as a spare copy.
-void Grant_Skin(std::int32_t skin) {
+void GrantSkin(std::int32_t skin) {
   GameData& record = RulesRecord::Get();
   if (record.Skin_Bool[skin])
     record.Skin_Have[skin] = amounts::Grow(record.Skin_Have[skin], 1);
@@ -37,7 +37,7 @@ void Grant_Skin(std::int32_t skin) {
     record.Skin_Bool[skin] = true;
 }
 
-void Grant_Soul(std::int32_t soul, bool equip) {
+void GrantSoul(std::int32_t soul, bool equip) {
   GameData& record = RulesRecord::Get();
   record.Eq_17_Swordsoul_Bool[soul] = true;
   if (!equip) return;
@@ -46,7 +46,7 @@ void Grant_Soul(std::int32_t soul, bool equip) {
 }
 
 // While the drop event runs, the packs that carry event material add it.
-void Grant_Event_Material(Lobby_Wallet& lobby, std::int32_t count) {
+void GrantEventMaterial(Lobby_Wallet& lobby, std::int32_t count) {
   const EventService* events = EventService::instance;
   if (events && events->ON_Event_Drop_Event_Material) lobby.Plus_Material(events->Drop_Event_Material_Index, count);
 }
@@ -55,11 +55,11 @@ void Message(const std::string& text, std::int32_t style) {
   if (EffectManager* popups = SceneService<EffectManager>()) popups->SystemMessage(text, style);
 }
 
-void Gem_Popup(std::int32_t gems) {
+void GemPopup(std::int32_t gems) {
   if (EffectManager* popups = SceneService<EffectManager>()) popups->Make_Popup_Full_Gem(gems);
 }
 
-void Product_Popup(std::int32_t n) {
+void ProductPopup(std::int32_t n) {
   if (EffectManager* popups = SceneService<EffectManager>()) popups->Make_Popup_Iap(n);
 }
 
@@ -68,7 +68,7 @@ struct ProductRow {
   std::int32_t gems;
 };
 
-// VIP points and gems of each product; the goods and what is shown are in Grant_Goods.
+// VIP points and gems of each product; the goods and what is shown are in GrantGoods.
 constexpr std::array<ProductRow, Shop_Script::kProductCount> kProducts{{
     {2, 220},     // 0
     {5, 600},     // 1
@@ -92,7 +92,7 @@ constexpr std::array<ProductRow, Shop_Script::kProductCount> kProducts{{
     {0, 0},       // 19
 }};
 
-void Grant_Goods(Lobby_Wallet& lobby, std::int32_t n) {
+void GrantGoods(Lobby_Wallet& lobby, std::int32_t n) {
   const std::int32_t gems = kProducts.at(static_cast<std::size_t>(n)).gems;
   switch (n) {
     case 0:
@@ -102,58 +102,58 @@ void Grant_Goods(Lobby_Wallet& lobby, std::int32_t n) {
     case 5:
     case 6:
     case 14:
-      Gem_Popup(gems);
+      GemPopup(gems);
       break;
     case 4:
       RulesRecord::Get().SYS_AUTOSKILL = true;
-      Message(Ui_Text(269) + " " + Ui_Text(268), 9);
+      Message(UiLine(269) + " " + UiLine(268), 9);
       break;
     case 7:
-      Message(Ui_Text(285), 0);
-      Grant_Soul(17, true);
+      Message(UiLine(285), 0);
+      GrantSoul(17, true);
       break;
     case 8:
       lobby.Plus_Box(2, 11);
       lobby.Plus_Material(12, 25);
-      Grant_Skin(19);
-      Grant_Event_Material(lobby, 40);
-      Product_Popup(8);
+      GrantSkin(19);
+      GrantEventMaterial(lobby, 40);
+      ProductPopup(8);
       break;
     case 9:
       lobby.Plus_Gold(20000000);
       lobby.Plus_Material(13, 250);
-      Product_Popup(9);
+      ProductPopup(9);
       break;
     case 10:
       lobby.Plus_Ruby(1000);
       lobby.Plus_Material(18, 250);
-      Product_Popup(10);
+      ProductPopup(10);
       break;
     case 11:
       lobby.Plus_Box(2, 220);
       lobby.Plus_Material(14, 100);
-      Grant_Skin(61);
-      Product_Popup(11);
+      GrantSkin(61);
+      ProductPopup(11);
       break;
     case 12:
       lobby.Plus_Box(2, 55);
       lobby.Plus_Box(4, 55);
       lobby.Plus_Material(12, 100);
-      Grant_Event_Material(lobby, 100);
-      Product_Popup(12);
+      GrantEventMaterial(lobby, 100);
+      ProductPopup(12);
       break;
     case 13:
-      Grant_Soul(6, false);
-      Grant_Soul(7, false);
-      Product_Popup(13);
+      GrantSoul(6, false);
+      GrantSoul(7, false);
+      ProductPopup(13);
       break;
     case 15:
-      Message(Ui_Text(285), 0);
-      Grant_Soul(18, true);
+      Message(UiLine(285), 0);
+      GrantSoul(18, true);
       break;
     case 16:
     case 17:
-      Message(Ui_Text(285), 0);
+      Message(UiLine(285), 0);
       break;
     default:  // 18 and 19 carry nothing of their own
       break;
@@ -173,7 +173,7 @@ void Shop_Script::BuySuccess(std::int32_t itemnum) {
     engine::Log::Error("Shop_Script::BuySuccess: product " + std::to_string(itemnum) + " needs the lobby's wallet");
     return;
   }
-  Grant_Goods(*lobby, itemnum);
+  GrantGoods(*lobby, itemnum);
   const ProductRow& row = kProducts.at(static_cast<std::size_t>(itemnum));
   if (row.vip > 0) lobby->Plus_Vip_IAP(row.vip);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_INAPP_BUY();
@@ -204,7 +204,7 @@ void Shop_Script::Coupon_Fix_Time() {
 void Shop_Script::Coupon_Tellvan() {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Tellvan needs the lobby's wallet");
-  Grant_Skin(22);
+  GrantSkin(22);
   lobby->Plus_Box(4, 2);
   if (EffectManager* popups = SceneService<EffectManager>()) popups->SystemMessage_IAP_Buy(0);
   lobby->Plus_Gem(200);
@@ -215,7 +215,7 @@ void Shop_Script::Coupon_Tellvan() {
 void Shop_Script::Coupon_Sorry() {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return engine::Log::Error("Shop_Script::Coupon_Sorry needs the lobby's wallet");
-  Grant_Skin(61);
+  GrantSkin(61);
   lobby->SAVE_DATA(false);
   EffectManager_Click::Success();
 }

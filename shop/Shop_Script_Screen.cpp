@@ -33,23 +33,23 @@ using engine::widgets::Text;
 namespace {
 
 // A button pair: [0] while the timer is not running, [1] while it runs.
-void Show_Pair(const Shop_Script::Objects& pair, bool running) {
+void ShowPair(const Shop_Script::Objects& pair, bool running) {
   if (pair.Length() < 2) return;
   Show(pair.At(0), !running);
   Show(pair.At(1), running);
 }
 
-bool Timer_Running(std::int32_t index) {
+bool TimerRunning(std::int32_t index) {
   const DataStreamManager* timers = SceneService<DataStreamManager>();
   return timers && timers->BuffBool[index];
 }
 
-std::int32_t Seconds_Left(std::int32_t index) {
+std::int32_t SecondsLeft(std::int32_t index) {
   const DataStreamManager* timers = SceneService<DataStreamManager>();
   return timers ? engine::TruncToInt(timers->TimeBuff[index]) : 0;
 }
 
-void Arm_Timer(std::int32_t index, float seconds) {
+void ArmTimer(std::int32_t index, float seconds) {
   DataStreamManager* timers = SceneService<DataStreamManager>();
   if (!timers) return;
   timers->TimeBuff[index] = seconds;
@@ -71,7 +71,7 @@ constexpr std::int32_t kGoldPacks = 4;
 constexpr std::int32_t kFireStone = 47;
 constexpr std::int32_t kIceStone = 48;
 
-bool Any_Of(const GameData& record, std::int32_t first, std::int32_t last, bool (*test)(std::int32_t)) {
+bool AnyOf(const GameData& record, std::int32_t first, std::int32_t last, bool (*test)(std::int32_t)) {
   for (std::int32_t i = first; i <= last; i++)
     if (test(record.Ability_Lv[i])) return true;
   return false;
@@ -111,19 +111,19 @@ engine::Routine Shop_Script::Wait_Check_Iap_Text() {
 // ---- Timers ----
 
 void Shop_Script::Check_Time_Btn() {
-  Show_Pair(BTN_BUY_MAGICSHOP_RESET, Timer_Running(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET));
-  Show_Pair(BTN_BUY_FREE_15, Timer_Running(ShopTimer::SHOP_TIMER_FREE_GIFT));
-  Show_Pair(BTN_BUY_ADS_GEM_16, Timer_Running(ShopTimer::AD_FREE_GEM));
-  Show_Pair(BTN_BUY_ADS_RUBY_17, Timer_Running(ShopTimer::AD_FREE_RUBY));
+  ShowPair(BTN_BUY_MAGICSHOP_RESET, TimerRunning(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET));
+  ShowPair(BTN_BUY_FREE_15, TimerRunning(ShopTimer::SHOP_TIMER_FREE_GIFT));
+  ShowPair(BTN_BUY_ADS_GEM_16, TimerRunning(ShopTimer::AD_FREE_GEM));
+  ShowPair(BTN_BUY_ADS_RUBY_17, TimerRunning(ShopTimer::AD_FREE_RUBY));
 }
 
-void Shop_Script::SetUI_Time_Labels() {
+void Shop_Script::SetUITimeLabels() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
-  Text(LABEL_TIME_MAGICSHOP_RESET, rules->SecondToTime_Min(Seconds_Left(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET)));
-  Text(LABEL_TIME_FREE_15, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::SHOP_TIMER_FREE_GIFT)));
-  Text(LABEL_TIME_ADS_GEM_16, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::AD_FREE_GEM)));
-  Text(LABEL_TIME_ADS_RUBY_17, rules->SecondToTime_2_Min_Sec(Seconds_Left(ShopTimer::AD_FREE_RUBY)));
+  Text(LABEL_TIME_MAGICSHOP_RESET, rules->SecondToTime_Min(SecondsLeft(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET)));
+  Text(LABEL_TIME_FREE_15, rules->SecondToTime_2_Min_Sec(SecondsLeft(ShopTimer::SHOP_TIMER_FREE_GIFT)));
+  Text(LABEL_TIME_ADS_GEM_16, rules->SecondToTime_2_Min_Sec(SecondsLeft(ShopTimer::AD_FREE_GEM)));
+  Text(LABEL_TIME_ADS_RUBY_17, rules->SecondToTime_2_Min_Sec(SecondsLeft(ShopTimer::AD_FREE_RUBY)));
 }
 
 // ---- Gifts ----
@@ -141,10 +141,10 @@ void Shop_Script::tofree_end(std::int32_t index) {
   if (!lobby) return engine::Log::Error("Shop_Script::tofree_end needs the lobby's wallet");
   switch (index) {
     case ShopTimer::SHOP_TIMER_POT_CHEST:
-      Arm_Timer(index, kPotChestSeconds);
+      ArmTimer(index, kPotChestSeconds);
       break;
     case ShopTimer::SHOP_TIMER_FREE_GIFT: {
-      Arm_Timer(index, kFreeGiftSeconds);
+      ArmTimer(index, kFreeGiftSeconds);
       const DataBaseScript* rules = SceneService<DataBaseScript>();
       if (!rules) break;
       const MaterialAmount gift = rules->Random_Get_Select(kGiftMaterials, kGiftCounts);
@@ -155,13 +155,13 @@ void Shop_Script::tofree_end(std::int32_t index) {
     }
     case ShopTimer::AD_FREE_GEM:
       lobby->Plus_Gem(kAdGems);
-      Arm_Timer(index, ShopCooldowns::Of(index));
+      ArmTimer(index, ShopCooldowns::Of(index));
       if (EffectManager* popups = Popups()) popups->Make_Popup_Full_Gem(kAdGems);
       if (EffectManager_Click* click = Sounds()) click->AudioPlay_Get_Item(2);
       break;
     case ShopTimer::AD_FREE_RUBY:
       lobby->Plus_Ruby(kAdRubies);
-      Arm_Timer(index, ShopCooldowns::Of(index));
+      ArmTimer(index, ShopCooldowns::Of(index));
       if (EffectManager* popups = Popups()) popups->SystemMessage_Ruby("+" + std::to_string(kAdRubies), 0);
       if (EffectManager_Click* click = Sounds()) click->AudioPlay_Get_Item(2);
       break;
@@ -190,7 +190,7 @@ void Shop_Script::SetUI_GoldShop() {
 }
 
 void Shop_Script::tobuy_goldpack(std::int32_t numb) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules) return;
@@ -235,16 +235,16 @@ void Shop_Script::Setui_Reset_Stat() {
       {Label_Total_Sp_Stat_Reset, Label_Price_Stat_Reset, Sprite_Alpha_Stat_Reset, BTN_RESET_STAT, Max_Sp,
        Price_Reset_Sp, stat_points},
       {Label_Total_Firestone_Stat_Reset, Label_Price_Firestone_Reset, Sprite_Alpha_Firestone_Reset, BTN_RESET_FIRESTONE,
-       Max_Firestone, Price_Reset_Firestone, Any_Of(record, 11, 14, raised)},
+       Max_Firestone, Price_Reset_Firestone, AnyOf(record, 11, 14, raised)},
       {Label_Total_Icestone_Stat_Reset, Label_Price_Icestone_Reset, Sprite_Alpha_Icestone_Reset, BTN_RESET_ICESTONE,
-       Max_IceStone, Price_Reset_IceStone, Any_Of(record, 15, 19, raised)},
+       Max_IceStone, Price_Reset_IceStone, AnyOf(record, 15, 19, raised)},
   };
   for (const Reset& r : resets) {
     Text(r.price, rules->Get_String_Number_Gold(r.cost));
     Text(r.total, "Max : " + std::to_string(r.max));
     Alpha(r.sprite.Get(), gold < r.cost ? 0.5f : 1.0f);
     // [0] offers the reset, [1] stands in when there is nothing to reset.
-    Show_Pair(r.pair, !r.offered);
+    ShowPair(r.pair, !r.offered);
   }
 }
 

@@ -13,7 +13,7 @@
 #include "shop/Draw_Weapon.h"
 #include "shop/Shop_Draw_Detail.h"
 
-using shop_draw::Play_Click;
+using shop_draw::PlayClick;
 
 using engine::widgets::Fill;
 using engine::widgets::Show;
@@ -22,7 +22,7 @@ namespace {
 
 // The producer passes one value per card; more than the popup holds is a fault, logged, and
 // the extra values are left out.
-std::size_t Cards_For(const char* popup, std::size_t cards, std::size_t values) {
+std::size_t CardsFor(const char* popup, std::size_t cards, std::size_t values) {
   if (values > cards)
     engine::Log::Error(std::string(popup) + ": " + std::to_string(values) + " results for " + std::to_string(cards) +
                        " cards");
@@ -30,19 +30,19 @@ std::size_t Cards_For(const char* popup, std::size_t cards, std::size_t values) 
 }
 
 template <class Script>
-bool All_Opened(const std::vector<engine::Handle<Script>>& cards) {
+bool AllOpened(const std::vector<engine::Handle<Script>>& cards) {
   for (const auto& card : cards)
     if (const Script* c = card.Get(); c && !c->Bool_Opened) return false;
   return true;
 }
 
-void Send_All(const std::vector<engine::Handle<engine::SceneObject>>& cards, const char* method) {
+void SendAll(const std::vector<engine::Handle<engine::SceneObject>>& cards, const char* method) {
   for (const auto& card : cards)
     if (engine::SceneObject* o = card.Get()) o->SendMessage(method, {}, engine::Receiver::Optional);
 }
 
-void Close_Popup(engine::Component& popup) {
-  Play_Click();
+void ClosePopup(engine::Component& popup) {
+  PlayClick();
   PopupInputLock::Give(&popup);
   engine::Destroy(popup.Object());
 }
@@ -67,7 +67,7 @@ void UI_GetSkin_11x::OnFrame() { Check_All_Opened(); }
 
 void UI_GetSkin_11x::Get_Skin11x_Data(std::vector<std::int32_t> numb_array_) {
   const std::size_t n =
-      Cards_For("UI_GetSkin_11x", std::min(UI_OB_PARTS.size(), INDEX_ARRAY.size()), numb_array_.size());
+      CardsFor("UI_GetSkin_11x", std::min(UI_OB_PARTS.size(), INDEX_ARRAY.size()), numb_array_.size());
   for (std::size_t i = 0; i < n; ++i) {
     INDEX_ARRAY[i] = numb_array_[i];
     if (engine::SceneObject* card = UI_OB_PARTS[i].Get())
@@ -75,15 +75,15 @@ void UI_GetSkin_11x::Get_Skin11x_Data(std::vector<std::int32_t> numb_array_) {
   }
 }
 
-void UI_GetSkin_11x::Open_All() { Send_All(UI_OB_PARTS, "toOpen"); }
+void UI_GetSkin_11x::Open_All() { SendAll(UI_OB_PARTS, "toOpen"); }
 
 void UI_GetSkin_11x::Check_All_Opened() {
-  const bool all = All_Opened(Skin_Script);
+  const bool all = AllOpened(Skin_Script);
   Show(BTN_OPEN, !all);
   Show(BTN_OK, all);
 }
 
-void UI_GetSkin_11x::Desthis() { Close_Popup(*this); }
+void UI_GetSkin_11x::Desthis() { ClosePopup(*this); }
 
 // ---- Eleven or fifty-five items ----
 
@@ -108,7 +108,7 @@ void UI_GetWp_11x::OnFrame() { Check_All_Opened(); }
 
 void UI_GetWp_11x::Fill(const char* method, const std::vector<std::int32_t>& values) {
   if (INDEX_ARRAY.size() < UI_OB_PARTS.size()) INDEX_ARRAY.resize(UI_OB_PARTS.size());
-  const std::size_t n = Cards_For("UI_GetWp_11x", UI_OB_PARTS.size(), values.size());
+  const std::size_t n = CardsFor("UI_GetWp_11x", UI_OB_PARTS.size(), values.size());
   for (std::size_t i = 0; i < n; ++i) {
     INDEX_ARRAY[i] = values[i];
     if (engine::SceneObject* card = UI_OB_PARTS[i].Get())
@@ -128,7 +128,7 @@ void UI_GetWp_11x::Set_eq11x_Type(std::vector<std::int32_t> type_get_) {
 
 void UI_GetWp_11x::Get_eq11x_Data(std::vector<std::int32_t> numb_array_) {
   if (INDEX_ARRAY.size() < UI_OB_PARTS.size()) INDEX_ARRAY.resize(UI_OB_PARTS.size());
-  const std::size_t n = Cards_For("UI_GetWp_11x", std::min(UI_OB_PARTS.size(), TYPE_ARRAY.size()), numb_array_.size());
+  const std::size_t n = CardsFor("UI_GetWp_11x", std::min(UI_OB_PARTS.size(), TYPE_ARRAY.size()), numb_array_.size());
   for (std::size_t i = 0; i < n; ++i) {
     INDEX_ARRAY[i] = numb_array_[i];
     if (engine::SceneObject* card = UI_OB_PARTS[i].Get())
@@ -141,20 +141,20 @@ void UI_GetWp_11x::Get_Array_Index(std::vector<std::int32_t> getdata_) { INDEX_A
 
 void UI_GetWp_11x::SetUI_All_Invens() {
   const std::size_t given = std::min(TYPE_ARRAY.size(), INDEX_ARRAY.size());
-  const std::size_t n = Cards_For("UI_GetWp_11x", wp_Script.size(), given);
+  const std::size_t n = CardsFor("UI_GetWp_11x", wp_Script.size(), given);
   for (std::size_t i = 0; i < n; ++i)
     if (Draw_Weapon* card = wp_Script[i].Get()) card->SetUI_Eq(TYPE_ARRAY[i], INDEX_ARRAY[i]);
 }
 
-void UI_GetWp_11x::Open_All() { Send_All(UI_OB_PARTS, "toOpen"); }
+void UI_GetWp_11x::Open_All() { SendAll(UI_OB_PARTS, "toOpen"); }
 
 void UI_GetWp_11x::Check_All_Opened() {
-  const bool all = All_Opened(wp_Script);
+  const bool all = AllOpened(wp_Script);
   Show(BTN_OPEN, !all);
   Show(BTN_OK, all);
 }
 
-void UI_GetWp_11x::Desthis() { Close_Popup(*this); }
+void UI_GetWp_11x::Desthis() { ClosePopup(*this); }
 
 // ---- Ten weapons ----
 
@@ -175,7 +175,7 @@ engine::Routine Draw_Weapon_10X::DesThisOb() {
 }
 
 void Draw_Weapon_10X::SetWeapon_10x(std::vector<std::int32_t> getintarray) {
-  const std::size_t n = Cards_For("Draw_Weapon_10X", WEAPONOB.size(), getintarray.size());
+  const std::size_t n = CardsFor("Draw_Weapon_10X", WEAPONOB.size(), getintarray.size());
   for (std::size_t i = 0; i < n && i < 10; ++i)
     if (engine::SceneObject* card = WEAPONOB[i].Get()) card->SendMessage("SetWeapon", getintarray[i]);
 }

@@ -32,7 +32,7 @@ class UI_GetSkin_11x : public engine::Component {
   void Desthis();
 };
 
-class UI_GetWp_11x : public engine::Component, public IPopup_Grid55 {
+class UI_GetWp_11x : public engine::Component, public IPopupGrid55 {
  public:
   std::vector<engine::Handle<engine::SceneObject>> UI_OB_PARTS;
   std::vector<engine::Handle<Draw_Weapon>> wp_Script;

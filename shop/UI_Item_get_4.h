@@ -11,7 +11,7 @@
 
 class Item_Mat;
 
-class UI_Item_get_4 : public engine::Component, public IPopup_Items4 {
+class UI_Item_get_4 : public engine::Component, public IPopupItems4 {
  public:
   // [0] the equipment item, [1] to [3] other items.
   std::array<engine::Handle<Item_Mat>, 4> Items;

@@ -19,9 +19,9 @@ void UI_Manager_Get_Item::OnCreate() {
       this, [this](std::int32_t type, std::int32_t index, std::int32_t count) { Get_Item(type, index, count); });
 }
 
-void UI_Manager_Get_Item::OnFirstFrame() { Clear_Lines(); }
+void UI_Manager_Get_Item::OnFirstFrame() { ClearLines(); }
 
-void UI_Manager_Get_Item::Clear_Lines() {
+void UI_Manager_Get_Item::ClearLines() {
   for (std::size_t i = 0; i < kLines; i++) {
     Index_Get_Item[i] = Num_Get_Item[i] = Type_Get_Item[i] = 0;
     if (engine::SceneObject* line = OB_GET_ITEMS_UI[i].Get()) line->SetActive(false);
@@ -37,12 +37,12 @@ void UI_Manager_Get_Item::Get_Item(std::int32_t type_, std::int32_t index_, std:
   Index_Get_Item[0] = index_;
   Num_Get_Item[0] = numb_;
   Type_Get_Item[0] = type_;
-  Draw_Lines();
+  DrawLines();
   Time_Stream_Down = Time_Stream;
   Bool_Streaming = true;
 }
 
-void UI_Manager_Get_Item::Draw_Lines() {
+void UI_Manager_Get_Item::DrawLines() {
   const DB_Equipment_Manager* catalogue = SceneService<DB_Equipment_Manager>();
   for (std::size_t i = 0; i < kLines; i++) {
     engine::SceneObject* line = OB_GET_ITEMS_UI[i].Get();
@@ -73,5 +73,5 @@ void UI_Manager_Get_Item::OnFrame() {
     return;
   }
   Bool_Streaming = false;
-  Clear_Lines();
+  ClearLines();
 }

@@ -38,8 +38,8 @@ class UI_Manager_Get_Item : public engine::Component {
   void OnFrame() override;
 
  private:
-  void Clear_Lines();
-  void Draw_Lines();
+  void ClearLines();
+  void DrawLines();
 
   engine::InstanceClaim<UI_Manager_Get_Item> claim_{instance, this, "UI_Manager_Get_Item"};
   HookLeases leases_;

@@ -9,7 +9,7 @@
 
 class UI_EQ;
 
-class UI_POPUP_Get_Item : public engine::Component, public IPopup_Get_Item {
+class UI_POPUP_Get_Item : public engine::Component, public IPopupGetItem {
  public:
   SceneList<UI_EQ> Invens_Items{"Invens_Items"};
 

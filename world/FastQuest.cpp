@@ -22,7 +22,7 @@ FastQuest* FastQuest::instance = nullptr;
 using engine::widgets::Show;
 
 namespace {
-std::string Guide_Text(int id) {
+std::string GuideText(int id) {
   DataTableManager* tables = SceneService<DataTableManager>();
   return tables ? tables->GetLanguageData(id) : "";
 }
@@ -81,24 +81,24 @@ std::int32_t FastQuest::Get_Data_Quest_Now_Value(std::int32_t q_type_1, std::int
 std::string FastQuest::Get_String_Quest_Name(std::int32_t q_type_1, std::int32_t q_type_2) const {
   switch (q_type_1) {
     case 1:
-      return Guide_Text(492);
+      return GuideText(492);
     case 2:
-      return Guide_Text(492) + " [" + Guide_Text(227) + "]";
+      return GuideText(492) + " [" + GuideText(227) + "]";
     case 3:
-      return Guide_Text(949) + " [" + Guide_Text(80) + "]";
+      return GuideText(949) + " [" + GuideText(80) + "]";
     case 4:
-      return Guide_Text(806);
+      return GuideText(806);
     case 5: {
       static constexpr int kModes[] = {995, 863, 862};
       if (q_type_2 < 0 || q_type_2 > 2) return "";
-      return Guide_Text(493) + " [" + Guide_Text(kModes[q_type_2]) + "]";
+      return GuideText(493) + " [" + GuideText(kModes[q_type_2]) + "]";
     }
     case 6:
-      return Guide_Text(382) + " Lv.";
+      return GuideText(382) + " Lv.";
     case 7: {
       static constexpr const char* kStats[] = {" [STR]", " [DEX]", " [INT]", " [VIT]"};
       if (q_type_2 < 0 || q_type_2 > 3) return "";
-      return Guide_Text(347) + kStats[q_type_2];
+      return GuideText(347) + kStats[q_type_2];
     }
     default:
       return "";
@@ -212,7 +212,7 @@ void FastQuest::toopenclose(std::int32_t numb) {
 }
 
 void FastQuest::toget_reward() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   if (!Bool_Clear_This_Quest || Bool_All_Clear) return;
   RulesRecord::Get().Fast_Quest[now_quest] = true;
   Reset_All_Value();

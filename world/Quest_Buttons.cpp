@@ -29,7 +29,7 @@ using engine::widgets::Text;
 
 namespace {
 
-std::string Language_Text(int id) {
+std::string LanguageText(int id) {
   DataTableManager* tables = SceneService<DataTableManager>();
   return tables ? tables->GetLanguageData(id) : "";
 }
@@ -43,8 +43,8 @@ std::string NowNeed(double now, double need) {
 }
 // A reward the content's tables do not describe leaves its cell as it was (logged once per
 // row): the row itself still works.
-void Show_Reward(const engine::Handle<UI_EQ>& cell, std::int32_t kind, std::int32_t index, std::int32_t count,
-                 bool& reported) {
+void ShowReward(const engine::Handle<UI_EQ>& cell, std::int32_t kind, std::int32_t index, std::int32_t count,
+                bool& reported) {
   UI_EQ* eq = cell.Get();
   if (!eq) return;
   try {
@@ -57,12 +57,12 @@ void Show_Reward(const engine::Handle<UI_EQ>& cell, std::int32_t kind, std::int3
 
 }  // namespace
 
-void Quest_Row::OnFirstFrame() {
+void QuestRow::OnFirstFrame() {
   StartBool = true;
   SetUI();
 }
 
-void Quest_Row::OnEnable() {
+void QuestRow::OnEnable() {
   if (StartBool) SetUI();
 }
 
@@ -92,7 +92,7 @@ void Btn_Quest::SetUI() {
   Bar(Bar_Value, Float_Value);
   if (Numb == 1) {
     // Play time: seconds with their unit, plain.
-    const std::string unit = " " + Language_Text(250);
+    const std::string unit = " " + LanguageText(250);
     Text(Label_Value,
          rules->Get_String_Number_Gold(Value_Now) + unit + " / " + rules->Get_String_Number_Gold(Value_Need) + unit);
   } else {
@@ -149,7 +149,7 @@ void Btn_Quest_Daily::SetUI() {
     Show(Btn_Reward, false);
     Show(Btn_AllClear, true);
     Bar(Bar_Value, 1);
-    Text(Label_Value, Language_Text(383));
+    Text(Label_Value, LanguageText(383));
   } else {
     Show(Btn_AllClear, false);
   }
@@ -181,7 +181,7 @@ void Btn_Quest_Gift::SetUI() {
   float_bar = Progress(now_value, need_value);
   Text(Label_Value, NowNeed(now_value, need_value));
   Bar(Bar_This, float_bar);
-  Show_Reward(Item_Reward, getdata_quest[2], getdata_quest[3], getdata_quest[4], reportedMissing_);
+  ShowReward(Item_Reward, getdata_quest[2], getdata_quest[3], getdata_quest[4], reportedMissing_);
   Show(Btn_Locked, false);
   const bool reached = rules->Quest_Bool_Gift(Numb);
   const bool claimed = RulesRecord::Get().Quest_Gift[Numb];
@@ -189,11 +189,11 @@ void Btn_Quest_Gift::SetUI() {
   Show(Btn_Rewarded, reached && claimed);
   Show(Btn_Locked, !reached);
   Show(UI_GETTED_REWARD, reached && claimed);
-  if (reached && claimed) Text(Label_Value, Language_Text(383));
+  if (reached && claimed) Text(Label_Value, LanguageText(383));
 }
 
 void Btn_Quest_Gift::QuestEnd() {
-  if (!State_Manager::Input_Open() || !SceneService<DataBaseScript>() ||
+  if (!State_Manager::InputOpen() || !SceneService<DataBaseScript>() ||
       !RequiredService<DataBaseScript>().Quest_Bool_Gift(Numb))
     return;
   if (Quest_Script* quests = SceneService<Quest_Script>()) quests->QuestEnd_Gift(Numb);
@@ -219,15 +219,15 @@ void Btn_Quest_Level::SetUI() {
   Get_Item_Type = reward[0];
   Get_item_index = reward[1];
   Get_item_numb = reward[2];
-  Show_Reward(Item_Reward, Get_Item_Type, Get_item_index, Get_item_numb, reportedMissing_);
+  ShowReward(Item_Reward, Get_Item_Type, Get_item_index, Get_item_numb, reportedMissing_);
   Show(Reward_Getted, false);
   Text(Label_Lv, "Lv." + std::to_string(Level_This));
-  Text(Label_Name, Language_Text(382) + " (Lv." + std::to_string(Level_This) + ")");
+  Text(Label_Name, LanguageText(382) + " (Lv." + std::to_string(Level_This) + ")");
   const bool claimable = UNLOCK_Item && !End_Get_Item;
   Float_Value = UNLOCK_Item ? 1.0f : Progress(Now_Lv, Level_This);
   Bar(Bar_Value, Float_Value);
   if (UNLOCK_Item) {
-    Text(Label_Value, Language_Text(383));
+    Text(Label_Value, LanguageText(383));
   } else {
     Text(Label_Value, NowNeed(Now_Lv, Level_This));
     if (engine::Label* value = Label_Value.Get()) value->SetColor({1, 1, 1, 1});
@@ -274,7 +274,7 @@ void Btn_Quest_Normal::SetUI() {
   Show(Btn_AllClear, finished);
   if (finished) {
     Bar(Bar_Value, 1);
-    Text(Label_Value, Language_Text(383));
+    Text(Label_Value, LanguageText(383));
   }
   CheckBtn();
 }

@@ -16,7 +16,7 @@
 class UI_EQ;
 
 // What every row shares: the redraw on its first frame and whenever it is shown again.
-class Quest_Row : public engine::Component {
+class QuestRow : public engine::Component {
  public:
   bool StartBool = false;
 
@@ -29,7 +29,7 @@ class Quest_Row : public engine::Component {
 };
 
 // A repeat (lifetime) quest.
-class Btn_Quest : public Quest_Row {
+class Btn_Quest : public QuestRow {
  public:
   std::int32_t Numb = 0;
   engine::Handle<engine::Label> Label_Name, Label_Value, Label_GetGem;
@@ -50,7 +50,7 @@ class Btn_Quest : public Quest_Row {
   void QuestEnd_Video();
 };
 
-class Btn_Quest_Daily : public Quest_Row {
+class Btn_Quest_Daily : public QuestRow {
  public:
   std::int32_t Numb = 0;
   engine::Handle<engine::Label> Label_Name, Label_Value, Label_GetGem;
@@ -68,7 +68,7 @@ class Btn_Quest_Daily : public Quest_Row {
   void CheckBtn();
 };
 
-class Btn_Quest_Gift : public Quest_Row {
+class Btn_Quest_Gift : public QuestRow {
  public:
   std::int32_t Numb = 0;
   engine::Handle<engine::Label> Label_Name, Label_Value;
@@ -85,7 +85,7 @@ class Btn_Quest_Gift : public Quest_Row {
   void QuestEnd();
 };
 
-class Btn_Quest_Level : public Quest_Row {
+class Btn_Quest_Level : public QuestRow {
  public:
   std::int32_t Level_This = 0;
   engine::Handle<engine::SceneObject> Reward_Yet, Reward_End, Reward_Getted;
@@ -106,7 +106,7 @@ class Btn_Quest_Level : public Quest_Row {
   void QuestEnd();
 };
 
-class Btn_Quest_Normal : public Quest_Row {
+class Btn_Quest_Normal : public QuestRow {
  public:
   std::int32_t Numb = 0;
   engine::Handle<engine::Label> Label_Name, Label_Value, Label_GetGem;

@@ -37,7 +37,7 @@ void TapEffect() {
 void Success() {
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
 }
-void Line_Gem(std::int32_t gems) {
+void LineGem(std::int32_t gems) {
   if (EffectManager* effects = SceneService<EffectManager>()) effects->Make_Popup_Line_Gem(gems);
 }
 void Save() {
@@ -48,7 +48,7 @@ void Save() {
 
 void Quest_Script::OnCreate() {
   // The lobby redraws the red dots after every save.
-  leases_ += LobbyUpHooks::Quest_Check_Red_Icon.Hold(this, [this] { Check_Red_Icon(); });
+  leases_ += LobbyUpHooks::QuestCheckRedIcon.Hold(this, [this] { Check_Red_Icon(); });
   // The advertisement service pays the doubled claims through these.
   leases_ += AdRewards::Quest_End_Normal_VideoView.Hold(
       this, [this](std::int32_t, std::int32_t q) { Quest_End_Normal_VideoView(q); });
@@ -77,25 +77,25 @@ const engine::MethodTable* Quest_Script::Methods() const {
 
 // ---- What may be claimed ----
 
-bool Quest_Script::Can_Claim_Level(std::int32_t lv) const {
+bool Quest_Script::CanClaimLevel(std::int32_t lv) const {
   const GameData& record = RulesRecord::Get();
   if (lv < 1 || lv >= record.Quest_LV_Quest_End_Level.Length()) return false;
   return record.playerLevel >= lv && !record.Quest_LV_Quest_End_Level[lv];
 }
 
-bool Quest_Script::Can_Claim_Daily(std::int32_t q_n) const {
+bool Quest_Script::CanClaimDaily(std::int32_t q_n) const {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 0 || q_n >= RulesRecord::Get().Quest_Daily_End.Length()) return false;
   return rules->Quest_Bool_Daily(q_n) && !RulesRecord::Get().Quest_Daily_End[q_n];
 }
 
-bool Quest_Script::Can_Claim_Normal(std::int32_t q_n) const {
+bool Quest_Script::CanClaimNormal(std::int32_t q_n) const {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 1 || q_n > kNormalQuests) return false;
   return RulesRecord::Get().QuestLv_Normal[q_n] < rules->Quest_Normal_Max_Level(q_n) && rules->Quest_Bool_Normal(q_n);
 }
 
-bool Quest_Script::Can_Claim_Repeat(std::int32_t q_n) const {
+bool Quest_Script::CanClaimRepeat(std::int32_t q_n) const {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules || q_n < 0 || q_n >= RulesRecord::Get().QuestLv.Length()) return false;
   return RulesRecord::Get().QuestLv[q_n] < rules->MAX_QUEST_LV_REPEAT && rules->Quest_Bool(q_n);
@@ -114,14 +114,14 @@ void Quest_Script::Check_Red_Icon() {
     for (std::int32_t q = 1; q <= MAX_GIFT; q++)
       if (!record.Quest_Gift[q] && rules->Quest_Bool_Gift(q)) check_bool_q_1_2_gift = true;
     for (std::int32_t i = 10; i <= MAX_LEVEL; i += 5)
-      if (Can_Claim_Level(i)) check_bool_q_1_1_level = true;
+      if (CanClaimLevel(i)) check_bool_q_1_1_level = true;
     for (std::int32_t q = 1; q <= Max_Daily_Inven; q++)
-      if (Can_Claim_Daily(q)) check_bool_q_2_daily = true;
+      if (CanClaimDaily(q)) check_bool_q_2_daily = true;
     // Only the quests that exist: a bound past them would count empty quests as reached.
     for (std::int32_t q = 1; q <= std::min(Max_Quest_Inven_Normal, kNormalQuests); q++)
-      if (Can_Claim_Normal(q)) check_bool_q_3_normal = true;
+      if (CanClaimNormal(q)) check_bool_q_3_normal = true;
     for (std::int32_t q = 1; q <= Max_Quest_Inven_Repeat; q++)
-      if (Can_Claim_Repeat(q)) check_bool_q_4_repeat = true;
+      if (CanClaimRepeat(q)) check_bool_q_4_repeat = true;
     check_bool_q_1_speacial = check_bool_q_1_2_gift || check_bool_q_1_1_level;
     Check_Bool_Quest =
         check_bool_q_1_speacial || check_bool_q_2_daily || check_bool_q_3_normal || check_bool_q_4_repeat;
@@ -147,7 +147,7 @@ void Quest_Script::SetUI_ONOFF() {
 
 void Quest_Script::QuestEnd_Level(std::int32_t lv) {
   // Below the level or claimed already: refused, as the button shows.
-  if (!State_Manager::Input_Open() || !Can_Claim_Level(lv)) return;
+  if (!State_Manager::InputOpen() || !CanClaimLevel(lv)) return;
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = rules ? SceneService<Lobby_Wallet>() : nullptr;
   if (!lobby) return;
@@ -162,7 +162,7 @@ void Quest_Script::QuestEnd_Level(std::int32_t lv) {
 
 void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  if (!State_Manager::Input_Open() || !rules) return;
+  if (!State_Manager::InputOpen() || !rules) return;
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   if (q_n < 0 || q_n >= RulesRecord::Get().Quest_Gift.Length()) return;
@@ -183,7 +183,7 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   // Claimed already since the last daily reset: refused (not paid twice).
-  if (!State_Manager::Input_Open() || !Can_Claim_Daily(q_n)) return;
+  if (!State_Manager::InputOpen() || !CanClaimDaily(q_n)) return;
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!wallet) return;
   Lobby_Wallet& lobby = *wallet;
@@ -234,7 +234,7 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   // At the level cap: refused.
-  if (!State_Manager::Input_Open() || !Can_Claim_Normal(q_n)) return;
+  if (!State_Manager::InputOpen() || !CanClaimNormal(q_n)) return;
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   const std::int32_t gems = RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_n);
@@ -244,11 +244,11 @@ void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   SetUI_ONOFF();
   TapEffect();
   EffectManager_Click::Click();
-  Line_Gem(gems);
+  LineGem(gems);
 }
 
 void Quest_Script::QuestEnd(std::int32_t q_n) {
-  if (!State_Manager::Input_Open() || !Can_Claim_Repeat(q_n)) return;
+  if (!State_Manager::InputOpen() || !CanClaimRepeat(q_n)) return;
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   DataBaseScript& rules = RequiredService<DataBaseScript>();
@@ -258,7 +258,7 @@ void Quest_Script::QuestEnd(std::int32_t q_n) {
   rules.Quest_Minus(q_n);
   Save();
   SetUI_ONOFF();
-  Line_Gem(gems);
+  LineGem(gems);
   Success();
 }
 
@@ -267,7 +267,7 @@ void Quest_Script::QuestEnd(std::int32_t q_n) {
 // The video may end long after the request (or twice): the quest is tested again, and one no
 // longer claimable pays nothing.
 void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
-  Lobby_Wallet* lobby = Can_Claim_Normal(q_numb) ? SceneService<Lobby_Wallet>() : nullptr;
+  Lobby_Wallet* lobby = CanClaimNormal(q_numb) ? SceneService<Lobby_Wallet>() : nullptr;
   if (!lobby) {
     engine::Log::Dev("Doubled normal quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
@@ -277,12 +277,12 @@ void Quest_Script::Quest_End_Normal_VideoView(std::int32_t q_numb) {
   RulesRecord::Get().QuestLv_Normal[q_numb] = amounts::Grow(RulesRecord::Get().QuestLv_Normal[q_numb], 1);
   Save();
   SetUI_ONOFF();
-  Line_Gem(gems);
+  LineGem(gems);
   Success();
 }
 
 void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
-  Lobby_Wallet* lobby = Can_Claim_Repeat(q_numb) ? SceneService<Lobby_Wallet>() : nullptr;
+  Lobby_Wallet* lobby = CanClaimRepeat(q_numb) ? SceneService<Lobby_Wallet>() : nullptr;
   if (!lobby) {
     engine::Log::Dev("Doubled repeat quest " + std::to_string(q_numb) + " no longer claimable; nothing paid");
     return;
@@ -294,6 +294,6 @@ void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
   rules.Quest_Minus(q_numb);
   Save();
   SetUI_ONOFF();
-  Line_Gem(gems);
+  LineGem(gems);
   Success();
 }

@@ -63,10 +63,10 @@ class Quest_Script : public engine::Component {
   void Quest_End_VideoView(std::int32_t q_numb);
 
   // What may be claimed now (the buttons show the same).
-  bool Can_Claim_Level(std::int32_t lv) const;
-  bool Can_Claim_Daily(std::int32_t q_n) const;
-  bool Can_Claim_Normal(std::int32_t q_n) const;
-  bool Can_Claim_Repeat(std::int32_t q_n) const;
+  bool CanClaimLevel(std::int32_t lv) const;
+  bool CanClaimDaily(std::int32_t q_n) const;
+  bool CanClaimNormal(std::int32_t q_n) const;
+  bool CanClaimRepeat(std::int32_t q_n) const;
 
  private:
   HookLeases leases_;

@@ -6,11 +6,11 @@
 #include "world/Quest_Script.h"
 
 void Quest_Script::QuestEnd_Normal_Video(std::int32_t q_n) {
-  if (Can_Claim_Normal(q_n) && AdService::instance)
+  if (CanClaimNormal(q_n) && AdService::instance)
     AdService::instance->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_QUEST_NORMAL_X2), q_n);
 }
 
 void Quest_Script::QuestEnd_Video(std::int32_t q_n) {
-  if (Can_Claim_Repeat(q_n) && AdService::instance)
+  if (CanClaimRepeat(q_n) && AdService::instance)
     AdService::instance->Show_Video_Ads_Admob(static_cast<std::int32_t>(AdRewardType::AD_QUEST_X2), q_n);
 }

@@ -36,7 +36,7 @@ Select_Map* Select_Map::instance = nullptr;
 namespace {
 
 Unlock_Lv_Manager& Levels() { return RequiredService<Unlock_Lv_Manager>(); }
-std::string Ui_Text(int id) { return LanguageLabel::Ui(id); }
+std::string MapUiText(int id) { return LanguageLabel::Ui(id); }
 const engine::Color kWhite = engine::Color::White();
 
 }  // namespace
@@ -53,7 +53,7 @@ void Select_Map::OnFirstFrame() {
 }
 
 void Select_Map::OnFrame() {
-  if (State_Manager::Input_Open() && engine::Input::BackPressed()) toback();
+  if (State_Manager::InputOpen() && engine::Input::BackPressed()) toback();
   Stream_UI_Ticket();
 }
 
@@ -72,7 +72,7 @@ void Select_Map::Set_Start_Stage() {
 void Select_Map::Start_Dungeon_Open() {
   LOBBY_DUNGEON_OPEN = engine::Settings::GetInt("LOBBY_MODE_SELECT", 0);
   if (LOBBY_DUNGEON_OPEN >= 1 && LOBBY_DUNGEON_OPEN <= 11) {
-    State_UI_World = World_Of_Mode(LOBBY_DUNGEON_OPEN);
+    State_UI_World = WorldOfMode(LOBBY_DUNGEON_OPEN);
     if (RulesRecord::Get().playerLevel >= Unlock_Map_Select::UnlockLevel(Levels(), LOBBY_DUNGEON_OPEN)) {
       State_UI_All = 1;
       State_UI_Mode = LOBBY_DUNGEON_OPEN;
@@ -82,7 +82,7 @@ void Select_Map::Start_Dungeon_Open() {
   engine::Settings::SetInt("LOBBY_MODE_SELECT", 0);
 }
 
-int32_t Select_Map::World_Of_Mode(int32_t mode) const {
+int32_t Select_Map::WorldOfMode(int32_t mode) const {
   const engine::SceneObject* button =
       Unlock_Map_Select::instance ? Unlock_Map_Select::instance->Mode_Buttons.at(mode).OB_LOCK_BTN.Get() : nullptr;
   for (int32_t w = 0; w < UI_WORLD.Length(); w++)
@@ -123,7 +123,7 @@ void Select_Map::CloseUI_ticketshop() {
 }
 
 void Select_Map::CloseUI() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   State_UI_All = 0;
   SetUI();
   mapui::Click();
@@ -180,7 +180,7 @@ void Select_Map::totap_mode_2(int32_t numb_) {
 }
 
 void Select_Map::StepTrial(int32_t mode, int32_t step, bool clamp) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   int32_t& s = mode == 6 ? State_Mode_6 : mode == 7 ? State_Mode_7 : State_Mode_8;
   const int32_t most = mode == 6 ? rules.MAX_MODE_6 : mode == 7 ? rules.MAX_MODE_7 : rules.MAX_MODE_8;
@@ -236,7 +236,7 @@ void Select_Map::SetUI() {
   mapui::Show(UI_CHAPTER[State_UI_Chapter], true);
 
   // Mode 3, the treasure chest: the best score, dimmed without an entry today.
-  mapui::Text(Label_Mode_3_Score.Get(), Ui_Text(997) + " : " + rules.Get_String_Number_Gold(r.Max_stageclear[3]));
+  mapui::Text(Label_Mode_3_Score.Get(), MapUiText(997) + " : " + rules.Get_String_Number_Gold(r.Max_stageclear[3]));
   mapui::Show(BTN_MODE_3_GO.Get(), true);
   mapui::Show(BTN_MODE_3_LOCK.Get(), false);
   const float alpha3 = dungeons.Check_Mode_On(3) ? 1.0f : 0.5f;
@@ -244,14 +244,14 @@ void Select_Map::SetUI() {
 
   // Mode 4, the tower: its next floor until the last is cleared.
   const int32_t c4 = r.Max_stageclear[4] + 1;
-  mapui::Text(Label_Mode_4_Stage.Get(), Ui_Text(535) + " - " + std::to_string(c4) + "F");
+  mapui::Text(Label_Mode_4_Stage.Get(), MapUiText(535) + " - " + std::to_string(c4) + "F");
   mapui::Text(Label_Mode_4_Now_Stage_Max.Get(), std::to_string(c4) + " / " + std::to_string(rules.MAX_MODE_4_NAZARIC));
   mapui::Show(BTN_MODE_4_GO.Get(), c4 <= rules.MAX_MODE_4_NAZARIC);
   mapui::Show(BTN_MODE_4_LOCK.Get(), c4 > rules.MAX_MODE_4_NAZARIC);
 
   // Mode 5: its next stage while stages and today's entries are left.
   const int32_t c5 = r.Max_stageclear[5] + 1;
-  mapui::Text(Label_Mode_5_Stage.Get(), Ui_Text(998) + " - " + std::to_string(c5));
+  mapui::Text(Label_Mode_5_Stage.Get(), MapUiText(998) + " - " + std::to_string(c5));
   mapui::Text(Label_Mode_5_Now_Stage_Max.Get(), std::to_string(c5) + " / " + std::to_string(rules.MAX_MODE_5));
   const bool go5 = c5 <= rules.MAX_MODE_5 && dungeons.Check_Mode_On(5);
   mapui::Show(BTN_MODE_5_GO.Get(), go5);
@@ -279,7 +279,7 @@ void Select_Map::SetUI_Modes() {
   draw(INVEN_MODE_2, Sprite_Tap_Mode_2, State_Mode_2);
 }
 
-void Select_Map::SetUI_Trial(int32_t mode) {
+void Select_Map::SetUITrial(int32_t mode) {
   const GameData& r = RulesRecord::Get();
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
@@ -315,8 +315,8 @@ void Select_Map::SetUI_Trial(int32_t mode) {
 }
 
 void Select_Map::SetUI_Mode_6_7_8() {
-  SetUI_Trial(6);
-  SetUI_Trial(7);
+  SetUITrial(6);
+  SetUITrial(7);
 
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const int32_t g = State_Mode_8;
@@ -389,11 +389,11 @@ void Select_Map::tobuy_ticket(int32_t index_) {
   r.Now_Ticket[index_] = amounts::Grow(r.Now_Ticket[index_], 1);
   SaveData_SelectMap();
   mapui::SuccessSound();
-  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(Ui_Text(595), 1);
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage(MapUiText(595), 1);
 }
 
 void Select_Map::RewardStar(int32_t chapter, int32_t k) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   GameData& r = RulesRecord::Get();
   auto& claimed = k == 0   ? r.Star_Reward_Star_10_Normal
                   : k == 1 ? r.Star_Reward_Star_20_Normal

@@ -182,7 +182,7 @@ class Select_Map : public engine::Component {
   void Set_Start_Stage();
   void Start_Dungeon_Open();
   // The world page whose buttons hold the mode's button (the page shown when none does).
-  int32_t World_Of_Mode(int32_t mode) const;
+  int32_t WorldOfMode(int32_t mode) const;
   void Check_BackBtn();
 
  private:
@@ -190,7 +190,7 @@ class Select_Map : public engine::Component {
   void StepTrial(int32_t mode, int32_t step, bool clamp);
   void TrialPass(int32_t mode);
   void RewardStar(int32_t chapter, int32_t k);
-  void SetUI_Trial(int32_t mode);
+  void SetUITrial(int32_t mode);
   // Writes "MODE" and "STAGE" (and "STAGE_TYPE" when given) and loads the battle's loading scene.
   void Handoff(int32_t mode, int32_t stage, const int32_t* stageType = nullptr);
   // Grants a rolled sweep reward in the fixed order, saves and shows the popup.

@@ -29,63 +29,63 @@ void Select_Map::Handoff(int32_t mode, int32_t stage, const int32_t* stageType) 
 }
 
 void Select_Map::togo_mode_0(int32_t numb_) {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Handoff(0, numb_);
 }
 
 void Select_Map::togo_mode_1(int32_t stage_) {
-  if (!State_Manager::Input_Open() || RulesRecord::Get().Now_Ticket[1] <= 0) return;
+  if (!State_Manager::InputOpen() || RulesRecord::Get().Now_Ticket[1] <= 0) return;
   Handoff(1, stage_);
 }
 
 void Select_Map::togo_mode_2(int32_t stage_) {
-  if (!State_Manager::Input_Open() || RulesRecord::Get().Now_Ticket[2] <= 0) return;
+  if (!State_Manager::InputOpen() || RulesRecord::Get().Now_Ticket[2] <= 0) return;
   Handoff(2, stage_);
 }
 
 void Select_Map::togo_mode_3() {
-  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3)) return;
+  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3)) return;
   Handoff(3, 1);
 }
 
 // The tower and mode 5 are entered at their next floor; past the last floor, or with today's
 // entries used up, there is nothing to enter (their go buttons are hidden then).
 void Select_Map::togo_mode_4() {
-  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(4)) return;
+  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(4)) return;
   const int32_t next = RulesRecord::Get().Max_stageclear[4] + 1;
   if (next > RequiredService<DataBaseScript>().MAX_MODE_4_NAZARIC) return;
   Handoff(4, next);
 }
 
 void Select_Map::togo_mode_5() {
-  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(5)) return;
+  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(5)) return;
   const int32_t next = RulesRecord::Get().Max_stageclear[5] + 1;
   if (next > RequiredService<DataBaseScript>().MAX_MODE_5) return;
   Handoff(5, next);
 }
 
 void Select_Map::togo_mode_6() {
-  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(6)) return;
+  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(6)) return;
   Handoff(6, State_Mode_6);
 }
 
 void Select_Map::togo_mode_7() {
-  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(7)) return;
+  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(7)) return;
   Handoff(7, State_Mode_7);
 }
 
 void Select_Map::togo_mode_8() {
-  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(8)) return;
+  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(8)) return;
   Handoff(8, State_Mode_8);
 }
 
 void Select_Map::togo_mode_9() {
-  if (!State_Manager::Input_Open()) return;
+  if (!State_Manager::InputOpen()) return;
   Handoff(9, 1);
 }
 
 void Select_Map::togo_mode_dungeon(int32_t mode_, int32_t stage_, int32_t stage_etc_) {
-  if (!State_Manager::Input_Open() || RequiredService<DB_Dungeon_Manager>().Now_Dungeon_Ticekt(mode_) <= 0) return;
+  if (!State_Manager::InputOpen() || RequiredService<DB_Dungeon_Manager>().Now_Dungeon_Ticekt(mode_) <= 0) return;
   Handoff(mode_, stage_, &stage_etc_);
 }
 
@@ -123,7 +123,7 @@ void Select_Map::GrantSweep(int32_t mode, int32_t stage, int32_t difficult, bool
 void Select_Map::togo_mode_dungeon_pass(int32_t mode_, int32_t stage_, int32_t stage_etc_) {
   (void)stage_etc_;
   DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
-  if (!State_Manager::Input_Open() || dungeons.Now_Dungeon_Ticekt(mode_) <= 0 || !StageCleared(mode_, stage_)) return;
+  if (!State_Manager::InputOpen() || dungeons.Now_Dungeon_Ticekt(mode_) <= 0 || !StageCleared(mode_, stage_)) return;
   mapui::Click();
   dungeons.touse_Dungeon_Ticekt(mode_);
   GrantSweep(mode_, stage_, 0, false);
@@ -131,7 +131,7 @@ void Select_Map::togo_mode_dungeon_pass(int32_t mode_, int32_t stage_, int32_t s
 
 void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
   DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
-  if (!State_Manager::Input_Open() || dungeons.Now_Dungeon_Ticekt(9) <= 0 || !StageCleared(9, stage_)) return;
+  if (!State_Manager::InputOpen() || dungeons.Now_Dungeon_Ticekt(9) <= 0 || !StageCleared(9, stage_)) return;
   mapui::Click();
   dungeons.touse_Dungeon_Ticekt(9);
   GrantSweep(9, stage_, stage_etc_, true);
@@ -139,7 +139,7 @@ void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
 
 void Select_Map::TrialPass(int32_t mode) {
   const int32_t stage = mode == 6 ? State_Mode_6 : State_Mode_7;
-  if (!State_Manager::Input_Open() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(mode) ||
+  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(mode) ||
       !StageCleared(mode, stage))
     return;
   RulesRecord::Get().TICKET_DAILY_USED[mode] = amounts::Grow(RulesRecord::Get().TICKET_DAILY_USED[mode], 1);
@@ -148,7 +148,7 @@ void Select_Map::TrialPass(int32_t mode) {
 
 void Select_Map::togo_mode_3_pass() {
   GameData& r = RulesRecord::Get();
-  if (!State_Manager::Input_Open() || r.Max_stageclear[3] <= 0 ||
+  if (!State_Manager::InputOpen() || r.Max_stageclear[3] <= 0 ||
       !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3))
     return;
   mapui::Click();

@@ -46,42 +46,42 @@ void EffectManager::OnCreate() {
 void EffectManager::OnFirstFrame() {
   // Notices posted before any popup could show them come now, and later ones at once.
   PlayerNotices::SetPresenter(this, [this](PlayerNotices::Notice notice, const std::string& why,
-                                           const std::string& remedy) { Show_Notice(notice, why, remedy); });
+                                           const std::string& remedy) { ShowNotice(notice, why, remedy); });
 }
 
 void EffectManager::OnDestroy() {
   PlayerNotices::ClearPresenter(this);
   // The scene goes with a notice still up: it waits for the next one (not when the game ends).
   if (quitting_) return;
-  for (const Shown_Notice& shown : notices_)
+  for (const ShownNotice& shown : notices_)
     if (shown.popup.Get()) PlayerNotices::Post(shown.notice, shown.why, shown.remedy);
 }
 
-void EffectManager::Show_Notice(PlayerNotices::Notice notice, const std::string& why, const std::string& remedy) {
+void EffectManager::ShowNotice(PlayerNotices::Notice notice, const std::string& why, const std::string& remedy) {
   switch (notice) {
-    case PlayerNotices::Notice::Unreadable_Save:
-      Notice_Message("The saved game could not be read (" + why +
-                     "). It is kept as it was: this session plays a new game and saves nothing, "
-                     "unless you load your game from the cloud (Options), which is then saved. "
-                     "If save_pass_phrase in config.json was changed, set it back and start again.");
+    case PlayerNotices::Notice::UnreadableSave:
+      NoticeMessage("The saved game could not be read (" + why +
+                    "). It is kept as it was: this session plays a new game and saves nothing, "
+                    "unless you load your game from the cloud (Options), which is then saved. "
+                    "If save_pass_phrase in config.json was changed, set it back and start again.");
       break;
-    case PlayerNotices::Notice::Save_Not_Written:
-    case PlayerNotices::Notice::Save_Locked:
+    case PlayerNotices::Notice::SaveNotWritten:
+    case PlayerNotices::Notice::SaveLocked:
       // The one thing the player can do about it, by its cause (the store names it; a full disk
       // is the likeliest where it cannot).
-      Notice_Message("The game could not be saved: " + why +
-                     ". It keeps your progress in memory and saves it as soon as it can: " +
-                     (!remedy.empty()                                ? remedy
-                      : notice == PlayerNotices::Notice::Save_Locked ? "close the program that has the file open"
-                                                                     : "free some disk space") +
-                     " before you quit, or the progress since the last save is lost.");
+      NoticeMessage("The game could not be saved: " + why +
+                    ". It keeps your progress in memory and saves it as soon as it can: " +
+                    (!remedy.empty()                               ? remedy
+                     : notice == PlayerNotices::Notice::SaveLocked ? "close the program that has the file open"
+                                                                   : "free some disk space") +
+                    " before you quit, or the progress since the last save is lost.");
       break;
-    case PlayerNotices::Notice::Scores_Not_Written:
+    case PlayerNotices::Notice::ScoresNotWritten:
       // Only the game services' own file: the saved game is not in it. No remedy is guessed.
-      Notice_Message("The leaderboard scores and achievements could not be saved: " + why +
-                     ". The game keeps them in memory and saves them as soon as it can" +
-                     (remedy.empty() ? "; if it still cannot when you quit, they are lost."
-                                     : ": " + remedy + " before you quit, or they are lost."));
+      NoticeMessage("The leaderboard scores and achievements could not be saved: " + why +
+                    ". The game keeps them in memory and saves them as soon as it can" +
+                    (remedy.empty() ? "; if it still cannot when you quit, they are lost."
+                                    : ": " + remedy + " before you quit, or they are lost."));
       break;
   }
   notices_.push_back({UI_ON_EXIST_NOTICE, notice, why, remedy});
@@ -122,7 +122,7 @@ engine::SceneObject* EffectManager::Make(const std::string& name) {
     engine::Log::Error("EffectManager: no template set for this popup on " + Object().Path());
     return nullptr;
   }
-  engine::SceneObject* parent = Popup_Parent ? Popup_Parent.Get() : &Object();
+  engine::SceneObject* parent = PopupParent ? PopupParent.Get() : &Object();
   return engine::Templates::Instantiate(name, parent);
 }
 
@@ -161,7 +161,7 @@ void EffectManager::SystemMessage(std::string text, int32_t colour) {
   MakeSlotMessage(UI_ON_EXIST_TEXT, MakeAt(SystemMessageOb, colour, "SystemMessageOb"), text);
 }
 
-void EffectManager::Notice_Message(const std::string& text) {
+void EffectManager::NoticeMessage(const std::string& text) {
   engine::SceneObject* popup = Make(SMSG_NOTICE);
   Keep(UI_ON_EXIST_NOTICE, popup);
   Send(popup, "SetLabelMessage", text);
@@ -241,7 +241,7 @@ void EffectManager::SystemMessage_GETEQ_11X(std::vector<int32_t> types, std::vec
 }
 
 void EffectManager::Make_Popup_GETEQ_55X(std::vector<int32_t> types, std::vector<int32_t> indices) {
-  auto* grid = PartOf<IPopup_Grid55>(Make(SMSG_GETEQ_55X));
+  auto* grid = PartOf<IPopupGrid55>(Make(SMSG_GETEQ_55X));
   Script_Ins_Draw55x = HandleOf(grid);
   if (!grid) return;
   grid->Get_Array_Type(std::move(types));
@@ -276,12 +276,12 @@ void EffectManager::SystemMessage_IAP_GoalPack(int32_t) { Make(SMSG_IAP_GOALPACK
 void EffectManager::SystemMessage_IAP_GoalPack2(int32_t) { Make(SMSG_IAP_GOALPACK2); }
 
 void EffectManager::Make_Popup_Iap(int32_t n) {
-  auto* pack = PartOf<IPopup_Get_Item>(MakeAt(SMSG_IAP, n, "SMSG_IAP"));
+  auto* pack = PartOf<IPopupGetItem>(MakeAt(SMSG_IAP, n, "SMSG_IAP"));
   Script_Iap_Popup = HandleOf(pack);
   // Two packs show the event material on top; the shop grants it, the popup only shows it.
   int32_t bonus = n == 12 ? 100 : n == 8 ? 40 : 0;
   if (!pack || bonus == 0) return;
-  if (std::optional<int32_t> material = EventService::Material_Bonus()) pack->SET_Item(0, 100, *material, bonus);
+  if (std::optional<int32_t> material = EventService::MaterialBonus()) pack->SET_Item(0, 100, *material, bonus);
 }
 
 void EffectManager::Make_UIEF_Upgrade(int32_t plus, bool success, int32_t kind, int32_t index) {
@@ -298,7 +298,7 @@ void EffectManager::Make_Popup_Items_4(int32_t eq_type, int32_t eq_index, bool e
                                        int32_t item1_etc_index, int32_t item1_numb, int32_t item2_type,
                                        int32_t item2_etc_index, int32_t item2_numb, int32_t item3_type,
                                        int32_t item3_etc_index, int32_t item3_numb, double getgold) {
-  auto* window = PartOf<IPopup_Items4>(Make(SMSG_GET_ITEMS_4));
+  auto* window = PartOf<IPopupItems4>(Make(SMSG_GET_ITEMS_4));
   uiitem_get4_ins_ = HandleOf(window);
   if (!window) return;
   window->SetEq(eq_type, eq_index, eq_new);
@@ -312,7 +312,7 @@ void EffectManager::Make_Popup_Items_4_Avator(int32_t eq_type, int32_t eq_index,
                                               int32_t avator_count, int32_t item2_type, int32_t item2_etc_index,
                                               int32_t item2_numb, int32_t item3_type, int32_t item3_etc_index,
                                               int32_t item3_numb, double getgold) {
-  auto* window = PartOf<IPopup_Items4>(Make(SMSG_GET_ITEMS_4_Avator));
+  auto* window = PartOf<IPopupItems4>(Make(SMSG_GET_ITEMS_4_Avator));
   uiitem_get4_ins_ = HandleOf(window);
   if (!window) return;
   window->SetEq(eq_type, eq_index, eq_new);
@@ -331,7 +331,7 @@ void EffectManager::Make_Popup_Item_Lobby(int32_t kind, int32_t index, int32_t c
   } else {
     popup = Make(SMSG_GET_ITEM_LOBBY);
   }
-  auto* reward = PartOf<IPopup_Item_Reward>(popup);
+  auto* reward = PartOf<IPopupItemReward>(popup);
   Ins_UI_Reward = HandleOf(reward);
   if (reward) reward->Set_Item_Slot(kind, index, count, 0);
 }
@@ -342,7 +342,7 @@ void EffectManager::Make_Popup_Line_Gem(int32_t n) { Make_Popup_Item_Lobby(99, 2
 void EffectManager::Make_Popup_Full_Gem(int32_t n) { Make_Popup_Item_Lobby(99, 2, n, false); }
 
 void EffectManager::Make_Popup_Break_Mat_10_Lobby(std::vector<int32_t> materials, std::vector<int32_t> counts) {
-  auto* list = PartOf<IPopup_Material_List>(Make(SMSG_GET_MAT_10_LOBBY_LINE));
+  auto* list = PartOf<IPopupMaterialList>(Make(SMSG_GET_MAT_10_LOBBY_LINE));
   Ins_UI_Break_Mat = HandleOf(list);
   if (list) list->Set_Materials(std::move(materials), std::move(counts));
 }
@@ -372,7 +372,7 @@ void EffectManager::SystemMessage_Break_Eq_Piece(int32_t eq_type, int32_t index,
   Close(UI_ON_EXIST_BREAK_EQ_PIECE);
   engine::SceneObject* popup = MakeAt(SMSG_Get_Break_Eq_Piece, eq_type, "SMSG_Get_Break_Eq_Piece");
   Keep(UI_ON_EXIST_BREAK_EQ_PIECE, popup);
-  auto* piece = PartOf<IPopup_Break_Eq>(popup);
+  auto* piece = PartOf<IPopupBreakEq>(popup);
   script_ins_break_eq = HandleOf(piece);
   if (piece) piece->Set_Eq(eq_type, index, count);
 }
@@ -386,7 +386,7 @@ void EffectManager::SystemMessage_GET_OfflineReward(double gold) {
 
 // ---- Power change ----
 
-std::string EffectManager::Power_Change_Text(double power, double change) {
+std::string EffectManager::PowerChangeText(double power, double change) {
   std::string text = TextOrEmpty(714) + " : " + DisplayNumber::Gold(power);
   // Green for a gain; red for a loss or no change.
   if (change >= 1)
@@ -404,6 +404,6 @@ void EffectManager::LOBBY_POWER_CHANGE_POPUP(double power, double change) {
 engine::Routine EffectManager::Wait_Poup_Lobby_Power_Change(double power, double change) {
   co_await engine::Wait(0.2f);
   Close(INS_OB_LOBBYPOPUP);
-  std::string text = Power_Change_Text(power, change);
+  std::string text = PowerChangeText(power, change);
   MakeSlotMessage(INS_OB_LOBBYPOPUP, Make(SMSG_POWER_UPDOWN), text);
 }

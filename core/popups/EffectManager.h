@@ -40,7 +40,7 @@ class EffectManager : public engine::Component {
   std::string SMSG_GET_ITEM_LOBBY, SMSG_GET_ITEM_LOBBY_LINE, SMSG_GET_MAT_10_LOBBY_LINE;
   std::string OB_GET_Offline_Reward, SMSG_POWER_UPDOWN;
   // Where popups are put; without one, under this object.
-  engine::Handle<engine::SceneObject> Popup_Parent;
+  engine::Handle<engine::SceneObject> PopupParent;
 
   // ---- Scene data: sounds ----
   engine::Handle<engine::AudioSource> Audio_This;
@@ -75,7 +75,7 @@ class EffectManager : public engine::Component {
   void SystemMessage_Box(int32_t box, std::string text);
   void SystemMessage_Sp_Reset(std::string text);
   // A message about the player's saved game, with a close button; input waits until it is closed.
-  void Notice_Message(const std::string& text);
+  void NoticeMessage(const std::string& text);
 
   // ---- Acquisition popups ----
   void SystemMessage_GETWP_1X(int32_t index);
@@ -119,7 +119,7 @@ class EffectManager : public engine::Component {
   void LOBBY_POWER_CHANGE_POPUP(double power, double change);
 
   // The power popup's text: language text 714, the power, and the change in green or red.
-  static std::string Power_Change_Text(double power, double change);
+  static std::string PowerChangeText(double power, double change);
 
   // Components of the popups made last, for the callers that fill them further.
   engine::Handle<engine::Component> Script_Msg, Script_Ins_Draw55x, Script_Iap_Popup, script_ins_break_eq,
@@ -140,17 +140,17 @@ class EffectManager : public engine::Component {
                                        const std::string& text);
 
   // Shows a notice of PlayerNotices and keeps it in notices_.
-  void Show_Notice(PlayerNotices::Notice notice, const std::string& why, const std::string& remedy);
+  void ShowNotice(PlayerNotices::Notice notice, const std::string& why, const std::string& remedy);
 
   // Claimed when the object is made.
   std::optional<engine::InstanceClaim<EffectManager>> claim_;
   // The notices shown here. One the player has not closed when this scene goes is shown again
   // in the next scene with popups.
-  struct Shown_Notice {
+  struct ShownNotice {
     engine::Handle<engine::SceneObject> popup;
     PlayerNotices::Notice notice;
     std::string why, remedy;
   };
-  std::vector<Shown_Notice> notices_;
+  std::vector<ShownNotice> notices_;
   bool quitting_ = false;
 };

@@ -19,12 +19,12 @@ std::vector<Hold>& Held() {
 }
 
 // The lock is named by the latest hold that says what it is; a popup need not: it is on screen.
-void Name_The_Lock() {
+void NameTheLock() {
   const auto& held = Held();
   auto named = std::find_if(held.rbegin(), held.rend(), [](const Hold& h) { return !h.what.empty(); });
-  State_Manager::Set_Held_For(named != held.rend() ? named->what
-                              : held.empty()       ? std::string()
-                                                   : std::string("the popup on screen"));
+  State_Manager::SetHeldFor(named != held.rend() ? named->what
+                            : held.empty()       ? std::string()
+                                                 : std::string("the popup on screen"));
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ void PopupInputLock::Take(const void* holder, std::string what) {
     held.push_back({holder, std::move(what)});
   else if (!what.empty())
     at->what = std::move(what);
-  State_Manager::Set_Input_Open(false);
-  Name_The_Lock();
+  State_Manager::SetInputOpen(false);
+  NameTheLock();
 }
 
 void PopupInputLock::Give(const void* holder) {
@@ -46,8 +46,8 @@ void PopupInputLock::Give(const void* holder) {
   auto& held = Held();
   held.erase(std::remove_if(held.begin(), held.end(), [holder](const Hold& h) { return h.holder == holder; }),
              held.end());
-  if (held.empty()) State_Manager::Set_Input_Open(true);
-  Name_The_Lock();
+  if (held.empty()) State_Manager::SetInputOpen(true);
+  NameTheLock();
 }
 
 bool PopupInputLock::Holds(const void* holder) {

@@ -7,18 +7,18 @@
 #include <vector>
 
 // The fifty-five-draw grid.
-class IPopup_Grid55 {
+class IPopupGrid55 {
  public:
-  virtual ~IPopup_Grid55() = default;
+  virtual ~IPopupGrid55() = default;
   virtual void Get_Array_Type(std::vector<int32_t> types) = 0;
   virtual void Get_Array_Index(std::vector<int32_t> indices) = 0;
   virtual void SetUI_All_Invens() = 0;
 };
 
 // The four-slot reward window.
-class IPopup_Items4 {
+class IPopupItems4 {
  public:
-  virtual ~IPopup_Items4() = default;
+  virtual ~IPopupItems4() = default;
   virtual void SetEq(int32_t eq_type, int32_t eq_index, bool is_new) = 0;
   virtual void SetEq_Avator(int32_t index, int32_t count) = 0;
   virtual void SetItem(int32_t slot, int32_t item_type, int32_t index, int32_t count) = 0;
@@ -26,29 +26,29 @@ class IPopup_Items4 {
 };
 
 // The lobby reward window (full and line style).
-class IPopup_Item_Reward {
+class IPopupItemReward {
  public:
-  virtual ~IPopup_Item_Reward() = default;
+  virtual ~IPopupItemReward() = default;
   virtual void Set_Item_Slot(int32_t eq_type, int32_t eq_index, int32_t count, int32_t slot) = 0;
 };
 
 // The material list window: parallel lists of material numbers and counts.
-class IPopup_Material_List {
+class IPopupMaterialList {
  public:
-  virtual ~IPopup_Material_List() = default;
+  virtual ~IPopupMaterialList() = default;
   virtual void Set_Materials(std::vector<int32_t> materials, std::vector<int32_t> counts) = 0;
 };
 
 // The equipment-piece popup of breaking.
-class IPopup_Break_Eq {
+class IPopupBreakEq {
  public:
-  virtual ~IPopup_Break_Eq() = default;
+  virtual ~IPopupBreakEq() = default;
   virtual void Set_Eq(int32_t eq_type, int32_t index, int32_t count) = 0;
 };
 
 // The shop pack popup.
-class IPopup_Get_Item {
+class IPopupGetItem {
  public:
-  virtual ~IPopup_Get_Item() = default;
+  virtual ~IPopupGetItem() = default;
   virtual void SET_Item(int32_t slot, int32_t kind, int32_t index, int32_t count) = 0;
 };

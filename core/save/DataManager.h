@@ -33,11 +33,11 @@ class DataManager : public Singleton<DataManager> {
   // stores the starting record. Runs once; the first frame runs it, and so does anything
   // that needs the loaded record earlier in that frame.
   void OnFirstFrame() override;
-  void Start_Data();
+  void StartData();
   // Whether the stored record could not be read this run. The game then plays a new record in
   // memory and every save of it is refused, so the stored one stays for the next start, until
   // the player loads a game from the cloud (the unreadable one is kept aside by then).
-  bool Stored_Record_Unreadable() const { return storedUnreadable_; }
+  bool StoredRecordUnreadable() const { return storedUnreadable_; }
   // Play time counters.
   void OnFrame() override;
   // Every pause and every orderly end stores the record's running members (the timers, the
@@ -57,7 +57,7 @@ class DataManager : public Singleton<DataManager> {
   std::string GetTellvan12UUID();
   void CheckLanguage();
   // Language_Index of a platform language name ("English" 0 ... "Russian" 9, others 0).
-  static std::int32_t Language_Index_Of(std::string_view systemLanguage);
+  static std::int32_t LanguageIndexOf(std::string_view systemLanguage);
   void Check_Social_ID();
 
   void PLUS_ITEM(std::int32_t Item_Type, std::int32_t Item_Etc_Index, std::int32_t Item_Numb);
@@ -74,22 +74,22 @@ class DataManager : public Singleton<DataManager> {
   void SaveData_Debug();
 
   // Makes the record of a new game on the constructor's record.
-  static void Build_Starting_Record(GameData& record);
+  static void BuildStartingRecord(GameData& record);
 
  private:
-  void Create_Starting_Record();
+  void CreateStartingRecord();
   // A stored entry that does not read is copied under a new plain key, durably, before
   // anything can store over it; the player is told once the popups exist.
-  void Keep_Unreadable_Record(const std::string& why);
+  void KeepUnreadableRecord(const std::string& why);
   // Refuses (and logs) a save before the record is loaded, or while the stored one is unreadable.
-  bool Refuse_Save(const char* operation) const;
-  void Store_Record();
+  bool RefuseSave(const char* operation) const;
+  void StoreRecord();
   // The save of a pause or an end: silent where a save is refused (no record loaded yet, or an
   // unreadable one kept as it is).
   void StoreRunningMembers();
-  void Show_Debug_Buttons();
+  void ShowDebugButtons();
   // Tells the player when a store (settings, game services) stopped taking writes (each frame).
-  void Tell_Unwritten_Saves();
+  void TellUnwrittenSaves();
 
   bool started_ = false;
   bool recordLoaded_ = false;

@@ -30,11 +30,11 @@ constexpr const char* AsideKeyPrefix = "gameData_unreadable_";
 constexpr const char* StartScene = "0_Logo";
 
 // Item types of PLUS_ITEM.
-enum Item_Type : std::int32_t { Material = 0, Gold = 1, Gem = 2, Ruby = 3, Boss_Coin = 4 };
+enum Item_Type : std::int32_t { Material = 0, Gold = 1, Gem = 2, Ruby = 3, BossCoin = 4 };
 // Boss coins are kept as the last material.
-constexpr std::int32_t Boss_Coin_Material = 99;
+constexpr std::int32_t BossCoinMaterial = 99;
 
-void Set_Ready_Flag(bool ready) {
+void SetReadyFlag(bool ready) {
   if (State_Manager::instance) State_Manager::instance->ON_DataManager = ready;
 }
 
@@ -49,11 +49,11 @@ const engine::MethodTable* DataManager::Methods() const {
 }
 
 void DataManager::OnFirstFrame() {
-  Start_Data();
-  if (TestMode) Show_Debug_Buttons();
+  StartData();
+  if (TestMode) ShowDebugButtons();
 }
 
-void DataManager::Start_Data() {
+void DataManager::StartData() {
   if (started_) return;
   started_ = true;
   bool loaded = false;
@@ -63,7 +63,7 @@ void DataManager::Start_Data() {
       gameData = PlayerPrefsPro2::GetClass<GameData>(SaveKey);
       loaded = true;
     } catch (const std::exception& e) {
-      Keep_Unreadable_Record(e.what());
+      KeepUnreadableRecord(e.what());
       storedUnreadable_ = true;
     }
   }
@@ -71,15 +71,15 @@ void DataManager::Start_Data() {
   if (storedUnreadable_) {
     // Not a first run: the player has a game we cannot read (a changed pass phrase, a damaged
     // file). Play a new one in memory and store nothing over it; the first-run settings stay.
-    Build_Starting_Record(gameData);
+    BuildStartingRecord(gameData);
     gameData.User_ID = CheckID();
   } else if (!loaded && !ThisScene.empty() && engine::Scenes::Current() == ThisScene) {
-    Create_Starting_Record();
+    CreateStartingRecord();
   }
-  Set_Ready_Flag(true);
+  SetReadyFlag(true);
 }
 
-void DataManager::Build_Starting_Record(GameData& record) {
+void DataManager::BuildStartingRecord(GameData& record) {
   record.Inven_Weapon_Index[0] = 1;
   record.Inven_Weapon_Plus[0] = 0;
   record.Inven_Weapon_Lock[0] = false;
@@ -106,8 +106,8 @@ void DataManager::Build_Starting_Record(GameData& record) {
   record.Delay_Stream_Cloud = 0;
 }
 
-void DataManager::Create_Starting_Record() {
-  Build_Starting_Record(gameData);
+void DataManager::CreateStartingRecord() {
+  BuildStartingRecord(gameData);
   engine::Settings::SetFloat("Potion_float", 0.3f);
   engine::Settings::SetInt("auto_potion", 0);
   gameData.User_ID = CheckID();
@@ -116,10 +116,10 @@ void DataManager::Create_Starting_Record() {
   engine::Log::Dev("NotFound : gameData Key");
   engine::Log::Dev("Data Create : 데이터 생성");
   engine::Settings::SetInt("WideCam", 1);
-  if (StartFacts::instance && StartFacts::instance->Notched_Screen()) engine::Settings::SetInt("WideCam", 4);
+  if (StartFacts::instance && StartFacts::instance->NotchedScreen()) engine::Settings::SetInt("WideCam", 4);
 }
 
-void DataManager::Keep_Unreadable_Record(const std::string& why) {
+void DataManager::KeepUnreadableRecord(const std::string& why) {
   const std::string entry = engine::Settings::GetString(PlayerPrefsPro2::EntryName(SaveKey));
   std::string aside;
   for (int n = 1;; ++n) {
@@ -133,10 +133,10 @@ void DataManager::Keep_Unreadable_Record(const std::string& why) {
     if (engine::Settings::GetString(aside) == entry) break;  // kept already
   }
   engine::Log::Dev("Data Load Error : the stored record does not read (" + why + "); kept aside as \"" + aside + "\"");
-  PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save, why);
+  PlayerNotices::Post(PlayerNotices::Notice::UnreadableSave, why);
 }
 
-bool DataManager::Refuse_Save(const char* operation) const {
+bool DataManager::RefuseSave(const char* operation) const {
   if (storedUnreadable_) {
     engine::Log::Dev(std::string(operation) +
                      " refused: the stored record could not be read this run and stays as it is");
@@ -147,24 +147,24 @@ bool DataManager::Refuse_Save(const char* operation) const {
   return true;
 }
 
-void DataManager::Store_Record() {
+void DataManager::StoreRecord() {
   PlayerPrefsPro2::SetClass(SaveKey, gameData);
   engine::EventLog::Record("save", SaveKey);
 }
 
 void DataManager::Save_AutoPass() {
-  if (Refuse_Save("Save_AutoPass")) return;
-  Store_Record();
+  if (RefuseSave("Save_AutoPass")) return;
+  StoreRecord();
 }
 
 void DataManager::SaveData() {
-  if (Refuse_Save("SaveData")) return;
+  if (RefuseSave("SaveData")) return;
   if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && SaveTimers::instance) {
     SaveTimers::instance->Save_Time_Data_no_Save();
     SaveTimers::instance->Save_Time_BR_Added();
   }
   Check_Social_ID();
-  Store_Record();
+  StoreRecord();
 }
 
 void DataManager::StoreRunningMembers() {
@@ -191,7 +191,7 @@ void DataManager::LoadData() {
   try {
     gameData = PlayerPrefsPro2::GetClass<GameData>(SaveKey);
   } catch (const std::exception& e) {
-    Keep_Unreadable_Record(e.what());
+    KeepUnreadableRecord(e.what());
     throw;
   }
   recordLoaded_ = true;
@@ -207,7 +207,7 @@ void DataManager::SaveData_Cloud(std::int32_t index) {
   const auto fail = [cloud](const std::string& why) {
     if (cloud) cloud->SAVE_FAIL(why);
   };
-  if (Refuse_Save("SaveData_Cloud"))
+  if (RefuseSave("SaveData_Cloud"))
     return fail(storedUnreadable_ ? "the stored record could not be read" : "the stored record is not loaded yet");
   if (!cloud || !cloud->IsLogined()) return fail("not signed in");
   if (!cloud->Check_Bool_Opend()) {
@@ -257,7 +257,7 @@ std::string DataManager::GetTellvan12UUID() {
   return id;
 }
 
-std::int32_t DataManager::Language_Index_Of(std::string_view systemLanguage) {
+std::int32_t DataManager::LanguageIndexOf(std::string_view systemLanguage) {
   struct Entry {
     std::string_view name;
     std::int32_t index;
@@ -282,7 +282,7 @@ std::int32_t DataManager::Language_Index_Of(std::string_view systemLanguage) {
 
 void DataManager::CheckLanguage() {
   const std::string language = engine::Device::SystemLanguage();
-  engine::Settings::SetInt("Language", Language_Index_Of(language));
+  engine::Settings::SetInt("Language", LanguageIndexOf(language));
   engine::Log::Dev(language);
 }
 
@@ -308,8 +308,8 @@ void DataManager::PLUS_ITEM(std::int32_t type, std::int32_t index, std::int32_t 
     case Ruby:
       gameData.ruby = amounts::Grow(gameData.ruby, numb);
       break;
-    case Boss_Coin:
-      gameData.Material_Have[Boss_Coin_Material] = amounts::Grow(gameData.Material_Have[Boss_Coin_Material], numb);
+    case BossCoin:
+      gameData.Material_Have[BossCoinMaterial] = amounts::Grow(gameData.Material_Have[BossCoinMaterial], numb);
       break;
     default:
       break;
@@ -356,7 +356,7 @@ bool DataManager::Check_Fullads_View() const { return gameData.playerLevel >= 20
 void DataManager::Check_Delete_Event() {
   if (Play_Time_Stream < 172800) return;
   engine::Settings::SetInt("EVENT1", 0);
-  if (DoublingEvents* events = DoublingEvents::instance) events->Clear_Doubling_Events();
+  if (DoublingEvents* events = DoublingEvents::instance) events->ClearDoublingEvents();
 }
 
 void DataManager::OnFrame() {
@@ -367,10 +367,10 @@ void DataManager::OnFrame() {
   gameData.Infor_PlayTime += dt;
   gameData.Infor_Total_PlayTime += dt;
   Play_Time_Stream += dt;
-  Tell_Unwritten_Saves();
+  TellUnwrittenSaves();
 }
 
-void DataManager::Tell_Unwritten_Saves() {
+void DataManager::TellUnwrittenSaves() {
   // The stores (settings and game services) keep what they could not write and try again; the
   // player hears of it once each time writing stops working, with the reason, not once a frame
   // nor once a store.
@@ -381,13 +381,13 @@ void DataManager::Tell_Unwritten_Saves() {
   if (problem.empty()) return;
   // The notice says what was not stored: the game, or only the scores and achievements.
   const PlayerNotices::Notice notice = engine::UnwrittenStores::Store() == engine::UnwrittenStores::kGameServices
-                                           ? PlayerNotices::Notice::Scores_Not_Written
-                                       : engine::UnwrittenStores::Locked() ? PlayerNotices::Notice::Save_Locked
-                                                                           : PlayerNotices::Notice::Save_Not_Written;
+                                           ? PlayerNotices::Notice::ScoresNotWritten
+                                       : engine::UnwrittenStores::Locked() ? PlayerNotices::Notice::SaveLocked
+                                                                           : PlayerNotices::Notice::SaveNotWritten;
   PlayerNotices::Post(notice, problem, engine::UnwrittenStores::Remedy());
 }
 
-void DataManager::Show_Debug_Buttons() {
+void DataManager::ShowDebugButtons() {
   const auto button = [this](const char* name, const char* method) {
     engine::SceneObject& object = engine::SceneObject::Create(name, &Object());
     object.AddComponent<engine::Button>([&](engine::Button& b) { b.Set(&Object(), method); });
@@ -403,7 +403,7 @@ void DataManager::DeleteAllData_Debug() {
   gameData = GameData();
   recordLoaded_ = false;
   storedUnreadable_ = false;
-  Set_Ready_Flag(false);
+  SetReadyFlag(false);
   engine::Scenes::Load(StartScene);
 }
 

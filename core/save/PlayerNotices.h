@@ -13,16 +13,16 @@ class PlayerNotices {
  public:
   enum class Notice {
     // The stored record could not be read; it was kept aside under another entry.
-    Unreadable_Save,
+    UnreadableSave,
     // A store could not be written: the settings store (and with it the saved game) or the
     // game-services store (scores, unlocks, the cloud slot's time); what it holds is kept in
     // memory and written once it can be.
-    Save_Not_Written,
+    SaveNotWritten,
     // The same, because another program holds the store's file locked.
-    Save_Locked,
+    SaveLocked,
     // The game-services store alone could not be written: the leaderboard scores and the
     // achievements are kept in memory (the saved game is not in it).
-    Scores_Not_Written,
+    ScoresNotWritten,
   };
   // `detail` says why, in words a player can act on, and `remedy` what to do about it (either
   // may be empty).

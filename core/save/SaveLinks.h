@@ -53,12 +53,12 @@ class SaveTimers : public SaveLink<SaveTimers> {
 // The event flags (EventService): the doubling events end with a run's 48 hours.
 class DoublingEvents : public SaveLink<DoublingEvents> {
  public:
-  virtual void Clear_Doubling_Events() = 0;
+  virtual void ClearDoublingEvents() = 0;
 };
 
 // The start facts (Global_GameData) a new record's first settings follow.
 class StartFacts : public SaveLink<StartFacts> {
  public:
   // Global_GameData::Check_Norch: a screen taller than twice its width.
-  virtual bool Notched_Screen() const = 0;
+  virtual bool NotchedScreen() const = 0;
 };

@@ -25,8 +25,8 @@ class AdService {
 
   // A rewarded video covers the screen, from its show until its end has been heard. It pays
   // through the scene that asked for it, so that scene must not be left meanwhile: the input is
-  // shut while it is open (State_Manager::Input_Open) and the automatic exits wait for it.
-  static bool Video_Open();
+  // shut while it is open (State_Manager::InputOpen) and the automatic exits wait for it.
+  static bool VideoOpen();
 
  protected:
   AdService() = default;

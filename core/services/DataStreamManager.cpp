@@ -31,20 +31,20 @@ constexpr const char* MapScene = "7_Select";
 constexpr const char* TimeSaveKey = "TIME_SAVE";
 
 // The period every ticket kind has in the stage rules.
-constexpr float Default_Ticket_Period = 600.0f;
+constexpr float DefaultTicketPeriod = 600.0f;
 
-GameData& Save_Record() { return Singleton<DataManager>::Instance()->gameData; }
+GameData& SaveRecord() { return Singleton<DataManager>::Instance()->gameData; }
 
-bool In_Scene(const char* name) { return engine::Scenes::Current() == name; }
+bool InScene(const char* name) { return engine::Scenes::Current() == name; }
 
 // Tickets are granted only in the battle, the lobby and the world map.
-bool In_Ticket_Scene() { return In_Scene(BattleScene) || In_Scene(LobbyScene) || In_Scene(MapScene); }
+bool InTicketScene() { return InScene(BattleScene) || InScene(LobbyScene) || InScene(MapScene); }
 
 // The stage rules' ticket maxima of modes 0 to 3, for when no rules object is in the scene:
 // one normal-chapter ticket; boss raid, beast forest and treasure chest from their abilities,
 // two more each with the ticket pack.
-std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
-  const GameData& record = Save_Record();
+std::int32_t DefaultMaxDungeonTicekt(std::int32_t mode) {
+  const GameData& record = SaveRecord();
   const std::int32_t pack = record.INAPP[14] >= 1 ? 2 : 0;
   // Summed wide and clamped, as the rules do: a stored level is outside input.
   const auto cap = amounts::Saturate;
@@ -61,8 +61,8 @@ std::int32_t Default_Max_Dungeon_Ticekt(std::int32_t mode) {
 }
 
 // Ticket kinds the record holds; an older record may hold fewer than ten.
-int Ticket_Kinds(const GameData& record) {
-  return std::min({DataStreamManager::Ticket_Count, record.Now_Ticket.Length(), record.Ticket_Time.Length()});
+int TicketKinds(const GameData& record) {
+  return std::min({DataStreamManager::TicketCount, record.Now_Ticket.Length(), record.Ticket_Time.Length()});
 }
 
 }  // namespace
@@ -77,31 +77,31 @@ void DataStreamManager::OnDestroy() {
 }
 
 void DataStreamManager::OnFirstFrame() {
-  Load_Timers();
+  LoadTimers();
   // The repairs may save: the save catches up on the absence first (Save_Time_Data_no_Save).
   Check_Data_Season_Version();
   StartRoutine(Wait_GetTimeDiff(), "Wait_GetTimeDiff");
 }
 
-void DataStreamManager::Load_Timers() {
+void DataStreamManager::LoadTimers() {
   if (timersLoaded_) return;
   timersLoaded_ = true;
   // The timers come from the loaded record, never from the empty one the save service holds
   // before its start step: if scene data made this keeper first, the load runs now.
-  Singleton<DataManager>::Instance()->Start_Data();
+  Singleton<DataManager>::Instance()->StartData();
   SetTimeData_Chanage_data();
   GetData_First();
 }
 
 engine::Routine DataStreamManager::Wait_GetTimeDiff() {
   co_await engine::Wait(0.5f);
-  Catch_Up_Start();
+  CatchUpStart();
 }
 
-void DataStreamManager::Catch_Up_Start() {
+void DataStreamManager::CatchUpStart() {
   if (startCaughtUp_) return;
   startCaughtUp_ = true;
-  Load_Timers();
+  LoadTimers();
   GetTimeDiff();
 }
 
@@ -114,31 +114,31 @@ void DataStreamManager::OnAppPause(bool paused) {
   }
   // The save service stores the timers with this time (DataManager::OnAppPause); written here
   // too, so that the resume catches up from the pause even when it may not store.
-  Catch_Up_Start();
+  CatchUpStart();
   Save_Time_BR_Added();
   if (SceneService<State_Manager>() &&
       RequiredService<State_Manager>().State_Scene_This == State_Manager::STATE_SCENE::GAME_BATTLE)
     CoreUpHooks::topause_ingame();
 }
 
-float DataStreamManager::Ticket_Period(std::int32_t kind) const {
-  return CoreUpHooks::Max_Ticket_Time.Or([](std::int32_t) { return Default_Ticket_Period; }, kind);
+float DataStreamManager::TicketPeriod(std::int32_t kind) const {
+  return CoreUpHooks::Max_Ticket_Time.Or([](std::int32_t) { return DefaultTicketPeriod; }, kind);
 }
 
 void DataStreamManager::SetTimeData_Chanage_data() {
   max_ticket_ins.Fill(1);
   for (std::int32_t kind = 0; kind <= 3; ++kind)
-    max_ticket_ins[kind] = CoreUpHooks::Max_Dungeon_Ticekt.Or(Default_Max_Dungeon_Ticekt, kind);
+    max_ticket_ins[kind] = CoreUpHooks::Max_Dungeon_Ticekt.Or(DefaultMaxDungeonTicekt, kind);
 }
 
 void DataStreamManager::GetData_First() {
-  const GameData& record = Save_Record();
-  const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
+  const GameData& record = SaveRecord();
+  const int buffs = std::min(BuffCount, record.LastTime_Buff.Length());
   for (int i = 0; i < buffs; ++i) {
     TimeBuff[i] = record.LastTime_Buff[i];
     if (TimeBuff[i] > 0) BuffBool[i] = true;
   }
-  const int kinds = Ticket_Kinds(record);
+  const int kinds = TicketKinds(record);
   for (int k = 0; k < kinds; ++k) Time_Ticket_T[k] = record.Ticket_Time[k];
 }
 
@@ -158,12 +158,12 @@ void DataStreamManager::Check_Data_Season_Version() {
 
 void DataStreamManager::Save_Time_Data_no_Save() {
   // Every save renews "TIME_SAVE", so it must carry the absence before it and the tickets held.
-  Catch_Up_Start();
-  Credit_Held_Tickets();
-  GameData& record = Save_Record();
-  const int buffs = std::min(Buff_Count, record.LastTime_Buff.Length());
+  CatchUpStart();
+  CreditHeldTickets();
+  GameData& record = SaveRecord();
+  const int buffs = std::min(BuffCount, record.LastTime_Buff.Length());
   for (int i = 0; i < buffs; ++i) record.LastTime_Buff[i] = static_cast<float>(TimeBuff[i]);
-  const int kinds = Ticket_Kinds(record);
+  const int kinds = TicketKinds(record);
   for (int k = 0; k < kinds; ++k) record.Ticket_Time[k] = static_cast<float>(Time_Ticket_T[k]);
 }
 
@@ -199,7 +199,7 @@ void DataStreamManager::GetTimeDiff() {
 
 void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
   Plus_Ticket_Time_Added(AddedTime);
-  for (int i = 0; i < Buff_Count; ++i) {
+  for (int i = 0; i < BuffCount; ++i) {
     if (!BuffBool[i]) continue;
     TimeBuff[i] -= AddedTime;
     // A clock set back lengthens a cooldown by as much, but never past its own length: as if it
@@ -211,11 +211,11 @@ void DataStreamManager::AddedRaidTime(std::int32_t AddedTime) {
 void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
   if (Added_Time <= 0) return;
   const std::int64_t away = Added_Time;
-  const int kinds = std::min(Ticket_Count, Save_Record().Now_Ticket.Length());
+  const int kinds = std::min(TicketCount, SaveRecord().Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
-    const std::int64_t period = engine::TruncToInt(Ticket_Period(k));
+    const std::int64_t period = engine::TruncToInt(TicketPeriod(k));
     const std::int64_t most = max_ticket_ins[k];
-    std::int64_t held = std::int64_t{Save_Record().Now_Ticket[k]} + Held_Ticket[k];
+    std::int64_t held = std::int64_t{SaveRecord().Now_Ticket[k]} + Held_Ticket[k];
     if (period <= 0) {
       Time_Ticket_T[k] = 0;
       continue;
@@ -238,21 +238,21 @@ void DataStreamManager::Plus_Ticket_Time_Added(std::int32_t Added_Time) {
 }
 
 void DataStreamManager::Plus_Ticket(std::int32_t mode, std::int32_t plus_numb) {
-  const bool lobby = In_Scene(LobbyScene);
-  if (!In_Ticket_Scene()) {
+  const bool lobby = InScene(LobbyScene);
+  if (!InTicketScene()) {
     // Earned while away, but this scene grants none: held for the first scene that does.
     Held_Ticket[mode] = amounts::Grow(Held_Ticket[mode], plus_numb);
     return;
   }
-  Save_Record().Now_Ticket[mode] = amounts::Grow(Save_Record().Now_Ticket[mode], plus_numb);
+  SaveRecord().Now_Ticket[mode] = amounts::Grow(SaveRecord().Now_Ticket[mode], plus_numb);
   Save_Time_Data();
   if (lobby) CoreUpHooks::DATA_CHANGED();
 }
 
-bool DataStreamManager::Credit_Held_Tickets() {
-  GameData& record = Save_Record();
+bool DataStreamManager::CreditHeldTickets() {
+  GameData& record = SaveRecord();
   bool any = false;
-  const int kinds = std::min(Ticket_Count, record.Now_Ticket.Length());
+  const int kinds = std::min(TicketCount, record.Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
     if (Held_Ticket[k] <= 0) continue;
     record.Now_Ticket[k] = amounts::Grow(record.Now_Ticket[k], Held_Ticket[k]);
@@ -263,49 +263,49 @@ bool DataStreamManager::Credit_Held_Tickets() {
 }
 
 void DataStreamManager::StreamTime() {
-  if (In_Ticket_Scene() && Credit_Held_Tickets()) {
+  if (InTicketScene() && CreditHeldTickets()) {
     Save_Time_Data();
-    if (In_Scene(LobbyScene)) CoreUpHooks::DATA_CHANGED();
+    if (InScene(LobbyScene)) CoreUpHooks::DATA_CHANGED();
   }
   // Cool-downs and tickets run in real time: the battle's pause screen and its speeds scale
   // only the game's time.
   const float dt = engine::Time::UnscaledDeltaTime();
-  for (int i = 0; i < Buff_Count; ++i) {
+  for (int i = 0; i < BuffCount; ++i) {
     if (!BuffBool[i]) continue;
     if (TimeBuff[i] > 0)
       TimeBuff[i] -= dt;
     else
-      End_Buff_Timer(i);
+      EndBuffTimer(i);
   }
-  const int kinds = std::min(Ticket_Count, Save_Record().Now_Ticket.Length());
+  const int kinds = std::min(TicketCount, SaveRecord().Now_Ticket.Length());
   for (int k = 0; k < kinds; ++k) {
-    if (std::int64_t{Save_Record().Now_Ticket[k]} + Held_Ticket[k] >= max_ticket_ins[k]) continue;
+    if (std::int64_t{SaveRecord().Now_Ticket[k]} + Held_Ticket[k] >= max_ticket_ins[k]) continue;
     if (Time_Ticket_T[k] > 0)
       Time_Ticket_T[k] -= dt;
     else
-      Ticket_Period_Over(k);
+      TicketPeriodOver(k);
   }
 }
 
-void DataStreamManager::End_Buff_Timer(int index) {
+void DataStreamManager::EndBuffTimer(int index) {
   TimeBuff[index] = 0;
   BuffBool[index] = false;
-  if (In_Scene(BattleScene)) {
+  if (InScene(BattleScene)) {
     Save_Time_Data();
-  } else if (In_Scene(LobbyScene)) {
+  } else if (InScene(LobbyScene)) {
     Save_Time_Data_no_Save();
     CoreUpHooks::SAVE_DATA(false);
   }
   // Elsewhere (loading scenes, start-up) the next save stores it.
 }
 
-void DataStreamManager::Ticket_Period_Over(int kind) {
-  Time_Ticket_T[kind] = Ticket_Period(kind);
-  const bool lobby = In_Scene(LobbyScene);
+void DataStreamManager::TicketPeriodOver(int kind) {
+  Time_Ticket_T[kind] = TicketPeriod(kind);
+  const bool lobby = InScene(LobbyScene);
   // Outside these three scenes the period restarts without a ticket.
-  if (!In_Ticket_Scene()) return;
-  Save_Record().Now_Ticket[kind] += 1;
-  Time_Ticket_T[kind] = Ticket_Period(kind);
+  if (!InTicketScene()) return;
+  SaveRecord().Now_Ticket[kind] += 1;
+  Time_Ticket_T[kind] = TicketPeriod(kind);
   Save_Time_Data();
   if (lobby) CoreUpHooks::DATA_CHANGED();
 }

@@ -15,21 +15,21 @@
 // object for the whole run.
 class DataStreamManager : public engine::Component, public SaveTimers {
  public:
-  static constexpr int Buff_Count = 20;
-  static constexpr int Ticket_Count = 10;
+  static constexpr int BuffCount = 20;
+  static constexpr int TicketCount = 10;
 
   static DataStreamManager* instance;
 
   // Seconds left per buff or shop timer, and whether it runs (a shop action that starts a
   // cooldown sets both). Counted in double: a record from elsewhere may hold days, and a float
   // that large takes no frame's time off at all (the record keeps its float copies).
-  FixedArray<double, Buff_Count> TimeBuff{"TimeBuff"};
-  FixedArray<bool, Buff_Count> BuffBool{"BuffBool"};
+  FixedArray<double, BuffCount> TimeBuff{"TimeBuff"};
+  FixedArray<bool, BuffCount> BuffBool{"BuffBool"};
   // Seconds left until the next ticket, per ticket kind.
-  FixedArray<double, Ticket_Count> Time_Ticket_T{"Time_Ticket_T"};
+  FixedArray<double, TicketCount> Time_Ticket_T{"Time_Ticket_T"};
   // The last measured absence, in seconds (negative when the clock was set back).
   double Time_Diffence = 0;
-  FixedArray<std::int32_t, Ticket_Count> max_ticket_ins{"max_ticket_ins"};
+  FixedArray<std::int32_t, TicketCount> max_ticket_ins{"max_ticket_ins"};
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -50,25 +50,25 @@ class DataStreamManager : public engine::Component, public SaveTimers {
   void StreamTime();
 
   // Seconds per ticket of a kind (the stage rules' period).
-  float Ticket_Period(std::int32_t kind) const;
+  float TicketPeriod(std::int32_t kind) const;
   // Half a second after the first frame: the catch-up on the absence since "TIME_SAVE".
   engine::Routine Wait_GetTimeDiff();
   // The start's catch-up, once, whatever asks first: the half-second routine, or a save or a
   // pause before it (each renews "TIME_SAVE", which would drop the absence it measures).
-  void Catch_Up_Start();
+  void CatchUpStart();
 
   // Tickets the catch-up found due while the scene grants none (the start-up scenes): they are
   // held here and granted on the first frame in a scene that grants tickets, or at the latest
   // by the next save, so the absence they were earned in is never counted without them.
-  FixedArray<std::int32_t, Ticket_Count> Held_Ticket{"Held_Ticket"};
+  FixedArray<std::int32_t, TicketCount> Held_Ticket{"Held_Ticket"};
 
  private:
-  void End_Buff_Timer(int index);
-  void Ticket_Period_Over(int kind);
+  void EndBuffTimer(int index);
+  void TicketPeriodOver(int kind);
   // Moves the held tickets into the record; true when there were any.
-  bool Credit_Held_Tickets();
+  bool CreditHeldTickets();
   // The timers from the loaded record, once, before anything copies them back.
-  void Load_Timers();
+  void LoadTimers();
 
   bool timersLoaded_ = false;
   bool startCaughtUp_ = false;

@@ -22,7 +22,7 @@ class EventService : public DoublingEvents {
   // A boss's roll for the event material. It tests the index, not the event-material flag.
   virtual bool Check_Drop_Mat_Item(int32_t lv_) = 0;
   // Drop x2 and gold x2 off (the 48-hour limit of one run).
-  void Clear_Doubling_Events() override {
+  void ClearDoublingEvents() override {
     ON_Event_Drop2x = false;
     ON_Event_Gold2x = false;
   }
@@ -30,7 +30,7 @@ class EventService : public DoublingEvents {
   // What the rules and the popups read: the drop x2 flag, and the event material of a pack's
   // bonus cell while the material event is on; nothing without an event state.
   static bool Drop2x() { return instance && instance->ON_Event_Drop2x; }
-  static std::optional<int32_t> Material_Bonus() {
+  static std::optional<int32_t> MaterialBonus() {
     if (!instance || !instance->ON_Event_Drop_Event_Material) return std::nullopt;
     return instance->Drop_Event_Material_Index;
   }

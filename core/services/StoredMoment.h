@@ -26,6 +26,6 @@ class StoredMoment {
   static engine::DateTime Utc(const char* zoneKey, std::string_view form, engine::DateTime local);
 
   // The same for a moment kept as local ticks.
-  static void Keep_Ticks(const char* zoneKey, std::int64_t localTicks, engine::DateTime utc);
-  static engine::DateTime Utc_Of_Ticks(const char* zoneKey, std::int64_t localTicks);
+  static void KeepTicks(const char* zoneKey, std::int64_t localTicks, engine::DateTime utc);
+  static engine::DateTime UtcOfTicks(const char* zoneKey, std::int64_t localTicks);
 };

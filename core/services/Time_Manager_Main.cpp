@@ -77,11 +77,11 @@ std::optional<engine::DateTime> Time_Manager_Main::AskServer() {
   }
 }
 
-engine::DateTime Time_Manager_Main::GetNetworkTime() { return engine::Clock::ToLocal(GetNetworkTime_Utc()); }
+engine::DateTime Time_Manager_Main::GetNetworkTime() { return engine::Clock::ToLocal(GetNetworkTimeUtc()); }
 
-engine::DateTime Time_Manager_Main::GetNetworkTime_Utc() {
+engine::DateTime Time_Manager_Main::GetNetworkTimeUtc() {
   if (OFFLINE_REWARD) return engine::Clock::UtcNow();
-  if (asked_ == Asked::Not_Yet) {
+  if (asked_ == Asked::NotYet) {
     if (const auto utc = AskServer()) {
       asked_ = Asked::Answered;
       answerUtc_ = *utc;
@@ -89,16 +89,16 @@ engine::DateTime Time_Manager_Main::GetNetworkTime_Utc() {
     } else {
       asked_ = Asked::Refused;
       engine::Log::Dev("Error? - offline time get");
-      return Offline_Utc();
+      return OfflineUtc();
     }
   }
   if (asked_ == Asked::Refused) return engine::Clock::UtcNow();
   return answerUtc_.AddSeconds(engine::Clock::RealSeconds() - answerReal_);
 }
 
-engine::DateTime Time_Manager_Main::GetNetworkTime_Offline() { return engine::Clock::ToLocal(Offline_Utc()); }
+engine::DateTime Time_Manager_Main::GetNetworkTime_Offline() { return engine::Clock::ToLocal(OfflineUtc()); }
 
-engine::DateTime Time_Manager_Main::Offline_Utc() {
+engine::DateTime Time_Manager_Main::OfflineUtc() {
   const engine::DateTime now = engine::Clock::UtcNow();
   engine::Log::Dev("offline time : " + DateTimeText(engine::Clock::ToLocal(now)));
   return now;
@@ -110,12 +110,12 @@ int64_t Time_Manager_Main::Check_Now_Time() {
 }
 
 double Time_Manager_Main::Check_Change_Time(int64_t lastTime) {
-  const engine::DateTime utc = GetNetworkTime_Utc();
+  const engine::DateTime utc = GetNetworkTimeUtc();
   if (Before2000(engine::Clock::ToLocal(utc))) return 0.0;
-  return Seconds_Since_Local(lastTime, utc);
+  return SecondsSinceLocal(lastTime, utc);
 }
 
-double Time_Manager_Main::Seconds_Since_Local(int64_t localTicks, engine::DateTime utc) {
+double Time_Manager_Main::SecondsSinceLocal(int64_t localTicks, engine::DateTime utc) {
   return utc.SecondsSince(engine::Clock::LocalToUtc(engine::DateTime{localTicks}));
 }
 
@@ -131,7 +131,7 @@ void Time_Manager_Main::Save_Time_Data() {
   if (now == 0) return;
   DataManager& data = *Singleton<DataManager>::Instance();
   data.gameData.Saved_Time_Offline = now;
-  StoredMoment::Keep_Ticks(StoredMoment::MineZone, now, engine::Clock::LocalToUtc(engine::DateTime{now}));
+  StoredMoment::KeepTicks(StoredMoment::MineZone, now, engine::Clock::LocalToUtc(engine::DateTime{now}));
   data.SaveData();
 }
 
@@ -139,5 +139,5 @@ void Time_Manager_Main::Save_Time_Data_NoSave() {
   const int64_t now = Check_Now_Time();
   if (now == 0) return;
   Singleton<DataManager>::Instance()->gameData.Saved_Time_Offline = now;
-  StoredMoment::Keep_Ticks(StoredMoment::MineZone, now, engine::Clock::LocalToUtc(engine::DateTime{now}));
+  StoredMoment::KeepTicks(StoredMoment::MineZone, now, engine::Clock::LocalToUtc(engine::DateTime{now}));
 }

@@ -36,14 +36,14 @@ class Time_Manager_Main : public engine::Component {
   engine::DateTime GetNetworkTime();
   engine::DateTime GetNetworkTime_Offline();
   // The same moment in UTC, the clock spans are measured on.
-  engine::DateTime GetNetworkTime_Utc();
+  engine::DateTime GetNetworkTimeUtc();
   // Ticks of GetNetworkTime(), 0 when that time lies before the year 2000.
   int64_t Check_Now_Time();
   // Seconds from the local date-time of `lastTime` ticks (the stored form) to now, measured in
   // UTC, so that a summer-time change in between counts no hour; 0 before the year 2000.
   double Check_Change_Time(int64_t lastTime);
   // Seconds from a stored local date-time to the UTC moment `utc`.
-  static double Seconds_Since_Local(int64_t localTicks, engine::DateTime utc);
+  static double SecondsSinceLocal(int64_t localTicks, engine::DateTime utc);
   int Check_Now_Month();
   void Start_Check_Month();
   // Keeps the time in the record's Saved_Time_Offline (and saves, for the first).
@@ -60,11 +60,11 @@ class Time_Manager_Main : public engine::Component {
   static bool Before2000(engine::DateTime time) { return time.Year() < 2000; }
   std::optional<engine::DateTime> AskServer();
   // The device's clock, logged as the answer of a network time that could not be had.
-  static engine::DateTime Offline_Utc();
+  static engine::DateTime OfflineUtc();
 
   // What the one question of this run brought.
-  enum class Asked { Not_Yet, Answered, Refused };
-  Asked asked_ = Asked::Not_Yet;
+  enum class Asked { NotYet, Answered, Refused };
+  Asked asked_ = Asked::NotYet;
   // The answer, and the real-time clock's reading when it came.
   engine::DateTime answerUtc_;
   double answerReal_ = 0;

@@ -13,8 +13,8 @@ GameData& LiveRecord() { return Singleton<DataManager>::Instance()->gameData; }
 // A counter stops at its bound.
 void Add(std::int32_t& counter, std::int32_t amount) { counter = amounts::Grow(counter, amount); }
 
-void Add_Daily(Daily_Quest_Kind kind, std::int32_t amount) { Add(LiveRecord().Quest_Daily_Value[kind], amount); }
-void Add_Fast(Fast_Quest_Kind kind, std::int32_t amount) { Add(LiveRecord().Fast_Quest_Now_Value[kind], amount); }
+void AddDaily(Daily_Quest_Kind kind, std::int32_t amount) { Add(LiveRecord().Quest_Daily_Value[kind], amount); }
+void AddFast(Fast_Quest_Kind kind, std::int32_t amount) { Add(LiveRecord().Fast_Quest_Now_Value[kind], amount); }
 
 }  // namespace
 
@@ -23,48 +23,48 @@ void TrackingManager::OnCreate() { claim_.emplace(instance, this, "TrackingManag
 void TrackingManager::TRK_CLEAR_STAGE(std::int32_t, std::int32_t) { Add(LiveRecord().Infor_ClearNumber, 1); }
 
 void TrackingManager::TRK_KILL_ENEMY(std::int32_t kill_enemy) {
-  Add_Daily(Daily_Kill_Monster, kill_enemy);
-  Add_Fast(Fast_Kill_Monster, kill_enemy);
+  AddDaily(DailyKillMonster, kill_enemy);
+  AddFast(FastKillMonster, kill_enemy);
   Add(LiveRecord().Infor_KillMonster, kill_enemy);
 }
 
 void TrackingManager::TRK_KILL_ENEMY_BOSS(std::int32_t kill_enemy) {
-  Add_Fast(Fast_Kill_Boss, kill_enemy);
+  AddFast(FastKillBoss, kill_enemy);
   Add(LiveRecord().Infor_KillMonster, kill_enemy);
 }
 
 void TrackingManager::TRK_UPGRADE() {
-  Add_Daily(Daily_Upgrade, 1);
+  AddDaily(DailyUpgrade, 1);
   Add(LiveRecord().Infor_Upgrade_Eq, 1);
 }
 
 void TrackingManager::TRK_DRAW_SKIN() {
-  Add_Daily(Daily_Draw_Skin, 1);
-  Add_Fast(Fast_Draw, 1);
+  AddDaily(DailyDrawSkin, 1);
+  AddFast(FastDraw, 1);
 }
 
 void TrackingManager::TRK_DRAW_EQUIPMENT(std::int32_t plus_numb) {
-  Add_Fast(Fast_Draw, plus_numb);
+  AddFast(FastDraw, plus_numb);
   Add(LiveRecord().Infor_Draw_Eq, plus_numb);
 }
 
 void TrackingManager::TRK_BREAK_EQUIPMENT(std::int32_t plus_numb) { Add(LiveRecord().Infor_Break_Eq, plus_numb); }
 
-void TrackingManager::TRK_MERGE_SKIN() { Add_Daily(Daily_Merge_Skin, 1); }
+void TrackingManager::TRK_MERGE_SKIN() { AddDaily(DailyMergeSkin, 1); }
 
 void TrackingManager::TRK_CRAFT_EQ() {
-  Add_Daily(Daily_Craft, 1);
+  AddDaily(DailyCraft, 1);
   Add(LiveRecord().Infor_Craft_Eq, 1);
 }
 
-void TrackingManager::TRK_CLEAR_BOSSRAID() { Add_Daily(Daily_Clear_Bossraid, 1); }
+void TrackingManager::TRK_CLEAR_BOSSRAID() { AddDaily(DailyClearBossraid, 1); }
 
 // Beast-forest clears count towards nothing.
 void TrackingManager::TRK_CLEAR_BEASTDUNGEON() {}
 
 void TrackingManager::TRK_ADS_VIEW() {
-  Add_Daily(Daily_View_Video, 1);
-  Add_Fast(Fast_View_Video, 1);
+  AddDaily(DailyViewVideo, 1);
+  AddFast(FastViewVideo, 1);
   Add(LiveRecord().Infor_ViewVideo, 1);
 }
 

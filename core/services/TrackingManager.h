@@ -8,21 +8,21 @@
 
 // Indexes of the daily-quest progress (`Quest_Daily_Value`, `Quest_Daily_End`).
 enum Daily_Quest_Kind : std::int32_t {
-  Daily_Kill_Monster = 1,
-  Daily_Upgrade = 2,
-  Daily_Draw_Skin = 3,
-  Daily_Merge_Skin = 4,
-  Daily_Craft = 5,
-  Daily_Clear_Bossraid = 6,
-  Daily_View_Video = 7,
+  DailyKillMonster = 1,
+  DailyUpgrade = 2,
+  DailyDrawSkin = 3,
+  DailyMergeSkin = 4,
+  DailyCraft = 5,
+  DailyClearBossraid = 6,
+  DailyViewVideo = 7,
 };
 
 // Indexes of the guided-quest-chain progress (`Fast_Quest_Now_Value`).
 enum Fast_Quest_Kind : std::int32_t {
-  Fast_Kill_Monster = 1,
-  Fast_Kill_Boss = 2,
-  Fast_Draw = 3,
-  Fast_View_Video = 4,
+  FastKillMonster = 1,
+  FastKillBoss = 2,
+  FastDraw = 3,
+  FastViewVideo = 4,
 };
 
 // Turns game events into the daily-quest and quest-chain progress and the statistics of the

@@ -75,7 +75,7 @@ void GPC_SaveLoad::OpenSavedGameCallback(SavedGameHandle savedGame, const std::s
     DebugManager::Write("Saved game opened successfully!");
     openProblem_.clear();
     selectedSavedGame = std::move(savedGame);
-    Mark_Loaded_Time(selectedSavedGame);
+    MarkLoadedTime(selectedSavedGame);
   } else {
     DebugManager::Write("Open saved game failed with error: " + error);
     openProblem_ = error.empty() ? "no saved game came back" : error;
@@ -92,7 +92,7 @@ void GPC_SaveLoad::Check_Opened_And_OpenSave() {
 
 bool GPC_SaveLoad::Check_Bool_Opend() { return selectedSavedGame && selectedSavedGame->IsOpen(); }
 
-void GPC_SaveLoad::Mark_Loaded_Time(const SavedGameHandle& game) {
+void GPC_SaveLoad::MarkLoadedTime(const SavedGameHandle& game) {
   const engine::DateTime utc{game->ModifiedTicks()};
   Loaded_Time =
       engine::DateTime{utc.ticks + engine::Clock::Source().UtcOffsetSeconds(utc) * engine::DateTime::kTicksPerSecond};
@@ -107,39 +107,39 @@ void GPC_SaveLoad::Save_Cloud(const engine::Bytes& data) {
   if (!Check_Bool_Opend()) {
     DebugManager::Write("save - not opend");
     OpenSavedGame_Auto();
-    Answer_Save(saveIndex, false, "saved game is not open");
+    AnswerSave(saveIndex, false, "saved game is not open");
     return;
   }
   if (data.empty()) {
     // An empty write would wipe the player's cloud copy.
     DebugManager::Write("save - no data");
-    Answer_Save(saveIndex, false, "no data to save");
+    AnswerSave(saveIndex, false, "no data to save");
     return;
   }
   DebugManager::Write("save - is opend");
   engine::Handle<GPC_SaveLoad> self(this);
   GameServices::WriteSavedGame(selectedSavedGame, data,
                                [self, saveIndex](SavedGameHandle game, const std::string& error) {
-                                 if (GPC_SaveLoad* live = self.Get()) live->Saved_Game_Updated(game, error, saveIndex);
+                                 if (GPC_SaveLoad* live = self.Get()) live->SavedGameUpdated(game, error, saveIndex);
                                });
 }
 
 void GPC_SaveLoad::OnSavedGameUpdated(SavedGameHandle game, const std::string& error) {
-  Saved_Game_Updated(game, error, engine::Settings::GetInt(SaveIndexKey));
+  SavedGameUpdated(game, error, engine::Settings::GetInt(SaveIndexKey));
 }
 
-void GPC_SaveLoad::Saved_Game_Updated(const SavedGameHandle& game, const std::string& error, int saveIndex) {
+void GPC_SaveLoad::SavedGameUpdated(const SavedGameHandle& game, const std::string& error, int saveIndex) {
   const bool success = error.empty() && game;
   if (success) {
-    Mark_Loaded_Time(game);
+    MarkLoadedTime(game);
     DebugManager::Write("The data of saved game '" + game->Name() + "' was updated successfully.");
   } else {
     DebugManager::Write("Save game data failed with error: " + error);
   }
-  Answer_Save(saveIndex, success, error);
+  AnswerSave(saveIndex, success, error);
 }
 
-void GPC_SaveLoad::Answer_Save(int saveIndex, bool success, const std::string& fail_string) {
+void GPC_SaveLoad::AnswerSave(int saveIndex, bool success, const std::string& fail_string) {
   if (saveIndex != 1) return;
   if (!CoreUpHooks::saveend.Filled()) engine::Log::Dev("cloud save: no options panel to answer");
   if (success) {
@@ -152,10 +152,10 @@ void GPC_SaveLoad::Answer_Save(int saveIndex, bool success, const std::string& f
   }
 }
 
-void GPC_SaveLoad::SAVE_SUCCESS() { Answer_Save(engine::Settings::GetInt(SaveIndexKey), true, {}); }
+void GPC_SaveLoad::SAVE_SUCCESS() { AnswerSave(engine::Settings::GetInt(SaveIndexKey), true, {}); }
 
 void GPC_SaveLoad::SAVE_FAIL(std::string fail_string) {
-  Answer_Save(engine::Settings::GetInt(SaveIndexKey), false, fail_string);
+  AnswerSave(engine::Settings::GetInt(SaveIndexKey), false, fail_string);
 }
 
 // ---- loading ----
@@ -181,11 +181,11 @@ void GPC_SaveLoad::OnSavedGameRead(SavedGameHandle game, const engine::Bytes& da
     LOAD_FAIL(error);
     return;
   }
-  Mark_Loaded_Time(game);
+  MarkLoadedTime(game);
   std::string text(data.begin(), data.end());
   // Cloud data is outside input: a copy the save service could not read is refused here,
   // before the panel hands it on, so the live record stays as it is.
-  const std::string refusal = Refusal_Of(text);
+  const std::string refusal = RefusalOf(text);
   if (!refusal.empty()) {
     DebugManager::Write("Read saved game refused: " + refusal);
     LOAD_FAIL(refusal);
@@ -194,7 +194,7 @@ void GPC_SaveLoad::OnSavedGameRead(SavedGameHandle game, const engine::Bytes& da
   LOAD_SUCCESS(std::move(text));
 }
 
-std::string GPC_SaveLoad::Refusal_Of(const std::string& text) {
+std::string GPC_SaveLoad::RefusalOf(const std::string& text) {
   if (text.empty()) return {};
   try {
     if (!PlayerPrefsPro2::IsInitialised()) PlayerPrefsPro2::Init(PlayerPrefsPro2::ConfiguredPassPhrase());

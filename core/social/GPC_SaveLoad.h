@@ -67,9 +67,9 @@ class GPC_SaveLoad : public engine::Component, public CloudSlot {
   // What the player is told when a transfer cannot go ahead or fails, in the client's words:
   // why the last sign-in did not sign in, why the slot did not open (both empty once it worked),
   // and why the save or load whose failure the panel is being answered failed.
-  const std::string& Sign_In_Problem() const { return signInProblem_; }
-  const std::string& Open_Problem() const { return openProblem_; }
-  const std::string& Fail_Reason() const { return failReason_; }
+  const std::string& SignInProblem() const { return signInProblem_; }
+  const std::string& OpenProblem() const { return openProblem_; }
+  const std::string& FailReason() const { return failReason_; }
 
   // The setting that says whose save is running: 1 the options panel's, 0 a silent one.
   static constexpr const char* SaveIndexKey = "SAVE_INDEX";
@@ -77,10 +77,10 @@ class GPC_SaveLoad : public engine::Component, public CloudSlot {
   static constexpr size_t RankBoard = 10;
 
  private:
-  void Saved_Game_Updated(const engine::SavedGameHandle& game, const std::string& error, int saveIndex);
-  void Answer_Save(int saveIndex, bool success, const std::string& fail_string);
-  void Mark_Loaded_Time(const engine::SavedGameHandle& game);
-  static std::string Refusal_Of(const std::string& text);
+  void SavedGameUpdated(const engine::SavedGameHandle& game, const std::string& error, int saveIndex);
+  void AnswerSave(int saveIndex, bool success, const std::string& fail_string);
+  void MarkLoadedTime(const engine::SavedGameHandle& game);
+  static std::string RefusalOf(const std::string& text);
 
   std::string signInProblem_, openProblem_, failReason_;
   engine::InstanceClaim<GPC_SaveLoad> claim_{instance, this, "GPC_SaveLoad"};

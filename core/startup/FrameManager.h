@@ -11,17 +11,17 @@ class FrameManager : public engine::Component {
  public:
   static FrameManager* instance;
 
-  // What SetFrame chose; the interactive frame loop paces itself by Target_Frame_Rate.
-  static inline std::int32_t Target_Frame_Rate = 60;
-  static inline std::int32_t VSync_Count = 0;
+  // What SetFrame chose; the interactive frame loop paces itself by TargetFrameRate.
+  static inline std::int32_t TargetFrameRate = 60;
+  static inline std::int32_t VSyncCount = 0;
   // The screen never dims or sleeps while the game runs.
-  static inline bool Never_Sleep = true;
+  static inline bool NeverSleep = true;
 
   void OnCreate() override;
   void SetFrame();
 
   // The frame rate for an "fps" value: 30 for 2, 45 for 1, 60 for any other.
-  static std::int32_t Frame_Rate_For(std::int32_t fps);
+  static std::int32_t FrameRateFor(std::int32_t fps);
 
  private:
   engine::InstanceClaim<FrameManager> claim_{instance, this, "FrameManager"};

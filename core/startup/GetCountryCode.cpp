@@ -11,7 +11,7 @@ GetCountryCode* GetCountryCode::instance = nullptr;
 
 void GetCountryCode::OnCreate() {
   STRING_LANG = GetGDPRCoumtryCode();
-  if (TestMode) Show_Test_Code();
+  if (TestMode) ShowTestCode();
 }
 
 std::string GetCountryCode::GetGDPRCoumtryCode() {
@@ -26,7 +26,7 @@ std::string GetCountryCode::GetGDPRCoumtryCode() {
   return code;
 }
 
-void GetCountryCode::Show_Test_Code() {
+void GetCountryCode::ShowTestCode() {
   // A 100 by 100 button in the top left corner that only shows the code.
   engine::SceneObject& shown = engine::SceneObject::Create("TestMode_Country", &Object());
   shown.SetLocalPosition({50.0f, -50.0f, 0.0f});

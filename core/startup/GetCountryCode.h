@@ -23,7 +23,7 @@ class GetCountryCode : public engine::Component {
   static std::string GetGDPRCoumtryCode();
 
  private:
-  void Show_Test_Code();
+  void ShowTestCode();
 
   engine::InstanceClaim<GetCountryCode> claim_{instance, this, "GetCountryCode"};
 };

@@ -34,7 +34,7 @@ void Global_GameData::RegisterConfig() {
 }
 
 void Global_GameData::OnCreate() {
-  Load_Links();
+  LoadLinks();
   SetData();
   SetData_Start();
   Check_AOS_IOS();
@@ -42,7 +42,7 @@ void Global_GameData::OnCreate() {
 
 void Global_GameData::OnFirstFrame() { Now_Api = Check_Api_Level(); }
 
-void Global_GameData::Load_Links() {
+void Global_GameData::LoadLinks() {
   APPID = engine::Config::GetString(AppIdKey);
   URL_FACEBOOK = engine::Config::GetString(SocialKey);
   URL_COMMU = URL_FACEBOOK;
@@ -89,15 +89,15 @@ std::string Global_GameData::GetOS() { return OsName(engine::Device::Platform())
 
 std::string Global_GameData::GetPackageName() { return engine::Device::PackageName(); }
 
-float Global_GameData::Screen_Ratio() {
+float Global_GameData::ScreenRatio() {
   return static_cast<float>(engine::Device::ScreenWidth()) / static_cast<float>(engine::Device::ScreenHeight());
 }
 
-bool Global_GameData::Check_Norch() { return Screen_Ratio() < 0.5f; }
+bool Global_GameData::Check_Norch() { return ScreenRatio() < 0.5f; }
 
-bool Global_GameData::Check_TallerThanZFlip3() { return Screen_Ratio() <= 0.4090909f; }
+bool Global_GameData::Check_TallerThanZFlip3() { return ScreenRatio() <= 0.4090909f; }
 
-std::int32_t Global_GameData::Api_Level_Of(std::string_view operatingSystem) {
+std::int32_t Global_GameData::ApiLevelOf(std::string_view operatingSystem) {
   const std::size_t dash = operatingSystem.find('-');
   if (dash == std::string_view::npos) return 0;
   std::string_view digits = operatingSystem.substr(dash + 1, 3);
@@ -107,7 +107,7 @@ std::int32_t Global_GameData::Api_Level_Of(std::string_view operatingSystem) {
   return engine::ParseInt<std::int32_t>(digits).value_or(0);
 }
 
-std::int32_t Global_GameData::Check_Api_Level() { return Api_Level_Of(Check_Api_String()); }
+std::int32_t Global_GameData::Check_Api_Level() { return ApiLevelOf(Check_Api_String()); }
 
 std::string Global_GameData::Check_Api_String() { return engine::Device::OperatingSystem(); }
 

@@ -44,7 +44,7 @@ class Global_GameData : public engine::Component, public StartFacts {
   static std::string GetOS();
   static std::string GetPackageName();
   static bool Check_Norch();
-  bool Notched_Screen() const override { return Check_Norch(); }
+  bool NotchedScreen() const override { return Check_Norch(); }
   static bool Check_TallerThanZFlip3();
   static std::int32_t Check_Api_Level();
   static std::string Check_Api_String();
@@ -56,12 +56,12 @@ class Global_GameData : public engine::Component, public StartFacts {
   // The platform name as GetOS gives it, for a platform's own name.
   static std::string OsName(std::string_view platform);
   // The API level in an operating-system text: the three characters after its first "-".
-  static std::int32_t Api_Level_Of(std::string_view operatingSystem);
+  static std::int32_t ApiLevelOf(std::string_view operatingSystem);
   // Screen width divided by height, as the interface toolkit reports the screen.
-  static float Screen_Ratio();
+  static float ScreenRatio();
 
  private:
-  void Load_Links();
+  void LoadLinks();
 
   engine::InstanceClaim<Global_GameData> claim_{instance, this, "Global_GameData"};
   engine::InstanceClaim<StartFacts> facts_{StartFacts::instance, this, "StartFacts"};

@@ -6,8 +6,8 @@
 namespace {
 
 // Without the game's facts object a label shows the empty text.
-void Show_Fact(const engine::Handle<engine::Label>& label, const std::string Global_GameData::*fact,
-               const std::string& prefix = {}) {
+void ShowFact(const engine::Handle<engine::Label>& label, const std::string Global_GameData::*fact,
+              const std::string& prefix = {}) {
   if (!label) return;
   const Global_GameData* facts = SceneService<Global_GameData>();
   label->SetText(prefix + (facts ? facts->*fact : std::string()));
@@ -16,9 +16,9 @@ void Show_Fact(const engine::Handle<engine::Label>& label, const std::string Glo
 }  // namespace
 
 void Label_Version::OnFirstFrame() {
-  Show_Fact(Label_This_Version, &Global_GameData::Version_by_Device, "v");
-  Show_Fact(Label_Bundle_Version, &Global_GameData::Bundle_Version_by_Device);
-  Show_Fact(Label_Engine_Version, &Global_GameData::Engine_Version_by_Device);
-  Show_Fact(Label_Platform_Name, &Global_GameData::PlatForm_by_Device);
-  Show_Fact(Label_Package_Name, &Global_GameData::PackageName_by_Device);
+  ShowFact(Label_This_Version, &Global_GameData::Version_by_Device, "v");
+  ShowFact(Label_Bundle_Version, &Global_GameData::Bundle_Version_by_Device);
+  ShowFact(Label_Engine_Version, &Global_GameData::Engine_Version_by_Device);
+  ShowFact(Label_Platform_Name, &Global_GameData::PlatForm_by_Device);
+  ShowFact(Label_Package_Name, &Global_GameData::PackageName_by_Device);
 }

@@ -31,7 +31,7 @@ constexpr std::string_view ConsentCountries[] = {
     "si", "ie", "gb", "at", "it", "cz", "hr", "cy", "pt", "pl", "fr", "fi", "hu", "li", "ee",
 };
 
-bool Is_Upper_Of(std::string_view code, std::string_view lower) {
+bool IsUpperOf(std::string_view code, std::string_view lower) {
   if (code.size() != lower.size()) return false;
   for (size_t i = 0; i < code.size(); ++i)
     if (code[i] != lower[i] - 'a' + 'A') return false;
@@ -61,8 +61,8 @@ void Policy_Main::OnFirstFrame() {
   State_All = 0;
   State_Policy = 0;
   URL_GDPR = URL_GDPR_ANDROID;
-  Draw_Policy();
-  Draw_All();
+  DrawPolicy();
+  DrawAll();
   if (Agreed_ != 0)
     tonext();
   else
@@ -71,7 +71,7 @@ void Policy_Main::OnFirstFrame() {
 
 void Policy_Main::OnFrame() {
   if (engine::Input::BackPressed()) Update_BackBtn();
-  Draw_All();
+  DrawAll();
 }
 
 std::int32_t Policy_Main::Get_Numb_Lanaguage() {
@@ -92,25 +92,25 @@ void Policy_Main::Check_Language() {
     case 1:
       if (Agreed_Korean == 0) {
         State_Policy = 1;
-        Draw_Policy();
+        DrawPolicy();
       } else if (!Check_Eu()) {
         tonext();
       } else {
-        Show_Privacy_Consent();
+        ShowPrivacyConsent();
       }
       return;
     default:
-      Show_Privacy_Consent();
+      ShowPrivacyConsent();
       return;
   }
 }
 
-bool Policy_Main::Needs_Privacy_Consent(std::string_view countryCode) {
+bool Policy_Main::NeedsPrivacyConsent(std::string_view countryCode) {
   return std::any_of(std::begin(ConsentCountries), std::end(ConsentCountries),
-                     [&](std::string_view lower) { return countryCode == lower || Is_Upper_Of(countryCode, lower); });
+                     [&](std::string_view lower) { return countryCode == lower || IsUpperOf(countryCode, lower); });
 }
 
-bool Policy_Main::Check_Eu() { return Needs_Privacy_Consent(GetCountryCode::GetGDPRCoumtryCode()); }
+bool Policy_Main::Check_Eu() { return NeedsPrivacyConsent(GetCountryCode::GetGDPRCoumtryCode()); }
 
 void Policy_Main::btn_korea_check(std::int32_t numb) {
   const size_t box = static_cast<size_t>(numb);
@@ -123,18 +123,18 @@ void Policy_Main::btn_korea_check(std::int32_t numb) {
   if (!Check_Eu())
     tonext();
   else
-    Show_Privacy_Consent();
+    ShowPrivacyConsent();
 }
 
-void Policy_Main::Show_Privacy_Consent() {
+void Policy_Main::ShowPrivacyConsent() {
   engine::Settings::SetInt("GDPR_COUNTY", 1);
   State_Policy = 2;
-  Draw_Policy();
+  DrawPolicy();
 }
 
 void Policy_Main::tonext() {
   State_All = 2;
-  Draw_All();
+  DrawAll();
   engine::Settings::SetInt("GDPR_COUNTY_AGREE", 1);
   StartRoutine("Wait_Next");
 }
@@ -150,12 +150,12 @@ void Policy_Main::toquit() { engine::Application::Quit(); }
 
 void Policy_Main::toexit() {
   if (State_All == 0) State_All = 1;
-  Draw_All();
+  DrawAll();
 }
 
 void Policy_Main::tox() {
   if (State_All == 1) State_All = 0;
-  Draw_All();
+  DrawAll();
 }
 
 void Policy_Main::Update_BackBtn() {
@@ -164,22 +164,22 @@ void Policy_Main::Update_BackBtn() {
     State_All = 1;
   else if (State_All == 1)
     State_All = 0;
-  Draw_All();
+  DrawAll();
 }
 
 void Policy_Main::CheckLanguage() {
   const std::string language = engine::Device::SystemLanguage();
-  engine::Settings::SetInt("Language", DataManager::Language_Index_Of(language));
+  engine::Settings::SetInt("Language", DataManager::LanguageIndexOf(language));
   engine::Log::Dev("System Language : " + language);
 }
 
-void Policy_Main::Draw_Policy() {
+void Policy_Main::DrawPolicy() {
   Show(UI_NONE, State_Policy == 0);
   Show(UI_CHECKIMG_KOREA, State_Policy == 1);
   Show(UI_CHECKING_GDPR, State_Policy == 2);
 }
 
-void Policy_Main::Draw_All() {
+void Policy_Main::DrawAll() {
   Show(UI_0_ALL, State_All == 0);
   Show(UI_1_EXIT, State_All == 1);
 }

@@ -53,7 +53,7 @@ class Policy_Main : public engine::Component {
   void Check_Language();
   static bool Check_Eu();
   // Whether a network country code is one of the countries that need privacy consent.
-  static bool Needs_Privacy_Consent(std::string_view countryCode);
+  static bool NeedsPrivacyConsent(std::string_view countryCode);
 
   void btn_korea_check(std::int32_t numb);
   void tonext();
@@ -67,7 +67,7 @@ class Policy_Main : public engine::Component {
   void CheckLanguage();
 
  private:
-  void Draw_Policy();
-  void Draw_All();
-  void Show_Privacy_Consent();
+  void DrawPolicy();
+  void DrawAll();
+  void ShowPrivacyConsent();
 };

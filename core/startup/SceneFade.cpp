@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr SceneFade::Kind Fade_On_Its_Object = {0.0f, 0.0f, "", SceneFade::TYPE::FadeIn, true};
-constexpr SceneFade::Kind Fade_Of_The_Logo = {2.5f, 1.5f, "GDPR_QUARNWELL", SceneFade::TYPE::FadeOut, false};
+constexpr SceneFade::Kind FadeOnItsObject = {0.0f, 0.0f, "", SceneFade::TYPE::FadeIn, true};
+constexpr SceneFade::Kind FadeOfTheLogo = {2.5f, 1.5f, "GDPR_QUARNWELL", SceneFade::TYPE::FadeOut, false};
 
 // The by-name rows of each fade class, its own table.
 template <class Fade>
-const engine::MethodTable* Fade_Methods() {
+const engine::MethodTable* FadeMethods() {
   static const auto table = engine::MethodTable::Of<Fade>({
       {"toscene_go", &Fade::toscene_go},
       {"GOnext", &Fade::GOnext},
@@ -77,10 +77,10 @@ void SceneFade::toscene_go() {
   engine::Scenes::Load(agreed_ && engine::Settings::GetInt("GDPR_COUNTY_AGREE") != 0 ? *agreed_ : NextScne);
 }
 
-NextScene_Alpha::NextScene_Alpha() : SceneFade(Fade_On_Its_Object) {}
+NextScene_Alpha::NextScene_Alpha() : SceneFade(FadeOnItsObject) {}
 
-const engine::MethodTable* NextScene_Alpha::Methods() const { return Fade_Methods<NextScene_Alpha>(); }
+const engine::MethodTable* NextScene_Alpha::Methods() const { return FadeMethods<NextScene_Alpha>(); }
 
-NextScene_Alpha_Main::NextScene_Alpha_Main() : SceneFade(Fade_Of_The_Logo, &ThisSprite, &NextScne_Agreed) {}
+NextScene_Alpha_Main::NextScene_Alpha_Main() : SceneFade(FadeOfTheLogo, &ThisSprite, &NextScne_Agreed) {}
 
-const engine::MethodTable* NextScene_Alpha_Main::Methods() const { return Fade_Methods<NextScene_Alpha_Main>(); }
+const engine::MethodTable* NextScene_Alpha_Main::Methods() const { return FadeMethods<NextScene_Alpha_Main>(); }

@@ -2,4 +2,4 @@
 
 #include "core/startup/FrameManager.h"
 
-void fps60::OnFirstFrame() { FrameManager::Target_Frame_Rate = 60; }
+void fps60::OnFirstFrame() { FrameManager::TargetFrameRate = 60; }

@@ -11,6 +11,6 @@ class Btns_Alpha : public engine::Component {
   engine::Handle<engine::Sprite> Sprite_Btn;
 
   void OnFrame() override {
-    if (Sprite_Btn) Sprite_Btn->SetAlpha(State_Manager::Input_Open() ? 1.0f : 0.35f);
+    if (Sprite_Btn) Sprite_Btn->SetAlpha(State_Manager::InputOpen() ? 1.0f : 0.35f);
   }
 };

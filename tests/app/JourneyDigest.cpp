@@ -139,7 +139,7 @@ Members MembersOf(const GameData& record) {
 const Members& NewGame() {
   static const Members members = [] {
     GameData record;
-    DataManager::Build_Starting_Record(record);
+    DataManager::BuildStartingRecord(record);
     return MembersOf(record);
   }();
   return members;

@@ -21,7 +21,7 @@ const std::string kEntry = std::string("rec\x01") + "ord";
 // A new game as the game makes it, then two runs of a journey.
 std::vector<Left> TwoRuns() {
   std::vector<Left> runs(2);
-  DataManager::Build_Starting_Record(runs[0].record);
+  DataManager::BuildStartingRecord(runs[0].record);
   runs[0].record.gold = 90;
   runs[0].record.User_ID = "ABC";
   runs[0].settings = {{"LOBBY_ATTACK", 0}, {"Potion_float", 0.3f}, {kEntry, std::string("sealed")}};
@@ -114,7 +114,7 @@ TEST(JourneyDigestTest, PinsAMemberSetBackAndThePoolOfDrawsAsACount) {
 // journey that does not use it; nor does what follows the frames a run played or the clock.
 TEST(JourneyDigestTest, LeavesOutWhatANewGameHasAndWhatFollowsTheFramesOrTheClock) {
   std::vector<Left> runs(1);
-  DataManager::Build_Starting_Record(runs[0].record);
+  DataManager::BuildStartingRecord(runs[0].record);
   const journey::Digest newGame = journey::DigestOf(runs, kEntry);
   ASSERT_EQ(newGame.size(), 1u);
   EXPECT_TRUE(newGame[0].stored.empty()) << journey::DigestText(newGame, "j");

@@ -130,7 +130,7 @@ void BattleTest::SetUp() {
   managers.AddComponent<State_Manager>();
   managers.AddComponent<FrameManager>();
   managers.AddComponent<BGM_MANAGER>();
-  DataManager::Build_Starting_Record(Record());
+  DataManager::BuildStartingRecord(Record());
   Record().playerLevel = 8;  // no battle tutorial
   StandInMonster::made.clear();
   for (std::int32_t i = 1; i < EnemyManager::kMonsters; ++i) {

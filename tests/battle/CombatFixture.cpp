@@ -28,10 +28,10 @@ void RecordingCues::Make_Popup_Heal_Txt(std::int32_t value, engine::Vector3) { s
 void RecordingCues::Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, engine::Vector3) {
   shown.push_back("condition " + N(slot) + " " + N(dam));
 }
-void RecordingCues::Make_Popup_Marker(Marker marker, engine::Vector3) {
+void RecordingCues::MakePopupMarker(Marker marker, engine::Vector3) {
   shown.push_back(std::string("marker ") + MarkerName(marker));
 }
-void RecordingCues::Show_Effect(Effect effect, engine::Vector3, float) {
+void RecordingCues::ShowEffect(Effect effect, engine::Vector3, float) {
   shown.push_back(std::string("effect ") + EffectName(effect));
 }
 void RecordingCues::Make_HUD_TEXT(std::int32_t kind, const std::string& text, engine::Vector3) {

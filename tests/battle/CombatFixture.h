@@ -32,8 +32,8 @@ class RecordingCues final : public CombatCues {
   void Make_Popup_Damage_Txt_Last(std::int32_t type, std::int32_t dam, engine::Vector3) override;
   void Make_Popup_Heal_Txt(std::int32_t value, engine::Vector3) override;
   void Make_Popup_Damage_Txt_Condition(std::int32_t slot, std::int32_t dam, engine::Vector3) override;
-  void Make_Popup_Marker(Marker marker, engine::Vector3) override;
-  void Show_Effect(Effect effect, engine::Vector3, float) override;
+  void MakePopupMarker(Marker marker, engine::Vector3) override;
+  void ShowEffect(Effect effect, engine::Vector3, float) override;
   bool Check_Bool_On_Skill_Text() override { return skillText; }
   bool Check_Bool_On_Slash_Hit() override { return slashHit; }
   void Make_HUD_TEXT(std::int32_t kind, const std::string& text, engine::Vector3) override;
@@ -46,7 +46,7 @@ class TestHero : public HeroActor {
   // What the HUD asked of the hero, one line per call: "skill 2", "potion heal 3", "potion buff 1 30",
   // "weapon 1", "change", "parry".
   std::vector<std::string> calls;
-  void OnFrame() override { Conditions_Frame(); }
+  void OnFrame() override { ConditionsFrame(); }
   void toskill_use(std::int32_t k) override { calls.push_back("skill " + std::to_string(k)); }
   void GetHeal_Potion(std::int32_t n) override { calls.push_back("potion heal " + std::to_string(n)); }
   void Get_Potion_Buff(std::int32_t kind, float seconds) override {
@@ -61,7 +61,7 @@ class TestHero : public HeroActor {
     Dead_This = true;
     ++deaths;
   }
-  void Start_Parry_Counter() override { ++parries; }
+  void StartParryCounter() override { ++parries; }
 };
 
 class TestMonster : public MonsterActor {
@@ -70,7 +70,7 @@ class TestMonster : public MonsterActor {
   // The monster's own body, switched off for its first 0.2 s as a freshly made monster does.
   bool startHidden = false;
   void OnFirstFrame() override;
-  void OnFrame() override { Conditions_Frame(); }
+  void OnFrame() override { ConditionsFrame(); }
   engine::Routine Visible();
 
  protected:

@@ -91,7 +91,7 @@ TEST_F(DirectorTest, FirstBattleAtATutorialLevelWaitsOnItsPageOnce) {
   for (Case c : {Case{1, 1, 0}, Case{4, 0, 1}, Case{20, 0, 0}}) {
     SCOPED_TRACE(c.level);
     record.Start();
-    DataManager::Build_Starting_Record(Record());
+    DataManager::BuildStartingRecord(Record());
     Record().playerLevel = c.level;
     engine::Settings::DeleteAll();
     StandInMonster::made.clear();

@@ -29,7 +29,7 @@ class DropPlanTest : public BattleTest {
   // Sets the stage up under the given draws and runs it to its first fight. `picks` are the
   // integer draws 0 to 2: the equipment kind of modes 6, 7 and 9 (drawn when the map and again
   // when the waves are set up), then the pick-ups of each wave.
-  GameScript_BKH& Set_Up_Stage(int mode, int stage, float floats, std::vector<int> picks, int type = 0) {
+  GameScript_BKH& SetUpStage(int mode, int stage, float floats, std::vector<int> picks, int type = 0) {
     auto random = std::make_unique<PlanRandom>();
     random->floats = floats;
     random->ints[{0, 3}] = std::move(picks);
@@ -194,7 +194,7 @@ TEST_F(DropPlanTest, EveryModeFillsItsSlotsAndSettlesItsPrizes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameScript_BKH& d = Set_Up_Stage(c.mode, c.stage, c.floats, c.picks, c.type);
+    GameScript_BKH& d = SetUpStage(c.mode, c.stage, c.floats, c.picks, c.type);
     EXPECT_EQ(Numb(d), c.numb);
     int used = 0;
     for (int n : c.numb) used += n;
@@ -212,7 +212,7 @@ TEST_F(DropPlanTest, EveryModeFillsItsSlotsAndSettlesItsPrizes) {
     EXPECT_EQ(d.GET_ITEM_AVATOR_BOOL, c.mode == 9);
     EXPECT_EQ(d.GET_ITEM_VIEW_COUNT_INDEX, 0);
     // Only the normal chapters preview their prizes.
-    EXPECT_EQ(d.Prize_Preview.size(), c.mode == 0 ? 2u : 0u);
+    EXPECT_EQ(d.PrizePreview.size(), c.mode == 0 ? 2u : 0u);
   }
 }
 
@@ -220,14 +220,14 @@ TEST_F(DropPlanTest, EquipmentModesPayTheirPieceAtFullChance) {
   // Modes 1, 2 and 6 to 9 always pay; their chance is shown as 100 % from then on.
   for (int mode : {1, 2, 6, 7, 8, 9}) {
     SCOPED_TRACE(mode);
-    GameScript_BKH& d = Set_Up_Stage(mode, 1, kFail, {}, 1);
+    GameScript_BKH& d = SetUpStage(mode, 1, kFail, {}, 1);
     EXPECT_TRUE(d.GET_ITEM_EQ_BOOL);
     EXPECT_FLOAT_EQ(d.GET_ITEM_EQ_PERSENT, 100.0f);
   }
 }
 
 TEST_F(DropPlanTest, EventDungeonTakesItsMonstersFromTheEventSetAndItsWavesFromTheRow) {
-  GameScript_BKH& d = Set_Up_Stage(9, 3, kPass, {}, 2);
+  GameScript_BKH& d = SetUpStage(9, 3, kPass, {}, 2);
   const EventMonsterSet set = DB_Dungeon_Manager::instance->Get_Mode_9_Monster_Data(2);
   EXPECT_EQ(d.Index_Boss_Index, set[1]);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(d.Index_Enemy[k], set[static_cast<std::size_t>(2 + k)]);
@@ -241,7 +241,7 @@ TEST_F(DropPlanTest, EventDungeonTakesItsMonstersFromTheEventSetAndItsWavesFromT
 TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {
   const RefStage& row = Tables().refStage.at(5);
   // Not owned: paid though its chance fails.
-  GameScript_BKH& first = Set_Up_Stage(0, 5, kFail, {});
+  GameScript_BKH& first = SetUpStage(0, 5, kFail, {});
   EXPECT_TRUE(first.GET_ITEM_EQ_BOOL);
   EXPECT_EQ(first.GET_ITEM_EQ_INDEX, row.EQ_1_INDEX);
 
@@ -250,7 +250,7 @@ TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {
   DB_Equipment_Manager::instance->Get_Equipment_Bool(row.EQ_1_TYPE, row.EQ_1_INDEX, true);
   const int charm = DB_Dungeon_Manager::instance->Get_Stage_M0_Drop_Charm_Index_by_Csv(5, 0);
   DB_Equipment_Manager::instance->Get_Equipment_Bool(13, charm, true);
-  GameScript_BKH& owned = Set_Up_Stage(0, 5, kFail, {});
+  GameScript_BKH& owned = SetUpStage(0, 5, kFail, {});
   EXPECT_TRUE(owned.GET_ITEM_EQ_BOOL);
   EXPECT_EQ(owned.GET_ITEM_EQ_TYPE, row.EQ_1_TYPE);
   EXPECT_EQ(owned.GET_ITEM_EQ_INDEX, Piece(row.EQ_1_TYPE, 1));
@@ -258,18 +258,18 @@ TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {
   EXPECT_EQ(owned.GET_ITEM_EQ_INDEX_STAGE_INS, row.EQ_1_INDEX);
   EXPECT_EQ(owned.GET_ITEM_CHARM_INDEX, charm);
   EXPECT_FALSE(owned.GET_ITEM_CHARM_BOOL);
-  ASSERT_EQ(owned.Prize_Preview.size(), 2u);
-  EXPECT_EQ(owned.Prize_Preview[0].index, row.EQ_1_INDEX);
-  EXPECT_EQ(owned.Prize_Preview[0].label, "no." + std::to_string(row.EQ_1_INDEX));
-  EXPECT_TRUE(owned.Prize_Preview[0].owned);
-  EXPECT_EQ(owned.Prize_Preview[1].type, 13);
-  EXPECT_EQ(owned.Prize_Preview[1].index, charm);
-  EXPECT_TRUE(owned.Prize_Preview[1].owned);
-  EXPECT_EQ(owned.Prize_Preview[1].chanceText,
+  ASSERT_EQ(owned.PrizePreview.size(), 2u);
+  EXPECT_EQ(owned.PrizePreview[0].index, row.EQ_1_INDEX);
+  EXPECT_EQ(owned.PrizePreview[0].label, "no." + std::to_string(row.EQ_1_INDEX));
+  EXPECT_TRUE(owned.PrizePreview[0].owned);
+  EXPECT_EQ(owned.PrizePreview[1].type, 13);
+  EXPECT_EQ(owned.PrizePreview[1].index, charm);
+  EXPECT_TRUE(owned.PrizePreview[1].owned);
+  EXPECT_EQ(owned.PrizePreview[1].chanceText,
             Database_Etc::instance->Get_String_Drop_Persent_Text(
                 DataBaseScript::instance->Get_Total_Drop_Item_Persent_All_Passive(owned.GET_ITEM_CHARM_PERSENT)));
 
-  GameScript_BKH& lucky = Set_Up_Stage(0, 5, kPass, {});
+  GameScript_BKH& lucky = SetUpStage(0, 5, kPass, {});
   EXPECT_EQ(lucky.GET_ITEM_EQ_INDEX, row.EQ_1_INDEX);
   EXPECT_FALSE(lucky.GET_ITEM_CHARM_BOOL);
 }
@@ -277,7 +277,7 @@ TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {
 TEST_F(DropPlanTest, PickUpsShowThePlanInSlotOrderAndTheEventMaterialJoinsIt) {
   Event_Main::Ensure().Drop_Event_Material_Index = 86;
   // Seven slots: waves of 2, 0, 1, 2 and the boss's two.
-  GameScript_BKH& d = Set_Up_Stage(0, 1, kPass, {2, 0, 1, 2});
+  GameScript_BKH& d = SetUpStage(0, 1, kPass, {2, 0, 1, 2});
   d.Drop_Items(0, 0, 0);
   EXPECT_EQ(d.GET_ITEM_VIEW_COUNT_INDEX, 2);
   d.NOW_WAVE = 1;
@@ -295,7 +295,7 @@ TEST_F(DropPlanTest, PickUpsShowThePlanInSlotOrderAndTheEventMaterialJoinsIt) {
 // boss then drops takes one more, and the clear lists and pays all eleven.
 TEST_F(DropPlanTest, TheEventMaterialOnAFullPlanIsPaidBesideTheTenRolledSlots) {
   Event_Main::Ensure().Drop_Event_Material_Index = 86;
-  GameScript_BKH& d = Set_Up_Stage(0, kStage4WavesBoss, kPass, {2, 2, 2, 2});
+  GameScript_BKH& d = SetUpStage(0, kStage4WavesBoss, kPass, {2, 2, 2, 2});
   ASSERT_EQ(d.max_getitem_numb_, 10);
   std::vector<Slot> plan = Slots(d);
   d.NOW_WAVE = d.MAX_WAVE;
@@ -333,7 +333,7 @@ TEST_F(DropPlanTest, TheBossDropsRubiesAvatarPiecesItsEquipmentAndCharmAsPickUps
   // rubies and its piece; the event dungeon as many avatar pieces as the stage number.
   for (Case c : {Case{0, 1, 0, 0, 0, 2}, Case{1, 1, 0, 6, 0, 1}, Case{9, 4, 2, 0, 4, 1}}) {
     SCOPED_TRACE(c.mode);
-    GameScript_BKH& d = Set_Up_Stage(c.mode, c.stage, kPass, {}, c.type);
+    GameScript_BKH& d = SetUpStage(c.mode, c.stage, kPass, {}, c.type);
     engine::EventLog::Clear();
     d.Drop_Items_Boss(d.Lv_Boss, 1, 2, 0);
     EXPECT_EQ(made(BattleTemplateNames::Ruby), c.rubies);

@@ -23,7 +23,7 @@ TEST(CoinSplit, CountAndWorthOfEachCoin) {
   } cases[] = {{0, 5, 0},  {3, 5, 0},    {10, 5, 2},   {20, 5, 4},   {29, 5, 5},
                {30, 6, 5}, {100, 20, 5}, {154, 30, 5}, {155, 30, 5}, {1000, 30, 33}};
   for (const auto& c : cases) {
-    const auto split = ItemManager::Coin_Split(c.gold);
+    const auto split = ItemManager::SplitCoins(c.gold);
     EXPECT_EQ(split.count, c.count) << c.gold;
     EXPECT_EQ(split.value, c.value) << c.gold;
   }
@@ -33,7 +33,7 @@ std::vector<Item_Gold*> Coins() { return engine::FindComponents<Item_Gold>(); }
 
 TEST_F(Drops, CoinsComeToTheBagAndPayOnce) {
   Stage();
-  ItemManager::Make_Gold_Coins(BattleTemplateNames::Gold, 100, {0, 0, 0});
+  ItemManager::MakeGoldCoins(BattleTemplateNames::Gold, 100, {0, 0, 0});
   ASSERT_EQ(Coins().size(), 20u);
   Seconds(0.9);
   EXPECT_FALSE(Coins().front()->magnet) << "thrown first, pulled after a second";
@@ -50,8 +50,8 @@ TEST_F(Drops, CoinsComeToTheBagAndPayOnce) {
 TEST_F(Drops, GoldEventDoublesAndRubiesPayNothing) {
   Stage();
   director->Bool_Gold_Event = true;
-  ItemManager::Make_Gold_Coins(BattleTemplateNames::Gold, 10, {0, 0, 0});
-  items->Make_At(items->Item[1], {1, 0, 0});
+  ItemManager::MakeGoldCoins(BattleTemplateNames::Gold, 10, {0, 0, 0});
+  items->MakeAt(items->Item[1], {1, 0, 0});
   Seconds(2.5);
   EXPECT_TRUE(Coins().empty());
   EXPECT_DOUBLE_EQ(director->GOLD, 20);
@@ -61,14 +61,14 @@ TEST_F(Drops, LobbyCoinsPayIntoTheWallet) {
   Stage(false);
   std::vector<double> paid;
   auto lease = BattleUpHooks::Plus_Gold_Lobby.Hold(this, [&](double gold) { paid.push_back(gold); });
-  ItemManager::Make_Gold_Coins(items->OB_GOLD_LOBBY, 30, {0, 0, 0});
+  ItemManager::MakeGoldCoins(items->OB_GOLD_LOBBY, 30, {0, 0, 0});
   Seconds(2.5);
   EXPECT_EQ(paid, std::vector<double>(6, 5.0)) << "each coin re-arms the wallet's save";
 }
 
 TEST_F(Drops, ABattleCoinWithoutABattleIsLoggedNotPaid) {
   Stage(false);
-  ItemManager::Make_Gold_Coins(BattleTemplateNames::Gold, 10, {0, 0, 0});
+  ItemManager::MakeGoldCoins(BattleTemplateNames::Gold, 10, {0, 0, 0});
   Seconds(2.5);
   EXPECT_TRUE(Coins().empty());
   EXPECT_GE(Count("log", "no battle to pay into"), 5);
@@ -104,9 +104,9 @@ TEST_F(Drops, MaterialChestCarriesItsReward) {
   EXPECT_EQ(chest->Thie_Index, 4);
   EXPECT_EQ(chest->This_Numb, 7);
   EXPECT_TRUE(chest->Bool_Material);
-  EXPECT_EQ(chest->Ticker_Item(), (engine::IntTriple{0, 4, 7}));
+  EXPECT_EQ(chest->TickerItem(), (engine::IntTriple{0, 4, 7}));
   auto* eq = items->Make_Item_Eq(13, 250, 0, 0, 0)->GetComponent<Item_Chest>();
-  EXPECT_EQ(eq->Ticker_Item(), (engine::IntTriple{13, 250, 1}));
+  EXPECT_EQ(eq->TickerItem(), (engine::IntTriple{13, 250, 1}));
 }
 
 }  // namespace

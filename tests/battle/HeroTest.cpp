@@ -169,7 +169,7 @@ TEST_F(HeroFight, ASkillSlowsTheFightWhileItChargesAndStrikesWithItsDamage) {
   const std::int32_t expected =
       hero.Dam_Skill_Static_Added[0] + static_cast<std::int32_t>(hero.Damup_Skill_Persent[0] * hero.MAXIUM_DAMAGE);
   EXPECT_EQ(hero.SEND_DAMAGE_INS, (DamagePacket{expected, hero.MAGIC_HIT_SUCCESS, 2}));
-  EXPECT_EQ(monster.HitType_Get, 2);
+  EXPECT_EQ(monster.HitTypeGet, 2);
 }
 
 TEST_F(HeroFight, PotionsHealByTheRecoveryAndBuffForTheirTime) {
@@ -375,7 +375,7 @@ TEST_F(CompanionFight, InTheLobbyTheyStrikeOnlyInThePracticeFight) {
   }
   // Any other scene: never.
   state->State_Scene = 3;
-  EXPECT_FALSE(Companion::May_Charge());
+  EXPECT_FALSE(Companion::MayCharge());
 }
 
 }  // namespace

@@ -347,7 +347,7 @@ class SwordHero : public HeroActor {
   int swings = 0;
   void OnFrame() override {
     if (!InFight() || Dead_This) return;
-    Conditions_Frame();
+    ConditionsFrame();
     stream += engine::Time::DeltaTime();
     if (stream < 0.5f) return;
     stream = 0;
@@ -370,7 +370,7 @@ class SwordHero : public HeroActor {
     Dead_This = true;
     if (GameScript_BKH::instance) GameScript_BKH::instance->Player_Die();
   }
-  void Start_Parry_Counter() override {}
+  void StartParryCounter() override {}
 };
 
 TEST_F(HudTest, HeroFightsOneMonsterToTheClear) {

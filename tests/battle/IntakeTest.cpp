@@ -115,7 +115,7 @@ TEST_F(Intake, HeroResolvesABlowInItsOrder) {
     EXPECT_DOUBLE_EQ(50000 - hero.HP, c.lost);
     EXPECT_EQ(cues.shown, c.shown);
     EXPECT_EQ(hero.parries, c.parrying ? 1 : 0);
-    EXPECT_EQ(hero.Damage_Get, c.packet.Damage);
+    EXPECT_EQ(hero.DamageGet, c.packet.Damage);
     engine::Destroy(hero.Object());
   }
 }
@@ -209,7 +209,7 @@ TEST_F(Intake, BlowsOutsideFightAreDroppedButHealsAndConditionsWork) {
     hero.GetDamage({100, 0, 0});  // no draw is made either
   }
   EXPECT_EQ(hero.HP, 500);
-  EXPECT_EQ(hero.Damage_Get, 0);
+  EXPECT_EQ(hero.DamageGet, 0);
   ScriptedRandom draws;
   draws.Float(0, 100, 50);
   hero.Condition_Hit({20, 5});

@@ -25,7 +25,7 @@ class Numbers : public PiecesTest {
     Stage();
   }
   // The digits shown, most significant first, and whether the mark shows.
-  static std::string Shown(const Img_Digits& display, const std::vector<engine::Handle<engine::Sprite>>& renderers) {
+  static std::string Shown(const ImgDigits& display, const std::vector<engine::Handle<engine::Sprite>>& renderers) {
     (void)display;
     std::string digits;
     for (auto it = renderers.rbegin(); it != renderers.rend(); ++it)
@@ -135,8 +135,8 @@ namespace {
 TEST_F(Numbers, TheDamageModelsCuesComeHere) {
   CombatCues& cues = CombatCues::Get();
   cues.Make_Popup_Damage_Txt(8, 120, {1, 1, 0});
-  cues.Make_Popup_Marker(CombatCues::Marker::Immune, {1, 1, 0});
-  cues.Show_Effect(CombatCues::Effect::SlashHit, {1, 1, 0}, 180);
+  cues.MakePopupMarker(CombatCues::Marker::Immune, {1, 1, 0});
+  cues.ShowEffect(CombatCues::Effect::SlashHit, {1, 1, 0}, 180);
   EXPECT_EQ(Made(BattleTemplateNames::Damage(8)), 1);
   EXPECT_EQ(Made("POPUP_IMMUNE"), 1);
   EXPECT_EQ(Made("FX_SLASH_HIT"), 1);

@@ -48,7 +48,7 @@ TEST_F(Options, SpeedButtonCyclesWithinTheHerosLevel) {
     SetLevel(c.level);
     panel->to15x();
     EXPECT_EQ(Settings::GetInt("play15x"), c.to) << c.from << " at level " << c.level;
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), GameScript_Option_Game::Fight_Scale(c.to));
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), GameScript_Option_Game::FightScale(c.to));
   }
   EXPECT_EQ(panel->String_ins_tolocked, "") << "the button never shows the locked message";
 }

@@ -509,7 +509,7 @@ TEST_F(ScreenTest, AVideoOpenOnTheClearScreenKeepsTheBattleUntilItEnds) {
   ASSERT_TRUE(Tap("Canvas/Screen/UI_POTION_SHOP/Closed/Open"));
   ASSERT_TRUE(Tap("Canvas/Screen/UI_POTION_SHOP/Open/FullCharge/Ad"));
   Frames(2);
-  ASSERT_TRUE(AdService::Video_Open());
+  ASSERT_TRUE(AdService::VideoOpen());
   const int views = Record().Reward_Ads_View;
 
   Seconds(8);

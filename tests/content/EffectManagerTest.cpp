@@ -120,9 +120,9 @@ TEST_F(PopupTest, PowerChangeTextColoursGainsGreenAndTheRestRed) {
       {1000, 0, "Power : 1,000 [FF0000](0)[-]"},
       {999, -1500, "Power : 999 [FF0000](-1,500)[-]"},
   };
-  for (const auto& c : cases) EXPECT_EQ(EffectManager::Power_Change_Text(c.power, c.change), c.text);
+  for (const auto& c : cases) EXPECT_EQ(EffectManager::PowerChangeText(c.power, c.change), c.text);
   engine::Settings::SetInt("Language", 1);
-  EXPECT_EQ(EffectManager::Power_Change_Text(5, 1), "KoPower : 5 [99FF66](+1)[-]");
+  EXPECT_EQ(EffectManager::PowerChangeText(5, 1), "KoPower : 5 [99FF66](+1)[-]");
 }
 
 TEST_F(PopupTest, PowerChangePopupComesAfterAMomentAndHonoursItsSwitch) {
@@ -166,7 +166,7 @@ class Recorder : public engine::Component {
   }
 };
 
-class MaterialList : public engine::Component, public IPopup_Material_List, public IPopup_Get_Item {
+class MaterialList : public engine::Component, public IPopupMaterialList, public IPopupGetItem {
  public:
   std::vector<int32_t> materials, counts;
   std::vector<std::vector<int32_t>> items;
@@ -241,7 +241,7 @@ namespace {
 
 TEST_F(PopupTest, ANoticePostedBeforeThePopupsExistedIsShownOnceAndStaysUntilClosed) {
   PlayerNotices::Reset();
-  PlayerNotices::Post(PlayerNotices::Notice::Unreadable_Save, "it does not decipher");
+  PlayerNotices::Post(PlayerNotices::Notice::UnreadableSave, "it does not decipher");
   auto& layer = engine::SceneObject::Create("Other");
   auto& second = AddEffectManager(layer);
   Frames(1);
@@ -253,7 +253,7 @@ TEST_F(PopupTest, ANoticePostedBeforeThePopupsExistedIsShownOnceAndStaysUntilClo
   EXPECT_NE(text.find("kept as it was"), std::string::npos) << text;
 
   // A toast would be gone by now; the notice waits for its close button.
-  PlayerNotices::Post(PlayerNotices::Notice::Save_Not_Written, "No space left on device");
+  PlayerNotices::Post(PlayerNotices::Notice::SaveNotWritten, "No space left on device");
   Seconds(30);
   ASSERT_NE(second.UI_ON_EXIST_NOTICE.Get(), nullptr);
   EXPECT_NE(TextOf(second.UI_ON_EXIST_NOTICE.Get()).find("could not be saved: No space left on device."),
@@ -261,7 +261,7 @@ TEST_F(PopupTest, ANoticePostedBeforeThePopupsExistedIsShownOnceAndStaysUntilClo
   ASSERT_NE(first.Get(), nullptr) << "a second notice takes no first one down";
   // The game-services store alone: its notice says what was not stored, and guesses no remedy.
   const engine::Handle<engine::SceneObject> kept = second.UI_ON_EXIST_NOTICE;
-  PlayerNotices::Post(PlayerNotices::Notice::Scores_Not_Written, "cannot write game_services.json (Bad address)");
+  PlayerNotices::Post(PlayerNotices::Notice::ScoresNotWritten, "cannot write game_services.json (Bad address)");
   Frames(1);
   const std::string scores = TextOf(second.UI_ON_EXIST_NOTICE.Get());
   EXPECT_NE(scores.find("The leaderboard scores and achievements could not be saved: cannot write "

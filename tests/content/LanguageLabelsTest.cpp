@@ -139,7 +139,7 @@ TEST_F(LanguageLabelsTest, CultureComponentSwitchesToRussianOnlyWhenAskedAndLogs
   EXPECT_NE(std::find(lines.begin(), lines.end(), "LAN:Invariant Language (Invariant Country)"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "LAN:Russian"), lines.end());
   // Money text follows the culture from then on.
-  EXPECT_EQ(EffectManager::Power_Change_Text(1234567, 0),
+  EXPECT_EQ(EffectManager::PowerChangeText(1234567, 0),
             "Power : 1\xC2\xA0"
             "234\xC2\xA0"
             "567 [FF0000](0)[-]");

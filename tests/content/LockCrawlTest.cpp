@@ -722,7 +722,7 @@ class LockCrawl : public EngineTest {
       open = false;
       if (scene != "6_Loading_tolobby") continue;
       const std::int32_t asked = engine::Settings::GetInt("LOBBY_INVEN", 0);
-      if (level < Unlock_Lv_Manager::instance->Lobby_Inven_Level(asked))
+      if (level < Unlock_Lv_Manager::instance->LobbyInvenLevel(asked))
         Fault(pick + " leaves for a lobby page the level " + std::to_string(level) + " player cannot open yet");
       for (int frame = 0; frame < 20 * 60 && engine::Scenes::Current() != kLobby; ++frame) Frames(1);
       Frames(2);

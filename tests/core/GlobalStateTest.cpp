@@ -89,7 +89,7 @@ TEST_F(GlobalStateTest, DeviceTextsAreReadAsThePlatformGivesThem) {
   };
   for (const Api a : {Api{"Android OS 11 / API-30 (RP1A)", 30}, Api{"API-2345", 234}, Api{"x-7", 7}, Api{"Linux", 0},
                       Api{"API-", 0}, Api{"API-ab1", 0}, Api{"a-b-30", 0}})
-    EXPECT_EQ(Global_GameData::Api_Level_Of(a.os), a.level) << a.os;
+    EXPECT_EQ(Global_GameData::ApiLevelOf(a.os), a.level) << a.os;
   for (const char* os : {"Mac", "Windows", "iOS", "Android", "WebGL"}) EXPECT_EQ(Global_GameData::OsName(os), os);
   EXPECT_EQ(Global_GameData::OsName("Linux"), "Unknown");
 
@@ -107,12 +107,12 @@ TEST_F(GlobalStateTest, FrameRateFollowsTheStoredOption) {
   for (const Case c : {Case{1, 45}, Case{2, 30}, Case{0, 60}, Case{7, 60}}) {
     engine::Settings::SetInt("fps", c.fps);
     LoadScene("Frames");
-    EXPECT_EQ(FrameManager::Target_Frame_Rate, c.rate) << c.fps;
-    EXPECT_EQ(FrameManager::VSync_Count, 0);
+    EXPECT_EQ(FrameManager::TargetFrameRate, c.rate) << c.fps;
+    EXPECT_EQ(FrameManager::VSyncCount, 0);
   }
   engine::Settings::DeleteKey("fps");
   LoadScene("Frames");
-  EXPECT_EQ(FrameManager::Target_Frame_Rate, 60);
+  EXPECT_EQ(FrameManager::TargetFrameRate, 60);
 }
 
 TEST_F(GlobalStateTest, ConnectionFollowsThePlatform) {

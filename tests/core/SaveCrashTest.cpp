@@ -41,7 +41,7 @@ void Stamp(GameData& record, std::int32_t n) {
     options.clock = std::make_unique<engine::ManualClock>(engine::DateTime::FromCivil(2026, 1, 1));
     engine::Engine::Start(std::move(options));
     DataManager& service = *Singleton<DataManager>::Instance();
-    service.Start_Data();
+    service.StartData();
     std::int32_t n = service.gameData.Infor_KillMonster;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < until) {

@@ -37,7 +37,7 @@ class SaveGoldenTest : public ::testing::Test {
 
 TEST_F(SaveGoldenTest, StoredFormsMatchTheGoldenDigests) {
   GameData starting;
-  DataManager::Build_Starting_Record(starting);
+  DataManager::BuildStartingRecord(starting);
   starting.User_ID = "ABCDEF123456";
   const struct {
     const char* name;

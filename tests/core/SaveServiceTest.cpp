@@ -46,7 +46,7 @@ bool Logged(const EngineHarness& h, std::string_view fragment) {
 // The stored record of a new game, before the timer keeper's first-frame repairs.
 GameData StartingRecord(const std::string& userId) {
   GameData record;
-  DataManager::Build_Starting_Record(record);
+  DataManager::BuildStartingRecord(record);
   record.User_ID = userId;
   return record;
 }
@@ -212,7 +212,7 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsKeptAsideAndThePlayerToldOnce)
     ASSERT_NE(kept, Flushed().end());
     EXPECT_EQ(std::get<std::string>(kept->second), entry);
     EXPECT_TRUE(Logged(*this, "kept aside as \"gameData_unreadable_1\""));
-    EXPECT_EQ(PlayerNotices::Pending(), std::vector{PlayerNotices::Notice::Unreadable_Save});
+    EXPECT_EQ(PlayerNotices::Pending(), std::vector{PlayerNotices::Notice::UnreadableSave});
 
     // The game goes on as a new one; reading the entry again keeps no second copy.
     EXPECT_EQ(Service().gameData.Now_Ticket[0], 1);
@@ -248,7 +248,7 @@ TEST_F(SaveServiceTest, AStoreThatCannotBeWrittenIsToldByItsCause) {
     engine::UnwrittenStores::Written("test store");
     Frames(1);
   }
-  EXPECT_EQ(told, (std::vector{PlayerNotices::Notice::Save_Locked, PlayerNotices::Notice::Save_Not_Written}));
+  EXPECT_EQ(told, (std::vector{PlayerNotices::Notice::SaveLocked, PlayerNotices::Notice::SaveNotWritten}));
   PlayerNotices::ClearPresenter(&owner);
 }
 
@@ -278,7 +278,7 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsNeverSavedOverAndLoadsOnceTheC
   LoadScene("0_Logo");
   EXPECT_EQ(Service().gameData.gold, 0);  // a new game, in memory only
   EXPECT_EQ(Service().gameData.Now_Ticket[0], 1);
-  EXPECT_TRUE(Service().Stored_Record_Unreadable());
+  EXPECT_TRUE(Service().StoredRecordUnreadable());
   GPC_SaveLoad& cloud = Cloud(true);
   ASSERT_TRUE(cloud.Check_Bool_Opend());
   Service().gameData.gold = 5;
@@ -296,7 +296,7 @@ TEST_F(SaveServiceTest, AnUnreadableStoredRecordIsNeverSavedOverAndLoadsOnceTheC
   // Set back: the next start loads the old game.
   Restart();
   LoadScene("0_Logo");
-  EXPECT_FALSE(Service().Stored_Record_Unreadable());
+  EXPECT_FALSE(Service().StoredRecordUnreadable());
   EXPECT_EQ(Service().gameData.gold, 321);
 }
 

@@ -21,11 +21,11 @@ class StoredMomentTest : public coretest::CoreTest {
 TEST_F(StoredMomentTest, AKeptZoneIsReadOnlyForTheFormItWasKeptFor) {
   const engine::DateTime utc = engine::Clock::UtcNow();
   const engine::DateTime local = engine::Clock::ToLocal(utc);
-  StoredMoment::Keep_Ticks(StoredMoment::MineZone, local.ticks, utc);
+  StoredMoment::KeepTicks(StoredMoment::MineZone, local.ticks, utc);
   Clock().ChangeOffsetAt(engine::DateTime{0}, 9 * 3600);  // Tokyo, for every moment
   const engine::DateTime asTokyo{local.ticks - 9 * 3600 * engine::DateTime::kTicksPerSecond};
   struct Case {
-    std::string kept;  // the setting as stored; "=": as Keep_Ticks left it
+    std::string kept;  // the setting as stored; "=": as KeepTicks left it
     engine::DateTime expected;
   };
   const std::string ticks = std::to_string(local.ticks);
@@ -40,7 +40,7 @@ TEST_F(StoredMomentTest, AKeptZoneIsReadOnlyForTheFormItWasKeptFor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kept);
     if (c.kept != "=") engine::Settings::SetString(StoredMoment::MineZone, c.kept);
-    EXPECT_EQ(StoredMoment::Utc_Of_Ticks(StoredMoment::MineZone, local.ticks), c.expected);
+    EXPECT_EQ(StoredMoment::UtcOfTicks(StoredMoment::MineZone, local.ticks), c.expected);
   }
 }
 

@@ -249,27 +249,27 @@ TEST_F(CraftTest, PotionsMoveWithinTheBagsWeight) {
   const DataBaseScript& rules = *DataBaseScript::instance;
   EXPECT_EQ(rules.Get_Potion_Can_Move(0), 0) << "a new game's bag is full";
   for (int k = 0; k < 10; ++k) m.towarehouse_potion_all(k);
-  EXPECT_EQ(Wallet().Now_Potion(0), 0);
+  EXPECT_EQ(Wallet().NowPotion(0), 0);
   m.towarehouse_potion_all(0);
-  EXPECT_EQ(Wallet().Now_Potion(0), 0);
+  EXPECT_EQ(Wallet().NowPotion(0), 0);
   const int room = rules.Get_Potion_Can_Move(0);
   ASSERT_GT(room, 1);
   m.tobag_potion(0);
-  EXPECT_EQ(Wallet().Now_Potion(0), 1);
+  EXPECT_EQ(Wallet().NowPotion(0), 1);
   m.tobag_potion_all(0);
-  EXPECT_EQ(Wallet().Now_Potion(0), room);
+  EXPECT_EQ(Wallet().NowPotion(0), room);
   EXPECT_EQ(rules.Get_Potion_Can_Move(0), 0);
-  const int before = Wallet().Now_Potion(0);
+  const int before = Wallet().NowPotion(0);
   m.tobag_potion(0);
-  EXPECT_EQ(Wallet().Now_Potion(0), before);
+  EXPECT_EQ(Wallet().NowPotion(0), before);
   // Out of the stock: logged, nothing moves.
   m.tobag_potion(10);
   m.towarehouse_potion(-1);
   // Buying ignores the weight.
   Wallet().Plus_Gold(100.0 * rules.Get_Price_Potion(1));
-  const int kind1 = Wallet().Now_Potion(1);
+  const int kind1 = Wallet().NowPotion(1);
   m.tobuy_potion_100x(1);
-  EXPECT_EQ(Wallet().Now_Potion(1), kind1 + 100);
+  EXPECT_EQ(Wallet().NowPotion(1), kind1 + 100);
   EXPECT_EQ(Wallet().Now_Gold(), 0);
 }
 
@@ -280,16 +280,16 @@ TEST_F(CraftTest, AFullChargeForGemsFillsTheFirstThreeKindsAndIsRefusedWhenNothi
   for (int k = 0; k < 4; ++k) m.towarehouse_potion_all(k);
   Wallet().Plus_Gem(19 - Wallet().Now_Gem());
   m.tobuy_potion_full_gem();
-  EXPECT_EQ(Wallet().Now_Potion(0), 0);
+  EXPECT_EQ(Wallet().NowPotion(0), 0);
   Wallet().Plus_Gem(1);
   const double mileage = Wallet().Now_Mileage();
   m.tobuy_potion_full_gem();
   EXPECT_EQ(Wallet().Now_Gem(), 0);
   EXPECT_EQ(Wallet().Now_Mileage(), mileage + 2);
-  EXPECT_EQ(Wallet().Now_Potion(0), capacity / rules.Get_Potion_Weight(0));
-  EXPECT_EQ(Wallet().Now_Potion(1), capacity / rules.Get_Potion_Weight(1));
-  EXPECT_EQ(Wallet().Now_Potion(2), capacity / rules.Get_Potion_Weight(2));
-  EXPECT_EQ(Wallet().Now_Potion(3), 0);
+  EXPECT_EQ(Wallet().NowPotion(0), capacity / rules.Get_Potion_Weight(0));
+  EXPECT_EQ(Wallet().NowPotion(1), capacity / rules.Get_Potion_Weight(1));
+  EXPECT_EQ(Wallet().NowPotion(2), capacity / rules.Get_Potion_Weight(2));
+  EXPECT_EQ(Wallet().NowPotion(3), 0);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(rules.Get_Potion_Can_Move(k), 0) << k;
   EXPECT_FALSE(m.BTN_POTION_FULL_CHARGE->ActiveSelf());
   // Nothing missing: the gems stay.
@@ -306,11 +306,11 @@ TEST_F(CraftTest, AFullChargeByVideoComesWhenTheVideoEnds) {
   Frames(2);  // the clients' load answers
   for (int k = 0; k < 4; ++k) m.towarehouse_potion_all(k);
   m.tobuy_potion_full_ads();
-  EXPECT_EQ(Wallet().Now_Potion(0), 0) << "nothing at the request";
+  EXPECT_EQ(Wallet().NowPotion(0), 0) << "nothing at the request";
   Seconds(4);
-  EXPECT_EQ(Wallet().Now_Potion(0),
+  EXPECT_EQ(Wallet().NowPotion(0),
             DataBaseScript::instance->Get_Total_Weight() / DataBaseScript::instance->Get_Potion_Weight(0));
-  EXPECT_EQ(Stored().Potion_Have[0], Wallet().Now_Potion(0));
+  EXPECT_EQ(Stored().Potion_Have[0], Wallet().NowPotion(0));
 }
 
 TEST_F(CraftTest, TheBagCellShowsTheCountOnAFrameDimmedWhenEmpty) {

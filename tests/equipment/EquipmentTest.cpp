@@ -408,7 +408,7 @@ TEST_F(EquipmentTest, CellsDrawOwnedPlusCopiesAlphaLockAndEquippedByKind) {
     numb->SetText("-");
     cell.SETUI();
 
-    EXPECT_EQ(cell.Item_Index(), item);
+    EXPECT_EQ(cell.ItemIndex(), item);
     EXPECT_EQ(cell.Label_Lv->Text(), c.plusText);
     EXPECT_EQ(numb->Text(), c.countText);
     EXPECT_FLOAT_EQ(frame.Alpha(), c.alpha);

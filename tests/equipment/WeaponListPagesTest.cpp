@@ -165,7 +165,7 @@ TEST_F(WeaponListPagesTest, AnUpgradeFromTheSafeLevelPlaysTheResultWindowAndGive
   EXPECT_EQ(Record().Inven_Weapon_Plus[0], 7);
   EXPECT_EQ(Wallet().Now_Material(m), before - need);
   EXPECT_TRUE(Record().First_Upgrade_Wp);
-  EXPECT_FALSE(State_Manager::Input_Open());
+  EXPECT_FALSE(State_Manager::InputOpen());
   EXPECT_EQ(Lobby_Pages::instance->UI_STATE_MASTER, 1);
 
   auto windows = engine::FindComponents<UIEF_Upgrade_Wp>();
@@ -185,7 +185,7 @@ TEST_F(WeaponListPagesTest, AnUpgradeFromTheSafeLevelPlaysTheResultWindowAndGive
   EXPECT_EQ(w.State_This, 5);
   w.toend();
   Frames(1);
-  EXPECT_TRUE(State_Manager::Input_Open());
+  EXPECT_TRUE(State_Manager::InputOpen());
   EXPECT_EQ(Lobby_Pages::instance->UI_STATE_MASTER, 0);
   EXPECT_TRUE(engine::FindComponents<UIEF_Upgrade_Wp>().empty());
 
@@ -369,10 +369,10 @@ TEST_F(WeaponListPagesTest, AFailedUpgradeShowsTheSameLevelAndAnEarlyCheckStillE
   EXPECT_EQ(w.RunningRoutines(), 0u);
   // The black cover an upgrade puts up under its window holds input until the window ends.
   Lobby_Pages::instance->UI_TO_BLACK();
-  EXPECT_FALSE(State_Manager::Input_Open());
+  EXPECT_FALSE(State_Manager::InputOpen());
   w.toend();
   Frames(1);
-  EXPECT_TRUE(State_Manager::Input_Open());
+  EXPECT_TRUE(State_Manager::InputOpen());
   EXPECT_TRUE(engine::FindComponents<UIEF_Upgrade_Wp>().empty());
 }
 

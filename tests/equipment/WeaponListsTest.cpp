@@ -60,7 +60,7 @@ TEST(WeaponLists, EquipRotatesTheSlotPieceIntoTheFirstSpareEntry) {
     GameData record;
     PackedList list = PackedList::Weapons(record);
     Fill(list, c.before);
-    EXPECT_EQ(WeaponLists::Equip_Weapon(list, c.entry, c.slot), c.moved);
+    EXPECT_EQ(WeaponLists::EquipWeapon(list, c.entry, c.slot), c.moved);
     EXPECT_EQ(Letters(list), c.after);
   }
 }
@@ -69,9 +69,9 @@ TEST(WeaponLists, ShieldEquipPutsThePieceFirstAndShiftsTheOthers) {
   GameData record;
   PackedList list = PackedList::Shields(record);
   Fill(list, "ABCD");
-  EXPECT_TRUE(WeaponLists::Equip_Shield(list, 3));
+  EXPECT_TRUE(WeaponLists::EquipShield(list, 3));
   EXPECT_EQ(Letters(list), "DABC");
-  EXPECT_FALSE(WeaponLists::Equip_Shield(list, 0));
+  EXPECT_FALSE(WeaponLists::EquipShield(list, 0));
   EXPECT_EQ(Letters(list), "DABC");
 }
 
@@ -97,7 +97,7 @@ TEST(WeaponLists, ANewPieceGoesToTheFirstEmptyEntryAndAFullListHasNone) {
   EXPECT_EQ(WeaponLists::Add(list, 9, 0, true), 2);
   EXPECT_EQ(list.Get(2), (ListPiece{9, 0, 0, true}));
   for (int i = 0; i < 100; i++) list.index[i] = 5;
-  EXPECT_EQ(WeaponLists::First_Free(list), -1);
+  EXPECT_EQ(WeaponLists::FirstFreeEntry(list), -1);
   // Nothing may land on the worn weapon in entry 0.
   EXPECT_EQ(WeaponLists::Add(list, 9, 0, false), -1);
   EXPECT_EQ(list.index[0], 5);
@@ -111,7 +111,7 @@ TEST(WeaponLists, AShortStoredListIsWorkedWithinItsLength) {
   Fill(list, "ABC");
   EXPECT_TRUE(WeaponLists::Remove(list, 0));
   EXPECT_EQ(Letters(list), "BC");
-  EXPECT_FALSE(WeaponLists::Equip_Weapon(list, 5, 0));
+  EXPECT_FALSE(WeaponLists::EquipWeapon(list, 5, 0));
 }
 
 }  // namespace

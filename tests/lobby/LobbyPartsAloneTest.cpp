@@ -82,7 +82,7 @@ TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
        Part<Lobby_Potions, Lobby_Wallet>(),
        "toend_buy_all_potion",
        {},
-       [] { return Lobby_Wallet::instance->Now_Potion(0) > 0; }},
+       [] { return Lobby_Wallet::instance->NowPotion(0) > 0; }},
       {"Lobby_Skills", Part<Lobby_Skills, Lobby_Wallet>(), "select_tap_2", engine::Arg(3),
        [] { return Lobby_Skills::instance->UI_STATE_2_SKILL == 3; }},
       {"Lobby_Hero", Part<Lobby_Hero, Lobby_Wallet>(), "select_tap_1", engine::Arg(2),

@@ -36,7 +36,7 @@ TEST_F(LobbyTest, TheCacheIsLoadedFromTheRecordAndWrittenBackBySave) {
   EXPECT_EQ(lobby.Now_Gold(), 1234.5);
   EXPECT_EQ(lobby.Now_Bosscoin(), 12);
   EXPECT_EQ(lobby.Now_Box(4), 2);
-  EXPECT_EQ(lobby.Now_Potion(1), 5);
+  EXPECT_EQ(lobby.NowPotion(1), 5);
   EXPECT_EQ(lobby.Label_M_Gold->Text(), "1,235");
   EXPECT_EQ(lobby.Label_M_Gem->Text(), "70");
 
@@ -89,7 +89,7 @@ TEST_F(LobbyTest, GrantsAndPaymentsByItemType) {
   EXPECT_EQ(lobby.Now_Magicstone(), 0.5);
   lobby.Item_Plus(0, 47, 6);
   lobby.Item_Plus(0, 48, 6);
-  for (int code : {9, 47, 48}) EXPECT_EQ(lobby.Item_Now(code, 0), code == 9 ? 0.5 : 6) << code;
+  for (int code : {9, 47, 48}) EXPECT_EQ(lobby.ItemNow(code, 0), code == 9 ? 0.5 : 6) << code;
   lobby.Item_Minus(47, 0, 4);
   lobby.Item_Minus(48, 0, 5);
   EXPECT_EQ(lobby.Now_Material(47), 2);
@@ -125,7 +125,7 @@ TEST_F(LobbyTest, WalletIndexesOutsideTheStockAreIgnoredAndLogged) {
   lobby.Item_Plus(7, 200, 1);
   lobby.Item_Plus(8, 500, 1);
   EXPECT_EQ(lobby.Now_Material(100), 0);
-  EXPECT_EQ(lobby.Now_Potion(10), 0);
+  EXPECT_EQ(lobby.NowPotion(10), 0);
   EXPECT_TRUE(Logged("Lobby wallet: material index 100 is outside 0-99; ignored"));
   EXPECT_TRUE(Logged("Lobby wallet: box index 50 is outside 0-49; ignored"));
   EXPECT_TRUE(Logged("Lobby wallet: shield piece index 200 is outside 0-199; ignored"));
@@ -187,7 +187,7 @@ TEST_F(LobbyTest, GoldPickedUpJustBeforeAPauseIsStoredWhenTheGameIsPutAway) {
 
 TEST_F(LobbyTest, PowerIsRecountedOnlyWhenAskedAndThePopupOnlyOnAChange) {
   Lobby_Wallet& lobby = EnterWallet();
-  const int power = lobby.Now_Power();
+  const int power = lobby.NowPower();
   EXPECT_EQ(power, DataBaseScript::instance->Get_Total_Power());
   Record().Inven_Weapon_Plus[0] = 9;
   const int stronger = DataBaseScript::instance->Get_Total_Power();
@@ -245,7 +245,7 @@ TEST_F(LobbyTest, SaveRefreshesTheScreensInTheirOrderAndTheTicketRefreshTouchesN
   auto l3 = on(LobbyUpHooks::Check_GoalPack_UI, "goalpacks");
   auto l4 = on(LobbyUpHooks::SetUI_Hero, "hero");
   auto l5 = on(LobbyUpHooks::Setui_Reset_Stat, "resets");
-  auto l6 = on(LobbyUpHooks::Quest_Check_Red_Icon, "quests");
+  auto l6 = on(LobbyUpHooks::QuestCheckRedIcon, "quests");
   auto l7 = on(LobbyUpHooks::Check_Fast_Quest_Clear, "fastquest");
   auto l8 = on(LobbyUpHooks::SetUI_Book, "books");
   lobby.Plus_Sp(1);

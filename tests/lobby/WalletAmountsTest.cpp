@@ -88,11 +88,11 @@ const Amount kAmounts[] = {
     {"kill counter", kInt, [](GameData& g, double v) { g.Infor_KillMonster = Int(v); },
      [](std::int32_t n) { TrackingManager::instance->TRK_KILL_ENEMY(n); }, nullptr,
      [](GameData& g) { return g.Infor_KillMonster; }},
-    {"daily quest counter", kInt, [](GameData& g, double v) { g.Quest_Daily_Value[Daily_Upgrade] = Int(v); },
+    {"daily quest counter", kInt, [](GameData& g, double v) { g.Quest_Daily_Value[DailyUpgrade] = Int(v); },
      [](std::int32_t n) {
        for (std::int32_t i = 0; i < n; i++) TrackingManager::instance->TRK_UPGRADE();
      },
-     nullptr, [](GameData& g) { return g.Quest_Daily_Value[Daily_Upgrade]; }},
+     nullptr, [](GameData& g) { return g.Quest_Daily_Value[DailyUpgrade]; }},
     // Raised by their own screens, which test only what pays for them.
     {"hero stat", kInt,
      [](GameData& g, double v) {

@@ -103,13 +103,13 @@ TEST_F(HeroStatsTest, SpendingAPointPaysSavesWithThePowerPopupAndTurnsThePage) {
   auto& lobby = EnterAs<Lobby_Hero>();
   OpenHeroPage();
   const int saves = Saves();
-  const int power = Wallet().Now_Power();
+  const int power = Wallet().NowPower();
 
   ASSERT_TRUE(Tap(std::string(kStats) + "StatPages/Page0/STR/Up"));
   EXPECT_EQ(Stored().Staus_Abiliy[0], 1);
   EXPECT_EQ(Stored().Sp, 2);
   EXPECT_EQ(Saves(), saves + 1);
-  EXPECT_NE(Wallet().Now_Power(), power);
+  EXPECT_NE(Wallet().NowPower(), power);
   EXPECT_EQ(EffectManager::instance->RunningRoutines("Wait_Poup_Lobby_Power_Change"), 1u);
   EXPECT_EQ(Text("Look/SP"), "2") << "the save redraws the screen";
 

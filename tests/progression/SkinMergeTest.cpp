@@ -45,7 +45,7 @@ class SkinMergeTest : public LobbyTest {
     return "";
   }
   // The result card holds the input until the player closes it.
-  void Close_Result() {
+  void CloseResult() {
     Frames(1);
     State_Manager::instance->UI_ACTIVE = true;
   }
@@ -94,7 +94,7 @@ TEST_F(SkinMergeTest, AStarThreeMergeTakesItsRollFromTheSavedPool) {
   EXPECT_EQ(Spare(13, 16), 0);
   EXPECT_EQ(engine::Settings::GetInt("GETSKIN_IN", 0), 1);
   EXPECT_EQ(Merge().Index_Skin_Mix_4x_Array, (std::vector<std::int32_t>{0, 0, 0, 0}));
-  Close_Result();
+  CloseResult();
 
   // Pool number 50: no success, a star-3 skin.
   Record().Skin_Have[9] = 4;
@@ -136,7 +136,7 @@ TEST_F(SkinMergeTest, CopiesSpentAfterTheFillAreCountedAgain) {
   EXPECT_EQ(Record().MERGE_NUM, 1);
   EXPECT_GE(Record().Skin_Have[4], 1);
   EXPECT_LE(Record().Skin_Have[4], 2);
-  Close_Result();
+  CloseResult();
 
   // Now too few in all: refused with text 218, nothing spent, no count below 0.
   Record().Skin_Have[2] = 3;
@@ -178,7 +178,7 @@ TEST_F(SkinMergeTest, FortyFourCopiesGiveElevenSkinsAndOneDailyCount) {
     for (int k = 2; k <= 8; k++) gained += (s.Skin_Bool[k] ? 1 : 0) + s.Skin_Have[k];
     EXPECT_EQ(gained, 11);
     EXPECT_EQ(s.Skin_Have[1], 0);
-    Close_Result();
+    CloseResult();
   }
 }
 

@@ -23,7 +23,7 @@ class DrawCardsTest : public ShopDrawTest {
     fx_ = EffectManager::instance;
     ASSERT_NE(fx_, nullptr);
   }
-  bool Glowing(const Draw_Card& card) const {
+  bool Glowing(const DrawCard& card) const {
     return card.Sprite_Shine_Glow && card.Sprite_Shine_Glow->Object().ActiveSelf();
   }
   EffectManager* fx_ = nullptr;
@@ -73,7 +73,7 @@ TEST_F(DrawCardsTest, SingleCardsHoldTheInputAndCloseWithOrWithoutAClick) {
       fx_->SystemMessage_GETWP_1X(1);
     Frames(1);
     EXPECT_FALSE(State_Manager::instance->UI_ACTIVE);
-    Draw_Card* card = c.skin ? static_cast<Draw_Card*>(Live<Draw_Skin>()) : Live<Draw_Weapon>();
+    DrawCard* card = c.skin ? static_cast<DrawCard*>(Live<Draw_Skin>()) : Live<Draw_Weapon>();
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->OB_WAIT->ActiveSelf());
     EXPECT_FALSE(card->OB_RESULT->ActiveSelf());

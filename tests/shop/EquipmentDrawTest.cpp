@@ -29,7 +29,7 @@ TEST_F(ShopDrawTest, GemOddsBandsAtTheirEdgesPickTheWeaponOfThatRarity) {
                         {0, 99.99f, 2}, {0, 100.0f, 1}, {150, 4.19f, 4}, {150, 4.2f, 3}, {150, 100.0f, 2}};
   for (const Band& b : bands) {
     Record().VIP_IAP = b.vip;
-    const int entry = Rules_Free();
+    const int entry = RulesFree();
     const int weapon = IndexOfRare(1, b.rare);
     {
       // The roll, then one index try: a wrong band would try again and run off the script.
@@ -67,7 +67,7 @@ TEST_F(ShopDrawTest, TheFirstSingleWeaponIsRareAndAnElevenDrawKeepsTheRuleForLat
   // An eleven draw leaves the rule unused.
   shop.Get_Wp_11x();
   EXPECT_FALSE(Record().FIRST_GET_WP);
-  const int entry = Rules_Free();
+  const int entry = RulesFree();
   {
     ScriptedRandom random;
     random.Float(0, 100, 50.0f).Int(1, 36, IndexOfRare(1, 2)).Int(3, 5, 4).Int(1, 36, IndexOfRare(1, 4));
@@ -158,7 +158,7 @@ TEST_F(ShopDrawTest, ElevenWeaponsForGemsFillTheListTheCardsAndTheCounters) {
   Shop_Draw& shop = Shop();
   Wallet().Plus_Gem(3000 - Wallet().Now_Gem());
   const double mileage = Wallet().Now_Mileage();
-  const int first = Rules_Free();
+  const int first = RulesFree();
   const int saves = Saves();
   shop.tobuy_wp_gem(2);
   EXPECT_EQ(Wallet().Now_Gem(), 0);
@@ -214,7 +214,7 @@ TEST_F(ShopDrawTest, ACraftedElevenDrawKeepsItsRarityAndAGivenWeaponLocksWhenRar
     EXPECT_EQ(popup->TYPE_ARRAY[i], 9);
     EXPECT_EQ(DB_Equipment_Manager::instance->Get_Rare_Equipments(9, popup->INDEX_ARRAY[i]), 4);
   }
-  const int entry = Rules_Free();
+  const int entry = RulesFree();
   shop.Get_Wp_Index(IndexOfRare(1, 5));
   EXPECT_EQ(Record().Inven_Weapon_Index[entry], IndexOfRare(1, 5));
   EXPECT_TRUE(Record().Inven_Weapon_Lock[entry]);

@@ -33,7 +33,7 @@ class PromotionPopupTest : public LobbyTest {
     EXPECT_NE(popup, nullptr);
     return *popup;
   }
-  bool Open_Now() const { return Find("Canvas/Popups/UI_IAP_ADS") != nullptr; }
+  bool OpenNow() const { return Find("Canvas/Popups/UI_IAP_ADS") != nullptr; }
   bool InputOpen() const { return State_Manager::instance->UI_ACTIVE; }
 };
 
@@ -65,10 +65,10 @@ TEST_F(PromotionPopupTest, ItGoesByTheShopButtonTheBackKeyOrAfterThirtySeconds) 
   Open();
   // The shop button at second 29: the shop page opens and the timed close never comes.
   Seconds(29);
-  EXPECT_TRUE(Open_Now());
+  EXPECT_TRUE(OpenNow());
   EXPECT_TRUE(Tap("Canvas/Popups/UI_IAP_ADS/ToShop"));
   Frames(1);
-  EXPECT_FALSE(Open_Now());
+  EXPECT_FALSE(OpenNow());
   EXPECT_TRUE(InputOpen());
   EXPECT_EQ(Lobby_Pages::instance->UI_STATE, static_cast<int>(Lobby_Page::Shop));
 
@@ -76,13 +76,13 @@ TEST_F(PromotionPopupTest, ItGoesByTheShopButtonTheBackKeyOrAfterThirtySeconds) 
   const size_t sounds = engine::EventLog::OfKind("sound").size();
   Back();
   Frames(1);
-  EXPECT_FALSE(Open_Now());
+  EXPECT_FALSE(OpenNow());
   EXPECT_TRUE(InputOpen());
   EXPECT_GT(engine::EventLog::OfKind("sound").size(), sounds);
 
   Open();
   Seconds(30.1);
-  EXPECT_FALSE(Open_Now());
+  EXPECT_FALSE(OpenNow());
   EXPECT_TRUE(InputOpen());
 }
 
@@ -98,7 +98,7 @@ TEST_F(PromotionPopupTest, ItsCloseLeavesTheInputToAnotherPopupThatHoldsIt) {
     Open();
     EXPECT_TRUE(Tap(button));
     Frames(1);
-    EXPECT_FALSE(Open_Now());
+    EXPECT_FALSE(OpenNow());
     EXPECT_FALSE(InputOpen()) << "the other popup still holds the input";
     PopupInputLock::Give(&other);
     EXPECT_TRUE(InputOpen());

@@ -23,7 +23,7 @@ namespace {
 
 class RewardPopupsTest : public LobbyTest {
  protected:
-  EffectManager& Popup_Factory() {
+  EffectManager& PopupFactory() {
     Enter();
     return *EffectManager::instance;
   }
@@ -67,7 +67,7 @@ TEST_F(RewardPopupsTest, TheTickerShowsTheLastThreePickUpsForFiveSeconds) {
 }
 
 TEST_F(RewardPopupsTest, TheOfflineGoldPopup) {
-  EffectManager& popups = Popup_Factory();
+  EffectManager& popups = PopupFactory();
   popups.SystemMessage_GET_OfflineReward(1234567);
   Frames(1);
   EXPECT_EQ(Text("Canvas/Popups/OB_GET_OFFLINE_REWARD/Gold"), "+1,234,567");
@@ -91,7 +91,7 @@ TEST_F(RewardPopupsTest, TheOfflineGoldPopup) {
 }
 
 TEST_F(RewardPopupsTest, TheSweepWindowShowsGoldOnlyWhenThereIsSome) {
-  EffectManager& popups = Popup_Factory();
+  EffectManager& popups = PopupFactory();
   for (double gold : {0.0, 250.0}) {
     popups.Make_Popup_Items_4(1, 5, true, 0, 11, 3, 0, 12, 1, 0, 0, 0, gold);
     Frames(1);
@@ -104,7 +104,7 @@ TEST_F(RewardPopupsTest, TheSweepWindowShowsGoldOnlyWhenThereIsSome) {
 }
 
 TEST_F(RewardPopupsTest, FullRewardsHoldTheInputLockAndLineRewardsLeaveIt) {
-  EffectManager& popups = Popup_Factory();
+  EffectManager& popups = PopupFactory();
   popups.Make_Popup_Full_Gem(15);
   Frames(1);
   auto* full = Find("Canvas/Popups/SMSG_GET_ITEM_LOBBY")->GetComponent<Get_Item_Reward>();
@@ -125,7 +125,7 @@ TEST_F(RewardPopupsTest, FullRewardsHoldTheInputLockAndLineRewardsLeaveIt) {
 }
 
 TEST_F(RewardPopupsTest, ProductPopupsShowTheEventMaterialWhileTheEventRuns) {
-  EffectManager& popups = Popup_Factory();
+  EffectManager& popups = PopupFactory();
   Event_Main& events = Event_Main::Ensure();
   events.ON_Event_Drop_Event_Material = true;
   events.Drop_Event_Material_Index = 90;

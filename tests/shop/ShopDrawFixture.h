@@ -64,7 +64,7 @@ class ShopDrawTest : public LobbyTest {
   }
 
   // The first free weapon entry.
-  int Rules_Free() {
+  int RulesFree() {
     for (int i = 0; i < 100; ++i)
       if (Record().Inven_Weapon_Index[i] == 0) return i;
     return -1;

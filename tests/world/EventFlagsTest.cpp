@@ -88,15 +88,15 @@ TEST_F(EventFlags, TheStoredValuesSwitchTheFlagsOnFromLevelTen) {
 TEST_F(EventFlags, TheRulesAndThePopupsReadTheFlagsThroughTheEventService) {
   engine::Settings::SetInt("EVENT1", 1);
   engine::Settings::SetInt("EVENT2", 3);
-  EXPECT_FALSE(EventService::Material_Bonus());
+  EXPECT_FALSE(EventService::MaterialBonus());
   OpenLobby(10);
   EXPECT_TRUE(EventService::Drop2x());
-  EXPECT_EQ(EventService::Material_Bonus(), 88);
+  EXPECT_EQ(EventService::MaterialBonus(), 88);
   engine::Destroy(events->Object());
   engine::Engine::RunFrames(1);
   EXPECT_EQ(EventService::instance, nullptr);
   EXPECT_FALSE(EventService::Drop2x());
-  EXPECT_FALSE(EventService::Material_Bonus());
+  EXPECT_FALSE(EventService::MaterialBonus());
 }
 
 TEST_F(EventFlags, BelowLevelTenNothingIsSwitchedOn) {

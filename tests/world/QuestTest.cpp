@@ -134,7 +134,7 @@ TEST_F(QuestTest, ClaimsPayOnceAndRefuseWhatIsNotClaimable) {
   quests.QuestEnd(3);
   EXPECT_EQ(Record().QuestLv[3], 1);
   EXPECT_EQ(Stored().Infor_KillMonster, 350);
-  EXPECT_TRUE(quests.Can_Claim_Repeat(3));
+  EXPECT_TRUE(quests.CanClaimRepeat(3));
 }
 
 TEST_F(QuestTest, ADoubledClaimTestsTheQuestAgainWhenTheVideoEnds) {
@@ -183,7 +183,7 @@ TEST_F(QuestTest, GiftsAndTheProductBonusDaily) {
   quests.QuestEnd_Daily(8);
   EXPECT_EQ(lobby.Now_Gem(), gems + 300);
   DataManager::Instance()->Reset_All_Daily_Quest();
-  EXPECT_TRUE(quests.Can_Claim_Daily(8));
+  EXPECT_TRUE(quests.CanClaimDaily(8));
 }
 
 class GuidedQuestTest : public QuestTest {
