@@ -19,6 +19,7 @@
 
 #include "content/Content.h"
 #include "core/save/DataManager.h"
+#include "bench/HeadlessStart.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -45,13 +46,7 @@ void RegisterOnce() {
 // The start scene's managers on an in-memory store, then the lobby with the practice fight on.
 void OpenLobbyInMemory() {
   RegisterOnce();
-  engine::EngineOptions options;
-  options.settings = engine::OpenMemorySettings();
-  options.seed = 1;
-  options.frameTime = kFrameTime;
-  engine::Engine::Start(std::move(options));
-  engine::PlatformServices::OpenWithDefaults();
-  engine::Config::Set("timeServer.host", std::string());  // no time server asked
+  bench::StartHeadless(kFrameTime);
   engine::Scenes::LoadNow("0_Logo");
   engine::Engine::Frame();
   DataManager::Instance()->gameData.playerLevel = 1;

@@ -22,6 +22,7 @@
 #include "core/save/DataManager.h"
 #include "engine/Arg.h"
 #include "engine/Clock.h"
+#include "bench/HeadlessStart.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -101,13 +102,7 @@ double LongestFrame(const std::function<void()>& first, double seconds) {
 // A run to the lobby of a player whose mine has run two hours, then three visits to the mine.
 Longest PlayLobbyAndMine(int port) {
   RegisterOnce();
-  engine::EngineOptions options;
-  options.settings = engine::OpenMemorySettings();
-  options.seed = 1;
-  options.frameTime = kFrameTime;
-  engine::Engine::Start(std::move(options));
-  engine::PlatformServices::OpenWithDefaults();
-  engine::Config::Set("timeServer.host", std::string(port ? "127.0.0.1" : ""));
+  bench::StartHeadless(kFrameTime, port ? "127.0.0.1" : "");
   if (port) engine::Config::Set("timeServer.port", std::int64_t{port});
   Longest longest;
   longest.startup = LongestFrame([] { engine::Scenes::LoadNow("0_Logo"); }, 0);

@@ -10,11 +10,10 @@
 
 #include "battle/GameScript_BKH.h"
 #include "content/Content.h"
-#include "engine/Config.h"
+#include "bench/HeadlessStart.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
-#include "engine/SettingsBackend.h"
 #include "engine/platform/PlatformServices.h"
 
 namespace {
@@ -23,13 +22,7 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 
 void StartGame() {
   RegisterContent();
-  engine::EngineOptions options;
-  options.settings = engine::OpenMemorySettings();
-  options.seed = 1;
-  options.frameTime = kFrameTime;
-  engine::Engine::Start(std::move(options));
-  engine::PlatformServices::OpenWithDefaults();
-  engine::Config::Set("timeServer.host", std::string());  // no time server asked
+  bench::StartHeadless(kFrameTime);
   engine::Scenes::LoadNow("0_Logo");
   engine::Engine::Frame();
 }
