@@ -14,6 +14,7 @@
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"

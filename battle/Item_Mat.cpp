@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -16,6 +16,7 @@
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

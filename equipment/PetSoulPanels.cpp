@@ -4,6 +4,7 @@
 
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -7,6 +7,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -4,6 +4,7 @@
 
 #include "core/SceneService.h"
 #include "core/popups/PopupInputLock.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

@@ -10,6 +10,7 @@
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "lobby/LobbyPage.h"

@@ -10,6 +10,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -22,6 +22,7 @@
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 

@@ -10,6 +10,7 @@
 #include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -6,6 +6,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -3,6 +3,7 @@
 #include "progression/CollectionKinds.h"
 
 #include "core/Amounts.h"
+#include "core/tables/DataTables.h"
 
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"

@@ -8,6 +8,7 @@
 
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"

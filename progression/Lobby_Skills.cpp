@@ -13,6 +13,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"

@@ -7,6 +7,7 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "rules/RulesTables.h"
 #include "rules/Vocabulary.h"
 #include "rules/RulesArithmetic.h"

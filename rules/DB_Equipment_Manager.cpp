@@ -3,6 +3,7 @@
 #include "core/Amounts.h"
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"

@@ -1,5 +1,6 @@
 // Equipment catalogue shortcuts of the rule book.
 
+#include "core/tables/DataTables.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 

@@ -14,6 +14,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesArithmetic.h"

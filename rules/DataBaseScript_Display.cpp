@@ -5,6 +5,7 @@
 
 #include "core/text/DisplayNumber.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "core/text/NumberFormat.h"
 #include "engine/Numbers.h"
 #include "engine/Settings.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"

@@ -8,6 +8,7 @@
 #include "core/save/GameData.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"

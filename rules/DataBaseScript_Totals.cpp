@@ -6,6 +6,7 @@
 
 #include "core/Amounts.h"
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 

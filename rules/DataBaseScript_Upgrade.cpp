@@ -14,6 +14,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Random_Manager.h"
 #include "core/SceneService.h"
+#include "core/tables/DataTables.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"

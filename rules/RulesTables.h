@@ -1,7 +1,7 @@
 #pragma once
 // The data tables as the rules read them: the table manager's, reached anew on every call.
 
-#include "core/tables/DataTables.h"
+class DataTables;
 
 class RulesTables {
  public:

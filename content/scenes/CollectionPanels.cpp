@@ -8,6 +8,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/tables/ShippedTableCounts.h"
+#include "core/tables/DataTables.h"
 #include "core/widgets/BTN_MSG_INT.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

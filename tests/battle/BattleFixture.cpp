@@ -14,6 +14,7 @@
 #include "core/save/DataManager.h"
 #include "core/startup/FrameManager.h"
 #include "core/tables/ContentDirectory.h"
+#include "core/tables/DataTables.h"
 #include "core/text/Culture.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"

@@ -19,12 +19,13 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
-#include "core/tables/DataTables.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/rules/RulesSet.h"
+
+class DataTables;
 
 namespace battletest {
 

@@ -5,6 +5,7 @@
 #include "battle/GameScript_BKH.h"
 #include "core/audio/InGameBgm.h"
 #include "core/save/DataManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

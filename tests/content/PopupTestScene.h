@@ -10,7 +10,6 @@
 #include "core/popups/EffectManager.h"
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
 #include "core/tables/TextAsset.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
@@ -19,22 +18,7 @@ inline constexpr const char* kTestTextHeader = "id,EN,KO,JP,CN,CHA2,FRANCE,SPAIN
 
 class PopupTest : public EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables");
-    auto& core = engine::SceneObject::Create("Core");
-    core.AddComponent<State_Manager>();
-    core.AddComponent<DataTableManager>([this](DataTableManager& m) {
-      m.BindShippedTables();
-      m.Tables().csv_Language = TextAsset::FromText("Language.csv", std::string(kTestTextHeader) + languageRows);
-      m.Tables().KR = true;
-      m.Tables().SPAIN = true;
-    });
-    AddEffectManager_Click(core);
-    canvas = &engine::SceneObject::Create("Canvas");
-    effects = &AddEffectManager(*canvas);
-    Frames(1);  // tables read, the factory's instance set
-  }
+  void SetUp() override;
 
   bool InputOpen() const { return State_Manager::instance->UI_ACTIVE; }
   engine::SceneObject* Popups() const { return canvas->Find("Popups"); }

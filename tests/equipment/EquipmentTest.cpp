@@ -17,6 +17,7 @@
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentPanels.h"
 #include "core/State_Manager.h"
+#include "core/tables/DataTables.h"
 #include "equipment/Lobby_Equipment.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"

@@ -7,6 +7,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

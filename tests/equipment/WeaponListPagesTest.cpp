@@ -11,6 +11,7 @@
 #include "core/save/GameData.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

@@ -11,6 +11,7 @@
 
 #include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tables/DataTables.h"
 #include "rules/Vocabulary.h"
 #include "tests/support/rules/RulesFixture.h"
 

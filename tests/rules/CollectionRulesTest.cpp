@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/tables/DataTables.h"
 #include "tests/rules/RulesTestBed13.h"
 
 namespace {

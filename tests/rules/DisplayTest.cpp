@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tables/DataTables.h"
 #include "core/text/Culture.h"
 #include "engine/Settings.h"
 #include "rules/Vocabulary.h"

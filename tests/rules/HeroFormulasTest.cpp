@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tables/DataTables.h"
 #include "tests/rules/HeroRulesFixture.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

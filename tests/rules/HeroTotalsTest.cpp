@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tables/DataTables.h"
 #include "tests/rules/HeroRulesFixture.h"
 
 // Rows are written with designated initializers: the columns a case does not name stay zero.

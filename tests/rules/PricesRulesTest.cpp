@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "core/tables/DataTables.h"
 #include "tests/support/core/TestEventService.h"
 #include "tests/rules/HeroRulesFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/CoreUpHooks.h"
+#include "core/tables/DataTables.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tests/support/rules/RulesFixture.h"

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/tables/DataTables.h"
 #include "engine/EventLog.h"
 #include "tests/rules/RulesTestBed13.h"
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/services/CoreUpHooks.h"
+#include "core/tables/DataTables.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tests/rules/HeroRulesFixture.h"

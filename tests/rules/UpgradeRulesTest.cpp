@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tables/DataTables.h"
 #include "tests/rules/RulesTestBed13.h"
 
 namespace {

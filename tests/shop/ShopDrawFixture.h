@@ -7,7 +7,6 @@
 
 #include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
 #include "engine/EventLog.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "shop/Shop_Draw.h"
@@ -29,7 +28,7 @@ class ShopDrawTest : public LobbyTest {
     ADD_FAILURE() << "no item of kind " << eq_type << " with rarity " << rare;
     return 1;
   }
-  static int WeaponRare(int index) { return DataTableManager::Instance->Tables().refWeapon.at(index).ITEM_RARE; }
+  static int WeaponRare(int index);
 
   // Clip names of the sounds played since an event index, in order.
   std::vector<std::string> SoundsSince(std::size_t from) const {

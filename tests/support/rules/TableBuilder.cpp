@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/SceneObject.h"
 
 namespace {

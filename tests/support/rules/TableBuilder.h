@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <string>
-
-#include "core/tables/DataTables.h"
+#include <utility>
 
 class DataTableManager;
+class DataTables;
+template <class Record>
+class TableDictionary;
 
 class TableBuilder {
  public:

@@ -1,0 +1,5 @@
+#include "tests/shop/ShopDrawFixture.h"
+
+#include "core/tables/DataTables.h"
+
+int ShopDrawTest::WeaponRare(int index) { return DataTableManager::Instance->Tables().refWeapon.at(index).ITEM_RARE; }
