@@ -1,9 +1,9 @@
 #pragma once
 // The controller of the lobby scene "4_Lobby": the life of the lobby object, whose screens are
 // components of their own on that object. A part is a component with its own header, field group,
-// operations, by-name table and instance claim; a by-name call on the lobby object reaches the part
-// that registered the name (one part a name). The parts are composed in one list,
-// content/scenes/LobbyParts.cpp:
+// operations and by-name table (and an instance claim only while code outside the object needs it);
+// a by-name call on the lobby object reaches the part that registered the name (one part a name).
+// The parts are composed in one list, content/scenes/LobbyParts.cpp:
 //   lobby/Lobby_Wallet        the wallet cache, grants and payments, the save bridge
 //   lobby/Lobby_Pages_Spine   the spine: hero header, pages, tabs, covers, shortcuts, exits
 //   lobby/Lobby_Practice      the idle practice fight
