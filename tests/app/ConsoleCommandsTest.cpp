@@ -31,6 +31,14 @@ class ConsoleCommandsTest : public ::testing::Test {
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
+  // Types the walk to the lobby at the terminal and reads up to its prompt, where no scene comes
+  // up by itself.
+  static ::testing::AssertionResult ToTheLobbyPrompt(Terminal& terminal, GameProcess& game) {
+    if (!terminal.Type("wait-scene 4_Lobby 30\n")) return ::testing::AssertionFailure() << "the terminal took no input";
+    if (!game.ReadUntil("== 4_Lobby ==") || !game.ReadUntil("\n> "))
+      return ::testing::AssertionFailure() << game.Output();
+    return ::testing::AssertionSuccess();
+  }
 };
 
 TEST_F(ConsoleCommandsTest, WaitsBeyondAnHourAndScenesTheGameDoesNotHaveAreRefused) {
@@ -85,10 +93,7 @@ TEST_F(ConsoleCommandsTest, CtrlCEndsAWaitAtTheTerminalAndTheGamePlaysOn) {
   auto type = [&](const std::string& text) { ASSERT_TRUE(terminal.Type(text)); };
   {
     GameProcess game({Args(), terminal.Path(), {}});
-    // In the lobby, where no scene comes up by itself.
-    type("wait-scene 4_Lobby 30\n");
-    ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
-    ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
+    ASSERT_TRUE(ToTheLobbyPrompt(terminal, game));
     type("wait 1e9\n");
     ASSERT_TRUE(game.ReadUntil("error: wait takes a number of seconds from 0 to 3600")) << game.Output();
     ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
@@ -117,9 +122,7 @@ TEST_F(ConsoleCommandsTest, EndOfInputOrAQuitDuringAWaitEndsTheGameAtOnce) {
     ASSERT_FALSE(terminal.Path().empty());
     auto type = [&](const std::string& text) { ASSERT_TRUE(terminal.Type(text)); };
     GameProcess game({Args(), terminal.Path(), {}});
-    type("wait-scene 4_Lobby 30\n");
-    ASSERT_TRUE(game.ReadUntil("== 4_Lobby ==")) << game.Output();
-    ASSERT_TRUE(game.ReadUntil("\n> ")) << game.Output();
+    ASSERT_TRUE(ToTheLobbyPrompt(terminal, game));
     type("wait 3500\n");
     EXPECT_FALSE(game.ReadUntil("\n> ", 1)) << game.Unseen();
     if (endOfInput) {
