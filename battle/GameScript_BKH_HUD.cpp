@@ -15,9 +15,11 @@
 #include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefWeapon.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
@@ -395,8 +397,6 @@ void GameScript_BKH::Update_Use_Skill_Auto(std::int32_t k) {
   if (engine::Settings::GetInt("autoskill") == 1 && engine::Settings::GetInt("Skill_on_" + std::to_string(k)) == 0)
     toskill(k);
 }
-
-#include "engine/Routine.h"
 
 void GameScript_BKH::toskill(std::int32_t k) {
   if (k < 0 || k >= 5) {

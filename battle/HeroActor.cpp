@@ -6,6 +6,7 @@
 #include "battle/GameScript_BKH.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkill.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"

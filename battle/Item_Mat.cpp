@@ -4,6 +4,7 @@
 
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/RefArtipact.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

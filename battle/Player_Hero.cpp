@@ -16,6 +16,8 @@
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkill.h"
+#include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"

@@ -13,6 +13,7 @@
 
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTables.h"
+#include "data/RefStage.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // weapon, skin and shield proficiency steps (the experience base, the material base and the
 // ability raised per level). One layout for the six tables, each its own record type.
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
+// Each table's own name for this layout is given in data/TableRecordsFwd.h.
 
 #include <cstdint>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableRecordsFwd.h"
 #include "data/TableText.h"
-
-enum class CountTable { MonCollect, WpCollect, SdCollect, SkinPCollect, WpPro, SdPro };
 
 template <CountTable Table>
 class CountCollectionRow {
@@ -40,11 +40,3 @@ class CountCollectionRow {
                            Column("S_SCO_ETC", &CountCollectionRow::S_SCO_ETC));
   }
 };
-
-using RefMonCollect = CountCollectionRow<CountTable::MonCollect>;
-using RefWpCollect = CountCollectionRow<CountTable::WpCollect>;
-using RefSdCollect = CountCollectionRow<CountTable::SdCollect>;
-using RefSkinPCollect = CountCollectionRow<CountTable::SkinPCollect>;
-// The weapon's and the skin's proficiency steps share this record.
-using RefWpPro = CountCollectionRow<CountTable::WpPro>;
-using RefSdPro = CountCollectionRow<CountTable::SdPro>;

@@ -2,11 +2,13 @@
 // An equipment collection (sets 1 and 2): up to four items, each with a required count; one
 // layout for both tables, each its own record type.
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
+// Each table's own name for this layout is given in data/TableRecordsFwd.h.
 
 #include <cstdint>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableRecordsFwd.h"
 #include "data/TableText.h"
 
 template <int Set>
@@ -44,6 +46,3 @@ class EquipmentCollectionRow {
                            Column("S_SCO_ETC", &EquipmentCollectionRow::S_SCO_ETC));
   }
 };
-
-using RefEqCollect = EquipmentCollectionRow<1>;
-using RefEq2Collect = EquipmentCollectionRow<2>;

@@ -2,11 +2,13 @@
 // A stage of the boss raid (mode 1) and the beast forest (mode 2): one layout for both tables,
 // each its own record type. Columns 19 to 23 hold a material count and the equipment drop; the
 // rest is the stage row's head. Column 0, the row id, is the dictionary key and is not stored.
+// Each table's own name for this layout is given in data/TableRecordsFwd.h.
 
 #include <cstdint>
 #include <tuple>
 
 #include "data/StageRowHead.h"
+#include "data/TableRecordsFwd.h"
 
 template <int Mode>
 class StageEquipmentDropRow : public StageRowHead {
@@ -25,6 +27,3 @@ class StageEquipmentDropRow : public StageRowHead {
                                          Column("EQ_1_PERSENT_RARE", &StageEquipmentDropRow::EQ_1_PERSENT_RARE)));
   }
 };
-
-using RefStageBoss = StageEquipmentDropRow<1>;
-using RefStagePet = StageEquipmentDropRow<2>;

@@ -2,11 +2,13 @@
 // A stage of modes 4, 5, 10 and 11: one layout for the four tables, each its own record type.
 // Columns 19 to 23 hold a second and a third drop instead of the equipment drop; the rest is the
 // stage row's head. Column 0, the row id, is the dictionary key and is not stored.
+// Each table's own name for this layout is given in data/TableRecordsFwd.h.
 
 #include <cstdint>
 #include <tuple>
 
 #include "data/StageRowHead.h"
+#include "data/TableRecordsFwd.h"
 
 template <int Mode>
 class StageExtraDropsRow : public StageRowHead {
@@ -25,8 +27,3 @@ class StageExtraDropsRow : public StageRowHead {
                                          Column("MATERIAL_3_PERSENT", &StageExtraDropsRow::MATERIAL_3_PERSENT)));
   }
 };
-
-using RefStage4Nazaric = StageExtraDropsRow<4>;
-using RefStage5 = StageExtraDropsRow<5>;
-using RefStage10 = StageExtraDropsRow<10>;
-using RefStage11 = StageExtraDropsRow<11>;

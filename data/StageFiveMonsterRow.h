@@ -4,11 +4,13 @@
 // fifth monster column holds the boss. Modes 8 and 9 have no second material count (their rows
 // keep it at 0).
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
+// Each table's own name for this layout is given in data/TableRecordsFwd.h.
 
 #include <cstdint>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableRecordsFwd.h"
 #include "data/TableText.h"
 
 template <int Mode>
@@ -61,8 +63,3 @@ class StageFiveMonsterRow {
       return std::tuple_cat(head, equipment);
   }
 };
-
-using RefStage6 = StageFiveMonsterRow<6>;
-using RefStage7 = StageFiveMonsterRow<7>;
-using RefStage8 = StageFiveMonsterRow<8>;
-using RefStage9 = StageFiveMonsterRow<9>;

@@ -2,14 +2,14 @@
 // One text in the ten languages: an interface text (the language table) or a name or
 // information text (the name table). One layout for both tables, each its own record type.
 // Fields in column order; column 0, the row id, is the dictionary key and is not stored.
+// Each table's own name for this layout is given in data/TableRecordsFwd.h.
 
 #include <cstdint>
 #include <tuple>
 
 #include "data/TableColumn.h"
+#include "data/TableRecordsFwd.h"
 #include "data/TableText.h"
-
-enum class TextTable { Language, InforText };
 
 template <TextTable Table>
 class TextRow {
@@ -32,6 +32,3 @@ class TextRow {
                            Column("GER", &TextRow::GER), Column("POR", &TextRow::POR), Column("RUA", &TextRow::RUA));
   }
 };
-
-using RefLanguage = TextRow<TextTable::Language>;
-using RefInforText = TextRow<TextTable::InforText>;

@@ -18,6 +18,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "data/Ref19Adv.h"
 
 INVEN_UI_EQ_19* INVEN_UI_EQ_19::instance = nullptr;
 

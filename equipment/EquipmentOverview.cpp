@@ -19,6 +19,9 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 
 using engine::widgets::kGreen;
 using engine::widgets::Show;

@@ -7,6 +7,7 @@
 #include "core/save/GameData.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref16Honor.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

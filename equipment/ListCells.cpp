@@ -19,6 +19,9 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 
 using engine::widgets::Show;
 using engine::widgets::Text;

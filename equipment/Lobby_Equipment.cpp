@@ -30,6 +30,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "data/RefSwordsoul.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "data/RefSkin.h"
 
 using engine::widgets::Picture;
 using engine::widgets::Show;

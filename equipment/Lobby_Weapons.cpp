@@ -35,6 +35,8 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "data/RefShield.h"
+#include "data/RefWeapon.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::Picture;

@@ -5,6 +5,8 @@
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref15Pet.h"
+#include "data/RefSwordsoul.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

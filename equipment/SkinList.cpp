@@ -15,6 +15,7 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "data/RefSkin.h"
 
 INVEN_UI_EQ_SKIN* INVEN_UI_EQ_SKIN::instance = nullptr;
 

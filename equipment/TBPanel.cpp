@@ -20,6 +20,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "data/RefTB.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::kGreen;

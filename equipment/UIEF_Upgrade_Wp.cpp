@@ -5,6 +5,8 @@
 #include "core/SceneService.h"
 #include "core/popups/PopupInputLock.h"
 #include "core/tables/DataTables.h"
+#include "data/RefShield.h"
+#include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

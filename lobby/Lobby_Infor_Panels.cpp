@@ -15,6 +15,10 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesRecord.h"
+#include "data/Ref15Pet.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 
 using engine::widgets::Picture;
 using engine::widgets::Text;

@@ -11,6 +11,7 @@
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/tables/DataTables.h"
+#include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "lobby/LobbyPage.h"

@@ -30,6 +30,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "data/RefSkin.h"
 
 namespace {
 

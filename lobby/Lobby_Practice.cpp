@@ -25,6 +25,7 @@
 #include "core/tables/DataTables.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "data/RefWeapon.h"
 
 namespace {
 

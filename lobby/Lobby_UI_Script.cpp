@@ -24,6 +24,9 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "data/RefShield.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefWeapon.h"
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
 

@@ -18,6 +18,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+#include "data/RefSkill_Passive.h"
 
 using engine::widgets::Show;
 using engine::widgets::Text;

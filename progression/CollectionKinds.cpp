@@ -5,6 +5,9 @@
 #include "core/Amounts.h"
 #include "core/tables/DataTables.h"
 
+#include "data/CountCollectionRow.h"
+#include "data/EquipmentCollectionRow.h"
+#include "data/RefMatCollect.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 

@@ -26,6 +26,8 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+#include "data/RefSkin.h"
+#include "data/RefSkinCollect.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::kGreen;

@@ -32,6 +32,8 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+#include "data/RefSkill.h"
+#include "data/RefSkill_Passive.h"
 
 using engine::widgets::kGrey;
 using engine::widgets::Show;

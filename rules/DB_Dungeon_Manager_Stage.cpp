@@ -11,6 +11,10 @@
 #include "rules/RulesTables.h"
 #include "rules/Vocabulary.h"
 #include "rules/RulesArithmetic.h"
+#include "data/RefStage.h"
+#include "data/StageEquipmentDropRow.h"
+#include "data/StageExtraDropsRow.h"
+#include "data/StageFiveMonsterRow.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Equipment catalogue shortcuts of the rule book.
 
 #include "core/tables/DataTables.h"
+#include "data/RefSkin.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 

@@ -18,6 +18,11 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesArithmetic.h"
+#include "data/CountCollectionRow.h"
+#include "data/EquipmentCollectionRow.h"
+#include "data/RefMatCollect.h"
+#include "data/RefSkill_Passive.h"
+#include "data/RefSkinCollect.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
+#include "data/RefSkill.h"
 
 namespace {
 

@@ -7,6 +7,12 @@
 #include "core/Amounts.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref15Pet.h"
+#include "data/Ref16Honor.h"
+#include "data/Ref19Adv.h"
+#include "data/RefSkill.h"
+#include "data/RefSkin.h"
+#include "data/RefSwordsoul.h"
 #include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 

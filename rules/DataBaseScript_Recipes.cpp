@@ -8,6 +8,11 @@
 
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/RefMagicshop.h"
+#include "data/RefShield.h"
+#include "data/RefSkill_Passive.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"

@@ -15,6 +15,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Vocabulary.h"
+#include "data/Ref16Honor.h"
 
 namespace {
 

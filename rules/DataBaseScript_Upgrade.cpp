@@ -19,6 +19,10 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/RulesArithmetic.h"
+#include "data/Ref15Pet.h"
+#include "data/RefMagicshop2.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefTB.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
+#include "data/RefMagicshop.h"
 
 using engine::widgets::Show;
 

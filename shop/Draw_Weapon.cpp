@@ -13,6 +13,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "shop/Shop_Draw_Detail.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 
 using shop_draw::PlayClick;
 

@@ -18,6 +18,7 @@
 #include "rules/RulesRecord.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
+#include "data/RefSkin.h"
 
 using shop_draw::PlayClick;
 using shop_draw::PlaySuccess;

@@ -24,6 +24,7 @@
 #include "shop/Btn_Shop_MagicShop2.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
+#include "data/RefMagicshop.h"
 
 namespace {
 constexpr std::int32_t kVideoSlot = 5;

@@ -9,6 +9,7 @@
 #include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefTB.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

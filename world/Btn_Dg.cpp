@@ -11,6 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "data/RefStage.h"
+#include "data/StageEquipmentDropRow.h"
 
 namespace {
 

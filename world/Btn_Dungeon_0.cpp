@@ -13,6 +13,8 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "data/Ref13Jewel.h"
+#include "data/RefStage.h"
 
 void Btn_Dungeon_0::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();

@@ -16,6 +16,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
+#include "data/RefFastquest.h"
 
 FastQuest* FastQuest::instance = nullptr;
 

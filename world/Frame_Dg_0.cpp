@@ -16,6 +16,8 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "data/Ref13Jewel.h"
+#include "data/RefStage.h"
 
 void Frame_Dg_0::OnEnable() {
   Now_Difficult = engine::Settings::GetInt("STAGE_DIFFICULT", 0);

@@ -21,6 +21,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "world/Select_Map.h"
+#include "data/StageFiveMonsterRow.h"
 
 namespace {
 

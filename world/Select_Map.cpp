@@ -30,6 +30,7 @@
 #include "world/Open_Dungeon_Mode.h"
 #include "world/Top_Infor_Data.h"
 #include "world/Unlock_Map_Select.h"
+#include "data/StageFiveMonsterRow.h"
 
 Select_Map* Select_Map::instance = nullptr;
 

@@ -5,6 +5,11 @@
 
 #include "core/tables/DataTables.h"
 #include "core/tables/TableLoadError.h"
+#include "data/CountCollectionRow.h"
+#include "data/EquipmentCollectionRow.h"
+#include "data/RefMatCollect.h"
+#include "data/RefSkill_Passive.h"
+#include "data/RefSkinCollect.h"
 
 namespace {
 

@@ -70,6 +70,61 @@ constexpr ShippedTable kShippedTables[] = {
 
 }  // namespace
 
+DataTables::DataTables()
+    : refLanguage("refLanguage"),
+      refInforText("refInforText"),
+      refWeapon("refWeapon"),
+      refShield("refShield"),
+      ref3Helmet("ref3Helmet"),
+      ref4Glove("ref4Glove"),
+      ref5Armor("ref5Armor"),
+      ref6Belt("ref6Belt"),
+      ref7Wing("ref7Wing"),
+      ref8Shoes("ref8Shoes"),
+      ref9Neckless("ref9Neckless"),
+      ref10Earring("ref10Earring"),
+      ref11Ring("ref11Ring"),
+      ref12Guarder("ref12Guarder"),
+      ref13Jewel("ref13Jewel"),
+      ref14Book("ref14Book"),
+      ref15Pet("ref15Pet"),
+      ref16Honor("ref16Honor"),
+      refSwordsoul("refSwordsoul"),
+      refTB("refTB"),
+      ref19Adv("ref19Adv"),
+      refArtipact("refArtipact"),
+      refSkin("refSkin"),
+      refSkinCollect("refSkinCollect"),
+      refMonCollect("refMonCollect"),
+      refEqCollect("refEqCollect"),
+      refEq2Collect("refEq2Collect"),
+      refMatCollect("refMatCollect"),
+      refWpCollect("refWpCollect"),
+      refSdCollect("refSdCollect"),
+      refSkinPCollect("refSkinPCollect"),
+      refWpPro("refWpPro"),
+      refSdPro("refSdPro"),
+      refSkinPro("refSkinPro"),
+      refItem("refItem"),
+      refSkill("refSkill"),
+      refSkillPassive("refSkillPassive"),
+      refFastquest("refFastquest"),
+      refMagicshop("refMagicshop"),
+      refMagicshop2("refMagicshop2"),
+      refStage("refStage"),
+      refStageBoss("refStageBoss"),
+      refStagePet("refStagePet"),
+      refStage4Nazaric("refStage4Nazaric"),
+      refStage5("refStage5"),
+      refStage6("refStage6"),
+      refStage7("refStage7"),
+      refStage8("refStage8"),
+      refStage9("refStage9"),
+      refStage10("refStage10"),
+      refStage11("refStage11") {}
+
+DataTables::~DataTables() = default;
+
 std::string DataTables::ShippedFileName(std::string_view assetField) {
   for (const auto& table : kShippedTables) {
     if (table.field == assetField) return std::string(table.file);

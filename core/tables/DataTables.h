@@ -2,7 +2,10 @@
 // The 51 data tables of the game with the text each is read from, the language switches,
 // and the loading steps. DataTableManager holds this set on the start-up scene; the set is
 // kept apart from the scene machinery so a table set can be loaded and read on its own, and
-// so code that only asks the manager for a text does not compile the tables.
+// so code that only asks the manager for a text does not compile the tables. The records are
+// only named here: a source that reads a table's rows includes that record's header
+// (data/RefSkin.h, data/CountCollectionRow.h, ...), so an edit of one record rebuilds only its
+// readers.
 
 #include <span>
 #include <string>
@@ -10,7 +13,8 @@
 
 #include "core/tables/TextAsset.h"
 #include "data/TableDictionary.h"
-#include "data/TableRecords.h"
+#include "data/TableRecordsFwd.h"
+#include "data/TextRow.h"
 
 // Every table's dictionary is compiled once, in the DataTables_*Rows.cpp files.
 extern template class TableDictionary<RefLanguage>;
@@ -68,62 +72,64 @@ class DataTableManager;
 
 class DataTables {
  public:
-  DataTables() = default;
+  // Names every table; defined beside the loaders, where the records are complete.
+  DataTables();
+  ~DataTables();
   DataTables(const DataTables&) = delete;
   DataTables& operator=(const DataTables&) = delete;
 
   // ---- The tables, in load order, keyed by row id ----
-  TableDictionary<RefLanguage> refLanguage{"refLanguage"};
-  TableDictionary<RefInforText> refInforText{"refInforText"};
-  TableDictionary<RefWeapon> refWeapon{"refWeapon"};
-  TableDictionary<RefShield> refShield{"refShield"};
-  TableDictionary<Ref3Helmet> ref3Helmet{"ref3Helmet"};
-  TableDictionary<Ref4Glove> ref4Glove{"ref4Glove"};
-  TableDictionary<Ref5Armor> ref5Armor{"ref5Armor"};
-  TableDictionary<Ref6Belt> ref6Belt{"ref6Belt"};
-  TableDictionary<Ref7Wing> ref7Wing{"ref7Wing"};
-  TableDictionary<Ref8Shoes> ref8Shoes{"ref8Shoes"};
-  TableDictionary<Ref9Neckless> ref9Neckless{"ref9Neckless"};
-  TableDictionary<Ref10Earring> ref10Earring{"ref10Earring"};
-  TableDictionary<Ref11Ring> ref11Ring{"ref11Ring"};
-  TableDictionary<Ref12Guarder> ref12Guarder{"ref12Guarder"};
-  TableDictionary<Ref13Jewel> ref13Jewel{"ref13Jewel"};
-  TableDictionary<Ref14Book> ref14Book{"ref14Book"};
-  TableDictionary<Ref15Pet> ref15Pet{"ref15Pet"};
-  TableDictionary<Ref16Honor> ref16Honor{"ref16Honor"};
-  TableDictionary<RefSwordsoul> refSwordsoul{"refSwordsoul"};
-  TableDictionary<RefTB> refTB{"refTB"};
-  TableDictionary<Ref19Adv> ref19Adv{"ref19Adv"};
-  TableDictionary<RefArtipact> refArtipact{"refArtipact"};
-  TableDictionary<RefSkin> refSkin{"refSkin"};
-  TableDictionary<RefSkinCollect> refSkinCollect{"refSkinCollect"};
-  TableDictionary<RefMonCollect> refMonCollect{"refMonCollect"};
-  TableDictionary<RefEqCollect> refEqCollect{"refEqCollect"};
-  TableDictionary<RefEq2Collect> refEq2Collect{"refEq2Collect"};
-  TableDictionary<RefMatCollect> refMatCollect{"refMatCollect"};
-  TableDictionary<RefWpCollect> refWpCollect{"refWpCollect"};
-  TableDictionary<RefSdCollect> refSdCollect{"refSdCollect"};
-  TableDictionary<RefSkinPCollect> refSkinPCollect{"refSkinPCollect"};
-  TableDictionary<RefWpPro> refWpPro{"refWpPro"};
-  TableDictionary<RefSdPro> refSdPro{"refSdPro"};
-  TableDictionary<RefWpPro> refSkinPro{"refSkinPro"};
-  TableDictionary<RefItem> refItem{"refItem"};
-  TableDictionary<RefSkill> refSkill{"refSkill"};
-  TableDictionary<RefSkill_Passive> refSkillPassive{"refSkillPassive"};
-  TableDictionary<RefFastquest> refFastquest{"refFastquest"};
-  TableDictionary<RefMagicshop> refMagicshop{"refMagicshop"};
-  TableDictionary<RefMagicshop2> refMagicshop2{"refMagicshop2"};
-  TableDictionary<RefStage> refStage{"refStage"};
-  TableDictionary<RefStageBoss> refStageBoss{"refStageBoss"};
-  TableDictionary<RefStagePet> refStagePet{"refStagePet"};
-  TableDictionary<RefStage4Nazaric> refStage4Nazaric{"refStage4Nazaric"};
-  TableDictionary<RefStage5> refStage5{"refStage5"};
-  TableDictionary<RefStage6> refStage6{"refStage6"};
-  TableDictionary<RefStage7> refStage7{"refStage7"};
-  TableDictionary<RefStage8> refStage8{"refStage8"};
-  TableDictionary<RefStage9> refStage9{"refStage9"};
-  TableDictionary<RefStage10> refStage10{"refStage10"};
-  TableDictionary<RefStage11> refStage11{"refStage11"};
+  TableDictionary<RefLanguage> refLanguage;
+  TableDictionary<RefInforText> refInforText;
+  TableDictionary<RefWeapon> refWeapon;
+  TableDictionary<RefShield> refShield;
+  TableDictionary<Ref3Helmet> ref3Helmet;
+  TableDictionary<Ref4Glove> ref4Glove;
+  TableDictionary<Ref5Armor> ref5Armor;
+  TableDictionary<Ref6Belt> ref6Belt;
+  TableDictionary<Ref7Wing> ref7Wing;
+  TableDictionary<Ref8Shoes> ref8Shoes;
+  TableDictionary<Ref9Neckless> ref9Neckless;
+  TableDictionary<Ref10Earring> ref10Earring;
+  TableDictionary<Ref11Ring> ref11Ring;
+  TableDictionary<Ref12Guarder> ref12Guarder;
+  TableDictionary<Ref13Jewel> ref13Jewel;
+  TableDictionary<Ref14Book> ref14Book;
+  TableDictionary<Ref15Pet> ref15Pet;
+  TableDictionary<Ref16Honor> ref16Honor;
+  TableDictionary<RefSwordsoul> refSwordsoul;
+  TableDictionary<RefTB> refTB;
+  TableDictionary<Ref19Adv> ref19Adv;
+  TableDictionary<RefArtipact> refArtipact;
+  TableDictionary<RefSkin> refSkin;
+  TableDictionary<RefSkinCollect> refSkinCollect;
+  TableDictionary<RefMonCollect> refMonCollect;
+  TableDictionary<RefEqCollect> refEqCollect;
+  TableDictionary<RefEq2Collect> refEq2Collect;
+  TableDictionary<RefMatCollect> refMatCollect;
+  TableDictionary<RefWpCollect> refWpCollect;
+  TableDictionary<RefSdCollect> refSdCollect;
+  TableDictionary<RefSkinPCollect> refSkinPCollect;
+  TableDictionary<RefWpPro> refWpPro;
+  TableDictionary<RefSdPro> refSdPro;
+  TableDictionary<RefWpPro> refSkinPro;
+  TableDictionary<RefItem> refItem;
+  TableDictionary<RefSkill> refSkill;
+  TableDictionary<RefSkill_Passive> refSkillPassive;
+  TableDictionary<RefFastquest> refFastquest;
+  TableDictionary<RefMagicshop> refMagicshop;
+  TableDictionary<RefMagicshop2> refMagicshop2;
+  TableDictionary<RefStage> refStage;
+  TableDictionary<RefStageBoss> refStageBoss;
+  TableDictionary<RefStagePet> refStagePet;
+  TableDictionary<RefStage4Nazaric> refStage4Nazaric;
+  TableDictionary<RefStage5> refStage5;
+  TableDictionary<RefStage6> refStage6;
+  TableDictionary<RefStage7> refStage7;
+  TableDictionary<RefStage8> refStage8;
+  TableDictionary<RefStage9> refStage9;
+  TableDictionary<RefStage10> refStage10;
+  TableDictionary<RefStage11> refStage11;
 
   // ---- The text each table is read from (scene data) ----
   TextAsset csv_Language;

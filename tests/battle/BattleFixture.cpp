@@ -16,6 +16,7 @@
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTables.h"
 #include "core/text/Culture.h"
+#include "data/RefStage.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
 #include "engine/Scenes.h"

@@ -6,6 +6,7 @@
 #include "core/audio/InGameBgm.h"
 #include "core/save/DataManager.h"
 #include "core/tables/DataTables.h"
+#include "data/StageEquipmentDropRow.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

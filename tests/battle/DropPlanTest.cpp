@@ -7,6 +7,7 @@
 #include "battle/GameScript_UI_Battle.h"
 #include "content/templates/BattleTemplates.h"
 #include "core/tables/DataTables.h"
+#include "data/RefStage.h"
 #include "engine/EventLog.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"

@@ -5,6 +5,9 @@
 #include "core/tables/CollectionTableCheck.h"
 #include "core/tables/DataTables.h"
 #include "core/tables/TableLoadError.h"
+#include "data/CountCollectionRow.h"
+#include "data/EquipmentCollectionRow.h"
+#include "data/RefSkill_Passive.h"
 
 namespace {
 

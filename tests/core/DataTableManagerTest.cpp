@@ -10,6 +10,10 @@
 
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTables.h"
+#include "data/CountCollectionRow.h"
+#include "data/RefStage.h"
+#include "data/RefWeapon.h"
+#include "data/StageExtraDropsRow.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/SceneObject.h"

@@ -13,6 +13,7 @@
 #include "core/social/SocialManager.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefWeapon.h"
 #include "engine/EventLog.h"
 #include "engine/platform/GameServices.h"
 #include "engine/ui/Label.h"

@@ -8,6 +8,11 @@
 
 #include "core/State_Manager.h"
 #include "core/tables/DataTables.h"
+#include "data/CountCollectionRow.h"
+#include "data/Ref19Adv.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -26,6 +26,7 @@
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
+#include "data/RefSwordsoul.h"
 
 namespace {
 

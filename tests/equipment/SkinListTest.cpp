@@ -12,6 +12,7 @@
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/RefWeapon.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -12,6 +12,8 @@
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefShield.h"
+#include "data/RefWeapon.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

@@ -26,6 +26,11 @@
 #include "rules/Unlock_Lv_Manager.h"
 #include "shop/Check_7.h"
 #include "tests/support/lobby/LobbyFixture.h"
+#include "data/CountCollectionRow.h"
+#include "data/Ref16Honor.h"
+#include "data/RefShield.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefWeapon.h"
 
 namespace {
 

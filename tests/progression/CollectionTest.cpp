@@ -9,6 +9,8 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/CountCollectionRow.h"
+#include "data/RefMatCollect.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"

@@ -1,6 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/DataTables.h"
+#include "data/CountCollectionRow.h"
+#include "data/Ref13Jewel.h"
+#include "data/Ref15Pet.h"
+#include "data/Ref16Honor.h"
+#include "data/Ref19Adv.h"
+#include "data/Ref5Armor.h"
+#include "data/RefArtipact.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefTB.h"
+#include "data/RefWeapon.h"
 #include "rules/Vocabulary.h"
 #include "tests/support/rules/RulesFixture.h"
 

@@ -5,6 +5,14 @@
 #include <functional>
 
 #include "core/tables/DataTables.h"
+#include "data/CountCollectionRow.h"
+#include "data/EquipmentCollectionRow.h"
+#include "data/RefMatCollect.h"
+#include "data/RefShield.h"
+#include "data/RefSkill_Passive.h"
+#include "data/RefSkin.h"
+#include "data/RefSkinCollect.h"
+#include "data/RefWeapon.h"
 #include "tests/rules/RulesTestBed13.h"
 
 namespace {

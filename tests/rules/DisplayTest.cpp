@@ -2,6 +2,10 @@
 
 #include "core/tables/DataTables.h"
 #include "core/text/Culture.h"
+#include "data/Ref16Honor.h"
+#include "data/RefShield.h"
+#include "data/RefSkill.h"
+#include "data/RefWeapon.h"
 #include "engine/Settings.h"
 #include "rules/Vocabulary.h"
 #include "tests/support/rules/RulesFixture.h"

@@ -4,6 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/DataTables.h"
+#include "data/CountCollectionRow.h"
+#include "data/Ref15Pet.h"
+#include "data/Ref16Honor.h"
+#include "data/Ref19Adv.h"
+#include "data/Ref3Helmet.h"
+#include "data/RefShield.h"
+#include "data/RefSkill.h"
+#include "data/RefSkin.h"
+#include "data/RefSwordsoul.h"
 #include "tests/rules/HeroRulesFixture.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

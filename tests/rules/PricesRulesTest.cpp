@@ -9,6 +9,11 @@
 #include "tests/support/core/TestEventService.h"
 #include "tests/rules/HeroRulesFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
+#include "data/CountCollectionRow.h"
+#include "data/RefShield.h"
+#include "data/RefSkill_Passive.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 

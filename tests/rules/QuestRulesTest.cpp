@@ -2,6 +2,9 @@
 
 #include "core/services/CoreUpHooks.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref16Honor.h"
+#include "data/RefShield.h"
+#include "data/RefWeapon.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "tests/support/rules/RulesFixture.h"

@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "core/tables/DataTables.h"
+#include "data/Ref9Neckless.h"
+#include "data/RefMagicshop.h"
+#include "data/RefShield.h"
+#include "data/RefSkill_Passive.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 #include "engine/EventLog.h"
 #include "tests/rules/RulesTestBed13.h"
 

@@ -3,6 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tables/DataTables.h"
+#include "data/Ref12Guarder.h"
+#include "data/Ref13Jewel.h"
+#include "data/Ref19Adv.h"
+#include "data/Ref4Glove.h"
+#include "data/Ref5Armor.h"
+#include "data/Ref7Wing.h"
+#include "data/Ref9Neckless.h"
+#include "data/RefArtipact.h"
+#include "data/RefShield.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefWeapon.h"
+#include "data/TextRow.h"
 #include "tests/rules/HeroRulesFixture.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/DataTables.h"
+#include "data/Ref3Helmet.h"
 #include "tests/support/rules/RulesFixture.h"
 
 namespace {

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/DataTables.h"
+#include "data/Ref15Pet.h"
+#include "data/RefMagicshop2.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefTB.h"
+#include "data/RefWeapon.h"
 #include "tests/rules/RulesTestBed13.h"
 
 namespace {

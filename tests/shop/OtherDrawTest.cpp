@@ -7,6 +7,7 @@
 #include "core/save/DataManager.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkin.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

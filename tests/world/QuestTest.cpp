@@ -10,6 +10,7 @@
 #include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefFastquest.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Wallet.h"

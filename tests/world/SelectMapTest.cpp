@@ -10,6 +10,7 @@
 #include "core/services/DataStreamManager.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefStage.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"

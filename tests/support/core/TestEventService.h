@@ -8,7 +8,7 @@
 #include "core/services/EventService.h"
 #include "engine/InstanceClaim.h"
 
-class TestEventService : public EventService {
+class TestEventService final : public EventService {
  public:
   bool Check_Drop_Mat_Item(int32_t) override { return false; }
 
