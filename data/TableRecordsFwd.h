@@ -4,7 +4,6 @@
 // header. The records that share one layout are named here, each table its own type; their
 // layouts are in the headers beside each group.
 
-
 // data/TextRow.h
 enum class TextTable { Language, InforText };
 template <TextTable Table>

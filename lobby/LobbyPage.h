@@ -13,9 +13,6 @@
 
 class LobbyPage {
  public:
-  // A tab group left as it is by OpenTabs.
-  static constexpr std::int32_t kKeepTab = kLobbyKeepTab;
-
   // The lobby page this part keeps.
   virtual Lobby_Page Page() const = 0;
   // Its tab groups, drawn as every page redraw draws them (Lobby_Pages::SetUI), in page order.
@@ -28,7 +25,7 @@ class LobbyPage {
   // The weapon and shield grids drawn again (what a skill's change shows in them).
   virtual void DrawGrids() {}
   // The page opened on its tabs by a road of the lobby (a shortcut, a tutorial): its top row, then
-  // its inner rows in order; kKeepTab leaves a row as it is. The caller redraws.
+  // its inner rows in order; kLobbyKeepTab leaves a row as it is. The caller redraws.
   virtual void OpenTabs(std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
     (void)tab, (void)inner, (void)inner2;
   }

@@ -24,5 +24,5 @@ enum class Lobby_Page : std::int32_t {
   Mastery = 14,
 };
 
-// A tab row that a page opened on its tabs leaves as it is (LobbyPage::kKeepTab).
+// A tab row that a page opened on its tabs leaves as it is (OpenTabs).
 inline constexpr std::int32_t kLobbyKeepTab = -1;

@@ -202,7 +202,7 @@ void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
     case 19:
       Arrow_On_to_World();
       page(Lobby_Page::Shop);
-      pages_->OpenTabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 5);
+      pages_->OpenTabs(Lobby_Page::Shop, 1, kLobbyKeepTab, 5);
       break;
     case 22:
       toopen_soul();

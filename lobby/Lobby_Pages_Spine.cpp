@@ -336,13 +336,13 @@ void Lobby_Pages::to_gold_shop() {
 
 void Lobby_Pages::to_item_shop_Equipment() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  OpenTabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 1);
+  OpenTabs(Lobby_Page::Shop, 1, kLobbyKeepTab, 1);
   SetUI();
 }
 
 void Lobby_Pages::to_item_shop_Tb() {
   if (!Shortcut(static_cast<std::int32_t>(Lobby_Page::Shop))) return;
-  OpenTabs(Lobby_Page::Shop, 1, LobbyPage::kKeepTab, 5);
+  OpenTabs(Lobby_Page::Shop, 1, kLobbyKeepTab, 5);
   SetUI();
 }
 

@@ -165,7 +165,7 @@ class Lobby_Pages : public engine::Component {
   static constexpr std::int32_t kLockSecretBook = 102;
 
   // The pages told, in composition order: one page's screens drawn, an equipment slot type's
-  // panel, the weapon and shield grids, a page opened on its tabs (LobbyPage::kKeepTab leaves a
+  // panel, the weapon and shield grids, a page opened on its tabs (kLobbyKeepTab leaves a
   // row), a level-up's gift to their holdings.
   void DrawScreens(Lobby_Page page);
   void DrawSlot(std::int32_t eq_type_);

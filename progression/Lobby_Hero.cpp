@@ -62,8 +62,8 @@ constexpr AbilityPayment kMaterial{
 
 // A road of the lobby to the hero page: its top row and the abilities tab's own.
 void Lobby_Hero::OpenTabs(std::int32_t tab, std::int32_t abilityTab, std::int32_t) {
-  if (tab != kKeepTab) UI_STATE_1_HERO = tab;
-  if (abilityTab != kKeepTab) UI_STATE_1_3 = abilityTab;
+  if (tab != kLobbyKeepTab) UI_STATE_1_HERO = tab;
+  if (abilityTab != kLobbyKeepTab) UI_STATE_1_3 = abilityTab;
 }
 
 void Lobby_Hero::DrawTabs() {

@@ -28,9 +28,9 @@ void Lobby_Shop_Tabs::select_tap_4(std::int32_t numb_) {
 }
 
 void Lobby_Shop_Tabs::OpenTabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) {
-  if (tab != kKeepTab) UI_STATE_4_SHOP = tab;
-  if (goldTab != kKeepTab) UI_STATE_4_1 = goldTab;
-  if (itemTab != kKeepTab) UI_STATE_4_2 = itemTab;
+  if (tab != kLobbyKeepTab) UI_STATE_4_SHOP = tab;
+  if (goldTab != kLobbyKeepTab) UI_STATE_4_1 = goldTab;
+  if (itemTab != kLobbyKeepTab) UI_STATE_4_2 = itemTab;
 }
 
 const engine::MethodTable* Lobby_Shop_Tabs::Methods() const {

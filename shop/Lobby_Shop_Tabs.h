@@ -44,6 +44,6 @@ class Lobby_Shop_Tabs : public engine::Component, public LobbyPage {
   void select_tap_4_3(std::int32_t numb_);
   void select_tap_4_4(std::int32_t numb_);
   // A road of the lobby to a shop tab (the top row, the gold shop's and the item shop's own;
-  // kKeepTab leaves a row as it is).
+  // kLobbyKeepTab leaves a row as it is).
   void OpenTabs(std::int32_t tab, std::int32_t goldTab, std::int32_t itemTab) override;
 };

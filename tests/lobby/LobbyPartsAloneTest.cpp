@@ -145,7 +145,7 @@ TEST_F(LobbyTest, TheSpineTellsThePagesOfItsObjectWhatToDraw) {
   pagesTold.clear();
   Lobby_Pages::instance->OpenTabs(Lobby_Page::Hero, 3);
   Lobby_Pages::instance->OpenTabs(Lobby_Page::Shop, 1);
-  Lobby_Pages::instance->OpenTabs(Lobby_Page::Quests, 0, LobbyPage::kKeepTab, 2);
+  Lobby_Pages::instance->OpenTabs(Lobby_Page::Quests, 0, kLobbyKeepTab, 2);
   EXPECT_EQ(pagesTold, (std::vector<std::string>{"1 open 3 -1 -1", "8 open 0 -1 2"}));
 }
 
