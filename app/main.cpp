@@ -236,6 +236,8 @@ int main(int argc, char** argv) {
   Catch(SIGINT, OnSigint, terminal);
   // Ctrl-\ (SIGQUIT) would dump core and lose the pending save: it ends the game like kill does.
   for (const int ending : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) Catch(ending, OnEnd, terminal);
+  // A wait inside a frame (the time server's question at the start) gives up on the same signals.
+  engine::Application::WatchStopFlag(&g_interrupted);
   // A script's clock moves with its frames: a stopped script misses no time, so Ctrl-Z just stops it.
   if (terminal) Catch(SIGTSTP, OnSuspend, true);
   // A file grown past the size limit (ulimit -f) fails its write instead of ending the game:

@@ -12,6 +12,7 @@ bool g_quit = false;
 bool g_paused = false;
 std::filesystem::path g_dataDir;
 std::string g_failure;
+const volatile std::sig_atomic_t* g_stopFlag = nullptr;
 }  // namespace
 
 void Application::Quit() { g_quit = true; }
@@ -24,6 +25,9 @@ void Application::Fail(std::string_view message) {
   Settings::Abandon();
   g_quit = true;
 }
+
+void Application::WatchStopFlag(const volatile std::sig_atomic_t* flag) { g_stopFlag = flag; }
+bool Application::StopSignalled() { return g_stopFlag && *g_stopFlag; }
 
 const std::string& Application::Failure() { return g_failure; }
 bool Application::Paused() { return g_paused; }

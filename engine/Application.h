@@ -1,6 +1,7 @@
 #pragma once
 // The application's life: the data directory, pause and resume, quit.
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ class Application {
   // Tells every live component the game was paused or resumed; a pause flushes the settings.
   static void SetPaused(bool paused);
   static bool Paused();
+  // The front end's flag that its signal handlers set when a signal asks the game to stop (Ctrl-C,
+  // SIGTERM and the like; null: none is watched). The frame loop ends the game on it; a wait
+  // the engine makes inside a frame (a network question at the start) watches it too and gives
+  // up at once.
+  static void WatchStopFlag(const volatile std::sig_atomic_t* flag);
+  static bool StopSignalled();
   // Where the player's files live (settings.db, the developer log, the configuration).
   static const std::filesystem::path& DataDir();
 

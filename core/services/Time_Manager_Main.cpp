@@ -69,7 +69,7 @@ std::optional<engine::DateTime> Time_Manager_Main::AskServer() {
     const engine::Bytes request = Request();
     // The reply lands in a buffer of one packet's size; a longer datagram is cut to it.
     const engine::Bytes reply = engine::UdpSocket::Exchange(host, static_cast<int>(port), request,
-                                                            std::chrono::milliseconds(ReceiveTimeoutMs), PacketSize);
+                                                            std::chrono::milliseconds(QueryTimeoutMs), PacketSize);
     return ReadReply(reply);
   } catch (const std::exception& failure) {
     engine::Log::Dev(std::string("time server: ") + failure.what());

@@ -11,10 +11,11 @@
 
 // The wall clock for rewards paid by elapsed real time (the mine, the offline reward, the
 // check-in): one blocking question to a time server over UDP, the device clock when that
-// fails. The server is asked once a run, on the clock's first frame: its answer is carried
-// forward on the real-time clock (which no setting of the wall clock moves), and a refusal
-// (no answer, a bad one) leaves the device clock for the rest of the run, so no frame after the
-// first waits on the network. Per-scene singleton.
+// fails. The server is asked once a run, on the clock's first frame, and the whole question (the
+// name lookup too) waits at most QueryTimeoutMs, less when a signal stops the game: its answer
+// is carried forward on the real-time clock (which no setting of the wall clock moves), and a
+// refusal (no answer, a bad one) leaves the device clock for the rest of the run, so no frame
+// after the first waits on the network. Per-scene singleton.
 class Time_Manager_Main : public engine::Component {
  public:
   static Time_Manager_Main* instance;
@@ -22,7 +23,7 @@ class Time_Manager_Main : public engine::Component {
   // Configuration keys of the time server; the host "" never asks the network.
   static constexpr const char* HostKey = "timeServer.host";
   static constexpr const char* PortKey = "timeServer.port";
-  static constexpr int ReceiveTimeoutMs = 3000;
+  static constexpr int QueryTimeoutMs = 3000;
   static constexpr size_t PacketSize = 48;
   static void RegisterConfig();
 

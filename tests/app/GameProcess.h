@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ class GameProcess {
     // With a terminal: the child is a job of the test's session (a process group of its own, as
     // a shell starts it), so that it may stop itself on Ctrl-Z; else it leads a session of its own.
     bool job = false;
+    // Runs in the child just before the game starts (a private mount namespace, say); false
+    // ends the child with status 126 instead.
+    std::function<bool()> beforeStart = nullptr;
   };
 
   explicit GameProcess(const Setup& setup) {
@@ -60,6 +64,7 @@ class GameProcess {
         limit.rlim_cur = *setup.fileSizeLimit;
         setrlimit(RLIMIT_FSIZE, &limit);
       }
+      if (setup.beforeStart && !setup.beforeStart()) _exit(126);
       std::vector<char*> argv{const_cast<char*>(SWORDSMAN_BIN)};
       for (const std::string& arg : setup.args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);

@@ -98,9 +98,9 @@ TEST_F(TimeManagerTest, FailedQueriesFallBackToTheDeviceClock) {
     EXPECT_TRUE(LoggedFallback());
     // A bad answer is a failure at once; only silence waits for the receive time-out.
     if (c.waitsForTimeOut) {
-      EXPECT_GE(waited, std::chrono::milliseconds(Time_Manager_Main::ReceiveTimeoutMs - 100));
+      EXPECT_GE(waited, std::chrono::milliseconds(Time_Manager_Main::QueryTimeoutMs - 100));
     } else {
-      EXPECT_LT(waited, std::chrono::milliseconds(Time_Manager_Main::ReceiveTimeoutMs));
+      EXPECT_LT(waited, std::chrono::milliseconds(Time_Manager_Main::QueryTimeoutMs));
     }
   }
 }
