@@ -1,0 +1,87 @@
+#pragma once
+// The action-button table: each row is a button of the content pack, tapped by the player's own
+// road to it on a seasoned record, with what its tap must leave behind (the record's gains and
+// losses, the screen that follows, what a re-selection selects). A button bound to a sibling's
+// method (a fire-stone reset that resets the ice stones, a "<" that turns the page right) reaches
+// an existing method and runs without an error, so only what it changed can tell it apart.
+//
+// The screen groups register their tables here, so that the coverage check can hold every
+// button of the content pack against a row, or against the short list of buttons that change
+// nothing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/save/GameData.h"
+#include "tests/support/EngineHarness.h"
+
+// What a tap must leave, one text each:
+//   "Name[i] = value"   the record member after the tap (and a change)
+//   "Name[i] += step"   a number moved by the step (doubles within a rounding tolerance)
+//   "Name[i] falls", "Name[i] rises", "Name[i] stays"
+//   "scene NAME"        the scene that is current, or asked for, after the tap
+//   "shown PATH", "hidden PATH"   an object of the scene active in the hierarchy or not
+//   "label PATH ~ TEXT" a label whose text holds TEXT
+// A check for what the texts cannot say returns "" when it holds, else what it saw.
+struct LobbyAction {
+  std::string button;
+  std::vector<std::string> expected;
+  std::function<std::string()> check = {};
+};
+
+// A screen of action buttons: the record it opens on, the scene, the taps that bring it up (the
+// panel's selection among them), and its buttons, tapped in order on the screen the road reached.
+struct ActionScreen {
+  std::string name;
+  std::vector<std::string> road;
+  std::vector<LobbyAction> actions;
+  GameData record = {};
+  std::string scene = "4_Lobby";
+};
+
+using ActionTableFn = std::vector<ActionScreen> (*)(const GameData& start);
+
+// Every screen group's table, by group name, for the coverage check.
+struct ActionTables {
+  struct Entry {
+    const char* group;
+    ActionTableFn table;
+  };
+  static std::vector<Entry>& All();
+  static bool Add(const char* group, ActionTableFn table);
+};
+
+// A player some weeks in: every screen open by level, money, materials, pieces and boxes for
+// every purchase and upgrade, three weapons and three shields beside those worn, and no potion
+// carried.
+GameData ArmedRecord(GameData r);
+
+inline constexpr const char* kEquipmentPage = "Canvas/All/Page/Pages/Page0/";
+inline constexpr const char* kPotionPage = "Canvas/All/Page/Pages/Page12/";
+inline constexpr const char* kShopTabs = "Canvas/All/Page/Pages/Page4/ShopTabs/";
+
+std::string Item(const char* member, int index, const std::string& value);
+
+class LobbyActionButtons : public EngineTest {
+ protected:
+  void SetUp() override;
+
+  // Plays the screen's road, then each action; a failure names the tap and what it changed.
+  void Play(const ActionScreen& screen);
+  void PlayAll(const std::vector<ActionScreen>& screens) {
+    for (const ActionScreen& s : screens) Play(s);
+  }
+
+  // A new game's record, as the start scene leaves it.
+  GameData base;
+
+ private:
+  void Open(const ActionScreen& screen);
+};
+
+// The screen opened on a record.
+inline ActionScreen OnRecord(const GameData& record, ActionScreen screen) {
+  screen.record = record;
+  return screen;
+}
