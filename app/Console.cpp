@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -53,6 +54,34 @@ std::optional<double> WaitSecondsOf(std::string_view text) {
 }
 
 std::string MaxWaitText() { return std::to_string(static_cast<int>(Console::kMaxWait)); }
+
+// Seconds as a player typed them: "10", "2.5", never "10.000000".
+std::string SecondsText(double seconds) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
+  return ec == std::errc() ? std::string(buffer, end) : std::to_string(seconds);
+}
+
+// The error for a line that is no command. It echoes the line, escaped; a line that would not
+// fit on one line of the terminal (a paste of a whole page) is echoed as its start and its length.
+std::string UnknownCommand(std::string_view line) {
+  constexpr size_t kWidth = 40;
+  std::string shown = engine::Printable(line);
+  if (shown.size() <= kWidth) return "unknown command '" + shown + "' (try help)";
+  shown.clear();
+  for (size_t i = 0; i < line.size();) {
+    // One character at a time (a UTF-8 sequence whole), so that neither a character nor its
+    // escape is cut in two.
+    size_t n = 1;
+    if (static_cast<unsigned char>(line[i]) >= 0xC0)
+      while (n < 4 && i + n < line.size() && (static_cast<unsigned char>(line[i + n]) & 0xC0) == 0x80) ++n;
+    const std::string piece = engine::Printable(line.substr(i, n));
+    if (shown.size() + piece.size() > kWidth) break;
+    shown += piece;
+    i += n;
+  }
+  return "unknown command '" + shown + "...' (" + std::to_string(line.size()) + " bytes; try help)";
+}
 
 // The first text field shown on screen, in screen order.
 engine::InputField* ShownInputField(engine::SceneObject& o) {
@@ -137,7 +166,7 @@ bool Console::Execute(std::string_view line) {
     Error("quit takes nothing after it");
     look = false;
   } else {
-    Error("unknown command '" + std::string(line) + "' (try help)");
+    Error(UnknownCommand(line));
     look = false;
   }
   if (look && waitKind_ == WaitKind::None) PrintLook();
@@ -368,8 +397,7 @@ void Console::WaitWeb(std::string_view args) {
     engine::Engine::Frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  if (engine::Http::InFlight() > 0 && !Stopped())
-    Error("web requests still out after " + std::to_string(seconds) + " s");
+  if (engine::Http::InFlight() > 0 && !Stopped()) Error("web requests still out after " + SecondsText(seconds) + " s");
   // The frame that hands the reply to the game has run; one more lets it show.
   engine::Engine::Frame();
   SettleScene();
@@ -380,6 +408,7 @@ void Console::RunFramesUntil(double seconds, const std::string& scene) {
   if (mode_ == Mode::Interactive) {
     waitKind_ = scene.empty() ? WaitKind::Seconds : WaitKind::Scene;
     waitUntil_ = until;
+    waitSeconds_ = seconds;
     waitScene_ = scene;
     return;
   }
@@ -393,7 +422,7 @@ void Console::RunFramesUntil(double seconds, const std::string& scene) {
   }
   SettleScene();
   if (!scene.empty() && engine::Scenes::Current() != scene && !Stopped())
-    Error("scene " + scene + " not reached within " + std::to_string(seconds) + " s");
+    Error("scene " + scene + " not reached within " + SecondsText(seconds) + " s");
 }
 
 bool Console::Interrupt() {
@@ -426,7 +455,7 @@ void Console::AfterFrame() {
     case WaitKind::Scene:
       if (engine::Scenes::Current() != waitScene_) {
         if (engine::Time::RealSinceStartPrecise() < waitUntil_) return;
-        Error("scene " + waitScene_ + " not reached in time");
+        Error("scene " + waitScene_ + " not reached within " + SecondsText(waitSeconds_) + " s");
       }
       break;
   }

@@ -84,6 +84,7 @@ class Console {
   const volatile std::sig_atomic_t* interrupted_;
   WaitKind waitKind_ = WaitKind::None;
   double waitUntil_ = 0;
+  double waitSeconds_ = 0;
   std::string waitScene_;
   std::string shownScene_;
   std::vector<std::string> shownButtons_;

@@ -132,10 +132,12 @@ void RunInteractive(Console& console) {
   std::string buffer;
   bool open = true;
   bool discarding = false;  // the rest of an overlong line is still coming
+  bool continued = false;   // back from Ctrl-Z: the screen is shown again after the next frame
   while (!engine::Application::QuitRequested() && !g_ended) {
     if (g_suspend) {
       g_suspend = 0;
       Suspend();
+      continued = true;
     }
     if (g_interrupted) {
       // Ctrl-C during a wait ends the wait; otherwise it ends the game.
@@ -147,6 +149,15 @@ void RunInteractive(Console& console) {
     const auto frame = std::chrono::microseconds(1'000'000 / std::max(1, FrameManager::TargetFrameRate));
     engine::Engine::Frame();
     console.AfterFrame();
+    if (continued) {
+      // What the game shows after the time away (a battle its pause screen), caught up by that
+      // frame, and the prompt, as a scene that comes up is shown: the player need not type first.
+      continued = false;
+      std::cout << "\n";
+      console.PrintLook();
+      if (!console.Busy()) std::cout << "> ";
+      std::cout << std::flush;
+    }
     if (open) open = ReadAvailable(buffer);
     // End of input ends the game at once, as SIGTERM does, even while a wait runs (what was typed
     // during it is not run); a `quit` typed during a wait ends the wait, and the lines typed

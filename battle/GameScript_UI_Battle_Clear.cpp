@@ -121,7 +121,8 @@ void GameScript_UI_Battle::SetUIInforClear() {
   GameScript_BKH* d = SceneService<GameScript_BKH>();
   DataBaseScript* db = SceneService<DataBaseScript>();
   if (!d || !db) return;
-  Text(Infor_Clear.Stage, Label_Now_Stage ? "Stage: " + Label_Now_Stage->Text() : std::string());
+  // The stage's name from the top title: the clear's own title may have become the chest's damage.
+  Text(Infor_Clear.Stage, Label_Now_Stage_Top ? "Stage: " + Label_Now_Stage_Top->Text() : std::string());
   Text(Infor_Clear.Time,
        "Fight time: " + db->SecondToTime_2_Min_Sec(engine::TruncToInt<std::int32_t>(Stream_Time_Play)));
   Text(Infor_Clear.Stars, "Stars: " + std::to_string(Now_Star) + " / 3");

@@ -34,7 +34,8 @@ std::string Item(std::int32_t kind, std::int32_t index) {
 }
 
 std::string Box(std::int32_t kind) {
-  static const std::array<const char*, 10> kBoxes = {"",           "Skin box",   "Rare skin box", "",
+  // Kind 3 is what the workshop's first card turns into eleven rare skin boxes.
+  static const std::array<const char*, 10> kBoxes = {"",           "Skin box",   "Rare skin box", "Skin box bundle",
                                                      "Weapon box", "Shield box", "Armour box",    "Ring box",
                                                      "Pet box",    "Stone box"};
   const char* name =

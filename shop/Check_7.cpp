@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "shop/Shop_Script.h"
@@ -82,13 +83,19 @@ engine::DateTime Check_7::LocalNowWithoutAsking() const {
   return engine::Clock::ToLocal(clockUtc_.AddSeconds(engine::Time::RealSinceStartPrecise() - clockReal_));
 }
 
-// A lobby left open across midnight: the new day's claim is offered at once.
+// A lobby left open across midnight: the new day's claim is offered at once, on the panel and
+// by the dots that lead to it.
 void Check_7::CheckNewDay() {
   if (!firstConnect || !Connected_Internet) return;
   if (LocalNowWithoutAsking().ticks / kDay == testedDay_) return;
   firstConnect = false;
   FirstConnect();
   SetUI_CheckIn();
+  RedrawBadges();
+}
+
+void Check_7::RedrawBadges() {
+  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_Red_Icon();
 }
 
 engine::DateTime Check_7::StampHere() const {
@@ -178,6 +185,7 @@ bool Check_7::TakeClaimTime(bool oncePerDay) {
     Ready_Get_Reward = false;
     Time_Left = Countdown(StampHere().ticks, now.ticks);
     SetUI_CheckIn();
+    RedrawBadges();
     return false;
   }
   Nowed_Time_Long = now.ticks;

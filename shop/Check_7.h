@@ -53,6 +53,10 @@ class Check_7 : public engine::Component {
   void LoadData();
   void SaveData();
   void FirstConnect();
+  // The date test again when the local date has changed since it ran, with the panel and the
+  // lobby's badges redrawn. Every frame of the lobby, whether the event page is shown or not
+  // (the shop's frames call it while this panel is hidden).
+  void CheckNewDay();
 
   // The countdown text for the span since the last claim: 23 - hours, 60 - minutes,
   // 60 - seconds of the span's components, plain numbers. A claim stamped after now (a clock
@@ -72,11 +76,12 @@ class Check_7 : public engine::Component {
   // Asks the network clock; keeps the answer for the frames that follow. Local time.
   engine::DateTime AskClock();
   engine::DateTime LocalNowWithoutAsking() const;
-  // The date test again when the local date has changed since it ran.
-  void CheckNewDay();
   // The claim's time, taken when it is made: Nowed_Time_Long := now. With `oncePerDay`, false
   // (and the claim hidden) when the date of now holds a claim already; false without a date.
   bool TakeClaimTime(bool oncePerDay);
+  // The lobby's badges again, after the claim's state changed without a save (which redraws
+  // them itself): the events button and the check-in tab show it at once.
+  static void RedrawBadges();
   // The last claim's local time in the zone in force now.
   engine::DateTime StampHere() const;
   // The claim stamp := ticks (local), its zone kept beside it.

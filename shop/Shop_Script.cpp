@@ -5,6 +5,7 @@
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "lobby/LobbyUpHooks.h"
+#include "shop/Check_7.h"
 
 Shop_Script* Shop_Script::instance = nullptr;
 
@@ -48,7 +49,12 @@ void Shop_Script::OnFirstFrame() {
   StartRoutine(Wait_Check_Iap_Text(), "Wait_Check_Iap_Text");
 }
 
-void Shop_Script::OnFrame() { SetUITimeLabels(); }
+void Shop_Script::OnFrame() {
+  SetUITimeLabels();
+  // The check-in's panel sleeps while the event page is closed; a lobby left open across
+  // midnight still offers the new day's claim, and its dots show it, at once.
+  if (Check_7* check = Check_7::instance) check->CheckNewDay();
+}
 
 const engine::MethodTable* Shop_Script::Methods() const {
   static const auto table = engine::MethodTable::Of<Shop_Script>({

@@ -15,6 +15,11 @@
 
 Unlock_Map_Select* Unlock_Map_Select::instance = nullptr;
 
+namespace {
+// The special dungeons are modes 1 to 8; the modes after them are the event dungeons.
+constexpr std::int32_t kLastSpecialMode = 8;
+}  // namespace
+
 int32_t Unlock_Map_Select::UnlockLevel(const Unlock_Lv_Manager& lv, int32_t mode) {
   switch (mode) {
     case 1:
@@ -59,7 +64,7 @@ void Unlock_Map_Select::Check_Unlock() {
     mapui::Enable(b.Collider_BTN.Get(), false);
     mapui::Show(b.RedIcon.Get(), false);
   }
-  Bool_Sp_Dungeon_Redon = false;
+  Bool_Sp_Dungeon_Redon = SpecialDungeonDotOn = EventDungeonDotOn = false;
   for (int32_t mode = 1; mode <= 11; mode++)
     mapui::Text(Mode_Buttons[mode].Label_Unlock_Lv.Get(), "Lv." + std::to_string(UnlockLevel(lv, mode)));
   mapui::Show(TUTO_ARROW_SP_DUNGEON.Get(), false);
@@ -93,14 +98,20 @@ void Unlock_Map_Select::Check_Unlock() {
         break;
     }
     mapui::Show(b.RedIcon.Get(), dot);
-    if (dot && summary) Bool_Sp_Dungeon_Redon = true;
+    const bool special = mode <= kLastSpecialMode;
+    if (dot && summary) {
+      Bool_Sp_Dungeon_Redon = true;
+      (special ? SpecialDungeonDotOn : EventDungeonDotOn) = true;
+    }
     if (r.Max_stageclear[mode] < 1) {
-      if (mode <= 8) mapui::Show(TUTO_ARROW_SP_DUNGEON.Get(), true);
+      if (special) mapui::Show(TUTO_ARROW_SP_DUNGEON.Get(), true);
       if (mode < TUTO_ARROW_SP_DUNGEON_ICONS.Length()) mapui::Show(TUTO_ARROW_SP_DUNGEON_ICONS[mode], true);
     }
   }
-  mapui::Show(RedIcon_Sp_Dungeon.Get(), Bool_Sp_Dungeon_Redon);
-  mapui::Show(RedIcon_Sp_Dungeon2.Get(), Bool_Sp_Dungeon_Redon);
+  mapui::Show(RedIcon_Sp_Dungeon.Get(), SpecialDungeonDotOn);
+  mapui::Show(RedIcon_Sp_Dungeon2.Get(), SpecialDungeonDotOn);
+  for (std::int32_t i = 0; i < EventDungeonDots.Length(); i++) mapui::Show(EventDungeonDots[i], EventDungeonDotOn);
+  for (std::int32_t i = 0; i < AllDungeonDots.Length(); i++) mapui::Show(AllDungeonDots[i], Bool_Sp_Dungeon_Redon);
 }
 
 void Unlock_Map_Select::Check_Tutorial() {

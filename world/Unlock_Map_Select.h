@@ -1,7 +1,9 @@
 #pragma once
 // The locks of the world map's eleven mode buttons: each opens at its hero level and then
 // shows a red dot while the mode has something to play, and a tutorial arrow until its first
-// clear. Per-scene singleton.
+// clear. The summary dots stand on the way to the page of the modes that lit them: the special
+// dungeons (modes 1 to 8) and the event dungeons (modes 9 to 11) are reached by roads of their
+// own, and a dot on one road never sends the player to the other's page. Per-scene singleton.
 
 #include <array>
 #include <cstdint>
@@ -30,9 +32,18 @@ class Unlock_Map_Select : public engine::Component {
 
   engine::Handle<engine::SceneObject> OB_ARROW_MAP_1;
   std::array<ModeButton, 12> Mode_Buttons{};  // modes 1 to 11; element 0 unused
+  // On the way to the special dungeons' page: lit by those modes only.
   engine::Handle<engine::SceneObject> RedIcon_Sp_Dungeon;
   engine::Handle<engine::SceneObject> RedIcon_Sp_Dungeon2;
+  // Raised by every mode whose dot counts for the summary, on either page.
   bool Bool_Sp_Dungeon_Redon = false;
+  // Which page's modes raised it: the special dungeons (1 to 8) or the event dungeons (9 to 11).
+  bool SpecialDungeonDotOn = false;
+  bool EventDungeonDotOn = false;
+  // The summary dots on the way to the event dungeons' page, and on the way that passes both
+  // pages (lit by either).
+  RefList<engine::SceneObject> EventDungeonDots{"EventDungeonDots"};
+  RefList<engine::SceneObject> AllDungeonDots{"AllDungeonDots"};
   engine::Handle<engine::SceneObject> TUTO_ARROW_SP_DUNGEON;
   RefList<engine::SceneObject> TUTO_ARROW_SP_DUNGEON_ICONS{"TUTO_ARROW_SP_DUNGEON_ICONS"};
 

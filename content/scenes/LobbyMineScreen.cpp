@@ -51,7 +51,8 @@ void BuildMine(engine::SceneObject& canvas, Lobby_Pages& m) {
   auto& panel = engine::SceneObject::Create("Panel", page);
   auto& frame = panel.AddComponent<Btn_Frame_Mine>();
   frame.OB_START = &scenes::ButtonTo(panel, "Start", "Start the mine", holder, "Start_Mine");
-  frame.OB_WAIT = &scenes::Text(panel, "Wait", "Digging... (10 minutes before the first collection)");
+  frame.OB_WAIT = &scenes::Text(panel, "Wait",
+                                "Digging... (gold can be collected 10 minutes after the start or the last collection)");
   frame.Text_Wait_Refused = "Collected a moment ago: the next collection opens after 100 seconds of play";
   auto& get = scenes::ButtonTo(panel, "Collect", "Collect", holder, "Get_Offline_Reward");
   frame.OB_GET = &get;

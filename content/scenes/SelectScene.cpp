@@ -182,9 +182,14 @@ void BuildWorld(SceneObject& canvas, SceneObject& mapObject, Select_Map& map, Un
     if (w + 1 < map.UI_WORLD.Length()) Button(page, "Right", ">", mapObject, "toright_world");
   }
 
-  // The red dots on the special dungeons' tab and on the arrow that leads to their page.
+  // The summary red dots, each on a way to the page of the modes that light it: the special
+  // dungeons' tab and the events page's ">" lead to the special dungeons; the events tab and the
+  // special page's "<" to the event dungeons; the chapters page's ">" passes both pages.
   unlock.RedIcon_Sp_Dungeon = &scenes::Picture(*tabs.Find("Dungeons"), "Red", "icon_red");
   unlock.RedIcon_Sp_Dungeon2 = &scenes::Picture(*world.Find("World_1/Right"), "Red", "icon_red");
+  unlock.EventDungeonDots.Add(&scenes::Picture(*tabs.Find("Events"), "Red", "icon_red"));
+  unlock.EventDungeonDots.Add(&scenes::Picture(*world.Find("World_2/Left"), "Red", "icon_red"));
+  unlock.AllDungeonDots.Add(&scenes::Picture(*world.Find("World_0/Right"), "Red", "icon_red"));
   unlock.TUTO_ARROW_SP_DUNGEON = &scenes::Picture(*tabs.Find("Dungeons"), "Arrow", "tuto_arrow");
   unlock.TUTO_ARROW_SP_DUNGEON_ICONS.Add(nullptr);
   for (int mode = 1; mode <= 11; mode++) {

@@ -49,6 +49,7 @@ TEST_F(ConsoleCommandsTest, WaitsBeyondAnHourAndScenesTheGameDoesNotHaveAreRefus
                                     "wait-scene NOPE\n"
                                     "wait-scene 4_Lobby 1e12\n"
                                     "wait-web 1e9\n"
+                                    "wait-scene Gameplay_BKH 0.5\n"
                                     "wait-scene 4_Lobby 30\n"
                                     "quit\n",
                                     60);
@@ -61,6 +62,8 @@ TEST_F(ConsoleCommandsTest, WaitsBeyondAnHourAndScenesTheGameDoesNotHaveAreRefus
       << r.out;
   EXPECT_NE(r.out.find("error: wait-web takes a number of seconds from 0 to 3600\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("> wait-scene 4_Lobby 30\n== 4_Lobby =="), std::string::npos) << r.out;
+  // A wait that runs out says how long it waited as it was typed.
+  EXPECT_NE(r.out.find("error: scene Gameplay_BKH not reached within 0.5 s\n"), std::string::npos) << r.out;
 }
 
 TEST_F(ConsoleCommandsTest, ScriptsThatAreNoFilesOfCommandsAreRefused) {
@@ -104,6 +107,10 @@ TEST_F(ConsoleCommandsTest, CtrlCEndsAWaitAtTheTerminalAndTheGamePlaysOn) {
     ASSERT_TRUE(game.ReadUntil("wait interrupted", 10)) << game.Output();
     type("get USERID\n");
     ASSERT_TRUE(game.ReadUntil("USERID = ", 10)) << game.Output();
+    // A wait for a scene that does not come runs out with the time it was given.
+    type("wait-scene Gameplay_BKH 1\n");
+    EXPECT_TRUE(game.ReadUntil("error: scene Gameplay_BKH not reached within 1 s\n", 20)) << game.Output();
+    ASSERT_TRUE(game.ReadUntil("\n> ", 10)) << game.Output();
     // Without a wait, Ctrl-C leaves the game as quit does.
     kill(game.Pid(), SIGINT);
     EXPECT_EQ(game.Wait(), 0) << game.Output();
@@ -171,12 +178,38 @@ TEST_F(ConsoleCommandsTest, CtrlZPausesTheGameAndItsTimersCountTheTimeItWasStopp
     ASSERT_TRUE(WIFSTOPPED(status)) << game.Output();
     sleep(6);
     kill(game.Pid(), SIGCONT);
-    type("look\n");
+    // Continued, it shows its screen again by itself, the timers caught up, and its prompt.
     const int after = FreeGiftSecondsShown(game);
+    ASSERT_GE(after, 0) << "no screen after fg:\n" << game.Output();
+    EXPECT_TRUE(game.ReadUntil("\n> ", 10)) << game.Unseen();
     EXPECT_GE(before - after, 5) << "from " << before << " to " << after << " seconds";
     type("quit\n");
     EXPECT_EQ(game.Wait(), 0) << game.Output();
   }
+}
+
+// A page pasted at the terminal reaches the game as the terminal's longest line: no command, and
+// its error echoes its start and its length on one line, never the whole paste.
+TEST_F(ConsoleCommandsTest, ALongPasteAtTheTerminalIsEchoedOnOneLine) {
+  Terminal terminal;
+  ASSERT_FALSE(terminal.Path().empty());
+  GameProcess game({Args(), terminal.Path(), {}});
+  ASSERT_TRUE(ToTheLobbyPrompt(terminal, game));
+  ASSERT_TRUE(terminal.Type(std::string(5000, 'x') + "\n"));
+  ASSERT_TRUE(game.ReadUntil("error: ", 20)) << game.Output().substr(0, 2000);
+  ASSERT_TRUE(game.ReadUntil("\n", 10));
+  const std::string output = game.Output();
+  const size_t from = output.rfind("error: ");
+  const std::string line = output.substr(from, output.find('\n', from) - from);
+  EXPECT_LE(line.size(), 100u) << line.substr(0, 200);
+  EXPECT_EQ(line.rfind("error: unknown command 'xxxx", 0), 0u) << line.substr(0, 200);
+  EXPECT_NE(line.find("...' ("), std::string::npos) << line.substr(0, 200);
+  EXPECT_EQ(output.find(std::string(100, 'x')), std::string::npos) << "the paste was echoed whole";
+  // The game plays on.
+  ASSERT_TRUE(terminal.Type("get USERID\n"));
+  EXPECT_TRUE(game.ReadUntil("USERID = ", 10)) << game.Unseen();
+  ASSERT_TRUE(terminal.Type("quit\n"));
+  EXPECT_EQ(game.Wait(), 0) << game.Unseen();
 }
 
 TEST_F(ConsoleCommandsTest, HelpAndTheReadmeListTheSameCommands) {

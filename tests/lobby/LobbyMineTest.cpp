@@ -235,11 +235,12 @@ TEST_F(MineTest, AfterACollectionTheGateRefusedTheWaitingLookSaysSo) {
   EXPECT_TRUE(Shown(wait.c_str()));
   EXPECT_EQ(Text(std::string(kPanel) + "Gold"), "7,211");
   EXPECT_EQ(Text(wait), "Collected a moment ago: the next collection opens after 100 seconds of play");
-  // Collected once the gate opens: the mine is young again, and says so.
+  // Collected once the gate opens: the mine is young again, and says when the next collection
+  // opens (not the first: this was one).
   Record().Delay_Stream_Mine = 101;
   Mine().Get_Offline_Reward();
   EXPECT_TRUE(Find(wait)->ActiveSelf());
-  EXPECT_EQ(Text(wait), "Digging... (10 minutes before the first collection)");
+  EXPECT_EQ(Text(wait), "Digging... (gold can be collected 10 minutes after the start or the last collection)");
 }
 
 }  // namespace

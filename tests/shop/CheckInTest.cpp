@@ -225,19 +225,45 @@ TEST_F(CheckInTest, AClaimAfterMidnightIsStampedWithTheNewDate) {
   EXPECT_EQ(Stored().Now_Day, 2);
 }
 
-// A lobby left open across midnight offers the new date's claim without being entered again.
-TEST_F(CheckInTest, ALobbyLeftOpenAcrossMidnightOffersTheNewDaysClaim) {
+// A lobby left open across midnight offers the new date's claim without being entered again,
+// and the dots that lead to it show it at once, whether the event page is open or not (no
+// wallet save comes between to redraw them).
+TEST_F(CheckInTest, ALobbyLeftOpenAcrossMidnightOffersTheNewDaysClaimAndDotsIt) {
+  const char* eventsDot = "Canvas/Bottom/Events/RedDot";
+  const char* tabDot = "Canvas/All/Page/Pages/Page10/EventTabs/Tabs/Tab0/RedDot";
+  // The level passes have nothing to claim: a dot there is the check-in's.
+  for (int pack : {3, 4, 5}) {
+    auto& free = pack == 3   ? Record().GOALPACK_3_FREE_END
+                 : pack == 4 ? Record().GOALPACK_4_FREE_END
+                             : Record().GOALPACK_5_FREE_END;
+    for (std::int32_t i = 0; i < free.Length(); i++) free[i] = true;
+  }
   Open();
-  Claim();                                           // 09:00
-  Check_7& check = Later(14 * 3600 + 59 * 60 + 30);  // 23:59:30, the same date
-  EXPECT_FALSE(check.Ready_Get_Reward);
-  EXPECT_FALSE(Shown(kClaim));
-  Seconds(60);  // the lobby stays open past midnight
-  EXPECT_TRUE(check.Ready_Get_Reward);
-  EXPECT_TRUE(Shown(kClaim));
-  Claim();
-  EXPECT_EQ(Stored().DAY7_GET_NUM, 2);
-  EXPECT_EQ(engine::DateTime{Stored().Saved_7_Day_Time_long}.Day(), 16);
+  Claim();                                          // 09:00
+  double toLateEvening = 14 * 3600 + 59 * 60 + 30;  // from the last claim to 23:59:30 of its date
+  for (const bool pageOpen : {true, false}) {
+    SCOPED_TRACE(pageOpen ? "the event page open" : "the event page closed");
+    Check_7& check = Later(toLateEvening);
+    if (!pageOpen) {
+      ASSERT_TRUE(Tap("Canvas/All/Page/Close"));
+    }
+    EXPECT_FALSE(check.Ready_Get_Reward);
+    EXPECT_FALSE(Find(eventsDot)->ActiveSelf());
+    EXPECT_FALSE(Find(tabDot)->ActiveSelf());
+    Seconds(60);  // the lobby stays open past midnight
+    EXPECT_TRUE(check.Ready_Get_Reward);
+    EXPECT_TRUE(Find(eventsDot)->ActiveSelf());
+    EXPECT_TRUE(Find(tabDot)->ActiveSelf());
+    if (!pageOpen) {
+      ASSERT_TRUE(Tap("Canvas/Bottom/Events"));
+    }
+    EXPECT_TRUE(Shown(kClaim));
+    Claim();
+    EXPECT_FALSE(Find(eventsDot)->ActiveSelf());
+    EXPECT_EQ(Stored().DAY7_GET_NUM, pageOpen ? 2 : 3);
+    EXPECT_EQ(engine::DateTime{Stored().Saved_7_Day_Time_long}.Day(), pageOpen ? 16 : 17);
+    toLateEvening = kDay - 60;  // claimed at 00:00:30
+  }
 }
 
 // A claim stamped by a clock that ran ahead and was put right counts as today's claim: the next

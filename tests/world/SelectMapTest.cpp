@@ -138,6 +138,39 @@ TEST_F(SelectMapTest, ModeButtonsUnlockByLevelWithTheirDotsAndArrows) {
   EXPECT_TRUE(Unlock_Map_Select::instance->Bool_Sp_Dungeon_Redon);
 }
 
+// A summary dot sends the player only toward the page of the modes that lit it: the special
+// dungeons (tab "Dungeons", the events page's ">"), the event dungeons (tab "Events", the special
+// page's "<"), or either (the chapters page's ">", which passes both).
+TEST_F(SelectMapTest, EachSummaryDotStandsOnTheWayToThePageOfTheModesThatLitIt) {
+  struct Case {
+    const char* what;
+    int level;
+    bool spendSpecial, spendEvents;
+    bool special, events;
+  } cases[] = {
+      {"below every lock", 4, false, false, false, false},
+      {"only the event dungeon open", 9, false, false, false, true},
+      {"the event entries spent, a special ticket left", 10, false, true, true, false},
+      {"both pages with something to play", 24, false, false, true, true},
+      {"everything spent", 24, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open([&](GameData& r) {
+      r.playerLevel = c.level;
+      r.Now_Ticket[1] = r.Now_Ticket[2] = c.spendSpecial ? 0 : 1;
+      for (int mode : {3, 5, 6, 7}) r.TICKET_DAILY_USED[mode] = c.spendSpecial ? 99 : 0;
+      for (int mode : {9, 10, 11}) r.TICKET_DAILY_USED[mode] = c.spendEvents ? 99 : 0;
+    });
+    EXPECT_EQ(On("Canvas/World/Tabs/Dungeons/Red"), c.special);
+    EXPECT_EQ(On("Canvas/World/World_1/Right/Red"), c.special);
+    EXPECT_EQ(On("Canvas/World/Tabs/Events/Red"), c.events);
+    EXPECT_EQ(On("Canvas/World/World_2/Left/Red"), c.events);
+    EXPECT_EQ(On("Canvas/World/World_0/Right/Red"), c.special || c.events);
+    EXPECT_EQ(Unlock_Map_Select::instance->Bool_Sp_Dungeon_Redon, c.special || c.events);
+  }
+}
+
 TEST_F(SelectMapTest, TheMapArrowShowsAfterASecondUntilTheFirstDungeonLevel) {
   for (const bool below : {true, false}) {
     SCOPED_TRACE(below);
