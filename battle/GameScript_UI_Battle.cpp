@@ -427,7 +427,7 @@ void GameScript_UI_Battle::tostart_auto_10x() {
     Set10x_UI();
     return;
   }
-  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
+  // Input opens with the next scene, which starts with no holds (core/popups/PopupInputLock.h).
   engine::Settings::SetInt("play10x", engine::Settings::GetInt("play10x") - 1);
   if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
   engine::Scenes::Load("5_Loading_togame");

@@ -30,8 +30,8 @@ void Lobby_Main::OnCreate() {
   Lobby_Pages& pages = *pages_;
   // The companions' idle fight shows while nothing lies over the lobby view.
   leases_ += BattleUpHooks::LobbyUIStateAll.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
+  // Input is open: the lobby is a new scene, which starts with no holds (core/popups/PopupInputLock.h).
   if (State_Manager* state = SceneService<State_Manager>()) {
-    state->UI_ACTIVE = true;
     state->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
     // The companions read 0 as being in the lobby.
     state->State_Scene = 0;
