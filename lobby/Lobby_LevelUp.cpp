@@ -20,7 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "lobby/Game_Option.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"

@@ -14,7 +14,7 @@
 #include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
@@ -54,7 +54,7 @@ void Lobby_Main::OnCreate() {
 
   // Each page takes its selections from the record (the worn weapon, shield, skin and pet, the
   // first skill) and readies what it shows, in composition order; then every page is drawn.
-  for (LobbyPage* page : Object().GetComponents<LobbyPage>()) page->OpenLobby();
+  for (PageScreen* page : Object().GetComponents<PageScreen>()) page->OpenLobby();
   pages.SetUI();
   pages.SetUI_Infor_Char();
   practice_->Set_Test_Data_Weapon();

@@ -22,7 +22,7 @@
 #include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/LobbyCompose.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
@@ -117,7 +117,7 @@ TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
 std::vector<std::string> pagesTold;
 
 template <Lobby_Page P>
-class PageProbe : public engine::Component, public LobbyPage {
+class PageProbe : public engine::Component, public PageScreen {
  public:
   Lobby_Page Page() const override { return P; }
   void DrawTabs() override { Say("tabs"); }
