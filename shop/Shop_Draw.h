@@ -56,7 +56,7 @@ class Shop_Draw : public engine::Component {
 
   static Shop_Draw* instance;
 
-  // ---- Prices, by DrawPriceSlot (1 single, 2 eleven, 3 fifty-five); set on the first frame ----
+  // ---- Prices, by the draw's price slot (1 single, 2 eleven, 3 fifty-five); set on the first frame ----
   Prices Price_Skin_Draw{"Price_Skin_Draw"};
   Prices Price_Draw_Box{"Price_Draw_Box"};
   Prices Price_Wp_Draw{"Price_Wp_Draw"};
