@@ -86,6 +86,8 @@ class Companion : public engine::Component {
 class Pet_Script : public Companion {
  public:
   static Pet_Script* instance;
+  // A scene may lack it (a companion the hero may fight without).
+  static constexpr bool SceneMayLack = true;
 
   // Equipped pet (0 = none) and its level.
   std::int32_t& index_pet = index_;
@@ -104,6 +106,8 @@ class Pet_Script : public Companion {
 class Soul_Script : public Companion {
  public:
   static Soul_Script* instance;
+  // A scene may lack it (a companion the hero may fight without).
+  static constexpr bool SceneMayLack = true;
 
   // Equipped sword soul (0 = none) and its level.
   std::int32_t& index_soul = index_;

@@ -274,7 +274,7 @@ void Enemy_InGame::DropItemsThis() {
   const engine::Vector3 here = Object().Position();
   if (ItemManager::instance && !ItemManager::instance->Item.empty())
     ItemManager::MakeGoldCoins(ItemManager::instance->Item[0], Gold, here);
-  GameScript_BKH* director = SceneService<GameScript_BKH>();
+  GameScript_BKH* director = GameScript_BKH::instance;
   if (!director) return;
   director->Get_Exp(Exp);
   director->Drop_Items(here.x, here.y, here.z);

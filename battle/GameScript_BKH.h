@@ -43,6 +43,8 @@ enum class BattleState : std::int32_t {
 class GameScript_BKH : public engine::Component, public StageHandoff, public DropPlan {
  public:
   static GameScript_BKH* instance;
+  // A scene may lack it (the battle's director: the lobby and the map have none).
+  static constexpr bool SceneMayLack = true;
 
   template <class T, std::size_t N>
   using Array = FixedArray<T, N>;

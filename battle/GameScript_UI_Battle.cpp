@@ -183,7 +183,7 @@ void GameScript_UI_Battle::OnFrame() {
 }
 
 void GameScript_UI_Battle::SetUI() {
-  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  GameScript_BKH* d = GameScript_BKH::instance;
   if (!d) return;
   Show(UI_ALWAYS_ON, true);
   ObjectRef* panels[] = {&UI_START,     &UI_GAME,       &UI_GAME_ALWAYS, &UI_PAUSE,
@@ -322,7 +322,7 @@ void GameScript_UI_Battle::SetEndButtons(ObjectRef& panel) {
 }
 
 bool GameScript_UI_Battle::NextStageOpen() const {
-  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  GameScript_BKH* d = GameScript_BKH::instance;
   if (!d || !Bool_Next_Btn_On || d->MODE < 0 || d->MODE > 11) return false;
   // The world map lets the player into the stages he has cleared and the one after his best.
   if (d->STAGE > RulesRecord::Get().Max_stageclear[d->MODE]) return false;
@@ -427,7 +427,7 @@ void GameScript_UI_Battle::tostart_auto_10x() {
     Set10x_UI();
     return;
   }
-  if (State_Manager* state = SceneService<State_Manager>()) state->UI_ACTIVE = true;
+  // Input opens with the next scene, which starts with no holds (core/popups/PopupInputLock.h).
   engine::Settings::SetInt("play10x", engine::Settings::GetInt("play10x") - 1);
   if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
   engine::Scenes::Load("5_Loading_togame");
@@ -468,7 +468,7 @@ void GameScript_UI_Battle::toclose_infor() {
 // ---- The prize preview of the normal chapters
 
 void GameScript_UI_Battle::SetUI_Start_Bot_Drop_Item_MODE_0() {
-  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  GameScript_BKH* d = GameScript_BKH::instance;
   if (!d) return;
   Show(OB_BOT_ITEM_DROP, true);
   Show(OB_PAUSE_ITEM_DROP, true);

@@ -63,7 +63,7 @@ void Rank(std::int32_t board, std::int64_t score) {
 // ---- The result list
 
 void GameScript_UI_Battle::SetUI_GetItems() {
-  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  GameScript_BKH* d = GameScript_BKH::instance;
   if (!d) return;
   for (std::int32_t i = 0; i < UI_GET_ITEMS.Length(); ++i) Show(UI_GET_ITEMS[i], false);
   Show(UI_GET_ITEMS_1_Equipment, false);
@@ -118,7 +118,7 @@ void GameScript_UI_Battle::HandWornToCards() {
 
 // The information panel: what the clear was and what it brought, after the rewards are written.
 void GameScript_UI_Battle::SetUIInforClear() {
-  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  GameScript_BKH* d = GameScript_BKH::instance;
   DataBaseScript* db = SceneService<DataBaseScript>();
   if (!d || !db) return;
   // The stage's name from the top title: the clear's own title may have become the chest's damage.
@@ -143,7 +143,7 @@ void GameScript_UI_Battle::SetUIInforClear() {
 // director calls it the moment the stage is won (the last foe fallen, the hero alive), and the
 // clear screen finds it done. Only the record changes here; ShowClearResults draws it.
 void GameScript_UI_Battle::Set_Save_Data_Clear() {
-  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  GameScript_BKH* d = GameScript_BKH::instance;
   if (!d || ClearSaved) return;
   ClearSaved = true;
   const std::int32_t mode = d->MODE;
@@ -242,7 +242,7 @@ void GameScript_UI_Battle::Set_Save_Data_Clear() {
 // badges and the new piece's card, the mimic's figure, the level display, the routines that
 // follow a clear and the ticket buttons.
 void GameScript_UI_Battle::ShowClearResults() {
-  GameScript_BKH* d = SceneService<GameScript_BKH>();
+  GameScript_BKH* d = GameScript_BKH::instance;
   if (!d) return;
   // 1. Stars.
   for (std::int32_t i = 0; i < OBSTAR_CLEAR.Length(); ++i) Show(OBSTAR_CLEAR[i], i <= Now_Star);

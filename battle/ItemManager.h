@@ -20,6 +20,8 @@ class IText;
 class ItemManager : public engine::Component {
  public:
   static ItemManager* instance;
+  // A scene may lack it (the battle's and the lobby's templates: a part made alone has none).
+  static constexpr bool SceneMayLack = true;
 
   using TemplateRef = std::string;  // a template name; empty: none
   using TemplateList = std::vector<TemplateRef>;

@@ -69,6 +69,6 @@ void Item_Chest::Collect() {
   if (BattleUpHooks::Get_Item) {
     if (const std::optional<engine::IntTriple> item = TickerItem()) BattleUpHooks::Get_Item(item->a, item->b, item->c);
   }
-  if (auto* items = SceneService<ItemManager>())
+  if (auto* items = ItemManager::instance)
     items->MakeAt(scene_list::NameAt(items->FX_GETITEM, 0, "ItemManager.FX_GETITEM"), Object().Position());
 }

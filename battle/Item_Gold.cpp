@@ -1,7 +1,6 @@
 #include "battle/Item_Gold.h"
 
 #include "battle/BattleUpHooks.h"
-#include "core/SceneService.h"
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
@@ -35,7 +34,7 @@ engine::Routine Item_Gold::WaitGetItme() {
 
 engine::Routine Item_Gold::WaitGetGold() {
   co_await engine::Wait(1.0f);
-  if (auto* items = SceneService<ItemManager>()) {
+  if (auto* items = ItemManager::instance) {
     if (auto* number = items->MakeAt(scene_list::NameAt(items->Sprite_Number, 2, "ItemManager.Sprite_Number"),
                                      Object().Position()))
       number->SendMessage("SetTextData", GETGOLD, engine::Receiver::Optional);

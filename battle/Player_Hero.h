@@ -22,6 +22,8 @@ class Player_SoulKing;
 class Player_Hero : public HeroActor {
  public:
   static Player_Hero* instance;
+  // A scene may lack it (the battle's hero: the lobby has none).
+  static constexpr bool SceneMayLack = true;
 
   using ObjectRef = engine::Handle<engine::SceneObject>;
   using TemplateRef = std::string;

@@ -26,18 +26,9 @@ class BenchTables : public DataTables {
   }
 };
 
-const char* const kFields[] = {
-    "csv_Language",      "csv_Name",         "csv_Weapon",      "csv_2_Sd",          "csv_3_helmet",
-    "csv_4_glove",       "csv_5_armor",      "csv_6_belt",      "csv_7_wing",        "csv_8_shoes",
-    "csv_9_neckless",    "csv_10_earring",   "csv_11_ring",     "csv_12_guarder",    "csv_13_jewel",
-    "csv_14_book",       "csv_15_pet",       "csv_16_honor",    "csv_17_swordsoul",  "csv_18_tb",
-    "csv_19_advanturer", "csv_21_artipact",  "csv_skin",        "csv_Skin_Collect",  "csv_Mon_Collect",
-    "csv_Eq_Collect",    "csv_Eq2_Collect",  "csv_Mat_Collect", "csv_Wp_Collect",    "csv_Sd_Collect",
-    "csv_SkinP_Collect", "csv_Wp_Pro",       "csv_Sd_Pro",      "csv_Skin_Pro",      "csv_Item",
-    "csv_skill",         "csv_skillPassive", "csv_Fastquest",   "csv_Magicshop",     "csv_Magicshop2",
-    "csv_Stage",         "csv_BossRaid",     "csv_StagePet",    "csv_Stage4Nazaric", "csv_Stage5",
-    "csv_Stage6",        "csv_Stage7",       "csv_Stage8",      "csv_Stage9",        "csv_Stage10",
-    "csv_Stage11"};
+#define SW_BENCHED_TABLE(member, Record, file, reader, phase, compiled) "csv_" #file,
+const char* const kFields[] = {SW_DATA_TABLES(SW_BENCHED_TABLE)};
+#undef SW_BENCHED_TABLE
 
 void UseSourceTables() { ContentDirectory::SetTablesDirectory(SWORDSMAN_SOURCE_DIR "/content/tables"); }
 

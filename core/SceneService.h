@@ -3,7 +3,12 @@
 // managers of the start scene's persistent object, the scene's popups, the lobby's quest panel,
 // the map's controller. A call that finds one missing is a fault of the scene: it says so in the
 // developer log, once per service, caller and scene, and leaves its step out. A screen that a scene may
-// simply not have is tested by the caller itself, without a line.
+// simply not have (the battle's director asked in the lobby) says so once, in its class:
+//
+//   static constexpr bool SceneMayLack = true;   // SceneService answers null without a line
+//
+// and code outside its folder reaches it through SceneService like any other; the build refuses its
+// claim read there (scripts/check-includes).
 //
 // The service is named by its type and the caller is where the call is written (its function and
 // file), so a call repeats neither:
@@ -63,17 +68,27 @@ T* SceneInstance() {
     return T::Instance;
 }
 
+// Whether a scene may lack the class without fault: its SceneMayLack, false when it says nothing.
+template <class T>
+constexpr bool SceneMayLack() {
+  if constexpr (requires { T::SceneMayLack; })
+    return T::SceneMayLack;
+  else
+    return false;
+}
+
 // The missing service's line, unless this caller has said it already in this scene.
 void ReportMissingService(std::string_view service, const ServiceCaller& caller);
 // The missing service's line, then the callback ends.
 [[noreturn]] void FailMissingService(std::string_view service, const ServiceCaller& caller);
 
-// The service, or null after its line.
+// The service, or null after its line (null alone for a screen a scene may lack).
 template <class T>
 T* SceneService(ServiceCaller caller = ServiceCaller::current()) {
   T* found = SceneInstance<T>();
-  if (!found) [[unlikely]]
-    ReportMissingService(ServiceName<T>(), caller);
+  if constexpr (!SceneMayLack<T>())
+    if (!found) [[unlikely]]
+      ReportMissingService(ServiceName<T>(), caller);
   return found;
 }
 

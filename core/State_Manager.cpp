@@ -29,8 +29,8 @@ bool State_Manager::InputOpen() {
 }
 
 void State_Manager::OnCreate() {
+  // UI_ACTIVE is true from construction; the input lock opens it at every scene change.
   State_Scene_This = STATE_SCENE::LOADING;
-  UI_ACTIVE = true;
   ON_DataManager = false;
   ON_DataStreamManager = false;
   ON_DataBaseManager = false;

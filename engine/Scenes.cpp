@@ -16,6 +16,7 @@ struct SceneState {
   std::string current;
   std::string pending;
   bool hasPending = false;
+  std::vector<std::function<void()>> changes;
 };
 uint64_t g_loads = 0;
 SceneState& Registry() {
@@ -49,6 +50,8 @@ bool Scenes::LoadPending() { return Registry().hasPending; }
 uint64_t Scenes::LoadCount() { return g_loads; }
 const std::string& Scenes::Current() { return Registry().current; }
 
+void Scenes::AddSceneChange(std::function<void()> hook) { Registry().changes.push_back(std::move(hook)); }
+
 std::vector<SceneObject*> Scenes::Roots() {
   std::vector<SceneObject*> out;
   for (auto& r : detail::World::Get().roots) out.push_back(r.get());
@@ -64,6 +67,7 @@ bool Scenes::LoadNow(std::string_view name) {
   }
   Builder builder = it->second;  // a copy: the builder may register scenes
   detail::World::Get().UnloadScene();
+  for (const auto& change : s.changes) detail::Guarded(nullptr, "changing scene", change);
   s.current = std::string(name);
   g_loads++;
   EventLog::Record("scene", s.current);

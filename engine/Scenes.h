@@ -36,6 +36,10 @@ class Scenes {
   static const std::string& Current();
   // The roots of the hierarchy: the current scene's and the survivors'.
   static std::vector<SceneObject*> Roots();
+  // Runs `hook` at every load, once the old scene is gone and before the new one is built: for
+  // state that belongs to a scene but is kept where a scene load does not reach it. Hooks stay
+  // for the rest of the run.
+  static void AddSceneChange(std::function<void()> hook);
 
   // Engine use: builds a scene at once (start-up, and step 6 of the frame).
   static bool LoadNow(std::string_view name);

@@ -9,13 +9,13 @@
 #include "engine/EngineFwd.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
 
 class Lobby_Pages;
 class Lobby_Wallet;
 
-class Lobby_Craft : public engine::Component, public LobbyPage {
+class Lobby_Craft : public engine::Component, public PageScreen {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Craft* instance = nullptr;

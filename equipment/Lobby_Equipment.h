@@ -8,13 +8,13 @@
 
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
 
 class Lobby_Pages;
 class Lobby_Wallet;
 
-class Lobby_Equipment : public engine::Component, public LobbyPage {
+class Lobby_Equipment : public engine::Component, public PageScreen {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Equipment* instance = nullptr;

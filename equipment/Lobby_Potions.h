@@ -10,12 +10,12 @@
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
 
 class Lobby_Wallet;
 
-class Lobby_Potions : public engine::Component, public LobbyPage {
+class Lobby_Potions : public engine::Component, public PageScreen {
  public:
   Lobby_Potions();
   const engine::MethodTable* Methods() const override;

@@ -10,14 +10,14 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
 
 class Lobby_Equipment;
 class Lobby_Pages;
 class Lobby_Wallet;
 
-class Lobby_Skins : public engine::Component, public LobbyPage {
+class Lobby_Skins : public engine::Component, public PageScreen {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Skins* instance = nullptr;

@@ -10,7 +10,7 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
 
 class Lobby_Equipment;
@@ -18,7 +18,7 @@ class Lobby_Pages;
 class Lobby_Practice;
 class Lobby_Wallet;
 
-class Lobby_Weapons : public engine::Component, public LobbyPage {
+class Lobby_Weapons : public engine::Component, public PageScreen {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Weapons* instance = nullptr;

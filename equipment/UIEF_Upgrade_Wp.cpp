@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/SceneService.h"
-#include "core/popups/PopupInputLock.h"
 #include "core/tables/DataTables.h"
 #include "data/RefShield.h"
 #include "data/RefWeapon.h"
@@ -98,13 +97,9 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
   StartRoutine(WaitActive_2(), "WaitActive_2");
 }
 
-// The black cover under the window held input: lifting it gives that hold back (and only it).
+// The black cover under the window holds input: the spine lifts it and gives its own hold back.
 void UIEF_Upgrade_Wp::toend() {
-  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) {
-    pages->UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::None);
-    PopupInputLock::Give(pages);
-    pages->SetUI();
-  }
+  if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->UI_TO_WHITE();
   engine::Destroy(&Object());
 }
 

@@ -17,32 +17,9 @@ struct Tables : DataTables {
   using Reader = void (DataTables::*)(std::span<const std::string_view>);
 
   void LoadEveryLayout(std::string_view text) {
-    static constexpr Reader Readers[] = {&Tables::AddDictionaryRefLanguage,     &Tables::AddDictionaryRefInforText,
-                                         &Tables::AddDictionaryRefWeapon,       &Tables::AddDictionaryRefShield,
-                                         &Tables::AddDictionaryRef3Helmet,      &Tables::AddDictionaryRef4Glove,
-                                         &Tables::AddDictionaryRef5Armor,       &Tables::AddDictionaryRef6Belt,
-                                         &Tables::AddDictionaryRef7Wing,        &Tables::AddDictionaryRef8Shoes,
-                                         &Tables::AddDictionaryRef9Neckless,    &Tables::AddDictionaryRef10Earring,
-                                         &Tables::AddDictionaryRef11Ring,       &Tables::AddDictionaryRef12Guarder,
-                                         &Tables::AddDictionaryRef13Jewel,      &Tables::AddDictionaryRef14Book,
-                                         &Tables::AddDictionaryRef15Pet,        &Tables::AddDictionaryRef16Honor,
-                                         &Tables::AddDictionaryRefSwordsoul,    &Tables::AddDictionaryRefTB,
-                                         &Tables::AddDictionaryRef19Adv,        &Tables::AddDictionaryRefArtipact,
-                                         &Tables::AddDictionaryRefSkin,         &Tables::AddDictionaryRefSkinCollect,
-                                         &Tables::AddDictionaryRefMonCollect,   &Tables::AddDictionaryRefEqCollect,
-                                         &Tables::AddDictionaryRefEq2Collect,   &Tables::AddDictionaryRefMatCollect,
-                                         &Tables::AddDictionaryRefWpCollect,    &Tables::AddDictionaryRefSdCollect,
-                                         &Tables::AddDictionaryRefSkinPCollect, &Tables::AddDictionaryRefWpPro,
-                                         &Tables::AddDictionaryRefSdPro,        &Tables::AddDictionaryRefSkinPro,
-                                         &Tables::AddDictionaryRefItem,         &Tables::AddDictionaryRefSkill,
-                                         &Tables::AddDictionaryRefSkillPassive, &Tables::AddDictionaryRefFastquest,
-                                         &Tables::AddDictionaryRefMagicshop,    &Tables::AddDictionaryRefMagicshop2,
-                                         &Tables::AddDictionaryRefStage,        &Tables::AddDictionaryRefStageBoss,
-                                         &Tables::AddDictionaryRefStagePet,     &Tables::AddDictionaryRefStage4Nazaric,
-                                         &Tables::AddDictionaryRefStage5,       &Tables::AddDictionaryRefStage6,
-                                         &Tables::AddDictionaryRefStage7,       &Tables::AddDictionaryRefStage8,
-                                         &Tables::AddDictionaryRefStage9,       &Tables::AddDictionaryRefStage10,
-                                         &Tables::AddDictionaryRefStage11};
+#define SW_FUZZED_READER(member, Record, file, reader, phase, compiled) &Tables::reader,
+    static constexpr Reader Readers[] = {SW_DATA_TABLES(SW_FUZZED_READER)};
+#undef SW_FUZZED_READER
     for (Reader reader : Readers) {
       try {
         MADUtils::CSVLoad_Text(

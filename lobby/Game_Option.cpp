@@ -122,7 +122,7 @@ void Game_Option::Toggle(const char* key) {
 
 void Game_Option::LobbyAttackOn() {
   engine::Settings::SetInt("LOBBY_ATTACK", 1);
-  if (Game_Option* panel = SceneService<Game_Option>()) panel->SetUI_Option();
+  if (Game_Option* panel = Game_Option::instance) panel->SetUI_Option();
   EffectManager_Click::Click();
 }
 

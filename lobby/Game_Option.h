@@ -16,6 +16,8 @@
 class Game_Option : public engine::Component {
  public:
   static Game_Option* instance;
+  // A scene may lack it (the lobby's options panel: the battle and the map have none).
+  static constexpr bool SceneMayLack = true;
   // Configuration key: seconds a cloud save or load waits for the service before it ends
   // with its error answer.
   static constexpr const char* CloudTimeoutKey = "cloud.answerSeconds";

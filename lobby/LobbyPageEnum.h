@@ -1,5 +1,5 @@
 #pragma once
-// The lobby's page numbers, apart from the page interface (lobby/LobbyPage.h): the spine and the
+// The lobby's page numbers, apart from the page interface (lobby/PageScreen.h): the spine and the
 // screens that name a page need the numbers alone, and an edit of the interface then rebuilds only
 // the pages and the spine's own file.
 

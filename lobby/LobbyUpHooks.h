@@ -4,7 +4,7 @@
 // Each screen fills its slot with `Hold(this, ...)` when its instance is set and keeps the lease as
 // a member; an empty slot is a screen this scene does not have, and the lobby goes on without it.
 // The lobby's own screens (the badges, the pot, the options) are called directly; the parts of the
-// lobby object that keep a page are told through lobby/LobbyPage.h.
+// lobby object that keep a page are told through lobby/PageScreen.h.
 
 #include <cstdint>
 

@@ -159,7 +159,7 @@ void Lobby_Player::GetDamage(const DamagePacket& packet) {
   const std::int32_t dam =
       RequiredService<DataBaseScript>().Get_Damage_By_Defense_Reduction_Player(packet.Damage, DEFENSE, REDUCTION);
   const engine::Vector3 at = Object().Position();
-  ItemManager* items = ItemManager::instance;
+  ItemManager* items = SceneService<ItemManager>();
   if (BOOL_CONDITION[21]) {
     if (items && ItemManager::Check_Bool_On_Skill_Text()) items->Make_Popup_Undead(at.x, at.y, at.z);
     return;

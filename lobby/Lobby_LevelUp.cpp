@@ -20,7 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "lobby/Game_Option.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/Lobby_Enemy.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
@@ -39,7 +39,7 @@ void Lobby_LevelUp::Check_Exp() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const double need = rules.Need_Exp(record.playerLevel);
   if (record.playerExp >= need && record.playerLevel < rules.MAX_HERO_LV) {
-    ItemManager* items = ItemManager::instance;
+    ItemManager* items = SceneService<ItemManager>();
     engine::SceneObject* figure = pages_->Player_Items_Send.Get();
     if (items && figure && !items->FX_EFFECT.empty()) items->MakeAt(items->FX_EFFECT[0], figure->Position());
     Level_Up();

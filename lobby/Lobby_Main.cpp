@@ -14,7 +14,7 @@
 #include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
@@ -30,8 +30,8 @@ void Lobby_Main::OnCreate() {
   Lobby_Pages& pages = *pages_;
   // The companions' idle fight shows while nothing lies over the lobby view.
   leases_ += BattleUpHooks::LobbyUIStateAll.Hold(this, [&pages] { return pages.UI_STATE_ALL; });
+  // Input is open: the lobby is a new scene, which starts with no holds (core/popups/PopupInputLock.h).
   if (State_Manager* state = SceneService<State_Manager>()) {
-    state->UI_ACTIVE = true;
     state->State_Scene_This = State_Manager::STATE_SCENE::LOBBY;
     // The companions read 0 as being in the lobby.
     state->State_Scene = 0;
@@ -54,7 +54,7 @@ void Lobby_Main::OnCreate() {
 
   // Each page takes its selections from the record (the worn weapon, shield, skin and pet, the
   // first skill) and readies what it shows, in composition order; then every page is drawn.
-  for (LobbyPage* page : Object().GetComponents<LobbyPage>()) page->OpenLobby();
+  for (PageScreen* page : Object().GetComponents<PageScreen>()) page->OpenLobby();
   pages.SetUI();
   pages.SetUI_Infor_Char();
   practice_->Set_Test_Data_Weapon();

@@ -13,7 +13,7 @@
 //   shop/Lobby_Shop_Tabs, world/Lobby_Quest_Tabs
 // A part finds the siblings it uses on its own object when it first uses them
 // (lobby/LobbySibling.h); the spine tells the parts that keep a page what to draw, and this
-// controller tells them the lobby opened, through lobby/LobbyPage.h, so the controller stands in
+// controller tells them the lobby opened, through lobby/PageScreen.h, so the controller stands in
 // lobby/ below the pages it opens. A screen's code includes the parts it uses and reaches the open
 // lobby through one of them as a service (core/SceneService.h), never this header. This file holds
 // what only the whole controller does: its life (creation, first frame, the per-frame step, pause

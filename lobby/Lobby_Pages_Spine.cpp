@@ -19,7 +19,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
@@ -48,7 +48,7 @@ void ShowOnly(const SceneList<engine::SceneObject>& list, std::int32_t state) {
 // composed alone with pages it adds later sees them.
 template <class F>
 void Lobby_Pages::EachPage(F f) const {
-  for (LobbyPage* page : Object().GetComponents<LobbyPage>()) f(*page);
+  for (PageScreen* page : Object().GetComponents<PageScreen>()) f(*page);
 }
 
 void Lobby_Pages::SetUI() {
@@ -73,15 +73,15 @@ void Lobby_Pages::SetUI() {
   ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
 
   // The screens that show what the pages hold.
-  EachPage([](LobbyPage& page) { page.DrawScreens(); });
+  EachPage([](PageScreen& page) { page.DrawScreens(); });
 }
 
 // Every page's tab groups, in page order: the spine's own, and those its pages keep.
 void Lobby_Pages::DrawPageTabs() {
-  const std::vector<LobbyPage*> pages = Object().GetComponents<LobbyPage>();
+  const std::vector<PageScreen*> pages = Object().GetComponents<PageScreen>();
   for (std::int32_t p = 0; p <= static_cast<std::int32_t>(Lobby_Page::Mastery); p++) {
     DrawOwnTabs(static_cast<Lobby_Page>(p));
-    for (LobbyPage* page : pages)
+    for (PageScreen* page : pages)
       if (page->Page() == static_cast<Lobby_Page>(p)) page->DrawTabs();
   }
 }
@@ -117,27 +117,27 @@ void Lobby_Pages::DrawOwnTabs(Lobby_Page page) {
 }
 
 void Lobby_Pages::DrawScreens(Lobby_Page page) {
-  EachPage([page](LobbyPage& p) {
+  EachPage([page](PageScreen& p) {
     if (p.Page() == page) p.DrawScreens();
   });
 }
 
 void Lobby_Pages::DrawSlot(std::int32_t eq_type_) {
-  EachPage([eq_type_](LobbyPage& p) { p.DrawSlot(eq_type_); });
+  EachPage([eq_type_](PageScreen& p) { p.DrawSlot(eq_type_); });
 }
 
 void Lobby_Pages::DrawGrids() {
-  EachPage([](LobbyPage& p) { p.DrawGrids(); });
+  EachPage([](PageScreen& p) { p.DrawGrids(); });
 }
 
 void Lobby_Pages::OpenTabs(Lobby_Page page, std::int32_t tab, std::int32_t inner, std::int32_t inner2) {
-  EachPage([&](LobbyPage& p) {
+  EachPage([&](PageScreen& p) {
     if (p.Page() == page) p.OpenTabs(tab, inner, inner2);
   });
 }
 
 void Lobby_Pages::LevelUpGift() {
-  EachPage([](LobbyPage& p) { p.LevelUpGift(); });
+  EachPage([](PageScreen& p) { p.LevelUpGift(); });
 }
 
 void Lobby_Pages::SetUI_Stream() {

@@ -2,7 +2,7 @@
 // The lobby's spine, a component of the lobby object: the hero header, the pages and the tabs of
 // the lobby's own pages, the covers, the shortcuts, the entry checks and the ways out. Every screen
 // redraws through it (SetUI); the pages it redraws in turn are the parts of its object that keep a
-// page (lobby/LobbyPage.h): their tab groups drawn in page order, their screens in composition
+// page (lobby/PageScreen.h): their tab groups drawn in page order, their screens in composition
 // order. A screen reaches it as a service of its scene (SceneService<Lobby_Pages>()).
 // Its operations and by-name table are in lobby/Lobby_Pages_Spine.cpp.
 
@@ -17,7 +17,7 @@
 #include "lobby/LobbyPageEnum.h"
 #include "lobby/LobbySibling.h"
 
-class LobbyPage;
+class PageScreen;
 class Lobby_Wallet;
 
 // `UI_STATE_ALL`: what lies over the lobby view.

@@ -181,7 +181,7 @@ void Tutorial_Lv_Active::SetLv_Active() {
 void Tutorial_Lv_Active::OnFrame() {
   if (!InGame || !Potion_First) return;
   engine::SceneObject* arrow = UI_ARROW_POTION_RED.Get();
-  const Player_Hero* hero = Player_Hero::instance;
+  const Player_Hero* hero = SceneService<Player_Hero>();
   if (arrow && hero) arrow->SetActive(hero->X_SIZE <= 0.5f);
 }
 

@@ -48,7 +48,7 @@ std::string Entry(const ItemManager::TemplateList& list, std::int32_t index, con
 
 engine::SceneObject* Make(const std::string& name, engine::Vector3 at) {
   if (name.empty()) return nullptr;
-  ItemManager* items = ItemManager::instance;
+  ItemManager* items = SceneService<ItemManager>();
   return items ? items->MakeAt(name, at) : nullptr;
 }
 
@@ -89,8 +89,8 @@ void Lobby_Practice::Set_Send_Normal_Check_Data() {
   const bool critical = engine::Random::RangeFloat(0.0f, 100.0f) <= CRI_PERSENT;
   if (critical) damage += engine::TruncToInt(CRI_DAMAGE * 0.01f * static_cast<float>(damage));
   SEND_DAMAGE_INS = {damage, 100, critical ? 1 : 0};
-  if (Pet_Script* pet = Pet_Script::instance) pet->Set_Data_Pet(max);
-  if (Soul_Script* soul = Soul_Script::instance) soul->Set_Data_Soul(max);
+  if (Pet_Script* pet = SceneService<Pet_Script>()) pet->Set_Data_Pet(max);
+  if (Soul_Script* soul = SceneService<Soul_Script>()) soul->Set_Data_Soul(max);
 }
 
 // The fight strikes only while nothing lies over the lobby view.
@@ -131,7 +131,8 @@ void Lobby_Practice::toslash() {
   const engine::Vector3 at = PositionOf(Player_Attack_Pos);
   if (ItemManager* items = SceneService<ItemManager>()) Make(Entry(items->SLASH_OB, index_slash, "SLASH_OB"), at);
   Set_Send_Normal_Check_Data();
-  if (SEND_DAMAGE_INS[2] == 1 && ItemManager::instance) Make(ItemManager::instance->FX_SLASH_DUST, at);
+  if (ItemManager* items = SceneService<ItemManager>(); SEND_DAMAGE_INS[2] == 1 && items)
+    Make(items->FX_SLASH_DUST, at);
   if (IAttack* area = AttackOf(Make(Bim_Ob, at))) area->SET_DAMAGE(PacketOf(SEND_DAMAGE_INS));
   if (engine::Random::RangeFloat(0.0f, 100.0f) <= DOUBLESHOT_PERSENT) StartRoutine("WaitDouble");
   const float passive = engine::Random::RangeFloat(0.0f, 100.0f);

@@ -70,7 +70,7 @@ void Pot_Script::Click_Chest() {
 void Pot_Script::Drop_Gold() {
   const std::int32_t gold = RequiredService<DataBaseScript>().Get_Gold_Lobby_Pot();
   const engine::Vector3 at = Object().Position();
-  ItemManager* items = ItemManager::instance;
+  ItemManager* items = SceneService<ItemManager>();
   if (items && !FX_DUST.empty()) items->MakeAt(FX_DUST, at);
   ItemManager::MakeGoldCoinsLobby(gold, at);
 }

@@ -20,6 +20,8 @@ class Btn_Frame_Mine;
 class Time_Lobby : public engine::Component {
  public:
   static Time_Lobby* instance;
+  // A scene may lack it (the lobby's mine: the map and the battle have none).
+  static constexpr bool SceneMayLack = true;
 
   std::int32_t Reward_Min_Time = 60;
   // The mine gold last computed.

@@ -21,22 +21,23 @@ namespace {
 DB_Equipment_Manager& ItemCatalogue() { return RequiredService<DB_Equipment_Manager>(); }
 
 // What every paying claim ends with: the gems into the wallet, the save, the cells, the line.
-void Pay(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t gems) {
-  walletPart->Plus_Gem(gems);
-  walletPart->SAVE_DATA(false);
+void Pay(Lobby_Books& books, Lobby_Wallet& wallet, std::int32_t gems) {
+  wallet.Plus_Gem(gems);
+  wallet.SAVE_DATA(false);
   books.SetUI_OnOff_Inven_Books();
   if (EffectManager* fx = SceneService<EffectManager>()) fx->Make_Popup_Line_Gem(gems);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Get_Item(2);
 }
 
-// One item: paid once, whatever the button that asked.
-void Claim(Lobby_Books& books, const Sibling<Lobby_Wallet>& walletPart, std::int32_t type, std::int32_t n) {
+// One item: paid once, whatever the button that asked. The handler hands the wallet over from its
+// top, before the book is marked, so an item is never marked claimed without its gems.
+void Claim(Lobby_Books& books, Lobby_Wallet& wallet, std::int32_t type, std::int32_t n) {
   DB_Equipment_Manager& items = ItemCatalogue();
   if (items.Get_Equipment_Booked(type, n)) return;
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   const std::int32_t gems = db.Get_Gem_Book_by_Rare(items.Get_Rare_Equipments(type, n));
   items.Tofill_Equipment_Booked(type, n);
-  Pay(books, walletPart, gems);
+  Pay(books, wallet, gems);
 }
 
 }  // namespace
@@ -60,25 +61,26 @@ void Lobby_Books::SetUI_OnOff_Inven_Books() {
 }
 
 void Lobby_Books::togetgem_book_all(std::int32_t eq_type) {
+  Lobby_Wallet& wallet = *wallet_;
   DB_Equipment_Manager& items = ItemCatalogue();
   const std::int32_t gems = items.toGet_Book_Gem_by_Eq_type(eq_type, false);
   if (gems <= 0) return;
   items.toGet_Book_Gem_by_Eq_type(eq_type, true);
-  Pay(*this, wallet_, gems);
+  Pay(*this, wallet, gems);
 }
 
-void Lobby_Books::togetgem_book_skin(std::int32_t index) { Claim(*this, wallet_, 0, index); }
-void Lobby_Books::togetgem_book_weapon(std::int32_t index) { Claim(*this, wallet_, 1, index); }
-void Lobby_Books::togetgem_book_shield(std::int32_t index) { Claim(*this, wallet_, 2, index); }
-void Lobby_Books::togetgem_book_pet(std::int32_t index) { Claim(*this, wallet_, 15, index); }
-void Lobby_Books::togetgem_book_eq13(std::int32_t index) { Claim(*this, wallet_, 13, index); }
+void Lobby_Books::togetgem_book_skin(std::int32_t index) { Claim(*this, *wallet_, 0, index); }
+void Lobby_Books::togetgem_book_weapon(std::int32_t index) { Claim(*this, *wallet_, 1, index); }
+void Lobby_Books::togetgem_book_shield(std::int32_t index) { Claim(*this, *wallet_, 2, index); }
+void Lobby_Books::togetgem_book_pet(std::int32_t index) { Claim(*this, *wallet_, 15, index); }
+void Lobby_Books::togetgem_book_eq13(std::int32_t index) { Claim(*this, *wallet_, 13, index); }
 
 void Lobby_Books::togetgem_book_eq(std::vector<std::int32_t> pair) {
   if (pair.size() < 2) return;
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   // Only an owned item that is not booked yet.
   if (!db.Get_Book_Redon(pair[0], pair[1])) return;
-  Claim(*this, wallet_, pair[0], pair[1]);
+  Claim(*this, *wallet_, pair[0], pair[1]);
 }
 
 // The slot-item cells' information button opens nothing.

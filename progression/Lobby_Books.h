@@ -10,13 +10,13 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
 
 class Lobby_Wallet;
 class UI_SetUI_Div;
 
-class Lobby_Books : public engine::Component, public LobbyPage {
+class Lobby_Books : public engine::Component, public PageScreen {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Books* instance = nullptr;

@@ -10,7 +10,7 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
 
 class Lobby_1_Hero_Manager;
@@ -18,7 +18,7 @@ class Lobby_Pages;
 class Lobby_Skills;
 class Lobby_Wallet;
 
-class Lobby_Hero : public engine::Component, public LobbyPage {
+class Lobby_Hero : public engine::Component, public PageScreen {
  public:
   // The open lobby's part; nullptr while no lobby is open.
   inline static Lobby_Hero* instance = nullptr;

@@ -55,8 +55,10 @@ class Shop_Draw : public engine::Component {
   using Prices = FixedArray<std::int32_t, 10>;
 
   static Shop_Draw* instance;
+  // A scene may lack it (the lobby's draw shop: the map and the battle have none).
+  static constexpr bool SceneMayLack = true;
 
-  // ---- Prices, by DrawPriceSlot (1 single, 2 eleven, 3 fifty-five); set on the first frame ----
+  // ---- Prices, by the draw's price slot (1 single, 2 eleven, 3 fifty-five); set on the first frame ----
   Prices Price_Skin_Draw{"Price_Skin_Draw"};
   Prices Price_Draw_Box{"Price_Draw_Box"};
   Prices Price_Wp_Draw{"Price_Wp_Draw"};

@@ -52,6 +52,8 @@ class Shop_Script : public engine::Component {
   using Labels = SceneList<engine::Label>;
 
   static Shop_Script* instance;
+  // A scene may lack it (the lobby's shop: the map and the battle have none).
+  static constexpr bool SceneMayLack = true;
 
   // Products 0 to 19: `INAPP` has one counter each.
   static constexpr std::int32_t kProductCount = 20;

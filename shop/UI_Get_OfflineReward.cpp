@@ -46,7 +46,7 @@ void UI_Get_OfflineReward::DesThis() {
 void UI_Get_OfflineReward::Reward_2x() {
   EffectManager_Click::Click();
   PopupInputLock::Give(this);
-  if (Time_Lobby* mine = Time_Lobby::instance)
+  if (Time_Lobby* mine = SceneService<Time_Lobby>())
     mine->View_Video_2x(Get_Gold);
   else
     engine::Log::Error("UI_Get_OfflineReward::Reward_2x: no offline-time keeper in this scene");

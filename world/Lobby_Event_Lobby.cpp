@@ -44,7 +44,7 @@ void Lobby_Event_Lobby::CheckUI() {
     if (m > 0) ShowMaterial(events);
   }
   // The shop's event items follow the flags just set.
-  if (Shop_Script* shop = Shop_Script::instance) shop->SetUI_Shop_Event();
+  if (Shop_Script* shop = SceneService<Shop_Script>()) shop->SetUI_Shop_Event();
 }
 
 void Lobby_Event_Lobby::ShowMaterial(const Event_Main& events) {

@@ -8,9 +8,9 @@
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "core/SceneList.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 
-class Lobby_Quest_Tabs : public engine::Component, public LobbyPage {
+class Lobby_Quest_Tabs : public engine::Component, public PageScreen {
  public:
   const engine::MethodTable* Methods() const override;
   // A page of the lobby: the quest page, whose tab groups it draws.

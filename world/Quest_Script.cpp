@@ -193,8 +193,8 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   };
   switch (q_n) {
     case 1:
-      if (Shop_Draw::instance)
-        Shop_Draw::instance->Get_Eq_Drawed(9);
+      if (Shop_Draw* draws = SceneService<Shop_Draw>())
+        draws->Get_Eq_Drawed(9);
       else
         engine::Log::Error("Daily quest 1: no draw shop in this scene; the draws are not given");
       break;

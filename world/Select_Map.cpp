@@ -345,7 +345,7 @@ void Select_Map::SetUI_GetReward() {
 void Select_Map::SaveData_SelectMap() {
   Singleton<DataManager>::Instance()->SaveData();
   SetUI();
-  if (Unlock_Map_Select* locks = SceneService<Unlock_Map_Select>()) locks->Check_Unlock();
+  if (Unlock_Map_Select* locks = Unlock_Map_Select::instance) locks->Check_Unlock();
   if (Mode_1) Mode_1->SetUI_Mode();
   if (Mode_2) Mode_2->SetUI_Mode();
 }

@@ -17,6 +17,8 @@ class Unlock_Lv_Manager;
 class Unlock_Map_Select : public engine::Component {
  public:
   static Unlock_Map_Select* instance;
+  // A scene may lack it (the map's mode locks: a map built without them has none).
+  static constexpr bool SceneMayLack = true;
 
   // The hero level at which mode 1 to 11 opens.
   static int32_t UnlockLevel(const Unlock_Lv_Manager& lv, int32_t mode);

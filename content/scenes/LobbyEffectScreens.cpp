@@ -46,7 +46,7 @@ engine::Label* Line(engine::SceneObject& parent, const std::string& name) {
 // The effect spawner with its anchors: every slot panel, the skin, skill and potion panels, the
 // hero's stat lines (each also an ability line), the hero-ability lines and the potion items.
 void BuildEffects(engine::SceneObject& canvas, const LobbyParts& parts) {
-  Lobby_Pages& m = *parts.Of<Lobby_Pages>();
+  Lobby_Pages& m = parts.Of<Lobby_Pages>();
   auto& effects = engine::SceneObject::Create("Effects", &canvas);
   auto& up = engine::SceneObject::Create("Up", &effects);
   auto& touch = engine::SceneObject::Create("Touch", &effects);
@@ -58,12 +58,12 @@ void BuildEffects(engine::SceneObject& canvas, const LobbyParts& parts) {
   });
   m.UI_INVEN_0_EQUIPMENT.Each(
       [&](std::int32_t, engine::SceneObject& panel) { spawner.UIMOVE_Equipments.Add(Anchor(&panel)); });
-  spawner.UIMOVE_Skin = Anchor(parts.Of<Lobby_Hero>()->UI_INVENS_1_HERO.At(1));
-  spawner.UIMOVE_Skill = Anchor(parts.Of<Lobby_Skills>()->UI_INVENS_2_SKILL.At(0));
+  spawner.UIMOVE_Skin = Anchor(parts.Of<Lobby_Hero>().UI_INVENS_1_HERO.At(1));
+  spawner.UIMOVE_Skill = Anchor(parts.Of<Lobby_Skills>().UI_INVENS_2_SKILL.At(0));
   spawner.UIMOVE_Potion = Anchor(m.UI_INVENS.At(static_cast<std::int32_t>(Lobby_Page::Potions)));
 
   // The four stat points, strength to vitality (abilities 21 to 24).
-  if (engine::SceneObject* stats = parts.Of<Lobby_Hero>()->UI_INVENS_1_HERO.At(0)) {
+  if (engine::SceneObject* stats = parts.Of<Lobby_Hero>().UI_INVENS_1_HERO.At(0)) {
     static const char* kStats[] = {"STR", "DEX", "INT", "VIT"};
     for (int k = 0; k < 4; k++) {
       auto& line = engine::SceneObject::Create(kStats[k], stats);
@@ -78,7 +78,7 @@ void BuildEffects(engine::SceneObject& canvas, const LobbyParts& parts) {
     }
   }
   // One anchor per ability row of the ability tab (abilities 0 to 23), by ability number.
-  if (engine::SceneObject* abilities = parts.Of<Lobby_Hero>()->UI_INVENS_1_HERO.At(3))
+  if (engine::SceneObject* abilities = parts.Of<Lobby_Hero>().UI_INVENS_1_HERO.At(3))
     for (int k = 0; k < 24; k++)
       spawner.POS_HERO_ABILITY_UPGRADE.Add(&engine::SceneObject::Create("Ability" + std::to_string(k), abilities));
   if (engine::SceneObject* potions = m.UI_INVENS.At(static_cast<std::int32_t>(Lobby_Page::Potions)))

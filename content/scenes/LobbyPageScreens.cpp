@@ -87,8 +87,8 @@ void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
                      const std::vector<engine::SceneObject*>& abilities, LobbyBuilder& b, const LobbyParts& parts) {
   auto& hm = screens.AddComponent<Lobby_1_Hero_Manager>();
   auto& sm = screens.AddComponent<Lobby_2_Skill_Manager>();
-  parts.Of<Lobby_Hero>()->Script_1_Hero_Manager = &hm;
-  parts.Of<Lobby_Skills>()->Script_2_Skill_Manager = &sm;
+  parts.Of<Lobby_Hero>().Script_1_Hero_Manager = &hm;
+  parts.Of<Lobby_Skills>().Script_2_Skill_Manager = &sm;
   stats.AddComponent<Lobby_Hero_Tap>();
 
   auto& look = b.Holder(stats, "Look");
@@ -216,10 +216,10 @@ void BuildHeroPanels(engine::SceneObject& screens, engine::SceneObject& stats,
 }  // namespace
 
 void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& parts, const LobbyTopTabs& top) {
-  Lobby_Pages& m = *parts.Of<Lobby_Pages>();
-  Lobby_Hero& heroPart = *parts.Of<Lobby_Hero>();
-  Lobby_Skills& skillPart = *parts.Of<Lobby_Skills>();
-  Lobby_Books& books = *parts.Of<Lobby_Books>();
+  Lobby_Pages& m = parts.Of<Lobby_Pages>();
+  Lobby_Hero& heroPart = parts.Of<Lobby_Hero>();
+  Lobby_Skills& skillPart = parts.Of<Lobby_Skills>();
+  Lobby_Books& books = parts.Of<Lobby_Books>();
   static const char* kPages[] = {"Equipment", "Hero",    "Skills",      "Workshop",    "Shop",
                                  "Mine",      "Options", "Information", "Quests",      "Books",
                                  "Events",    "Bag",     "Potions",     "Collections", "Mastery"};
@@ -231,7 +231,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
     m.UI_INVENS.Add(&o);
     page.push_back(&o);
   }
-  BuildEquipmentPage(*page[0], b, m, *parts.Of<Lobby_Weapons>());
+  BuildEquipmentPage(*page[0], b, m, parts.Of<Lobby_Weapons>());
 
   // Hero: stats, skins, merge, abilities, pieces.
   auto hero = b.Group(*page[1], "HeroTabs", "Hero", {"Stats", "Skins", "Merge", "Abilities", "Pieces"},
@@ -240,7 +240,7 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
   // (BuildSkinPage).
   b.Group(*hero[1], "SkinTabs", "Skins", {"Skin list"}, heroPart.UI_INVENS_1_1_HERO_TAP,
           &heroPart.Sprite_Tap_1_1_Hero_Tap, "select_skin_tap");
-  BuildSkinPage(*parts.Of<Lobby_Skins>(), b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
+  BuildSkinPage(parts.Of<Lobby_Skins>(), b.target_, *hero[1], *m.UI_INVEN_0_EQUIPMENT.At(0));
   b.Group(*hero[2], "MergeTabs", "Merge", {"Forty-four", "Twenty", "Four"}, heroPart.UI_INVENS_1_2_MERGE,
           &heroPart.Sprite_Tap_1_2_Merge, "select_tap_1_2");
   auto abilities = b.Group(*hero[3], "AbilityTabs", "Abilities", {"First", "Second"}, heroPart.UI_INVENS_1_3,
@@ -261,14 +261,14 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
 
   // Workshop: equipment, materials, boxes, potion crafting.
   auto shop3 = b.Group(*page[3], "WorkshopTabs", "Workshop", {"Equipment", "Materials", "Boxes", "Potions"},
-                       parts.Of<Lobby_Craft>()->UI_INVEN_3_POTION, &parts.Of<Lobby_Craft>()->Sprite_UI_INVEN_3_Tap,
+                       parts.Of<Lobby_Craft>().UI_INVEN_3_POTION, &parts.Of<Lobby_Craft>().Sprite_UI_INVEN_3_Tap,
                        "select_tap_3");
-  b.Group(*shop3[0], "EquipmentTabs", "Craft", {"Weapons", "Shields"}, parts.Of<Lobby_Craft>()->UI_INVEN_3_1_CRAFT,
-          &parts.Of<Lobby_Craft>()->Sprite_UI_INVEN_3_1_CRAFT_Tap, "select_tap_3_1_craft");
-  b.Group(*shop3[1], "MaterialTabs", "Materials", {"Ores", "Stones"}, parts.Of<Lobby_Craft>()->UI_INVEN_3_2_CRAFT,
-          &parts.Of<Lobby_Craft>()->Sprite_UI_INVEN_3_2_CRAFT_Tap, "select_tap_3_2_craft");
-  b.Group(*shop3[2], "BoxTabs", "Boxes", {"Cards", "Chests"}, parts.Of<Lobby_Craft>()->UI_INVEN_3_3,
-          &parts.Of<Lobby_Craft>()->Sprite_UI_INVEN_3_3_Tap, "select_tap_3_3");
+  b.Group(*shop3[0], "EquipmentTabs", "Craft", {"Weapons", "Shields"}, parts.Of<Lobby_Craft>().UI_INVEN_3_1_CRAFT,
+          &parts.Of<Lobby_Craft>().Sprite_UI_INVEN_3_1_CRAFT_Tap, "select_tap_3_1_craft");
+  b.Group(*shop3[1], "MaterialTabs", "Materials", {"Ores", "Stones"}, parts.Of<Lobby_Craft>().UI_INVEN_3_2_CRAFT,
+          &parts.Of<Lobby_Craft>().Sprite_UI_INVEN_3_2_CRAFT_Tap, "select_tap_3_2_craft");
+  b.Group(*shop3[2], "BoxTabs", "Boxes", {"Cards", "Chests"}, parts.Of<Lobby_Craft>().UI_INVEN_3_3,
+          &parts.Of<Lobby_Craft>().Sprite_UI_INVEN_3_3_Tap, "select_tap_3_3");
 
   // Shop: recharge, items, boxes, magic shop.
   auto shop = b.Group(*page[4], "ShopTabs", "Shop", {"Recharge", "Items", "Boxes", "Magic shop"},
@@ -358,49 +358,49 @@ void BuildPages(engine::SceneObject& pages, LobbyBuilder& b, const LobbyParts& p
           "select_tap_11");
 
   b.Button(*page[12], "Crafting", "Potion crafting", "toselect_potion_tap_open");
-  parts.Of<Lobby_Wallet>()->Label_M_Bosscoin_Potion_Upgrade = LabelOf(scenes::Text(*page[12], "BossCoins", ""));
+  parts.Of<Lobby_Wallet>().Label_M_Bosscoin_Potion_Upgrade = LabelOf(scenes::Text(*page[12], "BossCoins", ""));
 
   // Collections: a tab per collection, each with its rarity groups.
   auto cl = b.Group(*page[13], "CollectionTabs", "Collections",
                     {"Skins", "Monsters", "Equipment", "Equipment 2", "Materials", "Summary", "Weapon souls",
                      "Shield souls", "Skin pieces"},
-                    parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_CLT,
-                    &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_CLT_Tap, "select_tap_13");
+                    parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_CLT,
+                    &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_CLT_Tap, "select_tap_13");
   b.Group(*cl[0], "SkinTabs", "Skin collection", Numbered("Grade", 5, 1),
-          parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_SKINCL,
-          &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_SKINCL_Tap, "select_tap_13_skincl");
+          parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_SKINCL,
+          &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_SKINCL_Tap, "select_tap_13_skincl");
   b.Group(*cl[1], "RarityTabs", "Monster collection", Numbered("Rarity", 5, 1),
-          parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_2_MONCL,
-          &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_2_MONCL_Tap, "select_tap_13_2_moncl");
+          parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_2_MONCL,
+          &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_2_MONCL_Tap, "select_tap_13_2_moncl");
   b.Group(*cl[2], "RarityTabs", "Equipment collection", Numbered("Rarity", 5, 1),
-          parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_3_EQCL,
-          &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_3_EQCL_Tap, "select_tap_13_3_eqcl");
+          parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_3_EQCL,
+          &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_3_EQCL_Tap, "select_tap_13_3_eqcl");
   b.Group(*cl[3], "RarityTabs", "Equipment collection 2", Numbered("Rarity", 5, 1),
-          parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_4_EQCL,
-          &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_4_EQCL_Tap, "select_tap_13_4_eqc2");
+          parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_4_EQCL,
+          &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_4_EQCL_Tap, "select_tap_13_4_eqc2");
   b.Group(*cl[4], "RarityTabs", "Material collection", Numbered("Rarity", 6, 1),
-          parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_5_MATCL,
-          &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_5_MATCL_Tap, "select_tap_13_5_matcl");
+          parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_5_MATCL,
+          &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_5_MATCL_Tap, "select_tap_13_5_matcl");
   b.Group(*cl[6], "RarityTabs", "Weapon soul collection", Numbered("Rarity", 7, 1),
-          parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_6,
-          &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_6_Tap, "select_tap_13_6");
+          parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_6, &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_6_Tap,
+          "select_tap_13_6");
   b.Group(*cl[7], "RarityTabs", "Shield soul collection", Numbered("Rarity", 6, 1),
-          parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_7,
-          &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_7_Tap, "select_tap_13_7");
+          parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_7, &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_7_Tap,
+          "select_tap_13_7");
   b.Group(*cl[8], "RarityTabs", "Skin piece collection", Numbered("Rarity", 7, 1),
-          parts.Of<Lobby_Collection_Tabs>()->UI_INVEN_13_8,
-          &parts.Of<Lobby_Collection_Tabs>()->Sprite_UI_INVEN_13_8_Tap, "select_tap_13_8");
+          parts.Of<Lobby_Collection_Tabs>().UI_INVEN_13_8, &parts.Of<Lobby_Collection_Tabs>().Sprite_UI_INVEN_13_8_Tap,
+          "select_tap_13_8");
 
   auto pro = b.Group(*page[14], "MasteryTabs", "Mastery", {"Skins", "Weapons", "Shields"},
-                     parts.Of<Lobby_Mastery_Tabs>()->UI_INVEN_14_PRO,
-                     &parts.Of<Lobby_Mastery_Tabs>()->Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
-  b.Group(*pro[0], "CardTabs", "Skin mastery", {"Cards 1", "Cards 2"}, parts.Of<Lobby_Mastery_Tabs>()->UI_INVEN_14_1,
-          &parts.Of<Lobby_Mastery_Tabs>()->Sprite_UI_INVEN_14_1_Tap, "select_tap_14_1");
-  b.Group(*pro[1], "CardTabs", "Weapon mastery", {"Cards 1", "Cards 2"}, parts.Of<Lobby_Mastery_Tabs>()->UI_INVEN_14_2,
-          &parts.Of<Lobby_Mastery_Tabs>()->Sprite_UI_INVEN_14_2_Tap, "select_tap_14_2");
-  b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, parts.Of<Lobby_Mastery_Tabs>()->UI_INVEN_14_3,
-          &parts.Of<Lobby_Mastery_Tabs>()->Sprite_UI_INVEN_14_3_Tap, "select_tap_14_3");
-  BuildCollectionPanels(*parts.Of<Lobby_Collection_Tabs>(), *parts.Of<Lobby_Mastery_Tabs>(), b.target_);
+                     parts.Of<Lobby_Mastery_Tabs>().UI_INVEN_14_PRO,
+                     &parts.Of<Lobby_Mastery_Tabs>().Sprite_UI_INVEN_14_PRO_Tap, "select_tap_14");
+  b.Group(*pro[0], "CardTabs", "Skin mastery", {"Cards 1", "Cards 2"}, parts.Of<Lobby_Mastery_Tabs>().UI_INVEN_14_1,
+          &parts.Of<Lobby_Mastery_Tabs>().Sprite_UI_INVEN_14_1_Tap, "select_tap_14_1");
+  b.Group(*pro[1], "CardTabs", "Weapon mastery", {"Cards 1", "Cards 2"}, parts.Of<Lobby_Mastery_Tabs>().UI_INVEN_14_2,
+          &parts.Of<Lobby_Mastery_Tabs>().Sprite_UI_INVEN_14_2_Tap, "select_tap_14_2");
+  b.Group(*pro[2], "CardTabs", "Shield mastery", {"Cards 1", "Cards 2"}, parts.Of<Lobby_Mastery_Tabs>().UI_INVEN_14_3,
+          &parts.Of<Lobby_Mastery_Tabs>().Sprite_UI_INVEN_14_3_Tap, "select_tap_14_3");
+  BuildCollectionPanels(parts.Of<Lobby_Collection_Tabs>(), parts.Of<Lobby_Mastery_Tabs>(), b.target_);
   // The potions are strengthened in the workshop's potion tab, which the potion page's
   // "Potion crafting" opens.
   BuildProgressionPanels(skillPart, heroPart, books, b.target_, *shop3[3]);

@@ -7,6 +7,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
@@ -84,7 +85,7 @@ void BuildPracticeFight(engine::SceneObject& canvas, Lobby_Pages& m, Lobby_Pract
     p.OB_CHEST_CLOSE = &closed;
     p.OB_CHEST_OPEND = &opened;
   });
-  if (ItemManager* items = ItemManager::instance)
+  if (ItemManager* items = SceneService<ItemManager>())
     if (!items->FX_DUST.empty()) potScript.FX_DUST = items->FX_DUST[0];
   scenes::ButtonTo(closed, "Tap", "Pot: tap for gold", pot, "Click_Chest");
   scenes::Text(opened, "Text", "Pot: empty for now");

@@ -74,12 +74,12 @@ void BuildLobby() {
   // the screens' own.
   auto& controller = engine::SceneObject::Create("Lobby", &canvas);
   const LobbyParts parts = ComposeLobby(controller);
-  const LobbyTopTabs top{*parts.Of<Lobby_Shop_Tabs>(), *parts.Of<Lobby_Quest_Tabs>()};
-  Lobby_Pages& m = *parts.Of<Lobby_Pages>();
+  const LobbyTopTabs top{parts.Of<Lobby_Shop_Tabs>(), parts.Of<Lobby_Quest_Tabs>()};
+  Lobby_Pages& m = parts.Of<Lobby_Pages>();
   LobbyBuilder b(controller, m);
 
-  BuildHeader(canvas, b, m, *parts.Of<Lobby_Wallet>());
-  BuildPracticeFight(canvas, m, *parts.Of<Lobby_Practice>());
+  BuildHeader(canvas, b, m, parts.Of<Lobby_Wallet>());
+  BuildPracticeFight(canvas, m, parts.Of<Lobby_Practice>());
   // The lobby music belongs here: it plays again after a battle held it muted.
   engine::SceneObject::Create("BGM_SET").AddComponent<BGM_SET>(
       [](BGM_SET& s) { s.STATE_BGM_ = BGM_SET::State_BGM::TOLOBBY; });
@@ -149,8 +149,8 @@ void BuildLobby() {
   if (auto* shop = canvas.Find("Shop") ? canvas.Find("Shop")->GetComponent<Shop_Script>() : nullptr)
     BuildShopOffers(m, top.shop, *shop);
   BuildDrawShop(top.shop, canvas);
-  BuildWorkshop(m, *parts.Of<Lobby_Craft>(), *parts.Of<Lobby_Potions>(), canvas);
-  BuildBadgesAndLocks(canvas, *parts.Of<Lobby_LevelUp>());
+  BuildWorkshop(m, parts.Of<Lobby_Craft>(), parts.Of<Lobby_Potions>(), canvas);
+  BuildBadgesAndLocks(canvas, parts.Of<Lobby_LevelUp>());
   BuildOptions(canvas, m);
   BuildMine(canvas, m);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/State_Manager.h"
+#include "engine/Scenes.h"
 
 namespace {
 
@@ -26,6 +27,17 @@ void NameTheLock() {
                             : held.empty()       ? std::string()
                                                  : std::string("the popup on screen"));
 }
+
+// A new scene starts with no holds: the holders of the scene that went gave theirs back as they
+// were destroyed, and one that outlived it keeps no lock over the next scene's screens. This is
+// the one place the lock is opened past its holders.
+void OpenForNewScene() {
+  Held().clear();
+  State_Manager::SetInputOpen(true);
+  NameTheLock();
+}
+
+[[maybe_unused]] const bool kOpensAtSceneChange = (engine::Scenes::AddSceneChange(OpenForNewScene), true);
 
 }  // namespace
 

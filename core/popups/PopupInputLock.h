@@ -4,7 +4,9 @@
 // effect, a cloud transfer, the lobby's black cover). A holder takes the lock while it needs it
 // and hands it back when it is done, however it ends: its close button, a timer, a newer popup in
 // its slot, or its scene being unloaded. Input opens again only once no holder is left, so a
-// holder that lets go never opens input under another that still holds it.
+// holder that lets go never opens input under another that still holds it, and a holder gives
+// back only its own hold. A new scene starts with no holds: the list is emptied, and input
+// opened, whenever a scene is loaded.
 
 #include <cstddef>
 #include <string>

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "core/tables/DataTableList.h"
 #include "core/tables/RefTableCsv.h"
 #include "core/tables/TableLoadError.h"
 #include "data/TableDictionary.h"
@@ -52,56 +53,14 @@ void ReadTableRow(std::span<const std::string_view> cells, TableDictionary<Recor
 }
 
 // The reader of every shipped table is compiled once, in the DataTables_*Rows.cpp files.
-extern template void ReadTableRow<RefLanguage>(std::span<const std::string_view>, TableDictionary<RefLanguage>&);
-extern template void ReadTableRow<RefInforText>(std::span<const std::string_view>, TableDictionary<RefInforText>&);
-extern template void ReadTableRow<RefWeapon>(std::span<const std::string_view>, TableDictionary<RefWeapon>&);
-extern template void ReadTableRow<RefShield>(std::span<const std::string_view>, TableDictionary<RefShield>&);
-extern template void ReadTableRow<Ref3Helmet>(std::span<const std::string_view>, TableDictionary<Ref3Helmet>&);
-extern template void ReadTableRow<Ref4Glove>(std::span<const std::string_view>, TableDictionary<Ref4Glove>&);
-extern template void ReadTableRow<Ref5Armor>(std::span<const std::string_view>, TableDictionary<Ref5Armor>&);
-extern template void ReadTableRow<Ref6Belt>(std::span<const std::string_view>, TableDictionary<Ref6Belt>&);
-extern template void ReadTableRow<Ref7Wing>(std::span<const std::string_view>, TableDictionary<Ref7Wing>&);
-extern template void ReadTableRow<Ref8Shoes>(std::span<const std::string_view>, TableDictionary<Ref8Shoes>&);
-extern template void ReadTableRow<Ref9Neckless>(std::span<const std::string_view>, TableDictionary<Ref9Neckless>&);
-extern template void ReadTableRow<Ref10Earring>(std::span<const std::string_view>, TableDictionary<Ref10Earring>&);
-extern template void ReadTableRow<Ref11Ring>(std::span<const std::string_view>, TableDictionary<Ref11Ring>&);
-extern template void ReadTableRow<Ref12Guarder>(std::span<const std::string_view>, TableDictionary<Ref12Guarder>&);
-extern template void ReadTableRow<Ref13Jewel>(std::span<const std::string_view>, TableDictionary<Ref13Jewel>&);
-extern template void ReadTableRow<Ref14Book>(std::span<const std::string_view>, TableDictionary<Ref14Book>&);
-extern template void ReadTableRow<Ref15Pet>(std::span<const std::string_view>, TableDictionary<Ref15Pet>&);
-extern template void ReadTableRow<Ref16Honor>(std::span<const std::string_view>, TableDictionary<Ref16Honor>&);
-extern template void ReadTableRow<RefSwordsoul>(std::span<const std::string_view>, TableDictionary<RefSwordsoul>&);
-extern template void ReadTableRow<RefTB>(std::span<const std::string_view>, TableDictionary<RefTB>&);
-extern template void ReadTableRow<Ref19Adv>(std::span<const std::string_view>, TableDictionary<Ref19Adv>&);
-extern template void ReadTableRow<RefArtipact>(std::span<const std::string_view>, TableDictionary<RefArtipact>&);
-extern template void ReadTableRow<RefSkin>(std::span<const std::string_view>, TableDictionary<RefSkin>&);
-extern template void ReadTableRow<RefSkinCollect>(std::span<const std::string_view>, TableDictionary<RefSkinCollect>&);
-extern template void ReadTableRow<RefMonCollect>(std::span<const std::string_view>, TableDictionary<RefMonCollect>&);
-extern template void ReadTableRow<RefEqCollect>(std::span<const std::string_view>, TableDictionary<RefEqCollect>&);
-extern template void ReadTableRow<RefEq2Collect>(std::span<const std::string_view>, TableDictionary<RefEq2Collect>&);
-extern template void ReadTableRow<RefMatCollect>(std::span<const std::string_view>, TableDictionary<RefMatCollect>&);
-extern template void ReadTableRow<RefWpCollect>(std::span<const std::string_view>, TableDictionary<RefWpCollect>&);
-extern template void ReadTableRow<RefSdCollect>(std::span<const std::string_view>, TableDictionary<RefSdCollect>&);
-extern template void ReadTableRow<RefSkinPCollect>(std::span<const std::string_view>,
-                                                   TableDictionary<RefSkinPCollect>&);
-extern template void ReadTableRow<RefWpPro>(std::span<const std::string_view>, TableDictionary<RefWpPro>&);
-extern template void ReadTableRow<RefSdPro>(std::span<const std::string_view>, TableDictionary<RefSdPro>&);
-extern template void ReadTableRow<RefItem>(std::span<const std::string_view>, TableDictionary<RefItem>&);
-extern template void ReadTableRow<RefSkill>(std::span<const std::string_view>, TableDictionary<RefSkill>&);
-extern template void ReadTableRow<RefSkill_Passive>(std::span<const std::string_view>,
-                                                    TableDictionary<RefSkill_Passive>&);
-extern template void ReadTableRow<RefFastquest>(std::span<const std::string_view>, TableDictionary<RefFastquest>&);
-extern template void ReadTableRow<RefMagicshop>(std::span<const std::string_view>, TableDictionary<RefMagicshop>&);
-extern template void ReadTableRow<RefMagicshop2>(std::span<const std::string_view>, TableDictionary<RefMagicshop2>&);
-extern template void ReadTableRow<RefStage>(std::span<const std::string_view>, TableDictionary<RefStage>&);
-extern template void ReadTableRow<RefStageBoss>(std::span<const std::string_view>, TableDictionary<RefStageBoss>&);
-extern template void ReadTableRow<RefStagePet>(std::span<const std::string_view>, TableDictionary<RefStagePet>&);
-extern template void ReadTableRow<RefStage4Nazaric>(std::span<const std::string_view>,
-                                                    TableDictionary<RefStage4Nazaric>&);
-extern template void ReadTableRow<RefStage5>(std::span<const std::string_view>, TableDictionary<RefStage5>&);
-extern template void ReadTableRow<RefStage6>(std::span<const std::string_view>, TableDictionary<RefStage6>&);
-extern template void ReadTableRow<RefStage7>(std::span<const std::string_view>, TableDictionary<RefStage7>&);
-extern template void ReadTableRow<RefStage8>(std::span<const std::string_view>, TableDictionary<RefStage8>&);
-extern template void ReadTableRow<RefStage9>(std::span<const std::string_view>, TableDictionary<RefStage9>&);
-extern template void ReadTableRow<RefStage10>(std::span<const std::string_view>, TableDictionary<RefStage10>&);
-extern template void ReadTableRow<RefStage11>(std::span<const std::string_view>, TableDictionary<RefStage11>&);
+#define SW_DECLARE_COMPILED_READER(member, Record, file, reader, phase, compiled) \
+  extern template void ReadTableRow<Record>(std::span<const std::string_view>, TableDictionary<Record>&);
+SW_DATA_TABLES(SW_DECLARE_COMPILED_READER)
+#undef SW_DECLARE_COMPILED_READER
+
+// The dictionary and the reader of each table a DataTables_<compiled>Rows.cpp compiles: the file
+// defines SW_COMPILE_<compiled> as SW_COMPILE_TABLE and the other three (Shared among them) empty.
+#define SW_COMPILE_TABLE(Record)          \
+  template class TableDictionary<Record>; \
+  template void ReadTableRow<Record>(std::span<const std::string_view>, TableDictionary<Record>&);
+#define SW_COMPILE_LISTED_TABLE(member, Record, file, reader, phase, compiled) SW_COMPILE_##compiled(Record)

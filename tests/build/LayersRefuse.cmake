@@ -12,7 +12,8 @@
 #   - `low` including `high` (a room reaching up): refused, naming both rooms;
 #   - a file in a room that has no row: refused;
 #   - a room declared before the room it calls: configuration stops.
-# And a part of the lobby object read through its claim outside its own files, the record read
+# And a part of the lobby object read through its claim outside its own files (named after it, in
+# its folder), a screen a scene may lack read through its claim outside its folder, the record read
 # above core past RulesRecord::Get(), the save service under a second spelling: refused.
 # Run as: cmake -DSOURCE=<repository> -DWORK=<scratch dir> -DGENERATOR=<generator>
 #               -DCXX=<compiler> -DPYTHON=<python> -P LayersRefuse.cmake
@@ -201,6 +202,30 @@ check_rooms(${WORK}/parts_claim)
 if(passed OR NOT said MATCHES "shop/Shop.cpp:3: reaches the lobby part Lobby_Wallet through its claim")
   message(FATAL_ERROR "LayersRefuse: a screen reading a lobby part's claim was not refused, named:\n${said}")
 endif()
+# A part's own files are those named after it in its folder: a file of another folder named after
+# it is refused too.
+write_parts(${WORK}/parts_named_elsewhere "bool Open() { return true; }\n")
+file(WRITE ${WORK}/parts_named_elsewhere/shop/Lobby_Wallet_Probe.cpp
+     "#include \"lobby/Lobby_Wallet.h\"\nbool Paid() { return Lobby_Wallet::instance != nullptr; }\n")
+check_rooms(${WORK}/parts_named_elsewhere)
+if(passed OR NOT said MATCHES "shop/Lobby_Wallet_Probe.cpp:2: reaches the lobby part Lobby_Wallet through its claim"
+   OR said MATCHES "lobby/Lobby_Wallet.cpp")
+  message(FATAL_ERROR "LayersRefuse: a file of another folder named after a lobby part read its claim unrefused, or "
+                      "the part's own file was refused:\n${said}")
+endif()
+# A screen that says a scene may lack it is reached outside its folder as a service only; its own
+# folder reads the claim.
+write_parts(${WORK}/parts_may_lack "#include \"lobby/Lobby_Popups.h\"\nbool Open() { return Lobby_Popups::instance; }\n")
+file(WRITE ${WORK}/parts_may_lack/lobby/Lobby_Popups.h
+     "#pragma once\nstruct Lobby_Popups {\n  static constexpr bool SceneMayLack = true;\n  static Lobby_Popups* instance;\n};\n")
+file(WRITE ${WORK}/parts_may_lack/lobby/Lobby_Popups_Open.cpp
+     "#include \"lobby/Lobby_Popups.h\"\nbool Shown() { return Lobby_Popups::instance; }\n")
+check_rooms(${WORK}/parts_may_lack)
+if(passed OR NOT said MATCHES "shop/Shop.cpp:2: reaches Lobby_Popups, a screen a scene may lack, through its claim"
+   OR said MATCHES "Lobby_Popups_Open")
+  message(FATAL_ERROR "LayersRefuse: a screen a scene may lack was read through its claim outside its folder "
+                      "unrefused, or inside it refused:\n${said}")
+endif()
 # The record is read one way: above core through RulesRecord::Get(), its service under one spelling.
 string(CONCAT record_cpp "int Level() { return Singleton<DataManager>::Instance()->gameData.playerLevel; }\n"
        "void Save() { DataManager::Instance()->SaveData(); }\n")
@@ -216,4 +241,5 @@ endif()
 
 message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused, the "
                "build's checks refuse a test's backward include and a file-local twin; so are a room reaching up, a "
-               "room without a row and a cycle of rooms, and a lobby part or the record reached another way")
+               "room without a row and a cycle of rooms, and a lobby part, a screen a scene may lack or the record reached "
+               "another way")

@@ -110,6 +110,25 @@ TEST_F(LockingToastTest, LockReturnsWhenThePopupGoesByTimerReplacementOrScene) {
   EXPECT_EQ(PopupInputLock::Holders(), 0u);
 }
 
+// A holder that outlives its scene keeps no hold over the next one: the new scene starts with none,
+// and the close of its first popup opens input again.
+TEST_F(LockingToastTest, ANewSceneStartsWithNoHolds) {
+  const int survivor = 0;
+  PopupInputLock::Take(&survivor, "a wait that outlives its scene");
+  engine::DontDestroyOnLoad(*engine::FindObject("Core"));
+  engine::Scenes::Register("Empty", [] {});
+  LoadScene("Empty");
+  EXPECT_TRUE(InputOpen());
+  EXPECT_EQ(PopupInputLock::Holders(), 0u);
+  const int popup = 0;
+  PopupInputLock::Take(&popup);
+  EXPECT_FALSE(InputOpen());
+  PopupInputLock::Give(&popup);
+  EXPECT_TRUE(InputOpen()) << "the popup's close opens input under no one";
+  PopupInputLock::Give(&survivor);
+  EXPECT_TRUE(InputOpen());
+}
+
 TEST_F(PopupTest, PowerChangeTextColoursGainsGreenAndTheRestRed) {
   struct Case {
     double power, change;

@@ -122,60 +122,10 @@ std::string FirstLine(const std::string& file) {
 
 TEST_F(ShippedTables, EveryTableHasRowsAndItsRecordsHeader) {
   // The header is skipped by the loader; it names the columns so a shifted column shows.
-#define TABLE(field, dict, Record)         \
-  EXPECT_GT(T().dict.Count(), 0) << #dict; \
-  EXPECT_EQ(FirstLine(DataTables::ShippedFileName(#field)), HeaderOf<Record>()) << #field
-  TABLE(csv_Language, refLanguage, RefLanguage);
-  TABLE(csv_Name, refInforText, RefInforText);
-  TABLE(csv_Weapon, refWeapon, RefWeapon);
-  TABLE(csv_2_Sd, refShield, RefShield);
-  TABLE(csv_3_helmet, ref3Helmet, Ref3Helmet);
-  TABLE(csv_4_glove, ref4Glove, Ref4Glove);
-  TABLE(csv_5_armor, ref5Armor, Ref5Armor);
-  TABLE(csv_6_belt, ref6Belt, Ref6Belt);
-  TABLE(csv_7_wing, ref7Wing, Ref7Wing);
-  TABLE(csv_8_shoes, ref8Shoes, Ref8Shoes);
-  TABLE(csv_9_neckless, ref9Neckless, Ref9Neckless);
-  TABLE(csv_10_earring, ref10Earring, Ref10Earring);
-  TABLE(csv_11_ring, ref11Ring, Ref11Ring);
-  TABLE(csv_12_guarder, ref12Guarder, Ref12Guarder);
-  TABLE(csv_13_jewel, ref13Jewel, Ref13Jewel);
-  TABLE(csv_14_book, ref14Book, Ref14Book);
-  TABLE(csv_15_pet, ref15Pet, Ref15Pet);
-  TABLE(csv_16_honor, ref16Honor, Ref16Honor);
-  TABLE(csv_17_swordsoul, refSwordsoul, RefSwordsoul);
-  TABLE(csv_18_tb, refTB, RefTB);
-  TABLE(csv_19_advanturer, ref19Adv, Ref19Adv);
-  TABLE(csv_21_artipact, refArtipact, RefArtipact);
-  TABLE(csv_skin, refSkin, RefSkin);
-  TABLE(csv_Skin_Collect, refSkinCollect, RefSkinCollect);
-  TABLE(csv_Mon_Collect, refMonCollect, RefMonCollect);
-  TABLE(csv_Eq_Collect, refEqCollect, RefEqCollect);
-  TABLE(csv_Eq2_Collect, refEq2Collect, RefEq2Collect);
-  TABLE(csv_Mat_Collect, refMatCollect, RefMatCollect);
-  TABLE(csv_Wp_Collect, refWpCollect, RefWpCollect);
-  TABLE(csv_Sd_Collect, refSdCollect, RefSdCollect);
-  TABLE(csv_SkinP_Collect, refSkinPCollect, RefSkinPCollect);
-  TABLE(csv_Wp_Pro, refWpPro, RefWpPro);
-  TABLE(csv_Sd_Pro, refSdPro, RefSdPro);
-  TABLE(csv_Skin_Pro, refSkinPro, RefWpPro);
-  TABLE(csv_Item, refItem, RefItem);
-  TABLE(csv_skill, refSkill, RefSkill);
-  TABLE(csv_skillPassive, refSkillPassive, RefSkill_Passive);
-  TABLE(csv_Fastquest, refFastquest, RefFastquest);
-  TABLE(csv_Magicshop, refMagicshop, RefMagicshop);
-  TABLE(csv_Magicshop2, refMagicshop2, RefMagicshop2);
-  TABLE(csv_Stage, refStage, RefStage);
-  TABLE(csv_BossRaid, refStageBoss, RefStageBoss);
-  TABLE(csv_StagePet, refStagePet, RefStagePet);
-  TABLE(csv_Stage4Nazaric, refStage4Nazaric, RefStage4Nazaric);
-  TABLE(csv_Stage5, refStage5, RefStage5);
-  TABLE(csv_Stage6, refStage6, RefStage6);
-  TABLE(csv_Stage7, refStage7, RefStage7);
-  TABLE(csv_Stage8, refStage8, RefStage8);
-  TABLE(csv_Stage9, refStage9, RefStage9);
-  TABLE(csv_Stage10, refStage10, RefStage10);
-  TABLE(csv_Stage11, refStage11, RefStage11);
+#define TABLE(member, Record, file, reader, phase, compiled) \
+  EXPECT_GT(T().member.Count(), 0) << #member;               \
+  EXPECT_EQ(FirstLine(DataTables::ShippedFileName("csv_" #file)), HeaderOf<Record>()) << "csv_" #file;
+  SW_DATA_TABLES(TABLE)
 #undef TABLE
 }
 

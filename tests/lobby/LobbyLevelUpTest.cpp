@@ -121,10 +121,10 @@ TEST_F(LevelUpTest, TheFirstLevelRunsFromThePopupThroughItsTutorialToThePage) {
 // own hold, so input stays locked until that popup lets go too.
 TEST_F(LevelUpTest, TheLevelUpsHoldsGiveBackOnlyTheirOwn) {
   const int notice = 0;
-  PopupInputLock::Take(&notice, "the save notice");
   Record().playerLevel = 0;
   Record().playerExp = 200;
   Enter();
+  PopupInputLock::Take(&notice, "the save notice");
   EXPECT_FALSE(InputOpen());
   Seconds(1.3);
   ASSERT_NE(Find(kLevelUp), nullptr);

@@ -2,7 +2,7 @@
 // the other screens: only what it uses beside it (the wallet it pays and saves through, the spine
 // the level-up steers), composed as the game composes the lobby, each part finding its siblings.
 // Its by-name table answers on that object and its operation does its work; what it asks of absent
-// pages is pagesTold to nobody.
+// pages is told to nobody.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "equipment/Lobby_Weapons.h"
 #include "lobby/Lobby_Main.h"
 #include "lobby/LobbyCompose.h"
-#include "lobby/LobbyPage.h"
+#include "lobby/PageScreen.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
@@ -113,11 +113,11 @@ TEST_F(LobbyTest, EachPartIsMadeAloneAndAnswersItsOperations) {
 }
 
 // A page as a new one is written: a component of its own that keeps a lobby page. Each probe says
-// what the spine pagesTold it.
+// what the spine told it.
 std::vector<std::string> pagesTold;
 
 template <Lobby_Page P>
-class PageProbe : public engine::Component, public LobbyPage {
+class PageProbe : public engine::Component, public PageScreen {
  public:
   Lobby_Page Page() const override { return P; }
   void DrawTabs() override { Say("tabs"); }
@@ -203,6 +203,24 @@ TEST_F(LobbyTest, APartDestroyedIsNoLongerReached) {
   int said = 0;
   for (const std::string& line : LogLines()) said += line.find("Lobby_LevelUp: no Lobby_Pages") != std::string::npos;
   EXPECT_EQ(said, 1);
+}
+
+// A handler takes the siblings it needs before it changes the record: the books made without the
+// wallet they pay into say so and leave an owned item unclaimed, one at a time or a whole slot type.
+TEST_F(LobbyTest, BooksWithoutTheirWalletLeaveTheItemUnclaimed) {
+  for (const char* method : {"togetgem_book_weapon", "togetgem_book_all"}) {
+    SCOPED_TRACE(method);
+    engine::Scenes::Register("Books_Alone",
+                             [] { ComposeLobbyParts<Lobby_Books>(engine::SceneObject::Create("Lobby")); });
+    LoadScene("Books_Alone");
+    Record().Weapon_Bool[3] = true;
+    Record().Weapon_Book[3] = false;
+    const auto gems = Record().gem;
+    Find("Lobby")->SendMessage(method, engine::Arg(std::string(method) == "togetgem_book_all" ? 1 : 3));
+    EXPECT_TRUE(Logged("Lobby_Books: no Lobby_Wallet"));
+    EXPECT_FALSE(Record().Weapon_Book[3]);
+    EXPECT_EQ(Record().gem, gems);
+  }
 }
 
 // The controller comes last in the lobby's list; a lobby object made without them (a scene built by

@@ -148,7 +148,7 @@ TEST_F(LobbyTest, TheHeroFigureIsDressedInOrderWhenTheLobbyOpens) {
   engine::Scenes::Register("Lobby_Look", [] {
     auto& figure = engine::SceneObject::Create("Figure");
     figure.AddComponent<LookRecorder>();
-    ComposeLobby(engine::SceneObject::Create("Lobby")).Of<Lobby_Pages>()->Player_Items_Send = &figure;
+    ComposeLobby(engine::SceneObject::Create("Lobby")).Of<Lobby_Pages>().Player_Items_Send = &figure;
   });
   Record().Inven_Weapon_Plus[0] = 4;
   Record().Equiped_15_Pet = 2;

@@ -1,17 +1,16 @@
 #pragma once
 // A page of the lobby as the spine sees it: a part of the lobby object that keeps the tabs or the
-// screens of one lobby page. The spine (Lobby_Pages, lobby/Lobby_Pages_Spine.h) takes the object's
-// pages once, when the object is composed, in composition order, and tells them what to draw
-// through this interface, so a part of lobby/ reaches a page of a folder above it without
-// including it; the controller (lobby/Lobby_Main) opens them through it when the lobby opens. A
-// page answers only
-// what it has: every call but Page() does nothing by default.
+// screens of one lobby page (Lobby_Page, lobby/LobbyPageEnum.h). The spine (Lobby_Pages,
+// lobby/Lobby_Pages_Spine.h) looks the object's pages up on every pass, in composition order, and
+// tells them what to draw through this interface, so a part of lobby/ reaches a page of a folder
+// above it without including it; the controller (lobby/Lobby_Main) opens them through it when the
+// lobby opens. A page answers only what it has: every call but Page() does nothing by default.
 
 #include <cstdint>
 
 #include "lobby/LobbyPageEnum.h"
 
-class LobbyPage {
+class PageScreen {
  public:
   // The lobby page this part keeps.
   virtual Lobby_Page Page() const = 0;
@@ -36,8 +35,8 @@ class LobbyPage {
   virtual void OpenLobby() {}
 
  protected:
-  LobbyPage() = default;
-  LobbyPage(const LobbyPage&) = default;
-  LobbyPage& operator=(const LobbyPage&) = default;
-  ~LobbyPage() = default;
+  PageScreen() = default;
+  PageScreen(const PageScreen&) = default;
+  PageScreen& operator=(const PageScreen&) = default;
+  ~PageScreen() = default;
 };
