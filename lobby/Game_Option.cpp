@@ -602,7 +602,7 @@ void Game_Option::Check_BackBtn() {
 // A cloud save or load holds the input and shows the transfer until the service answers; one
 // that never answers ends, after the configured time, as its error answer.
 void Game_Option::BeginCloudTransfer(bool saving) {
-  PopupInputLock::Take(this, saving ? "the cloud save" : "the cloud load");
+  PopupInputLock::TakeForWait(this, saving ? "the cloud save" : "the cloud load");
   SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
   EndCloudWait();
   cloudWaiting_ = true;

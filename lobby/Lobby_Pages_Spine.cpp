@@ -377,7 +377,7 @@ void Lobby_Pages::toopen_tb() {
 
 // The black cover holds input for as long as it is up: its own hold, given back when it lifts.
 void Lobby_Pages::UI_TO_BLACK() {
-  PopupInputLock::Take(this, "the black screen of an upgrade or a loading");
+  PopupInputLock::TakeForWait(this, "the black screen of an upgrade or a loading");
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::Black);
   SetUI();
 }
