@@ -420,6 +420,32 @@ bool Lobby_Pages::LobbyViewAlone() const {
          UI_STATE_MASTER == static_cast<std::int32_t>(Lobby_Cover_State::None);
 }
 
+std::string Lobby_Pages::WhatCoversLobbyView() const {
+  switch (static_cast<Lobby_Cover_State>(UI_STATE_MASTER)) {
+    case Lobby_Cover_State::None:
+      break;
+    case Lobby_Cover_State::Black:
+      return "the black screen";
+    case Lobby_Cover_State::ExitPanel:
+      return "the exit panel";
+  }
+  switch (static_cast<Lobby_Overlay_State>(UI_STATE_ALL)) {
+    case Lobby_Overlay_State::LobbyView:
+      return "";
+    case Lobby_Overlay_State::PageOpen:
+      return "a page";
+    case Lobby_Overlay_State::ReviewPrompt:
+      return "the review prompt";
+    case Lobby_Overlay_State::CloudTransfer:
+      return "the cloud transfer";
+    case Lobby_Overlay_State::CloudSavePanel:
+      return "the cloud save panel";
+    case Lobby_Overlay_State::CloudLoadPanel:
+      return "the cloud load panel";
+  }
+  return "a panel";
+}
+
 // ---- Entry checks ----
 
 void Lobby_Pages::Check_Start_Open_Inven() {
