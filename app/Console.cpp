@@ -335,7 +335,8 @@ bool Console::Touch(std::string_view what) {
       return false;
     }
   }
-  engine::Input::PressPointer(screen);
+  // Named as typed: a press the game refuses is told under that name.
+  engine::Input::PressPointer(screen, std::string(what));
   StepFrame();
   return true;
 }

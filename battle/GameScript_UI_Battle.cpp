@@ -12,6 +12,7 @@
 #include "battle/TimeScale.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "core/State_Manager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
@@ -239,7 +240,15 @@ void GameScript_UI_Battle::SetUI() {
       only({&UI_TUTORIAL});
       break;
   }
+  // The tutorial page stands over the fight until its OK, as a popup does: it holds input for as
+  // long as it is up, and the screen says so.
+  if (d->State() == BattleState::Tutorial)
+    PopupInputLock::Take(&UI_TUTORIAL, "the tutorial page (OK starts the fight)");
+  else
+    PopupInputLock::Give(&UI_TUTORIAL);
 }
+
+void GameScript_UI_Battle::OnDestroy() { PopupInputLock::Give(&UI_TUTORIAL); }
 
 // The clear screen's one-time work: the result list, the rewards as they were stored, the panels
 // that follow them.
@@ -413,9 +422,10 @@ void GameScript_UI_Battle::torestart_10x() {
 
 engine::Routine GameScript_UI_Battle::Wait_Restart_10x() {
   co_await engine::Wait(5.0f);
-  // A video watched from the ending pays in this battle: the next one waits for its end.
-  auto video_over = [] { return !AdService::VideoOpen(); };
-  co_await engine::Until(video_over);
+  // A video watched from the ending pays in this battle: the next one waits for its end. So it
+  // does for a new piece's card, which comes after a wait of its own and stays until closed.
+  auto nothing_shown = [this] { return !AdService::VideoOpen() && RunningRoutines("Wait_View_New_Eq") == 0; };
+  co_await engine::Until(nothing_shown);
   tostart_auto_10x();
 }
 

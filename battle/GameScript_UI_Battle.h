@@ -115,6 +115,7 @@ class GameScript_UI_Battle : public engine::Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
   // ---- Buttons

@@ -1,7 +1,7 @@
 // The clear: the result list, the rewards written into the save record in one pass and one save,
 // the companions' level-ups, the ticket buttons after the clear, and the new-equipment notice.
 
-#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "battle/GameScript_BKH.h"
@@ -364,16 +364,19 @@ void GameScript_UI_Battle::New_Get_Eq(std::int32_t type, std::int32_t index) {
   StartRoutine(Wait_View_New_Eq(type, index), "Wait_View_New_Eq");
 }
 
-// The wait holds input through its own hold and hands it to the card it makes (once the card has
-// taken its own, at its first frame), which gives it back when closed; with no card to make the
-// hold simply ends with the wait.
+// The wait holds input through its own hold (the screen counts down what is left of it) and hands
+// it to the card it makes (once the card has taken its own, at its first frame), which gives it
+// back when closed; with no card to make the hold simply ends with the wait. The routine runs on
+// until the card is closed: the repeats wait for it before the next battle, as for a video.
 engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::int32_t index) {
   const std::int32_t slots = GameScript_BKH::instance ? GameScript_BKH::instance->max_getitem_numb_ : 0;
   const float seconds = 4.0f + 0.2f * static_cast<float>(slots);
-  char shown[16];
-  std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(seconds));
-  const InputHold hold("the new equipment's card, " + std::string(shown) + " s");
+  std::optional<InputHold> hold(std::in_place, "the new equipment's card", seconds);
   co_await engine::Wait(seconds);
-  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage_GETEQ_INGAME(type, index);
+  engine::Handle<engine::SceneObject> card;
+  if (EffectManager* fx = SceneService<EffectManager>()) card = fx->SystemMessage_GETEQ_INGAME(type, index);
   co_await engine::NextFrame();
+  hold.reset();
+  auto closed = [card] { return !card; };
+  co_await engine::Until(closed);
 }

@@ -10,6 +10,7 @@
 #include "core/save/GameData.h"
 #include "core/services/AdService.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -89,7 +90,10 @@ void GameScript_UI_Battle::tobuy_potion_full_gem() {
   if (!db) return;
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
   GameData& r = RulesRecord::Get();
-  if (r.gem < price) return;
+  // The price art is dimmed beforehand; the tap says what is short.
+  if (r.gem < price)
+    return engine::Input::Refuse("not enough gems for a full charge (" + std::to_string(r.gem) + " of " +
+                                 std::to_string(price) + ")");
   r.gem -= price;
   toend_buy_all_potion();
 }

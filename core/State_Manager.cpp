@@ -1,8 +1,12 @@
 #include "core/State_Manager.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "engine/platform/Ads.h"
 
 State_Manager* State_Manager::instance = nullptr;
@@ -10,9 +14,23 @@ State_Manager* State_Manager::instance = nullptr;
 namespace {
 constexpr const char* kHeld = "input is locked until the game lets go (a popup or a wait)";
 
-std::string HeldText(const std::string& what) { return what.empty() ? kHeld : "input is locked for " + what; }
 constexpr const char* kVideo = "input is locked while the video plays";
 }  // namespace
+
+std::string State_Manager::HeldText() const {
+  if (held_for_.empty()) return kHeld;
+  std::string text = "input is locked for " + held_for_;
+  if (held_until_ >= 0.0) {
+    // In seconds as the player waits them: a faster battle runs its waits down faster.
+    const double scale = engine::Time::TimeScale();
+    double left = std::max(0.0, held_until_ - engine::Time::SinceStartPrecise());
+    if (scale > 0.0f) left /= scale;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, ", %.1f s left", left);
+    text += shown;
+  }
+  return text;
+}
 
 bool State_Manager::VideoCoversScreen() {
   return engine::Ads::PrimaryRewarded().IsShowing() || engine::Ads::FallbackRewarded().IsShowing();
@@ -24,7 +42,7 @@ bool State_Manager::InputOpen() {
     return false;
   }
   if (instance == nullptr || instance->UI_ACTIVE) return true;
-  engine::Input::Refuse(HeldText(instance->held_for_));
+  engine::Input::Refuse(instance->HeldText());
   return false;
 }
 
@@ -39,10 +57,12 @@ void State_Manager::OnCreate() {
   engine::Settings::SetInt("play10x", 0);
   engine::Settings::SetInt("LOBBY_INVEN", 0);
   // The screen shows the buttons waiting for the lock as covered ones.
-  engine::Input::SetHold([] {
-    if (VideoCoversScreen()) return std::string(kVideo);
-    return instance && !instance->UI_ACTIVE ? HeldText(instance->held_for_) : std::string();
-  });
+  engine::Input::SetHold(
+      [] {
+        if (VideoCoversScreen()) return std::string(kVideo);
+        return instance && !instance->UI_ACTIVE ? instance->HeldText() : std::string();
+      },
+      [] { return !VideoCoversScreen() && instance && !instance->UI_ACTIVE && instance->held_by_wait_; });
 }
 
 void State_Manager::OnDestroy() {

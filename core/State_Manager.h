@@ -39,16 +39,24 @@ class State_Manager : public engine::Component {
   static void SetInputOpen(bool open) {
     if (instance) instance->UI_ACTIVE = open;
   }
-  // What holds the lock, as the screen and a refused tap name it ("the level-up, 1.25 s"); empty
-  // when the holder did not say.
-  static void SetHeldFor(std::string what) {
-    if (instance) instance->held_for_ = std::move(what);
+  // What holds the lock, as the screen and a refused tap name it ("the level-up, 0.8 s left":
+  // with `until`, the game time its wait ends, the time left is counted down); empty when the
+  // holder did not say. `waitAlone`: only waits hold it, no popup that takes taps of its own.
+  static void SetHeldFor(std::string what, double until = -1.0, bool waitAlone = false) {
+    if (!instance) return;
+    instance->held_for_ = std::move(what);
+    instance->held_until_ = until;
+    instance->held_by_wait_ = waitAlone;
   }
   // A rewarded video covers the screen, as the advertisement service reports it
   // (AdService::VideoOpen).
   static bool VideoCoversScreen();
 
  private:
+  std::string HeldText() const;
+
   std::string held_for_;
+  double held_until_ = -1.0;
+  bool held_by_wait_ = false;
   engine::InstanceClaim<State_Manager> claim_{instance, this, "State_Manager"};
 };

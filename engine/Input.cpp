@@ -17,6 +17,8 @@ struct InputState {
   bool pointerQueued = false;
   bool pointer = false;
   Vector3 pointerPos{};
+  std::string pointerQueuedName;
+  std::string pointerName;  // what the press of this frame was pressed as
 };
 InputState& InputNow() {
   static InputState s;
@@ -27,6 +29,7 @@ InputState& InputNow() {
 // empties.
 struct Refusals {
   std::function<std::string()> hold;
+  std::function<bool()> waitAlone;
   const std::string* tapping = nullptr;  // the path of the tap being handled
   std::vector<std::string> refused;
 };
@@ -36,15 +39,29 @@ Refusals& R() {
 }
 }  // namespace
 
-void Input::SetHold(std::function<std::string()> why) { R().hold = std::move(why); }
+void Input::SetHold(std::function<std::string()> why, std::function<bool()> waitAlone) {
+  R().hold = std::move(why);
+  R().waitAlone = std::move(waitAlone);
+}
 std::string Input::Held() { return R().hold ? R().hold() : std::string(); }
+bool Input::HeldByWaitAlone() { return R().waitAlone && !Held().empty() && R().waitAlone(); }
+
+namespace {
+void Note(const std::string& who, std::string_view why) {
+  Refusals& r = R();
+  const std::string line = who + ": " + std::string(why);
+  // One line a tap or press, however many times its action asks.
+  if (r.refused.empty() || r.refused.back() != line) r.refused.push_back(line);
+}
+}  // namespace
 
 void Input::Refuse(std::string_view why) {
-  Refusals& r = R();
-  if (!r.tapping) return;
-  const std::string line = *r.tapping + ": " + std::string(why);
-  // One line a tap, however many times its action asks.
-  if (r.refused.empty() || r.refused.back() != line) r.refused.push_back(line);
+  if (R().tapping) Note(*R().tapping, why);
+}
+
+void Input::RefuseTouch(std::string_view why) {
+  const InputState& s = InputNow();
+  if (s.pointer) Note(s.pointerName.empty() ? std::string("touch") : "touch " + s.pointerName, why);
 }
 
 std::vector<std::string> Input::TakeRefused() {
@@ -84,9 +101,10 @@ std::string Input::Slide(std::string_view path, float value) {
 void Input::PressBack() { InputNow().backQueued = true; }
 bool Input::BackPressed() { return InputNow().back; }
 void Input::SetPointer(Vector3 screen) { InputNow().pointerPos = screen; }
-void Input::PressPointer(Vector3 screen) {
+void Input::PressPointer(Vector3 screen, std::string what) {
   InputNow().pointerPos = screen;
   InputNow().pointerQueued = true;
+  InputNow().pointerQueuedName = std::move(what);
 }
 Vector3 Input::PointerPosition() { return InputNow().pointerPos; }
 bool Input::PointerPressed() { return InputNow().pointer; }
@@ -97,6 +115,8 @@ void Input::BeginFrame() {
   s.backQueued = false;
   s.pointer = s.pointerQueued;
   s.pointerQueued = false;
+  s.pointerName = s.pointer ? std::move(s.pointerQueuedName) : std::string();
+  s.pointerQueuedName.clear();
   if (s.back) EventLog::Record("input", "back");
   std::vector<std::string> taps;
   taps.swap(s.taps);

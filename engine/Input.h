@@ -29,19 +29,26 @@ class Input {
   static bool BackPressed();
   // The pointer in screen pixels; PressPointer also makes PointerPressed true for a frame.
   static void SetPointer(Vector3 screen);
-  static void PressPointer(Vector3 screen);
+  // `what` names the press where a refusal of it is told ("PracticeFight/Pot", "640 360").
+  static void PressPointer(Vector3 screen, std::string what = {});
   static Vector3 PointerPosition();
   static bool PointerPressed();
 
   // The game's hold on input (its input lock): why a button's action does nothing now, "" when
   // taps are taken. Set by the game; while it holds, the screen shows the buttons that are not
-  // in the popup on top without a number, as it shows covered ones.
-  static void SetHold(std::function<std::string()> why);
+  // in the popup on top without a number, as it shows covered ones. `waitAlone`, when given,
+  // tells whether only waits hold it (no popup of its own to tap): then no button is taken at all,
+  // not even one drawn over the screen's panel.
+  static void SetHold(std::function<std::string()> why, std::function<bool()> waitAlone = {});
   static std::string Held();
-  // Called by a button's action that finds input held: while a tap is being handled, the tap is
-  // noted as refused with why (outside a tap it is nobody's).
+  static bool HeldByWaitAlone();
+  // Called by a button's action that will not act (input held, nothing to act on): while a tap
+  // is being handled, the tap is noted as refused with why (outside a tap it is nobody's).
   static void Refuse(std::string_view why);
-  // The taps refused since the last call, "path: why" each.
+  // The same for a press of the pointer on the game world that the game will not take: noted in
+  // the frame the press reads as pressed, under the name it was pressed with.
+  static void RefuseTouch(std::string_view why);
+  // The taps and presses refused since the last call, "path: why" each.
   static std::vector<std::string> TakeRefused();
 
   // Engine use: frame step 1.

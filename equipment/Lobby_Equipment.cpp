@@ -17,6 +17,7 @@
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -191,7 +192,10 @@ struct EquipmentActions {
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
     const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
     const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Upgrade_Eq(plus);
-    if (copies < price) return;
+    // Its art is dimmed beforehand; the tap says what is short.
+    if (copies < price)
+      return engine::Input::Refuse("an upgrade takes " + std::to_string(price) + " spare copies, and there are " +
+                                   std::to_string(copies));
     db->Get_Eq_Have_and_toPlus(type, index, true, -price);
     db->Get_Eq_Plus_and_toPlus(type, index, true, 1);
     if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
@@ -208,7 +212,9 @@ struct EquipmentActions {
     if (!db || !SceneService<DataBaseScript>() || index <= 0) return;
     const std::int32_t rare = db->Get_Rare_Equipments(type, index);
     const std::int32_t copies = db->Get_Eq_Have_and_toPlus(type, index, false, 0);
-    if (copies < 1) return;
+    // The item itself is kept: only spare copies break, and the art is dimmed while there are none.
+    if (copies < 1)
+      return engine::Input::Refuse("nothing to break: no spare copy of this item (the item itself is kept)");
     const std::int32_t count = all ? copies : 1;
     const MaterialAmount yield = RequiredService<DataBaseScript>().Get_Mat_Break_Equipment(type, rare);
     // Copies times yield grows as every amount does: it stops at the bound instead of wrapping.

@@ -10,6 +10,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/services/AdService.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -119,7 +120,7 @@ void BuyPotions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, st
   std::int32_t* have = wallet.PotionCarried(kind);
   if (!have) return;
   const double price = static_cast<double>(RequiredService<DataBaseScript>().Get_Price_Potion(kind)) * count;
-  if (wallet.Now_Gold() < price) return;
+  if (wallet.Now_Gold() < price) return engine::Input::Refuse("not enough gold for these potions");
   wallet.Minus_Gold(price);
   *have = amounts::Grow(*have, count);
   wallet.SAVE_DATA(false);
@@ -145,17 +146,21 @@ void Lobby_Potions::tobuy_potion_100x(std::int32_t numb_) { BuyPotions(*this, *w
 // for no potion.
 void Lobby_Potions::tobuy_potion_full_gem() {
   if (!State_Manager::InputOpen()) return;
-  if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
+  if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion())
+    return engine::Input::Refuse("every potion is full already");
   Lobby_Wallet& wallet = *wallet_;
   const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Potion_Full_Gem();
-  if (wallet.Now_Gem() < price) return;
+  if (wallet.Now_Gem() < price)
+    return engine::Input::Refuse("not enough gems for a full charge (" + std::to_string(wallet.Now_Gem()) + " of " +
+                                 std::to_string(price) + ")");
   wallet.Minus_Gem(price);
   toend_buy_all_potion();
 }
 
 void Lobby_Potions::tobuy_potion_full_ads() {
   if (!State_Manager::InputOpen()) return;
-  if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion()) return;
+  if (!RequiredService<DataBaseScript>().Can_Buy_Full_Charge_Potion())
+    return engine::Input::Refuse("every potion is full already");
   EffectManager_Click::Click();
   RequestPotionVideo();
 }

@@ -9,6 +9,7 @@
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -178,7 +179,9 @@ void Lobby_Skins::toupgrade_skin() {
   GameData& record = RulesRecord::Get();
   const std::int32_t i = Selected_Skin_Index;
   const std::int32_t price = rules->Get_Price_Skin_Upgrade(record.Skin_Lv[i]);
-  if (record.Skin_Have[i] < price) return;
+  if (record.Skin_Have[i] < price)
+    return engine::Input::Refuse("an upgrade takes " + std::to_string(price) + " pieces of this skin, and there are " +
+                                 std::to_string(record.Skin_Have[i]));
   record.Skin_Have[i] = amounts::Pay(record.Skin_Have[i], price);
   record.Skin_Lv[i] = amounts::Grow(record.Skin_Lv[i], 1);
   SetUI_Skin();

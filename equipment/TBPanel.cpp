@@ -8,6 +8,7 @@
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -168,7 +169,7 @@ void INVEN_UI_EQ_18::toupgrade_18() {
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
   const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Upgrade_TB(g.Eq_18_Tb_Plus[s.i]);
-  if (wallet->Now_Gold() < price) return;
+  if (wallet->Now_Gold() < price) return engine::Input::Refuse("not enough gold for the upgrade");
   wallet->Minus_Gold(price);
   g.Eq_18_Tb_Plus[s.i] = amounts::Grow(g.Eq_18_Tb_Plus[s.i], 1);
   wallet->SAVE_DATA_POWER_Change_With_Popup();

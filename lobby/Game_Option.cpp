@@ -554,9 +554,12 @@ void Game_Option::Get_OnLocalUserScoreLoaded(std::int32_t get_rank) {
 // ---- Every frame ----
 
 void Game_Option::CheckRay() {
-  if (!State_Manager::InputOpen() || !engine::Input::PointerPressed()) return;
+  if (!engine::Input::PointerPressed()) return;
+  // A press the world does not take says why, in the frame it was pressed.
+  if (!State_Manager::InputOpen()) return engine::Input::RefuseTouch(engine::Input::Held());
   // Nothing over the lobby view: no page or panel, and no cover (the exit panel lies over the world too).
-  if (const Lobby_Pages* lobby = SceneService<Lobby_Pages>(); lobby && !lobby->LobbyViewAlone()) return;
+  if (const Lobby_Pages* lobby = SceneService<Lobby_Pages>(); lobby && !lobby->LobbyViewAlone())
+    return engine::Input::RefuseTouch(lobby->WhatCoversLobbyView() + " covers the lobby's world: close it first");
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) return;
   const engine::Ray ray = camera->ScreenPointToRay(engine::Input::PointerPosition());
@@ -602,7 +605,7 @@ void Game_Option::Check_BackBtn() {
 // A cloud save or load holds the input and shows the transfer until the service answers; one
 // that never answers ends, after the configured time, as its error answer.
 void Game_Option::BeginCloudTransfer(bool saving) {
-  PopupInputLock::Take(this, saving ? "the cloud save" : "the cloud load");
+  PopupInputLock::TakeForWait(this, saving ? "the cloud save" : "the cloud load");
   SetOverlay(static_cast<std::int32_t>(Lobby_Overlay_State::CloudTransfer));
   EndCloudWait();
   cloudWaiting_ = true;

@@ -116,7 +116,7 @@ void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {
 // save notice, a reward popup), and keeps it until the popup it made has taken its own at its
 // first frame, so no tap gets through between the two.
 engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
-  const InputHold hold("the level-up, 1.25 s");
+  const InputHold hold("the level-up", 1.25);
   co_await engine::Wait(1.25f);
   if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_LVUP(nowlv_get_);
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();

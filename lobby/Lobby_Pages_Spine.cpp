@@ -377,7 +377,7 @@ void Lobby_Pages::toopen_tb() {
 
 // The black cover holds input for as long as it is up: its own hold, given back when it lifts.
 void Lobby_Pages::UI_TO_BLACK() {
-  PopupInputLock::Take(this, "the black screen of an upgrade or a loading");
+  PopupInputLock::TakeForWait(this, "the black screen of an upgrade or a loading");
   UI_STATE_MASTER = static_cast<std::int32_t>(Lobby_Cover_State::Black);
   SetUI();
 }
@@ -418,6 +418,32 @@ void Lobby_Pages::toworld_with_type(std::int32_t numb_) {
 bool Lobby_Pages::LobbyViewAlone() const {
   return UI_STATE_ALL == static_cast<std::int32_t>(Lobby_Overlay_State::LobbyView) &&
          UI_STATE_MASTER == static_cast<std::int32_t>(Lobby_Cover_State::None);
+}
+
+std::string Lobby_Pages::WhatCoversLobbyView() const {
+  switch (static_cast<Lobby_Cover_State>(UI_STATE_MASTER)) {
+    case Lobby_Cover_State::None:
+      break;
+    case Lobby_Cover_State::Black:
+      return "the black screen";
+    case Lobby_Cover_State::ExitPanel:
+      return "the exit panel";
+  }
+  switch (static_cast<Lobby_Overlay_State>(UI_STATE_ALL)) {
+    case Lobby_Overlay_State::LobbyView:
+      return "";
+    case Lobby_Overlay_State::PageOpen:
+      return "a page";
+    case Lobby_Overlay_State::ReviewPrompt:
+      return "the review prompt";
+    case Lobby_Overlay_State::CloudTransfer:
+      return "the cloud transfer";
+    case Lobby_Overlay_State::CloudSavePanel:
+      return "the cloud save panel";
+    case Lobby_Overlay_State::CloudLoadPanel:
+      return "the cloud load panel";
+  }
+  return "a panel";
 }
 
 // ---- Entry checks ----

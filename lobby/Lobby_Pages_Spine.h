@@ -7,6 +7,7 @@
 // Its operations and by-name table are in lobby/Lobby_Pages_Spine.cpp.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -154,6 +155,9 @@ class Lobby_Pages : public engine::Component {
   // The lobby view with nothing over it: no page or panel open and no cover (the world's taps
   // answer only then).
   bool LobbyViewAlone() const;
+  // What lies over the lobby view ("a page", "the review prompt", ...), for a refused tap on the
+  // world to name; "" when nothing does.
+  std::string WhatCoversLobbyView() const;
 
   // A road to a page or tab that a level lock guards (the lock as its popup index names it):
   // true, with the lock's answer, until the hero's level opens it.

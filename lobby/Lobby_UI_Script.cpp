@@ -58,17 +58,20 @@ void Raise(Flags& flags, std::int32_t i) {
 void Lower(Flags& flags) { std::fill(flags.begin(), flags.end(), false); }
 
 // A tap area: its button answers taps only while it is on.
-void TapArea(const Object& o, bool on) {
+// A tap area locked until `level` (when given) says so when tapped: the level it opens at.
+void TapArea(const Object& o, bool on, std::int32_t level = -1) {
   engine::SceneObject* object = o.Get();
   if (!object) return;
-  if (auto* button = object->GetComponent<engine::Button>())
+  if (auto* button = object->GetComponent<engine::Button>()) {
     button->SetEnabled(on);
-  else
+    button->SetDisabledWhy(on || level < 0 ? std::string() : "is locked: " + Unlock_Lv_Manager::LockedText(level));
+  } else {
     object->SetActive(on);
+  }
 }
 // Overlay look: locked = tap area off and the overlay shown.
-void Overlay(const Object& tap, const Object& overlay, bool unlocked) {
-  TapArea(tap, unlocked);
+void Overlay(const Object& tap, const Object& overlay, bool unlocked, std::int32_t level = -1) {
+  TapArea(tap, unlocked, level);
   Show(overlay, !unlocked);
 }
 // Applies flag to object: "set" shows or hides; the show-only kind only shows.
@@ -530,31 +533,31 @@ void Lobby_UI_Script::Check_Btn_Unlock() {
 
   // Everything in its locked look first.
   Collideer_Btn.Each([this](std::int32_t i, engine::SceneObject& tap) {
-    TapArea(Object(&tap), false);
+    TapArea(Object(&tap), false, LockLevel(i));
     ShowAt(OB_LOCk_BTN, i, true);
   });
   OB_WP_SD_BREAK_BTN.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
   Show(OB_SKIN_UPGRADE_BTN, false);
   Show(OB_POT, false);
   OB_PLUS_SHOP.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
-  Overlay(Collideer_Btn_QUEST, OB_LOCk_BTN_QUEST, false);
-  Overlay(Collideer_Btn_EVENT, OB_LOCk_BTN_EVENT, false);
+  Overlay(Collideer_Btn_QUEST, OB_LOCk_BTN_QUEST, false, u.LV_Quest_BTN);
+  Overlay(Collideer_Btn_EVENT, OB_LOCk_BTN_EVENT, false, u.LV_Event_BTN);
   Show(BTN_BOT_ADV, false);
-  Overlay(Collider_TAP_SECRETBOOK, OB_LOCK_TAP_SECRETBOOK, false);
+  Overlay(Collider_TAP_SECRETBOOK, OB_LOCK_TAP_SECRETBOOK, false, u.Tap_LV_Secretbook);
   Show(BTN_SP_PLUS, false);
-  Overlay(Collideer_EQTAP_SKIN, OB_LOCk_EQTAP_SKIN, false);
-  Overlay(Collider_TAP_SKIN, OB_LOCK_TAP_SKIN, false);
-  Overlay(Collider_TAP_SKIN_MERGE, OB_LOCK_TAP_SKIN_MERGE, false);
-  Collideer_EQTAP_POTION.Each([this](std::int32_t i, engine::SceneObject& tap) {
-    TapArea(Object(&tap), false);
+  Overlay(Collideer_EQTAP_SKIN, OB_LOCk_EQTAP_SKIN, false, u.Tap_LV_Skin);
+  Overlay(Collider_TAP_SKIN, OB_LOCK_TAP_SKIN, false, u.Tap_LV_Skin);
+  Overlay(Collider_TAP_SKIN_MERGE, OB_LOCK_TAP_SKIN_MERGE, false, u.Tap_LV_Skin);
+  Collideer_EQTAP_POTION.Each([this, &u](std::int32_t i, engine::SceneObject& tap) {
+    TapArea(Object(&tap), false, u.Tap_LV_Potion);
     ShowAt(OB_LOCk_EQTAP_POTION, i, true);
   });
-  Overlay(Collider_TAP_POTION, OB_LOCk_TAP_POTION, false);
+  Overlay(Collider_TAP_POTION, OB_LOCk_TAP_POTION, false, u.Tap_LV_Potion);
   OB_POTION.Each([](std::int32_t, engine::SceneObject& o) { o.SetActive(false); });
-  Overlay(Collider_SHOP_TAP_MAGICSHOP, OB_LOCk_SHOP_TAP_MAGICSHOP, false);
+  Overlay(Collider_SHOP_TAP_MAGICSHOP, OB_LOCk_SHOP_TAP_MAGICSHOP, false, u.Tap_MagicShop);
   Show(UI_BTN_TAP_SUPPORTWEAPON, false);
   Show(UI_BTN_TAP_SUPPORTWEAPON_LOCK, true);
-  Overlay(COLLIDER_SUPPORT_WEAPON, OB_LOCK_BTN_SUPPORT_WEAPON, false);
+  Overlay(COLLIDER_SUPPORT_WEAPON, OB_LOCK_BTN_SUPPORT_WEAPON, false, u.LV_Weapon_On);
   Show(BTN_SKIN_DRAW_55X, false);
   Show(BTN_SKIN_DRAW_55X_LOCKED, true);
 
@@ -622,7 +625,7 @@ void Lobby_UI_Script::Check_Tap_Skill() {
     for (std::int32_t s = 0; s < 5; s++) {
       const std::int32_t n = unlockLevel(s);
       const bool open = level >= n;
-      if (engine::SceneObject* tap = ObjectAt(taps, s)) TapArea(Object(tap), open);
+      if (engine::SceneObject* tap = ObjectAt(taps, s)) TapArea(Object(tap), open, n);
       ShowAt(overlays, s, !open);
       if (!open && labels.Length())
         if (engine::Label* label = labels.At(s)) label->SetText("LV." + std::to_string(n));

@@ -1,9 +1,12 @@
 #include "lobby/Pot_Script.h"
 
+#include <string>
+
 #include "battle/ItemManager.h"
 #include "core/State_Manager.h"
 #include "core/services/DataStreamManager.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -47,10 +50,20 @@ void Pot_Script::SetOb(bool bool_canget) {
   if (engine::SceneObject* opened = OB_CHEST_OPEND.Get()) opened->SetActive(!bool_canget);
 }
 
+namespace {
+// The pot is tapped through its button or pressed in the world: either is told why it refused.
+void RefusePot(const std::string& why) {
+  engine::Input::Refuse(why);
+  engine::Input::RefuseTouch(why);
+}
+}  // namespace
+
 void Pot_Script::Click_Chest() {
+  if (!State_Manager::InputOpen()) return;
   // The pot is in the world, drawn under every page, panel and cover: it answers the lobby view alone.
-  if (!canget || !State_Manager::InputOpen()) return;
-  if (const Lobby_Pages* pages = SceneService<Lobby_Pages>(); pages && !pages->LobbyViewAlone()) return;
+  if (const Lobby_Pages* pages = SceneService<Lobby_Pages>(); pages && !pages->LobbyViewAlone())
+    return RefusePot(pages->WhatCoversLobbyView() + " covers the lobby's world: close it first");
+  if (!canget) return RefusePot("the pot is empty for now: it fills again when its timer ends");
   canget = false;
   Drop_Gold();
   // The shop arms its pot timer (300 s), saves the wallet and redraws its timer buttons. A lobby

@@ -6,6 +6,7 @@
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/startup/Global_GameData.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -49,7 +50,7 @@ void FullAD_Ingame::Show_Video_Ads_Admob(std::int32_t numb_type_, std::int32_t n
   // One video pays one request: a second request while a video plays would take its reward.
   if (VideoOpen()) {
     engine::Log::Dev("FullAD_Ingame: a video is being shown, request " + std::to_string(numb_type_) + " refused");
-    return;
+    return engine::Input::Refuse("a video is still on screen: another is asked for once it has closed");
   }
   const bool pass = Free_Pass || AdFreeOwned();
   const bool ready = pass || IsReady_Video_Ads();

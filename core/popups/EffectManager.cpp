@@ -229,8 +229,10 @@ void EffectManager::SystemMessage_GETEQ_1X(int32_t eq_type, int32_t index) {
   Send(Make(SMSG_GETEQ_1X), "SetEquipment", engine::IntPair{eq_type, index});
 }
 
-void EffectManager::SystemMessage_GETEQ_INGAME(int32_t eq_type, int32_t index) {
-  Send(Make(SMSG_GETEQ_INGAME), "SetEquipment", engine::IntPair{eq_type, index});
+engine::SceneObject* EffectManager::SystemMessage_GETEQ_INGAME(int32_t eq_type, int32_t index) {
+  engine::SceneObject* card = Make(SMSG_GETEQ_INGAME);
+  Send(card, "SetEquipment", engine::IntPair{eq_type, index});
+  return card;
 }
 
 void EffectManager::SystemMessage_GETEQ_11X(std::vector<int32_t> types, std::vector<int32_t> indices) {

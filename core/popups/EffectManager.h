@@ -83,7 +83,8 @@ class EffectManager : public engine::Component {
   void SystemMessage_GETSD_1X(int32_t index);
   void SystemMessage_GETSD_11X(std::vector<int32_t> indices);
   void SystemMessage_GETEQ_1X(int32_t eq_type, int32_t index);
-  void SystemMessage_GETEQ_INGAME(int32_t eq_type, int32_t index);
+  // The battle's card of a new piece; the card made (null when none could be).
+  engine::SceneObject* SystemMessage_GETEQ_INGAME(int32_t eq_type, int32_t index);
   void SystemMessage_GETEQ_11X(std::vector<int32_t> types, std::vector<int32_t> indices);
   void Make_Popup_GETEQ_55X(std::vector<int32_t> types, std::vector<int32_t> indices);
   void SystemMessage_GET_SKIN_1X(int32_t index);

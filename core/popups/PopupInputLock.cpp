@@ -6,12 +6,15 @@
 
 #include "core/State_Manager.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 
 namespace {
 
 struct Hold {
   const void* holder;
   std::string what;
+  double until;  // game time its wait ends; negative: no set length
+  bool wait;     // nothing of its own to tap (a wait, not a popup)
 };
 
 std::vector<Hold>& Held() {
@@ -23,9 +26,24 @@ std::vector<Hold>& Held() {
 void NameTheLock() {
   const auto& held = Held();
   auto named = std::find_if(held.rbegin(), held.rend(), [](const Hold& h) { return !h.what.empty(); });
-  State_Manager::SetHeldFor(named != held.rend() ? named->what
-                            : held.empty()       ? std::string()
-                                                 : std::string("the popup on screen"));
+  const bool waitAlone = !held.empty() && std::all_of(held.begin(), held.end(), [](const Hold& h) { return h.wait; });
+  if (named != held.rend())
+    State_Manager::SetHeldFor(named->what, named->until, waitAlone);
+  else
+    State_Manager::SetHeldFor(held.empty() ? std::string() : std::string("the popup on screen"));
+}
+
+void TakeHold(const void* holder, std::string what, double until, bool wait) {
+  auto& held = Held();
+  auto at = std::find_if(held.begin(), held.end(), [holder](const Hold& h) { return h.holder == holder; });
+  if (at == held.end()) {
+    held.push_back({holder, std::move(what), until, wait});
+  } else if (!what.empty()) {
+    at->what = std::move(what);
+    at->until = until;
+  }
+  State_Manager::SetInputOpen(false);
+  NameTheLock();
 }
 
 // A new scene starts with no holds: the holders of the scene that went gave theirs back as they
@@ -41,15 +59,10 @@ void OpenForNewScene() {
 
 }  // namespace
 
-void PopupInputLock::Take(const void* holder, std::string what) {
-  auto& held = Held();
-  auto at = std::find_if(held.begin(), held.end(), [holder](const Hold& h) { return h.holder == holder; });
-  if (at == held.end())
-    held.push_back({holder, std::move(what)});
-  else if (!what.empty())
-    at->what = std::move(what);
-  State_Manager::SetInputOpen(false);
-  NameTheLock();
+void PopupInputLock::Take(const void* holder, std::string what) { TakeHold(holder, std::move(what), -1.0, false); }
+
+void PopupInputLock::TakeForWait(const void* holder, std::string what, double seconds) {
+  TakeHold(holder, std::move(what), seconds >= 0.0 ? engine::Time::SinceStartPrecise() + seconds : -1.0, true);
 }
 
 void PopupInputLock::Give(const void* holder) {

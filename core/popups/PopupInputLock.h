@@ -14,9 +14,13 @@
 
 class PopupInputLock {
  public:
-  // Locks input on behalf of the holder (again is harmless). `what` names the hold for the
-  // screen and a refused tap ("the level-up, 1.25 s"); a popup on screen need not say.
+  // Locks input on behalf of a popup, the holder (again is harmless). `what` names the hold for
+  // the screen and a refused tap ("the tutorial page"); a popup on screen need not say.
   static void Take(const void* holder, std::string what = {});
+  // The same for a hold that puts nothing of its own to tap on the screen (a wait, a transfer, a
+  // cover): while only such holds hold, no button is taken. `seconds`, when given, is how long it
+  // lasts: the screen counts down the time left ("the level-up, 0.8 s left").
+  static void TakeForWait(const void* holder, std::string what, double seconds = -1.0);
   // The holder lets go; input opens when it was the last one. Nothing for one that holds nothing.
   static void Give(const void* holder);
   // Whether this holder has the lock now.
@@ -28,7 +32,9 @@ class PopupInputLock {
 // however the wait ends (its last step, or its owner going with the scene).
 class InputHold {
  public:
-  explicit InputHold(std::string what) { PopupInputLock::Take(this, std::move(what)); }
+  explicit InputHold(std::string what, double seconds = -1.0) {
+    PopupInputLock::TakeForWait(this, std::move(what), seconds);
+  }
   ~InputHold() { PopupInputLock::Give(this); }
   InputHold(const InputHold&) = delete;
   InputHold& operator=(const InputHold&) = delete;

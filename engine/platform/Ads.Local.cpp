@@ -190,6 +190,11 @@ std::string Ads::Command(std::string_view args) {
   for (AdClient* client : {&PrimaryRewarded(), &PrimaryInterstitial(), &FallbackRewarded()}) {
     if (client->Finish(outcome)) return "ad: " + client->Name() + (args == "complete" ? " completed" : " cancelled");
   }
+  // Still on screen but not to be ended now: it opens, or the end given it reaches the game, with
+  // the next frame.
+  for (AdClient* client : {&PrimaryRewarded(), &PrimaryInterstitial(), &FallbackRewarded()})
+    if (client->IsShowing())
+      return "ad: " + client->Name() + " is opening or already ending: that reaches the game with the next frame";
   return "ad: nothing is being shown";
 }
 

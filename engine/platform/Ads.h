@@ -47,6 +47,8 @@ class AdClient {
 
   bool IsLoaded(const std::string& placement = kDefaultPlacement) const;
   bool IsShowing() const { return showing_; }
+  // Shown and its opening heard: what Finish can end (not yet, or no more, between the two).
+  bool IsOpen() const { return showing_ && opened_; }
   // Nothing happens while the placement is loaded or loading.
   void Load(const std::string& placement = kDefaultPlacement);
   // Shows the loaded advertisement of the placement; without one the

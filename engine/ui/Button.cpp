@@ -28,7 +28,8 @@ void Dispatch(SceneObject& o, const char* what, F&& f) {
 
 std::string Button::WhyNotTappable() const {
   if (!Object().ActiveInHierarchy()) return Object().Path() + " is hidden";
-  if (!Enabled()) return Object().Path() + " is disabled";
+  if (!Enabled())
+    return Object().Path() + " " + (disabledWhy_.str().empty() ? std::string("is disabled") : disabledWhy_.str());
   if (!tappable_) return Object().Path() + " is not tappable";
   if (auto* area = Object().GetComponent<Collider>(); area && !area->Enabled())
     return Object().Path() + " has its tap area switched off";

@@ -38,6 +38,9 @@ class Button : public Component {
 
   bool Tappable() const { return tappable_; }
   void SetTappable(bool tappable) { tappable_ = tappable; }
+  // What a tap says while the button is disabled, after its path ("is locked: Unlocks at Lv.2");
+  // empty: "is disabled".
+  void SetDisabledWhy(std::string why) { disabledWhy_ = SharedName(why); }
   // "" when a tap would call the method, else why it would not.
   std::string WhyNotTappable() const;
   // Presses the button: calls the method when tappable. Returns whether it was called.
@@ -58,6 +61,7 @@ class Button : public Component {
   bool hovered_ = false;
   Handle<SceneObject> target_;
   SharedName method_;
+  SharedName disabledWhy_;
   Arg argument_;
   double lastClick_ = -1.0;
 };

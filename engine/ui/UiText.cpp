@@ -56,12 +56,14 @@ const SceneObject* RootOf(const SceneObject& o) {
 struct Cover {
   SceneObject* modal = nullptr;
   bool opaque = false;
-  bool held = false;  // the game holds input (its input lock)
+  bool held = false;       // the game holds input (its input lock)
+  bool waitAlone = false;  // ... for a wait alone: no popup of its own takes a tap
   std::unordered_map<const SceneObject*, size_t> order;
 
   // A button a tap reaches not: under the panel on top, or, while the game holds input, any
-  // button but those of the popup that holds it (see Held).
-  bool Covers(const SceneObject& o) const { return held ? Held(o) : UnderModal(o); }
+  // button but those of the popup that holds it (see Held), and every one while a wait alone
+  // holds it (the panels drawn over the screen wait too).
+  bool Covers(const SceneObject& o) const { return held ? waitAlone || Held(o) : UnderModal(o); }
 
   // Under the panel: neither in it nor holding it, nor drawn after it on its canvas (a later
   // popup is on top of it).
@@ -99,6 +101,7 @@ Cover TopModal() {
   Cover cover;
   for (SceneObject* root : Scenes::Roots()) FindModal(*root, cover);
   cover.held = !Input::Held().empty();
+  cover.waitAlone = cover.held && Input::HeldByWaitAlone();
   return cover;
 }
 

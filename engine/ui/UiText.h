@@ -8,7 +8,8 @@
 // (one the game listens to) has a number of its own, "[s1]" on. A slider nothing listens to
 // reads as a bar. A button outside the
 // shown modal panel (engine/ui/Modal.h) cannot be reached: it is shown without a number; so is
-// every button, with no such panel up, while the game holds input (engine::Input::Held).
+// every button, with no such panel up or while a wait alone holds it, while the game holds input
+// (engine::Input::Held, HeldByWaitAlone).
 //
 //   Canvas/Title  "Swordsman"
 //   Canvas/Hp  (bar_red) fill 0.50

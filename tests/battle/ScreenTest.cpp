@@ -54,6 +54,17 @@ class ScreenTest : public BattleTest {
     }
     return Director().State();
   }
+
+  // The card of a new piece, once its wait after the clear screen has brought it, closed as a
+  // player closes it; false when none came within ten seconds.
+  bool CloseNewPieceCard() {
+    const char* close = "Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close";
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+      if (engine::SceneObject* o = engine::FindObject(close); o && o->ActiveInHierarchy()) return Tap(close);
+      Frames(1);
+    }
+    return false;
+  }
 };
 
 TEST_F(ScreenTest, ClearRoutineWritesTheFixtureRecordOnceAndSavesOnce) {
@@ -405,7 +416,13 @@ TEST_F(ScreenTest, TheClearIsStoredAsTheBossFallsAndOnlyShownAfterwards) {
     if (c.repeats > 0) {
       EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH");
       Seconds(4);
-      EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame") << "the next repeat, five seconds after the screen";
+      if (Screen().NewEquipmentWon) {
+        EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH") << "the next repeat waits for the new piece's card";
+        ASSERT_TRUE(CloseNewPieceCard());
+        Frames(1);
+      }
+      EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame")
+          << "the next repeat, five seconds after the screen and once the new piece's card is closed";
       EXPECT_EQ(engine::Settings::GetInt("play10x"), c.repeats - 1);
     }
   }
@@ -485,7 +502,9 @@ TEST_F(ScreenTest, RepeatsStopWhenTheModeHasNoTicketLeft) {
     if (battles > 0 && engine::Scenes::Current() != "5_Loading_togame") break;
     LoadBattle(1, 1);
     ASSERT_EQ(Play(), BattleState::ClearEnd);
-    Seconds(6);  // the automatic restart waits five seconds
+    if (Screen().NewEquipmentWon) ASSERT_TRUE(CloseNewPieceCard());
+    // The automatic restart waits five seconds, and for a new piece's card to be closed.
+    for (int frame = 0; frame < 6 * 60 && engine::Scenes::Current() != "5_Loading_togame"; ++frame) Frames(1);
   }
   EXPECT_EQ(battles, 2);
   EXPECT_EQ(Record().Now_Ticket[1], 0);

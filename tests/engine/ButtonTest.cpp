@@ -59,6 +59,8 @@ TEST_F(ButtonTest, HiddenDisabledOrUntappableButtonsDoNothing) {
   Find("Canvas/Buy3")->GetComponent<engine::Button>()->SetTappable(false);
   EXPECT_EQ(WhyNotTappable("Canvas/Buy1"), "Canvas/Buy1 is hidden");
   EXPECT_EQ(WhyNotTappable("Canvas/Buy2"), "Canvas/Buy2 is disabled");
+  Find("Canvas/Buy2")->GetComponent<engine::Button>()->SetDisabledWhy("is locked: Unlocks at Lv.2");
+  EXPECT_EQ(WhyNotTappable("Canvas/Buy2"), "Canvas/Buy2 is locked: Unlocks at Lv.2");
   EXPECT_EQ(WhyNotTappable("Canvas/Buy3"), "Canvas/Buy3 is not tappable");
   EXPECT_EQ(WhyNotTappable("Canvas/Title"), "Canvas/Title is not a button");
   EXPECT_EQ(WhyNotTappable("Canvas/Nope"), "no object at Canvas/Nope");

@@ -325,6 +325,12 @@ TEST_F(UiTest, WhileTheGameHoldsInputOnlyAPopupsButtonsAreNumbered) {
   MakeButton(card, "Close", "OK", canvas, "toOpen");
   EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Card/Close")}));
   EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Clear/Lobby")), nullptr) << "the tap goes to the game";
+  // A wait alone holding (no popup of its own up): the panel drawn after the screen waits too.
+  bool waitAlone = true;
+  Input::SetHold([&held] { return held ? std::string("locked") : std::string(); }, [&waitAlone] { return waitAlone; });
+  EXPECT_TRUE(UiText::Buttons().empty());
+  waitAlone = false;
+  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Card/Close")}));
   held = false;
   EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Clear/Lobby"), canvas.Find("Card/Close")}));
 
@@ -336,6 +342,16 @@ TEST_F(UiTest, WhileTheGameHoldsInputOnlyAPopupsButtonsAreNumbered) {
   Frames(1);
   EXPECT_EQ(Input::TakeRefused(), std::vector<std::string>{"Canvas/Clear/Lobby: locked"});
   EXPECT_TRUE(Input::TakeRefused().empty());
+
+  // A press of the world refused is told in the frame it reads as pressed, under its name.
+  Input::RefuseTouch("covered");
+  Input::PressPointer({10, 10, 0}, "World/Pot");
+  Input::RefuseTouch("too early");
+  EXPECT_TRUE(Input::TakeRefused().empty());
+  Input::BeginFrame();
+  Input::RefuseTouch("covered");
+  Input::RefuseTouch("covered");
+  EXPECT_EQ(Input::TakeRefused(), std::vector<std::string>{"touch World/Pot: covered"});
   Input::SetHold(nullptr);
 }
 
