@@ -416,6 +416,21 @@ TEST_F(StorageTest, AStoreThatCannotBeWrittenAtTheStartNamesTheCause) {
   EXPECT_EQ(ReadFile(file), before);
 }
 
+// What a file held reaches the developer log written out, as the console's "log" shows it: read
+// with cat, dev.log never drives the terminal.
+TEST_F(StorageTest, ControlCharactersOfAConfiguredValueReachTheDeveloperLogWrittenOut) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "config.json") << R"({"timeServer": {"host": "\u001b[2J\u0007x"}})";
+  const auto r = apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nlog 200\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const std::string log = ReadFile(dir / "dev.log");
+  EXPECT_NE(log.find("\\x1b[2J\\x07x"), std::string::npos) << log;
+  for (const char control : {'\x1b', '\x07'}) {
+    EXPECT_EQ(log.find(control), std::string::npos) << log;
+    EXPECT_EQ(r.out.find(control), std::string::npos) << r.out;
+  }
+}
+
 // A file in the data directory the game cannot take stops the start with one message that names
 // the file, the key and the cause, and what the key takes; the file is left as it was.
 TEST_F(StorageTest, ABrokenFileIsNamedOnceWithItsKeyTheCauseAndTheChoices) {
