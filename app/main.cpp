@@ -17,6 +17,7 @@
 #include "content/Content.h"
 #include "core/startup/FrameManager.h"
 #include "engine/Application.h"
+#include "engine/Config.h"
 #include "engine/DataDirLock.h"
 #include "engine/Engine.h"
 #include "engine/EventLog.h"
@@ -274,6 +275,12 @@ int main(int argc, char** argv) {
   RegisterContent();
   try {
     engine::PlatformServices::Open(options->dataDir, !scripted);
+  } catch (const engine::ConfigError& e) {
+    // A file in the way is moved, not repaired; anything else is the configuration file's.
+    std::cerr << "swordsman: " << e.what() << "\nswordsman: not starting; "
+              << (e.Remedy().empty() ? "repair or remove the file" : e.Remedy() + ", then start again") << ".\n";
+    engine::Engine::Shutdown();
+    return 1;
   } catch (const std::exception& e) {
     std::cerr << "swordsman: " << e.what() << "\nswordsman: not starting; repair or remove the file.\n";
     engine::Engine::Shutdown();
@@ -304,11 +311,16 @@ int main(int argc, char** argv) {
     std::cerr << "swordsman: " << failure << "\nswordsman: stopped; nothing was saved. Reinstall the game.\n";
     return 1;
   }
-  // The last write on the way out failed too: what the store kept in memory is lost.
-  if (const std::string unwritten = engine::UnwrittenStores::Problem(); !unwritten.empty()) {
-    std::cerr << "swordsman: " << unwritten
-              << "\nswordsman: the progress since the last save that reached the disk is lost.\n";
-    return 1;
+  // The last write on the way out failed too: what each such store kept in memory is lost, and
+  // only that. The game's progress is in the settings store alone.
+  bool progressLost = false;
+  for (const engine::UnwrittenStores::Failure& unwritten : engine::UnwrittenStores::Failures()) {
+    const bool settings = unwritten.store == engine::UnwrittenStores::kSettings;
+    progressLost = progressLost || settings;
+    std::cerr << "swordsman: " << unwritten.cause << "\nswordsman: "
+              << (settings ? "the progress since the last save that reached the disk is lost.\n"
+                           : "the leaderboard scores and achievements that did not reach the disk are lost.\n");
   }
+  if (progressLost) return 1;
   return scriptRead ? 0 : 2;
 }

@@ -1,6 +1,8 @@
 #include "engine/Config.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +19,7 @@
 #include <sstream>
 
 #include "engine/Printable.h"
+#include "engine/UnwrittenStores.h"
 
 namespace engine {
 namespace {
@@ -207,19 +210,36 @@ Json DefaultsDocument(const State& state) {
 }
 
 // Written beside the target and renamed over it, owner-only: the file holds
-// secrets and a half-written file must never be left behind.
+// secrets and a half-written file must never be left behind. A failure names
+// the file in the way, or the cause, and what to do about it.
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
   const std::filesystem::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw ConfigError("cannot create configuration file " + path.string());
-    out << text;
-    if (!out.flush()) throw ConfigError("cannot write configuration file " + path.string());
+  const auto fail = [&](const std::filesystem::path& file, int error) {
+    const WriteFault fault =
+        DescribeFileWriteFault("cannot create configuration file " + path.string(), path, file, error);
+    throw ConfigError(fault.cause, fault.remedy);
+  };
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) fail(temporary, errno);
+  int failed = 0;
+  for (size_t done = 0; done < text.size() && !failed;) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n > 0)
+      done += static_cast<size_t>(n);
+    else if (n < 0 && errno != EINTR)
+      failed = errno;
+  }
+  if (::close(fd) != 0 && !failed) failed = errno;
+  if (failed) {
+    ::unlink(temporary.c_str());
+    fail(temporary, failed);
   }
   ::chmod(temporary.c_str(), S_IRUSR | S_IWUSR);
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) throw ConfigError("cannot create configuration file " + path.string() + ": " + error.message());
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    fail(path, error);
+  }
 }
 
 Json ParseFile(const std::filesystem::path& path) {

@@ -18,14 +18,22 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace engine {
 
+// The remedy, when the cause has one the player can act on ("move FILE out of the way"), says
+// what to do; it is empty otherwise (the file itself is to be put right).
 class ConfigError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ConfigError(const std::string& what, std::string remedy = {})
+      : std::runtime_error(what), remedy_(std::move(remedy)) {}
+  const std::string& Remedy() const { return remedy_; }
+
+ private:
+  std::string remedy_;
 };
 
 class Config {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/EventLog.h"
+#include "engine/Printable.h"
 #include "engine/Time.h"
 #include "engine/UnwrittenStores.h"
 
@@ -74,9 +75,12 @@ void WriteFile(LogState& s, std::string_view line) {
 
 void Write(std::string_view line) {
   auto& s = LogNow();
-  WriteFile(s, line);
+  // A line may carry what a file or a reply held: read with cat or on the terminal it echoes
+  // to, it is shown, never obeyed (the console's "log" escapes what it keeps the same way).
+  const std::string shown = Printable(line);
+  WriteFile(s, shown);
   if (s.echo) {
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::fputc('\n', stderr);
   }
   s.recent.emplace_back(line);

@@ -169,6 +169,9 @@ void Settings::Open(std::unique_ptr<SettingsBackend> backend) {
 }
 
 void Settings::Close() {
+  // The last write: a program that held the file while the game played may let go now, and
+  // nothing is left to stall by waiting for it.
+  if (Stored().backend && HasChanges()) Stored().backend->WaitForLockAgain();
   Flush();
   auto& s = Stored();
   s.backend.reset();

@@ -46,7 +46,7 @@ class SqliteSettings : public SettingsBackend {
 
   void Init() {
     if (std::filesystem::is_directory(file_))
-      throw SettingsError("settings file " + file_.string() + " is a directory");
+      throw SettingsError("settings file " + file_.string() + " is a directory", "move it out of the way");
     bool existed = std::filesystem::exists(file_);
     int flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot be opened");
@@ -148,6 +148,7 @@ class SqliteSettings : public SettingsBackend {
   }
 
   std::string Where() const override { return file_.string(); }
+  void WaitForLockAgain() override { locked_ = false; }
 
  private:
   [[noreturn]] void Fail(const std::string& what) {
@@ -191,6 +192,17 @@ class SqliteSettings : public SettingsBackend {
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
       throw SettingsLockedError("settings file " + file_.string() + " " + fault.cause + " (" + detail + ")",
                                 fault.remedy);
+    // A directory where a file the store writes beside it goes: that is the cause, whatever
+    // SQLite made of it ("disk I/O error", "attempt to write a readonly database"), and it is
+    // that directory the player moves, not the saved game.
+    for (const char* beside : {"-wal", "-shm", "-journal"}) {
+      const std::filesystem::path other = file_.string() + beside;
+      std::error_code error;
+      if (std::filesystem::is_directory(other, error))
+        throw SettingsError("settings file " + file_.string() + " " + what + ": " + other.string() +
+                                ", which the store writes beside it, is a directory (" + std::strerror(EISDIR) + ")",
+                            "move " + other.string() + " out of the way");
+    }
     // The system's words where the cause came from the system, SQLite's otherwise.
     const std::string why = fault.cause.empty() ? "" : ": " + fault.cause;
     const std::string said = fault.cause.empty() || !systemErrno ? detail : std::strerror(systemErrno);

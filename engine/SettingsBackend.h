@@ -52,6 +52,9 @@ class SettingsBackend {
   virtual void Write(const SettingChanges& changes) = 0;
   // For messages: the file, or a description.
   virtual std::string Where() const = 0;
+  // The next write waits for another program's lock as the first one did (the last write, on
+  // the way out, when no frame waits on it).
+  virtual void WaitForLockAgain() {}
 };
 
 // Why the store failed, for the player: the cause in the player's words ("the disk is full") and

@@ -2,20 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace engine {
 namespace {
 
-struct Failing {
-  std::string store;
-  std::string cause;
-  bool locked = false;
-  std::string remedy;
-};
-
 struct Trouble {
-  std::vector<Failing> failing;  // in the order they started failing
+  std::vector<UnwrittenStores::Failure> failing;  // in the order they started failing
   uint64_t spells = 0;
 };
 
@@ -29,30 +23,29 @@ Trouble& Now() {
 void UnwrittenStores::Failed(const std::string& store, const std::string& cause, bool locked,
                              const std::string& remedy) {
   Trouble& t = Now();
-  auto found = std::find_if(t.failing.begin(), t.failing.end(), [&](const Failing& f) { return f.store == store; });
+  auto found = std::find_if(t.failing.begin(), t.failing.end(), [&](const Failure& f) { return f.store == store; });
   if (found != t.failing.end()) {
     found->cause = cause;
     found->locked = locked;
     found->remedy = remedy;
     return;
   }
-  if (t.failing.empty()) t.spells++;
-  t.failing.push_back({store, cause, locked, remedy});
+  t.failing.push_back({store, cause, locked, remedy, ++t.spells});
 }
 
 void UnwrittenStores::Written(const std::string& store) {
-  std::erase_if(Now().failing, [&](const Failing& f) { return f.store == store; });
+  std::erase_if(Now().failing, [&](const Failure& f) { return f.store == store; });
 }
 
 uint64_t UnwrittenStores::Spells() { return Now().spells; }
 
-std::string UnwrittenStores::Problem() { return Now().failing.empty() ? std::string() : Now().failing.front().cause; }
+const std::vector<UnwrittenStores::Failure>& UnwrittenStores::Failures() { return Now().failing; }
 
-std::string UnwrittenStores::Remedy() { return Now().failing.empty() ? std::string() : Now().failing.front().remedy; }
-
-bool UnwrittenStores::Locked() { return !Now().failing.empty() && Now().failing.front().locked; }
-
-std::string UnwrittenStores::Store() { return Now().failing.empty() ? std::string() : Now().failing.front().store; }
+std::optional<UnwrittenStores::Failure> UnwrittenStores::Of(const std::string& store) {
+  for (const Failure& f : Now().failing)
+    if (f.store == store) return f;
+  return std::nullopt;
+}
 
 WriteFault DescribeWriteFault(int systemErrno) {
   switch (systemErrno) {
@@ -75,6 +68,28 @@ WriteFault DescribeWriteFault(int systemErrno) {
     default:
       return {};
   }
+}
+
+WriteFault DescribeFileWriteFault(const std::string& start, const std::filesystem::path& target,
+                                  const std::filesystem::path& file, int systemErrno) {
+  const std::string said = std::strerror(systemErrno);
+  if (systemErrno == EISDIR) {
+    const std::string what =
+        file == target ? "it is a directory" : file.string() + ", where it is written first, is a directory";
+    return {start + ": " + what, "move " + file.string() + " out of the way"};
+  }
+  if (systemErrno == ENOTDIR || systemErrno == EEXIST) {
+    // A file stands where a folder on the way to it goes: the nearest one is named.
+    std::error_code error;
+    for (std::filesystem::path folder = file; !folder.empty() && folder != folder.parent_path();
+         folder = folder.parent_path())
+      if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+        return {start + ": " + folder.string() + ", where a folder goes, is a file (" + said + ")",
+                "move " + folder.string() + " out of the way"};
+  }
+  const WriteFault fault = DescribeWriteFault(systemErrno);
+  if (fault.cause.empty()) return {start + " (" + said + ")", {}};
+  return {start + ": " + fault.cause + " (" + said + ")", fault.remedy};
 }
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 // The stores that keep in memory what they could not write and try again: the settings store
-// and the game-services store. Trouble starts when a write of one of them fails while every one
-// was writing, and ends once every one has written again; the game tells the player once each
-// time trouble starts, whichever store it was and however many follow it.
+// and the game-services store. A store is in trouble from a write of it that failed until one
+// goes through again; the game tells the player once each time a store's trouble starts, with
+// that store's own cause and remedy, whether or not another store is in trouble already.
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +19,14 @@ struct WriteFault {
   std::string cause, remedy;
 };
 WriteFault DescribeWriteFault(int systemErrno);
+
+// Why `target` was not written when the call on `file` failed with `systemErrno`: `file` is the
+// target itself, the copy written first beside it, or the folder it goes in. The cause starts
+// with `start` ("cannot write FILE"), names what stands in the way (a directory where a file
+// goes, a file where a folder goes) and ends with the system's words; the remedy says what to
+// do, empty when the error says nothing the player can act on.
+WriteFault DescribeFileWriteFault(const std::string& start, const std::filesystem::path& target,
+                                  const std::filesystem::path& file, int systemErrno);
 
 class UnwrittenStores {
  public:
@@ -33,16 +44,21 @@ class UnwrittenStores {
   // A write of `store` went through: it holds all it was given.
   static void Written(const std::string& store);
 
-  // How many times trouble started.
+  // A store in trouble.
+  struct Failure {
+    std::string store;    // kSettings, kGameServices
+    std::string cause;    // why its last write failed, naming the file
+    bool locked = false;  // another program holds its file
+    std::string remedy;   // what the player can do about it, or empty when the store cannot tell
+    uint64_t spell = 0;   // the count of Spells() that its trouble started
+  };
+
+  // How many times a store's trouble started, all stores together.
   static uint64_t Spells();
-  // Why the store that has been failing longest failed, or empty when every store is written.
-  static std::string Problem();
-  // What the player can do about that store's trouble, or empty when it cannot tell.
-  static std::string Remedy();
-  // That store's file is locked by another program.
-  static bool Locked();
-  // That store's name (kSettings, kGameServices), or empty when every store is written.
-  static std::string Store();
+  // The stores in trouble now, in the order their trouble started.
+  static const std::vector<Failure>& Failures();
+  // `store`'s trouble, or nothing when it is written.
+  static std::optional<Failure> Of(const std::string& store);
 };
 
 }  // namespace engine

@@ -94,6 +94,6 @@ class DataManager : public Singleton<DataManager> {
   bool started_ = false;
   bool recordLoaded_ = false;
   bool storedUnreadable_ = false;
-  // Spells of failed writes of the store the player has been told of.
+  // The last spell of a store's failed writes the player has been told of.
   std::uint64_t toldWriteFailures_ = 0;
 };

@@ -372,19 +372,22 @@ void DataManager::OnFrame() {
 
 void DataManager::TellUnwrittenSaves() {
   // The stores (settings and game services) keep what they could not write and try again; the
-  // player hears of it once each time writing stops working, with the reason, not once a frame
-  // nor once a store.
+  // player hears of each store once each time it stops taking writes, with its own reason, not
+  // once a frame, and not only of the first while another is failing already.
   const std::uint64_t spells = engine::UnwrittenStores::Spells();
   if (spells == toldWriteFailures_) return;
+  // A copy: a notice shown may lead to another write.
+  const std::vector<engine::UnwrittenStores::Failure> failures = engine::UnwrittenStores::Failures();
+  for (const engine::UnwrittenStores::Failure& failing : failures) {
+    if (failing.spell <= toldWriteFailures_) continue;
+    // The notice says what was not stored: the game, or only the scores and achievements.
+    const PlayerNotices::Notice notice = failing.store == engine::UnwrittenStores::kGameServices
+                                             ? PlayerNotices::Notice::ScoresNotWritten
+                                         : failing.locked ? PlayerNotices::Notice::SaveLocked
+                                                          : PlayerNotices::Notice::SaveNotWritten;
+    PlayerNotices::Post(notice, failing.cause, failing.remedy);
+  }
   toldWriteFailures_ = spells;
-  const std::string problem = engine::UnwrittenStores::Problem();
-  if (problem.empty()) return;
-  // The notice says what was not stored: the game, or only the scores and achievements.
-  const PlayerNotices::Notice notice = engine::UnwrittenStores::Store() == engine::UnwrittenStores::kGameServices
-                                           ? PlayerNotices::Notice::ScoresNotWritten
-                                       : engine::UnwrittenStores::Locked() ? PlayerNotices::Notice::SaveLocked
-                                                                           : PlayerNotices::Notice::SaveNotWritten;
-  PlayerNotices::Post(notice, problem, engine::UnwrittenStores::Remedy());
 }
 
 void DataManager::ShowDebugButtons() {

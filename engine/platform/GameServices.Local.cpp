@@ -101,19 +101,11 @@ struct WriteFailure {
   bool Failed() const { return !problem.empty(); }
 };
 
-// The call on `file` (the file itself, or the one beside it that is written first) failed with
-// the system's error `error`.
+// The call on `file` (the file itself, the one beside it that is written first, or its folder)
+// failed with the system's error `error`.
 WriteFailure CannotWrite(const std::filesystem::path& path, const std::filesystem::path& file, int error) {
-  const std::string said = std::strerror(error);
-  const std::string start = "cannot write " + path.string();
-  if (error == EISDIR) {
-    const std::string what =
-        file == path ? "it is a directory" : file.string() + ", where it is written first, is a directory";
-    return {start + ": " + what, "move " + file.string() + " out of the way"};
-  }
-  const WriteFault fault = DescribeWriteFault(error);
-  if (fault.cause.empty()) return {start + " (" + said + ")", {}};
-  return {start + ": " + fault.cause + " (" + said + ")", fault.remedy};
+  const WriteFault fault = DescribeFileWriteFault("cannot write " + path.string(), path, file, error);
+  return {fault.cause, fault.remedy};
 }
 
 // Writes beside the file and renames over it, so a failure leaves the file as it was. Returns why
@@ -157,9 +149,13 @@ std::string ReadSlot(const std::string& name) {
   return found == Memory().slots.end() ? std::string() : found->second;
 }
 
-// Why the slot could not be written, or empty.
+// Why the slot could not be written and what to do about it, or empty: the answer is all the
+// player hears of it.
 std::string WriteSlot(const std::string& name, std::string bytes) {
-  if (!DataDir().empty()) return WriteAtomically(SlotPath(name), bytes).problem;
+  if (!DataDir().empty()) {
+    const WriteFailure failure = WriteAtomically(SlotPath(name), bytes);
+    return failure.remedy.empty() ? failure.problem : failure.problem + "; " + failure.remedy;
+  }
   Memory().slots[name] = std::move(bytes);
   return {};
 }

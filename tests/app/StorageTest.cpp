@@ -155,6 +155,71 @@ TEST_F(StorageTest, ASaveThatCannotBeWrittenIsToldOnceKeptInMemoryAndWrittenWhen
       << full.Output();
 }
 
+// Each store that stops taking writes is told with its own cause and remedy, whether or not the
+// other fails already, and the quit names every store left unwritten with what it held, and only
+// that: the scores' file alone in the way loses no progress. The scores cannot be written from the
+// start (a directory where their file is written first); the game's own save fails too when files
+// may not grow past 60,000 bytes, set before the scores fail (from the start: the start-up screens
+// save before the lobby reports the hero's level) or after (on the running game).
+TEST_F(StorageTest, EachStoreThatStopsTakingWritesIsToldAndTheQuitNamesWhatEachHeld) {
+  const fs::path store = dir / "game_services.json";
+  const fs::path temporary = dir / "game_services.json.tmp";
+  const std::string scoresTold = "The leaderboard scores and achievements could not be saved: cannot write " +
+                                 store.string() + ": " + temporary.string() + ", where it is written first, is a " +
+                                 "directory. The game keeps them in memory and saves them as soon as it can: move " +
+                                 temporary.string() + " out of the way before you quit, or they are lost.";
+  const std::string saveTold = "The game could not be saved: settings file " + (dir / "settings.db").string() +
+                               " cannot be written: the file would pass the limit on the size of files (ulimit -f) "
+                               "(File too large). It keeps your progress in memory and saves it as soon as it can: "
+                               "raise the game's limit on the size of files (ulimit -f) before you quit";
+  const std::string scoresLost = "swordsman: cannot write " + store.string() + ": " + temporary.string() +
+                                 ", where it is written first, is a directory\nswordsman: the leaderboard scores "
+                                 "and achievements that did not reach the disk are lost.\n";
+  const std::string progressLost = "\nswordsman: the progress since the last save that reached the disk is lost.\n";
+  constexpr rlim_t kLimit = 60000;
+  enum class Save { Written, FailsFirst, FailsAfter };
+  for (const Save save : {Save::Written, Save::FailsFirst, Save::FailsAfter}) {
+    SCOPED_TRACE(save == Save::Written      ? "the scores alone"
+                 : save == Save::FailsFirst ? "the save first"
+                                            : "the scores first");
+    fs::remove_all(dir);
+    PlayToTheLobby();
+    BackWithTheFirstLevel(dir);
+    fs::create_directory(temporary);
+    GameProcess game({Args(), {}, save == Save::FailsFirst ? std::optional<rlim_t>(kLimit) : std::nullopt});
+    game.Send(std::string(kToTheLobby) + "look\nget USERID\n");
+    ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+    // The notices stay up until closed: the screen shows each once.
+    const std::string lobby = game.Output().substr(game.Output().rfind("> look\n"));
+    EXPECT_EQ(Count(lobby, scoresTold), 1u) << lobby;
+    EXPECT_EQ(Count(lobby, saveTold), save == Save::FailsFirst ? 1u : 0u) << lobby;
+    if (save == Save::FailsAfter) {
+      rlimit limit{};
+      ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
+      limit.rlim_cur = kLimit;
+      ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+    // Closing the tutorial's popup stores that it was seen.
+    game.Send(std::string(kCloseThePopups) +
+              (save == Save::FailsFirst ? "tap Canvas/Popups/SMSG_NOTICE#2/Close\n" : "") + kCloseTheNotice +
+              "tap Canvas/All/Page/Close\nwait 10\nlook\nget USERID\n");
+    ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+    const std::string later = game.Output().substr(game.Output().rfind("> look\n"));
+    EXPECT_EQ(Count(later, scoresTold), 0u) << "told once:\n" << later;
+    EXPECT_EQ(Count(later, saveTold), save == Save::FailsAfter ? 1u : 0u) << later;
+    const size_t played = game.Output().size();
+    game.Send("quit\n");
+    const int status = game.Wait();
+    const std::string farewell = game.Output().substr(played);
+    EXPECT_EQ(Count(farewell, scoresLost), 1u) << farewell;
+    EXPECT_EQ(Count(farewell, progressLost), save == Save::Written ? 0u : 1u) << farewell;
+    EXPECT_EQ(status, save == Save::Written ? 0 : 1) << farewell;
+    if (save == Save::Written) {
+      EXPECT_EQ(StoredRecord(dir).playerLevel, 1) << "the settings store holds the whole game";
+    }
+  }
+}
+
 TEST_F(StorageTest, ASaveWhileAnotherProgramHoldsTheFileLockedNamesItAndIsWrittenOnceItLetsGo) {
   PlayToTheLobby();
   GameProcess game({Args(), {}, {}});
@@ -180,6 +245,28 @@ TEST_F(StorageTest, ASaveWhileAnotherProgramHoldsTheFileLockedNamesItAndIsWritte
   game.Send("tap Canvas/Popups/SMSG_NOTICE/Close\nwait 2\nquit\n");
   EXPECT_EQ(game.Wait(), 0) << game.Output();
   EXPECT_EQ(std::get<std::int32_t>(apptest::StoredSettings(dir).at("LOBBY_ATTACK")), 1);
+}
+
+// A run that started while another program held the store and only waited on it: the program
+// lets go as the player quits, the last write waits for it, and nothing is lost.
+TEST_F(StorageTest, ARunThatStartedOnALockedStoreWritesAllOnceTheLockGoesAtTheQuit) {
+  PlayToTheLobby();
+  const GameData before = StoredRecord(dir);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  GameProcess game({Args(), {}, {}});
+  game.Send("wait-scene 4_Lobby 30\nwait 3\nget USERID\n");
+  ASSERT_TRUE(game.ReadUntil("USERID = ")) << game.Output();
+  ASSERT_NE(game.Output().find("is locked by another program"), std::string::npos) << game.Output();
+  const size_t played = game.Output().size();
+  game.Send("quit\n");
+  usleep(500 * 1000);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(game.Wait(), 0) << game.Output();
+  EXPECT_EQ(game.Output().find("swordsman:", played), std::string::npos) << game.Output().substr(played);
+  EXPECT_GT(StoredRecord(dir).Infor_Total_PlayTime, before.Infor_Total_PlayTime) << "the run's save reached the file";
 }
 
 TEST_F(StorageTest, TheMessageThatTheStoredGameCannotBeReadStaysUntilThePlayerClosesIt) {
@@ -241,7 +328,8 @@ TEST_F(StorageTest, ThreeStartsOnOneDirectoryKeepTheGameServicesStore) {
 
 // A hero of level 2 who has cleared stages 1-1 and 1-2 clears 1-3 and goes back to the lobby,
 // which raises him, while the game-services store (scores, unlocks) cannot be written: the clear
-// pays and is stored all the same, the lobby opens as ever, the player hears of it once, and the
+// pays and is stored all the same, the lobby opens as ever, the player hears of it once (in a notice
+// of its own, whatever else failed before), and the
 // scores reach the store's file once the disk has room again, with no temporary file left behind. The disk is full for
 // the game (ulimit -f, so the settings store cannot write either), or a directory stands where the store's temporary
 // file goes.
@@ -290,9 +378,14 @@ TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScore
     const std::string cleared = game.Output().substr(fought);
     EXPECT_NE(cleared.find("Canvas/Screen/UI_CLEAR_END/Title  \"Stage clear\""), std::string::npos) << cleared;
     EXPECT_NE(cleared.find("Canvas/Screen/UI_CLEAR_END/Hero/Gold  \"+215\""), std::string::npos) << cleared;
-    // Told once: on a full disk the notice of the settings store covered this store too.
-    EXPECT_EQ(Count(cleared, "SMSG_NOTICE/Close  \"OK\""), fullDisk ? 0u : 1u) << cleared;
-    if (!fullDisk) {
+    // Told once, in a notice of its own: on a full disk the settings store's came before.
+    EXPECT_EQ(Count(cleared, "SMSG_NOTICE/Close  \"OK\""), 1u) << cleared;
+    if (fullDisk) {
+      EXPECT_NE(cleared.find("The leaderboard scores and achievements could not be saved: cannot write " +
+                             store.string() + ": the file would pass the limit on the size of files (ulimit -f)"),
+                std::string::npos)
+          << cleared;
+    } else {
       // Only the scores and achievements were not stored, and the notice says so, naming what
       // is in the way and what to do about it (no full disk is guessed at).
       EXPECT_NE(cleared.find("The leaderboard scores and achievements could not be saved: cannot write " +
@@ -315,8 +408,7 @@ TEST_F(StorageTest, AClearPaysWhenTheGameServicesStoreCannotBeWrittenAndTheScore
     // Back in the lobby the clear's experience raises the hero, whose score cannot be written
     // either: the lobby opens as ever, practice fight and all, and says nothing more.
     // The equipment's card lies on top of the notice: closed first.
-    game.Send(std::string("tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\n") +
-              (fullDisk ? "" : "tap Canvas/Popups/SMSG_NOTICE/Close\n") +
+    game.Send(std::string("tap Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close\ntap Canvas/Popups/SMSG_NOTICE/Close\n") +
               "tap Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby\n"
               "wait-scene 4_Lobby 30\nwait 3\nget MODE\n");
     ASSERT_TRUE(game.ReadUntil("MODE = ", 60)) << game.Output();
@@ -414,6 +506,77 @@ TEST_F(StorageTest, AStoreThatCannotBeWrittenAtTheStartNamesTheCause) {
                        "append-only) (Operation not permitted)\nswordsman: not starting, so that nothing in it is "
                        "overwritten; let the file be changed (chattr -i -a on it), then start again.\n");
   EXPECT_EQ(ReadFile(file), before);
+}
+
+// A directory where a file the game writes goes, or a file where its folder goes, is named, with
+// what to do about it: moved out of the way, not the saved game or the configuration repaired.
+TEST_F(StorageTest, WhatStandsInTheWayOfAFileTheGameWritesIsNamedWithWhatToDo) {
+  const std::string toTheCloudSave =
+      "wait-scene 4_Lobby 30\ntap Canvas/Bottom/Options\ntap Canvas/All/Page/Pages/Page6/OptionTabs/Tabs/Tab1\n"
+      "wait 61\ntap Canvas/All/Page/Pages/Page6/OptionTabs/Panels/Panel1/Cloud/Save\ntap Canvas/All/CloudSave/Save\n"
+      "quit\n";
+  const auto in = [&](const char* name) { return (dir / name).string(); };
+  const std::string refused = "swordsman: not starting, so that nothing in it is overwritten; move ";
+  const struct {
+    const char* what;
+    bool played;  // a game was played on the directory first
+    const char* inTheWay;
+    bool folder;  // a folder stands there (else a file)
+    std::string script, says;
+    int status;
+  } cases[] = {
+      {"the configuration's copy, on a first run", false, "config.json.tmp", true, "look\n",
+       "swordsman: cannot create configuration file " + in("config.json") + ": " + in("config.json.tmp") +
+           ", where it is written first, is a directory\nswordsman: not starting; move " + in("config.json.tmp") +
+           " out of the way, then start again.\n",
+       1},
+      {"the settings store's log", true, "settings.db-wal", true, "look\n",
+       "swordsman: settings file " + in("settings.db") + " cannot be read: " + in("settings.db-wal") +
+           ", which the store writes beside it, is a directory (Is a directory)\n" + refused + in("settings.db-wal") +
+           " out of the way, then start again.\n",
+       1},
+      {"the index of its log", true, "settings.db-shm", true, "wait-scene 4_Lobby 30\nquit\n",
+       "The game could not be saved: settings file " + in("settings.db") +
+           " cannot be written: " + in("settings.db-shm") +
+           ", which the store writes beside it, is a directory (Is a directory). It keeps your progress in memory "
+           "and saves it as soon as it can: move " +
+           in("settings.db-shm") + " out of the way before you quit",
+       1},
+      {"the cloud slot's folder", true, "cloud", false, toTheCloudSave,
+       "The cloud save failed: cannot write " + in("cloud/My_Saved_Game.slot") + ": " + in("cloud") +
+           ", where a folder goes, is a file (Not a directory); move " + in("cloud") + " out of the way.",
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    if (c.played) PlayToTheLobby();
+    fs::create_directories(dir);
+    if (c.folder)
+      fs::create_directory(dir / c.inTheWay);
+    else
+      std::ofstream(dir / c.inTheWay) << "in the way";
+    const auto r = apptest::RunScript(Args(), c.script);
+    EXPECT_EQ(r.status, c.status) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("repair"), std::string::npos) << r.out;
+    EXPECT_EQ(fs::is_directory(dir / c.inTheWay), c.folder) << "left where it was";
+  }
+}
+
+// What a file held reaches the developer log written out, as the console's "log" shows it: read
+// with cat, dev.log never drives the terminal.
+TEST_F(StorageTest, ControlCharactersOfAConfiguredValueReachTheDeveloperLogWrittenOut) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "config.json") << R"({"timeServer": {"host": "\u001b[2J\u0007x"}})";
+  const auto r = apptest::RunScript(Args(), "wait-scene 4_Lobby 30\nlog 200\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const std::string log = ReadFile(dir / "dev.log");
+  EXPECT_NE(log.find("\\x1b[2J\\x07x"), std::string::npos) << log;
+  for (const char control : {'\x1b', '\x07'}) {
+    EXPECT_EQ(log.find(control), std::string::npos) << log;
+    EXPECT_EQ(r.out.find(control), std::string::npos) << r.out;
+  }
 }
 
 // A file in the data directory the game cannot take stops the start with one message that names

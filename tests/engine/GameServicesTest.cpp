@@ -233,15 +233,16 @@ TEST_F(GameServicesTest, AStoreThatCannotBeWrittenKeepsItsChangesForALaterWrite)
     EXPECT_TRUE(!fs::exists(temporary) || fs::is_directory(temporary)) << "no temporary file left";
     EXPECT_EQ(GameServices::KeptScore("board"), score) << "kept in memory";
     EXPECT_EQ(GameServices::WriteProblem(), c.problem);
-    EXPECT_EQ(UnwrittenStores::Problem(), GameServices::WriteProblem());
-    EXPECT_EQ(UnwrittenStores::Remedy(), c.remedy);
-    EXPECT_EQ(UnwrittenStores::Store(), UnwrittenStores::kGameServices);
+    const auto trouble = UnwrittenStores::Of(UnwrittenStores::kGameServices);
+    ASSERT_TRUE(trouble);
+    EXPECT_EQ(trouble->cause, GameServices::WriteProblem());
+    EXPECT_EQ(trouble->remedy, c.remedy);
     EXPECT_EQ(UnwrittenStores::Spells(), spells + 1) << "one spell of trouble, however many writes failed";
 
     c.unblock();
     EXPECT_TRUE(GameServices::Flush());
     EXPECT_EQ(GameServices::WriteProblem(), "");
-    EXPECT_EQ(UnwrittenStores::Problem(), "");
+    EXPECT_FALSE(UnwrittenStores::Of(UnwrittenStores::kGameServices));
     EXPECT_FALSE(fs::exists(temporary));
     GameServices::Reset();  // the next run reads what the file holds
     EXPECT_EQ(GameServices::KeptScore("board"), score);
@@ -258,10 +259,23 @@ TEST_F(GameServicesTest, AStoreThatCannotBeWrittenKeepsItsChangesForALaterWrite)
   GameServices::WriteSavedGame(game, {'n', 'e', 'w'}, [&](SavedGameHandle, const std::string& e) { error = e; });
   disk.reset();
   Completions::Deliver();
+  // The answer is all the player hears of it: it says what to do too.
   EXPECT_EQ(error, "cannot write " + slot.string() +
-                       ": the file would pass the limit on the size of files (ulimit -f) (File too large)");
+                       ": the file would pass the limit on the size of files (ulimit -f) (File too large); raise "
+                       "the game's limit on the size of files (ulimit -f)");
   EXPECT_FALSE(fs::exists(slot.string() + ".tmp"));
   EXPECT_EQ(ReadWholeFile(slot), "");
+
+  // A file where the slots' folder goes is named, with what to do about it.
+  const fs::path folder = slot.parent_path();
+  fs::remove_all(folder);
+  std::ofstream(folder) << "in the way";
+  GameServices::WriteSavedGame(game, {'n', 'e', 'w'}, [&](SavedGameHandle, const std::string& e) { error = e; });
+  Completions::Deliver();
+  EXPECT_EQ(error, "cannot write " + slot.string() + ": " + folder.string() +
+                       ", where a folder goes, is a file (Not a directory); move " + folder.string() +
+                       " out of the way");
+  EXPECT_EQ(ReadWholeFile(folder), "in the way");
 }
 
 // The client's lists, as the stand-in shows them: what this device keeps, signed in or not.
