@@ -87,11 +87,15 @@ std::vector<std::string_view> CellSplit(std::string_view text, char at) {
   return parts;
 }
 
-// The member's own name, as the compiler spells the pointer handed in: GCC writes
-// "[with auto Member = &Ref15Pet::ITEM_DAM; ...]", Clang "[Member = &Ref15Pet::ITEM_DAM]".
+// The compiler's spelling of the member pointer handed in: GCC writes
+// "[with auto Member = &Ref15Pet::ITEM_DAM]", Clang "[Member = &Ref15Pet::ITEM_DAM]".
 template <auto Member>
-std::string CellMemberName() {
-  const std::string_view signature = __PRETTY_FUNCTION__;
+const char* CellMemberSpelling() {
+  return __PRETTY_FUNCTION__;
+}
+
+// The member's own name out of that spelling.
+std::string CellMemberName(std::string_view signature) {
   const std::size_t pointer = signature.find("Member = &");
   if (pointer == std::string_view::npos) return std::string(signature);
   const std::size_t end = signature.find_first_of(";]", pointer);
@@ -125,23 +129,33 @@ std::string CellMismatch(const Number& field, std::string_view cell) {
   return held.str();
 }
 
-template <typename Record>
+// One table as the comparison sees it, whatever its record: each field's name and reader, and
+// the rows by key. Only this description is made per record; the comparison is written once.
 struct CellField {
   std::string name;
-  std::function<std::string(const Record&, std::string_view)> mismatch;
+  std::string (*mismatch)(const void* row, std::string_view cell);
+};
+struct CellTable {
+  std::string name;
+  int32_t count = 0;
+  std::vector<CellField> fields;
+  std::function<const void*(int32_t)> find;
 };
 
 template <typename Record, std::size_t... I>
-std::vector<CellField<Record>> CellFieldsOf(std::index_sequence<I...>) {
-  return {CellField<Record>{CellMemberName<std::get<I>(Record::Columns()).field>(),
-                            [](const Record& row, std::string_view cell) {
-                              return CellMismatch(row.*(std::get<I>(Record::Columns()).field), cell);
-                            }}...};
+std::vector<CellField> CellFieldsOf(std::index_sequence<I...>) {
+  return {CellField{CellMemberName(CellMemberSpelling<std::get<I>(Record::Columns()).field>()),
+                    [](const void* row, std::string_view cell) {
+                      return CellMismatch(static_cast<const Record*>(row)->*(std::get<I>(Record::Columns()).field),
+                                          cell);
+                    }}...};
 }
 
 template <typename Record>
-std::vector<CellField<Record>> CellFieldsOf() {
-  return CellFieldsOf<Record>(std::make_index_sequence<std::tuple_size_v<decltype(Record::Columns())>>());
+CellTable CellTableOf(const TableDictionary<Record>& table) {
+  return {table.Name(), table.Count(),
+          CellFieldsOf<Record>(std::make_index_sequence<std::tuple_size_v<decltype(Record::Columns())>>()),
+          [&table](int32_t key) -> const void* { return table.Find(key); }};
 }
 
 class ShippedTableCells : public EngineTest {
@@ -153,10 +167,14 @@ class ShippedTableCells : public EngineTest {
     ASSERT_NE(DataTableManager::Instance, nullptr);
   }
 
-  // Reads a table against its file, every row of it.
   template <typename Record>
   void Expect(const TableDictionary<Record>& table, const std::string& file) {
-    SCOPED_TRACE(file + " in " + table.Name());
+    ExpectCells(CellTableOf(table), file);
+  }
+
+  // Reads a table against its file, every row of it.
+  void ExpectCells(const CellTable& table, const std::string& file) {
+    SCOPED_TRACE(file + " in " + table.name);
     files_.push_back(file);
     const std::string text = CellFileText(file);
     ASSERT_FALSE(text.empty()) << "no text for " << file;
@@ -165,39 +183,38 @@ class ShippedTableCells : public EngineTest {
     ASSERT_FALSE(header.empty());
 
     // Each column after the key is one field's, named as the field is.
-    const std::vector<CellField<Record>> fields = CellFieldsOf<Record>();
     std::map<std::string, std::size_t, std::less<>> columns;
     for (std::size_t c = 1; c < header.size(); ++c) columns.emplace(std::string(header[c]), c);
     std::multiset<std::string> named;
-    for (const CellField<Record>& f : fields) named.insert(f.name);
+    for (const CellField& f : table.fields) named.insert(f.name);
     for (const auto& [column, c] : columns) {
       EXPECT_EQ(named.count(column), 1u) << "column " << column << ": " << named.count(column)
                                          << " of the record's columns fill the field of that name";
     }
-    ASSERT_EQ(fields.size(), header.size() - 1) << "the record and the header differ in their columns";
+    ASSERT_EQ(table.fields.size(), header.size() - 1) << "the record and the header differ in their columns";
 
     int failures = 0;
     for (std::size_t l = 1; l < lines.size() && failures < 5; ++l) {
       const std::vector<std::string_view> cells = CellSplit(lines[l], ',');
       int32_t key = 0;
       ASSERT_TRUE(CellNumber(cells[0], key)) << "line " << l;
-      const Record* row = table.Find(key);
+      const void* row = table.find(key);
       if (row == nullptr) {
         ADD_FAILURE() << "row " << key << " of the file is not in the table";
         ++failures;
         continue;
       }
-      for (const CellField<Record>& f : fields) {
+      for (const CellField& f : table.fields) {
         const auto column = columns.find(f.name);
         if (column == columns.end() || column->second >= cells.size()) continue;  // failed above, or a short row
         const std::string_view cell = cells[column->second];
-        if (const std::string wrong = f.mismatch(*row, cell); !wrong.empty()) {
+        if (const std::string wrong = f.mismatch(row, cell); !wrong.empty()) {
           ADD_FAILURE() << "row " << key << ": " << f.name << " " << wrong << ", the cell says \"" << cell << "\"";
           ++failures;
         }
       }
     }
-    EXPECT_EQ(static_cast<std::size_t>(table.Count()), lines.size() - 1) << "rows of the file";
+    EXPECT_EQ(static_cast<std::size_t>(table.count), lines.size() - 1) << "rows of the file";
   }
 
   std::vector<std::string> files_;
