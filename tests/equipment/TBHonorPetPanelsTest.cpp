@@ -179,6 +179,36 @@ TEST_F(TBHonorPetPanelsTest, HonorBuysAndUpgradesAtThePriceAndStockOfTheTap) {
   EXPECT_TRUE(On(honor.BTN_UPGRADE_MAX));
 }
 
+// Past +0 the upgrade price leaves the buy amount behind: honor item 1 (bought for 10, damage
+// bonus 5) adds trunc(1.25 x 1) = 1 damage at +1, so from +1 it costs 10 + 10 x 1 / 2 = 15, and
+// that is what the label asks and the upgrade takes; 14 is refused.
+TEST_F(TBHonorPetPanelsTest, HonorUpgradeFromPlusOneTakesTheUpgradePriceNotTheBuyAmount) {
+  const Ref16Honor& row = *RulesTables::Get().ref16Honor.Find(1);
+  ASSERT_EQ(row.ITEM_BUY_NEED_MATERIAL_NUMBER, 10);
+  ASSERT_EQ(row.ITEM_DAM_UP, 5);
+  const int mat = row.ITEM_UPGRADE_NEED_MATERIAL_INDEX;
+  Record().Eq_16_Honor_Bool[1] = true;
+  Record().Eq_16_Honor_Plus[1] = 1;
+  Record().Material_Have[mat] = 14;
+  Enter();
+  Lobby().Selected_Eq_Index[16] = 1;
+  INVEN_UI_EQ_16& honor = *INVEN_UI_EQ_16::instance;
+  honor.SetUI_This();
+  EXPECT_EQ(Text(honor.Label_Price_Upgrade), "14 / 15");
+  honor.toupgrade_eq_16();
+  EXPECT_EQ(Record().Eq_16_Honor_Plus[1], 1);
+  EXPECT_EQ(Wallet().Now_Material(mat), 14);
+
+  Wallet().Plus_Material(mat, 6);
+  Wallet().SAVE_DATA(false);
+  honor.SetUI_This();
+  EXPECT_EQ(Text(honor.Label_Price_Upgrade), "20 / 15");
+  honor.toupgrade_eq_16();
+  EXPECT_EQ(Record().Eq_16_Honor_Plus[1], 2);
+  EXPECT_EQ(Wallet().Now_Material(mat), 5);
+  EXPECT_EQ(Stored().Material_Have[mat], 5);
+}
+
 // The upgrade is paid from the lobby's wallet, so it is tested there: between two saves the
 // record's stock is older than the wallet's.
 TEST_F(TBHonorPetPanelsTest, HonorUpgradeTestsTheWalletItPaysFrom) {

@@ -289,6 +289,49 @@ TEST_F(CollectionTest, EachSoulRowEnablesItsOwnKindsEntry) {
   EXPECT_FALSE(Stored().SD_Break_COLLECTION[6]) << "the weapon row enabled the shield entry";
 }
 
+// Soul entry 6 of each kind (4 souls and 4 of its material at level 0) at level 1 asks twice
+// that: 8 souls and 8 of the material, taken on the row's own Upgrade; one short of either and
+// the tap changes nothing.
+TEST_F(CollectionTest, ASoulEntryPastLevelZeroLevelsAtItsOwnLevelsPrice) {
+  struct Kind {
+    int tab;
+    int eq_type;
+    SaveArray<double> GameData::*souls;
+    SaveArray<bool> GameData::*enabled;
+    SaveArray<std::int32_t> GameData::*level;
+    int material;
+  };
+  const Kind kinds[] = {
+      {6, 1, &GameData::Wp_Break_Soul, &GameData::WP_Break_COLLECTION, &GameData::WP_Break_COLLECTION_LV, 16},
+      {7, 2, &GameData::Sd_Break_Soul, &GameData::SD_Break_COLLECTION, &GameData::SD_Break_COLLECTION_LV, 31}};
+  for (const Kind& k : kinds) {
+    (Record().*k.enabled)[6] = true;
+    (Record().*k.level)[6] = 1;
+  }
+  Lobby_Wallet& lobby = EnterWallet();
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.tab);
+    Open(k.tab, DB_Equipment_Manager::instance->Get_Rare_Equipments(k.eq_type, 6) - 1);
+    const std::string row = k.tab == 6 ? PathOf(Page().UIOB_6_WP, 6) : PathOf(Page().UIOB_7_SD, 6);
+    const struct {
+      double souls;
+      int material;
+      bool rises;
+    } cases[] = {{7, 8, false}, {8, 7, false}, {8, 8, true}};
+    for (const auto& c : cases) {
+      (Record().*k.souls)[6] = c.souls;
+      lobby.Minus_Material(k.material, static_cast<std::int32_t>(lobby.Now_Material(k.material)));
+      lobby.Plus_Material(k.material, c.material);
+      lobby.SAVE_DATA(false);
+      Page().SetUI_Colletion(k.tab);
+      ASSERT_TRUE(Tap(row + "/Upgrade"));
+      EXPECT_EQ((Record().*k.level)[6], c.rises ? 2 : 1) << c.souls << " souls, " << c.material << " material";
+      EXPECT_EQ((Record().*k.souls)[6], c.rises ? 0 : c.souls);
+      EXPECT_EQ(lobby.Now_Material(k.material), c.rises ? 0 : c.material);
+    }
+  }
+}
+
 TEST_F(CollectionTest, EquipmentEntriesSpendAllFourOrNone) {
   // Shipped equipment entry 1: one copy each of helmet, glove, armour and belt 1.
   Record().Eq_3_Have[1] = 1;

@@ -65,6 +65,48 @@ TEST_F(MasteryTest, ExpAndMaterialRaiseTheLevelAndTheExpStartsAgain) {
   EXPECT_EQ(Saves(), saves);
 }
 
+// The level-up by name checks its own needs, whatever a card would have offered: row 1 of each
+// kind (exp base 30, material 11 with base 3) at level 2 needs 270 exp and 9 of the material.
+// Short of either, nothing changes and nothing is saved; with both, only its own kind's item
+// rises.
+TEST_F(MasteryTest, EachLevelUpByNameChecksExpAndMaterialOfItsOwnKind) {
+  struct Kind {
+    const char* method;
+    SaveArray<std::int32_t> GameData::*level;
+    SaveArray<float> GameData::*exp;
+  };
+  const Kind kinds[] = {{"toupgrade_wp_pro", &GameData::Weapon_Pro_Level, &GameData::Weapon_Pro_Exp},
+                        {"toupgrade_sd_pro", &GameData::Shield_Pro_Level, &GameData::Shield_Pro_Exp},
+                        {"toupgrade_skin_pro", &GameData::Skin_Pro_Level, &GameData::Skin_Pro_Exp}};
+  Lobby_Wallet& lobby = EnterWallet();
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.method);
+    for (const Kind& each : kinds) {
+      (Record().*each.level)[1] = 2;
+      (Record().*each.exp)[1] = 0;
+    }
+    const struct {
+      float exp;
+      int material;
+      bool rises;
+    } cases[] = {{269, 9, false}, {270, 8, false}, {275, 9, true}};
+    for (const auto& c : cases) {
+      (Record().*k.exp)[1] = c.exp;
+      lobby.Minus_Material(11, static_cast<std::int32_t>(lobby.Now_Material(11)));
+      lobby.Plus_Material(11, c.material);
+      const int saves = Saves();
+      Lobby_Collection::instance->Object().SendMessage(k.method, 1);
+      EXPECT_EQ((Record().*k.level)[1], c.rises ? 3 : 2) << c.exp << " exp, " << c.material << " material";
+      EXPECT_EQ(Saves() > saves, c.rises);
+      EXPECT_EQ(lobby.Now_Material(11), c.rises ? 0 : c.material);
+      EXPECT_EQ((Record().*k.exp)[1], c.rises ? 0.0f : c.exp);
+    }
+    for (const Kind& other : kinds) {
+      if (&other != &k) EXPECT_EQ((Record().*other.level)[1], 2) << other.method;
+    }
+  }
+}
+
 TEST_F(MasteryTest, CardsShowTheirStateWhateverTheExp) {
   Record().Weapon_Bool[1] = true;
   Record().Weapon_Pro_Exp[1] = 15;

@@ -504,6 +504,97 @@ TEST_F(SelectMapTest, TrialSteppersGiveTheErrorSoundAtTheEndsAndLockUnclearedSta
   EXPECT_EQ(Record().TICKET_DAILY_USED[6], 0);
 }
 
+// Every arrow of the trial panels as the player taps it, at both ends and between: "<" and ">"
+// step one stage and stay with the error sound at the first and the last stage, "<<" and ">>"
+// step five and stop at the ends.
+TEST_F(SelectMapTest, TrialArrowsStepTheirWayAndHoldAtBothEnds) {
+  Open([](GameData& r) { r.playerLevel = 99; });
+  struct Mode {
+    int mode;
+    void (Select_Map::*open)();
+    int32_t Select_Map::*stage;
+    int last;
+  };
+  const Mode modes[] = {{6, &Select_Map::toselect_6, &Select_Map::State_Mode_6, Rules().MAX_MODE_6},
+                        {7, &Select_Map::toselect_7, &Select_Map::State_Mode_7, Rules().MAX_MODE_7},
+                        {8, &Select_Map::toselect_8, &Select_Map::State_Mode_8, Rules().MAX_MODE_8}};
+  for (const Mode& m : modes) {
+    SCOPED_TRACE(m.mode);
+    ASSERT_GT(m.last, 6);
+    Map().CloseUI();
+    (Map().*m.open)();
+    Frames(1);
+    const std::string panel = "Canvas/Modes/Mode_" + std::to_string(m.mode) + "/";
+    // From a stage counted from the first (positive) or from the last (0 is the last).
+    const struct {
+      const char* arrow;
+      int from, to;
+      bool error;
+    } steps[] = {{"Left", 1, 1, true},     {"Left", 2, 1, false},     {"Right", 1, 2, false},
+                 {"Right", 0, 0, true},    {"Right", -1, 0, false},   {"Left", 0, -1, false},
+                 {"Left_5", 1, 1, false},  {"Left_5", 3, 1, false},   {"Left_5", 6, 1, false},
+                 {"Right_5", 0, 0, false}, {"Right_5", -2, 0, false}, {"Right_5", 1, 6, false}};
+    const auto stage = [&](int n) { return n > 0 ? n : m.last + n; };
+    for (const auto& s : steps) {
+      Map().*m.stage = stage(s.from);
+      const size_t sounds = Sounds();
+      ASSERT_TRUE(Tap(panel + s.arrow));
+      EXPECT_EQ(Map().*m.stage, stage(s.to)) << s.arrow << " from " << stage(s.from);
+      ASSERT_GT(Sounds(), sounds) << s.arrow;
+      EXPECT_EQ(engine::EventLog::OfKind("sound").back().text.find("sfx_error") != std::string::npos, s.error)
+          << s.arrow << " from " << stage(s.from);
+    }
+  }
+}
+
+// The world pages' arrows as the player taps them: "<" one page back, ">" one page on, and no
+// "<" on the first page nor ">" on the last.
+TEST_F(SelectMapTest, WorldArrowsTurnOnePageEachWay) {
+  Open();
+  ASSERT_EQ(Map().State_UI_World, 0);
+  EXPECT_EQ(Find("Canvas/World/World_0/Left"), nullptr);
+  EXPECT_EQ(Find("Canvas/World/World_2/Right"), nullptr);
+  ASSERT_TRUE(Tap("Canvas/World/World_0/Right"));
+  EXPECT_EQ(Map().State_UI_World, 1);
+  ASSERT_TRUE(Tap("Canvas/World/World_1/Right"));
+  EXPECT_EQ(Map().State_UI_World, 2);
+  EXPECT_TRUE(Shown("Canvas/World/World_2"));
+  EXPECT_FALSE(Shown("Canvas/World/World_1"));
+  ASSERT_TRUE(Tap("Canvas/World/World_2/Left"));
+  EXPECT_EQ(Map().State_UI_World, 1);
+  ASSERT_TRUE(Tap("Canvas/World/World_1/Left"));
+  EXPECT_EQ(Map().State_UI_World, 0);
+  EXPECT_TRUE(Shown("Canvas/World/World_0"));
+}
+
+// The sweep of the highest stage cleared, through the panel's own arrow and button: it pays
+// that stage's gold and counts one of the day's entries; the next stage, not yet cleared, pays
+// nothing. Trial 6's third stage (level 84 in the shipped table; trial 7's is 94) pays 1,685
+// for its foes' level and 3 x 1,000 as the sweep's gold item.
+TEST_F(SelectMapTest, TheTrialSweepOfTheHighestClearedStagePaysItsOwnGold) {
+  Open([](GameData& r) {
+    r.playerLevel = 99;
+    r.Max_stageclear[6] = 3;
+  });
+  Map().toselect_6();
+  Frames(1);
+  ASSERT_EQ(Map().State_Mode_6, 4);
+  EXPECT_FALSE(Shown("Canvas/Modes/Mode_6/Sweep"));
+  ASSERT_TRUE(Tap("Canvas/Modes/Mode_6/Left"));
+  ASSERT_EQ(Map().State_Mode_6, 3);
+  const double gold = Record().gold;
+  ASSERT_TRUE(Tap("Canvas/Modes/Mode_6/Sweep"));
+  EXPECT_EQ(Record().gold - gold, 1685 + 3000);
+  EXPECT_EQ(Record().TICKET_DAILY_USED[6], 1);
+  EXPECT_EQ(LabelText("Canvas/Popups/SMSG_GET_ITEMS_4/Cells/Gold/Numb"), "+1,685");
+
+  Map().State_Mode_6 = 4;
+  const double paid = Record().gold;
+  Map().togo_mode_6_pass();
+  EXPECT_EQ(Record().gold, paid);
+  EXPECT_EQ(Record().TICKET_DAILY_USED[6], 1);
+}
+
 TEST_F(SelectMapTest, TheEventPanelFollowsTheMonsterTypeAndRefusesUnknownTypes) {
   Open([](GameData& r) { r.playerLevel = 99; });
   Map().toselect_9();
