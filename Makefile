@@ -1,5 +1,5 @@
-# make run | make test | make journey-digests | make bench | make sanitize | make clang | make fuzz
-# make file-by-file | make format-check
+# make run | make test | make test-quick | make test-whole | make journey-digests | make bench
+# make sanitize | make clang | make fuzz | make file-by-file | make format-check
 JOBS ?= $(shell nproc)
 ARGS ?=
 # UNITY=ON (the default) compiles the game folders and the tests in unity batches, the quickest
@@ -11,7 +11,7 @@ CLANG_FORMAT ?= clang-format-14
 # Seconds each fuzz target runs.
 FUZZ_SECONDS ?= 10
 
-.PHONY: all deps build run test journey-digests bench bench-smoke sanitize clang file-by-file fuzz format-check clean
+.PHONY: all deps build run test test-quick test-whole journey-digests bench bench-smoke sanitize clang file-by-file fuzz format-check clean
 
 all: build
 
@@ -27,6 +27,19 @@ run: build
 
 test: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+# The same tests without the thirteen that run on the wall clock (a game at a terminal, real
+# sleeps, network time-outs): about half of the suite's summed time.
+test-quick: build
+	ctest --test-dir build --output-on-failure -j $(JOBS) -LE wallclock
+
+# Each test program run whole, once, as one process, the programs side by side (CI): what one test
+# leaves behind for another (a hook, a singleton, a file) fails here, where ctest runs each test
+# in a process of its own.
+test-whole: build
+	@cd build && mkdir -p whole && ls bin/tests_* | xargs -P $(JOBS) -n 1 sh -c \
+	  'log="whole/$${0#bin/}.log"; "$$0" --gtest_brief=1 >"$$log" 2>&1 && echo "$$0: passed, run whole" || \
+	   { cat "$$log"; echo "$$0: FAILED, run whole (build/$$log)"; exit 1; }'
 
 # Rewrites tests/journeys/*.digest after a change meant to alter what journeys store (ARGS: names).
 journey-digests: deps
@@ -58,13 +71,13 @@ clang: deps
 	@cmake --preset clang $(CONFIGURE) >/dev/null
 	@cmake --build --preset clang -j $(JOBS) --target swordsman
 
-# The game's libraries compiled file by file, without optimising (CI): a source that compiles
-# only inside its unity batch, through an include or a name another file of the batch brings,
+# The game, its libraries and every test program compiled file by file, without optimising and
+# without the precompiled header (CI): a source that compiles only inside its unity batch, through
+# an include or a name another file of the batch brings, or only through the precompiled header,
 # fails here.
-GAME_LIBRARIES = sw_engine sw_data sw_core sw_rules sw_battle sw_lobby sw_world sw_equipment sw_progression sw_shop
 file-by-file: deps
 	@cmake --preset files >/dev/null
-	@cmake --build --preset files -j $(JOBS) --target $(GAME_LIBRARIES)
+	@cmake --build --preset files -j $(JOBS)
 
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./fuzz/run

@@ -1,6 +1,4 @@
-#include "engine/MethodTable.h"
 #include "battle/Companions.h"
-#include "engine/Routine.h"
 
 #include <algorithm>
 
@@ -12,7 +10,9 @@
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "core/widgets/Img_Level.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"

@@ -1,6 +1,4 @@
-#include "engine/MethodTable.h"
 #include "battle/Player_Hero.h"
-#include "engine/Routine.h"
 
 #include <algorithm>
 
@@ -19,8 +17,10 @@
 #include "data/RefSkill.h"
 #include "data/RefWeapon.h"
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"

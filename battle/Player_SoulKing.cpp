@@ -1,11 +1,11 @@
-#include "engine/MethodTable.h"
-#include "engine/Routine.h"
 #include "battle/Player_SoulKing.h"
 
 #include "battle/Player_Hero.h"
 #include "core/SceneList.h"
 #include "core/save/GameData.h"
+#include "engine/MethodTable.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"

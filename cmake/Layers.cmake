@@ -170,14 +170,36 @@ function(sw_tests layer)
   else()
     target_link_libraries(${target} PRIVATE sw_testmain_content)
   endif()
+  # The program's tests, each a CTest test; those named by sw_wall_clock_tests carry the label
+  # `wallclock`, and the journeys are listed apart (sw_journey_tests).
+  set(left_out "")
   if(layer STREQUAL "app")
     add_dependencies(${target} swordsman)
     target_compile_definitions(${target} PRIVATE SWORDSMAN_BIN="$<TARGET_FILE:swordsman>")
-    gtest_discover_tests(${target} TEST_FILTER "-Journeys/*" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    set(left_out "Journeys/*")
     sw_journey_tests(${target})
+  endif()
+  get_property(wall_clock GLOBAL PROPERTY sw_wall_clock_${target})
+  if(wall_clock)
+    list(JOIN wall_clock ":" wall_clock)
+    gtest_discover_tests(${target} TEST_FILTER "${wall_clock}" TEST_LIST ${target}_wall_clock DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 300 LABELS wallclock)
+    list(APPEND left_out ${wall_clock})
+  endif()
+  if(left_out)
+    list(JOIN left_out ":" left_out)
+    gtest_discover_tests(${target} TEST_FILTER "-${left_out}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
+endfunction()
+
+# sw_wall_clock_tests(program pattern...) names the tests of a program (GoogleTest filter patterns)
+# that run on the wall clock: a game at a terminal, real sleeps, network time-outs. They carry the
+# CTest label `wallclock`, so a quick run leaves them out (ctest -LE wallclock). Named before the
+# program's sw_tests.
+function(sw_wall_clock_tests target)
+  set_property(GLOBAL APPEND PROPERTY sw_wall_clock_${target} ${ARGN})
 endfunction()
 
 # One CTest test per file of tests/journeys/, listed from the files each time CTest runs, so a

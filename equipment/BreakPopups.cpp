@@ -1,14 +1,14 @@
-#include "engine/MethodTable.h"
-#include "engine/ui/Widgets.h"
 #include "equipment/BreakPopups.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "equipment/UI_EQ.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "core/SceneService.h"

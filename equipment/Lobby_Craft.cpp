@@ -3,6 +3,8 @@
 // go into their lists here; every other kind comes out of the draw shop's producer with the
 // rarity fixed.
 
+#include "equipment/Lobby_Craft.h"
+
 #include <string>
 #include <vector>
 
@@ -19,7 +21,6 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/CraftCells.h"
 #include "equipment/EquipmentUpHooks.h"
-#include "equipment/Lobby_Craft.h"
 #include "equipment/PanelKit.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"

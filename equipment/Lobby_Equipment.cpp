@@ -6,6 +6,8 @@
 // (toequip_eq, tobreak_eq, ...) are thin names over one core below; what differs between the
 // slot types is a row of kSlots.
 
+#include "equipment/Lobby_Equipment.h"
+
 #include <string>
 #include <vector>
 
@@ -22,7 +24,6 @@
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
-#include "equipment/Lobby_Equipment.h"
 #include "equipment/SlotPanels.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"

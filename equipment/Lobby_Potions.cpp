@@ -2,6 +2,8 @@
 // and the store, buying them for gold, and the full charge of the first three kinds for gems or
 // a watched video.
 
+#include "equipment/Lobby_Potions.h"
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,6 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "equipment/Lobby_Potions.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"

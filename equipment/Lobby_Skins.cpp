@@ -1,6 +1,8 @@
 // The lobby's skin page: the detail of the selected skin compared with the worn one, and the
 // actions select, equip and upgrade with spare copies. The grid itself is INVEN_UI_EQ_SKIN.
 
+#include "equipment/Lobby_Skins.h"
+
 #include <array>
 #include <string>
 
@@ -17,7 +19,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "equipment/Lobby_Equipment.h"
-#include "equipment/Lobby_Skins.h"
 #include "equipment/SkinList.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"

@@ -3,6 +3,8 @@
 // shields are twins; what differs is a row of kLists, and the panel redraws are written apart
 // because their lines differ.
 
+#include "equipment/Lobby_Weapons.h"
+
 #include <charconv>
 #include <string>
 #include <vector>
@@ -22,7 +24,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/Lobby_Equipment.h"
-#include "equipment/Lobby_Weapons.h"
 #include "equipment/PanelKit.h"
 #include "equipment/WeaponListPanels.h"
 #include "equipment/WeaponLists.h"

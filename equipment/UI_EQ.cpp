@@ -1,8 +1,8 @@
-#include "engine/MethodTable.h"
 #include "equipment/UI_EQ.h"
 
 #include <string>
 
+#include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -1,5 +1,3 @@
-#include "core/tables/DataTables.h"
-#include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Infor_Panels.h"
 
 #include <string>
@@ -7,11 +5,13 @@
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
+#include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesRecord.h"

@@ -2,6 +2,8 @@
 // reward, feature gifts, potion refill, save, leaderboard score and achievements; the popup a
 // moment later; the tutorial of the feature the new level opens; the developer buttons.
 
+#include "lobby/Lobby_LevelUp.h"
+
 #include <string>
 
 #include "battle/ItemManager.h"
@@ -22,7 +24,6 @@
 #include "lobby/Game_Option.h"
 #include "lobby/PageScreen.h"
 #include "lobby/Lobby_Enemy.h"
-#include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_UI_Script.h"

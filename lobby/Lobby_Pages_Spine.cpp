@@ -2,6 +2,8 @@
 // field, the buttons that switch pages and tabs, the shortcuts into the shop, the covers, the
 // hero header, the entry checks and the two ways out to the world map.
 
+#include "lobby/Lobby_Pages_Spine.h"
+
 #include <string>
 
 #include "core/State_Manager.h"
@@ -21,7 +23,6 @@
 #include "engine/ui/Sprite.h"
 #include "lobby/PageScreen.h"
 #include "lobby/LobbyUpHooks.h"
-#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"

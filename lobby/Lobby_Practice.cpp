@@ -1,6 +1,8 @@
 // The lobby's idle practice fight, the hero's side: attack numbers from the main weapon, the
 // strike counter, the strike with its wind-up, the double strike and the weapon's passive skill.
 
+#include "lobby/Lobby_Practice.h"
+
 #include <string>
 
 #include "battle/Companions.h"
@@ -19,7 +21,6 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "lobby/Lobby_Pages_Spine.h"
-#include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"

@@ -3,6 +3,8 @@
 // save record, stores the record and redraws the screens that show derived numbers. Gold of the
 // idle fight arms a save two seconds after the last coin.
 
+#include "lobby/Lobby_Wallet.h"
+
 #include <algorithm>
 #include <string>
 
@@ -19,7 +21,6 @@
 #include "lobby/Game_Option.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_UI_Script.h"
-#include "lobby/Lobby_Wallet.h"
 #include "lobby/Pot_Script.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"

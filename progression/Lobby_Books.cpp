@@ -1,6 +1,8 @@
 // The lobby controller's item-book claims: an item ever owned pays gems by its rarity once, when
 // it is entered in the book, one at a time or all of a slot type at once.
 
+#include "progression/Lobby_Books.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +13,6 @@
 #include "engine/SceneObject.h"
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/TabGroup.h"
-#include "progression/Lobby_Books.h"
 #include "progression/UI_SetUI_Div.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"

@@ -1,6 +1,8 @@
 // The hero page: its tabs, spending stat points and buying hero ability levels. Both pay from the
 // lobby wallet, change the record and save; the screens redraw from the save.
 
+#include "progression/Lobby_Hero.h"
+
 #include <cstdint>
 
 #include "core/Amounts.h"
@@ -17,7 +19,6 @@
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_2_Skill_Manager.h"
-#include "progression/Lobby_Hero.h"
 #include "progression/Lobby_Skills.h"
 #include "progression/Lobby_Skin_Merge.h"
 #include "rules/DataBaseScript.h"

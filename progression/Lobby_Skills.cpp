@@ -3,6 +3,8 @@
 // next rarity, and the purchases of the two passive lists. Every purchase pays from the wallet,
 // changes the record, saves and redraws.
 
+#include "progression/Lobby_Skills.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,7 +27,6 @@
 #include "lobby/TabGroup.h"
 #include "lobby/UIEF_W_Script.h"
 #include "progression/Lobby_2_Skill_Manager.h"
-#include "progression/Lobby_Skills.h"
 #include "progression/SkillOrbs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"

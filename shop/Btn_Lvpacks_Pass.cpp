@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "equipment/UI_EQ.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
 

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "shop/Btn_Shop_MagicShop.h"
 
 #include <string>
@@ -17,6 +16,7 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "data/RefMagicshop.h"
+#include "rules/RulesRecord.h"
 
 using engine::widgets::Show;
 

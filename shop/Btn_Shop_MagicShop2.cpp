@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "shop/Btn_Shop_MagicShop2.h"
 
 #include "core/save/DataManager.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Script.h"
 
 using engine::widgets::Show;

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 
 #include "core/audio/EffectManager_Click.h"
@@ -22,6 +21,7 @@
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Script.h"
 
 Check_7* Check_7::instance = nullptr;

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "shop/Coupon_Quarnwell.h"
 
 #include "core/audio/EffectManager_Click.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
+#include "rules/RulesRecord.h"
 #include "shop/CouponManager.h"
 #include "shop/Shop_Script.h"
 

@@ -1,4 +1,3 @@
-#include "rules/DataBaseScript.h"
 #include "shop/Draw_Weapon.h"
 
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "rules/DataBaseScript.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "data/RefShield.h"
 #include "data/RefSkin.h"

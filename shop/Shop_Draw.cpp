@@ -1,5 +1,3 @@
-#include "rules/DataBaseScript.h"
-#include "rules/RulesRecord.h"
 #include "shop/Shop_Draw.h"
 
 #include <functional>
@@ -25,7 +23,9 @@
 #include "equipment/TBPanel.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
+#include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
+#include "rules/RulesRecord.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "shop/UI_Iap_Ads.h"
 
 #include "core/audio/EffectManager_Click.h"
@@ -11,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "lobby/Lobby_Pages_Spine.h"
+#include "rules/RulesRecord.h"
 
 const engine::MethodTable* UI_Iap_Ads::Methods() const {
   static const auto table = engine::MethodTable::Of<UI_Iap_Ads>({

@@ -1,5 +1,3 @@
-#include "rules/DataBaseScript.h"
-#include "rules/RulesRecord.h"
 #include "shop/UI_TB_VIEW.h"
 
 #include <algorithm>
@@ -15,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "shop/Shop_Draw_Detail.h"
 
 using engine::widgets::Text;

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Btn_Dg.h"
 
 #include "core/save/DataManager.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "data/RefStage.h"
 #include "data/StageEquipmentDropRow.h"
+#include "rules/RulesRecord.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Btn_Dungeon_0.h"
 
 #include <string>
@@ -15,6 +14,7 @@
 #include "rules/DataBaseScript.h"
 #include "data/Ref13Jewel.h"
 #include "data/RefStage.h"
+#include "rules/RulesRecord.h"
 
 void Btn_Dungeon_0::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();

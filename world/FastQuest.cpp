@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/FastQuest.h"
 
 #include "core/State_Manager.h"
@@ -17,6 +16,7 @@
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_Wallet.h"
 #include "data/RefFastquest.h"
+#include "rules/RulesRecord.h"
 
 FastQuest* FastQuest::instance = nullptr;
 

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Frame_Dg_0.h"
 
 #include <string>
@@ -18,6 +17,7 @@
 #include "rules/DataBaseScript.h"
 #include "data/Ref13Jewel.h"
 #include "data/RefStage.h"
+#include "rules/RulesRecord.h"
 
 void Frame_Dg_0::OnEnable() {
   Now_Difficult = engine::Settings::GetInt("STAGE_DIFFICULT", 0);

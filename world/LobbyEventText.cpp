@@ -1,8 +1,8 @@
-#include "rules/RulesRecord.h"
 #include "world/LobbyEventText.h"
 
 #include "core/save/DataManager.h"
 #include "core/text/LanguageLabel.h"
+#include "rules/RulesRecord.h"
 #include "world/Event_Main.h"
 
 namespace LobbyEventText {

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Open_Dungeon_Mode.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesRecord.h"
 #include "world/Select_Map.h"
 #include "data/StageFiveMonsterRow.h"
 

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Quest_Buttons.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "equipment/UI_EQ.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
+#include "rules/RulesRecord.h"
 #include "world/Quest_Script.h"
 
 using engine::widgets::Alpha;

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Quest_Script.h"
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "lobby/Lobby_Wallet.h"
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "shop/Shop_Draw.h"
 #include "world/Quest_Buttons.h"

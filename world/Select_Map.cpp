@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Select_Map.h"
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "world/Open_Dungeon_Mode.h"
 #include "world/Top_Infor_Data.h"

@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Top_Infor_Data.h"
 
 #include <string>
@@ -8,6 +7,7 @@
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 
 void Top_Infor_Data::SetUI_Enable() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();

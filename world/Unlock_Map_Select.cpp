@@ -1,4 +1,3 @@
-#include "rules/RulesRecord.h"
 #include "world/Unlock_Map_Select.h"
 
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesRecord.h"
 #include "rules/Unlock_Lv_Manager.h"
 
 Unlock_Map_Select* Unlock_Map_Select::instance = nullptr;

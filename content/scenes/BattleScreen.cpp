@@ -2,6 +2,8 @@
 // with the result list, the ways out, the repeats, the potion shop, the information panels, the
 // prize previews and the touch effect.
 
+#include "content/scenes/BattleScreen.h"
+
 #include <string>
 
 #include "battle/GameScript_BKH.h"
@@ -9,7 +11,6 @@
 #include "battle/Item_Mat.h"
 #include "battle/UIEF_Battle_Script.h"
 #include "content/ItemNames.h"
-#include "content/scenes/BattleScreen.h"
 #include "content/scenes/CollectionPanels.h"
 #include "content/scenes/SceneWidgets.h"
 #include "core/text/Language_Set_Csv.h"

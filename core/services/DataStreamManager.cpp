@@ -1,10 +1,10 @@
-#include "core/Amounts.h"
 #include "core/services/DataStreamManager.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "core/Amounts.h"
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"

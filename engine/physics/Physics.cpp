@@ -41,10 +41,11 @@ PhysicsState& S() {
   return s;
 }
 
+// The physics hangs its step on the frame loop once, for the process, at its first collider or body.
 void HookFixedStep() {
   if (S().hooked) return;
   S().hooked = true;
-  FrameHooks::SetFixedStep([](float step) { Physics::Step(step); });
+  FrameHooks::AddFixedStep([](float step) { Physics::Step(step); });
 }
 
 // The lowest point of a body's solid colliders, or its position without one.

@@ -11,6 +11,7 @@
 #   - `high` including `low` and `low` including the top: passes;
 #   - `low` including `high` (a room reaching up): refused, naming both rooms;
 #   - a file in a room that has no row: refused;
+#   - a source including another header above its own: refused;
 #   - a room declared before the room it calls: configuration stops.
 # And a part of the lobby object read through its claim outside its own files (named after it, in
 # its folder), a screen a scene may lack read through its claim outside its folder, the record read
@@ -160,6 +161,15 @@ check_rooms(${WORK}/rooms_upward)
 if(passed OR NOT said MATCHES "house/low/Low.cpp:2: the room house/low may not include house/high")
   message(FATAL_ERROR "LayersRefuse: an include of house/high from house/low was not refused with both rooms named:\n"
                       "${said}")
+endif()
+
+# A source with its own header beside it includes that header first, so the header is compiled
+# once with nothing above it.
+write_rooms(${WORK}/rooms_own_header "${rows}"
+            "#include \"house/Base.h\"\n#include \"house/low/Low.h\"\nint Low() { return Base() + 1; }\n")
+check_rooms(${WORK}/rooms_own_header)
+if(passed OR NOT said MATCHES "house/low/Low.cpp:1: include its own header \"house/low/Low.h\" first")
+  message(FATAL_ERROR "LayersRefuse: a source including another header above its own was not refused:\n${said}")
 endif()
 
 write_rooms(${WORK}/rooms_stray "${rows}" "${low_down}")

@@ -7,6 +7,9 @@
 
 #include "engine/Clock.h"
 #include "engine/FrameHooks.h"
+#include "engine/SceneObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/Time.h"
 #include "tests/support/EngineHarness.h"
 
@@ -50,7 +53,7 @@ TEST_F(TimeTest, FrameTimeScalesAndTheManualClockMovesWithRealTime) {
 
 TEST_F(TimeTest, FixedStepsFollowGameTime) {
   int steps = 0;
-  engine::FrameHooks::SetFixedStep([&](float step) {
+  auto token = engine::FrameHooks::AddFixedStep([&](float step) {
     EXPECT_FLOAT_EQ(step, 0.02f);
     steps++;
   });
@@ -59,7 +62,32 @@ TEST_F(TimeTest, FixedStepsFollowGameTime) {
   engine::Time::SetTimeScale(0);
   Seconds(1.0);
   EXPECT_EQ(steps, 50);
-  engine::FrameHooks::ClearFixedStep();
+  engine::FrameHooks::Remove(token);
+}
+
+// The physics hangs its step on the same list, once for the process: a hook taken off, or one
+// that takes itself off mid-step, leaves every other hook stepping.
+TEST_F(TimeTest, FixedStepHooksLeaveEachOtherInPlace) {
+  engine::SceneObject::Create("Body").AddComponent<engine::RigidBody>();
+  int first = 0, second = 0, once = 0;
+  engine::FrameHooks::Token selfToken = 0;
+  auto firstToken = engine::FrameHooks::AddFixedStep([&](float) { first++; });
+  selfToken = engine::FrameHooks::AddFixedStep([&](float) {
+    once++;
+    engine::FrameHooks::Remove(selfToken);
+  });
+  auto secondToken = engine::FrameHooks::AddFixedStep([&](float) { second++; });
+  Seconds(0.2);
+  EXPECT_EQ(first, 10);
+  EXPECT_EQ(second, 10);
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(engine::Physics::StepCount(), 10u);
+  engine::FrameHooks::Remove(firstToken);
+  Seconds(0.2);
+  EXPECT_EQ(first, 10);
+  EXPECT_EQ(second, 20);
+  EXPECT_EQ(engine::Physics::StepCount(), 20u);
+  engine::FrameHooks::Remove(secondToken);
 }
 
 TEST_F(TimeTest, FrameStartHooksGetGameDeltaTimeUntilRemoved) {

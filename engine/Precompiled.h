@@ -1,10 +1,11 @@
 #pragma once
-// Compiled once per build directory and read before every source of the game's libraries, the
-// program and the benchmarks (CMakeLists.txt, SWORDSMAN_PCH): the standard headers most sources
-// read and the engine headers that most of the game includes. Only what changes rarely belongs
-// here, since an edit of any header below rebuilds every source: no header of a game folder.
-// Each source still includes what it uses; the file-by-file check (make file-by-file) builds
-// without this header, so a missing include fails there.
+// Compiled once per build directory and read before every source of the engine, the game's
+// libraries, the program and the benchmarks (CMakeLists.txt, SWORDSMAN_PCH), and through
+// tests/support/PrecompiledTests.h before every test source: the standard headers most sources
+// read and the engine headers that most of the game includes. No source includes it. Only what
+// changes rarely belongs here, since an edit of any header below rebuilds every source: no header
+// of a game folder. Each source still includes what it uses; the file-by-file check (make
+// file-by-file) builds without this header, so a missing include fails there.
 
 #include <algorithm>
 #include <array>
