@@ -227,10 +227,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/FullCharge/Video -> tobuy_potion_full_ads",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Fill -> to_into_skinmix",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Merge -> tomix_skin",
-    "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/StatPages/Page#/DEX/Up -> sp_up",
-    "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/StatPages/Page#/INT/Up -> sp_up",
-    "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/StatPages/Page#/STR/Up -> sp_up",
-    "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/StatPages/Page#/VIT/Up -> sp_up",
     "4_Lobby Canvas/All/Page/Pages/Page#/MasteryTabs/Panels/Panel#/CardTabs/Panels/Panel#/No#/Upgrade -> toupgrade_eq",
     "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/DungeonTabs/Panels/Panel#/Mode#/Go -> "
     "toworld_with_type",
@@ -344,23 +340,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/Chosen -> tochange_equipment",
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/EquipmentShop -> to_item_shop_Equipment",
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/TbShop -> to_item_shop_Tb",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/Detail/Advance -> toadvance_skill",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/Passive#Tabs/Panels/Panel#/Passive#/Buy -> "
-    "tobuy_p_skill",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/PassiveTabs/Panels/Panel#/Passive#/Buy -> "
-    "tobuy_p_skill",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/PassiveTabs/Panels/Panel#/Passive#/Upgrade -> "
-    "toupgrade_p_skill",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/SkillPanels/Panels/Panel#/Orb#/Buy -> "
-    "upgrade_skill_orbs_1",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/SkillPanels/Panels/Panel#/Orb#/Buy -> "
-    "upgrade_skill_orbs_2",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/SkillPanels/Panels/Panel#/Orb#/Buy -> "
-    "upgrade_skill_orbs_3",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/SkillPanels/Panels/Panel#/Orb#/Buy -> "
-    "upgrade_skill_orbs_4",
-    "4_Lobby Canvas/All/Page/Pages/Page#/SkillTabs/Panels/Panel#/SkillPanels/Panels/Panel#/Orb#/Buy -> "
-    "upgrade_skill_orbs_5",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/List/BreakChooser/Open/Break -> tobreak",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_13",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_19",
@@ -373,19 +352,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grid/Item# -> BTN_18",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/OwnedOnly -> toview",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Pages/Page#/Charm# -> BTN_13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/BoxTabs/Panels/Panel#/Box#/Convert -> tocraft_card",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Armour#/Craft -> tocraft_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Armour#/Craft# -> tocraft_eq_11x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Earring#/Craft -> tocraft_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Earring#/Craft# -> tocraft_eq_11x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Guard#/Craft -> tocraft_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Guard#/Craft# -> tocraft_eq_11x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Necklace#/Craft -> tocraft_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Necklace#/Craft# -> tocraft_eq_11x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Pet#/Craft -> tocraft_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Pet#/Craft# -> tocraft_pet_11x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Ring#/Craft -> tocraft_ring",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Ring#/Craft# -> tocraft_ring_11x",
     "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Detail/Advance -> toadvance_potion",
     "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Panels/Panel#/Orb#/Buy -> "
     "upgrade_skill_orbs",
