@@ -38,6 +38,10 @@ struct ActionScreen {
   std::vector<LobbyAction> actions;
   GameData record = {};
   std::string scene = "4_Lobby";
+  // What no tap can reach: stored settings the scene reads as it opens (a battle's hand-over),
+  // and a state set once it has settled (a battle at its end).
+  std::function<void()> beforeOpening = {};
+  std::function<void()> onceSettled = {};
 };
 
 using ActionTableFn = std::vector<ActionScreen> (*)(const GameData& start);

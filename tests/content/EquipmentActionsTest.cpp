@@ -7,9 +7,34 @@
 #include <string_view>
 #include <vector>
 
+#include "equipment/Lobby_Equipment.h"
+#include "equipment/Lobby_Weapons.h"
 #include "tests/content/ActionTable.h"
 
 namespace {
+
+// A list's re-selection: the entry of the weapon (slot 1) or shield (slot 2) list chosen, and the
+// piece it holds.
+std::function<std::string()> ListSelects(int slot, int entry, int piece) {
+  return [slot, entry, piece]() -> std::string {
+    const Lobby_Weapons* lists = Lobby_Weapons::instance;
+    if (!lists) return "the lists are gone";
+    const int e = slot == 1 ? lists->Selected_Weapon : lists->Selected_Shield;
+    const int p = slot == 1 ? lists->Selected_Weapon_Index : lists->Selected_Shield_Index;
+    if (e == entry && p == piece) return "";
+    return "the list selects entry " + std::to_string(e) + ", piece " + std::to_string(p);
+  };
+}
+
+// A panel's re-selection: the piece of the kind chosen.
+std::function<std::string()> PanelSelects(int type, int piece) {
+  return [type, piece]() -> std::string {
+    const Lobby_Equipment* lobby = Lobby_Equipment::instance;
+    if (!lobby) return "the equipment page is gone";
+    const int now = lobby->Selected_Eq_Index[static_cast<std::size_t>(type)];
+    return now == piece ? "" : "the panel selects piece " + std::to_string(now);
+  };
+}
 
 // The plain kinds' record members, by the panel that shows them.
 struct PlainKind {
@@ -69,7 +94,7 @@ std::vector<ActionScreen> WeaponAndShieldDetailsActOnTheirOwnListRows(const Game
                                      {detail + "Unlock", {Item(l.lock, 2, "false")}},
                                      {detail + "Upgrade", {Item(l.plus, 2, "1")}},
                                      {detail + "Equip", {Item(l.index, 0, "3")}},
-                                     {slot + "List/Cells/Entry3", {}},
+                                     {slot + "List/Cells/Entry3", {}, ListSelects(l.slot, 3, 4)},
                                      {detail + "Sell", {Item(l.index, 3, l.slot == 1 ? "5" : "0")}}}}));
   }
   return out;
@@ -95,7 +120,7 @@ std::vector<ActionScreen> EachPlainKindsPanelActsOnItsOwnKindRows(const GameData
                                      {panel + "Detail/Upgrade", {Item(k.plus, 1, "1")}},
                                      {panel + "Detail/Equip", {std::string(k.worn) + " = 1"}},
                                      {panel + "Detail/Equipped", {std::string(k.worn) + " = 0"}},
-                                     {panel + "Grid/Item1", {}},
+                                     {panel + "Grid/Item1", {}, PanelSelects(k.type, 1)},
                                      {panel + "Detail/Break/BreakAll", {Item(have.c_str(), 1, "0")}}}}));
   }
   return out;
@@ -123,7 +148,7 @@ std::vector<ActionScreen> EachCompanionPanelActsOnItsOwnKindRows(const GameData&
                                    {panel(15) + "Detail/Upgrade", {"Eq_15_Pet_Plus[1] = 1"}},
                                    {panel(15) + "Detail/Equip", {"Equiped_15_Pet = 1"}},
                                    {panel(15) + "Detail/Equipped", {"Equiped_15_Pet = 0"}},
-                                   {panel(15) + "Grid/Item1", {}},
+                                   {panel(15) + "Grid/Item1", {}, PanelSelects(15, 1)},
                                    {panel(15) + "Detail/Break/BreakAll", {"Eq_15_Have[1] = 0"}}}}));
   out.push_back(OnRecord(record, {"honor",
                                   road(16),
@@ -156,7 +181,7 @@ std::vector<ActionScreen> TheArtifactPanelBreaksOneCopyOrAllRows(const GameData&
                                   {"Canvas/Bottom/Equipment", std::string(kEquipmentPage) + "SlotTypes/Rows/Row2",
                                    std::string(kEquipmentPage) + "SlotTypes/Row2Slots/Slot21", panel + "Grid/Item1"},
                                   {{panel + "Detail/Break/BreakOne", {"Artipact_Have[1] = 9"}},
-                                   {panel + "Grid/Item1", {}},
+                                   {panel + "Grid/Item1", {}, PanelSelects(21, 1)},
                                    {panel + "Detail/Break/BreakAll", {"Artipact_Have[1] = 0"}}}}));
   return out;
 }
