@@ -94,7 +94,7 @@ std::vector<ActionScreen> EachPaidResetResetsItsOwnKindRows(const GameData& star
   std::vector<std::string> fire{"gold += -1000",        "Material_Have[47] = 10", "Material_Have[48] stays",
                                 "Ability_Lv[15] stays", "Ability_Lv[19] stays",   "Staus_Abiliy[0] stays"};
   std::vector<std::string> ice{"gold += -1000",        "Material_Have[48] = 1830", "Material_Have[47] stays",
-                               "Ability_Lv[11] stays", "Ability_Lv[14] stays",  "Staus_Abiliy[0] stays"};
+                               "Ability_Lv[11] stays", "Ability_Lv[14] stays",     "Staus_Abiliy[0] stays"};
   for (int n = 11; n <= 14; ++n) fire.push_back(Item("Ability_Lv", n, "0"));
   for (int n = 15; n <= 19; ++n) ice.push_back(Item("Ability_Lv", n, "0"));
   std::vector<std::string> stat{"gold += -1000", "Sp += 16", "Ability_Lv[11] stays", "Material_Have[47] stays"};
