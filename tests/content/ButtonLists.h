@@ -146,30 +146,16 @@ inline const std::set<std::string> kChangesNothing = {
     "popup DRAW_WEAPON_#X/Card#/Closed/Open -> toOpen",
     "popup OB_GET_OFFLINE_REWARD/Close -> DesThis",
     "popup SMSG_GETEQ_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_GETEQ_#X/Close -> Desthis",
-    "popup SMSG_GETEQ_#X/Closed/Open -> toOpen",
-    "popup SMSG_GETEQ_#X/OpenAll -> Open_All",
-    "popup SMSG_GETEQ_#X/Result/Close -> Desthis",
     "popup SMSG_GETEQ_INGAME/Closed/Open -> toOpen",
     "popup SMSG_GETEQ_INGAME/Result/Close -> Desthis",
     "popup SMSG_GETSD_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_GETSD_#X/Close -> Desthis",
-    "popup SMSG_GETSD_#X/Closed/Open -> toOpen",
-    "popup SMSG_GETSD_#X/OpenAll -> Open_All",
-    "popup SMSG_GETSD_#X/Result/Close -> Desthis",
     "popup SMSG_GETWP_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_GETWP_#X/Closed/Open -> toOpen",
-    "popup SMSG_GETWP_#X/Result/Close -> Desthis",
     "popup SMSG_GET_BREAK_EQ_PIECE_#/Close -> DesThis",
     "popup SMSG_GET_BREAK_ITEMS/Close -> DesThis",
     "popup SMSG_GET_ITEMS_#/Close -> DesThis",
     "popup SMSG_GET_ITEMS_#_AVATOR/Close -> DesThis",
     "popup SMSG_GET_ITEM_LOBBY/Close -> Desthis",
     "popup SMSG_GET_MAT_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_GET_MAT_#X/Close -> Desthis",
-    "popup SMSG_GET_MAT_#X/Closed/Open -> toOpen",
-    "popup SMSG_GET_MAT_#X/OpenAll -> Open_All",
-    "popup SMSG_GET_MAT_#X/Result/Close -> Desthis",
     "popup SMSG_GET_MAT_#_LOBBY_LINE/Close -> DesThis",
     "popup SMSG_GET_SKIN_#X/Cards/Card#/Closed/Open -> toOpen",
     "popup SMSG_IAP_#/Close -> DesThis",
@@ -265,58 +251,7 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Video -> QuestEnd_Video",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Panels/Panel#/Gift#/Claim -> QuestEnd",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Panels/Panel#/Level#/Claim -> QuestEnd",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Ad# -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Ad# -> toview_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/AnyKind/Slot# -> tobuy_eq_ruby",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Armour/GemEleven -> "
-    "tobuy_eq_armor",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Armour/GemFifty -> "
-    "tobuy_eq_armor",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Armour/GemSingle -> "
-    "tobuy_eq_armor",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Draw#/Free/Free# -> "
-    "tobuy_skin_55x_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Draw#/RareFifty/Box -> "
-    "tobuy_skin_box_55x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Draw#/RareFifty/Gem -> "
-    "tobuy_skin_gem_55x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Earrings/Slot# -> "
-    "tobuy_eq_earing",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Free/Free# -> "
-    "tobuy_skin_11x_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Free/Free# -> "
-    "tobuy_skin_1x_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Gems/Slot# -> tobuy_tb_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Guards/Slot# -> tobuy_eq_guader",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/LeafStone/Slot# -> tobuy_tb_mat",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Necklaces/Slot# -> "
-    "tobuy_eq_necklass",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Normal/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Normal/Box -> tobuy_skin_box",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Normal/Gem -> tobuy_skin_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Pets/GemEleven -> tobuy_eq_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Pets/GemFifty -> tobuy_eq_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Pets/GemSingle -> tobuy_eq_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rare/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rare/Gem -> tobuy_skin_gem",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/RareEleven/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rings/GemEleven -> "
-    "tobuy_eq_ring",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rings/GemFifty -> tobuy_eq_ring",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rings/GemSingle -> "
-    "tobuy_eq_ring",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Shields/GemEleven -> "
-    "tobuy_sd_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Shields/GemFifty -> "
-    "tobuy_sd_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Shields/GemSingle -> "
-    "tobuy_sd_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Stones/Ad -> tobuy_material_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Stones/Box -> tobuy_estone_box",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Stones/Slot# -> "
-    "tobuy_estone_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Weapons/GemSingle -> "
-    "tobuy_wp_gem",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Reroll/Free -> "
     "toreset_magicshop",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Reroll/Gems -> "
