@@ -154,13 +154,9 @@ inline const std::set<std::string> kChangesNothing = {
     "popup SMSG_GET_BREAK_ITEMS/Close -> DesThis",
     "popup SMSG_GET_ITEMS_#/Close -> DesThis",
     "popup SMSG_GET_ITEMS_#_AVATOR/Close -> DesThis",
-    "popup SMSG_GET_ITEM_LOBBY/Close -> Desthis",
     "popup SMSG_GET_MAT_#X/Cards/Card#/Closed/Open -> toOpen",
     "popup SMSG_GET_MAT_#_LOBBY_LINE/Close -> DesThis",
     "popup SMSG_GET_SKIN_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_IAP_#/Close -> DesThis",
-    "popup SMSG_IAP_GOALPACK#/Close -> DesThis",
-    "popup SMSG_IAP_GOALPACK/Close -> DesThis",
     "popup SMSG_LOCKED/Close -> DesThis",
     "popup SMSG_LVUP/Close -> DesThis",
     "popup SMSG_NOTICE/Close -> DesThis",
@@ -252,30 +248,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Panels/Panel#/Gift#/Claim -> QuestEnd",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Panels/Panel#/Level#/Claim -> QuestEnd",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/RareEleven/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Reroll/Free -> "
-    "toreset_magicshop",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Reroll/Gems -> "
-    "toreset_magicshop_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Rows/Row#/Buy -> tobuy_Item",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Shelf/Slot#/Buy -> "
-    "tobuy_ms_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Shelf/Slot#/Buy -> "
-    "tobuy_ms_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Shelf/Slot#/Buy -> "
-    "tobuy_ms_gold",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Shelf/Slot#/Buy -> "
-    "tobuy_ms_video",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/AdGems/Get -> tofree_video",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/AdRubies/Get -> "
-    "tofree_video",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/FreeGift/Get -> tofree_gift",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/GoldPack#/Buy -> "
-    "tobuy_goldpack",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/Pack#/Step#/Claim -> "
-    "get_reward_goalpack",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/Pack#/Step#/Claim -> "
-    "get_reward_goalpack2",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/Product#/Buy -> BuySuccess",
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/Chosen -> tochange_equipment",
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/EquipmentShop -> to_item_shop_Equipment",
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/TbShop -> to_item_shop_Tb",
@@ -325,9 +297,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Panels/Panel#/Orb#/Buy -> "
     "upgrade_skill_orbs",
     "4_Lobby Canvas/All/Review/Rate -> toreview",
-    "4_Lobby Canvas/Header/BuyGems -> to_gem_shop",
-    "4_Lobby Canvas/Header/BuyGold -> to_gold_shop",
-    "4_Lobby Canvas/Header/Packs -> to_Shop_Iap",
     "4_Lobby Canvas/Master/Exit/No -> tox_exit",
     "4_Lobby Canvas/Master/Exit/Yes -> toexit",
     "4_Lobby PracticeFight/Pot/Closed/Tap -> Click_Chest",
