@@ -196,12 +196,6 @@ inline const std::set<std::string> kNoRowYet = {
     "toupgrade_mat_collection",
     "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Upgrade -> "
     "toupgrade_mon_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/CheckIn/Claim -> GetReward",
-    "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/PassTabs/Panels/Panel#/Steps/Step#/ClaimFree -> "
-    "get_reward_goalpack_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/PassTabs/Panels/Panel#/Steps/Step#/ClaimPaid -> "
-    "get_reward_goalpack",
-    "4_Lobby Canvas/All/Page/Pages/Page#/FullCharge/Video -> tobuy_potion_full_ads",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Fill -> to_into_skinmix",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Merge -> tomix_skin",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/StatPages/Page#/DEX/Up -> sp_up",
@@ -209,10 +203,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/StatPages/Page#/STR/Up -> sp_up",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/StatPages/Page#/VIT/Up -> sp_up",
     "4_Lobby Canvas/All/Page/Pages/Page#/MasteryTabs/Panels/Panel#/CardTabs/Panels/Panel#/No#/Upgrade -> toupgrade_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/DungeonTabs/Panels/Panel#/Mode#/Go -> "
-    "toworld_with_type",
-    "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/Panel/Collect -> Get_Offline_Reward",
-    "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/Panel/Start -> Start_Mine",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Daily#/Claim -> QuestEnd_Daily",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Claim -> QuestEnd",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Claim/Video -> QuestEnd_Video",
@@ -357,5 +347,4 @@ inline const std::set<std::string> kNoRowYet = {
     "Gameplay_BKH GameScript/HUD/OB_UI_WEAPON_CHANGE/BTN_WEAPON_CHANGE/Weapon_# -> tochange_wp",
     "Gameplay_BKH GameScript/HUD/Potions/Potion_# -> use_potion",
     "Gameplay_BKH GameScript/HUD/UIOB_BUFF_PARRY -> touse_Parry",
-    "popup OB_GET_OFFLINE_REWARD/Double -> Reward_2x",
 };
