@@ -156,9 +156,10 @@ void LobbyActionButtons::SetUp() {
 void LobbyActionButtons::Open(const ActionScreen& screen) {
   LoadScene("0_Logo");
   DataManager::Instance()->gameData = screen.record;
-  if (screen.prepare) screen.prepare();
+  if (screen.beforeOpening) screen.beforeOpening();
   LoadScene(screen.scene);
   Seconds(3);
+  if (screen.onceSettled) screen.onceSettled();
 }
 
 void LobbyActionButtons::Play(const ActionScreen& screen) {

@@ -40,9 +40,10 @@ struct ActionScreen {
   std::vector<LobbyAction> actions;
   GameData record = {};
   std::string scene = "4_Lobby";
-  // What the screen needs that no tap of the player brings, done before its scene opens (the
-  // player signed out of the game services).
-  std::function<void()> prepare = {};
+  // What no tap can reach: stored settings the scene reads as it opens (a battle's hand-over),
+  // and a state set once it has settled (a battle at its end).
+  std::function<void()> beforeOpening = {};
+  std::function<void()> onceSettled = {};
 };
 
 using ActionTableFn = std::vector<ActionScreen> (*)(const GameData& start);

@@ -117,7 +117,7 @@ std::vector<ActionScreen> EachAccountButtonReachesItsOwnServiceRows(const GameDa
                  {"Cloud_Load_Today += 1"},
                  AfterSeconds(2, {"scene 4_Lobby", "hidden Canvas/All/CloudLoad/Load", "hidden Canvas/All/Page"})}}});
   // The game signs in by itself at its start; this player's sign-in failed then.
-  screen.prepare = [] { engine::GameServices::SignOut(); };
+  screen.beforeOpening = [] { engine::GameServices::SignOut(); };
   return {screen};
 }
 
