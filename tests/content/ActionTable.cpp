@@ -6,8 +6,10 @@
 #include <type_traits>
 
 #include "core/save/DataManager.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/Settings.h"
 #include "engine/ui/Label.h"
 
 namespace {
@@ -185,4 +187,91 @@ void LobbyActionButtons::Play(const ActionScreen& screen) {
       EXPECT_TRUE(missed.empty()) << action.button << ": " << missed << "; the tap changed:" << changed;
     }
   }
+}
+
+struct RecordPool::State {
+  struct Member {
+    std::string name;
+    bool count = false;
+    std::int32_t from = 0, to = -1;  // to < 0: to the end
+  };
+  std::vector<Member> members;
+  double last = 0;
+
+  double Total(const GameData& record) const {
+    double total = 0;
+    for (const std::string& entry : RecordValues(record)) {
+      const std::size_t open = entry.find('['), eq = entry.find(" = ");
+      if (open == std::string::npos || open > eq) continue;
+      const std::string name = entry.substr(0, open);
+      const std::int32_t index = std::stoi(entry.substr(open + 1));
+      const std::string value = entry.substr(eq + 3);
+      const double v = value == "true" ? 1 : value == "false" ? 0 : std::strtod(value.c_str(), nullptr);
+      for (const Member& m : members)
+        if (m.name == name && index >= m.from && (m.to < 0 || index <= m.to)) total += m.count ? (v != 0) : v;
+    }
+    return total;
+  }
+};
+
+RecordPool::RecordPool(const GameData& from, std::vector<std::string> members) : state_(std::make_shared<State>()) {
+  for (std::string m : members) {
+    State::Member member;
+    if (!m.empty() && m[0] == '#') member.count = true, m.erase(0, 1);
+    const std::size_t open = m.find('[');
+    member.name = m.substr(0, open);
+    if (open != std::string::npos) {
+      member.from = std::stoi(m.substr(open + 1));
+      member.to = std::stoi(m.substr(m.find("..") + 2));
+    }
+    state_->members.push_back(member);
+  }
+  state_->last = state_->Total(from);
+}
+
+std::function<std::string()> RecordPool::Grows(double step) const {
+  return [state = state_, step]() -> std::string {
+    const double now = state->Total(DataManager::Instance()->gameData);
+    const double gained = now - state->last;
+    state->last = now;
+    if (Near(gained, step)) return "";
+    char text[96];
+    std::snprintf(text, sizeof text, "the pool gained %g, not %g", gained, step);
+    return text;
+  };
+}
+
+std::function<std::string()> AfterSeconds(double seconds, std::vector<std::string> expected,
+                                          std::function<std::string()> check) {
+  return [seconds, expected = std::move(expected), check = std::move(check)]() -> std::string {
+    const std::vector<std::string> before = RecordValues(DataManager::Instance()->gameData);
+    engine::Engine::RunSeconds(seconds);
+    const std::vector<std::string> after = RecordValues(DataManager::Instance()->gameData);
+    std::string missed;
+    for (const std::string& want : expected) {
+      const std::string why = ScreenExpectation(want) ? MissedScreen(want) : MissedChange(before, after, want);
+      if (!why.empty()) missed += (missed.empty() ? "" : "; ") + ("later " + want + ": " + why);
+    }
+    if (check) {
+      const std::string why = check();
+      if (!why.empty()) missed += (missed.empty() ? "" : "; ") + ("later: " + why);
+    }
+    return missed;
+  };
+}
+
+std::function<std::string()> SettingIs(std::string key, std::int32_t value) {
+  return [key = std::move(key), value]() -> std::string {
+    const std::int32_t now = engine::Settings::GetInt(key, -1);
+    return now == value ? "" : "the setting " + key + " is " + std::to_string(now);
+  };
+}
+
+std::function<std::string()> AllOf(std::vector<std::function<std::string()>> checks) {
+  return [checks = std::move(checks)]() -> std::string {
+    std::string missed;
+    for (const auto& check : checks)
+      if (const std::string why = check(); !why.empty()) missed += (missed.empty() ? "" : "; ") + why;
+    return missed;
+  };
 }

@@ -9,7 +9,9 @@
 // button of the content pack against a row, or against the short list of buttons that change
 // nothing.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,3 +91,31 @@ inline ActionScreen OnRecord(const GameData& record, ActionScreen screen) {
   screen.record = record;
   return screen;
 }
+
+// ---- Checks for draws, videos and settings ----
+
+// A pool of record entries for a draw whose result is random: "Name" takes every entry of the
+// member, "Name[a..b]" the entries a to b; a leading '#' counts the entries that are not 0 instead
+// of adding them up. Grows(n) checks that the pool gained n since the check before (the first
+// against the record the pool was made from), so one pool follows a screen's draws in order.
+class RecordPool {
+ public:
+  RecordPool(const GameData& from, std::vector<std::string> members);
+  std::function<std::string()> Grows(double step) const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+// What the game does some seconds after the tap (a rewarded video is watched, then pays): runs
+// the game on for that long, then holds the record's change over that time, and the screen,
+// against the texts; the check runs too, once the time has passed.
+std::function<std::string()> AfterSeconds(double seconds, std::vector<std::string> expected,
+                                          std::function<std::string()> check = {});
+
+// A stored setting as an integer.
+std::function<std::string()> SettingIs(std::string key, std::int32_t value);
+
+// Every check, in order; "" when all hold.
+std::function<std::string()> AllOf(std::vector<std::function<std::string()>> checks);

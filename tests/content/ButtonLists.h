@@ -60,7 +60,6 @@ inline const std::set<std::string> kChangesNothing = {
     "4_Lobby Canvas/All/Page/Pages/Page#/MasteryTabs/Tabs/Tab# -> select_tap_14",
     "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/DungeonTabs/Tabs/Tab# -> select_tap_5",
     "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Tabs/Tab# -> select_tap_5_1",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Tabs/Tab# -> select_tap_6",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Tabs/Tab# -> select_tap_8_1",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Tabs/Tab# -> select_tap_8",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/BoxTabs/Tabs/Tab# -> select_tap_4_3",
@@ -97,7 +96,6 @@ inline const std::set<std::string> kChangesNothing = {
     "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/MaterialTabs/Tabs/Tab# -> select_tap_3_2_craft",
     "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Tabs/Potion# -> toselect_potion_tap",
     "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Tabs/Tab# -> select_tap_3",
-    "4_Lobby Canvas/All/Review/Later -> tox_close",
     "4_Lobby Canvas/Bottom/Bag -> SelectBot",
     "4_Lobby Canvas/Bottom/Books -> SelectBot",
     "4_Lobby Canvas/Bottom/Collections -> SelectBot",
@@ -111,7 +109,6 @@ inline const std::set<std::string> kChangesNothing = {
     "4_Lobby Canvas/Bottom/Mastery -> SelectBot",
     "4_Lobby Canvas/Bottom/Mine -> SelectBot",
     "4_Lobby Canvas/Bottom/Mine/Lock -> Locked_Popup",
-    "4_Lobby Canvas/Bottom/Options -> SelectBot",
     "4_Lobby Canvas/Bottom/Potions -> SelectBot",
     "4_Lobby Canvas/Bottom/Quests -> SelectBot",
     "4_Lobby Canvas/Bottom/Quests/Lock -> Locked_Popup",
@@ -146,35 +143,17 @@ inline const std::set<std::string> kChangesNothing = {
     "popup DRAW_WEAPON_#X/Card#/Closed/Open -> toOpen",
     "popup OB_GET_OFFLINE_REWARD/Close -> DesThis",
     "popup SMSG_GETEQ_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_GETEQ_#X/Close -> Desthis",
-    "popup SMSG_GETEQ_#X/Closed/Open -> toOpen",
-    "popup SMSG_GETEQ_#X/OpenAll -> Open_All",
-    "popup SMSG_GETEQ_#X/Result/Close -> Desthis",
     "popup SMSG_GETEQ_INGAME/Closed/Open -> toOpen",
     "popup SMSG_GETEQ_INGAME/Result/Close -> Desthis",
     "popup SMSG_GETSD_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_GETSD_#X/Close -> Desthis",
-    "popup SMSG_GETSD_#X/Closed/Open -> toOpen",
-    "popup SMSG_GETSD_#X/OpenAll -> Open_All",
-    "popup SMSG_GETSD_#X/Result/Close -> Desthis",
     "popup SMSG_GETWP_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_GETWP_#X/Closed/Open -> toOpen",
-    "popup SMSG_GETWP_#X/Result/Close -> Desthis",
     "popup SMSG_GET_BREAK_EQ_PIECE_#/Close -> DesThis",
     "popup SMSG_GET_BREAK_ITEMS/Close -> DesThis",
     "popup SMSG_GET_ITEMS_#/Close -> DesThis",
     "popup SMSG_GET_ITEMS_#_AVATOR/Close -> DesThis",
-    "popup SMSG_GET_ITEM_LOBBY/Close -> Desthis",
     "popup SMSG_GET_MAT_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_GET_MAT_#X/Close -> Desthis",
-    "popup SMSG_GET_MAT_#X/Closed/Open -> toOpen",
-    "popup SMSG_GET_MAT_#X/OpenAll -> Open_All",
-    "popup SMSG_GET_MAT_#X/Result/Close -> Desthis",
     "popup SMSG_GET_MAT_#_LOBBY_LINE/Close -> DesThis",
     "popup SMSG_GET_SKIN_#X/Cards/Card#/Closed/Open -> toOpen",
-    "popup SMSG_IAP_#/Close -> DesThis",
-    "popup SMSG_IAP_GOALPACK#/Close -> DesThis",
-    "popup SMSG_IAP_GOALPACK/Close -> DesThis",
     "popup SMSG_LOCKED/Close -> DesThis",
     "popup SMSG_LVUP/Close -> DesThis",
     "popup SMSG_NOTICE/Close -> DesThis",
@@ -190,8 +169,6 @@ inline const std::set<std::string> kChangesNothing = {
 // refuses a listed button that has a row).
 inline const std::set<std::string> kNoRowYet = {
     "1_AD Canvas/GDriver/AD_OB/Store -> OpenURL_",
-    "4_Lobby Canvas/All/CloudLoad/Load -> toload_btn",
-    "4_Lobby Canvas/All/CloudSave/Save -> tosave",
     "4_Lobby Canvas/All/LobbyView/Dungeons -> toworld_with_type",
     "4_Lobby Canvas/All/LobbyView/GuidedQuest/Open/Claim -> toget_reward",
     "4_Lobby Canvas/All/LobbyView/WorldMap -> toworld",
@@ -219,124 +196,16 @@ inline const std::set<std::string> kNoRowYet = {
     "toupgrade_mat_collection",
     "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Upgrade -> "
     "toupgrade_mon_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/CheckIn/Claim -> GetReward",
-    "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/PassTabs/Panels/Panel#/Steps/Step#/ClaimFree -> "
-    "get_reward_goalpack_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/PassTabs/Panels/Panel#/Steps/Step#/ClaimPaid -> "
-    "get_reward_goalpack",
-    "4_Lobby Canvas/All/Page/Pages/Page#/FullCharge/Video -> tobuy_potion_full_ads",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Fill -> to_into_skinmix",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Merge -> tomix_skin",
     "4_Lobby Canvas/All/Page/Pages/Page#/MasteryTabs/Panels/Panel#/CardTabs/Panels/Panel#/No#/Upgrade -> toupgrade_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/DungeonTabs/Panels/Panel#/Mode#/Go -> "
-    "toworld_with_type",
-    "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/Panel/Collect -> Get_Offline_Reward",
-    "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/Panel/Start -> Start_Mine",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Achievements -> toachieve",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Cloud/Load -> to_s_load",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Cloud/Save -> to_s_save",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Coupon/Confirm -> toinput_coupon",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/DamageNumbers -> Btn_Text_1",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Effects -> Btn_Effect2d",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Language/L# -> BTN_LANGUAGE",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Leaderboards -> toleader",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Links/MoreGames -> tomoregame",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Links/Review -> toreview",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Links/Social -> tofacebook",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Links/Videos -> toyoutube",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/LobbyAttack -> BTN_L_AUTOATTACK",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/LobbyEnemyAttack -> BTN_L_AUTOATTACK_ENEMY",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Music -> Btn_BGM",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/PowerPopup -> Btn_Popup_Power",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Quality/High -> Btn_Fps",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Quality/Low -> Btn_Fps",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Quality/Medium -> Btn_Fps",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/SignIn -> tologin",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/SkillNames -> Btn_Text_2",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Sounds -> Btn_EFFECTSOUND",
-    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Zoom -> Btn_wide",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Daily#/Claim -> QuestEnd_Daily",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Claim -> QuestEnd",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Claim/Video -> QuestEnd_Video",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Video -> QuestEnd_Video",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Panels/Panel#/Gift#/Claim -> QuestEnd",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Panels/Panel#/Level#/Claim -> QuestEnd",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Ad# -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Ad# -> toview_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/AnyKind/Slot# -> tobuy_eq_ruby",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Armour/GemEleven -> "
-    "tobuy_eq_armor",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Armour/GemFifty -> "
-    "tobuy_eq_armor",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Armour/GemSingle -> "
-    "tobuy_eq_armor",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Draw#/Free/Free# -> "
-    "tobuy_skin_55x_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Draw#/RareFifty/Box -> "
-    "tobuy_skin_box_55x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Draw#/RareFifty/Gem -> "
-    "tobuy_skin_gem_55x",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Earrings/Slot# -> "
-    "tobuy_eq_earing",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Free/Free# -> "
-    "tobuy_skin_11x_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Free/Free# -> "
-    "tobuy_skin_1x_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Gems/Slot# -> tobuy_tb_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Guards/Slot# -> tobuy_eq_guader",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/LeafStone/Slot# -> tobuy_tb_mat",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Necklaces/Slot# -> "
-    "tobuy_eq_necklass",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Normal/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Normal/Box -> tobuy_skin_box",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Normal/Gem -> tobuy_skin_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Pets/GemEleven -> tobuy_eq_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Pets/GemFifty -> tobuy_eq_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Pets/GemSingle -> tobuy_eq_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rare/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rare/Gem -> tobuy_skin_gem",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/RareEleven/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rings/GemEleven -> "
-    "tobuy_eq_ring",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rings/GemFifty -> tobuy_eq_ring",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Rings/GemSingle -> "
-    "tobuy_eq_ring",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Shields/GemEleven -> "
-    "tobuy_sd_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Shields/GemFifty -> "
-    "tobuy_sd_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Shields/GemSingle -> "
-    "tobuy_sd_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Stones/Ad -> tobuy_material_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Stones/Box -> tobuy_estone_box",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Stones/Slot# -> "
-    "tobuy_estone_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/Weapons/GemSingle -> "
-    "tobuy_wp_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Reroll/Free -> "
-    "toreset_magicshop",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Reroll/Gems -> "
-    "toreset_magicshop_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Rows/Row#/Buy -> tobuy_Item",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Shelf/Slot#/Buy -> "
-    "tobuy_ms_free",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Shelf/Slot#/Buy -> "
-    "tobuy_ms_gem",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Shelf/Slot#/Buy -> "
-    "tobuy_ms_gold",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/MagicTabs/Panels/Panel#/Shelf/Slot#/Buy -> "
-    "tobuy_ms_video",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/AdGems/Get -> tofree_video",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/AdRubies/Get -> "
-    "tofree_video",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/FreeGift/Get -> tofree_gift",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/GoldPack#/Buy -> "
-    "tobuy_goldpack",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/Pack#/Step#/Claim -> "
-    "get_reward_goalpack",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/Pack#/Step#/Claim -> "
-    "get_reward_goalpack2",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/Product#/Buy -> BuySuccess",
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/Chosen -> tochange_equipment",
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/EquipmentShop -> to_item_shop_Equipment",
     "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/TbShop -> to_item_shop_Tb",
@@ -355,10 +224,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Detail/Advance -> toadvance_potion",
     "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Panels/Panel#/Orb#/Buy -> "
     "upgrade_skill_orbs",
-    "4_Lobby Canvas/All/Review/Rate -> toreview",
-    "4_Lobby Canvas/Header/BuyGems -> to_gem_shop",
-    "4_Lobby Canvas/Header/BuyGold -> to_gold_shop",
-    "4_Lobby Canvas/Header/Packs -> to_Shop_Iap",
     "4_Lobby Canvas/Master/Exit/No -> tox_exit",
     "4_Lobby Canvas/Master/Exit/Yes -> toexit",
     "4_Lobby PracticeFight/Pot/Closed/Tap -> Click_Chest",
@@ -376,6 +241,4 @@ inline const std::set<std::string> kNoRowYet = {
     "Gameplay_BKH Canvas/Option/Panel/Page#/Speed -> to15x",
     "Gameplay_BKH Canvas/Option/Panel/Page#/Speed/Speeds/X# -> to15x_numb",
     "Gameplay_BKH Canvas/Screen/UI_POTION_SHOP/Open/FullCharge/Ad -> tobuy_potion_full_ads",
-    "popup OB_GET_OFFLINE_REWARD/Double -> Reward_2x",
-    "popup UI_IAP_ADS/ToShop -> togo_shop",
 };
