@@ -5,7 +5,6 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Arg.h"
 #include "engine/MethodTable.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesTables.h"
 #include "data/RefMagicshop.h"
 
 using engine::widgets::Show;
@@ -48,11 +48,12 @@ void Btn_Shop_MagicShop::OnFrame() {
 }
 
 void Btn_Shop_MagicShop::SetUI() {
-  if (!SceneService<DataTableManager>()) return;
+  const DataTables* tables = RulesTables::Find();
+  if (!tables) return;
   const GameData& record = RulesRecord::Get();
   const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const std::int32_t row = record.Magic_Shop_Index[Numb];
-  const RefMagicshop& offer = RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
+  const RefMagicshop& offer = tables->refMagicshop.at(row);
   Value_Need_Price = 0;
   Value_Now_Price = 0;
   if (Numb == 3 || Numb == 4) {

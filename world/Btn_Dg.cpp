@@ -1,9 +1,9 @@
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 #include "world/Btn_Dg.h"
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The boss level of a stage from the kind's own stage table.
 int32_t BossLevel(int32_t mode, int32_t stage) {
-  const DataTables& tables = RequiredService<DataTableManager>().Tables();
+  const DataTables& tables = RulesTables::Get();
   if (mode == 1) return tables.refStageBoss[stage].BOSS_LV;
   if (mode == 2) return tables.refStagePet[stage].BOSS_LV;
   return tables.refStage[stage].BOSS_LV;
