@@ -9,7 +9,6 @@
 #include "battle/TimeScale.h"
 #include "core/audio/EffectManager_Sfx.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -20,6 +19,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 
 namespace {
 
@@ -205,8 +206,8 @@ void Enemy_InGame::UseSkill(std::int32_t n) {
   if (n < 0 || n >= kSkills || SKILL_ACTIVE[n].empty()) return;
   if (Conditions.Active(kSkillsSealed)) {
     CombatCues& cues = CombatCues::Get();
-    if (cues.Check_Bool_On_Skill_Text() && SceneService<DataTableManager>())
-      cues.Make_HUD_TEXT(5, RequiredService<DataTableManager>().Get_Name_Data(kSealedText), Object().Position());
+    if (cues.Check_Bool_On_Skill_Text() && RulesTables::Find())
+      cues.Make_HUD_TEXT(5, RulesText::Name(kSealedText), Object().Position());
     return;
   }
   StartRoutine(Wait_Skill(n), "Wait_Skill");

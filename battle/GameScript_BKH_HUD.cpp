@@ -13,7 +13,6 @@
 #include "battle/ItemManager.h"
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "data/RefWeapon.h"
 #include "engine/Input.h"
@@ -35,6 +34,7 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
 
 using engine::widgets::Bar;
@@ -406,9 +406,8 @@ void GameScript_BKH::toskill(std::int32_t k) {
   HeroActor* hero = Hero(*this);
   if (!bool_skill_on[k] || !InFight() || !hero || hero->IsSkilling_Use) return;
   if (hero->Conditions.Active(kSkillsSealed)) {
-    if (engine::Settings::GetInt("texton2") == 0 && SceneService<DataTableManager>())
-      CombatCues::Get().Make_HUD_TEXT(5, RequiredService<DataTableManager>().Get_Name_Data(kSealedText),
-                                      hero->Object().Position());
+    if (engine::Settings::GetInt("texton2") == 0 && RulesTables::Find())
+      CombatCues::Get().Make_HUD_TEXT(5, RulesText::Name(kSealedText), hero->Object().Position());
     return;
   }
   hero->toskill_use(k);

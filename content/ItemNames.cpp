@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "rules/DB_Equipment_Manager.h"
+#include "rules/RulesText.h"
 
 namespace item_names {
 
@@ -15,10 +15,11 @@ namespace {
 constexpr std::int32_t kMaterialNames = 9000;
 }  // namespace
 
+// Without tables in the scene the texts are empty: the names fall back without a line.
 std::string Material(std::int32_t index) {
-  if (!DataTableManager::Instance || index < 1 || index > 99) return {};
+  if (index < 1 || index > 99) return {};
   try {
-    return DataTableManager::Instance->Get_Name_Data(kMaterialNames + index);
+    return RulesText::Name(kMaterialNames + index);
   } catch (const std::exception&) {
     return {};  // no row of that number
   }
@@ -48,9 +49,9 @@ std::string Potion(std::int32_t kind) {
   static const std::array<const char*, 4> kPotions = {"Red Potion", "Green Potion", "Purple Potion", "Blue Potion"};
   if (kind < 0 || static_cast<std::size_t>(kind) >= kPotions.size()) return "potion " + std::to_string(kind);
   std::string name;
-  if (kind <= 2 && DataTableManager::Instance) {
+  if (kind <= 2) {
     try {
-      name = DataTableManager::Instance->GetLanguageData(955 + kind);
+      name = RulesText::Ui(955 + kind);
     } catch (const std::exception&) {
       // no row of that number: the name below
     }

@@ -4,7 +4,6 @@
 
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -15,6 +14,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 #include "data/Ref15Pet.h"
 #include "data/RefShield.h"
 #include "data/RefSkin.h"
@@ -27,7 +27,7 @@ using engine::widgets::Tint;
 namespace {
 
 const Database_Sp& Abilities() { return RequiredService<Database_Sp>(); }
-const DataTableManager& Tables() { return RequiredService<DataTableManager>(); }
+const DataTables& Tables() { return RulesTables::Get(); }
 
 // Ability numbers the list shows; 15 to 25 are kept as the scene has them.
 bool InAbilityList(std::int32_t i) { return (i >= 1 && i <= 14) || (i >= 26 && i <= 30); }
@@ -37,7 +37,7 @@ bool InAbilityList(std::int32_t i) { return (i >= 1 && i <= 14) || (i >= 26 && i
 void Lobby_Infor_Data::SetUI_Enable() {
   const GameData& record = RulesRecord::Get();
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
-  const DataTables& tables = Tables().Tables();
+  const DataTables& tables = Tables();
 
   Picture(Sprite_Hero.Get(), "h" + std::to_string(record.Equiped_Skin));
   Tint(Sprite_Hero_Glow.Get(), rules.Get_Color_Star(tables.refSkin[record.Equiped_Skin].S_RARE));

@@ -31,7 +31,8 @@
 
 namespace hero_rules {
 
-inline const DataTables& Tables() { return RulesTables::Get(); }
+// Hands the tables out in its caller's name, so a missing set's line names the formula.
+inline const DataTables& Tables(ServiceCaller caller = ServiceCaller::current()) { return RulesTables::Get(caller); }
 
 // Checked element read, for save-record arrays, scene arrays and the vectors the rules hand out
 // alike: a negative or too large index is an error, never a stray read. Save-record and scene

@@ -5,7 +5,6 @@
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "data/TableKeyError.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -16,6 +15,8 @@
 #include "equipment/UI_EQ.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
 
@@ -60,8 +61,7 @@ void Btn_Lvpacks_Pass::SetUI() {
     Bool_Buyed = record.INAPP[pass->product] > 0;
   }
   if (engine::Label* name = Label_Name.Get()) {
-    const DataTableManager* texts = SceneService<DataTableManager>();
-    const std::string text = texts ? texts->GetLanguageData(382) : "";
+    const std::string text = RulesTables::Find() ? RulesText::Ui(382) : "";
     name->SetText("[Lv." + std::to_string(Need_Lv) + "] " + text);
   }
   Show(Btn_Get, Bool_Buyed && !Bool_Getted);

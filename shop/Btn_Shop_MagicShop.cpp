@@ -4,7 +4,6 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Arg.h"
 #include "engine/MethodTable.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesTables.h"
 #include "data/RefMagicshop.h"
 #include "rules/RulesRecord.h"
 
@@ -48,11 +48,12 @@ void Btn_Shop_MagicShop::OnFrame() {
 }
 
 void Btn_Shop_MagicShop::SetUI() {
-  if (!SceneService<DataTableManager>()) return;
+  const DataTables* tables = RulesTables::Find();
+  if (!tables) return;
   const GameData& record = RulesRecord::Get();
   const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const std::int32_t row = record.Magic_Shop_Index[Numb];
-  const RefMagicshop& offer = RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
+  const RefMagicshop& offer = tables->refMagicshop.at(row);
   Value_Need_Price = 0;
   Value_Now_Price = 0;
   if (Numb == 3 || Numb == 4) {

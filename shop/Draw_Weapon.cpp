@@ -4,7 +4,6 @@
 
 #include "core/popups/PopupInputLock.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -12,6 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "data/RefShield.h"
 #include "data/RefSkin.h"
@@ -24,7 +25,7 @@ using engine::widgets::Text;
 
 namespace {
 
-const DataTables& Tables() { return RequiredService<DataTableManager>().Tables(); }
+const DataTables& Tables() { return RulesTables::Get(); }
 
 }  // namespace
 
@@ -77,7 +78,7 @@ const engine::MethodTable* Draw_Skin::Methods() const {
 void Draw_Skin::SetSkin(std::int32_t skin_index_) {
   const auto& row = Tables().refSkin.at(skin_index_);
   const std::int32_t rare = row.S_RARE;
-  Text(Label_Name, RequiredService<DataTableManager>().Get_Name_Data(row.S_NAME));
+  Text(Label_Name, RulesText::Name(row.S_NAME));
   if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName("h" + std::to_string(skin_index_));
   // The skin card tints its two colour sprites only.
   Paint(rare, 2);

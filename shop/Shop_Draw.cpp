@@ -11,7 +11,6 @@
 #include "core/services/ShopCooldowns.h"
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
-#include "core/tables/DataTableManager.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -26,6 +25,8 @@
 #include "rules/DataBaseScript.h"
 #include "rules/InventoryRoom.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "shop/UI_TB_VIEW.h"
@@ -191,7 +192,7 @@ void Shop_Draw::OnCreate() {
   rewardLeases_ += AdRewards::toend_ads.Hold(this, [this](std::int32_t code, std::int32_t) { toend_ads(code); });
   rewardLeases_ +=
       AdRewards::tobuy_skin_ads_end.Hold(this, [this](std::int32_t code, std::int32_t) { tobuy_skin_ads_end(code); });
-  if (DataTableManager* tables = SceneService<DataTableManager>()) str_data_free = tables->GetLanguageData(57);
+  if (RulesTables::Find()) str_data_free = RulesText::Ui(57);
 }
 
 void Shop_Draw::OnFirstFrame() {

@@ -10,12 +10,12 @@
 #include "core/popups/EffectManager.h"
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Random.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 #include "data/RefSkin.h"
@@ -27,8 +27,8 @@ using shop_draw::PlayUpgrade;
 namespace {
 
 std::int32_t SkinStar(std::int32_t skin) {
-  if (!SceneService<DataTableManager>()) return 0;
-  return RequiredService<DataTableManager>().Tables().refSkin.at(skin).S_RARE;
+  const DataTables* tables = RulesTables::Find();
+  return tables ? tables->refSkin.at(skin).S_RARE : 0;
 }
 
 void TrackSkinDraw() {

@@ -9,7 +9,6 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -17,6 +16,8 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
@@ -174,8 +175,7 @@ void Shop_Script::Check_GoalPack_UI() {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return;
   const GameData& record = RulesRecord::Get();
-  const DataTableManager* texts = SceneService<DataTableManager>();
-  const std::string name = texts ? texts->GetLanguageData(382) : "";
+  const std::string name = RulesTables::Find() ? RulesText::Ui(382) : "";
   for (int pack : {1, 2}) {
     const GoalPack p = Pack(*this, pack, *rules);
     const bool opened = record.INAPP[p.product] > 0;

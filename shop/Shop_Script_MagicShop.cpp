@@ -11,7 +11,6 @@
 #include "core/services/DataStreamManager.h"
 #include "core/services/ShopCooldowns.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
@@ -20,6 +19,8 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
 #include "shop/FullAD_Ingame.h"
@@ -30,9 +31,7 @@ namespace {
 constexpr std::int32_t kVideoSlot = 5;
 constexpr float kRerollSeconds = ShopCooldowns::Of(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET);
 
-const RefMagicshop& Offer(std::int32_t row) {
-  return RequiredService<DataTableManager>().Tables().refMagicshop.at(row);
-}
+const RefMagicshop& Offer(std::int32_t row) { return RulesTables::Get().refMagicshop.at(row); }
 
 // What every purchase and trade of this page ends with.
 void Bought(Shop_Script& shop) {
@@ -40,7 +39,7 @@ void Bought(Shop_Script& shop) {
   if (lobby) lobby->SAVE_DATA(false);
   shop.SetUI_MagicShop_OnOff();
   if (EffectManager* fx = SceneService<EffectManager>())
-    if (DataTableManager* tables = SceneService<DataTableManager>()) fx->SystemMessage(tables->GetLanguageData(268), 0);
+    if (RulesTables::Find()) fx->SystemMessage(RulesText::Ui(268), 0);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Success(0);
   if (lobby) lobby->SetUI_Material();
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->Make_UI_Effect(0);

@@ -12,21 +12,19 @@
 #include "core/services/EventService.h"
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
-#include "core/tables/DataTableManager.h"
 #include "engine/Log.h"
 #include "equipment/Lobby_Equipment.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
 
 namespace {
 
-std::string UiLine(std::int32_t id) {
-  DataTableManager* tables = SceneService<DataTableManager>();
-  return tables ? tables->GetLanguageData(id) : std::string();
-}
+std::string UiLine(std::int32_t id) { return RulesTables::Find() ? RulesText::Ui(id) : std::string(); }
 
 // A skin owned already comes as a spare copy.
 void GrantSkin(std::int32_t skin) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "data/RefTB.h"
 #include "engine/MethodTable.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 #include "shop/Shop_Draw_Detail.h"
 
 using engine::widgets::Text;
@@ -67,7 +67,7 @@ void UI_TB_VIEW::SetUI() {
     const std::int32_t k = rules.Get_TB_INDEX_By_Rare(step, lv);
     Text(Label_No_Items[i], "no." + std::to_string(k));
     std::int32_t star = 1;
-    if (DataTableManager* tables = SceneService<DataTableManager>()) star = tables->Tables().refTB.at(k).ITEM_RARE;
+    if (const DataTables* tables = RulesTables::Find()) star = tables->refTB.at(k).ITEM_RARE;
     const engine::Color colour = rules.Get_Color_By_Star(star);
     if (engine::Sprite* s = Sprite_Bg_Items[i].Get()) s->SetColor(colour);
     if (engine::Sprite* s = Sprite_Round_Items[i].Get()) s->SetColor(colour);

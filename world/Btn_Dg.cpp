@@ -2,7 +2,6 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -13,12 +12,13 @@
 #include "data/RefStage.h"
 #include "data/StageEquipmentDropRow.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 
 namespace {
 
 // The boss level of a stage from the kind's own stage table.
 int32_t BossLevel(int32_t mode, int32_t stage) {
-  const DataTables& tables = RequiredService<DataTableManager>().Tables();
+  const DataTables& tables = RulesTables::Get();
   if (mode == 1) return tables.refStageBoss[stage].BOSS_LV;
   if (mode == 2) return tables.refStagePet[stage].BOSS_LV;
   return tables.refStage[stage].BOSS_LV;

@@ -4,7 +4,6 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
@@ -12,6 +11,7 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesTables.h"
 #include "data/Ref13Jewel.h"
 #include "data/RefStage.h"
 #include "rules/RulesRecord.h"
@@ -19,7 +19,7 @@
 void Btn_Dungeon_0::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   DB_Equipment_Manager& equipment = RequiredService<DB_Equipment_Manager>();
-  const DataTables& tables = RequiredService<DataTableManager>().Tables();
+  const DataTables& tables = RulesTables::Get();
   const auto& row = tables.refStage[stage];
 
   enemy_index = row.BOSS_INDEX;

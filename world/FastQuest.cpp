@@ -5,7 +5,6 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -17,16 +16,15 @@
 #include "lobby/Lobby_Wallet.h"
 #include "data/RefFastquest.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 
 FastQuest* FastQuest::instance = nullptr;
 
 using engine::widgets::Show;
 
 namespace {
-std::string GuideText(int id) {
-  DataTableManager* tables = SceneService<DataTableManager>();
-  return tables ? tables->GetLanguageData(id) : "";
-}
+std::string GuideText(int id) { return RulesTables::Find() ? RulesText::Ui(id) : ""; }
 }  // namespace
 
 void FastQuest::OnCreate() {
@@ -126,8 +124,7 @@ void FastQuest::Check_Fast_Quest_Clear() {
   now_quest = Now_Quest_Index();
   Bool_Clear_This_Quest = false;
   // A step the table does not hold ends the chain, as its last step does.
-  const DataTableManager* manager = SceneService<DataTableManager>();
-  const DataTables* tables = manager ? &manager->Tables() : nullptr;
+  const DataTables* tables = RulesTables::Find();
   Bool_All_Clear = MAX_INDEX_QUEST < now_quest || !tables || !tables->refFastquest.ContainsKey(now_quest);
   if (Bool_All_Clear) {
     Show(OB_RED_ICON, false);

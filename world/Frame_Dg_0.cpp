@@ -4,7 +4,6 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesTables.h"
 #include "data/Ref13Jewel.h"
 #include "data/RefStage.h"
 #include "rules/RulesRecord.h"
@@ -36,7 +36,7 @@ void Frame_Dg_0::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   const DB_Dungeon_Manager& dungeons = RequiredService<DB_Dungeon_Manager>();
   DB_Equipment_Manager& equipment = RequiredService<DB_Equipment_Manager>();
-  const DataTables& tables = RequiredService<DataTableManager>().Tables();
+  const DataTables& tables = RulesTables::Get();
 
   Now_Star = 0;
   mapui::Text(Label_Chapter_Name.Get(), std::to_string(Chapter) + "." + dungeons.Get_String_Chapter_Name(Chapter));

@@ -5,7 +5,6 @@
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "data/TableKeyError.h"
 #include "engine/Arg.h"
 #include "engine/Log.h"
@@ -20,6 +19,8 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "world/Quest_Script.h"
 
 using engine::widgets::Alpha;
@@ -29,10 +30,7 @@ using engine::widgets::Text;
 
 namespace {
 
-std::string LanguageText(int id) {
-  DataTableManager* tables = SceneService<DataTableManager>();
-  return tables ? tables->GetLanguageData(id) : "";
-}
+std::string LanguageText(int id) { return RulesTables::Find() ? RulesText::Ui(id) : ""; }
 // Progress toward a goal, full at the goal (and for a goal of 0, which is reached at once).
 float Progress(double now, double need) {
   if (need <= 0) return 1.0f;

@@ -9,7 +9,6 @@
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
 #include "core/SceneService.h"
-#include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
 #include "core/text/LanguageLabel.h"
 #include "core/widgets/UI_MOVE.h"
@@ -26,6 +25,7 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "world/Open_Dungeon_Mode.h"
 #include "world/Top_Infor_Data.h"
@@ -308,7 +308,7 @@ void Select_Map::SetUITrial(int32_t mode) {
     mapui::Show(p.BTN_GO_PASS.Get(), s <= m);
     mapui::Show(p.BTN_GO_PASS_LOCK.Get(), s > m);
   }
-  const DataTables& tables = RequiredService<DataTableManager>().Tables();
+  const DataTables& tables = RulesTables::Get();
   const int32_t rare = mode == 6 ? tables.refStage6[s].STAGE_DROP_EQ_RARE : tables.refStage7[s].STAGE_DROP_EQ_RARE;
   for (int32_t i = 0; i < p.Sprite_Frame_Eqs.Length(); i++)
     mapui::Tint(p.Sprite_Frame_Eqs[i], rules.Get_Color_By_Star(rare));

@@ -1,8 +1,9 @@
 #pragma once
 // The table manager of the start-up scene: holds the game's table set (core/tables/DataTables.h),
 // reads every shipped data table on its first frame and answers the two text lookups in the
-// player's language. Everything else in the game reaches the tables through
-// DataTableManager::Instance->Tables(); code that only asks for a text needs this header alone.
+// player's language. Nothing else reads its claim: inside core the tables are TablesInUse::Get(),
+// above it RulesTables::Get() (or RulesTables::Find()) and the texts RulesText, and the build
+// refuses the manager reached another way (scripts/check-includes).
 
 #include <cstdint>
 #include <memory>

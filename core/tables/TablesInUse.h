@@ -1,7 +1,7 @@
 #pragma once
 // The tables every lookup reads: the table manager's, or a whole set put in their place for a
 // check of the shipped content. Nothing when the scene has neither (a tool or test scene
-// without the table manager).
+// without the table manager). Core's one way to the tables; above core it is RulesTables.
 
 class DataTables;
 

@@ -15,7 +15,8 @@
 #   - a room declared before the room it calls: configuration stops.
 # And a part of the lobby object read through its claim outside its own files (named after it, in
 # its folder), a screen a scene may lack read through its claim outside its folder, the record read
-# above core past RulesRecord::Get(), the save service under a second spelling: refused.
+# above core past RulesRecord::Get(), the save service under a second spelling, the tables reached
+# past RulesTables (above core) or TablesInUse (inside it): refused.
 # Run as: cmake -DSOURCE=<repository> -DWORK=<scratch dir> -DGENERATOR=<generator>
 #               -DCXX=<compiler> -DPYTHON=<python> -P LayersRefuse.cmake
 
@@ -249,7 +250,30 @@ if(passed OR NOT said MATCHES "shop/Shop.cpp:1: the record above core is RulesRe
                       "was:\n${said}")
 endif()
 
+# The tables are reached one way: above core through RulesTables, inside core through TablesInUse;
+# the manager's claim only in its own files and core's way, never the manager as a service.
+string(CONCAT tables_cpp "int Rare() { return RulesTables::Get().refSkin.at(1).S_RARE; }\n"
+       "bool Shown() { return DataTableManager::Instance != nullptr; }\n"
+       "int Star() { return RequiredService<DataTableManager>().Tables().refTB.at(1).ITEM_RARE; }\n"
+       "bool Any() { return TablesInUse::Get(); }\n")
+write_parts(${WORK}/parts_tables "${tables_cpp}")
+file(WRITE ${WORK}/parts_tables/rules/RulesTables.cpp "const DataTables* Find() { return TablesInUse::Get(); }\n")
+file(WRITE ${WORK}/parts_tables/core/tables/TablesInUse.cpp
+     "const DataTables* Get() { return DataTableManager::Instance ? &DataTableManager::Instance->Tables() : nullptr; }\n")
+file(WRITE ${WORK}/parts_tables/core/text/Text.cpp
+     "bool Any() { return TablesInUse::Get(); }\nbool Own() { return SceneService<DataTableManager>(); }\n")
+file(APPEND ${WORK}/parts_tables/CMakeLists.txt "sw_layer(core)\nsw_layer(rules core)\n")
+check_rooms(${WORK}/parts_tables)
+if(passed OR said MATCHES "shop/Shop.cpp:1:" OR NOT said MATCHES "shop/Shop.cpp:2: the tables above core are RulesTables"
+   OR NOT said MATCHES "shop/Shop.cpp:3: the tables above core are RulesTables"
+   OR NOT said MATCHES "shop/Shop.cpp:4: the tables above core are RulesTables"
+   OR NOT said MATCHES "core/text/Text.cpp:2: the tables inside core are TablesInUse::Get\\(\\)"
+   OR said MATCHES "core/text/Text.cpp:1:" OR said MATCHES "TablesInUse.cpp" OR said MATCHES "RulesTables.cpp")
+  message(FATAL_ERROR "LayersRefuse: a screen reaching the tables past RulesTables, or core past TablesInUse, was not "
+                      "refused, or their owners were:\n${said}")
+endif()
+
 message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused, the "
                "build's checks refuse a test's backward include and a file-local twin; so are a room reaching up, a "
-               "room without a row and a cycle of rooms, and a lobby part, a screen a scene may lack or the record reached "
-               "another way")
+               "room without a row and a cycle of rooms, and a lobby part, a screen a scene may lack, the record or the "
+               "tables reached another way")
