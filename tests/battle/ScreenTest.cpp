@@ -502,7 +502,9 @@ TEST_F(ScreenTest, RepeatsStopWhenTheModeHasNoTicketLeft) {
     if (battles > 0 && engine::Scenes::Current() != "5_Loading_togame") break;
     LoadBattle(1, 1);
     ASSERT_EQ(Play(), BattleState::ClearEnd);
-    if (Screen().NewEquipmentWon) ASSERT_TRUE(CloseNewPieceCard());
+    if (Screen().NewEquipmentWon) {
+      ASSERT_TRUE(CloseNewPieceCard());
+    }
     // The automatic restart waits five seconds, and for a new piece's card to be closed.
     for (int frame = 0; frame < 6 * 60 && engine::Scenes::Current() != "5_Loading_togame"; ++frame) Frames(1);
   }

@@ -102,7 +102,9 @@ TEST_F(MasteryTest, EachLevelUpByNameChecksExpAndMaterialOfItsOwnKind) {
       EXPECT_EQ((Record().*k.exp)[1], c.rises ? 0.0f : c.exp);
     }
     for (const Kind& other : kinds) {
-      if (&other != &k) EXPECT_EQ((Record().*other.level)[1], 2) << other.method;
+      if (&other != &k) {
+        EXPECT_EQ((Record().*other.level)[1], 2) << other.method;
+      }
     }
   }
 }
