@@ -10,6 +10,7 @@
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTableManager.h"
+#include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -98,7 +99,8 @@ void ClaimGoalPack(Shop_Script& shop, int pack, std::int32_t numb) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!State_Manager::InputOpen() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
-  if (RulesRecord::Get().INAPP[p.product] < 1) return;
+  // Its claim buttons show dimmed before the pack is bought.
+  if (RulesRecord::Get().INAPP[p.product] < 1) return engine::Input::Refuse("this goal pack is not bought yet");
   (*p.claimed)[numb] = true;
   const bool known = numb >= 0 && numb < Level_Pass::kSteps;
   const GoalPackStep step = known ? kGoalPackSteps[static_cast<size_t>(numb)] : kOtherStep;
