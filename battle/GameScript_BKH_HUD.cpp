@@ -429,7 +429,11 @@ void GameScript_BKH::use_potion(std::int32_t k) {
     engine::Log::Error("GameScript_BKH::use_potion: no potion button " + std::to_string(k));
     return;
   }
-  if (POTION[k] <= 0 || !FightOrCleared(*this) || !bool_potion_on[k]) return;
+  // The button keeps its number through all three: a tap says which holds (the hero's own use
+  // outside a tap says nothing).
+  if (POTION[k] <= 0) return engine::Input::Refuse("no potion of this kind left");
+  if (!FightOrCleared(*this)) return engine::Input::Refuse("potions are taken only while the fight is on");
+  if (!bool_potion_on[k]) return engine::Input::Refuse("this potion is not ready yet");
   HeroActor* hero = Hero(*this);
   if (k == 0) {
     one_potion_ins_ = std::min(One_Use_Red_Potion, POTION[0]);
@@ -479,7 +483,8 @@ void GameScript_BKH::touse_Parry() {
 
 void GameScript_BKH::tochange_wp(std::int32_t n) {
   HeroActor* hero = Hero(*this);
-  if (!InFight() || !hero || n < 0 || n > 1 || n == hero->WEAPON_PRIMARY_ || !bool_weapon_change_on) return;
+  if (!InFight() || !hero || n < 0 || n > 1 || n == hero->WEAPON_PRIMARY_) return;
+  if (!bool_weapon_change_on) return engine::Input::Refuse("the weapon swap is not ready yet");
   hero->WEAPON_PRIMARY_ = n;
   hero->Set_Weapon_Data(n, true);
   SetUI_Weapon_Change(n);

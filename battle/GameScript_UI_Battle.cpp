@@ -386,12 +386,15 @@ void GameScript_UI_Battle::torestart() {
   LeaveTo("5_Loading_togame", false);
 }
 
+// With no ticket left the two buttons stay, dimmed: a tap says why it stays.
 void GameScript_UI_Battle::tonext_ticket() {
-  if (Bool_Can_Go_Next_Restart) tonext();
+  if (!Bool_Can_Go_Next_Restart) return engine::Input::Refuse("no tickets left for this mode");
+  tonext();
 }
 
 void GameScript_UI_Battle::torestart_ticket() {
-  if (Bool_Can_Go_Next_Restart) torestart();
+  if (!Bool_Can_Go_Next_Restart) return engine::Input::Refuse("no tickets left for this mode");
+  torestart();
 }
 
 // ---- Repeats
@@ -411,7 +414,7 @@ void GameScript_UI_Battle::torestart_10x() {
   // The repeats start with a battle of their own: like the ticket buttons, none without a ticket.
   if (NoTicketLeft()) {
     engine::Log::Dev("GameScript_UI_Battle: no ticket left for the repeats");
-    return;
+    return engine::Input::Refuse("no tickets left for this mode");
   }
   EffectManager_Click::Click();
   engine::Settings::SetInt("auto_move", 1);

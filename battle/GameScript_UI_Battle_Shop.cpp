@@ -91,9 +91,7 @@ void GameScript_UI_Battle::tobuy_potion_full_gem() {
   const std::int32_t price = db->Get_Price_Potion_Full_Gem();
   GameData& r = RulesRecord::Get();
   // The price art is dimmed beforehand; the tap says what is short.
-  if (r.gem < price)
-    return engine::Input::Refuse("not enough gems for a full charge (" + std::to_string(r.gem) + " of " +
-                                 std::to_string(price) + ")");
+  if (r.gem < price) return engine::Input::RefuseShort("gems for a full charge", r.gem, price);
   r.gem -= price;
   toend_buy_all_potion();
 }

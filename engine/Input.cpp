@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/EventLog.h"
+#include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
@@ -57,6 +58,12 @@ void Note(const std::string& who, std::string_view why) {
 
 void Input::Refuse(std::string_view why) {
   if (R().tapping) Note(*R().tapping, why);
+}
+
+void Input::RefuseShort(std::string_view what, double have, double need) {
+  if (!R().tapping) return;
+  Refuse("not enough " + std::string(what) + " (" + std::to_string(TruncToInt64(have)) + " of " +
+         std::to_string(TruncToInt64(need)) + ")");
 }
 
 void Input::RefuseTouch(std::string_view why) {

@@ -45,6 +45,9 @@ class Input {
   // Called by a button's action that will not act (input held, nothing to act on): while a tap
   // is being handled, the tap is noted as refused with why (outside a tap it is nobody's).
   static void Refuse(std::string_view why);
+  // Refuse for a price not met, in the one wording every such tap uses: "not enough WHAT (HAVE of
+  // NEED)", the amounts as whole numbers ("gems for this draw", 40, 300).
+  static void RefuseShort(std::string_view what, double have, double need);
   // The same for a press of the pointer on the game world that the game will not take: noted in
   // the frame the press reads as pressed, under the name it was pressed with.
   static void RefuseTouch(std::string_view why);

@@ -8,6 +8,7 @@
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTables.h"
 #include "data/Ref16Honor.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -121,7 +122,9 @@ void INVEN_UI_EQ_16::SetUI_This() {
 void INVEN_UI_EQ_16::tobuy_eq_16() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
-  if (!lobby || !wallet || !Read() || Now_Mat_Numb_Buy < Need_Mat_Numb_Buy) return;
+  if (!lobby || !wallet || !Read()) return;
+  if (Now_Mat_Numb_Buy < Need_Mat_Numb_Buy)
+    return engine::Input::RefuseShort("material for this item", Now_Mat_Numb_Buy, Need_Mat_Numb_Buy);
   RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
   wallet->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
@@ -133,7 +136,9 @@ void INVEN_UI_EQ_16::tobuy_eq_16() {
 void INVEN_UI_EQ_16::toupgrade_eq_16() {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
-  if (!lobby || !wallet || !Read() || Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade) return;
+  if (!lobby || !wallet || !Read()) return;
+  if (Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade)
+    return engine::Input::RefuseShort("material for the upgrade", Now_Mat_Numb_Upgrade, Need_Mat_Numb_Upgrade);
   RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
   wallet->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);

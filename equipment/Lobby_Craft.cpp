@@ -15,6 +15,7 @@
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -64,13 +65,22 @@ void EffectOn(engine::Sprite* icon) {
 }
 
 // Tests the two materials and the gold of a recipe taken count times, in that order, and pays
-// them; false (nothing paid, nothing shown) at the first that is short.
+// them; false (nothing paid, no popup, the tap told what is short) at the first that is short.
 bool PayRecipe(Lobby_Wallet& wallet, const EquipmentRecipe& recipe, std::int32_t count) {
   const std::int32_t m1 = recipe[1] * count, m2 = recipe[3] * count;
   const double gold = static_cast<double>(recipe[4]) * count;
-  if (wallet.Now_Material(recipe[0]) < m1) return false;
-  if (wallet.Now_Material(recipe[2]) < m2) return false;
-  if (wallet.Now_Gold() < gold) return false;
+  if (wallet.Now_Material(recipe[0]) < m1) {
+    engine::Input::RefuseShort("material for this craft", wallet.Now_Material(recipe[0]), m1);
+    return false;
+  }
+  if (wallet.Now_Material(recipe[2]) < m2) {
+    engine::Input::RefuseShort("material for this craft", wallet.Now_Material(recipe[2]), m2);
+    return false;
+  }
+  if (wallet.Now_Gold() < gold) {
+    engine::Input::RefuseShort("gold for this craft", wallet.Now_Gold(), gold);
+    return false;
+  }
   wallet.Minus_Gold(gold);
   wallet.Minus_Material(recipe[0], m1);
   wallet.Minus_Material(recipe[2], m2);
@@ -190,8 +200,9 @@ void CraftMaterial(const WalletPart& walletPart, std::int32_t index_, std::int32
   const std::int32_t need = recipe[1] * factor;
   const double gold = static_cast<double>(recipe[2]) * factor;
   Lobby_Wallet& wallet = *walletPart;
-  if (wallet.Now_Material(recipe[0]) < need) return;
-  if (wallet.Now_Gold() < gold) return;
+  if (wallet.Now_Material(recipe[0]) < need)
+    return engine::Input::RefuseShort("material for this craft", wallet.Now_Material(recipe[0]), need);
+  if (wallet.Now_Gold() < gold) return engine::Input::RefuseShort("gold for this craft", wallet.Now_Gold(), gold);
   wallet.Minus_Gold(gold);
   wallet.Minus_Material(recipe[0], need);
   wallet.Plus_Material(index_, factor);
@@ -212,7 +223,8 @@ void Lobby_Craft::tocraft_card(std::int32_t numb_) {
   if (!State_Manager::InputOpen()) return;
   const CardRecipe recipe = RequiredService<DataBaseScript>().GetData_Craft_Card_By_Type(numb_);
   Lobby_Wallet& wallet = *wallet_;
-  if (wallet.Now_Box(recipe[0]) < recipe[1]) return;
+  if (wallet.Now_Box(recipe[0]) < recipe[1])
+    return engine::Input::RefuseShort("cards for this craft", wallet.Now_Box(recipe[0]), recipe[1]);
   wallet.Minus_Box(recipe[0], recipe[1]);
   wallet.Plus_Box(recipe[2], recipe[3]);
   wallet.SAVE_DATA(false);

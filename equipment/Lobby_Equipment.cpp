@@ -357,7 +357,7 @@ void Lobby_Equipment::tobuy_eq_17() {
     return;
   }
   const std::int64_t have = engine::TruncToInt64(wallet.ItemNow(row->BUY_TYPE, 0));
-  if (have < row->BUY_PRICE) return;
+  if (have < row->BUY_PRICE) return engine::Input::RefuseShort("of this sword soul's price", have, row->BUY_PRICE);
   wallet.Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
   RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;
   wallet.SAVE_DATA_POWER_Change_With_Popup();

@@ -121,7 +121,7 @@ void BuyPotions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, st
   std::int32_t* have = wallet.PotionCarried(kind);
   if (!have) return;
   const double price = static_cast<double>(RequiredService<DataBaseScript>().Get_Price_Potion(kind)) * count;
-  if (wallet.Now_Gold() < price) return engine::Input::Refuse("not enough gold for these potions");
+  if (wallet.Now_Gold() < price) return engine::Input::RefuseShort("gold for these potions", wallet.Now_Gold(), price);
   wallet.Minus_Gold(price);
   *have = amounts::Grow(*have, count);
   wallet.SAVE_DATA(false);
@@ -151,9 +151,7 @@ void Lobby_Potions::tobuy_potion_full_gem() {
     return engine::Input::Refuse("every potion is full already");
   Lobby_Wallet& wallet = *wallet_;
   const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Potion_Full_Gem();
-  if (wallet.Now_Gem() < price)
-    return engine::Input::Refuse("not enough gems for a full charge (" + std::to_string(wallet.Now_Gem()) + " of " +
-                                 std::to_string(price) + ")");
+  if (wallet.Now_Gem() < price) return engine::Input::RefuseShort("gems for a full charge", wallet.Now_Gem(), price);
   wallet.Minus_Gem(price);
   toend_buy_all_potion();
 }

@@ -17,6 +17,7 @@
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -208,7 +209,8 @@ struct WeaponListActions {
       total(y[3], y[4]);
       count++;
     }
-    if (count == 0) return;
+    if (count == 0)
+      return engine::Input::Refuse("nothing to break up to this rarity (worn and locked pieces are kept)");
     if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_BREAK_EQUIPMENT(count);
     wallet.SAVE_DATA(false);
     row.selected(lobby) = 0;
@@ -247,7 +249,8 @@ struct WeaponListActions {
         weapon ? rules->Get_Index_Weapon_Upgrade_by_Rare(rare) : rules->Get_Index_Shield_Upgrade_by_Rare(rare);
     const std::int32_t n = weapon ? rules->Get_Upgrade_Wp_Need_Material_Number(item, p)
                                   : rules->Get_Upgrade_Sd_Need_Material_Number(item, p);
-    if (wallet.Now_Material(m) < n) return;
+    if (wallet.Now_Material(m) < n)
+      return engine::Input::RefuseShort("material for the upgrade", wallet.Now_Material(m), n);
     // Risky levels of the rarer pieces ask for the sign-in first; nothing is spent then.
     const std::int32_t gate = weapon ? 6 : 4;
     if (rare > 2 && p > gate && !ActivitySignedIn()) {

@@ -169,7 +169,7 @@ void INVEN_UI_EQ_18::toupgrade_18() {
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
   const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Upgrade_TB(g.Eq_18_Tb_Plus[s.i]);
-  if (wallet->Now_Gold() < price) return engine::Input::Refuse("not enough gold for the upgrade");
+  if (wallet->Now_Gold() < price) return engine::Input::RefuseShort("gold for the upgrade", wallet->Now_Gold(), price);
   wallet->Minus_Gold(price);
   g.Eq_18_Tb_Plus[s.i] = amounts::Grow(g.Eq_18_Tb_Plus[s.i], 1);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
@@ -185,7 +185,8 @@ void INVEN_UI_EQ_18::tomerge_18() {
   GameData& g = RulesRecord::Get();
   const std::int32_t n = RequiredService<DataBaseScript>().Get_Data_TB_Merge_numb();
   const std::int32_t c = g.Eq_18_Tb_Have[s.i];
-  if (n <= 0 || c < n) return;
+  if (n <= 0) return;
+  if (c < n) return engine::Input::RefuseShort("copies to merge", c, n);
   // The last TB has nothing to merge into.
   const std::int32_t next = s.i + 1;
   if (!RulesTables::Get().refTB.Find(next) || !HasEntry(g, next)) {
@@ -211,7 +212,7 @@ void INVEN_UI_EQ_18::tobreak_18() {
   const Selected s = Selection();
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
-  if (g.Eq_18_Tb_Have[s.i] < 1) return;
+  if (g.Eq_18_Tb_Have[s.i] < 1) return engine::Input::Refuse("nothing to break: no spare copy of this item");
   const std::int32_t r = s.row->ITEM_RARE;
   g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], 1);
   if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) {
@@ -230,7 +231,7 @@ void INVEN_UI_EQ_18::tobreak_18_all() {
   if (!s.row) return;
   GameData& g = RulesRecord::Get();
   const std::int32_t c = g.Eq_18_Tb_Have[s.i];
-  if (c <= 0) return;
+  if (c <= 0) return engine::Input::Refuse("nothing to break: no spare copy of this item");
   const std::int32_t gained = amounts::Saturate(amounts::Mul(c, s.row->ITEM_RARE));
   g.Eq_18_Tb_Have[s.i] = amounts::Pay(g.Eq_18_Tb_Have[s.i], c);
   if (Lobby_Wallet* wallet = SceneService<Lobby_Wallet>()) {

@@ -7,6 +7,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"
@@ -121,7 +122,8 @@ void BTN_WpPro::DrawLocked() {
 }
 
 void BTN_WpPro::toupgrade_eq() {
-  if (Bool_Can_Upgrade && Lobby_Collection::instance) Lobby_Collection::instance->toupgrade_eq_pro(Eq_Type, SCL_Numb);
+  if (!Bool_Can_Upgrade) return engine::Input::Refuse("not enough material or experience for the level-up");
+  if (Lobby_Collection::instance) Lobby_Collection::instance->toupgrade_eq_pro(Eq_Type, SCL_Numb);
 }
 
 void BTN_WpPro::Change_Wp_Index(std::int32_t index) {

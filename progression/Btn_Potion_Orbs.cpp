@@ -6,6 +6,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -40,7 +41,7 @@ void Btn_Potion_Orbs::SetUI() {
 }
 
 void Btn_Potion_Orbs::upgrade_skill_orbs() {
-  if (!Bool_Can_Upgrade) return;
+  if (!Bool_Can_Upgrade) return engine::Input::Refuse("not enough gold or materials for this orb");
   if (Lobby_2_Skill_Manager* screen = Lobby_2_Skill_Manager::instance) screen->toupgrade_orbs(Potion_Index, Orbs_Index);
 }
 

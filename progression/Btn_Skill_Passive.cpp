@@ -7,6 +7,7 @@
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -111,14 +112,16 @@ void Btn_Skill_Passive::CheckBtn() {
             Upgrade_Price, Value_Now_Have_Upgrade);
 }
 
+// A price short keeps the button, dimmed: the tap says what is short.
 void Btn_Skill_Passive::tobuy_p_skill() {
-  if (Bool_Can_Buy)
-    if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->tobuy_p_skill(Numb);
+  if (!Bool_Can_Buy) return engine::Input::RefuseShort("of what this skill costs", Value_Now_Have, Buy_Price);
+  if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->tobuy_p_skill(Numb);
 }
 
 void Btn_Skill_Passive::toupgrade_p_skill() {
-  if (Bool_Can_Upgrade)
-    if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->toupgrade_p_skill(Numb);
+  if (!Bool_Can_Upgrade)
+    return engine::Input::RefuseShort("material for the upgrade", Value_Now_Have_Upgrade, Upgrade_Price);
+  if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->toupgrade_p_skill(Numb);
 }
 
 void Btn_Skill_Passive::OnFirstFrame() {

@@ -9,6 +9,7 @@
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -92,6 +93,9 @@ void EffectOn(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) 
   if (!s) return;
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->UIEF_ON(efnumb, &s->Object());
 }
+
+// A row short of its price keeps its buttons, dimmed: a tap says so.
+void RefuseCollection() { engine::Input::Refuse("not enough of what this collection takes"); }
 
 }  // namespace
 
@@ -201,26 +205,28 @@ std::int32_t BTN_MonCollect::Kind() const { return Kind::Monster; }
 
 void BTN_WpCollect::toenable_eq() {
   Lobby_Collection* page = Lobby_Collection::instance;
-  if (!Bool_Can_Enable || !page) return;
+  if (!Bool_Can_Enable) return RefuseCollection();
+  if (!page) return;
   if (Eq_Type == 1) page->toenable_wp_collection(SCL_Numb);
   if (Eq_Type == 2) page->toenable_sd_collection(SCL_Numb);
 }
 
 void BTN_WpCollect::toupgrade_eq() {
   Lobby_Collection* page = Lobby_Collection::instance;
-  if (!Bool_Can_Upgrade || !page) return;
+  if (!Bool_Can_Upgrade) return RefuseCollection();
+  if (!page) return;
   if (Eq_Type == 1) page->toupgrade_wp_collection(SCL_Numb);
   if (Eq_Type == 2) page->toupgrade_sd_collection(SCL_Numb);
 }
 
 void BTN_SkinPCollect::toenable_eq() {
-  if (Bool_Can_Enable && Lobby_Collection::instance)
-    Lobby_Collection::instance->toenable_skin_piece_collection(SCL_Numb);
+  if (!Bool_Can_Enable) return RefuseCollection();
+  if (Lobby_Collection::instance) Lobby_Collection::instance->toenable_skin_piece_collection(SCL_Numb);
 }
 
 void BTN_SkinPCollect::toupgrade_eq() {
-  if (Bool_Can_Upgrade && Lobby_Collection::instance)
-    Lobby_Collection::instance->toupgrade_skin_piece_collection(SCL_Numb);
+  if (!Bool_Can_Upgrade) return RefuseCollection();
+  if (Lobby_Collection::instance) Lobby_Collection::instance->toupgrade_skin_piece_collection(SCL_Numb);
 }
 
 const engine::MethodTable* BTN_WpCollect::Methods() const {

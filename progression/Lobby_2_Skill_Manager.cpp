@@ -11,6 +11,7 @@
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/text/NumberFormat.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -151,7 +152,8 @@ void Lobby_2_Skill_Manager::toadvance_potion() {
   std::int32_t& rare = RulesRecord::Get().Potion_Rare[s];
   if (!db.Can_Potion_Advance(s)) return;
   // The coins held at the tap, not those of the last redraw.
-  if (lobby->Now_Bosscoin() < Need_Price_Advance_Potion) return;
+  if (lobby->Now_Bosscoin() < Need_Price_Advance_Potion)
+    return engine::Input::RefuseShort("boss coins for the advance", lobby->Now_Bosscoin(), Need_Price_Advance_Potion);
   lobby->Minus_Bosscoin(Need_Price_Advance_Potion);
   rare = amounts::Grow(rare, 1);
   if (SaveArray<bool>* orbs = PotionOrbs::Of(RulesRecord::Get(), s)) orbs->Fill(false);
@@ -168,12 +170,14 @@ void Lobby_2_Skill_Manager::toupgrade_orbs(std::int32_t potion_index, std::int32
   // payment makes them agree, and idle gold not yet saved only makes the test stricter.
   Value_Now_Gold = record.gold;
   Value_Need_Gold = price[6];
-  if (Value_Now_Gold < Value_Need_Gold) return;
+  if (Value_Now_Gold < Value_Need_Gold)
+    return engine::Input::RefuseShort("gold for this orb", Value_Now_Gold, Value_Need_Gold);
   for (std::size_t i = 0; i < 3; i++) {
     Need_index_Mat[i] = price[i];
     Need_Have_Mat[i] = price[3 + i];
     Now_Have_Mat[i] = engine::TruncToInt(record.Material_Have[price[i]]);
-    if (Now_Have_Mat[i] < Need_Have_Mat[i]) return;
+    if (Now_Have_Mat[i] < Need_Have_Mat[i])
+      return engine::Input::RefuseShort("material for this orb", Now_Have_Mat[i], Need_Have_Mat[i]);
   }
   std::int32_t& level = record.Potion_Lv[potion_index];
   if (SaveArray<bool>* orbs = PotionOrbs::Of(record, potion_index)) {

@@ -9,6 +9,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "lobby/Lobby_Wallet.h"
@@ -65,7 +66,7 @@ void Lobby_Books::togetgem_book_all(std::int32_t eq_type) {
   Lobby_Wallet& wallet = *wallet_;
   DB_Equipment_Manager& items = ItemCatalogue();
   const std::int32_t gems = items.toGet_Book_Gem_by_Eq_type(eq_type, false);
-  if (gems <= 0) return;
+  if (gems <= 0) return engine::Input::Refuse("nothing to collect: every owned item is in the book already");
   items.toGet_Book_Gem_by_Eq_type(eq_type, true);
   Pay(*this, wallet, gems);
 }

@@ -8,6 +8,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "lobby/Lobby_Wallet.h"
@@ -107,7 +108,8 @@ void EnableSingle(Lobby_Collection& page, std::int32_t kind_number, std::int32_t
   GameData& record = RulesRecord::Get();
   const collections::CountEntry e = kind->row(n);
   bool& flag = (record.*kind->flag)[n];
-  if (kind->held(record, e.thing) < e.thing_num) return;
+  if (kind->held(record, e.thing) < e.thing_num)
+    return engine::Input::RefuseShort("of what this collection takes", kind->held(record, e.thing), e.thing_num);
   kind->take(record, e.thing, e.thing_num);
   flag = true;
   Done(page, *lobby, kind_number, n, true);
@@ -123,8 +125,10 @@ void UpgradeSingle(Lobby_Collection& page, std::int32_t kind_number, std::int32_
   std::int32_t& level = (record.*kind->level)[n];
   const std::int32_t need_thing = (db.*kind->need_thing)(e.thing_num, level);
   const std::int32_t need_mat = (db.*kind->need_mat)(e.mat_num, level);
-  if (WholeMaterial(*lobby, e.mat) < need_mat) return;
-  if (kind->held(record, e.thing) < need_thing) return;
+  if (WholeMaterial(*lobby, e.mat) < need_mat)
+    return engine::Input::RefuseShort("material for the upgrade", WholeMaterial(*lobby, e.mat), need_mat);
+  if (kind->held(record, e.thing) < need_thing)
+    return engine::Input::RefuseShort("of what the upgrade takes", kind->held(record, e.thing), need_thing);
   kind->take(record, e.thing, need_thing);
   lobby->Minus_Material(e.mat, need_mat);
   level = amounts::Grow(level, 1);
@@ -140,7 +144,8 @@ void EnableEq(Lobby_Collection& page, bool second, std::int32_t n) {
   bool& flag = (record.*kind.flag)[n];
   // All four first: a short one spends none.
   for (std::size_t i = 0; i < 4; i++)
-    if ((record.*kind.copies[i])[e.item[i]] < e.num[i]) return;
+    if ((record.*kind.copies[i])[e.item[i]] < e.num[i])
+      return engine::Input::RefuseShort("copies for this collection", (record.*kind.copies[i])[e.item[i]], e.num[i]);
   for (std::size_t i = 0; i < 4; i++) {
     std::int32_t& copies = (record.*kind.copies[i])[e.item[i]];
     copies = amounts::Pay(copies, e.num[i]);

@@ -3,6 +3,7 @@
 
 #include "core/save/GameData.h"
 #include "core/audio/EffectManager_Click.h"
+#include "engine/Input.h"
 #include "engine/Numbers.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/BTN_WpPro.h"
@@ -51,7 +52,10 @@ void Lobby_Collection::toupgrade_eq_pro(std::int32_t eq_type, std::int32_t card)
   const std::int32_t material = row[3];
   const std::int32_t need_mat = items.Get_Data_Need_Material_WpSd_Pro_upgrade(row[4], level);
   const std::int32_t need_exp = items.Get_Data_Need_Exp_WpSd_Pro_upgrade(row[2], level);
-  if (engine::TruncToInt64(lobby->Now_Material(material)) < need_mat || now[1] < static_cast<float>(need_exp)) return;
+  if (engine::TruncToInt64(lobby->Now_Material(material)) < need_mat)
+    return engine::Input::RefuseShort("material for the level-up", lobby->Now_Material(material), need_mat);
+  if (now[1] < static_cast<float>(need_exp))
+    return engine::Input::RefuseShort("experience for the level-up", now[1], need_exp);
   lobby->Minus_Material(material, need_mat);
   items.toLvup_Pro(eq_type, card);
   lobby->SAVE_DATA_POWER_Change_With_Popup();

@@ -10,6 +10,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "lobby/Lobby_Pages_Spine.h"
@@ -33,6 +34,8 @@ struct AbilityPayment {
   bool (*gives_sp)(std::int32_t numb);
   // Gem purchases save without the power popup.
   bool popup;
+  // What is paid, as a refused tap names it.
+  const char* what;
 };
 
 std::int32_t PayCode(std::int32_t numb) { return RequiredService<DataBaseScript>().Get_Type_Ability_Need_Index(numb); }
@@ -42,20 +45,23 @@ bool Sp0To2(std::int32_t n) { return n >= 0 && n <= 2; }
 bool Sp1To2(std::int32_t n) { return n == 1 || n == 2; }
 
 constexpr AbilityPayment kRuby{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Ruby(); },
-                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Ruby(p); }, Sp0To2, true};
+                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Ruby(p); }, Sp0To2, true,
+                               "rubies"};
 constexpr AbilityPayment kGold{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Gold(); },
-                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gold(p); }, Sp1To2, true};
+                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gold(p); }, Sp1To2, true,
+                               "gold"};
 constexpr AbilityPayment kGem{[](const Lobby_Wallet& m, std::int32_t) { return static_cast<double>(m.Now_Gem()); },
-                              [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gem(p); }, Sp1To2, false};
+                              [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Gem(p); }, Sp1To2, false,
+                              "gems"};
 constexpr AbilityPayment kFire{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Material(47); },
                                [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Material(47, p); }, NoSp,
-                               true};
+                               true, "fire stones"};
 constexpr AbilityPayment kIce{[](const Lobby_Wallet& m, std::int32_t) { return m.Now_Material(48); },
                               [](Lobby_Wallet& m, std::int32_t, std::int32_t p) { m.Minus_Material(48, p); }, NoSp,
-                              true};
+                              true, "ice stones"};
 constexpr AbilityPayment kMaterial{
     [](const Lobby_Wallet& m, std::int32_t n) { return m.Now_Material(PayCode(n)); },
-    [](Lobby_Wallet& m, std::int32_t n, std::int32_t p) { m.Minus_Material(PayCode(n), p); }, NoSp, true};
+    [](Lobby_Wallet& m, std::int32_t n, std::int32_t p) { m.Minus_Material(PayCode(n), p); }, NoSp, true, "material"};
 
 }  // namespace
 
@@ -115,7 +121,7 @@ void Lobby_Hero::toselect_skin_tap_open() {
 
 void Lobby_Hero::sp_up(std::int32_t numb) {
   Lobby_Wallet& wallet = *wallet_;
-  if (wallet.Now_Sp() <= 0) return;
+  if (wallet.Now_Sp() <= 0) return engine::Input::Refuse("no stat points to spend");
   std::int32_t& stat = RulesRecord::Get().Staus_Abiliy[numb];  // checked before anything is paid
   wallet.Minus_Sp(1);
   stat = amounts::Grow(stat, 1);
@@ -137,7 +143,8 @@ void BuyAbility(Lobby_Wallet& wallet, Lobby_Skills& page, const AbilityPayment& 
   if (!SceneService<DataBaseScript>()) return;
   std::int32_t& level = RulesRecord::Get().Ability_Lv[numb];  // checked before anything is paid
   const std::int32_t price = RequiredService<DataBaseScript>().GetData_Ability_UpgradePrice(numb);
-  if (kind.held(wallet, numb) < price) return;
+  if (kind.held(wallet, numb) < price)
+    return engine::Input::RefuseShort(std::string(kind.what) + " for the upgrade", kind.held(wallet, numb), price);
   kind.pay(wallet, numb, price);
   level = amounts::Grow(level, 1);
   if (kind.gives_sp(numb)) wallet.Plus_Sp(1);

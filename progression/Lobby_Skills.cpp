@@ -16,6 +16,7 @@
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -178,8 +179,9 @@ void BuySkillOrb(Lobby_Skills& skills, Lobby_Wallet& wallet, const Sibling<Lobby
   std::int32_t& level = record.Skill_Lv[k];
   const OrbMaterial price = db.GetData_Skill_Orbs_Material(k, orb, record.Skill_Rare[k]);
   for (std::size_t i = 0; i < 3; i++)
-    if (engine::TruncToInt(wallet.Now_Material(price[i])) < price[3 + i]) return;
-  if (wallet.Now_Gold() < price[6]) return;
+    if (const std::int32_t have = engine::TruncToInt(wallet.Now_Material(price[i])); have < price[3 + i])
+      return engine::Input::RefuseShort("material for this orb", have, price[3 + i]);
+  if (wallet.Now_Gold() < price[6]) return engine::Input::RefuseShort("gold for this orb", wallet.Now_Gold(), price[6]);
   for (std::size_t i = 0; i < 3; i++) wallet.Minus_Material(price[i], price[3 + i]);
   wallet.Minus_Gold(price[6]);
   SkillOrbs::Set(record, k, orb, true);
@@ -229,7 +231,7 @@ void Lobby_Skills::toadvance_skill() {
   const std::int32_t price = db.Get_Price_Skill_Advance(r);
   // A skill number outside 1 to 5 counts as having its orbs.
   if (!db.Can_Skill_Advance(k)) return;
-  if (wallet.Now_Gold() < price) return;
+  if (wallet.Now_Gold() < price) return engine::Input::RefuseShort("gold for the advance", wallet.Now_Gold(), price);
   wallet.Minus_Gold(price);
   for (std::int32_t o = 1; o <= 5; o++) SkillOrbs::Set(record, k, o, false);
   rare = amounts::Grow(rare, 1);
@@ -260,7 +262,8 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   bool& owned = RulesRecord::Get().Skill_Passive[index];
   const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(index);
-  if (row.PRICE_BUY > db.Now_Item_By_Type(row.TYPE_BUY, 0)) return;
+  if (const double have = db.Now_Item_By_Type(row.TYPE_BUY, 0); row.PRICE_BUY > have)
+    return engine::Input::RefuseShort("of what this skill costs", have, row.PRICE_BUY);
   wallet.Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
   owned = true;
   AfterPassive(*this, wallet);
@@ -273,7 +276,8 @@ void Lobby_Skills::toupgrade_p_skill(std::int32_t index) {
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   std::int32_t& level = RulesRecord::Get().Skill_Lv_Passive[index];
   const UpgradeNeed need = db.Get_Upgrade_Passive_Skill_Need_Material(index, level);
-  if (db.Now_Item_By_Type(0, need[0]) < need[1]) return;
+  if (const double have = db.Now_Item_By_Type(0, need[0]); have < need[1])
+    return engine::Input::RefuseShort("material for the upgrade", have, need[1]);
   wallet.Item_Minus(0, need[0], need[1]);
   level = amounts::Grow(level, 1);
   AfterPassive(*this, wallet);
@@ -286,7 +290,8 @@ void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   bool& owned = RulesRecord::Get().Skill_Passive_2[index];
   const PassiveSkill2Data data = db.Get_Passive_Skill2_Default_Data(index);
-  if (db.Now_Item_By_Type(data[5], data[6]) < data[7]) return;
+  if (const double have = db.Now_Item_By_Type(data[5], data[6]); have < data[7])
+    return engine::Input::RefuseShort("of what this skill costs", have, data[7]);
   wallet.Item_Minus(data[5], data[6], data[7]);
   owned = true;
   AfterPassive(*this, wallet);

@@ -14,6 +14,7 @@
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -106,7 +107,12 @@ void Lobby_Skin_Merge::to_into_skinmix_44x() { Fill(Index_Skin_Mix_44x_Array, Ca
 void Lobby_Skin_Merge::to_into_skinmix_20x() { Fill(Index_Skin_Mix_20x_Array, Can_Mix_Skin_20x); }
 
 bool Lobby_Skin_Merge::MayMerge(bool ready) {
-  if (Locked() || !ready) return false;
+  if (Locked()) return false;
+  // The merge button stays, dimmed, until its slots are filled.
+  if (!ready) {
+    engine::Input::Refuse("fill the merge's slots first");
+    return false;
+  }
   if (State_UI_SKIN_2_star + 1 >= 3) {
     SocialManager* social = SceneService<SocialManager>();
     if (!social || !social->IsLgoined_Activity()) {

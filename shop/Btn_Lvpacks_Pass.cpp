@@ -6,6 +6,7 @@
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
 #include "data/TableKeyError.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+#include "rules/Unlock_Lv_Manager.h"
 #include "shop/Level_Pass.h"
 #include "shop/Shop_Script.h"
 
@@ -90,12 +92,17 @@ void Btn_Lvpacks_Pass::ShowReward(engine::Handle<UI_EQ>& cell, const RewardCell&
   }
 }
 
+// A step the hero's level has not reached keeps its button, dimmed: the tap names the level.
 void Btn_Lvpacks_Pass::get_reward_goalpack() {
-  if (State_Manager::InputOpen() && Bool_Can_Get && Bool_Buyed) Claim(false);
+  if (!State_Manager::InputOpen()) return;
+  if (!Bool_Can_Get) return engine::Input::Refuse(Unlock_Lv_Manager::LockedText(Need_Lv));
+  if (Bool_Buyed) Claim(false);
 }
 
 void Btn_Lvpacks_Pass::get_reward_goalpack_free() {
-  if (State_Manager::InputOpen() && Bool_Can_Get) Claim(true);
+  if (!State_Manager::InputOpen()) return;
+  if (!Bool_Can_Get) return engine::Input::Refuse(Unlock_Lv_Manager::LockedText(Need_Lv));
+  Claim(true);
 }
 
 void Btn_Lvpacks_Pass::Claim(bool free) {

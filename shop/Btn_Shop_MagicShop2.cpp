@@ -2,6 +2,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -74,6 +75,7 @@ void Btn_Shop_MagicShop2::CheckBtn() {
 }
 
 void Btn_Shop_MagicShop2::tobuy_Item() {
-  if (!Bool_Can_Buy || !Shop_Script::instance) return;
+  if (!Bool_Can_Buy) return engine::Input::RefuseShort("of what this trade takes", Value_Now_Price, Value_Need_Price);
+  if (!Shop_Script::instance) return;
   Shop_Script::instance->tobuy_ms2(Numb);
 }

@@ -11,6 +11,7 @@
 #include "core/services/ShopCooldowns.h"
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -392,16 +393,18 @@ void Shop_Draw::Buy(const Purchase& p) {
   Lobby_Wallet& w = RequiredService<Lobby_Wallet>();
   switch (p.pay) {
     case Pay::Gem:
-      if (w.Now_Gem() < p.price) return;
+      if (w.Now_Gem() < p.price) return engine::Input::RefuseShort("gems for this draw", w.Now_Gem(), p.price);
       break;
     case Pay::Ruby:
-      if (w.Now_Ruby() < p.price) return;
+      if (w.Now_Ruby() < p.price) return engine::Input::RefuseShort("rubies for this draw", w.Now_Ruby(), p.price);
       break;
     case Pay::Box:
-      if (w.Now_Box(p.box) < p.price) return;
+      if (w.Now_Box(p.box) < p.price)
+        return engine::Input::RefuseShort("boxes for this draw", w.Now_Box(p.box), p.price);
       break;
     case Pay::Material49:
-      if (w.Now_Material(49) < p.price) return;
+      if (w.Now_Material(49) < p.price)
+        return engine::Input::RefuseShort("material for this draw", w.Now_Material(49), p.price);
       break;
     case Pay::Free:
       break;

@@ -11,6 +11,7 @@
 #include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
@@ -206,7 +207,7 @@ void Shop_Draw::tobuy_mileage(std::int32_t numb) {
   if (numb < 1 || numb > 5) return;
   Lobby_Wallet& wallet = RequiredService<Lobby_Wallet>();
   const std::int32_t price = Price_Mileage_Buy[numb];
-  if (wallet.Now_Mileage() < price) return;
+  if (wallet.Now_Mileage() < price) return engine::Input::RefuseShort("mileage", wallet.Now_Mileage(), price);
   wallet.Minus_Mileage(price);
   EffectManager* fx = SceneService<EffectManager>();
   GameData& r = RulesRecord::Get();

@@ -9,6 +9,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -99,7 +100,8 @@ void ClaimGoalPack(Shop_Script& shop, int pack, std::int32_t numb) {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!State_Manager::InputOpen() || !rules || !lobby) return;
   const GoalPack p = Pack(shop, pack, *rules);
-  if (RulesRecord::Get().INAPP[p.product] < 1) return;
+  // Its claim buttons show dimmed before the pack is bought.
+  if (RulesRecord::Get().INAPP[p.product] < 1) return engine::Input::Refuse("this goal pack is not bought yet");
   (*p.claimed)[numb] = true;
   const bool known = numb >= 0 && numb < Level_Pass::kSteps;
   const GoalPackStep step = known ? kGoalPackSteps[static_cast<size_t>(numb)] : kOtherStep;

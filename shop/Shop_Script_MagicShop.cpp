@@ -12,6 +12,7 @@
 #include "core/services/ShopCooldowns.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -75,7 +76,7 @@ void Shop_Script::tobuy_ms_gold(std::int32_t numb) {
   if (!lobby) return;
   const std::int32_t row = RulesRecord::Get().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GOLD;
-  if (lobby->Now_Gold() < price) return;
+  if (lobby->Now_Gold() < price) return engine::Input::RefuseShort("gold for this offer", lobby->Now_Gold(), price);
   lobby->Minus_Gold(price);
   RulesRecord::Get().Magic_Shop_Buyed[numb] = true;
   Get_Item_By_MagicShop(row);
@@ -87,7 +88,7 @@ void Shop_Script::tobuy_ms_gem(std::int32_t numb) {
   if (!lobby) return;
   const std::int32_t row = RulesRecord::Get().Magic_Shop_Index[numb];
   const std::int32_t price = Offer(row).PRICE_GEM;
-  if (lobby->Now_Gem() < price) return;
+  if (lobby->Now_Gem() < price) return engine::Input::RefuseShort("gems for this offer", lobby->Now_Gem(), price);
   lobby->Minus_Gem(price);
   RulesRecord::Get().Magic_Shop_Buyed[numb] = true;
   Get_Item_By_MagicShop(row);
@@ -139,7 +140,8 @@ void Shop_Script::toreset_magicshop() {
 void Shop_Script::toreset_magicshop_gem() {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Reset_MagicShop();
-  if (!lobby || lobby->Now_Gem() < price) return;
+  if (!lobby) return;
+  if (lobby->Now_Gem() < price) return engine::Input::RefuseShort("gems for a new shelf", lobby->Now_Gem(), price);
   lobby->Minus_Gem(price);
   Rerolled(*this);
 }
@@ -158,7 +160,8 @@ void Shop_Script::tobuy_ms2(std::int32_t numb) {
   if (!rules || !lobby) return;
   const MagicShop2Row row = rules->Get_Data_Magicshop_2(numb);
   // The record equals the wallet after every save: the balance is read there.
-  if (rules->Now_Item_By_Type(row[3], row[4]) < row[5]) return;
+  if (const double have = rules->Now_Item_By_Type(row[3], row[4]); have < row[5])
+    return engine::Input::RefuseShort("of what this trade takes", have, row[5]);
   lobby->Item_Minus(row[3], row[4], row[5]);
   record.Oneday_Shop_Buyed[numb] = true;
   lobby->Item_Plus(row[0], row[1], row[2]);

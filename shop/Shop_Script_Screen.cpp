@@ -13,6 +13,7 @@
 #include "core/services/EventService.h"
 #include "core/services/ShopCooldowns.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
@@ -195,7 +196,7 @@ void Shop_Script::tobuy_goldpack(std::int32_t numb) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!lobby || !rules) return;
   const GoldPack pack = rules->Get_Data_GoldPack(numb);
-  if (lobby->Now_Gem() < pack[0]) return;
+  if (lobby->Now_Gem() < pack[0]) return engine::Input::RefuseShort("gems for this gold", lobby->Now_Gem(), pack[0]);
   lobby->Minus_Gem(pack[0]);
   lobby->Plus_Gold(pack[1]);
   lobby->SAVE_DATA(false);
@@ -250,7 +251,9 @@ void Shop_Script::Setui_Reset_Stat() {
 
 void Shop_Script::toreset_stat() {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
-  if (!lobby || lobby->Now_Gold() < Price_Reset_Sp) return;
+  if (!lobby) return;
+  if (lobby->Now_Gold() < Price_Reset_Sp)
+    return engine::Input::RefuseShort("gold for the reset", lobby->Now_Gold(), Price_Reset_Sp);
   lobby->Minus_Gold(Price_Reset_Sp);
   GameData& record = RulesRecord::Get();
   std::int32_t points = 0;
@@ -266,7 +269,9 @@ void Shop_Script::toreset_stat() {
 void Shop_Script::toreset_firestone() {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_Firestone) return;
+  if (!lobby || !rules) return;
+  if (lobby->Now_Gold() < Price_Reset_Firestone)
+    return engine::Input::RefuseShort("gold for the reset", lobby->Now_Gold(), Price_Reset_Firestone);
   lobby->Minus_Gold(Price_Reset_Firestone);
   GameData& record = RulesRecord::Get();
   for (std::int32_t i = 11; i <= 14; i++) record.Ability_Lv[i] = 0;
@@ -278,7 +283,9 @@ void Shop_Script::toreset_firestone() {
 void Shop_Script::toreset_icestone() {
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const DataBaseScript* rules = SceneService<DataBaseScript>();
-  if (!lobby || !rules || lobby->Now_Gold() < Price_Reset_IceStone) return;
+  if (!lobby || !rules) return;
+  if (lobby->Now_Gold() < Price_Reset_IceStone)
+    return engine::Input::RefuseShort("gold for the reset", lobby->Now_Gold(), Price_Reset_IceStone);
   lobby->Minus_Gold(Price_Reset_IceStone);
   GameData& record = RulesRecord::Get();
   for (std::int32_t i = 15; i <= 19; i++) record.Ability_Lv[i] = 0;

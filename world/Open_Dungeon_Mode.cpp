@@ -7,6 +7,7 @@
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "core/widgets/UI_MOVE.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -101,12 +102,14 @@ void Open_Dungeon_Mode::toleft_mode() { Step(-1, false); }
 void Open_Dungeon_Mode::toright_mode_10() { Step(WideStep(), true); }
 void Open_Dungeon_Mode::toleft_mode_10() { Step(-WideStep(), true); }
 
+// With no ticket the go and sweep art is dimmed: a tap says why it does nothing.
 void Open_Dungeon_Mode::togo_mode() {
-  if (Now_Ticket > 0) Enter();
+  if (Now_Ticket <= 0) return engine::Input::Refuse("no tickets left for this mode");
+  Enter();
 }
 
 void Open_Dungeon_Mode::togo_mode_pass() {
-  if (Now_Ticket <= 0) return;
+  if (Now_Ticket <= 0) return engine::Input::Refuse("no tickets left for this mode");
   Sweep();
   SetUI_Mode();
 }

@@ -11,6 +11,7 @@
 #include "core/services/AdService.h"
 #include "core/SceneService.h"
 #include "core/startup/Global_GameData.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -183,7 +184,9 @@ void Quest_Script::QuestEnd_Gift(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
   // Claimed already since the last daily reset: refused (not paid twice).
-  if (!State_Manager::InputOpen() || !CanClaimDaily(q_n)) return;
+  if (!State_Manager::InputOpen()) return;
+  // Its button shows dimmed until the quest is done.
+  if (!CanClaimDaily(q_n)) return engine::Input::Refuse("this quest is not done yet");
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!wallet) return;
   Lobby_Wallet& lobby = *wallet;
@@ -234,7 +237,8 @@ void Quest_Script::QuestEnd_Daily(std::int32_t q_n) {
 
 void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
   // At the level cap: refused.
-  if (!State_Manager::InputOpen() || !CanClaimNormal(q_n)) return;
+  if (!State_Manager::InputOpen()) return;
+  if (!CanClaimNormal(q_n)) return engine::Input::Refuse("this quest is not done yet");
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   const std::int32_t gems = RequiredService<DataBaseScript>().Quest_Get_Gem_Normal(q_n);
@@ -248,7 +252,8 @@ void Quest_Script::QuestEnd_Normal(std::int32_t q_n) {
 }
 
 void Quest_Script::QuestEnd(std::int32_t q_n) {
-  if (!State_Manager::InputOpen() || !CanClaimRepeat(q_n)) return;
+  if (!State_Manager::InputOpen()) return;
+  if (!CanClaimRepeat(q_n)) return engine::Input::Refuse("this quest is not done yet");
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!lobby) return;
   DataBaseScript& rules = RequiredService<DataBaseScript>();

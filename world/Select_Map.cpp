@@ -385,7 +385,7 @@ void Select_Map::tobuy_ticket(int32_t index_) {
     engine::Log::Error("Select_Map.tobuy_ticket: no ticket kind " + std::to_string(index_));
     return;
   }
-  if (r.gem < 100) return;
+  if (r.gem < 100) return engine::Input::RefuseShort("gems for a ticket", r.gem, 100);
   r.gem = amounts::Pay(r.gem, 100);
   r.Now_Ticket[index_] = amounts::Grow(r.Now_Ticket[index_], 1);
   SaveData_SelectMap();

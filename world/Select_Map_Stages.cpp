@@ -8,6 +8,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Scenes.h"
@@ -18,7 +19,13 @@
 #include "rules/RulesRecord.h"
 #include "world/Select_Map.h"
 
-namespace {}  // namespace
+namespace {
+// A mode's go and sweep buttons stay, dimmed, once its tickets are used up: a tap says so.
+bool TicketOrRefuse(bool hasTicket) {
+  if (!hasTicket) engine::Input::Refuse("no tickets left for this mode");
+  return hasTicket;
+}
+}  // namespace
 
 void Select_Map::Handoff(int32_t mode, int32_t stage, const int32_t* stageType) {
   engine::Settings::SetInt("MODE", mode);
@@ -34,48 +41,48 @@ void Select_Map::togo_mode_0(int32_t numb_) {
 }
 
 void Select_Map::togo_mode_1(int32_t stage_) {
-  if (!State_Manager::InputOpen() || RulesRecord::Get().Now_Ticket[1] <= 0) return;
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RulesRecord::Get().Now_Ticket[1] > 0)) return;
   Handoff(1, stage_);
 }
 
 void Select_Map::togo_mode_2(int32_t stage_) {
-  if (!State_Manager::InputOpen() || RulesRecord::Get().Now_Ticket[2] <= 0) return;
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RulesRecord::Get().Now_Ticket[2] > 0)) return;
   Handoff(2, stage_);
 }
 
 void Select_Map::togo_mode_3() {
-  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3)) return;
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3))) return;
   Handoff(3, 1);
 }
 
 // The tower and mode 5 are entered at their next floor; past the last floor, or with today's
 // entries used up, there is nothing to enter (their go buttons are hidden then).
 void Select_Map::togo_mode_4() {
-  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(4)) return;
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RequiredService<DB_Dungeon_Manager>().Check_Mode_On(4))) return;
   const int32_t next = RulesRecord::Get().Max_stageclear[4] + 1;
   if (next > RequiredService<DataBaseScript>().MAX_MODE_4_NAZARIC) return;
   Handoff(4, next);
 }
 
 void Select_Map::togo_mode_5() {
-  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(5)) return;
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RequiredService<DB_Dungeon_Manager>().Check_Mode_On(5))) return;
   const int32_t next = RulesRecord::Get().Max_stageclear[5] + 1;
   if (next > RequiredService<DataBaseScript>().MAX_MODE_5) return;
   Handoff(5, next);
 }
 
 void Select_Map::togo_mode_6() {
-  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(6)) return;
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RequiredService<DB_Dungeon_Manager>().Check_Mode_On(6))) return;
   Handoff(6, State_Mode_6);
 }
 
 void Select_Map::togo_mode_7() {
-  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(7)) return;
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RequiredService<DB_Dungeon_Manager>().Check_Mode_On(7))) return;
   Handoff(7, State_Mode_7);
 }
 
 void Select_Map::togo_mode_8() {
-  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(8)) return;
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RequiredService<DB_Dungeon_Manager>().Check_Mode_On(8))) return;
   Handoff(8, State_Mode_8);
 }
 
@@ -139,7 +146,7 @@ void Select_Map::togo_mode_dungeon_pass_m9(int32_t stage_, int32_t stage_etc_) {
 
 void Select_Map::TrialPass(int32_t mode) {
   const int32_t stage = mode == 6 ? State_Mode_6 : State_Mode_7;
-  if (!State_Manager::InputOpen() || !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(mode) ||
+  if (!State_Manager::InputOpen() || !TicketOrRefuse(RequiredService<DB_Dungeon_Manager>().Check_Mode_On(mode)) ||
       !StageCleared(mode, stage))
     return;
   RulesRecord::Get().TICKET_DAILY_USED[mode] = amounts::Grow(RulesRecord::Get().TICKET_DAILY_USED[mode], 1);
@@ -149,7 +156,7 @@ void Select_Map::TrialPass(int32_t mode) {
 void Select_Map::togo_mode_3_pass() {
   GameData& r = RulesRecord::Get();
   if (!State_Manager::InputOpen() || r.Max_stageclear[3] <= 0 ||
-      !RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3))
+      !TicketOrRefuse(RequiredService<DB_Dungeon_Manager>().Check_Mode_On(3)))
     return;
   mapui::Click();
   r.TICKET_DAILY_USED[3] = amounts::Grow(r.TICKET_DAILY_USED[3], 1);
