@@ -195,30 +195,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/LobbyView/Dungeons -> toworld_with_type",
     "4_Lobby Canvas/All/LobbyView/GuidedQuest/Open/Claim -> toget_reward",
     "4_Lobby Canvas/All/LobbyView/WorldMap -> toworld",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/CharmTabs/Panels/Panel#/No#/Claim -> "
-    "togetgem_book_eq13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/ClaimAll -> toget_gem_all",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_shield",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_skin",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_weapon",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_eq2_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_eq_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_mat_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_mon_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Upgrade -> "
-    "toupgrade_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Upgrade -> "
-    "toupgrade_mat_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Upgrade -> "
-    "toupgrade_mon_collection",
     "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/CheckIn/Claim -> GetReward",
     "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/PassTabs/Panels/Panel#/Steps/Step#/ClaimFree -> "
     "get_reward_goalpack_free",
@@ -227,7 +203,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/FullCharge/Video -> tobuy_potion_full_ads",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Fill -> to_into_skinmix",
     "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Merge -> tomix_skin",
-    "4_Lobby Canvas/All/Page/Pages/Page#/MasteryTabs/Panels/Panel#/CardTabs/Panels/Panel#/No#/Upgrade -> toupgrade_eq",
     "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/DungeonTabs/Panels/Panel#/Mode#/Go -> "
     "toworld_with_type",
     "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/Panel/Collect -> Get_Offline_Reward",
