@@ -198,8 +198,6 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/EventTabs/Panels/Panel#/PassTabs/Panels/Panel#/Steps/Step#/ClaimPaid -> "
     "get_reward_goalpack",
     "4_Lobby Canvas/All/Page/Pages/Page#/FullCharge/Video -> tobuy_potion_full_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Fill -> to_into_skinmix",
-    "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Merge -> tomix_skin",
     "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/DungeonTabs/Panels/Panel#/Mode#/Go -> "
     "toworld_with_type",
     "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Panels/Panel#/Panel/Collect -> Get_Offline_Reward",
@@ -303,24 +301,8 @@ inline const std::set<std::string> kNoRowYet = {
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/Pack#/Step#/Claim -> "
     "get_reward_goalpack2",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/RechargeTabs/Panels/Panel#/Product#/Buy -> BuySuccess",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/Chosen -> tochange_equipment",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/EquipmentShop -> to_item_shop_Equipment",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/TbShop -> to_item_shop_Tb",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/List/BreakChooser/Open/Break -> tobreak",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_19",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/EquipButtons/Equip -> toequip_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/EquipButtons/Unequip -> tounequip_eq",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Upgrade -> toupgrade_eq_13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grades/Grade# -> BTN_19",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grid/Item# -> BTN_16",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grid/Item# -> BTN_17",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grid/Item# -> BTN_18",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/OwnedOnly -> toview",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Pages/Page#/Charm# -> BTN_13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Detail/Advance -> toadvance_potion",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Panels/Panel#/Orb#/Buy -> "
-    "upgrade_skill_orbs",
     "4_Lobby Canvas/All/Review/Rate -> toreview",
     "4_Lobby Canvas/Header/BuyGems -> to_gem_shop",
     "4_Lobby Canvas/Header/BuyGold -> to_gold_shop",
