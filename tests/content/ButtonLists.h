@@ -169,64 +169,9 @@ inline const std::set<std::string> kChangesNothing = {
 // refuses a listed button that has a row).
 inline const std::set<std::string> kNoRowYet = {
     "1_AD Canvas/GDriver/AD_OB/Store -> OpenURL_",
-    "4_Lobby Canvas/All/LobbyView/Dungeons -> toworld_with_type",
-    "4_Lobby Canvas/All/LobbyView/GuidedQuest/Open/Claim -> toget_reward",
-    "4_Lobby Canvas/All/LobbyView/WorldMap -> toworld",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/CharmTabs/Panels/Panel#/No#/Claim -> "
-    "togetgem_book_eq13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/ClaimAll -> toget_gem_all",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_pet",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_shield",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_skin",
-    "4_Lobby Canvas/All/Page/Pages/Page#/BookTabs/Panels/Panel#/No#/Claim -> togetgem_book_weapon",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_eq2_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_eq_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_mat_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Enable -> "
-    "toenable_mon_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Upgrade -> "
-    "toupgrade_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Upgrade -> "
-    "toupgrade_mat_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/CollectionTabs/Panels/Panel#/RarityTabs/Panels/Panel#/No#/Upgrade -> "
-    "toupgrade_mon_collection",
-    "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Fill -> to_into_skinmix",
-    "4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/MergeTabs/Panels/Panel#/Merge -> tomix_skin",
-    "4_Lobby Canvas/All/Page/Pages/Page#/MasteryTabs/Panels/Panel#/CardTabs/Panels/Panel#/No#/Upgrade -> toupgrade_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Daily#/Claim -> QuestEnd_Daily",
-    "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Claim -> QuestEnd",
-    "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Claim/Video -> QuestEnd_Video",
-    "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/Quest#/Video -> QuestEnd_Video",
-    "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Panels/Panel#/Gift#/Claim -> QuestEnd",
-    "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Panels/Panel#/Level#/Claim -> QuestEnd",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/RareEleven/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/Chosen -> tochange_equipment",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/EquipmentShop -> to_item_shop_Equipment",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Shortcuts/TbShop -> to_item_shop_Tb",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/List/BreakChooser/Open/Break -> tobreak",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_19",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/EquipButtons/Equip -> toequip_eq",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/EquipButtons/Unequip -> tounequip_eq",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Upgrade -> toupgrade_eq_13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grades/Grade# -> BTN_19",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grid/Item# -> BTN_16",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grid/Item# -> BTN_17",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Grid/Item# -> BTN_18",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/OwnedOnly -> toview",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Pages/Page#/Charm# -> BTN_13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Detail/Advance -> toadvance_potion",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/PotionScreen/Panels/Panel#/Orb#/Buy -> "
-    "upgrade_skill_orbs",
-    "4_Lobby Canvas/Master/Exit/No -> tox_exit",
-    "4_Lobby Canvas/Master/Exit/Yes -> toexit",
-    "4_Lobby PracticeFight/Pot/Closed/Tap -> Click_Chest",
     "Gameplay_BKH Canvas/Option/Panel/Page#/AutoMove -> toauto_move",
     "Gameplay_BKH Canvas/Option/Panel/Page#/AutoPotion -> toauto_potion",
     "Gameplay_BKH Canvas/Option/Panel/Page#/AutoPotion/Potion# -> topause_potion_on",
