@@ -164,7 +164,7 @@ std::vector<ActionScreen> EachCompanionPanelActsOnItsOwnKindRows(const GameData&
   out.push_back(OnRecord(record, {"TB",
                                   road(18),
                                   {{panel(18) + "Detail/Break/BreakOne", {"Eq_18_Tb_Have[1] = 9"}},
-                                   {panel(18) + "Detail/Upgrade", {"Eq_18_Tb_Plus[1] = 1"}},
+                                   {panel(18) + "Detail/Upgrade", {"Eq_18_Tb_Plus[1] = 1", "gold += -1000"}},
                                    {panel(18) + "Detail/Merge", {"Eq_18_Tb_Bool[2] = true"}},
                                    {panel(18) + "Detail/Equip", {"Equiped_18_Tb = 1"}},
                                    {panel(18) + "Detail/Break/BreakAll", {"Eq_18_Tb_Have[1] = 0"}}}}));
