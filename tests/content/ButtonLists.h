@@ -168,7 +168,6 @@ inline const std::set<std::string> kChangesNothing = {
 // each is to become a row of the table of its screen group, and leaves this list then (the check
 // refuses a listed button that has a row).
 inline const std::set<std::string> kNoRowYet = {
-    "1_AD Canvas/GDriver/AD_OB/Store -> OpenURL_",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/RareEleven/Ad -> tobuy_skin_ads",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_13",
     "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Upgrade -> toupgrade_eq_13",
