@@ -6,8 +6,8 @@
 // an existing method and runs without an error, so only what it changed can tell it apart.
 //
 // The screen groups register their tables here, so that the coverage check can hold every
-// button of the content pack against a row, or against the short list of buttons that change
-// nothing.
+// button of the content pack against a row, or against the short lists of buttons that change
+// nothing or that the game never shows.
 
 #include <cstdint>
 #include <functional>

@@ -1,14 +1,17 @@
 // The battle's action buttons: the HUD's skills, potions, parry and weapon swap in a fight, the
-// pause and next-wave buttons, and the ways out of a cleared stage (to a lobby page, to the next
-// stage or the same one again, the repeats) with the clear screen's potion shop.
+// pause and next-wave buttons, the options panel's switches and choices, and the ways out of a
+// cleared stage (to a lobby page, to the next stage or the same one again, the repeats) with the
+// clear screen's potion shop.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "battle/GameScript_BKH.h"
 #include "battle/Player_Hero.h"
+#include "battle/TimeScale.h"
 #include "engine/Engine.h"
 #include "engine/Settings.h"
 #include "tests/content/ActionTable.h"
@@ -133,6 +136,22 @@ std::function<std::string()> ParryUsed() {
   };
 }
 
+// The game runs at this speed.
+std::function<std::string()> GameSpeed(float scale) {
+  return [scale]() -> std::string {
+    const float now = TimeScale::Current();
+    return std::fabs(now - scale) < 1e-6f ? "" : "the game runs at " + std::to_string(now);
+  };
+}
+
+// How many red potions one drink takes, as the fight counts it.
+std::function<std::string()> RedPotionsPerDrink(int count) {
+  return [count]() -> std::string {
+    const int now = BattleDirector().One_Use_Red_Potion;
+    return now == count ? "" : "a drink takes " + std::to_string(now) + " red potions";
+  };
+}
+
 ActionScreen InBattle(const GameData& record, std::function<void()> handOver, std::function<void()> settled,
                       ActionScreen screen) {
   screen.scene = kBattleScene;
@@ -177,6 +196,85 @@ std::vector<ActionScreen> EachHudButtonActsOnItsOwnSlotRows(const GameData& star
                            {kBattleScreen + "UI_PAUSE/Resume", {}, BattleInState(BattleState::WaveCleared)},
                            {kBattleScreen + "UI_NEXT/NextWave", {}, BattleInState(BattleState::Walk)}}}));
   return out;
+}
+
+// The options panel over a fight: the speed button steps through the speeds and each speed
+// choice sets its own; each switch flips its own setting, and back; each red-potion amount, camera
+// step and quality keeps its own value. The stored settings start from known values, so that
+// every tap changes one.
+std::vector<ActionScreen> EachBattleOptionKeepsItsOwnSettingRows(const GameData& start) {
+  GameData record = SeasonedBattleRecord(start);
+  record.SYS_AUTOSKILL = true;
+  const std::string options = "Canvas/Option/Panel/";
+  const std::string play = options + "Page0/", screen = options + "Page1/";
+  std::vector<LobbyAction> a;
+  struct Speed {
+    int level;
+    const char* label;
+    float scale;
+  };
+  const Speed normal{0, "1.0X", 1.0f}, faster{1, "1.25X", 1.25f}, fastest{2, "1.5X", 1.5f};
+  for (Speed s : {faster, fastest, normal})
+    a.push_back({play + "Speed",
+                 {std::string("label ") + play + "Speed ~ " + s.label},
+                 AllOf({SettingIs("play15x", s.level), GameSpeed(s.scale)})});
+  for (Speed s : {fastest, faster, normal})
+    a.push_back({play + "Speed/Speeds/X" + std::to_string(s.level),
+                 {std::string("label ") + play + "Speed ~ " + s.label},
+                 AllOf({SettingIs("play15x", s.level), GameSpeed(s.scale)})});
+  std::vector<std::pair<std::string, std::string>> switches = {
+      {play + "AutoMove", "auto_move"}, {play + "AutoPotion", "auto_potion"}, {play + "AutoSkill/Button", "autoskill"}};
+  for (int k = 0; k < 4; ++k)
+    switches.push_back({play + "AutoPotion/Potion" + std::to_string(k), "Potion_on_" + std::to_string(k)});
+  for (int k = 0; k < 5; ++k)
+    switches.push_back({play + "AutoSkill/Tap/Skill" + std::to_string(k), "Skill_on_" + std::to_string(k)});
+  for (const auto& [button, key] : switches) {
+    a.push_back({button, {}, SettingIs(key, 1)});
+    a.push_back({button, {}, SettingIs(key, 0)});
+  }
+  // Amount n drinks n + 1 red potions at a time; the fight takes the new amount at once.
+  for (int n : {4, 3, 2, 1, 0})
+    a.push_back({play + "RedPotionOne/N" + std::to_string(n),
+                 {"label " + play + "RedPotionOne/Amount ~ x" + std::to_string(n + 1)},
+                 AllOf({SettingIs("Potion_One_Numb", n), RedPotionsPerDrink(n + 1)})});
+
+  std::vector<LobbyAction> b;  // the screen page
+  // The widest camera steps back to the narrowest.
+  b.push_back({screen + "Camera", {"label " + screen + "Camera/Value ~ 5"}, SettingIs("WideCam", 4)});
+  b.push_back({screen + "Camera", {"label " + screen + "Camera/Value ~ 1"}, SettingIs("WideCam", 0)});
+  b.push_back({screen + "Quality/Q2",
+               {},
+               AllOf({SettingIs("Performance", 2), SettingIs("Ef_Slash", 1), SettingIs("Ef_Weather", 1),
+                      SettingIs("Ef_UI_Glow", 1)})});
+  b.push_back({screen + "Quality/Q0",
+               {},
+               AllOf({SettingIs("Performance", 0), SettingIs("Ef_Slash", 0), SettingIs("Ef_Weather", 0),
+                      SettingIs("Ef_UI_Glow", 0)})});
+  b.push_back({screen + "Quality/Q1",
+               {},
+               AllOf({SettingIs("Performance", 1), SettingIs("Ef_Slash", 1), SettingIs("Ef_Weather", 0),
+                      SettingIs("Ef_UI_Glow", 1)})});
+  const std::pair<const char*, const char*> screenSwitches[] = {
+      {"Music", "bgmoff"}, {"Effects", "effectoff"}, {"Bones", "Bone"}};
+  for (auto [button, key] : screenSwitches) {
+    b.push_back({screen + button, {}, SettingIs(key, 1)});
+    b.push_back({screen + button, {}, SettingIs(key, 0)});
+  }
+
+  const auto handOver = [] {
+    BattleHandOver(0, 2)();
+    for (const char* key : {"play15x", "Potion_One_Numb", "bgmoff", "effectoff", "Bone"})
+      engine::Settings::SetInt(key, 0);
+    for (int k = 0; k < 5; ++k) {
+      engine::Settings::SetInt("Potion_on_" + std::to_string(k), 0);
+      engine::Settings::SetInt("Skill_on_" + std::to_string(k), 0);
+    }
+    engine::Settings::SetInt("WideCam", 3);
+    engine::Settings::SetInt("Performance", 1);
+  };
+  return {
+      InBattle(record, handOver, InTheFight, {"play options", {"Canvas/Option/Open"}, a}),
+      InBattle(record, handOver, InTheFight, {"screen options", {"Canvas/Option/Open", options + "Tabs/Screen"}, b})};
 }
 
 // A cleared stage: each lobby button leaves for the lobby page of its own number; next writes the
@@ -236,15 +334,33 @@ std::vector<ActionScreen> EachWayOutOfAClearGoesToItsOwnPlaceRows(const GameData
                           {{kBattleScreen + "UI_POTION_SHOP/Open/FullCharge",
                             {"gem falls", "Potion_Have[0] rises", "Potion_Have[1] rises", "Potion_Have[2] rises",
                              "Potion_Have[3] stays"}}}}));
+  // Or for a video: nothing at the tap, the same fill once it has been watched.
+  // The shop opens as it was left, and the charge above left it open.
+  const auto shopClosed = [] {
+    BattleHandOver(0, 2)();
+    engine::Settings::SetInt("Potion_Shop_ingame", 0);
+  };
+  out.push_back(InBattle(short_of_potions, shopClosed, StageCleared,
+                         {"potion shop by video",
+                          {kBattleScreen + "UI_POTION_SHOP/Closed/Open"},
+                          {{kBattleScreen + "UI_POTION_SHOP/Open/FullCharge/Ad",
+                            {"Potion_Have[0] stays"},
+                            AfterSeconds(4, {"gem stays", "Potion_Have[0] rises", "Potion_Have[1] rises",
+                                             "Potion_Have[2] rises", "Potion_Have[3] stays"})}}}));
   return out;
 }
 
 const bool kEachHudButtonActsOnItsOwnSlotTable =
     ActionTables::Add("EachHudButtonActsOnItsOwnSlot", &EachHudButtonActsOnItsOwnSlotRows);
+const bool kEachBattleOptionKeepsItsOwnSettingTable =
+    ActionTables::Add("EachBattleOptionKeepsItsOwnSetting", &EachBattleOptionKeepsItsOwnSettingRows);
 const bool kEachWayOutOfAClearGoesToItsOwnPlaceTable =
     ActionTables::Add("EachWayOutOfAClearGoesToItsOwnPlace", &EachWayOutOfAClearGoesToItsOwnPlaceRows);
 
 TEST_F(LobbyActionButtons, EachHudButtonActsOnItsOwnSlot) { PlayAll(EachHudButtonActsOnItsOwnSlotRows(base)); }
+TEST_F(LobbyActionButtons, EachBattleOptionKeepsItsOwnSetting) {
+  PlayAll(EachBattleOptionKeepsItsOwnSettingRows(base));
+}
 TEST_F(LobbyActionButtons, EachWayOutOfAClearGoesToItsOwnPlace) {
   PlayAll(EachWayOutOfAClearGoesToItsOwnPlaceRows(base));
 }

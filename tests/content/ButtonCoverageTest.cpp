@@ -1,9 +1,10 @@
-// Every button of the content pack is a row of the action table, or is listed as one that
-// changes nothing: each scene is built once and its objects' buttons walked, hidden ones too,
-// and every template is made once and its popups' and cells' buttons walked. A button is known
-// by its path with the numbers of its rows and cells folded ("Ability#/Upgrade": one row stands
-// for the cells one builder made alike) and by the method its tap calls, so a new button, or
-// one wired to another method, fails here until a row or the list names it.
+// Every button of the content pack is a row of the action table, is listed as one that changes
+// nothing, or is listed as never shown (and found hidden where it sits): each scene is built once
+// and its objects' buttons walked, hidden ones too, and every template is made once and its
+// popups' and cells' buttons walked. A button is known by its path with the numbers of its rows
+// and cells folded ("Ability#/Upgrade": one row stands for the cells one builder made alike) and
+// by the method its tap calls, so a new button, or one wired to another method, fails here until
+// a row or a list names it.
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ struct PackNames : ::testing::Environment {
 };
 ::testing::Environment* const kPackNames = ::testing::AddGlobalTestEnvironment(new PackNames);
 
-class ButtonCoverage : public EngineTest {
+class ButtonCoverage : public LobbyActionButtons {
  protected:
   // Every button of every scene and template: exact place ("4_Lobby Canvas/..." or
   // "popup SMSG_.../Close") to its key ("... -> method").
@@ -113,7 +114,16 @@ std::string Place(const ActionScreen& screen, const std::string& path) {
   return screen.scene + " " + path;
 }
 
-TEST_F(ButtonCoverage, EveryButtonIsARowOrListedAsChangingNothing) {
+// The record the never-shown buttons are held hidden on: a seasoned player with two charms, one
+// with copies to spare for an upgrade.
+GameData NeverShownRecord(const GameData& start) {
+  GameData record = ArmedRecord(start);
+  record.Eq_13_Charm_Bool[1] = record.Eq_13_Charm_Bool[2] = true;
+  record.Eq_13_Charm_Have[2] = 5;
+  return record;
+}
+
+TEST_F(ButtonCoverage, EveryButtonIsARowChangesNothingOrIsNeverShown) {
   const std::map<std::string, std::string> buttons = Buttons();
   ASSERT_FALSE(buttons.empty());
   std::set<std::string> keys;
@@ -133,14 +143,42 @@ TEST_F(ButtonCoverage, EveryButtonIsARowOrListedAsChangingNothing) {
       }
   EXPECT_TRUE(unknown.empty()) << "rows name buttons the content pack does not have:" << unknown;
 
+  const std::set<std::string> neverShown = [] {
+    std::set<std::string> listed;
+    for (const auto& [key, at] : kNeverShown) listed.insert(key);
+    return listed;
+  }();
   std::string missing, stale;
   for (const std::string& key : keys)
-    if (!rows.count(key) && !kChangesNothing.count(key) && !kNoRowYet.count(key)) missing += "\n  " + key;
-  for (const auto* list : {&kChangesNothing, &kNoRowYet})
+    if (!rows.count(key) && !kChangesNothing.count(key) && !neverShown.count(key)) missing += "\n  " + key;
+  for (const auto* list : {&kChangesNothing, &neverShown})
     for (const std::string& key : *list)
       if (!keys.count(key) || rows.count(key)) stale += "\n  " + key;
-  EXPECT_TRUE(missing.empty()) << "buttons with no row of the action table, nor listed as changing nothing:" << missing;
+  for (const std::string& key : neverShown)
+    if (kChangesNothing.count(key)) stale += "\n  " + key + " (in both lists)";
+  EXPECT_TRUE(missing.empty()) << "buttons with no row of the action table, nor in a list:" << missing;
   EXPECT_TRUE(stale.empty()) << "listed buttons the content pack no longer has, or that have a row:" << stale;
+
+  // Each never-shown button, where its road leads on a seasoned record: the listed path is the
+  // listed button, and it is hidden.
+  for (const auto& [key, at] : kNeverShown) {
+    const ActionScreen screen = OnRecord(NeverShownRecord(start), {key, at.road, {}});
+    const auto found = buttons.find(Place(screen, at.button));
+    if (found == buttons.end() || found->second != key) {
+      ADD_FAILURE() << key << ": " << at.button << " is "
+                    << (found == buttons.end() ? std::string("no button") : found->second);
+      continue;
+    }
+    Play(screen);
+    const engine::SceneObject* button = engine::FindObject(at.button);
+    if (!button) {
+      ADD_FAILURE() << key << ": the road's screen has no " << at.button;
+      continue;
+    }
+    EXPECT_FALSE(button->ActiveInHierarchy())
+        << key << " is shown at the end of its road: it needs a row of the action table\n"
+        << Ui();
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // The buttons of the content pack that the action table holds no row for, by the keys of the
 // coverage check (ButtonCoverageTest.cpp): the place, its path with row and cell numbers folded, and
-// the method its tap calls.
+// the method its tap calls. Every other button is a row.
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 // Buttons whose tap changes nothing the player keeps: tabs, page and panel switches within a
 // screen, the list selections, the information and lock popups, the closes, and the draw cards'
@@ -164,26 +166,30 @@ inline const std::set<std::string> kChangesNothing = {
     "popup UI_IAP_ADS/Close -> DesThis",
 };
 
-// Buttons that act (pay, grant, save, change a setting or leave the scene) and have no row yet:
-// each is to become a row of the table of its screen group, and leaves this list then (the check
-// refuses a listed button that has a row).
-inline const std::set<std::string> kNoRowYet = {
-    "1_AD Canvas/GDriver/AD_OB/Store -> OpenURL_",
-    "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/RareEleven/Ad -> tobuy_skin_ads",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_13",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Upgrade -> toupgrade_eq_13",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/AutoMove -> toauto_move",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/AutoPotion -> toauto_potion",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/AutoPotion/Potion# -> topause_potion_on",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/AutoSkill/Button -> Btn_Autoskill",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/AutoSkill/Tap/Skill# -> topause_skill_on",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/Bones -> Btn_Bone",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/Camera -> tocam",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/Effects -> Btn_EFFECTSOUND",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/Music -> Btn_BGM",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/Quality/Q# -> Btn_Fps",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/RedPotionOne/N# -> totap_redpotion_one",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/Speed -> to15x",
-    "Gameplay_BKH Canvas/Option/Panel/Page#/Speed/Speeds/X# -> to15x_numb",
-    "Gameplay_BKH Canvas/Screen/UI_POTION_SHOP/Open/FullCharge/Ad -> tobuy_potion_full_ads",
+// Buttons that would act but that the game never shows, each with the road from the lobby to the
+// screen it sits on and its exact path there: the rare eleven skin row's video (the shop's refresh
+// hides it whatever the timers), and the charm detail's equip and upgrade (an owned charm counts
+// for the hero unworn, and the panel's redraw hides both whatever the charm). The coverage check
+// plays each road on a seasoned record and holds the button hidden there, so a game that shows
+// one fails until it has a row.
+struct NeverShownButton {
+  std::vector<std::string> road;
+  std::string button;
+};
+inline const std::map<std::string, NeverShownButton> kNeverShown = {
+    {"4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Panels/Panel#/RareEleven/Ad -> "
+     "tobuy_skin_ads",
+     {{"Canvas/Bottom/Shop", "Canvas/All/Page/Pages/Page4/ShopTabs/Tabs/Tab1",
+       "Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Panel1/ItemTabs/Tabs/Tab0"},
+      "Canvas/All/Page/Pages/Page4/ShopTabs/Panels/Panel1/ItemTabs/Panels/Panel0/RareEleven/Ad"}},
+    {"4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Equip -> toequip_13",
+     {{"Canvas/Bottom/Equipment", "Canvas/All/Page/Pages/Page0/SlotTypes/Rows/Row1",
+       "Canvas/All/Page/Pages/Page0/SlotTypes/Row1Slots/Slot13",
+       "Canvas/All/Page/Pages/Page0/Slots/Slot13/Panel/Pages/Page0/Charm2"},
+      "Canvas/All/Page/Pages/Page0/Slots/Slot13/Panel/Detail/Equip"}},
+    {"4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Panel/Detail/Upgrade -> toupgrade_eq_13",
+     {{"Canvas/Bottom/Equipment", "Canvas/All/Page/Pages/Page0/SlotTypes/Rows/Row1",
+       "Canvas/All/Page/Pages/Page0/SlotTypes/Row1Slots/Slot13",
+       "Canvas/All/Page/Pages/Page0/Slots/Slot13/Panel/Pages/Page0/Charm2"},
+      "Canvas/All/Page/Pages/Page0/Slots/Slot13/Panel/Detail/Upgrade"}},
 };
