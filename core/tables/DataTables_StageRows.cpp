@@ -5,12 +5,5 @@
 // core/tables/DataTableList.h compiled in Stages), compiled here once; DataTables.h and TableRowReader.h
 // declare them extern. Split over a few files so they compile side by side.
 
-#define SW_COMPILE_Equipment(Record)
-#define SW_COMPILE_Collections(Record)
 #define SW_COMPILE_Stages(Record) SW_COMPILE_TABLE(Record)
-#define SW_COMPILE_Shared(Record)
-SW_DATA_TABLES(SW_COMPILE_LISTED_TABLE)
-#undef SW_COMPILE_Equipment
-#undef SW_COMPILE_Collections
-#undef SW_COMPILE_Stages
-#undef SW_COMPILE_Shared
+#include "core/tables/CompileTableUnit.h"

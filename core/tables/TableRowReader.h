@@ -59,7 +59,7 @@ SW_DATA_TABLES(SW_DECLARE_COMPILED_READER)
 #undef SW_DECLARE_COMPILED_READER
 
 // The dictionary and the reader of each table a DataTables_<compiled>Rows.cpp compiles: the file
-// defines SW_COMPILE_<compiled> as SW_COMPILE_TABLE and the other three (Shared among them) empty.
+// defines SW_COMPILE_<compiled> as SW_COMPILE_TABLE and includes core/tables/CompileTableUnit.h.
 #define SW_COMPILE_TABLE(Record)          \
   template class TableDictionary<Record>; \
   template void ReadTableRow<Record>(std::span<const std::string_view>, TableDictionary<Record>&);
