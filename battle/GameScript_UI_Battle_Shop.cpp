@@ -5,11 +5,11 @@
 
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
 #include "core/services/AdService.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

@@ -1,9 +1,9 @@
 // The damage model's numbers, markers, contact effects and floating texts, shown through the
 // scene's ItemManager and EffectManager_GamePlay.
 
+#include "battle/ItemManager.h"
 #include "battle/CombatCues.h"
 #include "battle/EffectManager_GamePlay.h"
-#include "battle/ItemManager.h"
 #include "engine/InstanceClaim.h"
 #include "engine/SceneObject.h"
 

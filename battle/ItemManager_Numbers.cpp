@@ -1,7 +1,7 @@
 // The combat numbers and markers of ItemManager.
 
-#include "battle/IText.h"
 #include "battle/ItemManager.h"
+#include "battle/IText.h"
 #include "core/SceneList.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

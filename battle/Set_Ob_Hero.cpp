@@ -2,8 +2,8 @@
 
 #include "battle/Set_Ob.h"
 #include "core/SceneList.h"
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "core/widgets/Img_Level.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

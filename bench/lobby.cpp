@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/HeadlessStart.h"
 #include "content/Content.h"
 #include "core/save/DataManager.h"
-#include "bench/HeadlessStart.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"

@@ -17,12 +17,12 @@
 #include <functional>
 #include <string>
 
+#include "bench/HeadlessStart.h"
 #include "content/Content.h"
-#include "engine/Application.h"
 #include "core/save/DataManager.h"
+#include "engine/Application.h"
 #include "engine/Arg.h"
 #include "engine/Clock.h"
-#include "bench/HeadlessStart.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"

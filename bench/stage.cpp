@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "battle/GameScript_BKH.h"
-#include "content/Content.h"
 #include "bench/HeadlessStart.h"
+#include "content/Content.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

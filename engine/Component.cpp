@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/ErrorBoundary.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
-#include "engine/SceneObject.h"
-#include "engine/ErrorBoundary.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 
 namespace engine {

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <cerrno>
-#include <cmath>
-#include <cstring>
-#include <limits>
 #include <optional>
 #include <sstream>
 

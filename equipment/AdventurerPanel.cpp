@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref19Adv.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -18,7 +19,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "data/Ref19Adv.h"
 
 INVEN_UI_EQ_19* INVEN_UI_EQ_19::instance = nullptr;
 

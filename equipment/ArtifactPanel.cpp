@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

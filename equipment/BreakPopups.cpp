@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Widgets.h"
 #include "equipment/UI_EQ.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "core/SceneService.h"
 
 using engine::widgets::Picture;
 using engine::widgets::Text;

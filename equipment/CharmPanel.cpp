@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/audio/EffectManager_Click.h"
 #include "core/SceneService.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

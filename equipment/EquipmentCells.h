@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/ui/PointerEvents.h"
-#include "core/SceneList.h"
 
 struct EquipmentCellTraits;
 

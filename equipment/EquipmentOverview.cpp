@@ -2,10 +2,13 @@
 
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
 #include "core/text/NumberFormat.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -19,9 +22,6 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
-#include "data/RefShield.h"
-#include "data/RefSkin.h"
-#include "data/RefWeapon.h"
 
 using engine::widgets::kGreen;
 using engine::widgets::Show;

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/ui/Color.h"
-#include "core/SceneList.h"
 
 class UI_INFOR_EQUIPMENT : public engine::Component {
  public:

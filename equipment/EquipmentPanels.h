@@ -13,12 +13,12 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "equipment/SlotPanels.h"
-#include "core/SceneList.h"
 
 struct EquipmentPanelTraits;
 

@@ -2,9 +2,12 @@
 
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -19,9 +22,6 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "data/RefShield.h"
-#include "data/RefSkin.h"
-#include "data/RefWeapon.h"
 
 using engine::widgets::Show;
 using engine::widgets::Text;

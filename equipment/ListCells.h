@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/ui/PointerEvents.h"
-#include "core/SceneList.h"
 
 class ListCell : public engine::Component, public engine::PointerEvents {
  public:

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
-#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
+#include "lobby/PageScreen.h"
 
 class Lobby_Pages;
 class Lobby_Wallet;

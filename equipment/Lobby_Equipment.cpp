@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSwordsoul.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -32,7 +33,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "data/RefSwordsoul.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
+#include "lobby/PageScreen.h"
 
 class Lobby_Pages;
 class Lobby_Wallet;

@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "core/HookSlot.h"
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-#include "core/SceneList.h"
-#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
+#include "lobby/PageScreen.h"
 
 class Lobby_Wallet;
 

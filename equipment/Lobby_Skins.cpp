@@ -7,10 +7,11 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkin.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -27,7 +28,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "data/RefSkin.h"
 
 using engine::widgets::Picture;
 using engine::widgets::Show;

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefShield.h"
+#include "data/RefWeapon.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -37,8 +39,6 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "data/RefShield.h"
-#include "data/RefWeapon.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::Picture;

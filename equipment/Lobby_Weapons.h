@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
-#include "lobby/PageScreen.h"
 #include "lobby/LobbySibling.h"
+#include "lobby/PageScreen.h"
 
 class Lobby_Equipment;
 class Lobby_Pages;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/audio/EffectManager_Click.h"
 #include "core/SceneService.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Label.h"

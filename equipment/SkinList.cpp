@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkin.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -15,7 +16,6 @@
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "data/RefSkin.h"
 
 INVEN_UI_EQ_SKIN* INVEN_UI_EQ_SKIN::instance = nullptr;
 

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
-#include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/RefTB.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -21,7 +22,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "data/RefTB.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::kGreen;

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 #include "equipment/SlotPanels.h"
-#include "core/SceneList.h"
 
 class INVEN_UI_EQ_18 : public engine::Component, public SlotPanel {
  public:

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-#include "core/SceneList.h"
 
 class UIEF_Upgrade_Wp : public engine::Component {
  public:

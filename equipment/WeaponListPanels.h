@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/HookSlot.h"
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
 
 struct WeaponListPanelTraits;
 

@@ -3,8 +3,8 @@
 // which shows it in local time on a clock east of UTC.
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
-#include "core/popups/PopupInputLock.h"
 #include "core/audio/BGM_MANAGER.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"
 #include "core/services/AdService.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/SceneService.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "core/startup/Global_GameData.h"

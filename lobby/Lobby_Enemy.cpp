@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "battle/ItemManager.h"
+#include "core/SceneService.h"
 #include "core/save/GameData.h"
+#include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
-#include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Practice.h"
 #include "rules/DataBaseScript.h"
-#include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 
 using engine::widgets::Show;

@@ -2,9 +2,13 @@
 
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref15Pet.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
@@ -15,10 +19,6 @@
 #include "rules/Database_Sp.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "data/Ref15Pet.h"
-#include "data/RefShield.h"
-#include "data/RefSkin.h"
-#include "data/RefWeapon.h"
 
 using engine::widgets::Picture;
 using engine::widgets::Text;

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-#include "core/SceneList.h"
 
 // What the hero wears: skin, main weapon, shield and pet with their rarity glows.
 class Lobby_Infor_Data : public engine::Component {

@@ -14,11 +14,11 @@
 #include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
-#include "lobby/PageScreen.h"
 #include "lobby/Lobby_LevelUp.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
+#include "lobby/PageScreen.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 

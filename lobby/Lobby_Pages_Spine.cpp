@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
-#include "core/popups/PopupInputLock.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkin.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -21,17 +22,16 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/PageScreen.h"
 #include "lobby/LobbyUpHooks.h"
 #include "lobby/Lobby_UI_Script.h"
 #include "lobby/Lobby_Wallet.h"
+#include "lobby/PageScreen.h"
 #include "lobby/TabGroup.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_Etc.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "data/RefSkin.h"
 
 namespace {
 

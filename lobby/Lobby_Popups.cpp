@@ -5,10 +5,10 @@
 #include <string>
 
 #include "battle/Player_Hero.h"
-#include "core/popups/PopupInputLock.h"
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
-#include "core/SceneService.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/save/GameData.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-#include "core/SceneList.h"
 
 class UI_LV_Up : public engine::Component {
  public:

@@ -2,12 +2,12 @@
 
 #include "lobby/Lobby_Script.h"
 
+#include "core/SceneService.h"
 #include "core/audio/BGM_MANAGER.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/SceneService.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "core/startup/FrameManager.h"

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
-#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/RefShield.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -24,9 +27,6 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "data/RefShield.h"
-#include "data/RefSwordsoul.h"
-#include "data/RefWeapon.h"
 
 Lobby_UI_Script* Lobby_UI_Script::instance = nullptr;
 

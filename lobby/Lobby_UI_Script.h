@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
 
 class Lobby_UI_Script : public engine::Component {
  public:

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "battle/ItemManager.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
-#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/LobbyUpHooks.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 

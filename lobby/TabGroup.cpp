@@ -2,9 +2,9 @@
 
 #include "lobby/TabGroup.h"
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
-#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/Lobby_Pages_Spine.h"

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/AdService.h"
-#include "core/SceneService.h"
 #include "core/services/StoredMoment.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
 
 class UI_MOVE;
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

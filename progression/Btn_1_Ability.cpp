@@ -4,8 +4,8 @@
 #include "progression/Btn_1_Ability.h"
 
 #include "core/Amounts.h"
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkill_Passive.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -19,7 +20,6 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
-#include "data/RefSkill_Passive.h"
 
 using engine::widgets::Show;
 using engine::widgets::Text;

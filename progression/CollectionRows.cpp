@@ -6,9 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkin.h"
+#include "data/RefSkinCollect.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -27,8 +29,6 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
-#include "data/RefSkin.h"
-#include "data/RefSkinCollect.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::kGreen;

@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-#include "core/SceneList.h"
 
 class CollectionSingleRow : public engine::Component {
  public:

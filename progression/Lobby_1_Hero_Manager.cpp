@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
-#include "core/SceneService.h"
 #include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

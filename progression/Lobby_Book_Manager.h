@@ -11,11 +11,11 @@
 #include <cstdint>
 
 #include "core/HookSlot.h"
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
 
 class BookCell : public engine::Component {
  public:

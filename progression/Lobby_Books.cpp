@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -5,9 +5,9 @@
 #include "progression/Lobby_Collection.h"
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
 
 class BTN_MonCollect;
 class BTN_EqCollect;

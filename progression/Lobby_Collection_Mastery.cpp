@@ -1,15 +1,15 @@
 // The mastery page's level-up: exp earned in battle and a material raise an item's mastery
 // level by one; exp beyond the need is lost.
 
-#include "core/save/GameData.h"
+#include "progression/Lobby_Collection.h"
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
+#include "core/save/GameData.h"
 #include "engine/Input.h"
 #include "engine/Numbers.h"
 #include "lobby/Lobby_Wallet.h"
 #include "progression/BTN_WpPro.h"
-#include "progression/Lobby_Collection.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "core/SceneService.h"
 
 namespace {
 

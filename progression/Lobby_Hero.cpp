@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

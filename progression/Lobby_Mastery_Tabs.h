@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
-#include "core/SceneList.h"
 #include "lobby/PageScreen.h"
 
 class Lobby_Mastery_Tabs : public engine::Component, public PageScreen {

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkill.h"
+#include "data/RefSkill_Passive.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -34,8 +36,6 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
-#include "data/RefSkill.h"
-#include "data/RefSkill_Passive.h"
 
 using engine::widgets::kGrey;
 using engine::widgets::Show;

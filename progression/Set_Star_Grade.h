@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
 #include "core/SceneList.h"
+#include "engine/Component.h"
 #include "engine/EngineFwd.h"
 
 class Set_Star_Grade : public engine::Component {

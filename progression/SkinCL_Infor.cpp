@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/audio/EffectManager_Click.h"
 #include "core/SceneService.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/FillBar.h"

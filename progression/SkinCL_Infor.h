@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
-#include "core/SceneList.h"
 
 class SkinCL_Infor : public engine::Component {
  public:

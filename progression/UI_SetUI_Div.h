@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
 
 class Lobby_Skin_Book;
 class Lobby_Wp_Book;

@@ -1,12 +1,12 @@
 #pragma once
 // Stage and dungeon rules: stage descriptors, sweeps, tickets and mode names. Per-scene singleton.
 
-#include "core/HookSlot.h"
-#include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include "core/HookSlot.h"
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 #include "rules/StageArrays.h"
 

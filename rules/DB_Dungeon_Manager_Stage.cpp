@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/Numbers.h"
-#include "engine/Random.h"
-#include "rules/DB_Dungeon_Manager.h"
-#include "rules/DB_Equipment_Manager.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
-#include "rules/RulesTables.h"
-#include "rules/Vocabulary.h"
-#include "rules/RulesArithmetic.h"
 #include "data/RefStage.h"
 #include "data/StageEquipmentDropRow.h"
 #include "data/StageExtraDropsRow.h"
 #include "data/StageFiveMonsterRow.h"
+#include "engine/Numbers.h"
+#include "engine/Random.h"
+#include "rules/DB_Dungeon_Manager.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/RulesArithmetic.h"
+#include "rules/RulesTables.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/services/EventService.h"
 #include "core/SceneService.h"
+#include "core/services/EventService.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Dungeon_Manager.h"

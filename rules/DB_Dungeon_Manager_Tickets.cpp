@@ -1,11 +1,11 @@
 // Tickets of the ticketed modes, and the names of modes and chapters.
 
+#include "rules/DB_Dungeon_Manager.h"
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "engine/Numbers.h"
-#include "rules/DB_Dungeon_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "core/SceneService.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 

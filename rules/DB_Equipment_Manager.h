@@ -5,11 +5,11 @@
 // skins, weapons and shields. Nothing is cached; only the setters write, and none of them saves.
 // Per-scene singleton.
 
-#include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 #include "rules/Color.h"
 #include "rules/RuleArrays.h"

@@ -8,13 +8,13 @@
 // section so the sections stay easy to find.
 
 #include <array>
-#include "core/HookSlot.h"
-#include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
+#include "core/HookSlot.h"
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 #include "rules/CollectionSlots.h"
 #include "rules/Color.h"

@@ -1,8 +1,8 @@
 // Equipment catalogue shortcuts of the rule book.
 
+#include "rules/DataBaseScript.h"
 #include "core/tables/DataTables.h"
 #include "data/RefSkin.h"
-#include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 
 int32_t DataBaseScript::Get_Rare_Skin(int32_t index) const {

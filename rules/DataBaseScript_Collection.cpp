@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "core/save/GameData.h"
-#include "engine/Numbers.h"
-#include "rules/DB_Equipment_Manager.h"
-#include "rules/DataBaseScript.h"
-#include "rules/Database_Sp.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
-#include "rules/RulesRecord.h"
-#include "rules/RulesTables.h"
-#include "rules/RulesArithmetic.h"
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
 #include "data/RefMatCollect.h"
 #include "data/RefSkill_Passive.h"
 #include "data/RefSkinCollect.h"
+#include "engine/Numbers.h"
+#include "rules/DB_Equipment_Manager.h"
+#include "rules/DataBaseScript.h"
+#include "rules/Database_Sp.h"
+#include "rules/RulesArithmetic.h"
+#include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 
 #include <cmath>
 
-#include "core/text/DisplayNumber.h"
 #include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "core/text/DisplayNumber.h"
 #include "core/text/NumberFormat.h"
+#include "data/RefSkill.h"
 #include "engine/Numbers.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -14,7 +15,6 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"
-#include "data/RefSkill.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DataBaseScript.h"
+#include "rules/RulesArithmetic.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "rules/RulesArithmetic.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "rules/DataBaseScript.h"
 
-#include "core/State_Manager.h"
 #include "core/SceneService.h"
+#include "core/State_Manager.h"
 #include "engine/SceneObject.h"
 
 DataBaseScript* DataBaseScript::instance = nullptr;

@@ -1,15 +1,15 @@
 // Stage rules of the rule book: stage counts, repeat battles, the cloud delay, treasure-chest gold
 // and the TB figures of the ranking.
 
+#include "rules/DataBaseScript.h"
+#include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/DataBaseScript.h"
-#include "core/SceneService.h"
+#include "rules/HeroRulesAccess.h"
 #include "rules/RulesRecord.h"
 #include "rules/Vocabulary.h"
-#include "rules/HeroRulesAccess.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include <limits>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref16Honor.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Vocabulary.h"
-#include "data/Ref16Honor.h"
 
 namespace {
 

@@ -7,22 +7,22 @@
 #include <stdexcept>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
+#include "data/Ref15Pet.h"
+#include "data/RefMagicshop2.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefTB.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Random_Manager.h"
-#include "core/SceneService.h"
-#include "core/tables/DataTables.h"
+#include "rules/RulesArithmetic.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
-#include "rules/RulesArithmetic.h"
-#include "data/Ref15Pet.h"
-#include "data/RefMagicshop2.h"
-#include "data/RefSwordsoul.h"
-#include "data/RefTB.h"
 
 namespace {
 

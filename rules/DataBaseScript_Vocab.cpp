@@ -1,7 +1,7 @@
 // Vocabularies and holdings by item type.
 
-#include "core/save/GameData.h"
 #include "rules/DataBaseScript.h"
+#include "core/save/GameData.h"
 #include "rules/RulesRecord.h"
 #include "rules/Vocabulary.h"
 

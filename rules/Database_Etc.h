@@ -2,10 +2,10 @@
 // Small display helpers shared by the screens: button and check-mark sprites, skill type icons,
 // drop-chance wording and the coloured "have / need" counters. Per-scene singleton.
 
-#include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <string>
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 #include "rules/Color.h"
 

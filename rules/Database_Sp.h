@@ -1,11 +1,11 @@
 #pragma once
 // Names, labels and icons of the 26 abilities (sp_index). Per-scene singleton.
 
-#include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 #include "rules/RuleArrays.h"
 #include "rules/RulesConfig.h"

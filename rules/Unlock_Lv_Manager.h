@@ -2,11 +2,11 @@
 // Player levels at which features, screens, tabs, modes and slots open (open when playerLevel is
 // at least the value), and the notice texts of a feature that opens at a level. Per-scene singleton.
 
-#include "engine/Component.h"
-#include "engine/InstanceClaim.h"
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "engine/Component.h"
+#include "engine/InstanceClaim.h"
 
 #include "rules/RuleArrays.h"
 #include "rules/RulesConfig.h"

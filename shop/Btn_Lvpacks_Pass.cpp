@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
-#include "core/SceneService.h"
 #include "data/TableKeyError.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

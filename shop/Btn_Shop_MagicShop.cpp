@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefMagicshop.h"
 #include "engine/Arg.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -14,9 +15,8 @@
 #include "engine/ui/Widgets.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesTables.h"
-#include "data/RefMagicshop.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 
 using engine::widgets::Show;
 

@@ -1,7 +1,7 @@
 #include "shop/Btn_Shop_MagicShop2.h"
 
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "shop/Button_ToScene.h"
 
-#include "core/audio/EffectManager_Click.h"
 #include "core/SceneService.h"
+#include "core/audio/EffectManager_Click.h"
 #include "engine/Scenes.h"
 
 // A scene the game does not have is logged by the scene loader and nothing happens.

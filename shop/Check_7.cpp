@@ -1,9 +1,9 @@
 #include "shop/Check_7.h"
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/SceneService.h"
 #include "core/services/StoredMoment.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"

@@ -2,9 +2,12 @@
 
 #include <string>
 
-#include "core/popups/PopupInputLock.h"
 #include "core/SceneService.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/tables/DataTables.h"
+#include "data/RefShield.h"
+#include "data/RefSkin.h"
+#include "data/RefWeapon.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"
@@ -14,9 +17,6 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "shop/Shop_Draw_Detail.h"
-#include "data/RefShield.h"
-#include "data/RefSkin.h"
-#include "data/RefWeapon.h"
 
 using shop_draw::PlayClick;
 

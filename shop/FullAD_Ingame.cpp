@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/services/TrackingManager.h"
 #include "core/startup/Global_GameData.h"
 #include "engine/Input.h"

@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/AdRewardType.h"
 #include "core/services/AdService.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/ShopCooldowns.h"
-#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

@@ -16,11 +16,11 @@
 
 #include "core/FixedArray.h"
 #include "core/HookSlot.h"
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/EngineFwd.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
 
 class UI_TB_VIEW;
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
-#include "core/SceneService.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 

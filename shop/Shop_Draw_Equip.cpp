@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"

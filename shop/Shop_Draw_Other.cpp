@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
-#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/DataTables.h"
+#include "data/RefSkin.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "lobby/Lobby_Wallet.h"
@@ -19,7 +20,6 @@
 #include "rules/RulesTables.h"
 #include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
-#include "data/RefSkin.h"
 
 using shop_draw::PlayClick;
 using shop_draw::PlaySuccess;

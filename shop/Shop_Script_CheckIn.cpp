@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "lobby/Lobby_Wallet.h"
 #include "rules/RulesRecord.h"

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

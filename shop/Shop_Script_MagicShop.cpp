@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/services/AdRewardType.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/ShopCooldowns.h"
-#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
+#include "data/RefMagicshop.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
@@ -26,7 +27,6 @@
 #include "shop/Btn_Shop_MagicShop2.h"
 #include "shop/FullAD_Ingame.h"
 #include "shop/Shop_Script.h"
-#include "data/RefMagicshop.h"
 
 namespace {
 constexpr std::int32_t kVideoSlot = 5;

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/EventService.h"
-#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "engine/Log.h"
 #include "equipment/Lobby_Equipment.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
@@ -12,7 +13,6 @@
 #include "core/services/DataStreamManager.h"
 #include "core/services/EventService.h"
 #include "core/services/ShopCooldowns.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"

@@ -1,8 +1,8 @@
 #include "shop/UI_Get_OfflineReward.h"
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/PopupInputLock.h"
-#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

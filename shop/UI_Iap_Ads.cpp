@@ -1,9 +1,9 @@
 #include "shop/UI_Iap_Ads.h"
 
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"

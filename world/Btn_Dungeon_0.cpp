@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref13Jewel.h"
+#include "data/RefStage.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesTables.h"
-#include "data/Ref13Jewel.h"
-#include "data/RefStage.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 
 void Btn_Dungeon_0::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "core/tables/DataTables.h"
+#include "data/Ref13Jewel.h"
+#include "data/RefStage.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -14,10 +16,8 @@
 #include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
-#include "rules/RulesTables.h"
-#include "data/Ref13Jewel.h"
-#include "data/RefStage.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesTables.h"
 
 void Frame_Dg_0::OnEnable() {
   Now_Difficult = engine::Settings::GetInt("STAGE_DIFFICULT", 0);

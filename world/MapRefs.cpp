@@ -1,7 +1,7 @@
 #include "world/MapRefs.h"
 
-#include "core/audio/EffectManager_Click.h"
 #include "core/SceneService.h"
+#include "core/audio/EffectManager_Click.h"
 
 namespace mapui {
 

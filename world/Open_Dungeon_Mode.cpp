@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/save/GameData.h"
 #include "core/SceneService.h"
+#include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
 #include "core/widgets/UI_MOVE.h"
+#include "data/StageFiveMonsterRow.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -22,7 +23,6 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "world/Select_Map.h"
-#include "data/StageFiveMonsterRow.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
-#include "core/SceneService.h"
 #include "data/TableKeyError.h"
 #include "engine/Arg.h"
 #include "engine/Log.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/services/AdService.h"
-#include "core/SceneService.h"
 #include "core/startup/Global_GameData.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "core/HookSlot.h"
+#include "core/SceneList.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
-#include "core/SceneList.h"
 
 class Btn_Quest;
 class Btn_Quest_Gift;

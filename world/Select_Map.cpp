@@ -4,14 +4,15 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/SceneService.h"
 #include "core/tables/DataTables.h"
 #include "core/text/LanguageLabel.h"
 #include "core/widgets/UI_MOVE.h"
+#include "data/StageFiveMonsterRow.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
@@ -30,7 +31,6 @@
 #include "world/Open_Dungeon_Mode.h"
 #include "world/Top_Infor_Data.h"
 #include "world/Unlock_Map_Select.h"
-#include "data/StageFiveMonsterRow.h"
 
 Select_Map* Select_Map::instance = nullptr;
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

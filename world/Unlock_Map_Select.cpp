@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/save/DataManager.h"
 #include "core/SceneService.h"
+#include "core/save/DataManager.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
 #include "engine/physics/Collider.h"

@@ -4,8 +4,8 @@
 #include "content/scenes/EventObjects.h"
 #include "content/scenes/SceneWidgets.h"
 #include "content/scenes/Scenes.h"
-#include "engine/Scenes.h"
 #include "engine/SceneObject.h"
+#include "engine/Scenes.h"
 
 namespace {
 

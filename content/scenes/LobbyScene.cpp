@@ -23,12 +23,12 @@
 #include "equipment/Lobby_Craft.h"
 #include "equipment/Lobby_Potions.h"
 #include "lobby/Lobby_LevelUp.h"
-#include "lobby/Lobby_Practice.h"
-#include "shop/Lobby_Shop_Tabs.h"
-#include "world/Lobby_Quest_Tabs.h"
 #include "lobby/Lobby_Pages_Spine.h"
+#include "lobby/Lobby_Practice.h"
 #include "lobby/Lobby_Wallet.h"
+#include "shop/Lobby_Shop_Tabs.h"
 #include "shop/Shop_Script.h"
+#include "world/Lobby_Quest_Tabs.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/ListCells.h"
-#include "equipment/SkinList.h"
 #include "equipment/Lobby_Skins.h"
+#include "equipment/SkinList.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "equipment/ListCells.h"
+#include "equipment/Lobby_Weapons.h"
 #include "equipment/WeaponListPanels.h"
 #include "lobby/Lobby_Pages_Spine.h"
-#include "equipment/Lobby_Weapons.h"
 
 namespace {
 

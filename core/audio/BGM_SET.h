@@ -2,8 +2,8 @@
 // Placed in a scene to say whether the lobby music belongs there: a battle holds it muted, the
 // lobby lets it play.
 
-#include "core/audio/BGM_MANAGER.h"
 #include "core/SceneService.h"
+#include "core/audio/BGM_MANAGER.h"
 #include "engine/Component.h"
 #include "engine/Settings.h"
 

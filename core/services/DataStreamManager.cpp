@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/SceneService.h"
 #include "core/services/ShopCooldowns.h"
 #include "core/services/StoredMoment.h"
 #include "core/services/TimeSaveText.h"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <exception>
 
+#include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/SceneService.h"
 #include "core/social/SocialManager.h"
 #include "core/text/DateTimeText.h"
 #include "core/widgets/DebugManager.h"

@@ -1,7 +1,7 @@
 #include "core/social/SocialManager.h"
 
-#include "core/popups/EffectManager.h"
 #include "core/SceneService.h"
+#include "core/popups/EffectManager.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/text/DisplayNumber.h"
 #include "core/text/LanguageLabel.h"

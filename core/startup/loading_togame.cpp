@@ -1,7 +1,7 @@
 #include "core/startup/loading_togame.h"
 
-#include "core/State_Manager.h"
 #include "core/SceneService.h"
+#include "core/State_Manager.h"
 
 void loading_togame::OnFirstFrame() {
   engine::Time::SetTimeScale(1.0f);

@@ -5,10 +5,10 @@
 #include "engine/ErrorBoundary.h"
 #include "engine/FrameHooks.h"
 #include "engine/SceneObject.h"
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactBook.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/BroadPhase.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 // another on the same data directory: whatever was stored before reads back whole every time, and
 // the next start loads it rather than setting it aside as unreadable.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "battle/ItemManager.h"
+#include "content/templates/BattleTemplates.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
-#include "battle/ItemManager.h"
-#include "content/templates/BattleTemplates.h"
 #include "tests/battle/CombatFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 

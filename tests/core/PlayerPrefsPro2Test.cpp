@@ -2,8 +2,8 @@
 #include "core/save/GameDataWriter.h"
 #include "core/save/PlayerPrefsPro2.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 

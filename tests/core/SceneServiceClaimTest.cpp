@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/SceneService.h"
 #include "core/audio/BGM_MANAGER.h"
 #include "core/popups/EffectManager.h"
-#include "core/SceneService.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
 #include "core/tables/DataTableManager.h"

@@ -11,8 +11,8 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Config.h"
-#include "engine/platform/Completions.h"
 #include "engine/UnwrittenStores.h"
+#include "engine/platform/Completions.h"
 #include "engine/platform/PlatformScreen.h"
 #include "tests/support/TempDirectory.h"
 

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/EventLog.h"
 #include "engine/Routine.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/PlatformServices.h"
-#include "engine/Config.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace engine {

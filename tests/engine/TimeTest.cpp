@@ -8,9 +8,9 @@
 #include "engine/Clock.h"
 #include "engine/FrameHooks.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/Time.h"
 #include "tests/support/EngineHarness.h"
 
 using engine::DateTime;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/State_Manager.h"
 #include "core/save/GameData.h"
+#include "core/tables/DataTables.h"
+#include "data/RefSwordsoul.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Button.h"
@@ -16,17 +19,14 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/EquipmentCells.h"
 #include "equipment/EquipmentPanels.h"
-#include "core/State_Manager.h"
-#include "core/tables/DataTables.h"
 #include "equipment/Lobby_Equipment.h"
+#include "lobby/Lobby_Pages_Spine.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "tests/equipment/IndexSpy.h"
-#include "lobby/Lobby_Pages_Spine.h"
-#include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
-#include "data/RefSwordsoul.h"
 
 namespace {
 

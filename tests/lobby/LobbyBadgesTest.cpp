@@ -5,20 +5,25 @@
 
 #include <functional>
 #include <set>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
 #include "core/tables/DataTables.h"
+#include "data/CountCollectionRow.h"
+#include "data/Ref16Honor.h"
+#include "data/RefShield.h"
+#include "data/RefSwordsoul.h"
+#include "data/RefWeapon.h"
 #include "engine/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "equipment/CraftCells.h"
-#include "lobby/Lobby_Wallet.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "lobby/Lobby_UI_Script.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -26,11 +31,6 @@
 #include "rules/Unlock_Lv_Manager.h"
 #include "shop/Check_7.h"
 #include "tests/support/lobby/LobbyFixture.h"
-#include "data/CountCollectionRow.h"
-#include "data/Ref16Honor.h"
-#include "data/RefShield.h"
-#include "data/RefSwordsoul.h"
-#include "data/RefWeapon.h"
 
 namespace {
 

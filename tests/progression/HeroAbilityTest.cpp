@@ -8,11 +8,11 @@
 #include "core/save/GameData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/Lobby_Hero.h"
-#include "rules/DataBaseScript.h"
-#include "lobby/Lobby_Pages_Spine.h"
 #include "progression/Lobby_Skills.h"
+#include "rules/DataBaseScript.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "engine/ui/Label.h"
+#include "lobby/Lobby_Pages_Spine.h"
 #include "progression/Lobby_1_Hero_Manager.h"
 #include "progression/Lobby_Hero.h"
 #include "rules/DataBaseScript.h"
-#include "lobby/Lobby_Pages_Spine.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/BTN_WpPro.h"
 #include "progression/Lobby_Collection.h"
-#include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Wallet.h"
 #include "progression/Lobby_2_Skill_Manager.h"
 #include "progression/Set_Star_Grade.h"
-#include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "core/tables/DataTables.h"
-#include "tests/support/core/TestEventService.h"
-#include "tests/rules/HeroRulesFixture.h"
-#include "tests/support/rules/ScriptedRandom.h"
 #include "data/CountCollectionRow.h"
 #include "data/RefShield.h"
 #include "data/RefSkill_Passive.h"
 #include "data/RefSkin.h"
 #include "data/RefWeapon.h"
+#include "tests/rules/HeroRulesFixture.h"
+#include "tests/support/core/TestEventService.h"
+#include "tests/support/rules/ScriptedRandom.h"
 
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
-#include "tests/support/rules/RulesFixture.h"
 #include "engine/Random.h"
+#include "tests/support/rules/RulesFixture.h"
 #include "tests/support/rules/ScriptedRandom.h"
 
 namespace {

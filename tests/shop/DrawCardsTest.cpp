@@ -5,10 +5,10 @@
 
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
-#include "rules/DataBaseScript.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "rules/DataBaseScript.h"
 #include "shop/Draw_Weapon.h"
 #include "shop/UI_GetWp_11x.h"
 #include "tests/shop/ShopDrawFixture.h"

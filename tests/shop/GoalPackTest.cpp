@@ -9,10 +9,10 @@
 #include "core/save/GameData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Shop_Script.h"
-#include "lobby/Lobby_Wallet.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {
