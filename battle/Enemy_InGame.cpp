@@ -224,7 +224,7 @@ engine::Routine Enemy_InGame::Wait_Skill(std::int32_t n) {
   AttackTrigger();
   co_await engine::Wait(0.2f);
   if (Dead_This) co_return;
-  if (EffectManager_Sfx::instance) EffectManager_Sfx::instance->AudioPlay_Skill_Use(S_ACTIVE_SKILL_TYPE[n]);
+  if (EffectManager_Sfx* sfx = SceneService<EffectManager_Sfx>()) sfx->AudioPlay_Skill_Use(S_ACTIVE_SKILL_TYPE[n]);
   const float f = S_ACTIVE_DAMUP[n] > 0 ? S_ACTIVE_DAMUP[n] : 1.0f;
   SEND_SKILL_DAMAGE_INS.Damage = engine::TruncToInt<std::int32_t>(
       f * Conditions.Speed_Condition_Damage_down * static_cast<float>(DAMAGE) * Conditions.Speed_Condition_Damage_up);

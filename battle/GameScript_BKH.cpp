@@ -355,7 +355,7 @@ void GameScript_BKH::Enemy_Die_Boss() {
   // Counted first: the stage is won, and its results stored, as the clear starts.
   ++KILL_ENEMY_BOSS;
   StartRoutine(Wait_StageClear(), "Wait_StageClear");
-  if (InGameBgm::instance) InGameBgm::instance->OFFBGM();
+  if (InGameBgm* music = SceneService<InGameBgm>()) music->OFFBGM();
 }
 
 void GameScript_BKH::Enemy_Die_Index(std::int32_t index) {
@@ -397,7 +397,7 @@ void GameScript_BKH::Player_Die() {
   Player_Alive = false;
   SpeedNormal("GameScript_BKH::Player_Die");
   StartRoutine(Wait_GameOver(), "Wait_GameOver");
-  if (InGameBgm::instance) InGameBgm::instance->OFFBGM();
+  if (InGameBgm* music = SceneService<InGameBgm>()) music->OFFBGM();
 }
 
 engine::Routine GameScript_BKH::Wait_GameOver() {

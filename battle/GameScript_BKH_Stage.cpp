@@ -50,7 +50,7 @@ void GameScript_BKH::Set_Start_Map_Object() {
   MAP_WEATHER = I(d[8]);
   MAP_OBS = I(d[9]);
   MAP_BGM = I(d[10]);
-  if (InGameBgm::instance) InGameBgm::instance->SetBgm_Num(MAP_BGM);
+  if (InGameBgm* music = SceneService<InGameBgm>()) music->SetBgm_Num(MAP_BGM);
   if (Map_Manager::instance) Map_Manager::instance->SetOB_Maps(MAP_BG, MAP_WEATHER, MAP_OBS);
   SetStartWaves(d);
 }

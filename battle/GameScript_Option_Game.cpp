@@ -244,7 +244,7 @@ void GameScript_Option_Game::Btn_BGM() {
   Flip("bgmoff");
   SetUI();
   EffectManager_Click::Click();
-  if (InGameBgm::instance) InGameBgm::instance->SetBgm();
+  if (InGameBgm* music = SceneService<InGameBgm>()) music->SetBgm();
 }
 
 void GameScript_Option_Game::Btn_EFFECTSOUND() {
@@ -264,7 +264,7 @@ void GameScript_Option_Game::tocam() {
   const std::int32_t wide = Settings::GetInt("WideCam");
   if (wide >= 0 && wide <= 4) Settings::SetInt("WideCam", wide == 4 ? 0 : wide + 1);
   SetUI_WideCam();
-  if (EffectManager::instance) EffectManager::instance->AudioPlay_Click(0);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->AudioPlay_Click(0);
 }
 
 void GameScript_Option_Game::Btn_Fps(std::int32_t n) {

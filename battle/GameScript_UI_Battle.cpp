@@ -292,7 +292,7 @@ void GameScript_UI_Battle::topause() {
   IsWalking = state == BattleState::WaveCleared;
   d->UI_STATE = static_cast<std::int32_t>(BattleState::Pause);
   TimeScale::Set(0.0f, "GameScript_UI_Battle::topause");
-  if (EffectManager::instance) EffectManager::instance->AudioPlay_Click(0);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->AudioPlay_Click(0);
 }
 
 void GameScript_UI_Battle::topause_ingame() {
@@ -442,7 +442,7 @@ void GameScript_UI_Battle::tostart_auto_10x() {
   }
   // Input opens with the next scene, which starts with no holds (core/popups/PopupInputLock.h).
   engine::Settings::SetInt("play10x", engine::Settings::GetInt("play10x") - 1);
-  if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->AudioPlay(0);
   engine::Scenes::Load("5_Loading_togame");
 }
 

@@ -282,10 +282,11 @@ GameScript_UI_Battle::ClearScore GameScript_UI_Battle::ClearModeProgress() {
     r.Max_stageclear[mode] = stage;
     raised = true;
   }
-  if (raised && how.usageHook >= 0 && Usage_Analy::instance) {
-    if (how.usageHook == 0) Usage_Analy::instance->Mode_0_Clear_Event(stage);
-    if (how.usageHook == 1) Usage_Analy::instance->Mode_1_Clear_Event(stage);
-    if (how.usageHook == 2) Usage_Analy::instance->Mode_2_Clear_Event(stage);
+  Usage_Analy* usage = raised && how.usageHook >= 0 ? SceneService<Usage_Analy>() : nullptr;
+  if (usage) {
+    if (how.usageHook == 0) usage->Mode_0_Clear_Event(stage);
+    if (how.usageHook == 1) usage->Mode_1_Clear_Event(stage);
+    if (how.usageHook == 2) usage->Mode_2_Clear_Event(stage);
   }
   if (how.ticket == Ticket::Saved) r.Now_Ticket[mode] = amounts::Pay(r.Now_Ticket[mode], 1);
   if (how.ticket == Ticket::Daily) r.TICKET_DAILY_USED[mode] = amounts::Grow(r.TICKET_DAILY_USED[mode], 1);

@@ -5,6 +5,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "core/SceneList.h"
+#include "core/SceneService.h"
 #include "core/audio/EffectManager_Sfx.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -56,5 +57,5 @@ void Item_Gold::Collect() {
       engine::Log::Dev("Item_Gold: a battle coin was collected with no battle to pay into");
     }
   }
-  if (EffectManager_Sfx::instance) EffectManager_Sfx::instance->AudioPlay_ItemGet(0);
+  if (EffectManager_Sfx* sfx = SceneService<EffectManager_Sfx>()) sfx->AudioPlay_ItemGet(0);
 }

@@ -102,7 +102,7 @@ void Lobby_LevelUp::Level_Up() {
   pages_->SetUI_Infor_Char();
   StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
   Social_LVUP(level);
-  if (Usage_Analy* usage = Usage_Analy::instance) usage->Level_Up_Event(level);
+  if (Usage_Analy* usage = SceneService<Usage_Analy>()) usage->Level_Up_Event(level);
 }
 
 void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {

@@ -1,5 +1,6 @@
 #include "shop/Button_ToUpgrade.h"
 
+#include "core/SceneService.h"
 #include "core/popups/EffectManager.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -8,6 +9,6 @@ void Button_ToUpgrade::OnClick() {
   if (!Enabled()) return;
   const auto tab = static_cast<std::int32_t>(STATE_IGAWDA);
   if (tab >= 0 && tab <= 3) engine::Settings::SetInt("UPGRADE", tab);
-  if (EffectManager::instance) EffectManager::instance->AudioPlay(0);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->AudioPlay(0);
   engine::Scenes::Load(kScene);
 }

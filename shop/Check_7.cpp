@@ -95,7 +95,7 @@ void Check_7::CheckNewDay() {
 }
 
 void Check_7::RedrawBadges() {
-  if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_Red_Icon();
+  if (Lobby_UI_Script* badges = SceneService<Lobby_UI_Script>()) badges->Check_Red_Icon();
 }
 
 engine::DateTime Check_7::StampHere() const {

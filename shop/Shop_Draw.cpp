@@ -439,7 +439,7 @@ void Shop_Draw::Buy(const Purchase& p) {
   SetUI_Draw_UI();
   if (p.tb_redraw) {
     if (UI_TB_VIEW* panel = UI_TB_INVEN.Get()) panel->SetUI();
-    if (INVEN_UI_EQ_18* tb = INVEN_UI_EQ_18::instance) tb->SetUI_This();
+    if (INVEN_UI_EQ_18* tb = SceneService<INVEN_UI_EQ_18>()) tb->SetUI_This();
   }
   if (p.click_after) PlayClick();
   if (p.cloud == Cloud::Draw) Singleton<DataManager>::Instance()->SaveData_Cloud_Draw();

@@ -8,6 +8,8 @@
 class Usage_Analy : public engine::Component {
  public:
   static Usage_Analy* instance;
+  // This build's scenes carry no usage reporter: its hooks are left out without a line.
+  static constexpr bool SceneMayLack = true;
 
   void Level_Up_Event(int lv) { (void)lv; }
   void Mode_0_Clear_Event(int numb) { (void)numb; }

@@ -14,7 +14,8 @@
 #   - a source including another header above its own: refused;
 #   - a room declared before the room it calls: configuration stops.
 # And a part of the lobby object read through its claim outside its own files (named after it, in
-# its folder), a screen a scene may lack read through its claim outside its folder, the record read
+# its folder), a screen a scene may lack or any other component of its scene read through its claim
+# outside its folder, the record read
 # above core past RulesRecord::Get(), the save service under a second spelling, the tables reached
 # past RulesTables (above core) or TablesInUse (inside it): refused.
 # Run as: cmake -DSOURCE=<repository> -DWORK=<scratch dir> -DGENERATOR=<generator>
@@ -201,7 +202,7 @@ function(write_parts dir shop_cpp)
 endfunction()
 
 string(CONCAT service_cpp "#include \"lobby/Lobby_Popups.h\"\n// Not Lobby_Wallet::instance but its service.\n"
-       "const char* kWhy = \"Lobby_Wallet::instance\";\nbool Open() { return Lobby_Popups::instance; }\n")
+       "const char* kWhy = \"Lobby_Wallet::instance\";\nbool Open() { return SceneService<Lobby_Popups>(); }\n")
 write_parts(${WORK}/parts_service "${service_cpp}")
 check_rooms(${WORK}/parts_service)
 if(NOT passed)
@@ -236,6 +237,29 @@ if(passed OR NOT said MATCHES "shop/Shop.cpp:2: reaches Lobby_Popups, a screen a
    OR said MATCHES "Lobby_Popups_Open")
   message(FATAL_ERROR "LayersRefuse: a screen a scene may lack was read through its claim outside its folder "
                       "unrefused, or inside it refused:\n${said}")
+endif()
+# Any other component that lives with its scene is reached outside its folder as a service too; the
+# managers of the persistent object's one list (named there or added by an adder it calls) and the
+# shared interfaces of core/services keep their claim, and the component's own folder reads it.
+string(CONCAT scene_cpp "#include \"lobby/Lobby_Popups.h\"\nbool Open() { return Lobby_Popups::instance; }\n"
+       "bool Music() { return BGM_MANAGER::instance && State_Manager::instance; }\n"
+       "bool Ads() { return AdService::instance; }\n")
+write_parts(${WORK}/parts_scene "${scene_cpp}")
+file(APPEND ${WORK}/parts_scene/CMakeLists.txt "sw_layer(core)\n")
+file(WRITE ${WORK}/parts_scene/core/audio/BGM_MANAGER.h "#pragma once\nstruct BGM_MANAGER {\n  static BGM_MANAGER* instance;\n};\n")
+file(WRITE ${WORK}/parts_scene/core/State_Manager.h "#pragma once\nstruct State_Manager {\n  static State_Manager* instance;\n};\n")
+file(WRITE ${WORK}/parts_scene/core/services/AdService.h "#pragma once\nstruct AdService {\n  static AdService* instance;\n};\n")
+file(WRITE ${WORK}/parts_scene/content/templates/MainDontDes.cpp
+     "void Build(SceneObject& root) {\n  Add<State_Manager>(root);\n  AddMusic(root);\n}\n")
+file(WRITE ${WORK}/parts_scene/content/templates/Audio.cpp
+     "BGM_MANAGER& AddMusic(SceneObject& root) { return root.AddComponent<BGM_MANAGER>(); }\n")
+file(WRITE ${WORK}/parts_scene/lobby/Lobby_Popups_Open.cpp
+     "#include \"lobby/Lobby_Popups.h\"\nbool Shown() { return Lobby_Popups::instance; }\n")
+check_rooms(${WORK}/parts_scene)
+if(passed OR NOT said MATCHES "shop/Shop.cpp:2: reaches Lobby_Popups, a component of its scene, through its claim"
+   OR said MATCHES "shop/Shop.cpp:[34]:" OR said MATCHES "Lobby_Popups_Open")
+  message(FATAL_ERROR "LayersRefuse: a component of its scene was read through its claim outside its folder "
+                      "unrefused, or a persistent manager, a shared interface or its own folder was refused:\n${said}")
 endif()
 # The record is read one way: above core through RulesRecord::Get(), its service under one spelling.
 string(CONCAT record_cpp "int Level() { return Singleton<DataManager>::Instance()->gameData.playerLevel; }\n"
@@ -275,5 +299,6 @@ endif()
 
 message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused, the "
                "build's checks refuse a test's backward include and a file-local twin; so are a room reaching up, a "
-               "room without a row and a cycle of rooms, and a lobby part, a screen a scene may lack, the record or the "
+               "room without a row and a cycle of rooms, and a lobby part, a screen a scene may lack, another component of "
+               "its scene, the record or the "
                "tables reached another way")
