@@ -1,10 +1,11 @@
 // The level display of the clear screen: the hero's level and experience with this fight's share,
 // the gold and rubies won, and the pet and the sword soul with their experience.
 
+#include "battle/GameScript_BKH.h"
+
 #include <algorithm>
 #include <string>
 
-#include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "core/SceneService.h"
 #include "core/save/GameData.h"

@@ -2,13 +2,14 @@
 // swap, the monster's skill gauges, the wave indicator and the chest counter. Every label and bar
 // is a retained interface object, so the terminal and the tests read what the player sees.
 
+#include "battle/GameScript_BKH.h"
+
 #include <algorithm>
 #include <string>
 
 #include "battle/CombatCues.h"
 #include "battle/EffectManager_GamePlay.h"
 #include "battle/Enemy_InGame.h"
-#include "battle/GameScript_BKH.h"
 #include "battle/HeroActor.h"
 #include "battle/ItemManager.h"
 #include "core/SceneService.h"

@@ -1,9 +1,10 @@
 // Stage set-up and the drop plan: the stage row becomes the waves, the boss, the monsters' levels
 // and the complete list of what a clear pays, all rolled before the first monster appears.
 
+#include "battle/GameScript_BKH.h"
+
 #include <string>
 
-#include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "battle/ItemManager.h"
 #include "battle/Map_Manager.h"

@@ -1,11 +1,12 @@
 // The clear: the result list, the rewards written into the save record in one pass and one save,
 // the companions' level-ups, the ticket buttons after the clear, and the new-equipment notice.
 
+#include "battle/GameScript_UI_Battle.h"
+
 #include <optional>
 #include <string>
 
 #include "battle/GameScript_BKH.h"
-#include "battle/GameScript_UI_Battle.h"
 #include "battle/IMasteryCard.h"
 #include "battle/Item_Mat.h"
 #include "core/Amounts.h"

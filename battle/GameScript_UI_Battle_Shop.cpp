@@ -1,10 +1,11 @@
 // The potion shop of both endings: the potions held against a full load, and the full charge for
 // gems, for an advertisement, or by itself after a clear once the automatic refill was bought.
 
+#include "battle/GameScript_UI_Battle.h"
+
 #include <string>
 
 #include "battle/GameScript_BKH.h"
-#include "battle/GameScript_UI_Battle.h"
 #include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"

@@ -1,3 +1,5 @@
+#include "engine/SettingsBackend.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <limits>
 
 #include "engine/Printable.h"
-#include "engine/SettingsBackend.h"
 #include "engine/UnwrittenStores.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 // Stage descriptors: one stage of any mode as the numbers the battle builds it from.
 
+#include "rules/DB_Dungeon_Manager.h"
+
 #include <algorithm>
 
 #include "core/SceneService.h"
@@ -10,7 +12,6 @@
 #include "data/StageFiveMonsterRow.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
-#include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesArithmetic.h"
 #include "rules/RulesTables.h"

@@ -1,5 +1,7 @@
 // Sweeps (a stage won without a fight), single drop rolls and the draws they share with the shop.
 
+#include "rules/DB_Dungeon_Manager.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -10,7 +12,6 @@
 #include "core/services/EventService.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
-#include "rules/DB_Dungeon_Manager.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesArithmetic.h"

@@ -3,6 +3,8 @@
 // texts of those screens. Everything is recomputed from the record and the tables on
 // every call; completing and levelling entries is the screens' business.
 
+#include "rules/DataBaseScript.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -18,7 +20,6 @@
 #include "data/RefSkinCollect.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/DataBaseScript.h"
 #include "rules/Database_Sp.h"
 #include "rules/RulesArithmetic.h"
 #include "rules/RulesRecord.h"

@@ -2,6 +2,8 @@
 // owned equipment, the book and passive-skill vectors, stones, gold and material
 // abilities, the adventurer grade and item upgrades.
 
+#include "rules/DataBaseScript.h"
+
 #include <algorithm>
 
 #include "core/Amounts.h"
@@ -23,7 +25,6 @@
 #include "data/RefShield.h"
 #include "data/RefSwordsoul.h"
 #include "data/RefWeapon.h"
-#include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 #include "rules/RulesText.h"
 

@@ -1,6 +1,8 @@
 // Display helpers of the rule book: looks of rarities, items and materials, ability labels,
 // names, fixed colours, numbers, times and percents.
 
+#include "rules/DataBaseScript.h"
+
 #include <cmath>
 
 #include "core/SceneService.h"
@@ -11,7 +13,6 @@
 #include "engine/Numbers.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/DataBaseScript.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Vocabulary.h"

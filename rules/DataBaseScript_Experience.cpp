@@ -3,6 +3,8 @@
 // a double here would move results across integer boundaries (10 defence at level 10
 // is 11, not 10).
 
+#include "rules/DataBaseScript.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -10,7 +12,6 @@
 #include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
-#include "rules/DataBaseScript.h"
 #include "rules/RulesArithmetic.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"

@@ -2,6 +2,8 @@
 // abilities bought level by level. A stored level is outside input: every figure formed from
 // one (a price, a bonus, a sum over owned items) is formed in 64 bits and saturated.
 
+#include "rules/DataBaseScript.h"
+
 #include <algorithm>
 
 #include "core/Amounts.h"
@@ -13,7 +15,6 @@
 #include "data/RefSkill.h"
 #include "data/RefSkin.h"
 #include "data/RefSwordsoul.h"
-#include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 
 using hero_rules::At;

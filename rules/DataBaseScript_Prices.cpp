@@ -1,6 +1,8 @@
 // Prices, packs, break yields and drop tables: the fixed economy numbers written into the rules
 // rather than into a table, and the drop rolls the battle makes when it sets up a stage's loot.
 
+#include "rules/DataBaseScript.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -8,7 +10,6 @@
 #include "core/save/GameData.h"
 #include "core/services/EventService.h"
 #include "engine/Random.h"
-#include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 #include "rules/RulesArithmetic.h"
 

@@ -1,6 +1,8 @@
 // Quests of the rule book: achievements, stage-progress, daily and gift quests, and the rewards of
 // the hero-level milestones.
 
+#include "rules/DataBaseScript.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -10,7 +12,6 @@
 #include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"
-#include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesText.h"
 

@@ -2,6 +2,8 @@
 // odds the screens show for them, the random choice of an item of a rarity, inventory room,
 // gold packs, skin merges, upgrade needs and a few picture names.
 
+#include "rules/DataBaseScript.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,7 +17,6 @@
 #include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 #include "rules/Random_Manager.h"
 #include "rules/RulesArithmetic.h"

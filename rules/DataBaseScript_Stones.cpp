@@ -1,5 +1,7 @@
 // The gold mine, stat points and stones, and the badges and counts of the best items.
 
+#include "rules/DataBaseScript.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -12,7 +14,6 @@
 #include "data/Ref16Honor.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/Vocabulary.h"

@@ -2,6 +2,8 @@
 // summed from its components on every call. The float sums are written term by term
 // in a fixed order on purpose; regrouping them can change the truncated result.
 
+#include "rules/DataBaseScript.h"
+
 #include <algorithm>
 
 #include "core/Amounts.h"
@@ -18,7 +20,6 @@
 #include "data/Ref8Shoes.h"
 #include "data/RefShield.h"
 #include "data/RefWeapon.h"
-#include "rules/DataBaseScript.h"
 #include "rules/HeroRulesAccess.h"
 
 using hero_rules::At;

@@ -2,6 +2,8 @@
 // what a plus level adds, what an orb needs, TB draws, sword-soul passives, the parry
 // and the strikes of pets and sword souls.
 
+#include "rules/DataBaseScript.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -17,7 +19,6 @@
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "rules/DB_Equipment_Manager.h"
-#include "rules/DataBaseScript.h"
 #include "rules/Random_Manager.h"
 #include "rules/RulesArithmetic.h"
 #include "rules/RulesRecord.h"

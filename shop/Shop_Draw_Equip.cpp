@@ -2,6 +2,8 @@
 // kind is kept per catalogue index as an owned flag and a count of spare copies. None of these
 // tests the input lock, takes money or saves: the caller does.
 
+#include "shop/Shop_Draw.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -16,7 +18,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
-#include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
 using shop_draw::PlayError;

@@ -2,6 +2,8 @@
 // exchange. The producers write the save record (stones go into the lobby's wallet), play their
 // sound and open the result card; the caller pays and saves.
 
+#include "shop/Shop_Draw.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
-#include "shop/Shop_Draw.h"
 #include "shop/Shop_Draw_Detail.h"
 
 using shop_draw::PlayClick;

@@ -1,5 +1,7 @@
 // The seven-day check-in's day rewards.
 
+#include "shop/Shop_Script.h"
+
 #include <string>
 
 #include "core/SceneService.h"
@@ -11,7 +13,6 @@
 #include "rules/RulesRecord.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Draw.h"
-#include "shop/Shop_Script.h"
 
 namespace {
 

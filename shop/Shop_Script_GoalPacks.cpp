@@ -1,6 +1,8 @@
 // The goal packs (opened by products 7 and 15, one reward per hero level reached) and the three
 // level passes (a free track for everyone, a paid one opened by products 16 to 18).
 
+#include "shop/Shop_Script.h"
+
 #include <array>
 #include <string>
 
@@ -21,7 +23,6 @@
 #include "rules/RulesText.h"
 #include "shop/Btn_Lvpacks_Pass.h"
 #include "shop/Level_Pass.h"
-#include "shop/Shop_Script.h"
 
 using engine::widgets::Show;
 

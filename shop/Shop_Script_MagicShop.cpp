@@ -2,6 +2,8 @@
 // advertisement), each bought once per shelf; the free and the gem reroll; and the one-day
 // exchange beside it.
 
+#include "shop/Shop_Script.h"
+
 #include <string>
 
 #include "core/SceneService.h"
@@ -26,7 +28,6 @@
 #include "shop/Btn_Shop_MagicShop.h"
 #include "shop/Btn_Shop_MagicShop2.h"
 #include "shop/FullAD_Ingame.h"
-#include "shop/Shop_Script.h"
 
 namespace {
 constexpr std::int32_t kVideoSlot = 5;

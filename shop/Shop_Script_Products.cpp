@@ -1,6 +1,8 @@
 // The twenty products of the shop and the coupon bundles: what each hands out, its counters and
 // the saves.
 
+#include "shop/Shop_Script.h"
+
 #include <array>
 #include <string>
 
@@ -20,7 +22,6 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "shop/Check_7.h"
-#include "shop/Shop_Script.h"
 
 namespace {
 

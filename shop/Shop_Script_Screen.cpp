@@ -1,6 +1,8 @@
 // The shop page: the product list, the timer buttons and their countdowns, the free gift and the
 // two advertisement gifts, the gold packs, the three paid resets and the event-material icons.
 
+#include "shop/Shop_Script.h"
+
 #include <array>
 #include <string>
 
@@ -25,7 +27,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "shop/FullAD_Ingame.h"
-#include "shop/Shop_Script.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::Show;

@@ -1,10 +1,10 @@
 // The doubled quest claims: a video asked for through the advertisement entry; its completion
 // comes back through the slots the advertisement service calls (see Quest_Script::OnCreate).
 
+#include "world/Quest_Script.h"
+
 #include "core/services/AdService.h"
 #include "engine/Input.h"
-
-#include "world/Quest_Script.h"
 
 void Quest_Script::QuestEnd_Normal_Video(std::int32_t q_n) {
   // Its button shows dimmed until the quest is done.

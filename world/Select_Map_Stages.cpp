@@ -1,6 +1,8 @@
 // The world map's ways into a stage (the stage hand-over, then the battle's loading scene) and
 // its sweeps, which pay a cleared stage's reward at once without a fight.
 
+#include "world/Select_Map.h"
+
 #include <string>
 
 #include "core/Amounts.h"
@@ -17,7 +19,6 @@
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
-#include "world/Select_Map.h"
 
 namespace {
 // A mode's go and sweep buttons stay, dimmed, once its tickets are used up: a tap says so.

@@ -1,13 +1,14 @@
 // The save service's operations: the start step, saves and loads (local and cloud), rewards,
 // the daily reset, the reward gates and the play-time counters.
 
+#include "core/save/DataManager.h"
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
 
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
-#include "core/save/DataManager.h"
 #include "core/save/PlayerNotices.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/save/SaveLinks.h"

@@ -1,10 +1,11 @@
 // The local stand-in for the advertisement clients.
 
+#include "engine/platform/Ads.h"
+
 #include <algorithm>
 #include <array>
 
 #include "engine/Config.h"
-#include "engine/platform/Ads.h"
 #include "engine/platform/Completions.h"
 #include "engine/platform/ServiceRecord.h"
 

@@ -1,6 +1,8 @@
 // Starts the desktop's browser through xdg-open, the address as its only
 // argument and no shell in between.
 
+#include "engine/platform/Browser.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 

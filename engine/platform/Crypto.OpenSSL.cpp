@@ -1,10 +1,10 @@
 // Digests and the block cipher through OpenSSL's libcrypto (EVP interface).
 
+#include "engine/platform/Crypto.h"
+
 #include <openssl/evp.h>
 
 #include <memory>
-
-#include "engine/platform/Crypto.h"
 
 namespace engine {
 namespace {

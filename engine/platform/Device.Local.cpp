@@ -1,12 +1,13 @@
 // Device facts from the configuration file.
 
+#include "engine/platform/Device.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "engine/Config.h"
 #include "engine/platform/Crypto.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/ServiceRecord.h"
 
 namespace engine {

@@ -4,6 +4,8 @@
 // Without a data directory (headless tests) both live in memory instead, and
 // survive Reset() as the files would.
 
+#include "engine/platform/GameServices.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,7 +26,6 @@
 #include "engine/Time.h"
 #include "engine/UnwrittenStores.h"
 #include "engine/platform/Completions.h"
-#include "engine/platform/GameServices.h"
 #include "engine/platform/PlatformScreen.h"
 #include "engine/platform/ServiceRecord.h"
 

@@ -1,5 +1,7 @@
 // Web requests over libcurl, on a small pool of worker threads.
 
+#include "engine/platform/Http.h"
+
 #include <curl/curl.h>
 
 #include <atomic>
@@ -11,7 +13,6 @@
 #include "engine/EventLog.h"
 #include "engine/platform/Completions.h"
 #include "engine/platform/Crypto.h"
-#include "engine/platform/Http.h"
 
 namespace engine {
 namespace {

@@ -7,6 +7,8 @@
 // it is still blocked. Every wait here is measured against one deadline and looks at the stop
 // flag whenever a signal interrupts it, and at least every few dozen milliseconds.
 
+#include "engine/platform/Udp.h"
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -26,7 +28,6 @@
 #include <thread>
 
 #include "engine/Application.h"
-#include "engine/platform/Udp.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #   - `high` including `low` and `low` including the top: passes;
 #   - `low` including `high` (a room reaching up): refused, naming both rooms;
 #   - a file in a room that has no row: refused;
-#   - a source including another header above its own: refused;
+#   - a source including another header above its own (a topic source: its class's): refused;
 #   - a room declared before the room it calls: configuration stops.
 # And a part of the lobby object read through its claim outside its own files (named after it, in
 # its folder), a screen a scene may lack or any other component of its scene read through its claim
@@ -172,6 +172,21 @@ write_rooms(${WORK}/rooms_own_header "${rows}"
 check_rooms(${WORK}/rooms_own_header)
 if(passed OR NOT said MATCHES "house/low/Low.cpp:1: include its own header \"house/low/Low.h\" first")
   message(FATAL_ERROR "LayersRefuse: a source including another header above its own was not refused:\n${said}")
+endif()
+
+# A topic source of a class spread over files (Low_Topic.cpp, Low.Backend.cpp) stands for its class's
+# header the same way; one that puts it first passes.
+write_rooms(${WORK}/rooms_topic_header "${rows}" "${low_down}")
+file(WRITE ${WORK}/rooms_topic_header/house/low/Low_Topic.cpp
+     "#include \"house/Base.h\"\n#include \"house/low/Low.h\"\nint LowTopic() { return Base(); }\n")
+file(WRITE ${WORK}/rooms_topic_header/house/low/Low.Backend.cpp "#include <string>\n#include \"house/low/Low.h\"\n")
+file(WRITE ${WORK}/rooms_topic_header/house/low/Low_Kept.cpp "#include \"house/low/Low.h\"\n#include <string>\n")
+check_rooms(${WORK}/rooms_topic_header)
+if(passed OR NOT said MATCHES "house/low/Low_Topic.cpp:1: include its own header \"house/low/Low.h\" first"
+   OR NOT said MATCHES "house/low/Low.Backend.cpp:1: include its own header \"house/low/Low.h\" first"
+   OR said MATCHES "Low_Kept")
+  message(FATAL_ERROR "LayersRefuse: a topic source including another header above its class's was not refused, "
+                      "or one that puts it first was:\n${said}")
 endif()
 
 write_rooms(${WORK}/rooms_stray "${rows}" "${low_down}")
