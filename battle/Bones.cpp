@@ -24,10 +24,10 @@ void Item_Zombie_Bone::Wing_Bone() {
     body->AddForce(up * y_);
     body->AddForce(right * x_);
   }
-  StartRoutine(Wait_Des(), "Wait_Des");
+  StartRoutine(WaitDestroy(), "WaitDestroy");
 }
 
-engine::Routine Item_Zombie_Bone::Wait_Des() {
+engine::Routine Item_Zombie_Bone::WaitDestroy() {
   Des_Time_Random = engine::Random::RangeFloat(0.7f * DesTime, DesTime);
   co_await engine::Wait(Des_Time_Random);
   if (!FX_DES.empty()) engine::Templates::Instantiate(FX_DES, Object().Position());

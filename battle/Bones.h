@@ -21,7 +21,7 @@ class Item_Zombie_Bone : public engine::Component {
   void Wing_Bone();
 
  private:
-  engine::Routine Wait_Des();
+  engine::Routine WaitDestroy();
 };
 
 class Bone_Parent : public engine::Component {

@@ -169,7 +169,7 @@ const engine::MethodTable* Soul_Script::Methods() const {
   static const auto table = engine::MethodTable::Of<Soul_Script>({
       {"Set_Data_Soul", &Soul_Script::Set_Data_Soul},
       {"SetOB", &Soul_Script::SetOB},
-      {"GetExp_Soul", &Soul_Script::GetExp_Soul},
+      {"GetExpSoul", &Soul_Script::GetExpSoul},
       {"toattack", &Soul_Script::toattack},
       {"WaitSlash", &Soul_Script::WaitSlash},
   });

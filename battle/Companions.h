@@ -117,7 +117,7 @@ class Soul_Script : public Companion {
   const engine::MethodTable* Methods() const override;
 
   void Set_Data_Soul(std::int32_t hero_dam) { Load(hero_dam); }
-  void GetExp_Soul(std::int32_t plus_exp) { Get_Exp(plus_exp); }
+  void GetExpSoul(std::int32_t plus_exp) { Get_Exp(plus_exp); }
 
  private:
   engine::InstanceClaim<Soul_Script> claim_{instance, this, "Soul_Script"};

@@ -19,8 +19,8 @@ class EnemyManager : public engine::Component {
   FixedArray<std::string, kMonsters> EnemyOb_Boss{"EnemyOb_Boss"};
 
   // The names the shipped scene gives its templates: "EnemyOb_<index>" and "EnemyOb_Boss_<index>".
-  static std::string Normal_Template_Name(std::int32_t index);
-  static std::string Boss_Template_Name(std::int32_t index);
+  static std::string NormalTemplateName(std::int32_t index);
+  static std::string BossTemplateName(std::int32_t index);
 
  private:
   engine::InstanceClaim<EnemyManager> claim_{instance, this, "EnemyManager"};

@@ -94,7 +94,7 @@ const engine::MethodTable* GameScript_BKH::Methods() const {
       {"Wait_Make_Enemy_Boss", &GameScript_BKH::Wait_Make_Enemy_Boss},
       {"Wait_StageClear", &GameScript_BKH::Wait_StageClear},
       {"Wait_GameOver", &GameScript_BKH::Wait_GameOver},
-      {"Wait_Back_To_Map", &GameScript_BKH::Wait_Back_To_Map},
+      {"WaitBackToMap", &GameScript_BKH::WaitBackToMap},
       {"Wait_Enemy_Skill_Icons", &GameScript_BKH::Wait_Enemy_Skill_Icons},
       {"Wait_Skill_cut_scene", &GameScript_BKH::Wait_Skill_cut_scene},
   });
@@ -168,7 +168,7 @@ void GameScript_BKH::OnFirstFrame() {
   SetUI_Weapon_Change(0);
   Set_Potion_One();
   if (!StageFault.empty()) {
-    StartRoutine(Wait_Back_To_Map(), "Wait_Back_To_Map");
+    StartRoutine(WaitBackToMap(), "WaitBackToMap");
     return;
   }
   Set_Start_Map_Object();
@@ -178,14 +178,14 @@ void GameScript_BKH::OnFirstFrame() {
 
 // A stage that cannot be set up: the player is told and taken back to the world map, where he
 // picks a stage that exists. Nothing of this visit is written.
-engine::Routine GameScript_BKH::Wait_Back_To_Map() {
+engine::Routine GameScript_BKH::WaitBackToMap() {
   engine::Log::Dev("GameScript_BKH: no battle on " + StageFault + "; back to the world map");
   engine::Settings::SetInt("play10x", 0);
   // The message comes a frame later, once the scene has opened around it.
   co_await engine::NextFrame();
   if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::UiOrEmpty(218), 2);
   co_await engine::WaitReal(2.5f);
-  SpeedNormal("GameScript_BKH::Wait_Back_To_Map");
+  SpeedNormal("GameScript_BKH::WaitBackToMap");
   engine::Scenes::Load("8_Loading_tomap");
 }
 

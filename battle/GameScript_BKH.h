@@ -144,7 +144,7 @@ class GameScript_BKH : public engine::Component, public StageHandoff, public Dro
   engine::Routine Wait_Make_Enemy_Boss(std::int32_t index);
   engine::Routine Wait_StageClear();
   engine::Routine Wait_GameOver();
-  engine::Routine Wait_Back_To_Map();
+  engine::Routine WaitBackToMap();
 
   // ==== Stage set-up and drop plan ====
 

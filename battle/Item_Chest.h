@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/Item_Pickup.h"
+#include "battle/ItemPickup.h"
 #include "engine/Arg.h"
 
-class Item_Chest : public Item_Pickup {
+class Item_Chest : public ItemPickup {
  public:
   // Scene data.
   bool Bool_Material = false, Bool_Equipment = false;

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "battle/Item_Pickup.h"
+#include "battle/ItemPickup.h"
 
-class Item_Gold : public Item_Pickup {
+class Item_Gold : public ItemPickup {
  public:
   // Scene data.
   bool IN_LOBBY = false;

@@ -611,7 +611,7 @@ void Game_Option::BeginCloudTransfer(bool saving) {
   cloudWaiting_ = true;
   cloudGaveUp_ = false;
   cloudSaving_ = saving;
-  cloudTimer_ = StartRoutine(Wait_Cloud_Answer(), "Wait_Cloud_Answer");
+  cloudTimer_ = StartRoutine(WaitCloudAnswer(), "WaitCloudAnswer");
 }
 
 void Game_Option::EndCloudWait() {
@@ -620,7 +620,7 @@ void Game_Option::EndCloudWait() {
   cloudTimer_ = 0;
 }
 
-engine::Routine Game_Option::Wait_Cloud_Answer() {
+engine::Routine Game_Option::WaitCloudAnswer() {
   co_await engine::WaitReal(static_cast<float>(engine::Config::GetReal(CloudTimeoutKey)));
   cloudTimer_ = 0;
   if (!cloudWaiting_) co_return;

@@ -125,7 +125,7 @@ class Game_Option : public engine::Component {
   engine::Routine Wait_View_LoadedTime();
   engine::Routine Wait_Check_Name();
   engine::Routine LoadWaitScene();
-  engine::Routine Wait_Cloud_Answer();
+  engine::Routine WaitCloudAnswer();
   // A stored 0/1 switch flipped; Toggle also redraws the page and clicks.
   static void Flip(const char* key);
   void Toggle(const char* key);

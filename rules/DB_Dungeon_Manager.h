@@ -51,7 +51,7 @@ class DB_Dungeon_Manager : public engine::Component {
   std::string Get_String_Mode_Name(int32_t mode, int32_t stage, bool bool_with_stage, int32_t difficult) const;
   // The interface text that names a dungeon mode (0 for the chapters and an unknown mode): the one
   // name every screen gives the mode.
-  static int32_t Mode_Name_Text(int32_t mode);
+  static int32_t ModeNameText(int32_t mode);
 
  private:
   // ==== Stage and dungeon rules: helpers ====

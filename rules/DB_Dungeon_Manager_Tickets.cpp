@@ -112,12 +112,12 @@ std::string DB_Dungeon_Manager::Get_String_Mode_Name(int32_t mode, int32_t stage
     case 3:
       return RulesText::UiOrEmpty(922);  // the chest is one stage: never a suffix
     default:
-      if (const int32_t text = Mode_Name_Text(mode)) return RulesText::Ui(text) + suffix;
+      if (const int32_t text = ModeNameText(mode)) return RulesText::Ui(text) + suffix;
       return "Dungeon";
   }
 }
 
-int32_t DB_Dungeon_Manager::Mode_Name_Text(int32_t mode) {
+int32_t DB_Dungeon_Manager::ModeNameText(int32_t mode) {
   switch (mode) {
     case 1:
       return 863;

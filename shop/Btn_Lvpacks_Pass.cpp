@@ -19,7 +19,7 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
-#include "shop/Level_Pass.h"
+#include "shop/LevelPass.h"
 #include "shop/Shop_Script.h"
 
 using engine::widgets::Show;
@@ -56,7 +56,7 @@ void Btn_Lvpacks_Pass::SetUI() {
   ShowReward(Item_Free, GET_REWARD_DATA_FREE);
   Bool_Can_Get = false;
   Bool_Buyed = false;
-  if (const auto pass = Level_Pass::Of(Lvpack_Numb, record, *rules)) {
+  if (const auto pass = LevelPass::Of(Lvpack_Numb, record, *rules)) {
     Need_Lv = (*pass->step_levels)[Numb];
     Bool_Getted = (*pass->paid_end)[Numb];
     Bool_Getted_Free = (*pass->free_end)[Numb];

@@ -22,7 +22,7 @@
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
 #include "shop/Btn_Lvpacks_Pass.h"
-#include "shop/Level_Pass.h"
+#include "shop/LevelPass.h"
 
 using engine::widgets::Show;
 
@@ -35,7 +35,7 @@ struct GoalPackStep {
   std::int32_t material;
   std::int32_t count;
 };
-constexpr std::array<GoalPackStep, Level_Pass::kSteps> kGoalPackSteps = {{
+constexpr std::array<GoalPackStep, LevelPass::kSteps> kGoalPackSteps = {{
     {200, 10'000, 11, 11, 25},
     {300, 50'000, 22, 12, 25},
     {400, 100'000, 33, 13, 25},
@@ -104,7 +104,7 @@ void ClaimGoalPack(Shop_Script& shop, int pack, std::int32_t numb) {
   // Its claim buttons show dimmed before the pack is bought.
   if (RulesRecord::Get().INAPP[p.product] < 1) return engine::Input::Refuse("this goal pack is not bought yet");
   (*p.claimed)[numb] = true;
-  const bool known = numb >= 0 && numb < Level_Pass::kSteps;
+  const bool known = numb >= 0 && numb < LevelPass::kSteps;
   const GoalPackStep step = known ? kGoalPackSteps[static_cast<size_t>(numb)] : kOtherStep;
   lobby->Plus_Gem(step.gems);
   lobby->Plus_Gold(step.gold);
@@ -125,7 +125,7 @@ void ClaimLevelPass(Shop_Script& shop, std::int32_t pass, std::int32_t numb, boo
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   if (!State_Manager::InputOpen() || !rules || !lobby) return;
-  const auto p = Level_Pass::Of(pass, RulesRecord::Get(), *rules);
+  const auto p = LevelPass::Of(pass, RulesRecord::Get(), *rules);
   if (!p) return;
   const RewardCell reward = rules->Get_LVPACK_GET_ITEM_One(pass, numb, bool_free ? 1 : 0);
   (*(bool_free ? p->free_end : p->paid_end))[numb] = true;
@@ -141,7 +141,7 @@ bool GoalPackWaiting(Shop_Script& shop, int pack) {
   const GoalPack p = Pack(shop, pack, *rules);
   const GameData& record = RulesRecord::Get();
   if (record.INAPP[p.product] <= 0) return false;
-  for (std::int32_t i = 0; i < Level_Pass::kSteps; i++)
+  for (std::int32_t i = 0; i < LevelPass::kSteps; i++)
     if (record.playerLevel >= (*p.levels)[i] && !(*p.claimed)[i]) return true;
   return false;
 }
@@ -150,10 +150,10 @@ bool LevelPassWaiting(std::int32_t pass) {
   const DataBaseScript* rules = SceneService<DataBaseScript>();
   if (!rules) return false;
   GameData& record = RulesRecord::Get();
-  const auto p = Level_Pass::Of(pass, record, *rules);
+  const auto p = LevelPass::Of(pass, record, *rules);
   if (!p) return false;
   const bool bought = record.INAPP[p->product] > 0;
-  for (std::int32_t i = 0; i < Level_Pass::kSteps; i++) {
+  for (std::int32_t i = 0; i < LevelPass::kSteps; i++) {
     if (record.playerLevel < (*p->step_levels)[i]) continue;
     if (!(*p->free_end)[i] || (bought && !(*p->paid_end)[i])) return true;
   }
@@ -182,7 +182,7 @@ void Shop_Script::Check_GoalPack_UI() {
   for (int pack : {1, 2}) {
     const GoalPack p = Pack(*this, pack, *rules);
     const bool opened = record.INAPP[p.product] > 0;
-    for (std::int32_t i = 0; i < Level_Pass::kSteps; i++) {
+    for (std::int32_t i = 0; i < LevelPass::kSteps; i++) {
       const std::int32_t level = (*p.levels)[i];
       if (engine::Label* label = Row(*p.names, i)) label->SetText("[Lv." + std::to_string(level) + "] " + name);
       const bool reached = record.playerLevel >= level;

@@ -205,8 +205,8 @@ GameScript_BKH& BuildDirector() {
   engine::SceneObject& enemies = Child(root, "EnemyManager");
   enemies.AddComponent<EnemyManager>([](EnemyManager& m) {
     for (std::int32_t i = 1; i < EnemyManager::kMonsters; ++i) {
-      m.EnemyOb[i] = EnemyManager::Normal_Template_Name(i);
-      m.EnemyOb_Boss[i] = EnemyManager::Boss_Template_Name(i);
+      m.EnemyOb[i] = EnemyManager::NormalTemplateName(i);
+      m.EnemyOb_Boss[i] = EnemyManager::BossTemplateName(i);
     }
     // The treasure chest's boss shares its index with the first chapter's boss: the chest's
     // battle lists the mimic there.

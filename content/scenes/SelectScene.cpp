@@ -38,7 +38,7 @@ constexpr int kChapters = 6;  // the rules' last chapter
 // stage lines, the battle's title, the lobby's dungeon board), read from the language table.
 // Mode 8's text ends in a space, for the grade number the rules write after it.
 std::string ModeName(int mode) {
-  const int text = DB_Dungeon_Manager::Mode_Name_Text(mode);
+  const int text = DB_Dungeon_Manager::ModeNameText(mode);
   if (text == 0) return {};
   std::string name = LanguageLabel::UiOrEmpty(text);
   while (!name.empty() && name.back() == ' ') name.pop_back();

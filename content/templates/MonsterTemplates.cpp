@@ -144,13 +144,13 @@ void Build(engine::SceneObject& root, int index, const Family& f, bool boss, boo
 
 void Normal(int index) {
   const Family& f = kNormal[index % 4];
-  engine::Templates::Register(EnemyManager::Normal_Template_Name(index),
+  engine::Templates::Register(EnemyManager::NormalTemplateName(index),
                               [index, &f](engine::SceneObject& root) { Build(root, index, f, false, false); });
 }
 
 void Boss(int index) {
   const Family& f = kBoss[index % 3];
-  engine::Templates::Register(EnemyManager::Boss_Template_Name(index),
+  engine::Templates::Register(EnemyManager::BossTemplateName(index),
                               [index, &f](engine::SceneObject& root) { Build(root, index, f, true, false); });
 }
 

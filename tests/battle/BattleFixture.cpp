@@ -136,7 +136,7 @@ void BattleTest::SetUp() {
   Record().playerLevel = 8;  // no battle tutorial
   StandInMonster::made.clear();
   for (std::int32_t i = 1; i < EnemyManager::kMonsters; ++i) {
-    for (std::string name : {EnemyManager::Normal_Template_Name(i), EnemyManager::Boss_Template_Name(i)})
+    for (std::string name : {EnemyManager::NormalTemplateName(i), EnemyManager::BossTemplateName(i)})
       engine::Templates::Register(name, [name](engine::SceneObject& root) { BuildMonster(root, name); });
   }
 }

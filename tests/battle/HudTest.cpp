@@ -335,7 +335,7 @@ TEST_F(HudTest, TreasureChestMeetsTheMimicWhoseBarIsItsTime) {
 
   LoadBattle(0, 1);
   EXPECT_EQ(EnemyManager::instance->EnemyOb_Boss[MonsterTemplates::kMimicBossIndex],
-            EnemyManager::Boss_Template_Name(MonsterTemplates::kMimicBossIndex))
+            EnemyManager::BossTemplateName(MonsterTemplates::kMimicBossIndex))
       << "the first chapter's boss elsewhere";
 }
 

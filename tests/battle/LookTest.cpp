@@ -125,7 +125,7 @@ TEST_F(Look, BonesStayHiddenWhenSwitchedOff) {
     Frames(1);
     for (auto& bone : bones) {
       EXPECT_EQ(bone->Object().ActiveSelf(), setting == 0);
-      EXPECT_EQ(bone->RunningRoutines("Wait_Des"), setting == 0 ? 1u : 0u);
+      EXPECT_EQ(bone->RunningRoutines("WaitDestroy"), setting == 0 ? 1u : 0u);
     }
   }
   Seconds(2);

@@ -7,7 +7,7 @@
 #include "engine/Handle.h"
 #include "engine/Vector3.h"
 
-class Item_Pickup : public engine::Component {
+class ItemPickup : public engine::Component {
  public:
   engine::Handle<engine::Collider> Collider_2D;
   // Seconds since the pull started: the pull factor, so from one second on it sits on the bag.

@@ -8,7 +8,7 @@
 #include "core/save/GameData.h"
 #include "rules/DataBaseScript.h"
 
-struct Level_Pass {
+struct LevelPass {
   static constexpr std::int32_t kSteps = 10;
 
   SaveArray<bool>* paid_end;
@@ -17,14 +17,14 @@ struct Level_Pass {
   std::int32_t product;
 
   // Nothing for a pass number other than 3 to 5.
-  static std::optional<Level_Pass> Of(std::int32_t pass, GameData& record, const DataBaseScript& rules) {
+  static std::optional<LevelPass> Of(std::int32_t pass, GameData& record, const DataBaseScript& rules) {
     switch (pass) {
       case 3:
-        return Level_Pass{&record.GOALPACK_3_END, &record.GOALPACK_3_FREE_END, &rules.GOAL_LV_3, 16};
+        return LevelPass{&record.GOALPACK_3_END, &record.GOALPACK_3_FREE_END, &rules.GOAL_LV_3, 16};
       case 4:
-        return Level_Pass{&record.GOALPACK_4_END, &record.GOALPACK_4_FREE_END, &rules.GOAL_LV_4, 17};
+        return LevelPass{&record.GOALPACK_4_END, &record.GOALPACK_4_FREE_END, &rules.GOAL_LV_4, 17};
       case 5:
-        return Level_Pass{&record.GOALPACK_5_END, &record.GOALPACK_5_FREE_END, &rules.GOAL_LV_5, 18};
+        return LevelPass{&record.GOALPACK_5_END, &record.GOALPACK_5_FREE_END, &rules.GOAL_LV_5, 18};
       default:
         return std::nullopt;
     }

@@ -1,4 +1,4 @@
-#include "battle/Item_Pickup.h"
+#include "battle/ItemPickup.h"
 
 #include <algorithm>
 
@@ -9,24 +9,24 @@
 #include "engine/physics/Finder.h"
 #include "engine/physics/RigidBody.h"
 
-void Item_Pickup::Throw(int x0, int x1, int y0, int y1) {
+void ItemPickup::Throw(int x0, int x1, int y0, int y1) {
   const int x = engine::Random::RangeInt(x0, x1);
   const int y = engine::Random::RangeInt(y0, y1);
   if (auto* body = GetComponent<engine::RigidBody>()) body->AddForce({static_cast<float>(x), static_cast<float>(y)});
   TargetPos = engine::Finder::ByName("GoldFormPos");
 }
 
-void Item_Pickup::MakeTrigger() {
+void ItemPickup::MakeTrigger() {
   if (Collider_2D) Collider_2D->SetTrigger(true);
 }
 
-void Item_Pickup::MagActive() {
+void ItemPickup::MagActive() {
   MakeTrigger();
   if (auto* body = GetComponent<engine::RigidBody>()) body->SetKinematic(true);
   magnet = true;
 }
 
-void Item_Pickup::OnFrame() {
+void ItemPickup::OnFrame() {
   if (!magnet || !TargetPos) return;
   pos = TargetPos->Position();
   timer += engine::Time::DeltaTime();
@@ -36,7 +36,7 @@ void Item_Pickup::OnFrame() {
   Object().SetPosition(pos_move);
 }
 
-void Item_Pickup::OnTriggerEnter(engine::Collider& other) {
+void ItemPickup::OnTriggerEnter(engine::Collider& other) {
   if (collected_ || !other.Object().CompareTag("Itembox")) return;
   collected_ = true;
   Collect();
