@@ -10,7 +10,6 @@
 #include "core/audio/InGameBgm.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
-#include "core/text/LanguageLabel.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Widgets.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
 
 GameScript_Option_Game* GameScript_Option_Game::instance = nullptr;
@@ -195,7 +195,7 @@ void GameScript_Option_Game::tolocked(std::int32_t i) {
   if (i == 4 || i == 5) {
     const auto* unlock = SceneService<Unlock_Lv_Manager>();
     const std::int32_t level = unlock ? (i == 4 ? unlock->LV_SPD_PLAY : unlock->LV_SPD_2X_PLAY) : 0;
-    std::string text = LanguageLabel::Ui(542);
+    std::string text = RulesText::Ui(542);
     text += " Lv.";
     text += std::to_string(level);
     String_ins_tolocked = text;

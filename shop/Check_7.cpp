@@ -8,7 +8,6 @@
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"
 #include "core/text/DateTimeText.h"
-#include "core/text/LanguageLabel.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
@@ -22,6 +21,7 @@
 #include "lobby/Lobby_Wallet.h"
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesText.h"
 #include "shop/Shop_Script.h"
 
 Check_7* Check_7::instance = nullptr;
@@ -237,7 +237,7 @@ void Check_7::GetReward() {
     lobby->SetUI_Material();
   }
   SetUI_CheckIn();
-  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(LanguageLabel::Ui(kRefusedText), 2);
+  if (EffectManager* fx = SceneService<EffectManager>()) fx->SystemMessage(RulesText::Ui(kRefusedText), 2);
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
 

@@ -1,15 +1,15 @@
 #include "world/LobbyEventText.h"
 
 #include "core/save/DataManager.h"
-#include "core/text/LanguageLabel.h"
 #include "rules/RulesRecord.h"
+#include "rules/RulesText.h"
 #include "world/Event_Main.h"
 
 namespace LobbyEventText {
 
 int32_t PlayerLevel() { return RulesRecord::Get().playerLevel; }
 
-std::string Language(int32_t id) { return LanguageLabel::Ui(id); }
+std::string Language(int32_t id) { return RulesText::Ui(id); }
 
 std::string SetDoublingEvent(int32_t kind) {
   if (kind != 1 && kind != 2) return {};

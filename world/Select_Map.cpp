@@ -10,7 +10,6 @@
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
 #include "core/tables/DataTables.h"
-#include "core/text/LanguageLabel.h"
 #include "core/widgets/UI_MOVE.h"
 #include "data/StageFiveMonsterRow.h"
 #include "engine/Input.h"
@@ -27,6 +26,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "rules/RulesText.h"
 #include "rules/Unlock_Lv_Manager.h"
 #include "world/Open_Dungeon_Mode.h"
 #include "world/Top_Infor_Data.h"
@@ -37,7 +37,7 @@ Select_Map* Select_Map::instance = nullptr;
 namespace {
 
 Unlock_Lv_Manager& Levels() { return RequiredService<Unlock_Lv_Manager>(); }
-std::string MapUiText(int id) { return LanguageLabel::Ui(id); }
+std::string MapUiText(int id) { return RulesText::Ui(id); }
 const engine::Color kWhite = engine::Color::White();
 
 }  // namespace

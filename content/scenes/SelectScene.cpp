@@ -8,7 +8,6 @@
 #include "content/templates/EquipmentTemplates.h"
 #include "content/templates/PopupTemplates.h"
 #include "content/templates/RewardPopupTemplates.h"
-#include "core/text/LanguageLabel.h"
 #include "core/widgets/BtnMsg.h"
 #include "core/widgets/UI_MOVE.h"
 #include "engine/SceneObject.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "equipment/UI_EQ.h"
 #include "rules/DB_Dungeon_Manager.h"
+#include "rules/RulesText.h"
 #include "world/Btn_Dg.h"
 #include "world/Btn_Dungeon_0.h"
 #include "world/Frame_Dg_0.h"
@@ -40,7 +40,7 @@ constexpr int kChapters = 6;  // the rules' last chapter
 std::string ModeName(int mode) {
   const int text = DB_Dungeon_Manager::ModeNameText(mode);
   if (text == 0) return {};
-  std::string name = LanguageLabel::UiOrEmpty(text);
+  std::string name = RulesText::UiOrEmpty(text);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   return name;
 }

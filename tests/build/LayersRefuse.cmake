@@ -294,20 +294,24 @@ endif()
 string(CONCAT tables_cpp "int Rare() { return RulesTables::Get().refSkin.at(1).S_RARE; }\n"
        "bool Shown() { return DataTableManager::Instance != nullptr; }\n"
        "int Star() { return RequiredService<DataTableManager>().Tables().refTB.at(1).ITEM_RARE; }\n"
-       "bool Any() { return TablesInUse::Get(); }\n")
+       "bool Any() { return TablesInUse::Get(); }\n"
+       "std::string Named() { return LanguageLabel::Name(1) + RulesText::Ui(2); }\n")
 write_parts(${WORK}/parts_tables "${tables_cpp}")
+file(WRITE ${WORK}/parts_tables/rules/RulesText.cpp "std::string Ui(int id) { return LanguageLabel::Ui(id); }\n")
 file(WRITE ${WORK}/parts_tables/rules/RulesTables.cpp "const DataTables* Find() { return TablesInUse::Get(); }\n")
 file(WRITE ${WORK}/parts_tables/core/tables/TablesInUse.cpp
      "const DataTables* Get() { return DataTableManager::Instance ? &DataTableManager::Instance->Tables() : nullptr; }\n")
 file(WRITE ${WORK}/parts_tables/core/text/Text.cpp
-     "bool Any() { return TablesInUse::Get(); }\nbool Own() { return SceneService<DataTableManager>(); }\n")
+     "bool Any() { return TablesInUse::Get(); }\nbool Own() { return SceneService<DataTableManager>(); }\n"
+     "std::string Ui(int id) { return LanguageLabel::Ui(id); }\n")
 file(APPEND ${WORK}/parts_tables/CMakeLists.txt "sw_layer(core)\nsw_layer(rules core)\n")
 check_rooms(${WORK}/parts_tables)
 if(passed OR said MATCHES "shop/Shop.cpp:1:" OR NOT said MATCHES "shop/Shop.cpp:2: the tables above core are RulesTables"
    OR NOT said MATCHES "shop/Shop.cpp:3: the tables above core are RulesTables"
    OR NOT said MATCHES "shop/Shop.cpp:4: the tables above core are RulesTables"
+   OR NOT said MATCHES "shop/Shop.cpp:5: the texts above core are RulesText" OR said MATCHES "RulesText.cpp"
    OR NOT said MATCHES "core/text/Text.cpp:2: the tables inside core are TablesInUse::Get\\(\\)"
-   OR said MATCHES "core/text/Text.cpp:1:" OR said MATCHES "TablesInUse.cpp" OR said MATCHES "RulesTables.cpp")
+   OR said MATCHES "core/text/Text.cpp:[13]:" OR said MATCHES "TablesInUse.cpp" OR said MATCHES "RulesTables.cpp")
   message(FATAL_ERROR "LayersRefuse: a screen reaching the tables past RulesTables, or core past TablesInUse, was not "
                       "refused, or their owners were:\n${said}")
 endif()
