@@ -404,11 +404,16 @@ void GameScript_BKH::toskill(std::int32_t k) {
     return;
   }
   HeroActor* hero = Hero(*this);
-  if (!bool_skill_on[k] || !InFight() || !hero || hero->IsSkilling_Use) return;
+  // The button keeps its number while its skill waits: a tap says what holds it (the automatic
+  // use outside a tap says nothing).
+  if (!InFight()) return engine::Input::Refuse("skills are used only while the fight is on");
+  if (!bool_skill_on[k]) return engine::Input::Refuse("this skill is not ready yet");
+  if (!hero) return;
+  if (hero->IsSkilling_Use) return engine::Input::Refuse("the hero is still in a skill");
   if (hero->Conditions.Active(kSkillsSealed)) {
     if (engine::Settings::GetInt("texton2") == 0 && RulesTables::Find())
       CombatCues::Get().Make_HUD_TEXT(5, RulesText::Name(kSealedText), hero->Object().Position());
-    return;
+    return engine::Input::Refuse("the hero's skills are sealed");
   }
   hero->toskill_use(k);
   skill_coldtime_stream[k] = skill_coldtime_max[k];
@@ -483,7 +488,9 @@ void GameScript_BKH::touse_Parry() {
 
 void GameScript_BKH::tochange_wp(std::int32_t n) {
   HeroActor* hero = Hero(*this);
-  if (!InFight() || !hero || n < 0 || n > 1 || n == hero->WEAPON_PRIMARY_) return;
+  if (!hero || n < 0 || n > 1) return;
+  if (!InFight()) return engine::Input::Refuse("weapons are swapped only while the fight is on");
+  if (n == hero->WEAPON_PRIMARY_) return engine::Input::Refuse("this weapon is already in hand");
   if (!bool_weapon_change_on) return engine::Input::Refuse("the weapon swap is not ready yet");
   hero->WEAPON_PRIMARY_ = n;
   hero->Set_Weapon_Data(n, true);
