@@ -480,7 +480,9 @@ void GameScript_BKH::Stream_Parry() {
 }
 
 void GameScript_BKH::touse_Parry() {
-  if (!Bool_PSkill_Parry || !bool_parry_use_on) return;
+  // The button shows only with the passive parry owned; while it fills, a tap says so.
+  if (Bool_PSkill_Parry && !bool_parry_use_on) return engine::Input::Refuse("the parry is not ready yet");
+  if (!Bool_PSkill_Parry) return;
   parry_coldtime_stream = 0;
   bool_parry_use_on = false;
   if (HeroActor* hero = Hero(*this)) hero->toParry();
@@ -498,7 +500,8 @@ void GameScript_BKH::tochange_wp(std::int32_t n) {
   bool_weapon_change_on = false;
   weapon_change_coldtime_stream = weapon_change_coldtime_max;
   hero->Change_Wp();
-  touse_Parry();
+  // A swap also parries when the parry is ready; one still filling is no refusal of the swap.
+  if (bool_parry_use_on) touse_Parry();
 }
 
 // ---- The monster's skills

@@ -220,6 +220,17 @@ TEST_F(HudTest, SkillAndSwapTapsThatDoNothingSayWhy) {
   // Its automatic use, outside a tap, is nobody's refusal.
   d.toskill(1);
   EXPECT_TRUE(engine::Input::TakeRefused().empty());
+
+  // The parry, owned and spent, says it is filling; a swap, which also parries when it can, is
+  // taken without a word while it fills.
+  const std::string parry = "GameScript/HUD/UIOB_BUFF_PARRY";
+  d.Bool_PSkill_Parry = true;
+  d.bool_parry_use_on = false;
+  d.parry_coldtime_stream = 0.0f;
+  d.UIOB_BUFF_PARRY->SetActive(true);
+  EXPECT_EQ(refused(parry), Lines{parry + ": the parry is not ready yet"});
+  EXPECT_EQ(refused(other), Lines{});
+  EXPECT_EQ(hero.calls, (std::vector<std::string>{"weapon 1", "change"}));
 }
 
 TEST_F(HudTest, RedPotionDrinksWhatIsLeftAndTheButtonFades) {
