@@ -405,11 +405,16 @@ void GameScript_BKH::toskill(std::int32_t k) {
     return;
   }
   HeroActor* hero = Hero(*this);
-  if (!bool_skill_on[k] || !InFight() || !hero || hero->IsSkilling_Use) return;
+  // The button keeps its number while its skill waits: a tap says what holds it (the automatic
+  // use outside a tap says nothing).
+  if (!InFight()) return engine::Input::Refuse("skills are used only while the fight is on");
+  if (!bool_skill_on[k]) return engine::Input::Refuse("this skill is not ready yet");
+  if (!hero) return;
+  if (hero->IsSkilling_Use) return engine::Input::Refuse("the hero is still in a skill");
   if (hero->Conditions.Active(kSkillsSealed)) {
     if (engine::Settings::GetInt("texton2") == 0 && RulesTables::Find())
       CombatCues::Get().Make_HUD_TEXT(5, RulesText::Name(kSealedText), hero->Object().Position());
-    return;
+    return engine::Input::Refuse("the hero's skills are sealed");
   }
   hero->toskill_use(k);
   skill_coldtime_stream[k] = skill_coldtime_max[k];
@@ -476,7 +481,9 @@ void GameScript_BKH::Stream_Parry() {
 }
 
 void GameScript_BKH::touse_Parry() {
-  if (!Bool_PSkill_Parry || !bool_parry_use_on) return;
+  // The button shows only with the passive parry owned; while it fills, a tap says so.
+  if (Bool_PSkill_Parry && !bool_parry_use_on) return engine::Input::Refuse("the parry is not ready yet");
+  if (!Bool_PSkill_Parry) return;
   parry_coldtime_stream = 0;
   bool_parry_use_on = false;
   if (HeroActor* hero = Hero(*this)) hero->toParry();
@@ -484,7 +491,9 @@ void GameScript_BKH::touse_Parry() {
 
 void GameScript_BKH::tochange_wp(std::int32_t n) {
   HeroActor* hero = Hero(*this);
-  if (!InFight() || !hero || n < 0 || n > 1 || n == hero->WEAPON_PRIMARY_) return;
+  if (!hero || n < 0 || n > 1) return;
+  if (!InFight()) return engine::Input::Refuse("weapons are swapped only while the fight is on");
+  if (n == hero->WEAPON_PRIMARY_) return engine::Input::Refuse("this weapon is already in hand");
   if (!bool_weapon_change_on) return engine::Input::Refuse("the weapon swap is not ready yet");
   hero->WEAPON_PRIMARY_ = n;
   hero->Set_Weapon_Data(n, true);
@@ -492,7 +501,8 @@ void GameScript_BKH::tochange_wp(std::int32_t n) {
   bool_weapon_change_on = false;
   weapon_change_coldtime_stream = weapon_change_coldtime_max;
   hero->Change_Wp();
-  touse_Parry();
+  // A swap also parries when the parry is ready; one still filling is no refusal of the swap.
+  if (bool_parry_use_on) touse_Parry();
 }
 
 // ---- The monster's skills

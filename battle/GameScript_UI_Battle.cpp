@@ -3,6 +3,7 @@
 
 #include "battle/GameScript_UI_Battle.h"
 
+#include <cmath>
 #include <string>
 
 #include "battle/GameScript_BKH.h"
@@ -22,6 +23,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
+#include "engine/Numbers.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -400,6 +402,9 @@ void GameScript_UI_Battle::torestart_ticket() {
 // ---- Repeats
 
 namespace {
+// The player's moment after a clear, before the next repeat starts.
+constexpr float kRestartSeconds = 5.0f;
+
 // A ticket mode with no ticket left cannot pay for another battle (modes without tickets always
 // have some).
 bool NoTicketLeft() {
@@ -423,12 +428,28 @@ void GameScript_UI_Battle::torestart_10x() {
   engine::Scenes::Load("5_Loading_togame");
 }
 
+// Whatever stands over the clear screen: a popup or a wait that holds input (a new piece's card
+// and the wait that brings it, which hand the hold from one to the other), or a video watched
+// from the ending, which pays in this battle.
+bool GameScript_UI_Battle::ClearScreenCovered() const {
+  const bool held = State_Manager::instance && !State_Manager::instance->UI_ACTIVE;
+  return held || AdService::VideoOpen();
+}
+
+// The five seconds after a clear are the player's moment to stop the repeats or to leave, so they
+// count only while nothing covers the clear screen, and the screen counts them down: a card or a
+// video holds them, and they go on once it is gone.
 engine::Routine GameScript_UI_Battle::Wait_Restart_10x() {
-  co_await engine::Wait(5.0f);
-  // A video watched from the ending pays in this battle: the next one waits for its end. So it
-  // does for a new piece's card, which comes after a wait of its own and stays until closed.
-  auto nothing_shown = [this] { return !AdService::VideoOpen() && RunningRoutines("Wait_View_New_Eq") == 0; };
-  co_await engine::Until(nothing_shown);
+  float left = kRestartSeconds;
+  for (;;) {
+    const bool covered = ClearScreenCovered();
+    if (!covered && left <= 0.0f) break;
+    Text(Label_Restart_10x,
+         covered ? std::string() : "Next battle in " + engine::IntToText(engine::TruncToInt(std::ceil(left))) + " s");
+    co_await engine::NextFrame();
+    if (!ClearScreenCovered()) left -= engine::Time::DeltaTime();
+  }
+  Text(Label_Restart_10x, std::string());
   tostart_auto_10x();
 }
 
@@ -447,13 +468,13 @@ void GameScript_UI_Battle::tostart_auto_10x() {
 }
 
 // Stop leaves no scene and spends nothing, so it needs no open input: it is taken while a new
-// piece's card is on its way, which keeps every way out shut past the five seconds of the
-// automatic restart. The plain buttons come back, and the player leaves by one of them once the
-// card has been closed.
+// piece's card is on its way too. The plain buttons come back, and the player leaves by one of
+// them once the card has been closed.
 void GameScript_UI_Battle::StopRepeats() {
   if (engine::Settings::GetInt("play10x") <= 0) return;
   engine::Settings::SetInt("play10x", 0);
   StopRoutine("Wait_Restart_10x");
+  Text(Label_Restart_10x, std::string());
   Set10x_UI();
   EffectManager_Click::Click();
 }

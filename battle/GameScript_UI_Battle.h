@@ -65,6 +65,8 @@ class GameScript_UI_Battle : public engine::Component {
   // ---- Repeats
   ObjectRef UI_OB_10X_PLAY;
   LabelRef Label_10x, Label_AutoBattle_10x_btn;
+  // The seconds left before the next repeat, while they count; empty otherwise.
+  LabelRef Label_Restart_10x;
   ObjectRef LOCK_BTN_AUTOBATTLE_10X;
   Array<ObjectRef, 2> BTNS_CLEAR{"BTNS_CLEAR"};
   // The repeat button's face: dimmed as the ticket buttons are when no ticket is left.
@@ -177,6 +179,8 @@ class GameScript_UI_Battle : public engine::Component {
 
  private:
   void FinishClear();
+  // A popup, a wait that holds input or a video stands over the clear screen.
+  bool ClearScreenCovered() const;
   void Update_BackBtn();
   void Stream_Time();
   void Stream_Check_Hp();

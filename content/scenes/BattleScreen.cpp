@@ -88,8 +88,9 @@ SceneObject& Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_U
   s.Sprite_Bot_Ticket = SpriteOf(key);
   s.Label_Bot_Ticket = LabelOf(keys);
 
-  // The repeats: the button and, while repeating, the count of battles left. Beside the button,
-  // apart from it, the hundred repeats that the automatic refill pack opens, locked until bought.
+  // The repeats: the button and, while repeating, the count of battles left and the seconds to the
+  // next one. Beside the button, apart from it, the hundred repeats that the automatic refill pack
+  // opens, locked until bought.
   SceneObject& once = Panel(panel, "Repeat");
   SceneObject& repeatBtn = scenes::ButtonTo(once, "Repeat10x", "Auto x10", screen, "torestart_10x");
   repeatBtn.AddComponent<engine::Sprite>([](engine::Sprite& sprite) { sprite.SetSpriteName("btn_repeat"); });
@@ -99,6 +100,7 @@ SceneObject& Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_U
   SceneObject& repeating = Panel(panel, "Repeating");
   SceneObject& playing = Panel(repeating, "Play10x");
   SceneObject& count = scenes::Text(playing, "Count", "");
+  SceneObject& restart = scenes::Text(playing, "Next", "");
   scenes::ButtonTo(repeating, "Stop", "Stop", screen, "StopRepeats");
   s.BTNS_CLEAR[0] = &once;
   s.BTNS_CLEAR[1] = &repeating;
@@ -107,6 +109,7 @@ SceneObject& Leave_Buttons(SceneObject& panel, SceneObject& screen, GameScript_U
   s.LOCK_BTN_AUTOBATTLE_10X = &lock;
   s.UI_OB_10X_PLAY = &playing;
   s.Label_10x = LabelOf(count);
+  s.Label_Restart_10x = LabelOf(restart);
   s.UI_END_BUTTONS = {&lobby, &nextRestart, &once, &repeating};
   return nextRestart;
 }

@@ -20,6 +20,7 @@
 #include "content/templates/Templates.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -185,6 +186,51 @@ TEST_F(HudTest, AutomaticSkillHoldsUnderSealedSkillsAndFiresWhenFree) {
   EXPECT_TRUE(d.OB_SKILL_CUT_SCENE->ActiveSelf());
   Seconds(0.6);
   EXPECT_FALSE(d.OB_SKILL_CUT_SCENE->ActiveSelf());
+}
+
+// A skill or weapon button that will not act keeps its number, and its tap says why; the skill
+// stays as it was and the hero is not asked.
+TEST_F(HudTest, SkillAndSwapTapsThatDoNothingSayWhy) {
+  Record().playerLevel = 40;  // every skill and the swap unlocked
+  TestHero& hero = Load();
+  GameScript_BKH& d = Director();
+  const std::string skill = "GameScript/HUD/OB_UI_SKILLS/Skill_0";
+  const std::string inHand = "GameScript/HUD/OB_UI_WEAPON_CHANGE/BTN_WEAPON_CHANGE/Weapon_0";
+  const std::string other = "GameScript/HUD/OB_UI_WEAPON_CHANGE/BTN_WEAPON_CHANGE/Weapon_1";
+  auto refused = [&](const std::string& path) {
+    engine::Input::TakeRefused();
+    EXPECT_TRUE(Tap(path));
+    return engine::Input::TakeRefused();
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(refused(skill), Lines{skill + ": skills are used only while the fight is on"}) << "the walk-in";
+  EXPECT_EQ(refused(other), Lines{other + ": weapons are swapped only while the fight is on"});
+  ASSERT_TRUE(RunUntil(BattleState::Fight));
+  EXPECT_EQ(refused(skill), Lines{skill + ": this skill is not ready yet"}) << "half charged";
+  EXPECT_EQ(refused(inHand), Lines{inHand + ": this weapon is already in hand"});
+  d.skill_coldtime_stream[0] = 0.0f;
+  d.bool_skill_on[0] = true;
+  hero.IsSkilling_Use = true;
+  EXPECT_EQ(refused(skill), Lines{skill + ": the hero is still in a skill"});
+  hero.IsSkilling_Use = false;
+  hero.Conditions.WaitCondition_Hit({17.0f, 100.0f});
+  EXPECT_EQ(refused(skill), Lines{skill + ": the hero's skills are sealed"});
+  EXPECT_TRUE(d.bool_skill_on[0]);
+  EXPECT_TRUE(hero.calls.empty());
+  // Its automatic use, outside a tap, is nobody's refusal.
+  d.toskill(1);
+  EXPECT_TRUE(engine::Input::TakeRefused().empty());
+
+  // The parry, owned and spent, says it is filling; a swap, which also parries when it can, is
+  // taken without a word while it fills.
+  const std::string parry = "GameScript/HUD/UIOB_BUFF_PARRY";
+  d.Bool_PSkill_Parry = true;
+  d.bool_parry_use_on = false;
+  d.parry_coldtime_stream = 0.0f;
+  d.UIOB_BUFF_PARRY->SetActive(true);
+  EXPECT_EQ(refused(parry), Lines{parry + ": the parry is not ready yet"});
+  EXPECT_EQ(refused(other), Lines{});
+  EXPECT_EQ(hero.calls, (std::vector<std::string>{"weapon 1", "change"}));
 }
 
 TEST_F(HudTest, RedPotionDrinksWhatIsLeftAndTheButtonFades) {

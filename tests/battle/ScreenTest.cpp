@@ -419,7 +419,11 @@ TEST_F(ScreenTest, TheClearIsStoredAsTheBossFallsAndOnlyShownAfterwards) {
       if (Screen().NewEquipmentWon) {
         EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH") << "the next repeat waits for the new piece's card";
         ASSERT_TRUE(CloseNewPieceCard());
-        Frames(1);
+        // The five seconds count from there: none of them went by under the card.
+        Seconds(4.5);
+        EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH") << "the clear screen's seconds, after the card";
+        EXPECT_EQ(Screen().Label_Restart_10x->Text(), "Next battle in 1 s");
+        Seconds(0.6);
       }
       EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame")
           << "the next repeat, five seconds after the screen and once the new piece's card is closed";
@@ -543,6 +547,8 @@ TEST_F(ScreenTest, AVideoOpenOnTheClearScreenKeepsTheBattleUntilItEnds) {
   Frames(2);
   EXPECT_EQ(Record().Reward_Ads_View, views + 1);
   EXPECT_GT(Record().Potion_Have[0], 1) << "the full charge is paid";
+  EXPECT_EQ(engine::Scenes::Current(), "Gameplay_BKH") << "the seconds under the video did not count";
+  Seconds(5);
   EXPECT_EQ(engine::Scenes::Current(), "5_Loading_togame") << "then the repeat goes on";
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 2);
 }
