@@ -564,6 +564,41 @@ TEST_F(StorageTest, WhatStandsInTheWayOfAFileTheGameWritesIsNamedWithWhatToDo) {
   }
 }
 
+// A value of the configuration out of its key's range stops the start with the key, the value
+// and what the key takes, before anything is played; the ends of each range start.
+TEST_F(StorageTest, AConfiguredValueOutOfItsRangeStopsTheStartNamingTheKey) {
+  const struct {
+    const char* file;
+    std::string says;
+  } cases[] = {
+      {R"({"coupon": {"timeoutSeconds": -3}})",
+       "\"coupon.timeoutSeconds\" is -3, out of range: it must be a number from 0.1 to 3600"},
+      {R"({"coupon": {"timeoutSeconds": 0}})", "\"coupon.timeoutSeconds\" is 0, out of range"},
+      {R"({"coupon": {"timeoutSeconds": 5000}})", "\"coupon.timeoutSeconds\" is 5000, out of range"},
+      {R"({"cloud": {"answerSeconds": 0.5}})",
+       "\"cloud.answerSeconds\" is 0.5, out of range: it must be a number from 1 to 600"},
+      {R"({"cloud": {"answerSeconds": 1e9}})", "\"cloud.answerSeconds\" is 1e+09, out of range"},
+      {R"({"cloud": {"answerSeconds": "soon"}})", "\"cloud.answerSeconds\" must be a number from 1 to 600"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "config.json") << c.file;
+    const auto r = apptest::RunScript(Args(), "look\n");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(Count(r.out, c.says), 1u) << r.out;
+    EXPECT_EQ(Count(r.out, "\n"), 2u) << "the cause and what the game does, once each\n" << r.out;
+    EXPECT_EQ(r.out.find("> look"), std::string::npos) << "nothing is played";
+  }
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "config.json") << R"({"coupon": {"timeoutSeconds": 3600}, "cloud": {"answerSeconds": 1}})";
+  PlayToTheLobby();
+  std::ofstream(dir / "config.json") << R"({"coupon": {"timeoutSeconds": 0.1}, "cloud": {"answerSeconds": 600}})";
+  PlayToTheLobby();
+}
+
 // What a file held reaches the developer log written out, as the console's "log" shows it: read
 // with cat, dev.log never drives the terminal.
 TEST_F(StorageTest, ControlCharactersOfAConfiguredValueReachTheDeveloperLogWrittenOut) {
