@@ -256,10 +256,11 @@ int main(int argc, char** argv) {
   // the store keeps the changes and says so.
   std::signal(SIGXFSZ, SIG_IGN);
   try {
-    std::filesystem::create_directories(options->dataDir);
     engine::Engine::Start(std::move(setup));
   } catch (const engine::DataDirLockError& e) {
+    // A directory in use is one line; one that cannot be made or locked says what to do.
     std::cerr << "swordsman: " << e.what() << "\n";
+    if (!e.Remedy().empty()) std::cerr << "swordsman: not starting; " << e.Remedy() << ", then start again.\n";
     return 1;
   } catch (const engine::SettingsError& e) {
     // A full disk or a locked file is put right outside the file; anything else is the file's.
