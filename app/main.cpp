@@ -126,12 +126,28 @@ bool QuitQueued(const std::string& buffer) {
   return false;
 }
 
+// What the player typed at the terminal and the console has not run yet, and whether the input
+// is still open.
+struct TerminalInput {
+  std::string buffer;
+  bool open = true;
+};
+TerminalInput g_terminal;
+
+// Read while the game waits inside a frame (the time server's question at the start): what was
+// typed is kept for the console, and the end of input ends the wait as a signal does.
+bool TerminalInputEnded() {
+  if (g_terminal.open) g_terminal.open = ReadAvailable(g_terminal.buffer);
+  return !g_terminal.open;
+}
+
 void RunInteractive(Console& console) {
   using clock = std::chrono::steady_clock;
   console.PrintLook();
   std::cout << "> " << std::flush;
-  std::string buffer;
-  bool open = true;
+  std::string& buffer = g_terminal.buffer;
+  bool& open = g_terminal.open;
+  engine::Application::WatchInputEnd(TerminalInputEnded);
   bool discarding = false;  // the rest of an overlong line is still coming
   bool continued = false;   // back from Ctrl-Z: the screen is shown again after the next frame
   while (!engine::Application::QuitRequested() && !g_ended) {
@@ -193,6 +209,7 @@ void RunInteractive(Console& console) {
     }
     std::this_thread::sleep_until(start + frame);
   }
+  engine::Application::WatchInputEnd(nullptr);
   std::cout << "\n";
 }
 
