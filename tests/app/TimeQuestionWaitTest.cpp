@@ -202,7 +202,8 @@ TEST_F(TimeQuestionWaitTest, ASignalOrTheEndOfInputEndsTheGameAtOnceWhileTheQues
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       ASSERT_EQ(timeServer.Heard(), 1u) << game.Output();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Well inside the wait: held on to its end, it would last over 2.5 s more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto signalled = SteadyClock::now();
     if (c.signals == 0) {
       ASSERT_TRUE(terminal.Type(c.typed));
