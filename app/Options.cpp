@@ -6,8 +6,10 @@
 #include "engine/Numbers.h"
 
 std::filesystem::path Options::DefaultDataDir() {
+  // As the XDG rules have it, an empty value counts as unset and a relative one is ignored: the
+  // data must not land in whatever folder the game was started from.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::filesystem::path(xdg) / "swordsman";
+  if (xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "swordsman";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "swordsman";
 }

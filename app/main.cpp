@@ -126,12 +126,28 @@ bool QuitQueued(const std::string& buffer) {
   return false;
 }
 
+// What the player typed at the terminal and the console has not run yet, and whether the input
+// is still open.
+struct TerminalInput {
+  std::string buffer;
+  bool open = true;
+};
+TerminalInput g_terminal;
+
+// Read while the game waits inside a frame (the time server's question at the start): what was
+// typed is kept for the console, and the end of input ends the wait as a signal does.
+bool TerminalInputEnded() {
+  if (g_terminal.open) g_terminal.open = ReadAvailable(g_terminal.buffer);
+  return !g_terminal.open;
+}
+
 void RunInteractive(Console& console) {
   using clock = std::chrono::steady_clock;
   console.PrintLook();
   std::cout << "> " << std::flush;
-  std::string buffer;
-  bool open = true;
+  std::string& buffer = g_terminal.buffer;
+  bool& open = g_terminal.open;
+  engine::Application::WatchInputEnd(TerminalInputEnded);
   bool discarding = false;  // the rest of an overlong line is still coming
   bool continued = false;   // back from Ctrl-Z: the screen is shown again after the next frame
   while (!engine::Application::QuitRequested() && !g_ended) {
@@ -193,6 +209,7 @@ void RunInteractive(Console& console) {
     }
     std::this_thread::sleep_until(start + frame);
   }
+  engine::Application::WatchInputEnd(nullptr);
   std::cout << "\n";
 }
 
@@ -256,10 +273,11 @@ int main(int argc, char** argv) {
   // the store keeps the changes and says so.
   std::signal(SIGXFSZ, SIG_IGN);
   try {
-    std::filesystem::create_directories(options->dataDir);
     engine::Engine::Start(std::move(setup));
   } catch (const engine::DataDirLockError& e) {
+    // A directory in use is one line; one that cannot be made or locked says what to do.
     std::cerr << "swordsman: " << e.what() << "\n";
+    if (!e.Remedy().empty()) std::cerr << "swordsman: not starting; " << e.Remedy() << ", then start again.\n";
     return 1;
   } catch (const engine::SettingsError& e) {
     // A full disk or a locked file is put right outside the file; anything else is the file's.

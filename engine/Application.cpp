@@ -13,6 +13,7 @@ bool g_paused = false;
 std::filesystem::path g_dataDir;
 std::string g_failure;
 const volatile std::sig_atomic_t* g_stopFlag = nullptr;
+bool (*g_inputEnded)() = nullptr;
 }  // namespace
 
 void Application::Quit() { g_quit = true; }
@@ -27,7 +28,8 @@ void Application::Fail(std::string_view message) {
 }
 
 void Application::WatchStopFlag(const volatile std::sig_atomic_t* flag) { g_stopFlag = flag; }
-bool Application::StopSignalled() { return g_stopFlag && *g_stopFlag; }
+void Application::WatchInputEnd(bool (*ended)()) { g_inputEnded = ended; }
+bool Application::StopSignalled() { return (g_stopFlag && *g_stopFlag) || (g_inputEnded && g_inputEnded()); }
 
 const std::string& Application::Failure() { return g_failure; }
 bool Application::Paused() { return g_paused; }

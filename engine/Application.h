@@ -28,6 +28,10 @@ class Application {
   // the engine makes inside a frame (a network question at the start) watches it too and gives
   // up at once.
   static void WatchStopFlag(const volatile std::sig_atomic_t* flag);
+  // The front end's test for an end that no signal brings: the end of the player's input at the
+  // terminal (null: none). Such a wait calls it as it looks at the flag.
+  static void WatchInputEnd(bool (*ended)());
+  // A stop signal came, or the player's input ended.
   static bool StopSignalled();
   // Where the player's files live (settings.db, the developer log, the configuration).
   static const std::filesystem::path& DataDir();

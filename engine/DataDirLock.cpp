@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/UnwrittenStores.h"
+
 namespace engine {
 namespace {
 
@@ -36,14 +38,45 @@ std::string HolderOf(const std::filesystem::path& file) {
                          "; not starting a second one on it");
 }
 
+// What the player can do when the cause gives no remedy of its own.
+std::string OtherDirectory(const std::filesystem::path& what) {
+  return "check " + what.string() + ", or play with another --data-dir";
+}
+
+[[noreturn]] void CannotMake(const std::filesystem::path& dir, int error) {
+  const WriteFault fault = DescribeFileWriteFault("cannot create the data directory " + dir.string(), dir, dir, error);
+  throw DataDirLockError(fault.cause, fault.remedy.empty() ? OtherDirectory(dir) : fault.remedy);
+}
+
 [[noreturn]] void CannotLock(const std::filesystem::path& dir, int error) {
-  throw DataDirLockError("the data directory " + dir.string() + " cannot be locked (" + std::strerror(error) + ")");
+  const std::string start = "the data directory " + dir.string() + " cannot be locked";
+  const WriteFault fault = DescribeFileWriteFault(start, dir, dir, error);
+  throw DataDirLockError(fault.cause, fault.remedy.empty() ? OtherDirectory(dir) : fault.remedy);
+}
+
+// The lock file is the game's own and holds nothing worth keeping: what stands in its place is
+// named, with the way to clear it.
+[[noreturn]] void CannotLockFile(const std::filesystem::path& dir, const std::filesystem::path& file, int error) {
+  const std::string start =
+      "the data directory " + dir.string() + " cannot be locked through its lock file " + file.string();
+  std::error_code ignored;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignored))) {
+    const std::filesystem::path target = std::filesystem::read_symlink(file, ignored);
+    throw DataDirLockError(
+        start + ": it is a link to " + target.string() + ", which cannot be opened (" + std::strerror(error) + ")",
+        "remove the link " + file.string() + " (the game makes a new lock file)");
+  }
+  const WriteFault fault = DescribeFileWriteFault(start, file, file, error);
+  throw DataDirLockError(fault.cause, fault.remedy.empty() ? OtherDirectory(file) : fault.remedy);
 }
 
 }  // namespace
 
 void DataDirLock::Take(const std::filesystem::path& dir) {
   Release();
+  std::error_code made;
+  std::filesystem::create_directories(dir, made);
+  if (made) CannotMake(dir, made.value());
   // Close-on-exec, both: a page opened in the browser must not carry the lock past the game.
   // The directory is what is locked: a lock file can be deleted while it is held, and a second
   // copy would then lock a new file of the same name. Where a filesystem cannot lock a
@@ -66,14 +99,14 @@ void DataDirLock::Take(const std::filesystem::path& dir) {
   if (fd < 0) {
     const int error = errno;
     Release();
-    CannotLock(dir, error);
+    CannotLockFile(dir, file, error);
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(fd);
     Release();
     if (error == EWOULDBLOCK) InUse(dir);
-    CannotLock(dir, error);
+    CannotLockFile(dir, file, error);
   }
   // Who holds it, for the message of a second start. Only a hint: the lock is what counts.
   const std::string pid = std::to_string(getpid()) + "\n";

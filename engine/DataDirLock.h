@@ -7,19 +7,28 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace engine {
 
-// The directory is in use by another run, or cannot be locked. The message names it.
+// The directory is in use by another run, or cannot be made or locked. The message names it and
+// what stands in the way; the remedy says what to do, empty for a directory in use.
 class DataDirLockError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit DataDirLockError(const std::string& what, std::string remedy = {})
+      : std::runtime_error(what), remedy_(std::move(remedy)) {}
+  const std::string& Remedy() const { return remedy_; }
+
+ private:
+  std::string remedy_;
 };
 
 class DataDirLock {
  public:
   static constexpr const char* kFileName = "swordsman.lock";
-  // Takes the lock of dir (letting go of one held before). Throws DataDirLockError.
+  // Makes dir where it is missing and takes its lock (letting go of one held before). Throws
+  // DataDirLockError.
   static void Take(const std::filesystem::path& dir);
   static void Release();
   static bool Held();

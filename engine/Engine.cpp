@@ -73,7 +73,6 @@ void Engine::Start(EngineOptions options) {
   Application::Reset();
   Application::SetDataDir(options.dataDir);
   if (!options.dataDir.empty()) {
-    std::filesystem::create_directories(options.dataDir);
     // Before anything in the directory is opened: a second copy touches nothing of the first's.
     DataDirLock::Take(options.dataDir);
     Log::Open(options.dataDir / "dev.log");

@@ -107,7 +107,12 @@ void ReloadLobby() {
 
 }  // namespace
 
-void Game_Option::RegisterConfig() { engine::Config::RegisterReal(CloudTimeoutKey, CloudTimeoutDefault); }
+// Under a second, a cloud service over a slow network is given up on every time; past ten minutes,
+// the lobby locked for its answer looks like a game that hangs. A value outside that, or no number
+// at all, is a mistake in the file and stops the start, naming the key.
+void Game_Option::RegisterConfig() {
+  engine::Config::RegisterReal(CloudTimeoutKey, CloudTimeoutDefault, CloudTimeoutMin, CloudTimeoutMax);
+}
 
 // On/off options: 0 becomes 1, any other value 0.
 void Game_Option::Flip(const char* key) {

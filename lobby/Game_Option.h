@@ -22,6 +22,7 @@ class Game_Option : public engine::Component {
   // with its error answer.
   static constexpr const char* CloudTimeoutKey = "cloud.answerSeconds";
   static constexpr float CloudTimeoutDefault = 30.0f;
+  static constexpr double CloudTimeoutMin = 1.0, CloudTimeoutMax = 600.0;
   static void RegisterConfig();
 
   using Objects = SceneList<engine::SceneObject>;

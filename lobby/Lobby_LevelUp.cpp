@@ -5,6 +5,7 @@
 #include "lobby/Lobby_LevelUp.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/ItemManager.h"
 #include "core/Amounts.h"
@@ -48,10 +49,60 @@ void Lobby_LevelUp::Check_Exp() {
     record.playerExp = 0;
     wallet_->SAVE_DATA(false);
     pages_->SetUI_Infor_Char();
-  } else {
+  } else if (!ShowUnseen()) {
     pages_->Check_Start_Open_Inven();
   }
 }
+
+// ---- What a game that ended left unseen ----
+
+// The level and its gift were paid and saved with the level-up: only the popup, or the lesson it
+// leads to, comes again. What no longer fits the hero (a game loaded from the cloud since) is
+// dropped.
+bool Lobby_LevelUp::ShowUnseen() {
+  const std::int32_t level = RulesRecord::Get().playerLevel;
+  const std::int32_t storedLevel = engine::Settings::GetInt(kUnseenLevelKey, 0);
+  const std::int32_t storedLesson = engine::Settings::GetInt(kUnseenLessonKey, 0);
+  unseenLevel_ = storedLevel > 0 && storedLevel == level ? storedLevel : 0;
+  unseenLesson_ = unseenLevel_ == 0 && storedLesson >= 1 && storedLesson <= 22 ? storedLesson : 0;
+  if (unseenLesson_ != 0) {
+    bool reached = false;
+    for (std::int32_t l = 1; l <= level && !reached; l++) reached = LessonOf(l) == unseenLesson_;
+    if (!reached) unseenLesson_ = 0;
+  }
+  StoreUnseen(false);
+  if (unseenLevel_ != 0) {
+    StartRoutine(Show_Unseen_LVUP(unseenLevel_), "Show_Unseen_LVUP");
+    return true;
+  }
+  if (unseenLesson_ == 0) return false;
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_Tuto_View(unseenLesson_);
+  return true;
+}
+
+// The popup as the level-up makes it, without the effect's wait: the hold keeps input until the
+// popup has taken its own at its first frame.
+engine::Routine Lobby_LevelUp::Show_Unseen_LVUP(std::int32_t level) {
+  const InputHold hold("the level-up");
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_LVUP(level - 1);
+  co_await engine::NextFrame();
+}
+
+// While the game runs, only a marker stored before is brought up to date (a popup seen clears
+// it); as the game ends or goes to the background, what is unseen is stored.
+void Lobby_LevelUp::StoreUnseen(bool asTheGameEnds) const {
+  for (const auto& [key, now] :
+       {std::pair{kUnseenLevelKey, unseenLevel_}, std::pair{kUnseenLessonKey, unseenLesson_}}) {
+    const std::int32_t stored = engine::Settings::GetInt(key, 0);
+    if (stored != now && (asTheGameEnds || stored != 0)) engine::Settings::SetInt(key, now);
+  }
+}
+
+void Lobby_LevelUp::OnAppPause(bool paused) {
+  if (paused) StoreUnseen(true);
+}
+
+void Lobby_LevelUp::OnAppQuit() { StoreUnseen(true); }
 
 // A feature gift of materials: the count rises to the gift, never falls to it, so a player who
 // already holds more keeps what he has.
@@ -100,6 +151,8 @@ void Lobby_LevelUp::Level_Up() {
   pages_->DrawScreens(Lobby_Page::Potions);
   wallet_->SAVE_DATA(false);
   pages_->SetUI_Infor_Char();
+  unseenLevel_ = level;
+  unseenLesson_ = 0;
   StartRoutine(Wait_LVUP_Popup(old), "Wait_LVUP_Popup");
   Social_LVUP(level);
   if (Usage_Analy* usage = SceneService<Usage_Analy>()) usage->Level_Up_Event(level);
@@ -134,7 +187,7 @@ void Lobby_LevelUp::Get_Exp(std::int32_t Get_Exp_ins_) {
 
 // ---- The tutorial of a new level ----
 
-void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
+std::int32_t Lobby_LevelUp::LessonOf(std::int32_t level) const {
   const Unlock_Lv_Manager& u = RequiredService<Unlock_Lv_Manager>();
   // In this order: the first feature opening at the new level has its tutorial.
   const std::int32_t levels[] = {
@@ -143,14 +196,24 @@ void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
       u.LV_MODE_2_PET,    u.Tap_MagicShop,     u.LV_Quest_BTN, u.LV_Event_BTN, u.Tap_LV_Secretbook,
       u.LV_MODE_3_CHEST,  u.LV_MODE_4_NAZARIC, u.LV_MODE_5,    u.LV_MODE_6,    u.LV_MODE_7,
       u.LV_MODE_8,        u.Tap_Soul};
-  for (std::int32_t k = 0; k < static_cast<std::int32_t>(std::size(levels)); k++) {
-    if (levels[k] != lv_) continue;
-    if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_Tuto_View(k + 1);
-    return;
-  }
+  for (std::int32_t k = 0; k < static_cast<std::int32_t>(std::size(levels)); k++)
+    if (levels[k] == level) return k + 1;
+  return 0;
+}
+
+// The level-up popup was closed: its lesson, if the level opens a feature, is what is left unseen.
+void Lobby_LevelUp::Open_New_Lv(std::int32_t lv_) {
+  unseenLevel_ = 0;
+  unseenLesson_ = LessonOf(lv_);
+  StoreUnseen(false);
+  if (unseenLesson_ == 0) return;
+  if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_Tuto_View(unseenLesson_);
 }
 
 void Lobby_LevelUp::ViewTutorial_Set(std::int32_t numb_) {
+  // The lesson was closed: nothing of the level-up is left unseen.
+  unseenLesson_ = 0;
+  StoreUnseen(false);
   if (numb_ < 0 || numb_ > 22) return;
   auto page = [this](Lobby_Page p) {
     pages_->UI_STATE = static_cast<std::int32_t>(p);

@@ -43,10 +43,29 @@ class Lobby_LevelUp : public engine::Component {
   void Arrow_On_to_World();
   void toopen_soul();
 
+  // What the player has not seen of his last level-up, kept across a game that ends before he
+  // closed it: the new level whose popup is still to come or open, and the lesson (its tutorial
+  // number) still open. Written as the game ends or goes to the background, cleared once seen.
+  static constexpr const char* kUnseenLevelKey = "LVUP_UNSEEN";
+  static constexpr const char* kUnseenLessonKey = "TUTO_UNSEEN";
+  void OnAppPause(bool paused) override;
+  void OnAppQuit() override;
+
  private:
+  // Shows at the lobby's entry what a game that ended left unseen; false when there is nothing.
+  bool ShowUnseen();
+  engine::Routine Show_Unseen_LVUP(std::int32_t level);
+  // The tutorial number of the first feature that opens at `level`, or 0.
+  std::int32_t LessonOf(std::int32_t level) const;
+  // Stores what is unseen now where it differs from what is stored: while the game runs only over
+  // a marker stored before, as it ends everything.
+  void StoreUnseen(bool asTheGameEnds) const;
+
   // A level-up gift of a material: raises the count to the gift, never lowers it.
   void GiftMaterialAtLeast(std::int32_t index_mat_, std::int32_t count_);
 
+  std::int32_t unseenLevel_ = 0;
+  std::int32_t unseenLesson_ = 0;
   Sibling<Lobby_Wallet> wallet_{this};
   Sibling<Lobby_Pages> pages_{this};
   Sibling<Lobby_Practice> practice_{this};

@@ -20,6 +20,8 @@ constexpr const char* kUrlKey = "coupon.url";
 constexpr const char* kSecretKey = "coupon.secret";
 constexpr const char* kTimeoutKey = "coupon.timeoutSeconds";
 constexpr double kDefaultTimeoutSeconds = 15.0;
+constexpr double kMinTimeoutSeconds = 0.1;
+constexpr double kMaxTimeoutSeconds = 3600.0;
 
 // What a valid reply can say besides "success": the log line of each. The comparison is exact.
 struct KnownFailure {
@@ -40,7 +42,8 @@ void CouponManager::RegisterConfig() {
   engine::Config::RegisterString(kUrlKey, "");
   // The shared text lives only in the operator's file: the code carries none.
   engine::Config::RegisterString(kSecretKey, "", engine::Config::Secrecy::Secret);
-  engine::Config::RegisterReal(kTimeoutKey, kDefaultTimeoutSeconds);
+  // No time at all, or past an hour, is a mistake in the file: it stops the start, naming the key.
+  engine::Config::RegisterReal(kTimeoutKey, kDefaultTimeoutSeconds, kMinTimeoutSeconds, kMaxTimeoutSeconds);
 }
 
 void CouponManager::OnCreate() {
@@ -48,12 +51,7 @@ void CouponManager::OnCreate() {
   try {
     url = engine::Config::GetString(kUrlKey);
     secret = engine::Config::GetString(kSecretKey);
-    const double seconds = engine::Config::GetReal(kTimeoutKey);
-    // A time-out that is no time at all, or beyond an hour, is a mistake in the file.
-    if (seconds > 0 && seconds <= 3600)
-      timeout = std::chrono::milliseconds(engine::TruncToInt64(seconds * 1000.0));
-    else
-      engine::Log::Error("coupon.timeoutSeconds out of range; using 15 s");
+    timeout = std::chrono::milliseconds(engine::TruncToInt64(engine::Config::GetReal(kTimeoutKey) * 1000.0));
   } catch (const engine::ConfigError& e) {
     engine::Log::Error(std::string("Coupon service not configured: ") + e.what());
   }

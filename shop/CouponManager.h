@@ -6,7 +6,8 @@
 // Configuration (the operator's, in config.json):
 //   "coupon.url"             the service's address; empty: every coupon answers "server" at once
 //   "coupon.secret"          the text shared with the service (secret; never logged)
-//   "coupon.timeoutSeconds"  how long a request may take, connection included (default 15)
+//   "coupon.timeoutSeconds"  how long a request may take, connection included (default 15, from
+//                            0.1 to 3600)
 
 #include <chrono>
 #include <cstdint>

@@ -218,3 +218,20 @@ TEST_F(ScriptRunTest, CommandLine) {
   EXPECT_EQ(xdg.status, 0) << xdg.out;
   EXPECT_TRUE(fs::exists(dir / "swordsman" / "settings.db"));
 }
+
+// An XDG_DATA_HOME that is empty or relative counts as unset, as the XDG rules have it: the data
+// goes under $HOME/.local/share, never into the folder the game was started from.
+TEST_F(ScriptRunTest, AnEmptyOrRelativeDataHomeFallsBackToTheHomeFolder) {
+  const fs::path home = dir / "home", startedIn = dir / "here";
+  for (const char* value : {"", "data", "."}) {
+    SCOPED_TRACE(std::string("XDG_DATA_HOME=\"") + value + "\"");
+    fs::remove_all(dir);
+    fs::create_directories(home);
+    fs::create_directories(startedIn);
+    const Outcome r =
+        Swordsman("", "look\n", "cd " + startedIn.string() + " && HOME=" + home.string() + " XDG_DATA_HOME=" + value);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(fs::exists(home / ".local" / "share" / "swordsman" / "settings.db")) << r.out;
+    EXPECT_TRUE(fs::is_empty(startedIn)) << "nothing lands where the game was started";
+  }
+}

@@ -3,7 +3,10 @@
 // store across starts.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -562,6 +565,110 @@ TEST_F(StorageTest, WhatStandsInTheWayOfAFileTheGameWritesIsNamedWithWhatToDo) {
     EXPECT_EQ(r.out.find("repair"), std::string::npos) << r.out;
     EXPECT_EQ(fs::is_directory(dir / c.inTheWay), c.folder) << "left where it was";
   }
+}
+
+// What stands where the data directory or its lock file goes is named, with what to do; the game
+// starts nothing on the directory.
+TEST_F(StorageTest, WhatStandsInTheWayOfTheDataDirectoryOrItsLockIsNamedWithWhatToDo) {
+  const fs::path lock = dir / "swordsman.lock";
+  const std::string locking = "swordsman: the data directory " + dir.string() +
+                              " cannot be locked through its lock file " + lock.string() + ": ";
+  const std::string refused = "swordsman: not starting; ";
+  // The directory on a read-only mount of its own, in a private mount namespace (root only).
+  const auto readOnly = [d = dir.string()] {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(d.c_str(), d.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, d.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    fs::path dataDir;
+    std::string says;
+    bool needsRoot = false;
+  } cases[] = {
+      {"a directory where the lock file goes", [&] { fs::create_directories(lock); }, dir,
+       locking + "it is a directory\n" + refused + "move " + lock.string() + " out of the way, then start again.\n"},
+      {"a link to a folder that is gone", [&] { fs::create_symlink(dir / "gone" / "lock", lock); }, dir,
+       locking + "it is a link to " + (dir / "gone" / "lock").string() +
+           ", which cannot be opened (No such file or directory)\n" + refused + "remove the link " + lock.string() +
+           " (the game makes a new lock file), then start again.\n"},
+      {"a read-only mount", [] {}, dir,
+       locking + "it is on a read-only file system (Read-only file system)\n" + refused +
+           "make the disk writable, or play with another --data-dir, then start again.\n",
+       true},
+      {"--data-dir naming a file",
+       [&] {
+         fs::remove_all(dir);
+         std::ofstream(dir) << "notes";
+       },
+       dir,
+       "swordsman: cannot create the data directory " + dir.string() + ": " + dir.string() +
+           ", where a folder goes, is a file (Not a directory)\n" + refused + "move " + dir.string() +
+           " out of the way, then start again.\n"},
+      {"--data-dir under a file",
+       [&] {
+         fs::remove_all(dir);
+         std::ofstream(dir) << "notes";
+       },
+       dir / "game",
+       "swordsman: cannot create the data directory " + (dir / "game").string() + ": " + dir.string() +
+           ", where a folder goes, is a file (Not a directory)\n" + refused + "move " + dir.string() +
+           " out of the way, then start again.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsRoot && geteuid() != 0) {
+      std::cout << "[  SKIPPED ] " << c.what << ": this needs root (a read-only mount of its own)\n";
+      continue;
+    }
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.spoil();
+    GameProcess::Setup setup{{"--data-dir", c.dataDir.string()}, {}, {}};
+    if (c.needsRoot) setup.beforeStart = readOnly;
+    GameProcess game(setup);
+    game.Send("look\n");
+    game.CloseInput();
+    EXPECT_EQ(game.Wait(), 1) << game.Output();
+    EXPECT_EQ(game.Output(), c.says);
+    EXPECT_FALSE(fs::exists(c.dataDir / "settings.db")) << "nothing started on it";
+  }
+}
+
+// A value of the configuration out of its key's range stops the start with the key, the value
+// and what the key takes, before anything is played; the ends of each range start.
+TEST_F(StorageTest, AConfiguredValueOutOfItsRangeStopsTheStartNamingTheKey) {
+  const struct {
+    const char* file;
+    std::string says;
+  } cases[] = {
+      {R"({"coupon": {"timeoutSeconds": -3}})",
+       "\"coupon.timeoutSeconds\" is -3, out of range: it must be a number from 0.1 to 3600"},
+      {R"({"coupon": {"timeoutSeconds": 0}})", "\"coupon.timeoutSeconds\" is 0, out of range"},
+      {R"({"coupon": {"timeoutSeconds": 5000}})", "\"coupon.timeoutSeconds\" is 5000, out of range"},
+      {R"({"cloud": {"answerSeconds": 0.5}})",
+       "\"cloud.answerSeconds\" is 0.5, out of range: it must be a number from 1 to 600"},
+      {R"({"cloud": {"answerSeconds": 1e9}})", "\"cloud.answerSeconds\" is 1e+09, out of range"},
+      {R"({"cloud": {"answerSeconds": "soon"}})", "\"cloud.answerSeconds\" must be a number from 1 to 600"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "config.json") << c.file;
+    const auto r = apptest::RunScript(Args(), "look\n");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_EQ(Count(r.out, c.says), 1u) << r.out;
+    EXPECT_EQ(Count(r.out, "\n"), 2u) << "the cause and what the game does, once each\n" << r.out;
+    EXPECT_EQ(r.out.find("> look"), std::string::npos) << "nothing is played";
+  }
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "config.json") << R"({"coupon": {"timeoutSeconds": 3600}, "cloud": {"answerSeconds": 1}})";
+  PlayToTheLobby();
+  std::ofstream(dir / "config.json") << R"({"coupon": {"timeoutSeconds": 0.1}, "cloud": {"answerSeconds": 600}})";
+  PlayToTheLobby();
 }
 
 // What a file held reaches the developer log written out, as the console's "log" shows it: read

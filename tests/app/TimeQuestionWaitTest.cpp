@@ -2,7 +2,7 @@
 // answer: a name server that never replies (named by a resolv.conf of the game's own, in a
 // private mount namespace; this needs root and is skipped without it) or a time server that never
 // replies. The start reaches the lobby after one wait of at most three seconds, and a signal that
-// ends the game ends it at once during that wait.
+// ends the game ends it at once during that wait, as the end of input at the terminal does.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -16,12 +16,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/app/GameProcess.h"
 #include "tests/support/LoopbackUdpResponder.h"
@@ -153,19 +156,22 @@ TEST_F(TimeQuestionWaitTest, WithANameServerThatNeverAnswersTheStartWaitsOnce) {
   EXPECT_NE(log.find("Error? - offline time get"), std::string::npos) << log;
 }
 
-// Each way a player ends the game while the question waits: Ctrl-C at the terminal, SIGTERM, and
-// SIGTERM sent again and again (a signal that does not end the wait must not start it afresh).
-TEST_F(TimeQuestionWaitTest, ASignalEndsTheGameAtOnceWhileTheQuestionWaits) {
+// Each way a player ends the game while the question waits: Ctrl-C and Ctrl-D (the end of input)
+// at the terminal, SIGTERM, and SIGTERM sent again and again (a signal that does not end the wait
+// must not start it afresh).
+TEST_F(TimeQuestionWaitTest, ASignalOrTheEndOfInputEndsTheGameAtOnceWhileTheQuestionWaits) {
   const std::string resolverProblem = ResolverProblem();
   struct Case {
     const char* what;
     bool nameServerSilent;  // else the time server is
     bool atTerminal;
-    int signals;  // SIGTERMs; 0 types Ctrl-C
+    int signals;  // SIGTERMs; 0 types `typed`
+    const char* typed;
   } cases[] = {
-      {"Ctrl-C at the terminal, no name server answering", true, true, 0},
-      {"SIGTERM, no name server answering", true, false, 1},
-      {"SIGTERM three times, the time server silent", false, false, 3},
+      {"Ctrl-C at the terminal, no name server answering", true, true, 0, "\x03"},
+      {"Ctrl-D at the terminal, the time server silent", false, true, 0, "\x04"},
+      {"SIGTERM, no name server answering", true, false, 1, nullptr},
+      {"SIGTERM three times, the time server silent", false, false, 3, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,10 +202,11 @@ TEST_F(TimeQuestionWaitTest, ASignalEndsTheGameAtOnceWhileTheQuestionWaits) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       ASSERT_EQ(timeServer.Heard(), 1u) << game.Output();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Well inside the wait: held on to its end, it would last over 2.5 s more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto signalled = SteadyClock::now();
     if (c.signals == 0) {
-      ASSERT_TRUE(terminal.Type("\x03"));
+      ASSERT_TRUE(terminal.Type(c.typed));
     } else {
       for (int n = 0; n < c.signals; ++n) {
         if (n > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -210,6 +217,41 @@ TEST_F(TimeQuestionWaitTest, ASignalEndsTheGameAtOnceWhileTheQuestionWaits) {
     // Held on, the lookup would have taken nine seconds more, a restarted reply wait three.
     EXPECT_LT(SecondsSince(signalled), 2.5);
     EXPECT_NE(DevLog().find("time server: stopped: the game is ending"), std::string::npos) << DevLog();
+  }
+}
+
+// A script's end of input ends the script, not the command it runs: on a pipe closed as soon as
+// its lines are written, or given as a file while standard input is empty (as CI starts it), the
+// question waits for a slow time server's answer and the script plays on to its end.
+TEST_F(TimeQuestionWaitTest, AScriptWhoseInputEndsStillWaitsForTheAnswer) {
+  // A server's reply of the computer's own time, a little late.
+  std::vector<uint8_t> reply(48, 0);
+  reply[0] = 0x24;  // version 4, server
+  const uint32_t seconds = static_cast<uint32_t>(time(nullptr) + 2208988800LL);
+  for (int i = 0; i < 4; ++i) reply[40 + i] = static_cast<uint8_t>(seconds >> (24 - 8 * i));
+  const std::string lines = "wait-scene 4_Lobby 30\nget MONTH\nquit\n";
+  for (const bool fromFile : {false, true}) {
+    SCOPED_TRACE(fromFile ? "--script FILE, standard input empty" : "the script on standard input");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    test::LoopbackUdpResponder timeServer(reply, std::chrono::milliseconds(400));
+    std::ofstream(dir / "config.json") << R"({"timeServer": {"host": "127.0.0.1", "port": )" << timeServer.Port()
+                                       << "}}";
+    GameProcess::Setup setup{{"--data-dir", dir.string()}, {}, {}};
+    if (fromFile) {
+      std::ofstream(root / "script.txt") << lines;
+      setup.args.insert(setup.args.end(), {"--script", (root / "script.txt").string()});
+    }
+    GameProcess game(setup);
+    if (!fromFile) game.Send(lines);
+    game.CloseInput();
+    EXPECT_EQ(game.Wait(30), 0) << game.Output();
+    EXPECT_EQ(timeServer.Heard(), 1u);
+    EXPECT_NE(game.Output().find("== 4_Lobby =="), std::string::npos) << game.Output();
+    EXPECT_NE(game.Output().find("> quit"), std::string::npos) << game.Output();
+    const std::string log = DevLog();
+    EXPECT_EQ(log.find("time server:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("offline time get"), std::string::npos) << log;
   }
 }
 

@@ -10,7 +10,8 @@
 
 namespace test {
 
-LoopbackUdpResponder::LoopbackUdpResponder(std::vector<uint8_t> reply) : reply_(std::move(reply)) {
+LoopbackUdpResponder::LoopbackUdpResponder(std::vector<uint8_t> reply, std::chrono::milliseconds delay)
+    : reply_(std::move(reply)), delay_(delay) {
   fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -50,7 +51,9 @@ void LoopbackUdpResponder::Serve() {
       last_.assign(buffer, buffer + got);
     }
     ++heard_;
-    if (!reply_.empty()) ::sendto(fd_, reply_.data(), reply_.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+    if (reply_.empty()) continue;
+    std::this_thread::sleep_for(delay_);
+    ::sendto(fd_, reply_.data(), reply_.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
   }
 }
 

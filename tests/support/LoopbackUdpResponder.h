@@ -1,9 +1,10 @@
 #pragma once
 // A datagram responder on 127.0.0.1 (an ephemeral port) for tests of one-datagram questions
-// such as the time query: it answers each datagram with a fixed reply, or stays silent when
-// the reply is empty, and counts what it heard. Stopped (and joined) by its destructor.
+// such as the time query: it answers each datagram with a fixed reply (after `delay`, a slow
+// server), or stays silent when the reply is empty, and counts what it heard. Stopped (and joined) by its destructor.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -13,7 +14,7 @@ namespace test {
 
 class LoopbackUdpResponder {
  public:
-  explicit LoopbackUdpResponder(std::vector<uint8_t> reply);
+  explicit LoopbackUdpResponder(std::vector<uint8_t> reply, std::chrono::milliseconds delay = {});
   ~LoopbackUdpResponder();
   LoopbackUdpResponder(const LoopbackUdpResponder&) = delete;
   LoopbackUdpResponder& operator=(const LoopbackUdpResponder&) = delete;
@@ -26,6 +27,7 @@ class LoopbackUdpResponder {
   void Serve();
 
   std::vector<uint8_t> reply_;
+  std::chrono::milliseconds delay_;
   int fd_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
