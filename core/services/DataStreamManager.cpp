@@ -302,9 +302,13 @@ void DataStreamManager::EndBuffTimer(int index) {
 void DataStreamManager::TicketPeriodOver(int kind) {
   Time_Ticket_T[kind] = TicketPeriod(kind);
   const bool lobby = InScene(LobbyScene);
-  // Outside these three scenes the period restarts without a ticket.
-  if (!InTicketScene()) return;
-  SaveRecord().Now_Ticket[kind] += 1;
+  if (!InTicketScene()) {
+    // A period ended in a scene that grants no ticket (the start-up scenes, a loading): the
+    // ticket is held, as the catch-up holds those it finds due, for the first scene that grants.
+    Held_Ticket[kind] = amounts::Grow(Held_Ticket[kind], 1);
+    return;
+  }
+  SaveRecord().Now_Ticket[kind] = amounts::Grow(SaveRecord().Now_Ticket[kind], 1);
   Time_Ticket_T[kind] = TicketPeriod(kind);
   Save_Time_Data();
   if (lobby) CoreUpHooks::DATA_CHANGED();

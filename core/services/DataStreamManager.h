@@ -57,7 +57,8 @@ class DataStreamManager : public engine::Component, public SaveTimers {
   // pause before it (each renews "TIME_SAVE", which would drop the absence it measures).
   void CatchUpStart();
 
-  // Tickets the catch-up found due while the scene grants none (the start-up scenes): they are
+  // Tickets due while the scene grants none (the start-up scenes, a loading), found by the
+  // catch-up or by a period ending there: they are
   // held here and granted on the first frame in a scene that grants tickets, or at the latest
   // by the next save, so the absence they were earned in is never counted without them.
   FixedArray<std::int32_t, TicketCount> Held_Ticket{"Held_Ticket"};

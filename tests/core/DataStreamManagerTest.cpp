@@ -133,7 +133,7 @@ TEST_F(DataStreamManagerTest, AnEndingBuffTimerSavesOnlyInTheBattleAndTheLobby) 
   }
 }
 
-TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsOnlyInTheBattleTheLobbyAndTheMap) {
+TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsInTheBattleTheLobbyAndTheMapAndIsHeldElsewhere) {
   struct Case {
     const char* scene;
     int granted, refreshes;
@@ -144,16 +144,23 @@ TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsOnlyInTheBattleTheLobbyA
     Start();
     StartIn(c.scene);
     Record().Now_Ticket[1] = 0;
+    Keeper().Held_Ticket.Fill(0);
     Keeper().Time_Ticket_T[1] = 0.05f;
+    LobbyDouble::refreshes = 0;
     const int saves = SaveCount();
     Frames(10);
     EXPECT_EQ(Record().Now_Ticket[1], c.granted);
     EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);  // a new period either way
     EXPECT_EQ(SaveCount() - saves, c.granted);
     EXPECT_EQ(LobbyDouble::refreshes, c.refreshes);
-    if (c.granted) {
-      EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
+    EXPECT_EQ(Keeper().Held_Ticket[1], 1 - c.granted);
+    if (!c.granted) {
+      // Held, not lost: the lobby credits it, and the period that restarted keeps counting.
+      LoadScene("4_Lobby");
+      EXPECT_EQ(Record().Now_Ticket[1], 1);
+      EXPECT_EQ(Keeper().Held_Ticket[1], 0);
     }
+    EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
   }
 }
 
