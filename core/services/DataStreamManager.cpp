@@ -144,11 +144,18 @@ void DataStreamManager::GetData_First() {
 
 void DataStreamManager::Check_Data_Season_Version() {
   DataManager& service = *Singleton<DataManager>::Instance();
-  if (service.gameData.Magic_Shop_Index[0] == 0) {
-    static constexpr std::int32_t Products[6] = {1, 2, 3, 4, 5, 11};
-    for (int slot = 0; slot < 6; ++slot) service.gameData.Magic_Shop_Index[slot] = Products[slot];
-    service.SaveData();
+  // A shelf never rolled gets the six first products; a slot left without a product (no row is
+  // 0: a record from elsewhere whose shelf is shorter than six loads its missing slots so) gets
+  // the product of its place, so that every slot shows and sells one.
+  static constexpr std::int32_t Products[6] = {1, 2, 3, 4, 5, 11};
+  bool shelfRepaired = false;
+  const bool neverRolled = service.gameData.Magic_Shop_Index[0] == 0;
+  for (int slot = 0; slot < 6; ++slot) {
+    if (!neverRolled && service.gameData.Magic_Shop_Index[slot] != 0) continue;
+    service.gameData.Magic_Shop_Index[slot] = Products[slot];
+    shelfRepaired = true;
   }
+  if (shelfRepaired) service.SaveData();
   // Product 7 carries sword soul 17; records from before it was granted lack it.
   if (service.gameData.INAPP[7] > 0 && !service.gameData.Eq_17_Swordsoul_Bool[17]) {
     service.gameData.Eq_17_Swordsoul_Bool[17] = true;
