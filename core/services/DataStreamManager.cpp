@@ -7,12 +7,15 @@
 #include "core/Amounts.h"
 #include "core/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/save/DailyTakings.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/services/ShopCooldowns.h"
 #include "core/services/StoredMoment.h"
 #include "core/services/TimeSaveText.h"
+#include "core/services/Time_Manager_Main.h"
 #include "engine/Clock.h"
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
@@ -269,7 +272,22 @@ bool DataStreamManager::CreditHeldTickets() {
   return any;
 }
 
+void DataStreamManager::RollDailyDate() {
+  DataManager& service = *Singleton<DataManager>::Instance();
+  if (!service.RecordInHand()) return;
+  // The start's question to the time server is the clock's own to put.
+  Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
+  if (clock && !clock->HasAsked()) return;
+  const engine::DateTime local = engine::Clock::ToLocal(clock ? clock->GetNetworkTimeUtc() : engine::Clock::UtcNow());
+  if (local.Year() < 2000) return;
+  const std::int64_t date = local.ticks / engine::DateTime::kTicksPerDay;
+  if (date == rolledDate_) return;
+  rolledDate_ = date;
+  DailyTakings::Roll(service.gameData, date);
+}
+
 void DataStreamManager::StreamTime() {
+  RollDailyDate();
   if (InTicketScene() && CreditHeldTickets()) {
     Save_Time_Data();
     if (InScene(LobbyScene)) CoreUpHooks::DATA_CHANGED();

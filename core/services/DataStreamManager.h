@@ -66,6 +66,9 @@ class DataStreamManager : public engine::Component, public SaveTimers {
  private:
   void EndBuffTimer(int index);
   void TicketPeriodOver(int kind);
+  // Notes the first sight of each local date (DailyTakings), on the check-in's clock, once the
+  // loaded record is in hand.
+  void RollDailyDate();
   // Moves the held tickets into the record; true when there were any.
   bool CreditHeldTickets();
   // The timers from the loaded record, once, before anything copies them back.
@@ -73,6 +76,7 @@ class DataStreamManager : public engine::Component, public SaveTimers {
 
   bool timersLoaded_ = false;
   bool startCaughtUp_ = false;
+  std::int64_t rolledDate_ = -1;
 
   engine::InstanceClaim<DataStreamManager> claim_{instance, this, "DataStreamManager"};
   engine::InstanceClaim<SaveTimers> timers_{SaveTimers::instance, this, "SaveTimers"};
