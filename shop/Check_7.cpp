@@ -273,6 +273,8 @@ void Check_7::Claim() {
   }
   // Without a usable date (no clock reading) the last stamp stays.
   if (Nowed_Time_Long != 0) KeepStamp(Nowed_Time_Long);
+  // Paid: whatever stamp stays, it no longer stands for a day that went unpaid.
+  if (engine::Settings::HasKey(ForfeitedKey)) engine::Settings::DeleteKey(ForfeitedKey);
   RulesRecord::Get().DAY7_GET_NUM++;
   // The reset clears what earlier dates left; what the claim's own date took stays taken.
   if (Nowed_Time_Long != 0)
