@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
+#include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widgets.h"
@@ -110,6 +111,10 @@ void Check_7::KeepStamp(std::int64_t ticks) {
     StoredMoment::KeepTicks(StoredMoment::CheckInZone, ticks, clockUtc_);
 }
 
+bool Check_7::StampForfeited() const {
+  return GetString_Time_Long != 0 && engine::Settings::GetString(ForfeitedKey) == std::to_string(GetString_Time_Long);
+}
+
 void Check_7::LoadData() {
   const GameData& record = RulesRecord::Get();
   for (int i = 0; i < kDays; i++) GetReward_7[static_cast<size_t>(i)] = record.Get_Reward_7_Day[i];
@@ -196,7 +201,9 @@ bool Check_7::TakeClaimTime(bool oncePerDay) {
 void Check_7::SetUI_CheckIn() {
   for (int i = 0; i < kDays; i++) Show(UI_REWARD_END[static_cast<size_t>(i)], GetReward_7[static_cast<size_t>(i)]);
   Show(BTN_GET, Connected_Internet && Ready_Get_Reward);
-  Show(BTN_LOCK, Connected_Internet && !Ready_Get_Reward);
+  const bool forfeited = Connected_Internet && !Ready_Get_Reward && StampForfeited();
+  Show(BTN_LOCK, Connected_Internet && !Ready_Get_Reward && !forfeited);
+  Show(BTN_FORFEITED, forfeited);
   Show(BTN_NOTCONNECT, !Connected_Internet);
   if (engine::Label* label = Label_LastTime.Get()) label->SetText(Time_Left);
 }
@@ -229,6 +236,7 @@ void Check_7::GetReward() {
   // Refused by the play-time gate: today is used up without a reward, and the daily reset
   // waits for the next claim. The player is told why and when he may claim again.
   KeepStamp(Nowed_Time_Long);
+  engine::Settings::SetString(ForfeitedKey, std::to_string(GetString_Time_Long));
   SaveData();
   Ready_Get_Reward = false;
   RulesRecord::Get().Delay_Stream_7Day = 0;
@@ -265,8 +273,14 @@ void Check_7::Claim() {
   }
   // Without a usable date (no clock reading) the last stamp stays.
   if (Nowed_Time_Long != 0) KeepStamp(Nowed_Time_Long);
+  // Paid: whatever stamp stays, it no longer stands for a day that went unpaid.
+  if (engine::Settings::HasKey(ForfeitedKey)) engine::Settings::DeleteKey(ForfeitedKey);
   RulesRecord::Get().DAY7_GET_NUM++;
-  Singleton<DataManager>::Instance()->Reset_All_Daily_Quest();
+  // The reset clears what earlier dates left; what the claim's own date took stays taken.
+  if (Nowed_Time_Long != 0)
+    Singleton<DataManager>::Instance()->Reset_All_Daily_Quest(Nowed_Time_Long / kDay);
+  else
+    Singleton<DataManager>::Instance()->Reset_All_Daily_Quest();
   SaveData();
   Ready_Get_Reward = false;
   if (Shop_Script::instance)

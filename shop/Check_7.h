@@ -22,6 +22,9 @@ class Check_7 : public engine::Component {
   static constexpr int kWeaponDay = 1;
   // What a claim refused by the play-time gate tells the player (language table).
   static constexpr std::int32_t kRefusedText = 1345;
+  // The stamp of a claim the play-time gate refused (a plain setting: the stamp's ticks), so that
+  // the panel says the day went unpaid for as long as that stamp is the last.
+  static constexpr const char* ForfeitedKey = "Saved_7_Day_Time_long_FORFEITED";
 
   bool Connected_Internet = false;
   bool firstConnect = false;
@@ -35,6 +38,9 @@ class Check_7 : public engine::Component {
   std::array<engine::Handle<engine::SceneObject>, kDays> UI_REWARD_END;
   engine::Handle<engine::SceneObject> BTN_GET;
   engine::Handle<engine::SceneObject> BTN_LOCK;
+  // Shown in place of BTN_LOCK when today's claim was refused by the play-time gate: the day is
+  // used up, but nothing was paid.
+  engine::Handle<engine::SceneObject> BTN_FORFEITED;
   engine::Handle<engine::SceneObject> BTN_NOTCONNECT;
   engine::Handle<engine::Label> Label_LastTime;
 
@@ -86,6 +92,8 @@ class Check_7 : public engine::Component {
   engine::DateTime StampHere() const;
   // The claim stamp := ticks (local), its zone kept beside it.
   void KeepStamp(std::int64_t ticks);
+  // Whether the last stamp is of a claim the play-time gate refused.
+  bool StampForfeited() const;
 
   // The last clock reading (UTC), the real time it was taken at, and the local day tested.
   engine::DateTime clockUtc_;

@@ -258,6 +258,9 @@ void BuildCheckInScreen(SceneObject& panel) {
   }
   check.BTN_GET = &scenes::ButtonTo(o, "Claim", "Claim today's reward", o, "GetReward");
   check.BTN_LOCK = &scenes::Text(o, "Taken", "Today's reward is taken");
+  check.BTN_FORFEITED = &scenes::Text(o, "Forfeited",
+                                      "No reward today: the claim came less than 100 seconds of play after the last "
+                                      "one. Check in again tomorrow");
   check.BTN_NOTCONNECT = &scenes::Text(o, "NoClock", "No date: connect to the internet");
   check.Label_LastTime = Text(o, "NextIn");
 }

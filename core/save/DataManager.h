@@ -38,6 +38,8 @@ class DataManager : public Singleton<DataManager> {
   // memory and every save of it is refused, so the stored one stays for the next start, until
   // the player loads a game from the cloud (the unreadable one is kept aside by then).
   bool StoredRecordUnreadable() const { return storedUnreadable_; }
+  // Whether the record in hand is the stored one, loaded (or made) and saved as it changes.
+  bool RecordInHand() const { return recordLoaded_ && !storedUnreadable_; }
   // Play time counters.
   void OnFrame() override;
   // Every pause and every orderly end stores the record's running members (the timers, the
@@ -63,7 +65,10 @@ class DataManager : public Singleton<DataManager> {
   void PLUS_ITEM(std::int32_t Item_Type, std::int32_t Item_Etc_Index, std::int32_t Item_Numb);
   void PLUS_GOLD(double Item_Numb);
   void to_RedOn_Equipments(std::int32_t eq_type, bool bool_true);
+  // The daily reset of every once-a-day member, whenever it was taken.
   void Reset_All_Daily_Quest();
+  // The check-in's daily reset on the local date `today` (DailyTakings): what that date took stays.
+  void Reset_All_Daily_Quest(std::int64_t today);
   bool Check_Can_Get_7day();
   bool Check_Can_Get_Mine();
   bool Check_Fullads_View() const;

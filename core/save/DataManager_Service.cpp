@@ -9,6 +9,7 @@
 
 #include "core/Amounts.h"
 #include "core/State_Manager.h"
+#include "core/save/DailyTakings.h"
 #include "core/save/PlayerNotices.h"
 #include "core/save/PlayerPrefsPro2.h"
 #include "core/save/SaveLinks.h"
@@ -235,6 +236,8 @@ void DataManager::LoadData_Cloud(const std::string& intostringd) {
     engine::Log::Dev("Data Load : the cloud copy replaces the unreadable record, which stays kept aside");
   }
   gameData.Delay_Stream_Cloud = 0;
+  // What the cloud copy took, it took on an earlier day; this load is today's.
+  DailyTakings::Rebase(gameData);
   gameData.Cloud_Load_Today += 1;
   gameData.Cloud_Load_Total_Numb += 1;
   if (State_Manager::instance && State_Manager::instance->ON_DataStreamManager && SaveTimers::instance)
@@ -323,18 +326,9 @@ void DataManager::to_RedOn_Equipments(std::int32_t eq_type, bool bool_true) {
   if (eq_type < gameData.Red_On_Equipment.Length()) gameData.Red_On_Equipment[eq_type] = bool_true;
 }
 
-void DataManager::Reset_All_Daily_Quest() {
-  for (std::int32_t i = 0; i < gameData.Quest_Daily_Value.Length(); ++i) {
-    gameData.Quest_Daily_Value[i] = 0;
-    gameData.Quest_Daily_End[i] = false;
-  }
-  // The once-a-day products.
-  for (int product : {3, 5, 6, 12, 9, 10, 11, 8}) gameData.INAPP[product] = 0;
-  gameData.Cloud_Load_Today = 0;
-  gameData.TICKET_DAILY_USED.Fill(0);
-  gameData.TICKET_DAILY_BUYED.Fill(0);
-  gameData.Oneday_Shop_Buyed.Fill(false);
-}
+void DataManager::Reset_All_Daily_Quest() { DailyTakings::ResetAll(gameData); }
+
+void DataManager::Reset_All_Daily_Quest(std::int64_t today) { DailyTakings::ResetEarlierDays(gameData, today); }
 
 bool DataManager::Check_Can_Get_7day() {
   if (!gameData.First_7Day) {

@@ -7,12 +7,15 @@
 #include "core/Amounts.h"
 #include "core/SceneService.h"
 #include "core/State_Manager.h"
+#include "core/save/DailyTakings.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/services/ShopCooldowns.h"
 #include "core/services/StoredMoment.h"
 #include "core/services/TimeSaveText.h"
+#include "core/services/Time_Manager_Main.h"
 #include "engine/Clock.h"
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Routine.h"
@@ -144,11 +147,18 @@ void DataStreamManager::GetData_First() {
 
 void DataStreamManager::Check_Data_Season_Version() {
   DataManager& service = *Singleton<DataManager>::Instance();
-  if (service.gameData.Magic_Shop_Index[0] == 0) {
-    static constexpr std::int32_t Products[6] = {1, 2, 3, 4, 5, 11};
-    for (int slot = 0; slot < 6; ++slot) service.gameData.Magic_Shop_Index[slot] = Products[slot];
-    service.SaveData();
+  // A shelf never rolled gets the six first products; a slot left without a product (no row is
+  // 0: a record from elsewhere whose shelf is shorter than six loads its missing slots so) gets
+  // the product of its place, so that every slot shows and sells one.
+  static constexpr std::int32_t Products[6] = {1, 2, 3, 4, 5, 11};
+  bool shelfRepaired = false;
+  const bool neverRolled = service.gameData.Magic_Shop_Index[0] == 0;
+  for (int slot = 0; slot < 6; ++slot) {
+    if (!neverRolled && service.gameData.Magic_Shop_Index[slot] != 0) continue;
+    service.gameData.Magic_Shop_Index[slot] = Products[slot];
+    shelfRepaired = true;
   }
+  if (shelfRepaired) service.SaveData();
   // Product 7 carries sword soul 17; records from before it was granted lack it.
   if (service.gameData.INAPP[7] > 0 && !service.gameData.Eq_17_Swordsoul_Bool[17]) {
     service.gameData.Eq_17_Swordsoul_Bool[17] = true;
@@ -262,7 +272,22 @@ bool DataStreamManager::CreditHeldTickets() {
   return any;
 }
 
+void DataStreamManager::RollDailyDate() {
+  DataManager& service = *Singleton<DataManager>::Instance();
+  if (!service.RecordInHand()) return;
+  // The start's question to the time server is the clock's own to put.
+  Time_Manager_Main* clock = SceneService<Time_Manager_Main>();
+  if (clock && !clock->HasAsked()) return;
+  const engine::DateTime local = engine::Clock::ToLocal(clock ? clock->GetNetworkTimeUtc() : engine::Clock::UtcNow());
+  if (local.Year() < 2000) return;
+  const std::int64_t date = local.ticks / engine::DateTime::kTicksPerDay;
+  if (date == rolledDate_) return;
+  rolledDate_ = date;
+  DailyTakings::Roll(service.gameData, date);
+}
+
 void DataStreamManager::StreamTime() {
+  RollDailyDate();
   if (InTicketScene() && CreditHeldTickets()) {
     Save_Time_Data();
     if (InScene(LobbyScene)) CoreUpHooks::DATA_CHANGED();
@@ -302,9 +327,13 @@ void DataStreamManager::EndBuffTimer(int index) {
 void DataStreamManager::TicketPeriodOver(int kind) {
   Time_Ticket_T[kind] = TicketPeriod(kind);
   const bool lobby = InScene(LobbyScene);
-  // Outside these three scenes the period restarts without a ticket.
-  if (!InTicketScene()) return;
-  SaveRecord().Now_Ticket[kind] += 1;
+  if (!InTicketScene()) {
+    // A period ended in a scene that grants no ticket (the start-up scenes, a loading): the
+    // ticket is held, as the catch-up holds those it finds due, for the first scene that grants.
+    Held_Ticket[kind] = amounts::Grow(Held_Ticket[kind], 1);
+    return;
+  }
+  SaveRecord().Now_Ticket[kind] = amounts::Grow(SaveRecord().Now_Ticket[kind], 1);
   Time_Ticket_T[kind] = TicketPeriod(kind);
   Save_Time_Data();
   if (lobby) CoreUpHooks::DATA_CHANGED();

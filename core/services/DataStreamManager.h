@@ -57,7 +57,8 @@ class DataStreamManager : public engine::Component, public SaveTimers {
   // pause before it (each renews "TIME_SAVE", which would drop the absence it measures).
   void CatchUpStart();
 
-  // Tickets the catch-up found due while the scene grants none (the start-up scenes): they are
+  // Tickets due while the scene grants none (the start-up scenes, a loading), found by the
+  // catch-up or by a period ending there: they are
   // held here and granted on the first frame in a scene that grants tickets, or at the latest
   // by the next save, so the absence they were earned in is never counted without them.
   FixedArray<std::int32_t, TicketCount> Held_Ticket{"Held_Ticket"};
@@ -65,6 +66,9 @@ class DataStreamManager : public engine::Component, public SaveTimers {
  private:
   void EndBuffTimer(int index);
   void TicketPeriodOver(int kind);
+  // Notes the first sight of each local date (DailyTakings), on the check-in's clock, once the
+  // loaded record is in hand.
+  void RollDailyDate();
   // Moves the held tickets into the record; true when there were any.
   bool CreditHeldTickets();
   // The timers from the loaded record, once, before anything copies them back.
@@ -72,6 +76,7 @@ class DataStreamManager : public engine::Component, public SaveTimers {
 
   bool timersLoaded_ = false;
   bool startCaughtUp_ = false;
+  std::int64_t rolledDate_ = -1;
 
   engine::InstanceClaim<DataStreamManager> claim_{instance, this, "DataStreamManager"};
   engine::InstanceClaim<SaveTimers> timers_{SaveTimers::instance, this, "SaveTimers"};

@@ -38,6 +38,8 @@ class Time_Manager_Main : public engine::Component {
   engine::DateTime GetNetworkTime_Offline();
   // The same moment in UTC, the clock spans are measured on.
   engine::DateTime GetNetworkTimeUtc();
+  // Whether this run's question has been put (GetNetworkTimeUtc waits on the network no more).
+  bool HasAsked() const { return OFFLINE_REWARD || asked_ != Asked::NotYet; }
   // Ticks of GetNetworkTime(), 0 when that time lies before the year 2000.
   int64_t Check_Now_Time();
   // Seconds from the local date-time of `lastTime` ticks (the stored form) to now, measured in

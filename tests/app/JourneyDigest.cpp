@@ -16,7 +16,8 @@ namespace journey {
 // kind: the moments the record keeps as device ticks (the check-in day, the mine's start); the
 // moment of the last save as a date text, by which a new run catches up the tickets' countdowns
 // (so they follow the seconds between two runs); the zones kept beside those moments, which
-// name the moments too; the month of the last start; the developer
+// name the moments too; the stamp of a forfeited check-in and the local date the daily members
+// were last noted on (DailyTakings), which name those moments; the month of the last start; the developer
 // log, whose lines name the data directory and the time; and the platform services' calls and
 // the web requests, whose answers come from a worker thread, in an order that follows the
 // machine's timing.
@@ -32,6 +33,8 @@ const std::vector<std::string_view> kFollowsTheClock = {
     "Saved_7_Day_Time_long_ZONE",
     "Saved_Time_Offline_ZONE",
     "TIME_SAVE_ZONE",
+    "Saved_7_Day_Time_long_FORFEITED",
+    "DAILY_BEFORE_TODAY",
 };
 
 // What counts the frames a run played: the play time, the delays that add each frame's time, and

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/save/PlayerPrefsPro2.h"
@@ -133,7 +135,7 @@ TEST_F(DataStreamManagerTest, AnEndingBuffTimerSavesOnlyInTheBattleAndTheLobby) 
   }
 }
 
-TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsOnlyInTheBattleTheLobbyAndTheMap) {
+TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsInTheBattleTheLobbyAndTheMapAndIsHeldElsewhere) {
   struct Case {
     const char* scene;
     int granted, refreshes;
@@ -144,16 +146,23 @@ TEST_F(DataStreamManagerTest, AnEndingTicketPeriodGrantsOnlyInTheBattleTheLobbyA
     Start();
     StartIn(c.scene);
     Record().Now_Ticket[1] = 0;
+    Keeper().Held_Ticket.Fill(0);
     Keeper().Time_Ticket_T[1] = 0.05f;
+    LobbyDouble::refreshes = 0;
     const int saves = SaveCount();
     Frames(10);
     EXPECT_EQ(Record().Now_Ticket[1], c.granted);
     EXPECT_NEAR(Keeper().Time_Ticket_T[1], 600, 0.2);  // a new period either way
     EXPECT_EQ(SaveCount() - saves, c.granted);
     EXPECT_EQ(LobbyDouble::refreshes, c.refreshes);
-    if (c.granted) {
-      EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
+    EXPECT_EQ(Keeper().Held_Ticket[1], 1 - c.granted);
+    if (!c.granted) {
+      // Held, not lost: the lobby credits it, and the period that restarted keeps counting.
+      LoadScene("4_Lobby");
+      EXPECT_EQ(Record().Now_Ticket[1], 1);
+      EXPECT_EQ(Keeper().Held_Ticket[1], 0);
     }
+    EXPECT_EQ(StoredRecord().Now_Ticket[1], 1);
   }
 }
 
@@ -415,26 +424,28 @@ TEST_F(DataStreamManagerTest, TimeSaveIsOneFixedFormAndAnythingElseMeansNoCatchU
 
 TEST_F(DataStreamManagerTest, OlderRecordsGetTheMagicShopSlotsAndTheSwordSoulOfProductSeven) {
   struct Case {
-    int slot0, product7;
+    std::array<int, 6> shelf, repaired;
+    int product7;
     bool soul;
     int saves;
   };
+  const std::array<int, 6> none{}, first{1, 2, 3, 4, 5, 11}, rolled{3, 9, 7, 12, 6, 8};
+  // A shelf stored shorter than six (from elsewhere) loads its missing slots as 0.
+  const std::array<int, 6> short3{3, 9, 7, 0, 0, 0}, short3Whole{3, 9, 7, 4, 5, 11};
   for (const Case c :
-       {Case{0, 0, false, 1}, Case{3, 1, false, 1}, Case{0, 1, false, 2}, Case{3, 1, true, 0}, Case{3, 0, false, 0}}) {
-    SCOPED_TRACE(testing::Message() << c.slot0 << " " << c.product7 << " " << c.soul);
+       {Case{none, first, 0, false, 1}, Case{rolled, rolled, 1, false, 1}, Case{none, first, 1, false, 2},
+        Case{rolled, rolled, 1, true, 0}, Case{rolled, rolled, 0, false, 0}, Case{short3, short3Whole, 0, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.shelf[0] << "," << c.shelf[3] << " " << c.product7 << " " << c.soul);
     Start();
     GameData record;
-    record.Magic_Shop_Index[0] = c.slot0;
+    for (int i = 0; i < 6; ++i) record.Magic_Shop_Index[i] = c.shelf[static_cast<size_t>(i)];
     record.INAPP[7] = c.product7;
     record.Eq_17_Swordsoul_Bool[17] = c.soul;
     coretest::StoreRecord(record);
     LoadScene("0_Logo");
     EXPECT_EQ(SaveCount(), c.saves);
     const GameData stored = StoredRecord();
-    if (c.slot0 == 0) {
-      const int products[6] = {1, 2, 3, 4, 5, 11};
-      for (int i = 0; i < 6; ++i) EXPECT_EQ(stored.Magic_Shop_Index[i], products[i]);
-    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(stored.Magic_Shop_Index[i], c.repaired[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(stored.Eq_17_Swordsoul_Bool[17], c.soul || c.product7 > 0);
   }
 }

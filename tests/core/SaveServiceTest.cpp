@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/State_Manager.h"
+#include "core/save/DailyTakings.h"
 #include "core/save/DataManager.h"
 #include "core/save/GameDataWriter.h"
 #include "core/save/PlayerNotices.h"
@@ -15,7 +16,9 @@
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
 #include "core/startup/Main_DontDes.h"
+#include "engine/Clock.h"
 #include "engine/Config.h"
+#include "engine/DateTime.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -396,6 +399,70 @@ TEST_F(SaveServiceTest, DailyResetClearsTheDailyCountersAndTheOnceADayProducts) 
   EXPECT_TRUE(std::all_of(r.TICKET_DAILY_BUYED.begin(), r.TICKET_DAILY_BUYED.end(), [](int v) { return v == 0; }));
   EXPECT_TRUE(std::none_of(r.Oneday_Shop_Buyed.begin(), r.Oneday_Shop_Buyed.end(), [](bool v) { return v; }));
   EXPECT_EQ(SaveCount(), saves);  // the caller saves
+}
+
+TEST_F(SaveServiceTest, TheCheckInsResetClearsWhatEarlierDatesTookAndKeepsWhatItsOwnDateTook) {
+  LoadScene("0_Logo");
+  // Dates the keeper's own noting (of the test clock's date) does not reach: no frame runs below.
+  const std::int64_t date = engine::Clock::LocalNow().ticks / engine::DateTime::kTicksPerDay + 10;
+  GameData& r = Service().gameData;
+  // Taken on an earlier date, left by no claim since.
+  r.INAPP[8] = 1;
+  r.Oneday_Shop_Buyed[1] = true;
+  r.Quest_Daily_Value[1] = 150;
+  r.Quest_Daily_End[1] = true;
+  r.TICKET_DAILY_USED[3] = 2;
+  r.Cloud_Load_Today = 1;
+  DailyTakings::Roll(r, date);  // the game's first sight of the date
+  // Taken on the date, before its claim.
+  r.INAPP[9] = 1;
+  r.Oneday_Shop_Buyed[2] = true;
+  r.Quest_Daily_Value[1] += 30;
+  r.TICKET_DAILY_USED[3] += 1;
+
+  const auto expectTodays = [&r] {
+    EXPECT_EQ(r.INAPP[8], 0);
+    EXPECT_EQ(r.INAPP[9], 1);
+    EXPECT_FALSE(r.Oneday_Shop_Buyed[1]);
+    EXPECT_TRUE(r.Oneday_Shop_Buyed[2]);
+    EXPECT_EQ(r.Quest_Daily_Value[1], 30);
+    EXPECT_FALSE(r.Quest_Daily_End[1]);
+    EXPECT_EQ(r.TICKET_DAILY_USED[3], 1);
+    EXPECT_EQ(r.Cloud_Load_Today, 0);
+  };
+  Service().Reset_All_Daily_Quest(date);
+  expectTodays();
+  // A second claim on the date (a coupon's) takes nothing more back, even after a restart: the
+  // date's start is a stored setting.
+  EXPECT_TRUE(engine::Settings::HasKey(DailyTakings::Key));
+  Service().Reset_All_Daily_Quest(date);
+  expectTodays();
+  // The next date's claim clears what this one took.
+  Service().Reset_All_Daily_Quest(date + 1);
+  EXPECT_EQ(r.INAPP[9], 0);
+  EXPECT_FALSE(r.Oneday_Shop_Buyed[2]);
+  EXPECT_EQ(r.Quest_Daily_Value[1], 0);
+  EXPECT_EQ(r.TICKET_DAILY_USED[3], 0);
+
+  // A record loaded from the cloud brings what it took on its own days; the load is today's.
+  DailyTakings::Roll(r, date + 2);
+  GameData cloud = r;
+  cloud.Oneday_Shop_Buyed[5] = true;
+  cloud.INAPP[12] = 1;
+  Service().LoadData_Cloud(PlayerPrefsPro2::GetStringData(DataManager::SaveKey, cloud));
+  GameData& loaded = Service().gameData;
+  loaded.Oneday_Shop_Buyed[6] = true;
+  Service().Reset_All_Daily_Quest(date + 2);
+  EXPECT_FALSE(loaded.Oneday_Shop_Buyed[5]);
+  EXPECT_EQ(loaded.INAPP[12], 0);
+  EXPECT_TRUE(loaded.Oneday_Shop_Buyed[6]);
+  EXPECT_EQ(loaded.Cloud_Load_Today, 1);
+
+  // A start that does not read is another date's: the claim clears all.
+  engine::Settings::SetString(DailyTakings::Key, "no date");
+  Service().Reset_All_Daily_Quest(date + 2);
+  EXPECT_FALSE(loaded.Oneday_Shop_Buyed[6]);
+  EXPECT_EQ(loaded.Cloud_Load_Today, 0);
 }
 
 TEST_F(SaveServiceTest, RewardsByItemTypeAndTheBadges) {
