@@ -1,8 +1,11 @@
-// The collection page's enables and level-ups. Each tests the stock and returns silently when
-// it falls short; otherwise it pays, sets the flag or raises the level, and ends the same way:
-// save with the power popup, redraw the rows of the kind, the sound, the effect on the row.
+// The collection page's enables and level-ups. Each tests the stock and tells the tap what is
+// short when it falls short; otherwise it pays, sets the flag or raises the level, and ends the
+// same way: save with the power popup, redraw the rows of the kind, the sound, the effect on the
+// row.
 
 #include "progression/Lobby_Collection.h"
+
+#include <string>
 
 #include "core/Amounts.h"
 #include "core/SceneService.h"
