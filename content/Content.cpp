@@ -12,6 +12,8 @@
 #include "core/startup/Global_GameData.h"
 #include "core/startup/Policy_Main.h"
 #include "core/tables/DataTableManager.h"
+#include "core/text/DisplayNumber.h"
+#include "engine/Input.h"
 #include "engine/Numbers.h"
 #include "engine/Scenes.h"
 #include "engine/ui/UiText.h"
@@ -67,6 +69,8 @@ std::string PictureName(const std::string& sprite) {
 
 void RegisterContent() {
   engine::UiText::SetPictureNames(PictureName);
+  // A refused price groups its amounts as the labels beside it do.
+  engine::Input::SetAmountText([](std::int64_t n) { return DisplayNumber::Gold(static_cast<double>(n)); });
   // Configuration keys of the game layers, registered before the configuration file is read.
   DataTableManager::RegisterConfig();
   PlayerPrefsPro2::RegisterConfig();

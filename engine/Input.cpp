@@ -32,6 +32,7 @@ struct Refusals {
   std::function<std::string()> hold;
   std::function<bool()> waitAlone;
   const std::string* tapping = nullptr;  // the path of the tap being handled
+  std::function<std::string(std::int64_t)> amountText;
   std::vector<std::string> refused;
 };
 Refusals& R() {
@@ -62,9 +63,16 @@ void Input::Refuse(std::string_view why) {
 
 void Input::RefuseShort(std::string_view what, double have, double need) {
   if (!R().tapping) return;
-  Refuse("not enough " + std::string(what) + " (" + std::to_string(TruncToInt64(have)) + " of " +
-         std::to_string(TruncToInt64(need)) + ")");
+  // Cut to whole numbers before they are written: a grouping that rounds must not show 499.6 as
+  // the 500 it falls short of.
+  auto amount = [](double x) {
+    const std::int64_t whole = TruncToInt64(x);
+    return R().amountText ? R().amountText(whole) : std::to_string(whole);
+  };
+  Refuse("not enough " + std::string(what) + " (" + amount(have) + " of " + amount(need) + ")");
 }
+
+void Input::SetAmountText(std::function<std::string(std::int64_t)> text) { R().amountText = std::move(text); }
 
 void Input::RefuseTouch(std::string_view why) {
   const InputState& s = InputNow();

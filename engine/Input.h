@@ -3,6 +3,7 @@
 // taps press their buttons and drags move their sliders then, and the back key and pointer read
 // as pressed for that frame.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ class Input {
   // Refuse for a price not met, in the one wording every such tap uses: "not enough WHAT (HAVE of
   // NEED)", the amounts as whole numbers ("gems for this draw", 40, 300).
   static void RefuseShort(std::string_view what, double have, double need);
+  // How RefuseShort writes its amounts: the game's own grouping of digits once set, plain digits
+  // before (an empty function sets them back).
+  static void SetAmountText(std::function<std::string(std::int64_t)> text);
   // The same for a press of the pointer on the game world that the game will not take: noted in
   // the frame the press reads as pressed, under the name it was pressed with.
   static void RefuseTouch(std::string_view why);

@@ -146,9 +146,9 @@ void INVEN_UI_EQ_ARTIFACT::DrawItem(std::int32_t i) {
 
   // Upgrade by copies, up to the cap.
   if (engine::Sprite* s = Sprite_Icon_Upgrade.Get()) s->SetSpriteName(sprite);
-  Text(Label_Have.Get(), c > 0 ? std::to_string(c) : "");
+  Text(Label_Have.Get(), c > 0 ? rules->Get_String_Number_Gold(c) : "");
   Tint(Label_Have.Get(), rules->Get_Color_Star(Eq_Rare_ins_));
-  Text(Label_Price_Upgrade.Get(), std::to_string(c) + " / " + std::to_string(price));
+  Text(Label_Price_Upgrade.Get(), rules->Get_String_Number_Gold(c) + " / " + rules->Get_String_Number_Gold(price));
   if (engine::Sprite* s = Sprite_Alpha_Upgrade.Get()) s->SetAlpha(c < price ? 0.3f : 1.0f);
   Show(BTN_EQ_UPGRADE.Get(), owned && p < Eq_Max_Plus_ins_);
   Show(BTN_EQ_UPGRADE_MAX.Get(), owned && p >= Eq_Max_Plus_ins_);

@@ -134,8 +134,8 @@ void INVEN_UI_EQ_13::DrawDetail(std::int32_t i) {
 
   const std::int32_t price = rules->Get_Price_Upgrade_Eq(plus);
   if (engine::Sprite* s = Sprite_Icon_Upgrade.Get()) s->SetSpriteName("eq_13_" + std::to_string(i));
-  Text(Label_Have.Get(), copies > 0 ? std::to_string(copies) : "");
-  Text(Label_Price_Upgrade.Get(), std::to_string(copies) + " / " + std::to_string(price));
+  Text(Label_Have.Get(), copies > 0 ? rules->Get_String_Number_Gold(copies) : "");
+  Text(Label_Price_Upgrade.Get(), rules->Get_String_Number_Gold(copies) + " / " + rules->Get_String_Number_Gold(price));
   if (engine::Sprite* s = Sprite_Alpha_Upgrade.Get()) s->SetAlpha(copies < price ? 0.3f : 1.0f);
   Show(BTN_3_HELMET_UPGRADE.Get(), false);
   Show(BTN_3_HELMET_UPGRADE_MAX.Get(), false);

@@ -5,6 +5,7 @@
 #include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -154,14 +155,26 @@ void Btn_Eq_All_Craft::SetUI() {
   Bool_Can_Craft_11x = can11_;
 }
 
+// A tap on a button that is not armed never reaches the lobby; it is told what the recipe, as the
+// cell shows it, is short of.
+void Btn_Eq_All_Craft::RefuseUnarmed(std::int32_t count) const {
+  if (!Lobby_Craft::RefuseShortOfRecipe(
+          {static_cast<double>(Value_Now[0]), static_cast<double>(Value_Now[1]), Value_Now_Gold},
+          {static_cast<double>(count) * Value_Need[0], static_cast<double>(count) * Value_Need[1],
+           count * Value_Need_Gold}))
+    engine::Input::Refuse("this craft is not ready yet");
+}
+
 void Btn_Eq_All_Craft::tocraft_eq() {
-  if (!State_Manager::InputOpen() || !Bool_Can_Craft_1x) return;
+  if (!State_Manager::InputOpen()) return;
+  if (!Bool_Can_Craft_1x) return RefuseUnarmed(1);
   if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_all_eq(Eq_Type, Craft_Rare);
   SetUI();
 }
 
 void Btn_Eq_All_Craft::tocraft_eq_11x() {
-  if (!State_Manager::InputOpen() || !Bool_Can_Craft_11x) return;
+  if (!State_Manager::InputOpen()) return;
+  if (!Bool_Can_Craft_11x) return RefuseUnarmed(11);
   if (Lobby_Craft* lobby = SceneService<Lobby_Craft>()) lobby->tocraft_eq_all_11x(Eq_Type, Craft_Rare);
   SetUI();
 }
@@ -193,7 +206,7 @@ void Btn_Material_Craft::SetUI() {
   Text(Label_Craft_Price, rules.Get_String_Number_Gold(Value_Need_Gold));
   Tint(Label_Craft_Price, Value_Need_Gold <= Value_Now_Gold ? kEnough : kShort);
   Text(Label_Craft_Need_Mat, Etc().Get_String_Craft_Numbers(Value_Now, Value_Need));
-  Text(Label_Craft_End_Mat, "1(" + std::to_string(Value_End_Now) + ")");
+  Text(Label_Craft_End_Mat, "1(" + rules.Get_String_Number_Gold(Value_End_Now) + ")");
   for (std::size_t k = 0; k < 2; ++k) {
     Tint(Sprite_Color_Now[k], rules.Get_Color_Material(Need_Mat_Index));
     Tint(Sprite_Color_Next[k], rules.Get_Color_Material(End_Mat_Index));

@@ -91,6 +91,9 @@ class Btn_Eq_All_Craft : public BtnEquipmentCraft {
   void SetUI() override;
   void tocraft_eq();
   void tocraft_eq_11x();
+
+ private:
+  void RefuseUnarmed(std::int32_t count) const;
 };
 
 class Btn_Material_Craft : public CraftCellBase {

@@ -194,9 +194,9 @@ void EquipmentPanel::SetUI_This() {
 
   // Upgrade area.
   Picture(Sprite_Icon_Upgrade.Get(), icon);
-  Text(Label_Have.Get(), c < 1 ? "" : std::to_string(c));
+  Text(Label_Have.Get(), c < 1 ? "" : rules->Get_String_Number_Gold(c));
   Tint(Label_Have.Get(), rules->Get_Color_Star(r));
-  Text(Label_Price_Upgrade.Get(), std::to_string(c) + " / " + std::to_string(n));
+  Text(Label_Price_Upgrade.Get(), rules->Get_String_Number_Gold(c) + " / " + rules->Get_String_Number_Gold(n));
   Alpha(Sprite_Alpha_Upgrade.Get(), c < n ? 0.3f : 1.0f);
   Show(BTN_EQ_UPGRADE.Get(), Eq_Bool_ins_ && p < m);
   Show(BTN_EQ_UPGRADE_MAX.Get(), Eq_Bool_ins_ && p >= m);

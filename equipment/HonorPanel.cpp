@@ -21,6 +21,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "rules/Vocabulary.h"
 
 using engine::widgets::Alpha;
 using engine::widgets::kGreen;
@@ -107,13 +108,15 @@ void INVEN_UI_EQ_16::SetUI_This() {
   }
 
   Picture(Sprite_Icon_Upgrade.Get(), rules->Get_Item_Sprite_Name(Upgrade_Type, Need_Mat_Index_Upgrade));
-  Text(Label_Price_Upgrade.Get(), N(engine::TruncToInt64(Now_Mat_Numb_Upgrade)) + " / " + N(Need_Mat_Numb_Upgrade));
+  Text(Label_Price_Upgrade.Get(), rules->Get_String_Number_Gold(engine::TruncToInt64(Now_Mat_Numb_Upgrade)) + " / " +
+                                      rules->Get_String_Number_Gold(Need_Mat_Numb_Upgrade));
   Alpha(Sprite_Alpha_Upgrade.Get(), Now_Mat_Numb_Upgrade >= Need_Mat_Numb_Upgrade ? 1.0f : 0.3f);
   Show(BTN_UPGRADE.Get(), Plus_This < Max_Plus);
   Show(BTN_UPGRADE_MAX.Get(), Plus_This >= Max_Plus);
 
   Picture(Sprite_Icon_Buy.Get(), rules->Get_Item_Sprite_Name(Buy_Type, Need_Mat_Index_Buy));
-  Text(Label_Price_Buy.Get(), N(engine::TruncToInt64(Now_Mat_Numb_Buy)) + " / " + N(Need_Mat_Numb_Buy));
+  Text(Label_Price_Buy.Get(), rules->Get_String_Number_Gold(engine::TruncToInt64(Now_Mat_Numb_Buy)) + " / " +
+                                  rules->Get_String_Number_Gold(Need_Mat_Numb_Buy));
   Alpha(Sprite_Alpha_Buy.Get(), Now_Mat_Numb_Buy >= Need_Mat_Numb_Buy ? 1.0f : 0.3f);
 }
 
@@ -124,7 +127,9 @@ void INVEN_UI_EQ_16::tobuy_eq_16() {
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!lobby || !wallet || !Read()) return;
   if (Now_Mat_Numb_Buy < Need_Mat_Numb_Buy)
-    return engine::Input::RefuseShort("material for this item", Now_Mat_Numb_Buy, Need_Mat_Numb_Buy);
+    return engine::Input::RefuseShort(
+        std::string(Vocabulary::ItemWords(Buy_Type, Need_Mat_Index_Buy)) + " for this avatar", Now_Mat_Numb_Buy,
+        Need_Mat_Numb_Buy);
   RulesRecord::Get().Eq_16_Honor_Bool[Index_This] = true;
   wallet->Item_Minus(Buy_Type, Need_Mat_Index_Buy, Need_Mat_Numb_Buy);
   wallet->SAVE_DATA_POWER_Change_With_Popup();
@@ -138,7 +143,9 @@ void INVEN_UI_EQ_16::toupgrade_eq_16() {
   Lobby_Wallet* wallet = SceneService<Lobby_Wallet>();
   if (!lobby || !wallet || !Read()) return;
   if (Now_Mat_Numb_Upgrade < Need_Mat_Numb_Upgrade)
-    return engine::Input::RefuseShort("material for the upgrade", Now_Mat_Numb_Upgrade, Need_Mat_Numb_Upgrade);
+    return engine::Input::RefuseShort(
+        std::string(Vocabulary::ItemWords(Upgrade_Type, Need_Mat_Index_Upgrade)) + " for the upgrade",
+        Now_Mat_Numb_Upgrade, Need_Mat_Numb_Upgrade);
   RulesRecord::Get().Eq_16_Honor_Plus[Index_This] = amounts::Grow(RulesRecord::Get().Eq_16_Honor_Plus[Index_This], 1);
   if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
   wallet->Item_Minus(Upgrade_Type, Need_Mat_Index_Upgrade, Need_Mat_Numb_Upgrade);

@@ -69,23 +69,29 @@ void EffectOn(engine::Sprite* icon) {
 bool PayRecipe(Lobby_Wallet& wallet, const EquipmentRecipe& recipe, std::int32_t count) {
   const std::int32_t m1 = recipe[1] * count, m2 = recipe[3] * count;
   const double gold = static_cast<double>(recipe[4]) * count;
-  if (wallet.Now_Material(recipe[0]) < m1) {
-    engine::Input::RefuseShort("material for this craft", wallet.Now_Material(recipe[0]), m1);
+  if (Lobby_Craft::RefuseShortOfRecipe(
+          {wallet.Now_Material(recipe[0]), wallet.Now_Material(recipe[2]), wallet.Now_Gold()},
+          {static_cast<double>(m1), static_cast<double>(m2), gold}))
     return false;
-  }
-  if (wallet.Now_Material(recipe[2]) < m2) {
-    engine::Input::RefuseShort("material for this craft", wallet.Now_Material(recipe[2]), m2);
-    return false;
-  }
-  if (wallet.Now_Gold() < gold) {
-    engine::Input::RefuseShort("gold for this craft", wallet.Now_Gold(), gold);
-    return false;
-  }
   wallet.Minus_Gold(gold);
   wallet.Minus_Material(recipe[0], m1);
   wallet.Minus_Material(recipe[2], m2);
   return true;
 }
+
+}  // namespace
+
+bool Lobby_Craft::RefuseShortOfRecipe(const std::array<double, 3>& held, const std::array<double, 3>& need) {
+  static constexpr const char* kWhat[] = {"material for this craft", "material for this craft", "gold for this craft"};
+  for (std::size_t k = 0; k < held.size(); ++k)
+    if (held[k] < need[k]) {
+      engine::Input::RefuseShort(kWhat[k], held[k], need[k]);
+      return true;
+    }
+  return false;
+}
+
+namespace {
 
 // ---- Weapons and shields ----
 

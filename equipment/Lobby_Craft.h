@@ -3,6 +3,7 @@
 // materials, cards, weapons, shields, equipment, pets and rings, one or eleven at a time. Its
 // operations and by-name rows are in equipment/Lobby_Craft.cpp.
 
+#include <array>
 #include <cstdint>
 
 #include "core/SceneList.h"
@@ -66,6 +67,10 @@ class Lobby_Craft : public engine::Component, public PageScreen {
   void tocraft_ring_11x(std::int32_t eq_rare_);
   void tocraft_all_eq(std::int32_t eq_type_, std::int32_t eq_rare_);
   void tocraft_eq_all_11x(std::int32_t eq_type_, std::int32_t eq_rare_);
+
+  // Tells the tap what an equipment recipe is short of: the first of its two materials and its
+  // gold whose held amount is below what it takes. False when every amount is met.
+  static bool RefuseShortOfRecipe(const std::array<double, 3>& held, const std::array<double, 3>& need);
 
  private:
   Sibling<Lobby_Wallet> wallet_{this};

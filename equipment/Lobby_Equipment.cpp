@@ -33,6 +33,7 @@
 #include "rules/DataBaseScript.h"
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -194,9 +195,7 @@ struct EquipmentActions {
     const std::int32_t plus = db->Get_Eq_Plus_and_toPlus(type, index, false, 0);
     const std::int32_t price = RequiredService<DataBaseScript>().Get_Price_Upgrade_Eq(plus);
     // Its art is dimmed beforehand; the tap says what is short.
-    if (copies < price)
-      return engine::Input::Refuse("an upgrade takes " + std::to_string(price) + " spare copies, and there are " +
-                                   std::to_string(copies));
+    if (copies < price) return engine::Input::RefuseShort("spare copies for the upgrade", copies, price);
     db->Get_Eq_Have_and_toPlus(type, index, true, -price);
     db->Get_Eq_Plus_and_toPlus(type, index, true, 1);
     if (TrackingManager* tracking = SceneService<TrackingManager>()) tracking->TRK_UPGRADE();
@@ -227,7 +226,7 @@ struct EquipmentActions {
     wallet.SAVE_DATA(false);
     lobby.SetUI_Eq(type);
     if (EffectManager* fx = SceneService<EffectManager>())
-      fx->SystemMessage_Material("+" + std::to_string(gained), 1, yield[0]);
+      fx->SystemMessage_Material("+" + RequiredService<DataBaseScript>().Get_String_Number_Gold(gained), 1, yield[0]);
     lobby.toEffect_Break(type);
   }
 };
@@ -357,7 +356,9 @@ void Lobby_Equipment::tobuy_eq_17() {
     return;
   }
   const std::int64_t have = engine::TruncToInt64(wallet.ItemNow(row->BUY_TYPE, 0));
-  if (have < row->BUY_PRICE) return engine::Input::RefuseShort("of this sword soul's price", have, row->BUY_PRICE);
+  if (have < row->BUY_PRICE)
+    return engine::Input::RefuseShort(std::string(Vocabulary::ItemWords(row->BUY_TYPE, 0)) + " for this sword soul",
+                                      have, row->BUY_PRICE);
   wallet.Item_Minus(row->BUY_TYPE, 0, row->BUY_PRICE);
   RulesRecord::Get().Eq_17_Swordsoul_Bool[index] = true;
   wallet.SAVE_DATA_POWER_Change_With_Popup();

@@ -77,11 +77,29 @@ void MovePotions(Lobby_Potions& page, Lobby_Wallet& wallet, std::int32_t kind, C
   EffectManager_Click::Click();
 }
 
+// The room for one more potion of a kind, or 0 with the tap told why: the bag's limit is the
+// weight of everything in it, so a kind short of its own most ("11 / 13") may still not fit.
+std::int32_t RoomOrRefuse(std::int32_t kind) {
+  const DataBaseScript& rules = RequiredService<DataBaseScript>();
+  const std::int32_t room = rules.Get_Potion_Can_Move(kind);
+  if (room < 1)
+    engine::Input::Refuse("no room in the bag for this potion (it weighs " +
+                          rules.Get_String_Number_Gold(rules.Get_Potion_Weight(kind)) + ", the bag holds " +
+                          rules.Get_String_Number_Gold(rules.Get_Now_Weight()) + " of " +
+                          rules.Get_String_Number_Gold(rules.Get_Total_Weight()) + ")");
+  return room;
+}
+
+bool CarriedOrRefuse(std::int32_t have) {
+  if (have <= 0) engine::Input::Refuse("none of this potion is in the bag to move to the store");
+  return have > 0;
+}
+
 }  // namespace
 
 void Lobby_Potions::tobag_potion(std::int32_t numb_) {
   MovePotions(*this, *wallet_, numb_, [numb_](std::int32_t& have) {
-    if (RequiredService<DataBaseScript>().Get_Potion_Can_Move(numb_) < 1) return false;
+    if (RoomOrRefuse(numb_) < 1) return false;
     have = amounts::Grow(have, 1);
     return true;
   });
@@ -89,7 +107,7 @@ void Lobby_Potions::tobag_potion(std::int32_t numb_) {
 
 void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
   MovePotions(*this, *wallet_, numb_, [numb_](std::int32_t& have) {
-    const std::int32_t room = RequiredService<DataBaseScript>().Get_Potion_Can_Move(numb_);
+    const std::int32_t room = RoomOrRefuse(numb_);
     if (room < 1) return false;
     have = amounts::Grow(have, room);
     return true;
@@ -98,7 +116,7 @@ void Lobby_Potions::tobag_potion_all(std::int32_t numb_) {
 
 void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
   MovePotions(*this, *wallet_, numb_, [](std::int32_t& have) {
-    if (have <= 0) return false;
+    if (!CarriedOrRefuse(have)) return false;
     have = amounts::Pay(have, 1);
     return true;
   });
@@ -106,7 +124,7 @@ void Lobby_Potions::towarehouse_potion(std::int32_t numb_) {
 
 void Lobby_Potions::towarehouse_potion_all(std::int32_t numb_) {
   MovePotions(*this, *wallet_, numb_, [](std::int32_t& have) {
-    if (have <= 0) return false;
+    if (!CarriedOrRefuse(have)) return false;
     have = 0;
     return true;
   });
@@ -203,9 +221,9 @@ void Lobby_Potions::SetUI_Potion() {
          {&Sprite_Potion_toBag, &Sprite_Potion_toWarehouse, &Sprite_Potion_toBag_All, &Sprite_Potion_toWarehouse_All})
       alpha(*faces, k, 1.0f);
   }
-  if (engine::Label* l = Label_Potion_Weight.Get()) l->SetText(std::to_string(capacity));
+  if (engine::Label* l = Label_Potion_Weight.Get()) l->SetText(rules.Get_String_Number_Gold(capacity));
   if (engine::Label* l = Label_Potion_Red_Recovery.Get())
-    l->SetText("+" + std::to_string(rules.Get_Total_Red_Potion_Heal()));
+    l->SetText("+" + rules.Get_String_Number_Gold(rules.Get_Total_Red_Potion_Heal()));
   for (std::int32_t k = 0; k < kShownKinds; ++k) {
     const std::int32_t have = wallet.NowPotion(k);
     const std::int32_t most = MostOf(k);

@@ -85,7 +85,8 @@ void Lobby_Skins::SetUI_Skin() {
   Tint(Sprite_selected_skin_frame_bg.Get(), rare);
   Text(Label_selected_skin_Name.Get(), db->Get_String_Name_Skin(i, true), rare);
   Text(Label_selected_skin_Rare.Get(), rules->Get_String_Rare_Name(r), rare);
-  if (engine::Label* l = Label_selected_skin_Have.Get()) l->SetText(have > 0 ? std::to_string(have) : "");
+  if (engine::Label* l = Label_selected_skin_Have.Get())
+    l->SetText(have > 0 ? rules->Get_String_Number_Gold(have) : "");
   if (engine::Label* l = Label_selected_skin_Lv.Get())
     l->SetText(skin_now_lv > 0 ? "+" + std::to_string(skin_now_lv) : "");
 
@@ -118,7 +119,7 @@ void Lobby_Skins::SetUI_Skin() {
 
   // Upgrade price in spare copies.
   if (engine::Label* l = Label_selected_skin_upgrade.Get())
-    l->SetText(std::to_string(have) + " / " + std::to_string(skin_upgrade_price));
+    l->SetText(rules->Get_String_Number_Gold(have) + " / " + rules->Get_String_Number_Gold(skin_upgrade_price));
   if (engine::Sprite* s = Sprite_selected_skin_upgrade_Icon.Get()) s->SetSpriteName("h" + std::to_string(i));
   if (engine::Sprite* s = Sprite_selected_skin_upgrade_btn.Get()) s->SetAlpha(have < skin_upgrade_price ? 0.6f : 1.0f);
 
@@ -181,8 +182,7 @@ void Lobby_Skins::toupgrade_skin() {
   const std::int32_t i = Selected_Skin_Index;
   const std::int32_t price = rules->Get_Price_Skin_Upgrade(record.Skin_Lv[i]);
   if (record.Skin_Have[i] < price)
-    return engine::Input::Refuse("an upgrade takes " + std::to_string(price) + " pieces of this skin, and there are " +
-                                 std::to_string(record.Skin_Have[i]));
+    return engine::Input::RefuseShort("pieces of this skin for the upgrade", record.Skin_Have[i], price);
   record.Skin_Have[i] = amounts::Pay(record.Skin_Have[i], price);
   record.Skin_Lv[i] = amounts::Grow(record.Skin_Lv[i], 1);
   SetUI_Skin();

@@ -347,8 +347,14 @@ void Game_Option::SetUI_Stream() {
     Time_Cloud_Last = 0;
     SetUI_Cloud_ONOFF();
   }
+  // A load today keeps the cloud closed past its wait, until the check-in's daily reset: no time
+  // to count down, but what opens it.
+  const bool loadedToday = RulesRecord::Get().Cloud_Load_Today > 0;
+  Text(CloudClosedCaption,
+       loadedToday ? "Cloud loaded today: it opens again with the next day's check-in" : "Cloud opens in");
   Text(Label_CLOUD_Delay_Time,
-       RequiredService<DataBaseScript>().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
+       loadedToday ? std::string()
+                   : RequiredService<DataBaseScript>().SecondToTime_3(static_cast<std::int32_t>(Time_Cloud_Last)));
 }
 
 void Game_Option::SetUI_Social_Saved_Time() {

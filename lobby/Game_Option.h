@@ -50,6 +50,8 @@ class Game_Option : public engine::Component {
   engine::Handle<engine::Label> Label_CLOUD_Delay_Time, Label_SavedTime, Label_Power_Rank, Label_Player_Power,
       Label_Player_Advanturer;
   float Time_Cloud_Last = 0;
+  // The closed cloud's caption: the wait before the time, or, after a load today, what opens it.
+  engine::Handle<engine::Label> CloudClosedCaption;
   engine::Handle<engine::Sprite> Sprite_Player_Adv;
 
   // ---- Engine ----

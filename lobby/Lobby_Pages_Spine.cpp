@@ -69,6 +69,10 @@ void Lobby_Pages::SetUI() {
     }
   ShowOnly(UI_INVENS, UI_STATE);
   ShowOnly(UI_INVENS_STAT_INFOR, UI_STATE_STAT_INFOR);
+  // The stat sheets' arrows, as the carousel's: only where a further sheet lies.
+  if (auto* right = BTN_RIGHT_STAT_INFOR.Get())
+    right->SetActive(UI_STATE_STAT_INFOR < UI_INVENS_STAT_INFOR.Length() - 1);
+  if (auto* left = BTN_LEFT_STAT_INFOR.Get()) left->SetActive(UI_STATE_STAT_INFOR > 0);
 
   DrawPageTabs();
   ShowOnly(UI_INVEN_0_EQUIPMENT, UI_STATE_0);
@@ -262,6 +266,7 @@ void Lobby_Pages::toleft_type_0() {
   EffectManager_Click::Click();
 }
 
+// The stat sheets' arrows are hidden at the ends too.
 void Lobby_Pages::toright_stat_infor() {
   if (UI_STATE_STAT_INFOR >= UI_INVENS_STAT_INFOR.Length() - 1) return;
   UI_STATE_STAT_INFOR++;

@@ -198,7 +198,8 @@ void Time_Lobby::Reward_2x_End() {
     lobby->SAVE_DATA(false);
   }
   if (EffectManager* effects = SceneService<EffectManager>())
-    effects->SystemMessage_Gold("+" + std::to_string(engine::TruncToInt<std::int64_t>(gold * 2)), 0);
+    effects->SystemMessage_Gold(
+        "+" + RequiredService<DataBaseScript>().Get_String_Number_Gold(engine::TruncToInt<std::int64_t>(gold * 2)), 0);
 }
 
 // ---- The mine panel ----

@@ -121,8 +121,15 @@ void BTN_WpPro::DrawLocked() {
   if (engine::FillBar* b = BAR_MONCL.Get()) b->SetValue(bar_float);
 }
 
+// The tap says which of the two is short, with what is held and what the level-up takes.
 void BTN_WpPro::toupgrade_eq() {
-  if (!Bool_Can_Upgrade) return engine::Input::Refuse("not enough material or experience for the level-up");
+  if (!Bool_Can_Upgrade) {
+    if (Now_Have_Mat < Now_Need_Upgrade_Mat)
+      return engine::Input::RefuseShort("material for the level-up", Now_Have_Mat, Now_Need_Upgrade_Mat);
+    if (Now_wp_pro_exp < Now_Need_Exp)
+      return engine::Input::RefuseShort("experience for the level-up", Now_wp_pro_exp, Now_Need_Exp);
+    return engine::Input::Refuse("this mastery cannot level up now");
+  }
   if (Lobby_Collection::instance) Lobby_Collection::instance->toupgrade_eq_pro(Eq_Type, SCL_Numb);
 }
 

@@ -6,7 +6,6 @@
 
 #include "core/SceneService.h"
 #include "core/save/DataManager.h"
-#include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -41,7 +40,7 @@ void Btn_Potion_Orbs::SetUI() {
 }
 
 void Btn_Potion_Orbs::upgrade_skill_orbs() {
-  if (!Bool_Can_Upgrade) return engine::Input::Refuse("not enough gold or materials for this orb");
+  if (!Bool_Can_Upgrade) return RefuseShortOfPrice();
   if (Lobby_2_Skill_Manager* screen = Lobby_2_Skill_Manager::instance) screen->toupgrade_orbs(Potion_Index, Orbs_Index);
 }
 

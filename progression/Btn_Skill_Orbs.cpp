@@ -34,8 +34,8 @@ void Btn_Skill_Orbs::SetUI() {
   for (std::size_t i = 0; i < 3; i++) {
     const bool enough = Now_Have_Mat[i] >= Need_Have_Mat[i];
     if (engine::Label* l = Label_Mat[i].Get())
-      l->SetText(std::string(enough ? "[99ff00]" : "[FF0000]") + std::to_string(Now_Have_Mat[i]) + "/" +
-                 std::to_string(Need_Have_Mat[i]) + "[-]");
+      l->SetText(std::string(enough ? "[99ff00]" : "[FF0000]") + db->Get_String_Number_Gold(Now_Have_Mat[i]) + "/" +
+                 db->Get_String_Number_Gold(Need_Have_Mat[i]) + "[-]");
     const engine::Color colour = db->Get_Color_Material(Need_index_Mat[i]);
     if (engine::Sprite* s = Sprite_Frame[i].Get()) s->SetColor(colour);
     if (engine::Sprite* s = Sprite_Frame_Bg[i].Get()) s->SetColor(colour);

@@ -20,6 +20,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+#include "rules/Vocabulary.h"
 
 using engine::widgets::Show;
 using engine::widgets::Text;
@@ -114,7 +115,10 @@ void Btn_Skill_Passive::CheckBtn() {
 
 // A price short keeps the button, dimmed: the tap says what is short.
 void Btn_Skill_Passive::tobuy_p_skill() {
-  if (!Bool_Can_Buy) return engine::Input::RefuseShort("of what this skill costs", Value_Now_Have, Buy_Price);
+  if (!Bool_Can_Buy)
+    return engine::Input::RefuseShort(
+        std::string(Vocabulary::ItemWords(Buy_Type, Buy_Type_Etc_Index)) + " for this skill", Value_Now_Have,
+        Buy_Price);
   if (Lobby_Skills* part = SceneService<Lobby_Skills>()) part->tobuy_p_skill(Numb);
 }
 

@@ -34,6 +34,8 @@ struct CountEntry {
 
 struct SingleKind {
   Kind kind;
+  // What the collection takes, as a refused tap names it ("weapon souls").
+  const char* what;
   SaveArray<bool> GameData::*flag;
   SaveArray<std::int32_t> GameData::*level;
   CountEntry (*row)(std::int32_t n);

@@ -94,10 +94,23 @@ void EffectOn(const engine::Handle<engine::Sprite>& frame, std::int32_t efnumb) 
   if (UIEF_W_Script* ef = SceneService<UIEF_W_Script>()) ef->UIEF_ON(efnumb, &s->Object());
 }
 
-// A row short of its price keeps its buttons, dimmed: a tap says so.
-void RefuseCollection() { engine::Input::Refuse("not enough of what this collection takes"); }
-
 }  // namespace
+
+// A row short of its price keeps its buttons, dimmed: a tap says what is short, in the words and
+// the order of the collection page's own tests.
+void CollectionSingleRow::RefuseEnable() const {
+  const collections::SingleKind* kind = collections::Single(Kind());
+  engine::Input::RefuseShort(std::string(kind ? kind->what : "of what it takes") + " for this collection",
+                             std::floor(Now_Kill_Monster), Mon_Num);
+}
+
+void CollectionSingleRow::RefuseUpgrade() const {
+  if (Now_Have_Mat < Now_Need_Upgrade_Mat)
+    return engine::Input::RefuseShort("material for the upgrade", Now_Have_Mat, Now_Need_Upgrade_Mat);
+  const collections::SingleKind* kind = collections::Single(Kind());
+  engine::Input::RefuseShort(std::string(kind ? kind->what : "of what it takes") + " for the upgrade",
+                             std::floor(Now_Kill_Monster), Now_Need_Upgrade_Mon);
+}
 
 // ---- Single-stock rows ----
 
@@ -205,7 +218,7 @@ std::int32_t BTN_MonCollect::Kind() const { return Kind::Monster; }
 
 void BTN_WpCollect::toenable_eq() {
   Lobby_Collection* page = Lobby_Collection::instance;
-  if (!Bool_Can_Enable) return RefuseCollection();
+  if (!Bool_Can_Enable) return RefuseEnable();
   if (!page) return;
   if (Eq_Type == 1) page->toenable_wp_collection(SCL_Numb);
   if (Eq_Type == 2) page->toenable_sd_collection(SCL_Numb);
@@ -213,19 +226,19 @@ void BTN_WpCollect::toenable_eq() {
 
 void BTN_WpCollect::toupgrade_eq() {
   Lobby_Collection* page = Lobby_Collection::instance;
-  if (!Bool_Can_Upgrade) return RefuseCollection();
+  if (!Bool_Can_Upgrade) return RefuseUpgrade();
   if (!page) return;
   if (Eq_Type == 1) page->toupgrade_wp_collection(SCL_Numb);
   if (Eq_Type == 2) page->toupgrade_sd_collection(SCL_Numb);
 }
 
 void BTN_SkinPCollect::toenable_eq() {
-  if (!Bool_Can_Enable) return RefuseCollection();
+  if (!Bool_Can_Enable) return RefuseEnable();
   if (Lobby_Collection::instance) Lobby_Collection::instance->toenable_skin_piece_collection(SCL_Numb);
 }
 
 void BTN_SkinPCollect::toupgrade_eq() {
-  if (!Bool_Can_Upgrade) return RefuseCollection();
+  if (!Bool_Can_Upgrade) return RefuseUpgrade();
   if (Lobby_Collection::instance) Lobby_Collection::instance->toupgrade_skin_piece_collection(SCL_Numb);
 }
 

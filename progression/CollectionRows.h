@@ -56,6 +56,9 @@ class CollectionSingleRow : public engine::Component {
   virtual std::int32_t Number() const { return SCL_Numb; }
   // Rows whose buttons carry the number to the handlers.
   virtual bool Messenger() const { return false; }
+  // Tells a tap on a dimmed enable or level-up button what the row, as last drawn, is short of.
+  void RefuseEnable() const;
+  void RefuseUpgrade() const;
 };
 
 class BTN_WpCollect : public CollectionSingleRow {

@@ -1,8 +1,11 @@
-// The collection page's enables and level-ups. Each tests the stock and returns silently when
-// it falls short; otherwise it pays, sets the flag or raises the level, and ends the same way:
-// save with the power popup, redraw the rows of the kind, the sound, the effect on the row.
+// The collection page's enables and level-ups. Each tests the stock and tells the tap what is
+// short when it falls short; otherwise it pays, sets the flag or raises the level, and ends the
+// same way: save with the power popup, redraw the rows of the kind, the sound, the effect on the
+// row.
 
 #include "progression/Lobby_Collection.h"
+
+#include <string>
 
 #include "core/Amounts.h"
 #include "core/SceneService.h"
@@ -109,7 +112,8 @@ void EnableSingle(Lobby_Collection& page, std::int32_t kind_number, std::int32_t
   const collections::CountEntry e = kind->row(n);
   bool& flag = (record.*kind->flag)[n];
   if (kind->held(record, e.thing) < e.thing_num)
-    return engine::Input::RefuseShort("of what this collection takes", kind->held(record, e.thing), e.thing_num);
+    return engine::Input::RefuseShort(std::string(kind->what) + " for this collection", kind->held(record, e.thing),
+                                      e.thing_num);
   kind->take(record, e.thing, e.thing_num);
   flag = true;
   Done(page, *lobby, kind_number, n, true);
@@ -128,7 +132,8 @@ void UpgradeSingle(Lobby_Collection& page, std::int32_t kind_number, std::int32_
   if (WholeMaterial(*lobby, e.mat) < need_mat)
     return engine::Input::RefuseShort("material for the upgrade", WholeMaterial(*lobby, e.mat), need_mat);
   if (kind->held(record, e.thing) < need_thing)
-    return engine::Input::RefuseShort("of what the upgrade takes", kind->held(record, e.thing), need_thing);
+    return engine::Input::RefuseShort(std::string(kind->what) + " for the upgrade", kind->held(record, e.thing),
+                                      need_thing);
   kind->take(record, e.thing, need_thing);
   lobby->Minus_Material(e.mat, need_mat);
   level = amounts::Grow(level, 1);

@@ -36,6 +36,7 @@
 #include "rules/RulesRecord.h"
 #include "rules/RulesTables.h"
 #include "rules/RulesText.h"
+#include "rules/Vocabulary.h"
 
 using engine::widgets::kGrey;
 using engine::widgets::Show;
@@ -263,7 +264,8 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   bool& owned = RulesRecord::Get().Skill_Passive[index];
   const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(index);
   if (const double have = db.Now_Item_By_Type(row.TYPE_BUY, 0); row.PRICE_BUY > have)
-    return engine::Input::RefuseShort("of what this skill costs", have, row.PRICE_BUY);
+    return engine::Input::RefuseShort(std::string(Vocabulary::ItemWords(row.TYPE_BUY, 0)) + " for this skill", have,
+                                      row.PRICE_BUY);
   wallet.Item_Minus(row.TYPE_BUY, 0, row.PRICE_BUY);
   owned = true;
   AfterPassive(*this, wallet);
@@ -291,7 +293,8 @@ void Lobby_Skills::tobuy_p_skill2(std::int32_t index) {
   bool& owned = RulesRecord::Get().Skill_Passive_2[index];
   const PassiveSkill2Data data = db.Get_Passive_Skill2_Default_Data(index);
   if (const double have = db.Now_Item_By_Type(data[5], data[6]); have < data[7])
-    return engine::Input::RefuseShort("of what this skill costs", have, data[7]);
+    return engine::Input::RefuseShort(std::string(Vocabulary::ItemWords(data[5], data[6])) + " for this skill", have,
+                                      data[7]);
   wallet.Item_Minus(data[5], data[6], data[7]);
   owned = true;
   AfterPassive(*this, wallet);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save/GameData.h"
+#include "engine/Input.h"
 #include "engine/Numbers.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -25,6 +26,15 @@ bool OrbRow::ReadPrice(const DataBaseScript& db, const OrbMaterial& price, const
   }
   if (engine::Label* l = Label_Price_Gold.Get()) l->SetText(db.Get_String_Number_Gold(Value_Need_Gold));
   return enough;
+}
+
+void OrbRow::RefuseShortOfPrice() const {
+  if (Value_Now_Gold < Value_Need_Gold)
+    return engine::Input::RefuseShort("gold for this orb", Value_Now_Gold, Value_Need_Gold);
+  for (std::size_t i = 0; i < 3; i++)
+    if (Now_Have_Mat[i] < Need_Have_Mat[i])
+      return engine::Input::RefuseShort("material for this orb", Now_Have_Mat[i], Need_Have_Mat[i]);
+  engine::Input::Refuse("this orb cannot be bought now");
 }
 
 void OrbRow::DrawOwned(bool owned, bool affordable) {

@@ -44,4 +44,7 @@ class OrbRow : public engine::Component {
   // The owned orb glows and swaps its buy button for the owned mark; the button dims while the
   // orb is out of reach.
   void DrawOwned(bool owned, bool affordable);
+  // Tells a tap on a row out of reach what its price, as last read, is short of: the gold, then
+  // the first material, as the purchase itself tests them.
+  void RefuseShortOfPrice() const;
 };

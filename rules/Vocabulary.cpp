@@ -103,3 +103,34 @@ int32_t Vocabulary::MaterialRarity(int32_t mat_index) {
   if (mat_index == 46) return 6;
   return 1;
 }
+
+const char* Vocabulary::ItemWords(int32_t item_type, int32_t item_etc_index) {
+  switch (item_type) {
+    case ItemMaterial:
+      return item_etc_index == 0 ? "stat points" : "material";
+    case ItemGold:
+      return "gold";
+    case ItemGem:
+      return "gems";
+    case ItemRuby:
+      return "rubies";
+    case ItemBossCoin:
+      return "boss coins";
+    case ItemBox:
+      return "boxes";
+    case ItemWeaponPiece:
+      return "weapon pieces";
+    case ItemShieldPiece:
+      return "shield pieces";
+    case ItemAvatarPiece:
+      return "avatar pieces";
+    case ItemMagicStone:
+      return "magic stones";
+    case ItemFireStone:
+      return "fire stones";
+    case ItemIceStone:
+      return "ice stones";
+    default:
+      return "what it takes";
+  }
+}

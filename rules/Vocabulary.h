@@ -42,4 +42,8 @@ class Vocabulary {
 
   // Material rarity: indexes 7 to 46 by a fixed table, every other index 1.
   static int32_t MaterialRarity(int32_t mat_index);
+
+  // What a price of item_type is paid in, as a refused tap names it ("avatar pieces", "gems");
+  // material 0 is the stat points.
+  static const char* ItemWords(int32_t item_type, int32_t item_etc_index);
 };

@@ -4,6 +4,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"
@@ -31,7 +32,9 @@ const engine::MethodTable* Coupon_Quarnwell::Methods() const {
 // No input lock test: while a request runs the black cover holds every tap.
 void Coupon_Quarnwell::toinput_coupon() {
   engine::InputField* field = Input_UIINPUT.Get();
-  if (!field || field->Text().empty()) return;
+  if (!field) return;
+  // Nothing is sent and nothing sounds; only the tap is told.
+  if (field->Text().empty()) return engine::Input::Refuse("type a coupon code first");
   if (!CouponManager::instance) {
     engine::Log::Error("Coupon not sent: no coupon client in this scene");
     return;

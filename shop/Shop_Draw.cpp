@@ -73,7 +73,7 @@ void Art(engine::Sprite* sprite, double held, double price, float dim) {
   if (held < price) sprite->SetAlpha(dim);
 }
 std::string Gold(double n) { return RequiredService<DataBaseScript>().Get_String_Number_Gold(n); }
-std::string Held(std::int32_t held, std::int32_t need) { return std::to_string(held) + " / " + std::to_string(need); }
+std::string Held(std::int32_t held, std::int32_t need) { return Gold(held) + " / " + Gold(need); }
 
 std::int32_t CountOfSlot(std::int32_t slot) {
   switch (slot) {
@@ -346,7 +346,7 @@ void Shop_Draw::SetUI_Draw_UI() {
   ShowEntry(BTN_BUY_SKIN_ADS, 3, false);
   ShowEntry(BTN_BUY_SKIN_BOX, 3, rare_boxes >= 11);
   ShowEntry(BTN_BUY_SKIN_GEM, 3, rare_boxes < 11);
-  Text(Label_Skin_55x_Box_Have, std::to_string(rare_boxes));
+  Text(Label_Skin_55x_Box_Have, Gold(rare_boxes));
   Show(BTN_BUY_SKIN_BOX_55x, rare_boxes >= 55);
   Show(BTN_BUY_SKIN_GEM_55x, rare_boxes < 55);
 

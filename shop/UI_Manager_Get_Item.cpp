@@ -4,6 +4,7 @@
 
 #include "battle/BattleUpHooks.h"
 #include "core/SceneService.h"
+#include "core/text/DisplayNumber.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
@@ -56,7 +57,7 @@ void UI_Manager_Get_Item::DrawLines() {
       if (picture) picture->SetSpriteName(sprite);
     if (engine::Sprite* picture = Sprite_Get_Item[i].Get()) picture->Object().SetActive(material);
     if (engine::Sprite* picture = Sprite_Get_Item_Equipmnet[i].Get()) picture->Object().SetActive(!material);
-    if (engine::Label* label = Label_Get_Item[i].Get()) label->SetText("+" + std::to_string(Num_Get_Item[i]));
+    if (engine::Label* label = Label_Get_Item[i].Get()) label->SetText("+" + DisplayNumber::Gold(Num_Get_Item[i]));
     if (engine::Sprite* alpha = Sprite_Alpha[i].Get()) alpha->SetAlpha(1);
     if (engine::TweenAlpha* fade = Tween_Alpha[i].Get()) {
       fade->SetEnabled(true);

@@ -49,7 +49,7 @@ void Btn_Dg::SetUI_CheckBtn() {
   mapui::Show(BTN_ENTER.Get(), enter);
   mapui::Show(BTN_CLEARED.Get(), cleared);
   mapui::Show(BTN_LOCKED.Get(), !enter && !cleared);
-  mapui::Enable(Collider_EnterBtn.Get(), enter || cleared);
+  mapui::TapArea(Collider_EnterBtn.Get(), enter || cleared, "is locked: clear the stage before it first");
   if (mode_ == 1 || mode_ == 2) {
     const float alpha = r.Now_Ticket[mode_] <= 0 ? 0.3f : 1.0f;
     for (int32_t i = 0; i < Sprite_On.Length(); i++) mapui::Alpha(Sprite_On[i], alpha);

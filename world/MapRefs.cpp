@@ -2,8 +2,16 @@
 
 #include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
 
 namespace mapui {
+
+void TapArea(engine::Collider* area, bool on, const std::string& why) {
+  if (!area) return;
+  area->SetEnabled(on);
+  if (auto* button = area->Object().GetComponent<engine::Button>()) button->SetDisabledWhy(on ? std::string() : why);
+}
 
 void Click() { EffectManager_Click::Click(); }
 

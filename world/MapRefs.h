@@ -45,6 +45,10 @@ using namespace engine::widgets;
 
 inline const engine::Color kYellow{1.0f, 0.92f, 0.016f, 1.0f};
 
+// Switches the tap area of a map button on or off; off, a tap on it says `why` after its path
+// ("is locked: ..."), so a locked button names what opens it.
+void TapArea(engine::Collider* area, bool on, const std::string& why);
+
 // The click, error and success sounds of the interface, when the sound player is there.
 void Click();
 void ErrorSound();

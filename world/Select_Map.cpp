@@ -207,12 +207,14 @@ void Select_Map::SetUI() {
   // Chapters open one per ten stages cleared, at least the first, at most the last.
   const int32_t open = std::min(std::max(1, r.Max_stageclear[0] / 10 + 1), rules.MAX_CHAPTER);
   for (int32_t i = 1; i < Sprite_Chapter_Map.Length(); i++) {
-    mapui::Enable(Collider_Chapter_Map[i], false);
+    // Chapter i opens once the last stage of the chapter before it is cleared.
+    mapui::TapArea(Collider_Chapter_Map[i], false,
+                   "is locked: clear stage " + std::to_string(i - 1) + "-10 to open it");
     mapui::Tint(Sprite_Chapter_Map[i], mapui::kGrey);
     mapui::Show(OB_LOCKIMG_Chapter[i], true);
   }
   for (int32_t i = 1; i <= open && i < Sprite_Chapter_Map.Length(); i++) {
-    mapui::Enable(Collider_Chapter_Map[i], true);
+    mapui::TapArea(Collider_Chapter_Map[i], true, {});
     mapui::Tint(Sprite_Chapter_Map[i], kWhite);
     mapui::Show(OB_LOCKIMG_Chapter[i], false);
   }

@@ -21,7 +21,7 @@ void Top_Infor_Data::SetUI_Enable() {
     const int32_t cap = weight == 0 ? 0 : rules->Get_Total_Weight() / weight;
     const int32_t have = record.Potion_Have[i];
     engine::Label* label = Label_Potion[i];
-    mapui::Text(label, std::to_string(have) + "/" + std::to_string(cap));
+    mapui::Text(label, rules->Get_String_Number_Gold(have) + "/" + rules->Get_String_Number_Gold(cap));
     mapui::Tint(label, have < cap ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1});
   }
 }

@@ -61,7 +61,7 @@ void Unlock_Map_Select::Check_Unlock() {
   for (int32_t mode = 1; mode <= 11; mode++) {
     ModeButton& b = Mode_Buttons[mode];
     mapui::Show(b.OB_LOCK_BTN.Get(), true);
-    mapui::Enable(b.Collider_BTN.Get(), false);
+    mapui::TapArea(b.Collider_BTN.Get(), false, "is locked: " + Unlock_Lv_Manager::LockedText(UnlockLevel(lv, mode)));
     mapui::Show(b.RedIcon.Get(), false);
   }
   Bool_Sp_Dungeon_Redon = SpecialDungeonDotOn = EventDungeonDotOn = false;
@@ -74,7 +74,7 @@ void Unlock_Map_Select::Check_Unlock() {
     if (r.playerLevel < UnlockLevel(lv, mode)) continue;
     ModeButton& b = Mode_Buttons[mode];
     mapui::Show(b.OB_LOCK_BTN.Get(), false);
-    mapui::Enable(b.Collider_BTN.Get(), true);
+    mapui::TapArea(b.Collider_BTN.Get(), true, {});
     bool dot = false;
     bool summary = true;
     switch (mode) {

@@ -74,6 +74,7 @@ void BuildOptions(engine::SceneObject& canvas, Lobby_Pages& m) {
     button(open, "Save", "Cloud save", "to_s_save");
     button(open, "Load", "Cloud load", "to_s_load");
     auto& closed = scenes::Text(*account, "CloudClosed", "Cloud opens in");
+    o.CloudClosedCaption = closed.GetComponent<engine::Label>();
     o.Label_CLOUD_Delay_Time = label(closed, "Time");
     o.UI_CLOUD_ONEDAY.Set({&open, &closed});
     o.Label_SavedTime = label(*account, "SavedTime");

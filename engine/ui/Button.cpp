@@ -32,7 +32,8 @@ std::string Button::WhyNotTappable() const {
     return Object().Path() + " " + (disabledWhy_.str().empty() ? std::string("is disabled") : disabledWhy_.str());
   if (!tappable_) return Object().Path() + " is not tappable";
   if (auto* area = Object().GetComponent<Collider>(); area && !area->Enabled())
-    return Object().Path() + " has its tap area switched off";
+    return Object().Path() + " " +
+           (disabledWhy_.str().empty() ? std::string("has its tap area switched off") : disabledWhy_.str());
   return "";
 }
 

@@ -38,8 +38,8 @@ class Button : public Component {
 
   bool Tappable() const { return tappable_; }
   void SetTappable(bool tappable) { tappable_ = tappable; }
-  // What a tap says while the button is disabled, after its path ("is locked: Unlocks at Lv.2");
-  // empty: "is disabled".
+  // What a tap says while the button is disabled or its tap area is switched off, after its path
+  // ("is locked: Unlocks at Lv.2"); empty: "is disabled", "has its tap area switched off".
   void SetDisabledWhy(std::string why) { disabledWhy_ = SharedName(why); }
   // "" when a tap would call the method, else why it would not.
   std::string WhyNotTappable() const;

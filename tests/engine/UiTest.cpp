@@ -371,6 +371,10 @@ TEST_F(UiTest, TapsReachOnlyShownButtonsWithTheirAreaOn) {
   EXPECT_FALSE(inner.Tap());
   area.SetEnabled(false);
   EXPECT_EQ(Input::Tap("Canvas/Ok"), "Canvas/Ok has its tap area switched off");
+  // A lock that names what opens it says so in place of the plain words.
+  ok.SetDisabledWhy("is locked: clear stage 1-10 to open it");
+  EXPECT_EQ(Input::Tap("Canvas/Ok"), "Canvas/Ok is locked: clear stage 1-10 to open it");
+  ok.SetDisabledWhy("");
   EXPECT_FALSE(ok.Tap());
   EXPECT_TRUE(screen.calls.empty());
   area.SetEnabled(true);

@@ -249,7 +249,7 @@ TEST_F(ArtifactPanelTest, UpgradesRunToPlusFifty) {
   Record().Artipact_Plus[6] = 49;
   Record().Artipact_Have[6] = 2004;
   Call("toselect_eq", engine::Arg(engine::IntPair{21, 6}));
-  EXPECT_EQ(Text(D("/Upgrade/Price")), "2004 / 2004");
+  EXPECT_EQ(Text(D("/Upgrade/Price")), "2,004 / 2,004");
   EXPECT_TRUE(On(D("/Upgrade")));
   EXPECT_FALSE(On(D("/UpgradeMax")));
   ASSERT_TRUE(Tap(D("/Upgrade")));

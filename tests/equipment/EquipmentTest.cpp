@@ -276,7 +276,7 @@ TEST_F(EquipmentTest, BreakingAHugeStackGrowsTheMaterialToTheBound) {
   EXPECT_EQ(Lobby_Wallet::instance->Now_Material(82), 5000.0 + 2'147'483'647.0);
   bool message = false;
   for (engine::Label* l : engine::FindComponents<engine::Label>())
-    message = message || l->Text().find("+2147483647") != std::string::npos;
+    message = message || l->Text().find("+2,147,483,647") != std::string::npos;
   EXPECT_TRUE(message);
 }
 
@@ -492,7 +492,7 @@ TEST_F(EquipmentTest, TappingAHelmetCellSelectsItAndTheGridShowsOwnedItemsInFive
   EXPECT_EQ(Text(Panel(3) + "/Detail/Plus"), "+9");
   EXPECT_TRUE(On(Panel(3) + "/Detail/Equip"));
   ASSERT_TRUE(Tap(Panel(3) + "/Detail/Upgrade"));
-  EXPECT_EQ(Text(Panel(3) + "/Detail/Upgrade/Price"), "0 / 1024");
+  EXPECT_EQ(Text(Panel(3) + "/Detail/Upgrade/Price"), "0 / 1,024");
   EXPECT_EQ(Text(Panel(3) + "/Detail/Copies"), "");
   EXPECT_FALSE(On(Panel(3) + "/Detail/Upgrade"));
   EXPECT_TRUE(On(Panel(3) + "/Detail/UpgradeMax"));

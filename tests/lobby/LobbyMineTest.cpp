@@ -188,7 +188,7 @@ TEST_F(MineTest, TheVideoDoublePaysTheCollectedGoldOnce) {
   Mine().Reward_2x_End();
   EXPECT_EQ(Wallet().Now_Gold(), gold + 1234);
   EXPECT_EQ(Stored().gold, gold + 1234);
-  EXPECT_TRUE(TextShown("+2468"));
+  EXPECT_TRUE(TextShown("+2,468"));
   Mine().Reward_2x_End();
   EXPECT_EQ(Wallet().Now_Gold(), gold + 1234);
 }
