@@ -22,6 +22,7 @@
 #include "core/save/DataManager.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -33,6 +34,8 @@
 namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;
+// The lobby's memory goal: its peak resident set stays under this line.
+constexpr double kPeakLineMB = 30.0;
 namespace fs = std::filesystem;
 
 void RegisterOnce() {
@@ -114,6 +117,7 @@ void CountScene(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(objects);
   state.counters["components"] = static_cast<double>(components);
   state.counters["shared_names"] = static_cast<double>(engine::SharedName::Kept());
+  state.counters["events"] = static_cast<double>(engine::EventLog::Events().size());
   state.counters["heap_MB"] = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
   state.counters["rss_file_MB"] = StatusMB("RssFile:");
   state.counters["rss_anon_MB"] = StatusMB("RssAnon:");
@@ -132,8 +136,10 @@ void BM_LobbyPeakMemory(benchmark::State& state) {
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  state.SetLabel("goal under 30 MB");
+  const double peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_MB"] = peak;
+  state.counters["line_MB"] = kPeakLineMB;
+  state.SetLabel(peak < kPeakLineMB ? "under the 30 MB line" : "OVER the 30 MB line");
 }
 BENCHMARK(BM_LobbyPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 

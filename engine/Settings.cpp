@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/EventLog.h"
 #include "engine/Log.h"
@@ -121,17 +123,29 @@ bool Settings::Flush() {
     s.clearAll = false;
     return true;
   }
+  // The values are lent to the write and given back after it, so a large one (the saved game) is
+  // not held twice while it is written.
   SettingChanges changes;
   changes.clearAll = s.clearAll;
   changes.keys.reserve(s.changed.size());
+  std::vector<std::pair<SettingValue*, std::size_t>> lent;
   for (auto& key : s.changed) {
     auto it = s.values.find(key);
-    if (it == s.values.end())
+    if (it == s.values.end()) {
       changes.keys.emplace_back(key, std::nullopt);
-    else
-      changes.keys.emplace_back(key, it->second);
+    } else {
+      lent.emplace_back(&it->second, changes.keys.size());
+      changes.keys.emplace_back(key, std::move(it->second));
+    }
   }
   try {
+    struct GiveBack {
+      std::vector<std::pair<SettingValue*, std::size_t>>& lent;
+      SettingChanges& changes;
+      ~GiveBack() {
+        for (auto& [value, at] : lent) *value = std::move(*changes.keys[at].second);
+      }
+    } giveBack{lent, changes};
     s.backend->Write(changes);
   } catch (const std::exception& e) {
     const std::string cause = e.what();

@@ -136,51 +136,73 @@ void EquipmentPanel::SetUI_This() {
   Eq_Have_ins_ = db->Get_Eq_Have_and_toPlus(t, i, false, 0);
   Eq_Max_Plus_ins_ = rules->Get_Max_Plus_Equipment();
   Eq_Need_Upgrade_Price_ins_ = rules->Get_Price_Upgrade_Eq(Eq_Plus_ins_);
-  const std::int32_t r = Eq_Rare_ins_, p = Eq_Plus_ins_, c = Eq_Have_ins_, m = Eq_Max_Plus_ins_,
-                     n = Eq_Need_Upgrade_Price_ins_;
-
-  // Base ability and its plus bonus.
   default_ab_data = static_cast<std::int32_t>(row[1]);
-  plus_ab_data = traits_.generic ? rules->Get_Equipment_Default_Ability_Plus(t, p, default_ab_data)
-                                 : rules->Plus_Hp_Equipment(p, default_ab_data);
-  std::string ability = std::to_string(default_ab_data);
-  if (p > 0) ability += "[99FF66](+" + std::to_string(plus_ab_data) + ")[-]";
-  Text(Label_Ability.Get(), ability);
-
-  // Header.
-  const engine::Color colour = traits_.generic ? db->Get_Color_Equipment(t, i) : rules->Get_Color_Star(r);
-  Text(Label_selected_eq_Name.Get(), db->Get_String_Name_Equipment(t, i, !traits_.bareName));
-  if (!traits_.bareName) Tint(Label_selected_eq_Name.Get(), colour);
-  Text(Label_selected_eq_Rare.Get(), rules->Get_String_Rare_Name(r));
-  Tint(Label_selected_eq_Rare.Get(), colour);
-  Tint(Sprite_selected_eq_frame.Get(), colour);
-  Tint(Sprite_selected_eq_frame_bg.Get(), colour);
-  Text(Label_selected_eq_Plus.Get(), "+" + std::to_string(p));
-  const std::string icon = db->Get_Sprite_Name_Equipment(t, i);
-  Picture(Sprite_selected_eq_Icon.Get(), icon);
-  Tint(Sprite_selected_eq_Icon.Get(), engine::Color::White());
-
-  // Special abilities.
   default_sp1_index = static_cast<std::int32_t>(row[2]);
   default_sp1_value = static_cast<std::int32_t>(row[3]);
   default_sp2_index = static_cast<std::int32_t>(row[4]);
   default_sp2_value = static_cast<std::int32_t>(row[5]);
-  auto special = [&](std::int32_t s, std::int32_t value, engine::Label* name, engine::Label* shown) {
-    if (s == 0) {
-      if (name) Show(&name->Object(), false);
-      return;
-    }
-    const TextTriple text = rules->Get_String_Sp_Data(s);
-    if (name) Show(&name->Object(), true);
-    Text(name, text[0]);
-    Text(shown, text[1] + std::to_string(value) + text[2]);
-  };
-  special(default_sp1_index, default_sp1_value, Label_selected_eq_SP1_NAME.Get(), Label_selected_eq_SP1.Get());
-  special(default_sp2_index, default_sp2_value, Label_selected_eq_SP2_NAME.Get(), Label_selected_eq_SP2.Get());
+  default_passive_atkup_value = static_cast<std::int32_t>(row[6]);
 
-  // State buttons.
+  DrawAbility(*rules);
+  const std::string icon = DrawHeader(*db, *rules, i);
+  DrawSpecial(*rules, default_sp1_index, default_sp1_value, Label_selected_eq_SP1_NAME.Get(),
+              Label_selected_eq_SP1.Get());
+  DrawSpecial(*rules, default_sp2_index, default_sp2_value, Label_selected_eq_SP2_NAME.Get(),
+              Label_selected_eq_SP2.Get());
+  DrawStateButtons(*db, i);
+  DrawUpgradeArea(*rules, icon);
+  DrawBreakArea(*rules, icon);
+  // Passive damage.
+  Show(OB_PASSIVE_DAMUP.Get(), true);
+  Text(Label_Selected_eq_damup.Get(), "+" + std::to_string(default_passive_atkup_value) + "%");
+
+  SetUI_OnOff_Inven();
+}
+
+// Base ability and its plus bonus.
+void EquipmentPanel::DrawAbility(const DataBaseScript& rules) {
+  const std::int32_t t = EQ_TYPE, p = Eq_Plus_ins_;
+  plus_ab_data = traits_.generic ? rules.Get_Equipment_Default_Ability_Plus(t, p, default_ab_data)
+                                 : rules.Plus_Hp_Equipment(p, default_ab_data);
+  std::string ability = std::to_string(default_ab_data);
+  if (p > 0) ability += "[99FF66](+" + std::to_string(plus_ab_data) + ")[-]";
+  Text(Label_Ability.Get(), ability);
+}
+
+// Header: name, rarity, plus and icon in the item's colour; the icon's sprite name.
+std::string EquipmentPanel::DrawHeader(DB_Equipment_Manager& db, const DataBaseScript& rules, std::int32_t i) {
+  const std::int32_t t = EQ_TYPE, r = Eq_Rare_ins_;
+  const engine::Color colour = traits_.generic ? db.Get_Color_Equipment(t, i) : rules.Get_Color_Star(r);
+  Text(Label_selected_eq_Name.Get(), db.Get_String_Name_Equipment(t, i, !traits_.bareName));
+  if (!traits_.bareName) Tint(Label_selected_eq_Name.Get(), colour);
+  Text(Label_selected_eq_Rare.Get(), rules.Get_String_Rare_Name(r));
+  Tint(Label_selected_eq_Rare.Get(), colour);
+  Tint(Sprite_selected_eq_frame.Get(), colour);
+  Tint(Sprite_selected_eq_frame_bg.Get(), colour);
+  Text(Label_selected_eq_Plus.Get(), "+" + std::to_string(Eq_Plus_ins_));
+  const std::string icon = db.Get_Sprite_Name_Equipment(t, i);
+  Picture(Sprite_selected_eq_Icon.Get(), icon);
+  Tint(Sprite_selected_eq_Icon.Get(), engine::Color::White());
+  return icon;
+}
+
+// One special ability: its name and its value, hidden when the item has none.
+void EquipmentPanel::DrawSpecial(const DataBaseScript& rules, std::int32_t s, std::int32_t value, engine::Label* name,
+                                 engine::Label* shown) {
+  if (s == 0) {
+    if (name) Show(&name->Object(), false);
+    return;
+  }
+  const TextTriple text = rules.Get_String_Sp_Data(s);
+  if (name) Show(&name->Object(), true);
+  Text(name, text[0]);
+  Text(shown, text[1] + std::to_string(value) + text[2]);
+}
+
+// State buttons: worn, wearable, or locked.
+void EquipmentPanel::DrawStateButtons(DB_Equipment_Manager& db, std::int32_t i) {
   if (Eq_Bool_ins_) {
-    const bool equipped = db->Get_Eq_Equiped_and_toEquip(t, false, 0, 0) == i;
+    const bool equipped = db.Get_Eq_Equiped_and_toEquip(EQ_TYPE, false, 0, 0) == i;
     Show(BTN_EQ_LOCKED.Get(), false);
     Show(BTN_EQ_EQUIPED.Get(), equipped);
     Show(BTN_EQ_EQUIP.Get(), !equipped);
@@ -191,30 +213,29 @@ void EquipmentPanel::SetUI_This() {
     Tint(Sprite_selected_eq_Icon.Get(), kGrey);
     Text(Label_selected_eq_Plus.Get(), "");
   }
+}
 
-  // Upgrade area.
+// Upgrade area: the spare copies against the price of the next plus.
+void EquipmentPanel::DrawUpgradeArea(const DataBaseScript& rules, const std::string& icon) {
+  const std::int32_t p = Eq_Plus_ins_, c = Eq_Have_ins_, m = Eq_Max_Plus_ins_, n = Eq_Need_Upgrade_Price_ins_;
   Picture(Sprite_Icon_Upgrade.Get(), icon);
-  Text(Label_Have.Get(), c < 1 ? "" : rules->Get_String_Number_Gold(c));
-  Tint(Label_Have.Get(), rules->Get_Color_Star(r));
-  Text(Label_Price_Upgrade.Get(), rules->Get_String_Number_Gold(c) + " / " + rules->Get_String_Number_Gold(n));
+  Text(Label_Have.Get(), c < 1 ? "" : rules.Get_String_Number_Gold(c));
+  Tint(Label_Have.Get(), rules.Get_Color_Star(Eq_Rare_ins_));
+  Text(Label_Price_Upgrade.Get(), rules.Get_String_Number_Gold(c) + " / " + rules.Get_String_Number_Gold(n));
   Alpha(Sprite_Alpha_Upgrade.Get(), c < n ? 0.3f : 1.0f);
   Show(BTN_EQ_UPGRADE.Get(), Eq_Bool_ins_ && p < m);
   Show(BTN_EQ_UPGRADE_MAX.Get(), Eq_Bool_ins_ && p >= m);
+}
 
-  // Break area.
-  const MaterialAmount yield = rules->Get_Mat_Break_Equipment(t, r);
+// Break area: the material a copy breaks into.
+void EquipmentPanel::DrawBreakArea(const DataBaseScript& rules, const std::string& icon) {
+  const std::int32_t c = Eq_Have_ins_;
+  const MaterialAmount yield = rules.Get_Mat_Break_Equipment(EQ_TYPE, Eq_Rare_ins_);
   Picture(Sprite_break_Icon_eq.Get(), icon);
   Picture(Sprite_break_Icon_mat.Get(), "m" + std::to_string(yield[0]));
   Alpha(Sprite_Alpha_Break.Get(), c < 1 ? 0.4f : 1.0f);
   Alpha(Sprite_Alpha_Break_all.Get(), c < 1 ? 0.4f : 1.0f);
   Show(BTN_BREAK.Get(), true);
-
-  // Passive damage.
-  default_passive_atkup_value = static_cast<std::int32_t>(row[6]);
-  Show(OB_PASSIVE_DAMUP.Get(), true);
-  Text(Label_Selected_eq_damup.Get(), "+" + std::to_string(default_passive_atkup_value) + "%");
-
-  SetUI_OnOff_Inven();
 }
 
 const engine::MethodTable* EquipmentPanel::Methods() const {

@@ -12,6 +12,7 @@
 // class keeps its own `instance`.
 
 #include <cstdint>
+#include <string>
 
 #include "core/SceneList.h"
 #include "engine/Component.h"
@@ -21,6 +22,8 @@
 #include "equipment/SlotPanels.h"
 
 struct EquipmentPanelTraits;
+class DataBaseScript;
+class DB_Equipment_Manager;
 
 class EquipmentPanel : public engine::Component, public SlotPanel {
  public:
@@ -73,6 +76,14 @@ class EquipmentPanel : public engine::Component, public SlotPanel {
 
  private:
   void DrawEmpty();
+  // The redraw's parts, in the order it draws them.
+  void DrawAbility(const DataBaseScript& rules);
+  std::string DrawHeader(DB_Equipment_Manager& db, const DataBaseScript& rules, std::int32_t i);
+  void DrawSpecial(const DataBaseScript& rules, std::int32_t s, std::int32_t value, engine::Label* name,
+                   engine::Label* shown);
+  void DrawStateButtons(DB_Equipment_Manager& db, std::int32_t i);
+  void DrawUpgradeArea(const DataBaseScript& rules, const std::string& icon);
+  void DrawBreakArea(const DataBaseScript& rules, const std::string& icon);
   bool ShownInGrid(std::int32_t index) const;
 
   const EquipmentPanelTraits& traits_;

@@ -43,10 +43,8 @@ const PetSoulPanelTraits kSoulPanel{17, false};
 INVEN_UI_EQ_15* INVEN_UI_EQ_15::instance = nullptr;
 INVEN_UI_EQ_17* INVEN_UI_EQ_17::instance = nullptr;
 
-namespace {
-
 // What the redraw reads of one pet or sword soul: its row and its save entries.
-struct Item {
+struct PetSoulItem {
   std::int32_t rare = 0, damage = 0, passive = 0;
   std::int32_t sp1 = 0, sp1Value = 0, sp2 = 0, sp2Value = 0;
   std::int32_t buyType = 0, buyPrice = 0;
@@ -54,12 +52,14 @@ struct Item {
   std::int32_t plus = 0, copies = 0, level = 0, exp = 0, worn = 0;
 };
 
+namespace {
+
 template <class T>
 bool In(const SaveArray<T>& a, std::int32_t i) {
   return i >= 0 && i < a.Length();
 }
 
-bool Read(bool pet, std::int32_t i, Item& out) {
+bool Read(bool pet, std::int32_t i, PetSoulItem& out) {
   const GameData& g = RulesRecord::Get();
   const DataTables& tables = RulesTables::Get();
   if (pet) {
@@ -132,7 +132,7 @@ void PetSoulPanel::SetUI_This() {
     Pet_Damage_End = 0;
   }
   const std::int32_t i = lobby->Selected_Eq_Index[static_cast<std::size_t>(t)];
-  Item item;
+  PetSoulItem item;
   if (pet && i < 1) {
     DrawEmpty();
     SetUI_OnOff_Inven();
@@ -144,50 +144,69 @@ void PetSoulPanel::SetUI_This() {
     SetUI_OnOff_Inven();
     return;
   }
-  const std::int32_t r = item.rare, p = item.plus, L = item.level, E = item.exp;
+  const std::int32_t r = item.rare;
   const std::int32_t M = pet ? rules->Get_Max_Lv_Pet(r) : rules->Get_Max_Lv_Soul(r);
-  const std::int32_t need = pet ? rules->NeedExpLvupPet() : rules->NeedExpLvupSoul();
-  const std::int32_t B = pet ? rules->Get_Pet_MaxLv_Damup_by_Rare(r) : rules->Get_Soul_MaxLv_Damup_by_Rare(r);
-
   Pet_Damage_End = pet ? rules->Get_Total_Pet_Damage_by_Index(i) : rules->Get_Total_Soul_Damage_by_Index(i);
   String_Back_Pet_Damage = "([FB00FF]" + rules->Get_String_Number_Gold(Pet_Damage_End) + "[-])";
 
-  // Header.
+  const std::string icon = DrawHeader(*rules, *db, i, item);
+  // Special abilities: shown whenever the item has them (an empty selection before hid them).
+  DrawSpecial(*rules, item.sp1, item.sp1Value, OB_SP1.Get(), Label_selected_3_helmet_SP1_NAME.Get(),
+              Label_selected_3_helmet_SP1.Get());
+  DrawSpecial(*rules, item.sp2, item.sp2Value, OB_SP2.Get(), Label_selected_3_helmet_SP2_NAME.Get(),
+              Label_selected_3_helmet_SP2.Get());
+  DrawEquipState(item.owned, item.worn == i);
+  DrawDamageLine(*rules, item);
+  DrawLevel(*rules, item, M);
+  DrawPassive(*rules, item, M);
+  const std::int32_t c = item.copies;
+  Text(Label_Have.Get(), c < 1 ? "" : N(c));
+  if (pet)
+    DrawUpgradeAndBreak(*rules, item, icon);
+  else
+    DrawBuy(*rules, item);
+  SetUI_OnOff_Inven();
+}
+
+// Header: number, name, rarity, plus and icon in the item's colour; the icon's sprite name.
+std::string PetSoulPanel::DrawHeader(const DataBaseScript& rules, const DB_Equipment_Manager& db, std::int32_t i,
+                                     const PetSoulItem& item) {
+  const bool pet = traits_.pet;
+  const std::int32_t t = traits_.type, r = item.rare;
   if (!pet) Text(Label_no.Get(), "no." + N(i));
-  const engine::Color colour = pet ? db->Get_Color_Equipment(15, i) : rules->Get_Color_Star(r);
-  Text(Label_selected_3_helmet_Name.Get(), db->Get_String_Name_Equipment(t, i, true));
-  Text(Label_selected_3_helmet_Rare.Get(), rules->Get_String_Rare_Name(r));
+  const engine::Color colour = pet ? db.Get_Color_Equipment(15, i) : rules.Get_Color_Star(r);
+  Text(Label_selected_3_helmet_Name.Get(), db.Get_String_Name_Equipment(t, i, true));
+  Text(Label_selected_3_helmet_Rare.Get(), rules.Get_String_Rare_Name(r));
   Tint(Label_selected_3_helmet_Name.Get(), colour);
   Tint(Label_selected_3_helmet_Rare.Get(), colour);
   Tint(Sprite_selected_3_helmet_frame.Get(), colour);
   Tint(Sprite_selected_3_helmet_frame_bg.Get(), colour);
-  Text(Label_selected_3_helmet_Plus.Get(), "+" + N(p));
-  const std::string icon = db->Get_Sprite_Name_Equipment(t, i);
+  Text(Label_selected_3_helmet_Plus.Get(), "+" + N(item.plus));
+  const std::string icon = db.Get_Sprite_Name_Equipment(t, i);
   engine::Sprite* iconSprite = Sprite_selected_3_helmet_Icon.Get();
   Enable(iconSprite, true);
   Picture(iconSprite, icon);
   Tint(iconSprite, engine::Color::White());
+  return icon;
+}
 
-  // Special abilities: shown whenever the item has them (an empty selection before hid them).
-  auto special = [&](std::int32_t s, std::int32_t value, engine::SceneObject* holder, engine::Label* name,
-                     engine::Label* shown) {
-    if (pet)
-      Show(holder, s != 0);
-    else
-      Show(name, s != 0);
-    if (s == 0) return;
-    const TextTriple text = rules->Get_String_Sp_Data(s);
-    Text(name, text[0]);
-    Text(shown, text[1] + N(value) + text[2]);
-  };
-  special(item.sp1, item.sp1Value, OB_SP1.Get(), Label_selected_3_helmet_SP1_NAME.Get(),
-          Label_selected_3_helmet_SP1.Get());
-  special(item.sp2, item.sp2Value, OB_SP2.Get(), Label_selected_3_helmet_SP2_NAME.Get(),
-          Label_selected_3_helmet_SP2.Get());
+// One special ability: its name and its value, hidden when the item has none.
+void PetSoulPanel::DrawSpecial(const DataBaseScript& rules, std::int32_t s, std::int32_t value,
+                               engine::SceneObject* holder, engine::Label* name, engine::Label* shown) {
+  if (traits_.pet)
+    Show(holder, s != 0);
+  else
+    Show(name, s != 0);
+  if (s == 0) return;
+  const TextTriple text = rules.Get_String_Sp_Data(s);
+  Text(name, text[0]);
+  Text(shown, text[1] + N(value) + text[2]);
+}
 
-  // Equip state.
-  if (item.owned) {
-    const bool worn = item.worn == i;
+// Equip state: worn, wearable, or locked (a sword soul not owned offers its purchase).
+void PetSoulPanel::DrawEquipState(bool owned, bool worn) {
+  const bool pet = traits_.pet;
+  if (owned) {
     Show(BTN_3_HELMET_EQUIPED.Get(), worn);
     Show(BTN_3_HELMET_EQUIP.Get(), !worn);
     Show(BTN_3_HELMET_LOCKED.Get(), false);
@@ -199,62 +218,76 @@ void PetSoulPanel::SetUI_This() {
     Show(BTN_3_HELMET_EQUIP.Get(), false);
     Show(BTN_3_HELMET_EQUIPED.Get(), false);
     Show(BTN_3_HELMET_LOCKED.Get(), true);
-    Tint(iconSprite, kGrey);
+    Tint(Sprite_selected_3_helmet_Icon.Get(), kGrey);
     Text(Label_selected_3_helmet_Plus.Get(), "");
     if (!pet) {
       Show(BTN_3_HELMET_BUY.Get(), true);
       Show(UI_OB_LOCK.Get(), true);
     }
   }
+}
 
-  // Damage line.
-  const std::int32_t D = item.damage;
-  const std::int32_t C = pet ? rules->Plus_Pet_Dam(p, D, L) : rules->Plus_Soul_Dam(p, D, L);
+// Damage line: the row's damage, what the plus and the level add, and the damage dealt now.
+void PetSoulPanel::DrawDamageLine(const DataBaseScript& rules, const PetSoulItem& item) {
+  const bool pet = traits_.pet;
+  const std::int32_t D = item.damage, p = item.plus, L = item.level;
+  const std::int32_t C = pet ? rules.Plus_Pet_Dam(p, D, L) : rules.Plus_Soul_Dam(p, D, L);
   Text(pet ? Label_Defense.Get() : Label_Damage_Persent.Get(),
        C > 0 ? N(D) + "[99FF66](+" + N(C) + ")[-]%" + String_Back_Pet_Damage : N(D) + "%" + String_Back_Pet_Damage);
+}
 
-  // Level and experience.
+// Level and experience, against the maximum level M of the item's rarity.
+void PetSoulPanel::DrawLevel(const DataBaseScript& rules, const PetSoulItem& item, std::int32_t M) {
+  const std::int32_t L = item.level, E = item.exp;
+  const std::int32_t need = traits_.pet ? rules.NeedExpLvupPet() : rules.NeedExpLvupSoul();
   Show(OB_LV_EXP.Get(), true);
   Text(Label_Lv.Get(), "Lv." + N(L) + " ([99FF66]Max:" + N(M) + "[-])");
   float F = 1.0f;
   if (L < M) F = need > 0 ? static_cast<float>(E) / static_cast<float>(need) : 1.0f;
   F = std::clamp(F, 0.0f, 1.0f);
-  Text(Label_Exp.Get(), rules->View_Persent_Exp_String(F) + "%");
+  Text(Label_Exp.Get(), rules.View_Persent_Exp_String(F) + "%");
   if (engine::Slider* bar = Bar_Exp.Get()) bar->SetValue(F);
+}
 
-  // Passive bonus, raised at the maximum level.
+// Passive bonus, raised at the maximum level M.
+void PetSoulPanel::DrawPassive(const DataBaseScript& rules, const PetSoulItem& item, std::int32_t M) {
+  const bool pet = traits_.pet;
+  const std::int32_t r = item.rare;
+  const std::int32_t B = pet ? rules.Get_Pet_MaxLv_Damup_by_Rare(r) : rules.Get_Soul_MaxLv_Damup_by_Rare(r);
   const std::string passive =
-      L >= M ? "+" + N(item.passive) + "([99FF66]+" + N(B) + "[-])%" : "+" + N(item.passive) + "%";
+      item.level >= M ? "+" + N(item.passive) + "([99FF66]+" + N(B) + "[-])%" : "+" + N(item.passive) + "%";
   if (pet) {
     Show(OB_PASSIVE_DAMUP.Get(), true);
     Text(Label_Selected_eq_damup.Get(), passive);
   } else {
     Text(Label_Damup.Get(), passive);
   }
+}
 
-  const std::int32_t c = item.copies;
-  Text(Label_Have.Get(), c < 1 ? "" : N(c));
-  if (pet) {
-    const std::int32_t price = rules->Get_Price_Upgrade_Eq(p);
-    Picture(Sprite_Icon_Upgrade.Get(), icon);
-    Text(Label_Price_Upgrade.Get(), N(c) + " / " + N(price));
-    Alpha(Sprite_Alpha_Upgrade.Get(), c < price ? 0.3f : 1.0f);
-    const bool below = p < rules->Get_Max_Plus_Equipment();
-    Show(BTN_3_HELMET_UPGRADE.Get(), item.owned && below);
-    Show(BTN_3_HELMET_UPGRADE_MAX.Get(), item.owned && !below);
-    const MaterialAmount yield = rules->Get_Mat_Break_Equipment(15, r);
-    Picture(Sprite_break_Icon_eq.Get(), icon);
-    Picture(Sprite_break_Icon_mat.Get(), rules->Get_Sprite_Name_Material(yield[0]));
-    Alpha(Sprite_Alpha_Break.Get(), c < 1 ? 0.4f : 1.0f);
-    Alpha(Sprite_Alpha_Break_all.Get(), c < 1 ? 0.4f : 1.0f);
-    Show(BTN_BREAK.Get(), true);
-  } else {
-    Picture(Sprite_Icon_Buy.Get(), rules->Get_Item_Sprite_Name(item.buyType, 0));
-    Text(Label_Price_Buy.Get(), rules->Get_String_Number_Gold(item.buyPrice));
-    const std::int64_t stock = engine::TruncToInt64(rules->Now_Item_By_Type(item.buyType, 0));
-    Alpha(Sprite_Alpha_Buy.Get(), stock < item.buyPrice ? 0.5f : 1.0f);
-  }
-  SetUI_OnOff_Inven();
+// A pet's upgrade with spare copies and its break into materials.
+void PetSoulPanel::DrawUpgradeAndBreak(const DataBaseScript& rules, const PetSoulItem& item, const std::string& icon) {
+  const std::int32_t c = item.copies, p = item.plus;
+  const std::int32_t price = rules.Get_Price_Upgrade_Eq(p);
+  Picture(Sprite_Icon_Upgrade.Get(), icon);
+  Text(Label_Price_Upgrade.Get(), N(c) + " / " + N(price));
+  Alpha(Sprite_Alpha_Upgrade.Get(), c < price ? 0.3f : 1.0f);
+  const bool below = p < rules.Get_Max_Plus_Equipment();
+  Show(BTN_3_HELMET_UPGRADE.Get(), item.owned && below);
+  Show(BTN_3_HELMET_UPGRADE_MAX.Get(), item.owned && !below);
+  const MaterialAmount yield = rules.Get_Mat_Break_Equipment(15, item.rare);
+  Picture(Sprite_break_Icon_eq.Get(), icon);
+  Picture(Sprite_break_Icon_mat.Get(), rules.Get_Sprite_Name_Material(yield[0]));
+  Alpha(Sprite_Alpha_Break.Get(), c < 1 ? 0.4f : 1.0f);
+  Alpha(Sprite_Alpha_Break_all.Get(), c < 1 ? 0.4f : 1.0f);
+  Show(BTN_BREAK.Get(), true);
+}
+
+// A sword soul's purchase: its price in the currency of its row, dimmed while the stock is short.
+void PetSoulPanel::DrawBuy(const DataBaseScript& rules, const PetSoulItem& item) {
+  Picture(Sprite_Icon_Buy.Get(), rules.Get_Item_Sprite_Name(item.buyType, 0));
+  Text(Label_Price_Buy.Get(), rules.Get_String_Number_Gold(item.buyPrice));
+  const std::int64_t stock = engine::TruncToInt64(rules.Now_Item_By_Type(item.buyType, 0));
+  Alpha(Sprite_Alpha_Buy.Get(), stock < item.buyPrice ? 0.5f : 1.0f);
 }
 
 void PetSoulPanel::SetUI_OnOff_Inven() {

@@ -17,6 +17,9 @@
 #include "equipment/SlotPanels.h"
 
 struct PetSoulPanelTraits;
+struct PetSoulItem;
+class DataBaseScript;
+class DB_Equipment_Manager;
 
 class PetSoulPanel : public engine::Component, public SlotPanel {
  public:
@@ -69,6 +72,17 @@ class PetSoulPanel : public engine::Component, public SlotPanel {
 
  private:
   void DrawEmpty();
+  // The redraw's parts, in the order it draws them.
+  std::string DrawHeader(const DataBaseScript& rules, const DB_Equipment_Manager& db, std::int32_t i,
+                         const PetSoulItem& item);
+  void DrawSpecial(const DataBaseScript& rules, std::int32_t s, std::int32_t value, engine::SceneObject* holder,
+                   engine::Label* name, engine::Label* shown);
+  void DrawEquipState(bool owned, bool worn);
+  void DrawDamageLine(const DataBaseScript& rules, const PetSoulItem& item);
+  void DrawLevel(const DataBaseScript& rules, const PetSoulItem& item, std::int32_t M);
+  void DrawPassive(const DataBaseScript& rules, const PetSoulItem& item, std::int32_t M);
+  void DrawUpgradeAndBreak(const DataBaseScript& rules, const PetSoulItem& item, const std::string& icon);
+  void DrawBuy(const DataBaseScript& rules, const PetSoulItem& item);
   const PetSoulPanelTraits& traits_;
 };
 

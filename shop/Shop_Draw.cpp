@@ -262,9 +262,14 @@ void Shop_Draw::ArmTimer(std::int32_t timer, float seconds) {
 void Shop_Draw::SetUI_Draw_UI() {
   const Lobby_Wallet& w = RequiredService<Lobby_Wallet>();
   const GameData& r = RulesRecord::Get();
-  const double gem = w.Now_Gem();
+  DrawPrices(w);
+  DrawSkinRows(w);
+  DrawFreeAndVideoButtons(r);
+}
 
-  // Price art and prices.
+// Price art and prices: dimmed where the wallet falls short; the box rows show the boxes held.
+void Shop_Draw::DrawPrices(const Lobby_Wallet& w) {
+  const double gem = w.Now_Gem();
   for (std::int32_t i = 1; i <= 3; ++i) {
     Art(Sprite_Buy_Skins.At(i), gem, Price_Skin_Draw[i], 0.3f);
     TextEntry(Label_Price_Buy_Skins, i, Gold(Price_Skin_Draw[i]));
@@ -330,8 +335,10 @@ void Shop_Draw::SetUI_Draw_UI() {
     TextEntry(Label_Price_TB_MAT, i, Gold(Price_TB_Draw_Mat[i]));
   }
   for (std::int32_t i = 1; i <= 5; ++i) Art(Sprite_Buy_Mileage.At(i), w.Now_Mileage(), Price_Mileage_Buy[i], 0.3f);
+}
 
-  // Skin single rows: box first, else the advertisement while its timer is idle, else gems.
+// Skin single rows: box first, else the advertisement while its timer is idle, else gems.
+void Shop_Draw::DrawSkinRows(const Lobby_Wallet& w) {
   for (std::int32_t slot = 1; slot <= 2; ++slot) {
     const std::int32_t held = w.Now_Box(slot);
     TextEntry(Label_Skin_Box_Have, slot, Held(held, Price_Draw_Box[slot]));
@@ -349,7 +356,10 @@ void Shop_Draw::SetUI_Draw_UI() {
   Text(Label_Skin_55x_Box_Have, Gold(rare_boxes));
   Show(BTN_BUY_SKIN_BOX_55x, rare_boxes >= 55);
   Show(BTN_BUY_SKIN_GEM_55x, rare_boxes < 55);
+}
 
+// The material video, the day's free skin draws, and each video button while its timer is idle.
+void Shop_Draw::DrawFreeAndVideoButtons(const GameData& r) {
   ShowEntry(BTN_BUY_MAT_ADS, 0, !TimerRunning(12));
   ShowEntry(BTN_BUY_MAT_ADS, 1, TimerRunning(12));
 

@@ -22,7 +22,9 @@
 #include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 
+class Lobby_Wallet;
 class UI_TB_VIEW;
+struct GameData;
 
 // The box kinds of the wallet that the draws take and give.
 enum class BoxIndex : std::int32_t {
@@ -262,6 +264,10 @@ class Shop_Draw : public engine::Component {
   void ArmTimer(std::int32_t timer, float seconds);
   bool TimerRunning(std::int32_t timer) const;
   float TimerLeft(std::int32_t timer) const;
+  // The draw tab's redraw, part by part.
+  void DrawPrices(const Lobby_Wallet& w);
+  void DrawSkinRows(const Lobby_Wallet& w);
+  void DrawFreeAndVideoButtons(const GameData& r);
   // Asks the advertisement service for a rewarded video; without one, logs and pays nothing.
   void RequestVideo(std::int32_t code);
 

@@ -363,6 +363,99 @@ engine::Handle<engine::Sprite> SpriteOf(SceneObject& o, const char* sprite) {
   return &o.AddComponent<engine::Sprite>([&](engine::Sprite& s) { s.SetSpriteName(sprite); });
 }
 
+// What the play page hands the options component: speed, auto move, auto potion, auto skill, red
+// potions per use.
+struct OptionsPlayPage {
+  SceneObject* speed = nullptr;
+  SceneObject* speedLock = nullptr;
+  std::vector<engine::Handle<engine::Sprite>> speedSprites;
+  SceneObject* autoMove = nullptr;
+  SceneObject* autoPotion = nullptr;
+  std::vector<engine::Handle<engine::Sprite>> potionSwitches;
+  engine::Slider* slider = nullptr;
+  SceneObject* autoSkill = nullptr;
+  SceneObject* autoSkillButton = nullptr;
+  SceneObject* autoSkillTap = nullptr;
+  SceneObject* autoSkillLock = nullptr;
+  std::vector<engine::Handle<engine::Sprite>> skillSwitches;
+  std::vector<engine::Handle<engine::Sprite>> redTabs;
+  SceneObject* redLabel = nullptr;
+  SceneObject* potionShop = nullptr;
+};
+
+OptionsPlayPage BuildOptionsPlayPage(PanelBuilder& ui, SceneObject& panel, SceneObject& play) {
+  OptionsPlayPage page;
+  auto& speed = ui.Button(play, "Speed", "1.0X", "to15x");
+  page.speed = &speed;
+  page.speedLock = &scenes::Text(play, "SpeedLocked", "Speed (locked)");
+  // The speed choices belong to the speed button: hidden with it while the speed is locked.
+  auto& speeds = SceneObject::Create("Speeds", &speed);
+  for (int k = 0; k < 3; ++k)
+    page.speedSprites.push_back(SpriteOf(ui.Button(speeds, Indexed("X", k).c_str(),
+                                                   k == 0   ? "1.0X"
+                                                   : k == 1 ? "1.25X"
+                                                            : "1.5X",
+                                                   "to15x_numb", k),
+                                         "btn_speed"));
+  page.autoMove = &ui.Button(play, "AutoMove", "Auto move", "toauto_move");
+  auto& autoPotion = ui.Button(play, "AutoPotion", "Auto potion", "toauto_potion");
+  page.autoPotion = &autoPotion;
+  // One switch per potion kind, named as the fight's potion buttons name the kind it spares.
+  for (int k = 0; k < kPotions; ++k)
+    page.potionSwitches.push_back(
+        ui.Switch(autoPotion, Indexed("Potion", k).c_str(), item_names::Potion(k), "topause_potion_on", k));
+  auto& bar = SceneObject::Create("PotionBar", &play);
+  // What the slider sets, read with it: the health (0 to 1) at which a red potion is drunk by itself.
+  scenes::Text(bar, "Label", "Auto red potion at health");
+  page.slider = &bar.AddComponent<engine::Slider>();
+  page.slider->SetOnChange(&panel, "SetUI_Pause_Potion_Bar");
+  auto& autoSkill = SceneObject::Create("AutoSkill", &play);
+  page.autoSkill = &autoSkill;
+  page.autoSkillButton = &ui.Button(autoSkill, "Button", "Auto skill", "Btn_Autoskill");
+  auto& autoSkillTap = SceneObject::Create("Tap", &autoSkill);
+  page.autoSkillTap = &autoSkillTap;
+  page.autoSkillLock = &scenes::Text(autoSkill, "Locked", "Auto skill (locked)");
+  for (int k = 0; k < 5; ++k)
+    page.skillSwitches.push_back(
+        ui.Switch(autoSkillTap, Indexed("Skill", k).c_str(), Indexed("Skill ", k + 1), "topause_skill_on", k));
+  auto& redPotion = SceneObject::Create("RedPotionOne", &play);
+  for (int n = 0; n < 5; ++n)
+    page.redTabs.push_back(SpriteOf(
+        ui.Button(redPotion, Indexed("N", n).c_str(), Indexed("x", n + 1), "totap_redpotion_one", n), "Btn_Gray_Off"));
+  page.redLabel = &scenes::Text(redPotion, "Amount", "x1");
+  // The potion shop itself is on the battle's end screens: this line says where, from the potion
+  // level on.
+  page.potionShop = &scenes::Text(play, "PotionShop", "The potion shop opens when the battle ends");
+  return page;
+}
+
+// What the screen page hands it: camera, quality, sound, bones.
+struct OptionsScreenPage {
+  SceneObject* camera = nullptr;
+  SceneObject* cameraLabel = nullptr;
+  std::vector<engine::Handle<engine::Sprite>> qualities;
+  engine::Handle<engine::Sprite> bgm, sfx, bone;
+};
+
+OptionsScreenPage BuildOptionsScreenPage(PanelBuilder& ui, SceneObject& screen) {
+  OptionsScreenPage page;
+  auto& camera = ui.Button(screen, "Camera", "Camera", "tocam");
+  page.camera = &camera;
+  page.cameraLabel = &scenes::Text(camera, "Value", "1");
+  auto& quality = SceneObject::Create("Quality", &screen);
+  for (int n = 0; n < 3; ++n)
+    page.qualities.push_back(SpriteOf(ui.Button(quality, Indexed("Q", n).c_str(),
+                                                n == 0   ? "High"
+                                                : n == 1 ? "Medium"
+                                                         : "Low",
+                                                "Btn_Fps", n),
+                                      "btn_quality"));
+  page.bgm = ui.Switch(screen, "Music", "Music", "Btn_BGM");
+  page.sfx = ui.Switch(screen, "Effects", "Effect sounds", "Btn_EFFECTSOUND");
+  page.bone = ui.Switch(screen, "Bones", "Bone debris", "Btn_Bone");
+  return page;
+}
+
 }  // namespace
 
 GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* cam2D) {
@@ -378,103 +471,46 @@ GameScript_Option_Game& BuildBattleOptions(SceneObject& canvas, engine::Camera* 
   auto& play = SceneObject::Create("Page0", &pages);
   auto& screen = SceneObject::Create("Page1", &pages);
   pages.SetActive(false);
-
-  // Play page: speed, auto move, auto potion, auto skill, red potions per use.
-  auto& speed = ui.Button(play, "Speed", "1.0X", "to15x");
-  auto& speedLock = scenes::Text(play, "SpeedLocked", "Speed (locked)");
-  // The speed choices belong to the speed button: hidden with it while the speed is locked.
-  auto& speeds = SceneObject::Create("Speeds", &speed);
-  std::vector<engine::Handle<engine::Sprite>> speedSprites;
-  for (int k = 0; k < 3; ++k)
-    speedSprites.push_back(SpriteOf(ui.Button(speeds, Indexed("X", k).c_str(),
-                                              k == 0   ? "1.0X"
-                                              : k == 1 ? "1.25X"
-                                                       : "1.5X",
-                                              "to15x_numb", k),
-                                    "btn_speed"));
-  auto& autoMove = ui.Button(play, "AutoMove", "Auto move", "toauto_move");
-  auto& autoPotion = ui.Button(play, "AutoPotion", "Auto potion", "toauto_potion");
-  // One switch per potion kind, named as the fight's potion buttons name the kind it spares.
-  std::vector<engine::Handle<engine::Sprite>> potionSwitches;
-  for (int k = 0; k < kPotions; ++k)
-    potionSwitches.push_back(
-        ui.Switch(autoPotion, Indexed("Potion", k).c_str(), item_names::Potion(k), "topause_potion_on", k));
-  auto& bar = SceneObject::Create("PotionBar", &play);
-  // What the slider sets, read with it: the health (0 to 1) at which a red potion is drunk by itself.
-  scenes::Text(bar, "Label", "Auto red potion at health");
-  auto& slider = bar.AddComponent<engine::Slider>();
-  slider.SetOnChange(&panel, "SetUI_Pause_Potion_Bar");
-  auto& autoSkill = SceneObject::Create("AutoSkill", &play);
-  auto& autoSkillButton = ui.Button(autoSkill, "Button", "Auto skill", "Btn_Autoskill");
-  auto& autoSkillTap = SceneObject::Create("Tap", &autoSkill);
-  auto& autoSkillLock = scenes::Text(autoSkill, "Locked", "Auto skill (locked)");
-  std::vector<engine::Handle<engine::Sprite>> skillSwitches;
-  for (int k = 0; k < 5; ++k)
-    skillSwitches.push_back(
-        ui.Switch(autoSkillTap, Indexed("Skill", k).c_str(), Indexed("Skill ", k + 1), "topause_skill_on", k));
-  auto& redPotion = SceneObject::Create("RedPotionOne", &play);
-  std::vector<engine::Handle<engine::Sprite>> redTabs;
-  for (int n = 0; n < 5; ++n)
-    redTabs.push_back(SpriteOf(
-        ui.Button(redPotion, Indexed("N", n).c_str(), Indexed("x", n + 1), "totap_redpotion_one", n), "Btn_Gray_Off"));
-  auto& redLabel = scenes::Text(redPotion, "Amount", "x1");
-  // The potion shop itself is on the battle's end screens: this line says where, from the potion
-  // level on.
-  auto& potionShop = scenes::Text(play, "PotionShop", "The potion shop opens when the battle ends");
-
-  // Screen page: camera, quality, sound, bones.
-  auto& camera = ui.Button(screen, "Camera", "Camera", "tocam");
-  auto& cameraLabel = scenes::Text(camera, "Value", "1");
-  auto& quality = SceneObject::Create("Quality", &screen);
-  std::vector<engine::Handle<engine::Sprite>> qualities;
-  for (int n = 0; n < 3; ++n)
-    qualities.push_back(SpriteOf(ui.Button(quality, Indexed("Q", n).c_str(),
-                                           n == 0   ? "High"
-                                           : n == 1 ? "Medium"
-                                                    : "Low",
-                                           "Btn_Fps", n),
-                                 "btn_quality"));
-  auto bgm = ui.Switch(screen, "Music", "Music", "Btn_BGM");
-  auto sfx = ui.Switch(screen, "Effects", "Effect sounds", "Btn_EFFECTSOUND");
-  auto bone = ui.Switch(screen, "Bones", "Bone debris", "Btn_Bone");
+  const OptionsPlayPage p = BuildOptionsPlayPage(ui, panel, play);
+  const OptionsScreenPage s = BuildOptionsScreenPage(ui, screen);
 
   return panel.AddComponent<GameScript_Option_Game>([&](GameScript_Option_Game& o) {
     o.Cam_2D = cam2D;
-    o.Sprite_CamView = {SpriteOf(camera, "btn_cam"), SpriteOf(cameraLabel, "icon_cam")};
-    o.Label_CamView = cameraLabel.GetComponent<engine::Label>();
-    o.Bar_Red_Potion = &slider;
-    o.Sprite_Auto_Potion = SpriteOf(autoPotion, "btn_auto_potion");
-    o.Sprite_OnOff_Potion_0 = potionSwitches[0];
-    o.Sprite_OnOff_Potion_1 = potionSwitches[1];
-    o.Sprite_OnOff_Potion_2 = potionSwitches[2];
-    o.Sprite_OnOff_Potion_3 = potionSwitches[3];
-    o.Sprite_Auto_Move = SpriteOf(autoMove, "btn_auto_move");
-    o.BTN_AUTOMOVE = &autoMove;
-    o.Sprite_Auto_Skill = SpriteOf(autoSkillButton, "btn_auto_skill");
-    o.Label_Auto_Skill = autoSkillButton.GetComponent<engine::Label>();
-    o.Sprite_OnOff_Auto_Skill_0 = skillSwitches[0];
-    o.Sprite_OnOff_Auto_Skill_1 = skillSwitches[1];
-    o.Sprite_OnOff_Auto_Skill_2 = skillSwitches[2];
-    o.Sprite_OnOff_Auto_Skill_3 = skillSwitches[3];
-    o.Sprite_OnOff_Auto_Skill_4 = skillSwitches[4];
-    o.On_AutoSkill = &autoSkill;
-    o.BTN_AUTOSKILL = &autoSkillButton;
-    o.LOCK_BTN_AUTOSKILL = &autoSkillLock;
-    o.TAP_BTN_AUTOSKILL = &autoSkillTap;
-    o.BTN_SPD_PLAY = &speed;
-    o.LOCK_BTN_SPD_PLAY = &speedLock;
-    o.Sprite_Onoff_Spd_Option = speedSprites;
-    o.Sprite_15x_Play_Sprite = SpriteOf(speed, "btn_speed");
-    o.Sprite_15x_Play_Text = speed.GetComponent<engine::Label>();
+    o.Sprite_CamView = {SpriteOf(*s.camera, "btn_cam"), SpriteOf(*s.cameraLabel, "icon_cam")};
+    o.Label_CamView = s.cameraLabel->GetComponent<engine::Label>();
+    o.Bar_Red_Potion = p.slider;
+    o.Sprite_Auto_Potion = SpriteOf(*p.autoPotion, "btn_auto_potion");
+    o.Sprite_OnOff_Potion_0 = p.potionSwitches[0];
+    o.Sprite_OnOff_Potion_1 = p.potionSwitches[1];
+    o.Sprite_OnOff_Potion_2 = p.potionSwitches[2];
+    o.Sprite_OnOff_Potion_3 = p.potionSwitches[3];
+    o.Sprite_Auto_Move = SpriteOf(*p.autoMove, "btn_auto_move");
+    o.BTN_AUTOMOVE = p.autoMove;
+    o.Sprite_Auto_Skill = SpriteOf(*p.autoSkillButton, "btn_auto_skill");
+    o.Label_Auto_Skill = p.autoSkillButton->GetComponent<engine::Label>();
+    o.Sprite_OnOff_Auto_Skill_0 = p.skillSwitches[0];
+    o.Sprite_OnOff_Auto_Skill_1 = p.skillSwitches[1];
+    o.Sprite_OnOff_Auto_Skill_2 = p.skillSwitches[2];
+    o.Sprite_OnOff_Auto_Skill_3 = p.skillSwitches[3];
+    o.Sprite_OnOff_Auto_Skill_4 = p.skillSwitches[4];
+    o.On_AutoSkill = p.autoSkill;
+    o.BTN_AUTOSKILL = p.autoSkillButton;
+    o.LOCK_BTN_AUTOSKILL = p.autoSkillLock;
+    o.TAP_BTN_AUTOSKILL = p.autoSkillTap;
+    o.BTN_SPD_PLAY = p.speed;
+    o.LOCK_BTN_SPD_PLAY = p.speedLock;
+    o.Sprite_Onoff_Spd_Option = p.speedSprites;
+    o.Sprite_15x_Play_Sprite = SpriteOf(*p.speed, "btn_speed");
+    o.Sprite_15x_Play_Text = p.speed->GetComponent<engine::Label>();
     o.Sprite_Tap_Top = {SpriteOf(tabPlay, "tab"), SpriteOf(tabScreen, "tab")};
     o.UI_OPTION = {&play, &screen};
-    o.Sprite_Performance = qualities;
-    o.Sprite_ONOFF_SFX_BGM = bgm;
-    o.Sprite_ONOFF_SFX_EFFECT = sfx;
-    o.Sprite_ONOFF_BONE = bone;
-    o.Label_Redpotion_One = {redLabel.GetComponent<engine::Label>()};
-    o.Sprite_Tap_Redpotion_One = redTabs;
-    o.BTN_POTION_SHOP = &potionShop;
+    o.Sprite_Performance = s.qualities;
+    o.Sprite_ONOFF_SFX_BGM = s.bgm;
+    o.Sprite_ONOFF_SFX_EFFECT = s.sfx;
+    o.Sprite_ONOFF_BONE = s.bone;
+    o.Label_Redpotion_One = {p.redLabel->GetComponent<engine::Label>()};
+    o.Sprite_Tap_Redpotion_One = p.redTabs;
+    o.BTN_POTION_SHOP = p.potionShop;
     o.UI_PANEL = &pages;
   });
 }

@@ -52,6 +52,12 @@ std::string PlayerPrefsPro2::Seal(std::string_view json) {
   return engine::Crypto::Base64Encode(engine::Crypto::TripleDesEcbEncrypt(Secret(), engine::Crypto::View(json)));
 }
 
+std::string PlayerPrefsPro2::SealOwned(std::string json) {
+  const engine::Bytes cipher = engine::Crypto::TripleDesEcbEncrypt(Secret(), engine::Crypto::View(json));
+  std::string().swap(json);
+  return engine::Crypto::Base64Encode(cipher);
+}
+
 std::string PlayerPrefsPro2::Unseal(std::string_view entryValue, std::string_view key) {
   const engine::Bytes plain = Decipher(entryValue, key);
   std::string decoded;

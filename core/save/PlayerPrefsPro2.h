@@ -41,12 +41,12 @@ class PlayerPrefsPro2 {
 
   template <class T>
   static void SetClass(std::string_view key, const T& value) {
-    Store(key, Seal(PrefsJson<T>::Write(value)));
+    Store(key, SealOwned(PrefsJson<T>::Write(value)));
   }
   // The text SetClass would store, returned instead (the cloud upload).
   template <class T>
   static std::string GetStringData(std::string_view /*key*/, const T& value) {
-    return Seal(PrefsJson<T>::Write(value));
+    return SealOwned(PrefsJson<T>::Write(value));
   }
   template <class T>
   static T GetClass(std::string_view key) {
@@ -71,6 +71,9 @@ class PlayerPrefsPro2 {
   static std::string Unseal(std::string_view entryValue, std::string_view key);
 
  private:
+  // Seal on a text of its own, let go of once enciphered: a save holds no more than two copies
+  // of the record at a time (the text and its cipher, then the cipher and its encoding).
+  static std::string SealOwned(std::string json);
   // Reads the object straight from the deciphered bytes: a record is a few hundred kilobytes.
   template <class T>
   static T Open(std::string_view entryValue, std::string_view key) {
