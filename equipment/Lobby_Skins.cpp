@@ -85,8 +85,8 @@ void Lobby_Skins::SetUI_Skin() {
   Tint(Sprite_selected_skin_frame_bg.Get(), rare);
   Text(Label_selected_skin_Name.Get(), db->Get_String_Name_Skin(i, true), rare);
   Text(Label_selected_skin_Rare.Get(), rules->Get_String_Rare_Name(r), rare);
-  if (engine::Label* l = Label_selected_skin_Have.Get())
-    l->SetText(have > 0 ? rules->Get_String_Number_Gold(have) : "");
+  // The copies are plain decimal text, as the cells' counts are.
+  if (engine::Label* l = Label_selected_skin_Have.Get()) l->SetText(have > 0 ? std::to_string(have) : "");
   if (engine::Label* l = Label_selected_skin_Lv.Get())
     l->SetText(skin_now_lv > 0 ? "+" + std::to_string(skin_now_lv) : "");
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/save/DailyTakings.h"
 #include "core/save/DataManager.h"
 #include "engine/DateTime.h"
+#include "engine/Settings.h"
 #include "tests/content/ActionTable.h"
 
 namespace {
@@ -25,12 +27,16 @@ std::vector<ActionScreen> TheCheckInClaimPaysTheDayAndResetsTheDailiesRows(const
   record.Oneday_Shop_Buyed[3] = true;
   record.INAPP[5] = 1;
   const std::string check = kEventPanels + "Panel0/CheckIn/";
-  return {OnRecord(record, {"check-in",
-                            {"Canvas/Bottom/Events"},
-                            {{check + "Claim",
-                              {"Get_Reward_7_Day[0] = true", "Now_Day = 1", "DAY7_GET_NUM += 1", "gem += 100",
-                               "Oneday_Shop_Buyed[51] = false", "Oneday_Shop_Buyed[3] = false", "INAPP[5] = 0",
-                               "hidden " + check + "Claim", "shown " + check + "Taken"}}}})};
+  std::vector<ActionScreen> screens = {
+      OnRecord(record, {"check-in",
+                        {"Canvas/Bottom/Events"},
+                        {{check + "Claim",
+                          {"Get_Reward_7_Day[0] = true", "Now_Day = 1", "DAY7_GET_NUM += 1", "gem += 100",
+                           "Oneday_Shop_Buyed[51] = false", "Oneday_Shop_Buyed[3] = false", "INAPP[5] = 0",
+                           "hidden " + check + "Claim", "shown " + check + "Taken"}}}})};
+  // What the record holds was taken on an earlier day: the claim gives it back.
+  screens[0].beforeOpening = [] { engine::Settings::SetString(DailyTakings::Key, "0"); };
+  return screens;
 }
 
 std::string PassStep(int pass, int step) {
