@@ -85,8 +85,13 @@ void Lobby_Books::togetgem_book_eq(std::vector<std::int32_t> pair) {
   Claim(*this, *wallet_, pair[0], pair[1]);
 }
 
-// The slot-item cells' information button opens nothing.
-void Lobby_Books::toinfor_book_eq(std::vector<std::int32_t>) {}
+// The slot-item cells' information button stands where the claim is not offered: a tap says why.
+void Lobby_Books::toinfor_book_eq(std::vector<std::int32_t> pair) {
+  if (pair.size() < 2) return;
+  if (RequiredService<DB_Equipment_Manager>().Get_Equipment_Booked(pair[0], pair[1]))
+    return engine::Input::Refuse("already in the book: its gems were paid");
+  engine::Input::Refuse("not owned yet: the book pays its gems once one is found");
+}
 
 const engine::MethodTable* Lobby_Books::Methods() const {
   static const auto table = engine::MethodTable::Of<Lobby_Books>({

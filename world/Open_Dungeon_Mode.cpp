@@ -87,10 +87,15 @@ void Open_Dungeon_Mode::DrawLevelAndPictures() {
 
 void Open_Dungeon_Mode::Step(int32_t by, bool clamp) {
   const int32_t most = MODE_MAX_STAGE;
+  // At either end an arrow has nowhere to go: the tap says so.
+  const bool atEnd = (by < 0 && Now_Stage <= 1) || (by > 0 && Now_Stage >= most);
+  if (atEnd)
+    engine::Input::Refuse(by < 0 ? std::string("already at stage 1")
+                                 : "already at stage " + std::to_string(most) + ", the last of this mode");
   if (clamp) {
     Now_Stage = by > 0 ? std::min(Now_Stage + by, most) : std::max(Now_Stage + by, 1);
   } else {
-    if ((by > 0 && Now_Stage >= most) || (by < 0 && Now_Stage <= 1)) return;
+    if (atEnd) return;
     Now_Stage += by;
   }
   SetUI_Mode();

@@ -185,9 +185,14 @@ void Select_Map::StepTrial(int32_t mode, int32_t step, bool clamp) {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   int32_t& s = mode == 6 ? State_Mode_6 : mode == 7 ? State_Mode_7 : State_Mode_8;
   const int32_t most = mode == 6 ? rules.MAX_MODE_6 : mode == 7 ? rules.MAX_MODE_7 : rules.MAX_MODE_8;
+  // At either end an arrow has nowhere to go: the tap says so.
+  const bool atEnd = (step > 0 && s >= most) || (step < 0 && s < 2);
+  if (atEnd)
+    engine::Input::Refuse(step < 0 ? std::string("already at stage 1")
+                                   : "already at stage " + std::to_string(most) + ", the last of this mode");
   if (clamp) {
     s = step > 0 ? std::min(s + step, most) : std::max(s + step, 1);
-  } else if ((step > 0 && s >= most) || (step < 0 && s < 2)) {
+  } else if (atEnd) {
     mapui::ErrorSound();
     return;
   } else {

@@ -176,6 +176,57 @@ std::vector<std::string> Segments(const std::string& out, const std::vector<Comm
   return segments;
 }
 
+// The last screen a command's output printed, from its "== scene ==" line on; "" for none.
+std::string LastScreen(const std::string& segment) {
+  const std::size_t at = segment.rfind("== ");
+  if (at == std::string::npos || (at > 0 && segment[at - 1] != '\n')) return "";
+  std::string screen;
+  std::istringstream lines(segment.substr(at));
+  for (std::string line; std::getline(lines, line);)
+    if (!StartsWith(line, "error: ")) screen += line + "\n";
+  return screen;
+}
+
+// A button or a slider with its number: something the player can tap or set.
+bool ShowsANumber(const std::string& screen) {
+  std::istringstream lines(screen);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find_first_not_of(' ');
+    if (at == std::string::npos || line[at] != '[') continue;
+    const std::size_t digit = line[at + 1] == 's' ? at + 2 : at + 1;
+    if (digit < line.size() && std::isdigit(static_cast<unsigned char>(line[digit]))) return true;
+  }
+  return false;
+}
+
+// A journey acts only where a player at the terminal can: every screen it taps, slides, types
+// or presses on shows a numbered button, or the back key it presses there changes what the
+// screen shows. A screen without numbers that a journey only waits on, or that shows a hold's
+// countdown, waits on its own (a countdown, a load); a tap the journey expects refused
+// (`# expect: error: ...`) is a test of the refusal. A fault names the command and the screen it
+// met.
+void ActsOnlyWhereThePlayerCan(const std::vector<Command>& commands, const std::vector<std::string>& segments,
+                               const std::string& file) {
+  std::string screen;
+  for (size_t c = 0; c < commands.size() && c < segments.size(); c++) {
+    const Command& command = commands[c];
+    const std::string word = command.text.substr(0, command.text.find(' '));
+    const std::string after = LastScreen(segments[c]);
+    const bool acts = word == "tap" || word == "slide" || word == "type" || word == "touch" || word == "back";
+    const bool refusal = std::any_of(command.expectations.begin(), command.expectations.end(),
+                                     [](const Expectation& e) { return e.present && StartsWith(e.text, "error:"); });
+    // A hold that counts down ("3.7 s left") waits on its own.
+    const bool countdown = screen.find(" s left)\n") != std::string::npos;
+    if (acts && !refusal && !countdown && !screen.empty() && !ShowsANumber(screen) &&
+        !(word == "back" && !after.empty() && after != screen))
+      ADD_FAILURE() << file << ": '" << command.text
+                    << "' acts on a screen that shows the player no numbered button, and whose back key "
+                    << (word == "back" ? "changes nothing" : "the journey does not try") << ":\n"
+                    << screen;
+    if (!after.empty()) screen = after;
+  }
+}
+
 // The settings and the pass phrase of a data directory, for the time of one read or write.
 struct DataDirectoryKeys {
   explicit DataDirectoryKeys(const fs::path& dir) {
@@ -319,6 +370,7 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
       EXPECT_TRUE(!StartsWith(line, "error:") || expected) << line;
     }
     const std::vector<std::string> segments = Segments(o.out, run.commands);
+    ActsOnlyWhereThePlayerCan(run.commands, segments, shortName);
     for (size_t c = 0; c < run.commands.size(); c++) {
       const Command& command = run.commands[c];
       if (segments[c].empty() && !command.expectations.empty()) {

@@ -120,8 +120,8 @@ std::vector<ActionTables::Entry>& ActionTables::All() {
   return all;
 }
 
-bool ActionTables::Add(const char* group, ActionTableFn table) {
-  All().push_back({group, table});
+bool ActionTables::Add(const char* screens, const char* name, ActionTableFn table) {
+  All().push_back({screens, name, table});
   return true;
 }
 
@@ -146,14 +146,14 @@ std::string Item(const char* member, int index, const std::string& value) {
   return std::string(member) + "[" + std::to_string(index) + "] = " + value;
 }
 
-void LobbyActionButtons::SetUp() {
+void ActionScreens::SetUp() {
   EngineTest::SetUp();
   LoadScene("0_Logo");
   base = DataManager::Instance()->gameData;
 }
 
 // Opens the screen's scene on its record and lets its entry settle (popups of the entry closed).
-void LobbyActionButtons::Open(const ActionScreen& screen) {
+void ActionScreens::Open(const ActionScreen& screen) {
   LoadScene("0_Logo");
   DataManager::Instance()->gameData = screen.record;
   if (screen.beforeOpening) screen.beforeOpening();
@@ -162,16 +162,24 @@ void LobbyActionButtons::Open(const ActionScreen& screen) {
   if (screen.onceSettled) screen.onceSettled();
 }
 
-void LobbyActionButtons::Play(const ActionScreen& screen) {
+std::size_t ActionScreens::Play(const ActionScreen& screen) {
   SCOPED_TRACE(screen.name);
   Open(screen);
   for (const std::string& tap : screen.road) {
-    ASSERT_TRUE(Tap(tap)) << "on the road: " << tap << "\n" << Ui();
+    if (!Tap(tap)) {
+      ADD_FAILURE() << "on the road: " << tap << "\n" << Ui();
+      return 0;
+    }
     Frames(3);
   }
+  std::size_t played = 0;
   for (const LobbyAction& action : screen.actions) {
     const std::vector<std::string> before = RecordValues(DataManager::Instance()->gameData);
-    ASSERT_TRUE(Tap(action.button)) << Ui();
+    if (!Tap(action.button)) {
+      ADD_FAILURE() << Ui();
+      return played;
+    }
+    ++played;
     Frames(3);
     const std::vector<std::string> after = RecordValues(DataManager::Instance()->gameData);
     std::string changed;
@@ -187,6 +195,7 @@ void LobbyActionButtons::Play(const ActionScreen& screen) {
       EXPECT_TRUE(missed.empty()) << action.button << ": " << missed << "; the tap changed:" << changed;
     }
   }
+  return played;
 }
 
 struct RecordPool::State {

@@ -9,9 +9,11 @@
 // button of the content pack against a row, or against the short lists of buttons that change
 // nothing or that the game never shows.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,15 +50,21 @@ struct ActionScreen {
 
 using ActionTableFn = std::vector<ActionScreen> (*)(const GameData& start);
 
-// Every screen group's table, by group name, for the coverage check.
+// Every screen group's tables, for the one test that plays them all (ActionTable.cpp) and for
+// the coverage check: registering a table is what plays it. `screens` names where its buttons
+// sit ("Battle", "Shop"), `name` what its rows show; the test is named by both.
 struct ActionTables {
   struct Entry {
-    const char* group;
+    const char* screens;
+    const char* name;
     ActionTableFn table;
   };
   static std::vector<Entry>& All();
-  static bool Add(const char* group, ActionTableFn table);
+  static bool Add(const char* screens, const char* name, ActionTableFn table);
 };
+
+// A table in a failure and in CTest's list: by its screens and name.
+inline void PrintTo(const ActionTables::Entry& e, std::ostream* os) { *os << e.screens << " " << e.name; }
 
 // A player some weeks in: every screen open by level, money, materials, pieces and boxes for
 // every purchase and upgrade, three weapons and three shields beside those worn, and no potion
@@ -69,15 +77,14 @@ inline constexpr const char* kShopTabs = "Canvas/All/Page/Pages/Page4/ShopTabs/"
 
 std::string Item(const char* member, int index, const std::string& value);
 
-class LobbyActionButtons : public EngineTest {
+// Plays action screens on the content pack from a new game's record.
+class ActionScreens : public EngineTest {
  protected:
   void SetUp() override;
 
   // Plays the screen's road, then each action; a failure names the tap and what it changed.
-  void Play(const ActionScreen& screen);
-  void PlayAll(const std::vector<ActionScreen>& screens) {
-    for (const ActionScreen& s : screens) Play(s);
-  }
+  // Returns how many of its actions were tapped (a road that fails taps none).
+  std::size_t Play(const ActionScreen& screen);
 
   // A new game's record, as the start scene leaves it.
   GameData base;

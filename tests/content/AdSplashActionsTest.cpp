@@ -93,10 +93,6 @@ std::vector<ActionScreen> TheSplashStoreOpensThePromotedGameRows(const GameData&
 }
 
 const bool kTheSplashStoreOpensThePromotedGameTable =
-    ActionTables::Add("TheSplashStoreOpensThePromotedGame", &TheSplashStoreOpensThePromotedGameRows);
-
-TEST_F(LobbyActionButtons, TheSplashStoreOpensThePromotedGame) {
-  PlayAll(TheSplashStoreOpensThePromotedGameRows(base));
-}
+    ActionTables::Add("AdSplash", "TheSplashStoreOpensThePromotedGame", &TheSplashStoreOpensThePromotedGameRows);
 
 }  // namespace

@@ -351,18 +351,10 @@ std::vector<ActionScreen> EachWayOutOfAClearGoesToItsOwnPlaceRows(const GameData
 }
 
 const bool kEachHudButtonActsOnItsOwnSlotTable =
-    ActionTables::Add("EachHudButtonActsOnItsOwnSlot", &EachHudButtonActsOnItsOwnSlotRows);
+    ActionTables::Add("Battle", "EachHudButtonActsOnItsOwnSlot", &EachHudButtonActsOnItsOwnSlotRows);
 const bool kEachBattleOptionKeepsItsOwnSettingTable =
-    ActionTables::Add("EachBattleOptionKeepsItsOwnSetting", &EachBattleOptionKeepsItsOwnSettingRows);
+    ActionTables::Add("Battle", "EachBattleOptionKeepsItsOwnSetting", &EachBattleOptionKeepsItsOwnSettingRows);
 const bool kEachWayOutOfAClearGoesToItsOwnPlaceTable =
-    ActionTables::Add("EachWayOutOfAClearGoesToItsOwnPlace", &EachWayOutOfAClearGoesToItsOwnPlaceRows);
-
-TEST_F(LobbyActionButtons, EachHudButtonActsOnItsOwnSlot) { PlayAll(EachHudButtonActsOnItsOwnSlotRows(base)); }
-TEST_F(LobbyActionButtons, EachBattleOptionKeepsItsOwnSetting) {
-  PlayAll(EachBattleOptionKeepsItsOwnSettingRows(base));
-}
-TEST_F(LobbyActionButtons, EachWayOutOfAClearGoesToItsOwnPlace) {
-  PlayAll(EachWayOutOfAClearGoesToItsOwnPlaceRows(base));
-}
+    ActionTables::Add("Battle", "EachWayOutOfAClearGoesToItsOwnPlace", &EachWayOutOfAClearGoesToItsOwnPlaceRows);
 
 }  // namespace

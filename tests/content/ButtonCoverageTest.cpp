@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/widgets/MessageButton.h"
+#include "engine/Arg.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Templates.h"
@@ -42,26 +44,115 @@ std::string Folded(const std::string& path) {
   return out;
 }
 
-// The method a tap calls: the button's own, else the one its object's message button sends, else
-// the pointer-event component that answers the click.
-std::string Handler(const engine::Button& button) {
-  if (!button.Method().empty()) return button.Method();
+// The numbers of a path, in order ("Page4/ShopTabs/Tab2" -> 4, 2).
+std::vector<std::int64_t> PathNumbers(const std::string& path) {
+  std::vector<std::int64_t> numbers;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(path[i]))) continue;
+    std::int64_t n = 0;
+    for (; i < path.size() && std::isdigit(static_cast<unsigned char>(path[i])); ++i) n = n * 10 + (path[i] - '0');
+    numbers.push_back(n);
+  }
+  return numbers;
+}
+
+// What a button's tap calls: the method, and the numbers it passes (or the text of another kind
+// of argument).
+struct Call {
+  std::string method;
+  std::vector<std::int64_t> numbers;
+  std::string text;
+};
+
+void AddNumbers(const engine::Arg& a, Call& call) {
+  switch (a.Kind()) {
+    case engine::ArgKind::None:
+      return;
+    case engine::ArgKind::Int:
+      call.numbers.push_back(a.As<std::int32_t>());
+      return;
+    case engine::ArgKind::IntPair:
+      call.numbers.insert(call.numbers.end(), {a.As<engine::IntPair>().a, a.As<engine::IntPair>().b});
+      return;
+    case engine::ArgKind::IntTriple: {
+      const engine::IntTriple& t = a.As<engine::IntTriple>();
+      call.numbers.insert(call.numbers.end(), {t.a, t.b, t.c});
+      return;
+    }
+    case engine::ArgKind::IntList:
+      for (std::int32_t v : a.As<std::vector<std::int32_t>>()) call.numbers.push_back(v);
+      return;
+    default:
+      call.text = a.ToText();
+  }
+}
+
+// The method a tap calls and what it passes: the button's own, else the one its object's message
+// button sends, else the pointer-event component that answers the click.
+Call Handler(const engine::Button& button) {
+  Call call;
+  if (!button.Method().empty()) {
+    call.method = button.Method();
+    AddNumbers(button.Argument(), call);
+    return call;
+  }
   const engine::SceneObject& o = button.Object();
-  std::string handler;
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
     engine::Component& c = o.ComponentAt(i);
     std::string name;
-    if (auto* m = dynamic_cast<MessageButton<std::int32_t>*>(&c))
+    if (auto* m = dynamic_cast<MessageButton<std::int32_t>*>(&c)) {
       name = m->functionName;
-    else if (auto* list = dynamic_cast<MessageButton<std::vector<std::int32_t>>*>(&c))
+      call.numbers.push_back(m->num);
+    } else if (auto* list = dynamic_cast<MessageButton<std::vector<std::int32_t>>*>(&c)) {
       name = list->functionName;
-    else if (auto* stage = dynamic_cast<Btn_Dg*>(&c))
+      call.numbers.insert(call.numbers.end(), list->num.begin(), list->num.end());
+    } else if (auto* stage = dynamic_cast<Btn_Dg*>(&c)) {
       name = stage->functionName;
-    else if (dynamic_cast<engine::PointerEvents*>(&c))
+    } else if (dynamic_cast<engine::PointerEvents*>(&c)) {
       name = c.TypeName();
-    if (!name.empty()) handler += (handler.empty() ? "" : " ") + name;
+    }
+    if (!name.empty()) call.method += (call.method.empty() ? "" : " ") + name;
   }
-  return handler.empty() ? "(nothing)" : handler;
+  if (call.method.empty()) call.method = "(nothing)";
+  return call;
+}
+
+// The buttons one folded key stands for, each with its path's numbers and what its tap passes.
+struct Alike {
+  std::string path;
+  std::vector<std::int64_t> pathNumbers;
+  Call call;
+};
+
+// What the buttons of one key pass, as the key shows it: each number as "#k" where every button
+// passes its path's k-th number (each tab its own), else as it stands where all pass the same; a
+// button that breaks its siblings' rule is named with what it passes ("#2; Tab3 passes 1"), so a
+// tab that calls the right method with another tab's number has a key no list holds.
+std::string Passes(const std::vector<Alike>& cells) {
+  const Call& first = cells.front().call;
+  if (!first.text.empty()) return first.text;
+  std::string out, odd;
+  for (std::size_t a = 0; a < first.numbers.size(); ++a) {
+    const auto value = [a](const Alike& c) { return a < c.call.numbers.size() ? c.call.numbers[a] : -1; };
+    std::string rule;
+    std::size_t best = 0, bestK = 0;
+    for (std::size_t k = cells.front().pathNumbers.size(); k-- > 0;) {
+      std::size_t hits = 0;
+      for (const Alike& c : cells) hits += k < c.pathNumbers.size() && c.pathNumbers[k] == value(c);
+      if (hits > best) best = hits, bestK = k;
+    }
+    std::size_t same = 0;
+    for (const Alike& c : cells) same += value(c) == value(cells.front());
+    const bool byPath = best > same || (best == same && cells.size() > 1 && best == cells.size());
+    rule = byPath ? "#" + std::to_string(bestK + 1) : std::to_string(value(cells.front()));
+    for (const Alike& c : cells) {
+      const bool keeps =
+          byPath ? bestK < c.pathNumbers.size() && c.pathNumbers[bestK] == value(c) : value(c) == value(cells.front());
+      if (!keeps) odd += "; " + c.path.substr(c.path.rfind('/') + 1) + " passes " + std::to_string(value(c));
+    }
+    out += (out.empty() ? "" : ", ") + rule;
+  }
+  return out.empty() ? "" : "(" + out + odd + ")";
 }
 
 // The content pack's own scenes and templates, taken before any test runs: tests of this program
@@ -78,16 +169,21 @@ struct PackNames : ::testing::Environment {
 };
 ::testing::Environment* const kPackNames = ::testing::AddGlobalTestEnvironment(new PackNames);
 
-class ButtonCoverage : public LobbyActionButtons {
+class ButtonCoverage : public ActionScreens {
  protected:
   // Every button of every scene and template: exact place ("4_Lobby Canvas/..." or
   // "popup SMSG_.../Close") to its key ("... -> method").
   std::map<std::string, std::string> Buttons() {
-    std::map<std::string, std::string> buttons;
-    const auto walk = [&buttons](const std::string& where, engine::SceneObject& root) {
+    // Each button by its place, grouped under its folded path and method first: the key says
+    // what the group's buttons pass.
+    std::map<std::string, std::vector<Alike>> groups;
+    const auto walk = [&groups](const std::string& where, engine::SceneObject& root) {
       for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(true)) {
         const std::string path = b->Object().Path();
-        buttons[where + " " + path] = where + " " + Folded(path) + " -> " + Handler(*b);
+        const Call call = Handler(*b);
+        std::vector<Alike>& group = groups[where + " " + Folded(path) + " -> " + call.method];
+        if (std::none_of(group.begin(), group.end(), [&](const Alike& a) { return a.path == where + " " + path; }))
+          group.push_back({where + " " + path, PathNumbers(path), call});
       }
     };
     LoadScene("0_Logo");
@@ -104,9 +200,39 @@ class ButtonCoverage : public LobbyActionButtons {
         engine::Destroy(*made);
         Frames(1);
       }
+    std::map<std::string, std::string> buttons;
+    for (const auto& [key, cells] : groups) {
+      // A template made in several scenes passes the same in each: one key.
+      const std::string passes = Passes(cells);
+      for (const Alike& c : cells) buttons[c.path] = key + passes;
+    }
     return buttons;
   }
 };
+
+// Every registered table, played row by row: a table is played by being registered, and a row
+// that did not run (its road failed, a tap before it could not be made) fails here, so the rows
+// the coverage check below counts are the rows that ran.
+class ActionTable : public ActionScreens, public ::testing::WithParamInterface<ActionTables::Entry> {};
+
+TEST_P(ActionTable, EachRowLeavesWhatItsButtonDoes) {
+  std::size_t rows = 0, played = 0;
+  std::string unplayed;
+  for (const ActionScreen& screen : GetParam().table(base)) {
+    rows += screen.actions.size();
+    const std::size_t tapped = Play(screen);
+    played += tapped;
+    for (std::size_t i = tapped; i < screen.actions.size(); ++i)
+      unplayed += "\n  " + screen.name + ": " + screen.actions[i].button;
+  }
+  EXPECT_GT(rows, 0u) << GetParam().name << " has no rows";
+  EXPECT_EQ(played, rows) << "rows that did not run:" << unplayed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ActionTable, ::testing::ValuesIn(ActionTables::All()),
+                         [](const ::testing::TestParamInfo<ActionTables::Entry>& info) {
+                           return std::string(info.param.screens) + "_" + info.param.name;
+                         });
 
 // Where a row's button is among the walked ones: a popup's under the popup's template.
 std::string Place(const ActionScreen& screen, const std::string& path) {
@@ -137,7 +263,7 @@ TEST_F(ButtonCoverage, EveryButtonIsARowChangesNothingOrIsNeverShown) {
       for (const LobbyAction& action : screen.actions) {
         auto at = buttons.find(Place(screen, action.button));
         if (at == buttons.end())
-          unknown += "\n  " + std::string(table.group) + ": " + action.button;
+          unknown += "\n  " + std::string(table.name) + ": " + action.button;
         else
           rows.insert(at->second);
       }

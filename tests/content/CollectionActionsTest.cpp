@@ -171,16 +171,10 @@ std::vector<ActionScreen> EachMasteryCardLevelsItsOwnKindRows(const GameData& st
 }
 
 const bool kEachBookClaimsItsOwnKindTable =
-    ActionTables::Add("EachBookClaimsItsOwnKind", &EachBookClaimsItsOwnKindRows);
+    ActionTables::Add("Collections", "EachBookClaimsItsOwnKind", &EachBookClaimsItsOwnKindRows);
 const bool kEachCollectionRowActsOnItsOwnEntryTable =
-    ActionTables::Add("EachCollectionRowActsOnItsOwnEntry", &EachCollectionRowActsOnItsOwnEntryRows);
+    ActionTables::Add("Collections", "EachCollectionRowActsOnItsOwnEntry", &EachCollectionRowActsOnItsOwnEntryRows);
 const bool kEachMasteryCardLevelsItsOwnKindTable =
-    ActionTables::Add("EachMasteryCardLevelsItsOwnKind", &EachMasteryCardLevelsItsOwnKindRows);
-
-TEST_F(LobbyActionButtons, EachBookClaimsItsOwnKind) { PlayAll(EachBookClaimsItsOwnKindRows(base)); }
-TEST_F(LobbyActionButtons, EachCollectionRowActsOnItsOwnEntry) {
-  PlayAll(EachCollectionRowActsOnItsOwnEntryRows(base));
-}
-TEST_F(LobbyActionButtons, EachMasteryCardLevelsItsOwnKind) { PlayAll(EachMasteryCardLevelsItsOwnKindRows(base)); }
+    ActionTables::Add("Collections", "EachMasteryCardLevelsItsOwnKind", &EachMasteryCardLevelsItsOwnKindRows);
 
 }  // namespace

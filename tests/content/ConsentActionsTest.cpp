@@ -93,10 +93,6 @@ std::vector<ActionScreen> EachConsentButtonStoresItsOwnAnswerRows(const GameData
 }
 
 const bool kEachConsentButtonStoresItsOwnAnswerTable =
-    ActionTables::Add("EachConsentButtonStoresItsOwnAnswer", &EachConsentButtonStoresItsOwnAnswerRows);
-
-TEST_F(LobbyActionButtons, EachConsentButtonStoresItsOwnAnswer) {
-  PlayAll(EachConsentButtonStoresItsOwnAnswerRows(base));
-}
+    ActionTables::Add("Consent", "EachConsentButtonStoresItsOwnAnswer", &EachConsentButtonStoresItsOwnAnswerRows);
 
 }  // namespace

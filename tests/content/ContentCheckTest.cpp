@@ -34,6 +34,7 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/Database_Etc.h"
 #include "rules/Unlock_Lv_Manager.h"
+#include "tests/content/PlayByNumber.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -413,6 +414,8 @@ TEST_P(ContentCrawl, EveryButtonAScreenShowsCanBeTappedWithoutAnError) {
     std::string where = std::string(player) + ", " + scene;
     for (const std::string& path : road) where += " > " + path;
     for (const std::string& e : ErrorsSince(from)) faults.push_back(where + ": " + e);
+    if (const std::string stuck = bynumber::Stuck(*this); !stuck.empty())
+      faults.push_back(where + ": the screen leaves the player stuck:\n" + stuck);
     if (engine::Scenes::Current() != scene || road.size() == kDepth) continue;
     std::vector<std::string> shown;
     for (engine::SceneObject* b : engine::UiText::Buttons()) shown.push_back(b->Path());

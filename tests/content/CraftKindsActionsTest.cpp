@@ -86,11 +86,8 @@ std::vector<ActionScreen> EachBoxConversionTurnsItsOwnBoxesRows(const GameData& 
 }
 
 const bool kEachKindsRecipeCraftsItsOwnKindTable =
-    ActionTables::Add("EachKindsRecipeCraftsItsOwnKind", &EachKindsRecipeCraftsItsOwnKindRows);
+    ActionTables::Add("Workshop", "EachKindsRecipeCraftsItsOwnKind", &EachKindsRecipeCraftsItsOwnKindRows);
 const bool kEachBoxConversionTurnsItsOwnBoxesTable =
-    ActionTables::Add("EachBoxConversionTurnsItsOwnBoxes", &EachBoxConversionTurnsItsOwnBoxesRows);
-
-TEST_F(LobbyActionButtons, EachKindsRecipeCraftsItsOwnKind) { PlayAll(EachKindsRecipeCraftsItsOwnKindRows(base)); }
-TEST_F(LobbyActionButtons, EachBoxConversionTurnsItsOwnBoxes) { PlayAll(EachBoxConversionTurnsItsOwnBoxesRows(base)); }
+    ActionTables::Add("Workshop", "EachBoxConversionTurnsItsOwnBoxes", &EachBoxConversionTurnsItsOwnBoxesRows);
 
 }  // namespace

@@ -202,29 +202,15 @@ std::vector<ActionScreen> TheSkinDetailActsOnTheChosenSkinRows(const GameData& s
   return out;
 }
 
-const bool kWeaponAndShieldDetailsActOnTheirOwnListTable =
-    ActionTables::Add("WeaponAndShieldDetailsActOnTheirOwnList", &WeaponAndShieldDetailsActOnTheirOwnListRows);
+const bool kWeaponAndShieldDetailsActOnTheirOwnListTable = ActionTables::Add(
+    "Equipment", "WeaponAndShieldDetailsActOnTheirOwnList", &WeaponAndShieldDetailsActOnTheirOwnListRows);
 const bool kEachPlainKindsPanelActsOnItsOwnKindTable =
-    ActionTables::Add("EachPlainKindsPanelActsOnItsOwnKind", &EachPlainKindsPanelActsOnItsOwnKindRows);
+    ActionTables::Add("Equipment", "EachPlainKindsPanelActsOnItsOwnKind", &EachPlainKindsPanelActsOnItsOwnKindRows);
 const bool kEachCompanionPanelActsOnItsOwnKindTable =
-    ActionTables::Add("EachCompanionPanelActsOnItsOwnKind", &EachCompanionPanelActsOnItsOwnKindRows);
+    ActionTables::Add("Equipment", "EachCompanionPanelActsOnItsOwnKind", &EachCompanionPanelActsOnItsOwnKindRows);
 const bool kTheArtifactPanelBreaksOneCopyOrAllTable =
-    ActionTables::Add("TheArtifactPanelBreaksOneCopyOrAll", &TheArtifactPanelBreaksOneCopyOrAllRows);
+    ActionTables::Add("Equipment", "TheArtifactPanelBreaksOneCopyOrAll", &TheArtifactPanelBreaksOneCopyOrAllRows);
 const bool kTheSkinDetailActsOnTheChosenSkinTable =
-    ActionTables::Add("TheSkinDetailActsOnTheChosenSkin", &TheSkinDetailActsOnTheChosenSkinRows);
-
-TEST_F(LobbyActionButtons, WeaponAndShieldDetailsActOnTheirOwnList) {
-  PlayAll(WeaponAndShieldDetailsActOnTheirOwnListRows(base));
-}
-TEST_F(LobbyActionButtons, EachPlainKindsPanelActsOnItsOwnKind) {
-  PlayAll(EachPlainKindsPanelActsOnItsOwnKindRows(base));
-}
-TEST_F(LobbyActionButtons, EachCompanionPanelActsOnItsOwnKind) {
-  PlayAll(EachCompanionPanelActsOnItsOwnKindRows(base));
-}
-TEST_F(LobbyActionButtons, TheArtifactPanelBreaksOneCopyOrAll) {
-  PlayAll(TheArtifactPanelBreaksOneCopyOrAllRows(base));
-}
-TEST_F(LobbyActionButtons, TheSkinDetailActsOnTheChosenSkin) { PlayAll(TheSkinDetailActsOnTheChosenSkinRows(base)); }
+    ActionTables::Add("Equipment", "TheSkinDetailActsOnTheChosenSkin", &TheSkinDetailActsOnTheChosenSkinRows);
 
 }  // namespace

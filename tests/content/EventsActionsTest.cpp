@@ -132,19 +132,12 @@ std::vector<ActionScreen> TheBoardAndVideoRefillLeadOnRows(const GameData& start
 }
 
 const bool kTheCheckInClaimPaysTheDayAndResetsTheDailiesTable = ActionTables::Add(
-    "TheCheckInClaimPaysTheDayAndResetsTheDailies", &TheCheckInClaimPaysTheDayAndResetsTheDailiesRows);
+    "Events", "TheCheckInClaimPaysTheDayAndResetsTheDailies", &TheCheckInClaimPaysTheDayAndResetsTheDailiesRows);
 const bool kEachPassStepPaysItsOwnTrackTable =
-    ActionTables::Add("EachPassStepPaysItsOwnTrack", &EachPassStepPaysItsOwnTrackRows);
+    ActionTables::Add("Events", "EachPassStepPaysItsOwnTrack", &EachPassStepPaysItsOwnTrackRows);
 const bool kTheMineStartsCollectsAndDoublesTable =
-    ActionTables::Add("TheMineStartsCollectsAndDoubles", &TheMineStartsCollectsAndDoublesRows);
+    ActionTables::Add("Events", "TheMineStartsCollectsAndDoubles", &TheMineStartsCollectsAndDoublesRows);
 const bool kTheBoardAndVideoRefillLeadOnTable =
-    ActionTables::Add("TheBoardAndVideoRefillLeadOn", &TheBoardAndVideoRefillLeadOnRows);
-
-TEST_F(LobbyActionButtons, TheCheckInClaimPaysTheDayAndResetsTheDailies) {
-  PlayAll(TheCheckInClaimPaysTheDayAndResetsTheDailiesRows(base));
-}
-TEST_F(LobbyActionButtons, EachPassStepPaysItsOwnTrack) { PlayAll(EachPassStepPaysItsOwnTrackRows(base)); }
-TEST_F(LobbyActionButtons, TheMineStartsCollectsAndDoubles) { PlayAll(TheMineStartsCollectsAndDoublesRows(base)); }
-TEST_F(LobbyActionButtons, TheBoardAndVideoRefillLeadOn) { PlayAll(TheBoardAndVideoRefillLeadOnRows(base)); }
+    ActionTables::Add("Events", "TheBoardAndVideoRefillLeadOn", &TheBoardAndVideoRefillLeadOnRows);
 
 }  // namespace

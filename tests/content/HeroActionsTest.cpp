@@ -58,15 +58,8 @@ std::vector<ActionScreen> EachAbilityRowUpgradesItsOwnAbilityRows(const GameData
 }
 
 const bool kEachSkinMergeModeMergesItsOwnCountTable =
-    ActionTables::Add("EachSkinMergeModeMergesItsOwnCount", &EachSkinMergeModeMergesItsOwnCountRows);
+    ActionTables::Add("Hero", "EachSkinMergeModeMergesItsOwnCount", &EachSkinMergeModeMergesItsOwnCountRows);
 const bool kEachAbilityRowUpgradesItsOwnAbilityTable =
-    ActionTables::Add("EachAbilityRowUpgradesItsOwnAbility", &EachAbilityRowUpgradesItsOwnAbilityRows);
-
-TEST_F(LobbyActionButtons, EachSkinMergeModeMergesItsOwnCount) {
-  PlayAll(EachSkinMergeModeMergesItsOwnCountRows(base));
-}
-TEST_F(LobbyActionButtons, EachAbilityRowUpgradesItsOwnAbility) {
-  PlayAll(EachAbilityRowUpgradesItsOwnAbilityRows(base));
-}
+    ActionTables::Add("Hero", "EachAbilityRowUpgradesItsOwnAbility", &EachAbilityRowUpgradesItsOwnAbilityRows);
 
 }  // namespace

@@ -101,18 +101,10 @@ std::vector<ActionScreen> EachStepperStepsItsOwnModeWithinItsRangeRows(const Gam
 }
 
 const bool kEachWorldArrowAndTabTurnsItsOwnWayTable =
-    ActionTables::Add("EachWorldArrowAndTabTurnsItsOwnWay", &EachWorldArrowAndTabTurnsItsOwnWayRows);
+    ActionTables::Add("WorldMap", "EachWorldArrowAndTabTurnsItsOwnWay", &EachWorldArrowAndTabTurnsItsOwnWayRows);
 const bool kEachModeButtonOpensItsOwnPanelTable =
-    ActionTables::Add("EachModeButtonOpensItsOwnPanel", &EachModeButtonOpensItsOwnPanelRows);
-const bool kEachStepperStepsItsOwnModeWithinItsRangeTable =
-    ActionTables::Add("EachStepperStepsItsOwnModeWithinItsRange", &EachStepperStepsItsOwnModeWithinItsRangeRows);
-
-TEST_F(LobbyActionButtons, EachWorldArrowAndTabTurnsItsOwnWay) {
-  PlayAll(EachWorldArrowAndTabTurnsItsOwnWayRows(base));
-}
-TEST_F(LobbyActionButtons, EachModeButtonOpensItsOwnPanel) { PlayAll(EachModeButtonOpensItsOwnPanelRows(base)); }
-TEST_F(LobbyActionButtons, EachStepperStepsItsOwnModeWithinItsRange) {
-  PlayAll(EachStepperStepsItsOwnModeWithinItsRangeRows(base));
-}
+    ActionTables::Add("WorldMap", "EachModeButtonOpensItsOwnPanel", &EachModeButtonOpensItsOwnPanelRows);
+const bool kEachStepperStepsItsOwnModeWithinItsRangeTable = ActionTables::Add(
+    "WorldMap", "EachStepperStepsItsOwnModeWithinItsRange", &EachStepperStepsItsOwnModeWithinItsRangeRows);
 
 }  // namespace

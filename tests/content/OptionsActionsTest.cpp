@@ -140,18 +140,10 @@ std::vector<ActionScreen> EachLanguageOpensTheLobbyInItRows(const GameData& star
 }
 
 const bool kEachOptionSwitchFlipsItsOwnSettingTable =
-    ActionTables::Add("EachOptionSwitchFlipsItsOwnSetting", &EachOptionSwitchFlipsItsOwnSettingRows);
+    ActionTables::Add("Options", "EachOptionSwitchFlipsItsOwnSetting", &EachOptionSwitchFlipsItsOwnSettingRows);
 const bool kEachAccountButtonReachesItsOwnServiceTable =
-    ActionTables::Add("EachAccountButtonReachesItsOwnService", &EachAccountButtonReachesItsOwnServiceRows);
+    ActionTables::Add("Options", "EachAccountButtonReachesItsOwnService", &EachAccountButtonReachesItsOwnServiceRows);
 const bool kEachLanguageOpensTheLobbyInItTable =
-    ActionTables::Add("EachLanguageOpensTheLobbyInIt", &EachLanguageOpensTheLobbyInItRows);
-
-TEST_F(LobbyActionButtons, EachOptionSwitchFlipsItsOwnSetting) {
-  PlayAll(EachOptionSwitchFlipsItsOwnSettingRows(base));
-}
-TEST_F(LobbyActionButtons, EachAccountButtonReachesItsOwnService) {
-  PlayAll(EachAccountButtonReachesItsOwnServiceRows(base));
-}
-TEST_F(LobbyActionButtons, EachLanguageOpensTheLobbyInIt) { PlayAll(EachLanguageOpensTheLobbyInItRows(base)); }
+    ActionTables::Add("Options", "EachLanguageOpensTheLobbyInIt", &EachLanguageOpensTheLobbyInItRows);
 
 }  // namespace

@@ -145,21 +145,13 @@ std::vector<ActionScreen> ThePotOpensOnceRows(const GameData& start) {
 }
 
 const bool kEachQuestClaimPaysItsOwnFamilysRewardTable =
-    ActionTables::Add("EachQuestClaimPaysItsOwnFamilysReward", &EachQuestClaimPaysItsOwnFamilysRewardRows);
+    ActionTables::Add("Quests", "EachQuestClaimPaysItsOwnFamilysReward", &EachQuestClaimPaysItsOwnFamilysRewardRows);
 const bool kTheGuidedQuestClaimsItsStepTable =
-    ActionTables::Add("TheGuidedQuestClaimsItsStep", &TheGuidedQuestClaimsItsStepRows);
+    ActionTables::Add("Quests", "TheGuidedQuestClaimsItsStep", &TheGuidedQuestClaimsItsStepRows);
 const bool kTheLobbyViewsExitsLeadToTheMapTable =
-    ActionTables::Add("TheLobbyViewsExitsLeadToTheMap", &TheLobbyViewsExitsLeadToTheMapRows);
+    ActionTables::Add("Quests", "TheLobbyViewsExitsLeadToTheMap", &TheLobbyViewsExitsLeadToTheMapRows);
 const bool kTheExitPanelClosesOrLeavesTable =
-    ActionTables::Add("TheExitPanelClosesOrLeaves", &TheExitPanelClosesOrLeavesRows);
-const bool kThePotOpensOnceTable = ActionTables::Add("ThePotOpensOnce", &ThePotOpensOnceRows);
-
-TEST_F(LobbyActionButtons, EachQuestClaimPaysItsOwnFamilysReward) {
-  PlayAll(EachQuestClaimPaysItsOwnFamilysRewardRows(base));
-}
-TEST_F(LobbyActionButtons, TheGuidedQuestClaimsItsStep) { PlayAll(TheGuidedQuestClaimsItsStepRows(base)); }
-TEST_F(LobbyActionButtons, TheLobbyViewsExitsLeadToTheMap) { PlayAll(TheLobbyViewsExitsLeadToTheMapRows(base)); }
-TEST_F(LobbyActionButtons, TheExitPanelClosesOrLeaves) { PlayAll(TheExitPanelClosesOrLeavesRows(base)); }
-TEST_F(LobbyActionButtons, ThePotOpensOnce) { PlayAll(ThePotOpensOnceRows(base)); }
+    ActionTables::Add("Quests", "TheExitPanelClosesOrLeaves", &TheExitPanelClosesOrLeavesRows);
+const bool kThePotOpensOnceTable = ActionTables::Add("Quests", "ThePotOpensOnce", &ThePotOpensOnceRows);
 
 }  // namespace

@@ -256,29 +256,16 @@ std::vector<ActionScreen> EachDungeonStepperStepsItsOwnPanelRows(const GameData&
 }
 
 const bool kEachWorldButtonOpensItsOwnModeTable =
-    ActionTables::Add("EachWorldButtonOpensItsOwnMode", &EachWorldButtonOpensItsOwnModeRows);
+    ActionTables::Add("WorldMap", "EachWorldButtonOpensItsOwnMode", &EachWorldButtonOpensItsOwnModeRows);
 const bool kEachEntryHandsItsOwnStageToTheBattleTable =
-    ActionTables::Add("EachEntryHandsItsOwnStageToTheBattle", &EachEntryHandsItsOwnStageToTheBattleRows);
+    ActionTables::Add("WorldMap", "EachEntryHandsItsOwnStageToTheBattle", &EachEntryHandsItsOwnStageToTheBattleRows);
 const bool kEachSweepSpendsItsOwnModesEntryTable =
-    ActionTables::Add("EachSweepSpendsItsOwnModesEntry", &EachSweepSpendsItsOwnModesEntryRows);
-const bool kChapterRewardsAndDifficultiesActOnTheirOwnTable =
-    ActionTables::Add("ChapterRewardsAndDifficultiesActOnTheirOwn", &ChapterRewardsAndDifficultiesActOnTheirOwnRows);
+    ActionTables::Add("WorldMap", "EachSweepSpendsItsOwnModesEntry", &EachSweepSpendsItsOwnModesEntryRows);
+const bool kChapterRewardsAndDifficultiesActOnTheirOwnTable = ActionTables::Add(
+    "WorldMap", "ChapterRewardsAndDifficultiesActOnTheirOwn", &ChapterRewardsAndDifficultiesActOnTheirOwnRows);
 const bool kEachTicketBuyAddsItsOwnKindTable =
-    ActionTables::Add("EachTicketBuyAddsItsOwnKind", &EachTicketBuyAddsItsOwnKindRows);
+    ActionTables::Add("WorldMap", "EachTicketBuyAddsItsOwnKind", &EachTicketBuyAddsItsOwnKindRows);
 const bool kEachDungeonStepperStepsItsOwnPanelTable =
-    ActionTables::Add("EachDungeonStepperStepsItsOwnPanel", &EachDungeonStepperStepsItsOwnPanelRows);
-
-TEST_F(LobbyActionButtons, EachWorldButtonOpensItsOwnMode) { PlayAll(EachWorldButtonOpensItsOwnModeRows(base)); }
-TEST_F(LobbyActionButtons, EachEntryHandsItsOwnStageToTheBattle) {
-  PlayAll(EachEntryHandsItsOwnStageToTheBattleRows(base));
-}
-TEST_F(LobbyActionButtons, EachSweepSpendsItsOwnModesEntry) { PlayAll(EachSweepSpendsItsOwnModesEntryRows(base)); }
-TEST_F(LobbyActionButtons, ChapterRewardsAndDifficultiesActOnTheirOwn) {
-  PlayAll(ChapterRewardsAndDifficultiesActOnTheirOwnRows(base));
-}
-TEST_F(LobbyActionButtons, EachTicketBuyAddsItsOwnKind) { PlayAll(EachTicketBuyAddsItsOwnKindRows(base)); }
-TEST_F(LobbyActionButtons, EachDungeonStepperStepsItsOwnPanel) {
-  PlayAll(EachDungeonStepperStepsItsOwnPanelRows(base));
-}
+    ActionTables::Add("WorldMap", "EachDungeonStepperStepsItsOwnPanel", &EachDungeonStepperStepsItsOwnPanelRows);
 
 }  // namespace

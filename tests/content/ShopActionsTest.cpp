@@ -104,21 +104,13 @@ std::vector<ActionScreen> EachPaidResetResetsItsOwnKindRows(const GameData& star
           OnRecord(record, {"stat reset", road, {{resets + "StatPoints/Reset", stat}}})};
 }
 
-const bool kEachBoxDrawOpensItsOwnCountOfItsOwnBoxesTable =
-    ActionTables::Add("EachBoxDrawOpensItsOwnCountOfItsOwnBoxes", &EachBoxDrawOpensItsOwnCountOfItsOwnBoxesRows);
+const bool kEachBoxDrawOpensItsOwnCountOfItsOwnBoxesTable = ActionTables::Add(
+    "Shop", "EachBoxDrawOpensItsOwnCountOfItsOwnBoxes", &EachBoxDrawOpensItsOwnCountOfItsOwnBoxesRows);
 const bool kEachGemSkinAndMileageDrawTakesItsOwnPriceForItsOwnCountTable =
-    ActionTables::Add("EachGemSkinAndMileageDrawTakesItsOwnPriceForItsOwnCount",
+    ActionTables::Add("Shop", "EachGemSkinAndMileageDrawTakesItsOwnPriceForItsOwnCount",
                       &EachGemSkinAndMileageDrawTakesItsOwnPriceForItsOwnCountRows);
 
 const bool kEachPaidResetResetsItsOwnKindTable =
-    ActionTables::Add("EachPaidResetResetsItsOwnKind", &EachPaidResetResetsItsOwnKindRows);
-
-TEST_F(LobbyActionButtons, EachBoxDrawOpensItsOwnCountOfItsOwnBoxes) {
-  PlayAll(EachBoxDrawOpensItsOwnCountOfItsOwnBoxesRows(base));
-}
-TEST_F(LobbyActionButtons, EachGemSkinAndMileageDrawTakesItsOwnPriceForItsOwnCount) {
-  PlayAll(EachGemSkinAndMileageDrawTakesItsOwnPriceForItsOwnCountRows(base));
-}
-TEST_F(LobbyActionButtons, EachPaidResetResetsItsOwnKind) { PlayAll(EachPaidResetResetsItsOwnKindRows(base)); }
+    ActionTables::Add("Shop", "EachPaidResetResetsItsOwnKind", &EachPaidResetResetsItsOwnKindRows);
 
 }  // namespace

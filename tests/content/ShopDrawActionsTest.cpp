@@ -222,25 +222,12 @@ std::vector<ActionScreen> EachStoneAndTBDrawPaysItsOwnPriceForItsOwnCountRows(co
 }
 
 const bool kEachSkinDrawPaysItsOwnWayForItsOwnCountTable =
-    ActionTables::Add("EachSkinDrawPaysItsOwnWayForItsOwnCount", &EachSkinDrawPaysItsOwnWayForItsOwnCountRows);
+    ActionTables::Add("Shop", "EachSkinDrawPaysItsOwnWayForItsOwnCount", &EachSkinDrawPaysItsOwnWayForItsOwnCountRows);
 const bool kEachEquipmentDrawTakesItsOwnPriceForItsOwnKindTable = ActionTables::Add(
-    "EachEquipmentDrawTakesItsOwnPriceForItsOwnKind", &EachEquipmentDrawTakesItsOwnPriceForItsOwnKindRows);
-const bool kEachWeaponAndShieldGemDrawFillsItsOwnListTable =
-    ActionTables::Add("EachWeaponAndShieldGemDrawFillsItsOwnList", &EachWeaponAndShieldGemDrawFillsItsOwnListRows);
+    "Shop", "EachEquipmentDrawTakesItsOwnPriceForItsOwnKind", &EachEquipmentDrawTakesItsOwnPriceForItsOwnKindRows);
+const bool kEachWeaponAndShieldGemDrawFillsItsOwnListTable = ActionTables::Add(
+    "Shop", "EachWeaponAndShieldGemDrawFillsItsOwnList", &EachWeaponAndShieldGemDrawFillsItsOwnListRows);
 const bool kEachStoneAndTBDrawPaysItsOwnPriceForItsOwnCountTable = ActionTables::Add(
-    "EachStoneAndTBDrawPaysItsOwnPriceForItsOwnCount", &EachStoneAndTBDrawPaysItsOwnPriceForItsOwnCountRows);
-
-TEST_F(LobbyActionButtons, EachSkinDrawPaysItsOwnWayForItsOwnCount) {
-  PlayAll(EachSkinDrawPaysItsOwnWayForItsOwnCountRows(base));
-}
-TEST_F(LobbyActionButtons, EachEquipmentDrawTakesItsOwnPriceForItsOwnKind) {
-  PlayAll(EachEquipmentDrawTakesItsOwnPriceForItsOwnKindRows(base));
-}
-TEST_F(LobbyActionButtons, EachWeaponAndShieldGemDrawFillsItsOwnList) {
-  PlayAll(EachWeaponAndShieldGemDrawFillsItsOwnListRows(base));
-}
-TEST_F(LobbyActionButtons, EachStoneAndTBDrawPaysItsOwnPriceForItsOwnCount) {
-  PlayAll(EachStoneAndTBDrawPaysItsOwnPriceForItsOwnCountRows(base));
-}
+    "Shop", "EachStoneAndTBDrawPaysItsOwnPriceForItsOwnCount", &EachStoneAndTBDrawPaysItsOwnPriceForItsOwnCountRows);
 
 }  // namespace

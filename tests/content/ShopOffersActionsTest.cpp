@@ -181,27 +181,16 @@ std::vector<ActionScreen> EachHeaderButtonOpensItsOwnShopTabRows(const GameData&
 }
 
 const bool kEachProductGrantsItsOwnGoodsTable =
-    ActionTables::Add("EachProductGrantsItsOwnGoods", &EachProductGrantsItsOwnGoodsRows);
+    ActionTables::Add("Shop", "EachProductGrantsItsOwnGoods", &EachProductGrantsItsOwnGoodsRows);
 const bool kEachGoldPackSellsItsOwnGoldTable =
-    ActionTables::Add("EachGoldPackSellsItsOwnGold", &EachGoldPackSellsItsOwnGoldRows);
+    ActionTables::Add("Shop", "EachGoldPackSellsItsOwnGold", &EachGoldPackSellsItsOwnGoldRows);
 const bool kEachGiftPaysItsOwnAndWaitsItsOwnTimeTable =
-    ActionTables::Add("EachGiftPaysItsOwnAndWaitsItsOwnTime", &EachGiftPaysItsOwnAndWaitsItsOwnTimeRows);
+    ActionTables::Add("Shop", "EachGiftPaysItsOwnAndWaitsItsOwnTime", &EachGiftPaysItsOwnAndWaitsItsOwnTimeRows);
 const bool kEachGoalPackStepPaysItsOwnStepTable =
-    ActionTables::Add("EachGoalPackStepPaysItsOwnStep", &EachGoalPackStepPaysItsOwnStepRows);
+    ActionTables::Add("Shop", "EachGoalPackStepPaysItsOwnStep", &EachGoalPackStepPaysItsOwnStepRows);
 const bool kEachMagicShopOfferSellsItsOwnRowTable =
-    ActionTables::Add("EachMagicShopOfferSellsItsOwnRow", &EachMagicShopOfferSellsItsOwnRowRows);
+    ActionTables::Add("Shop", "EachMagicShopOfferSellsItsOwnRow", &EachMagicShopOfferSellsItsOwnRowRows);
 const bool kEachHeaderButtonOpensItsOwnShopTabTable =
-    ActionTables::Add("EachHeaderButtonOpensItsOwnShopTab", &EachHeaderButtonOpensItsOwnShopTabRows);
-
-TEST_F(LobbyActionButtons, EachProductGrantsItsOwnGoods) { PlayAll(EachProductGrantsItsOwnGoodsRows(base)); }
-TEST_F(LobbyActionButtons, EachGoldPackSellsItsOwnGold) { PlayAll(EachGoldPackSellsItsOwnGoldRows(base)); }
-TEST_F(LobbyActionButtons, EachGiftPaysItsOwnAndWaitsItsOwnTime) {
-  PlayAll(EachGiftPaysItsOwnAndWaitsItsOwnTimeRows(base));
-}
-TEST_F(LobbyActionButtons, EachGoalPackStepPaysItsOwnStep) { PlayAll(EachGoalPackStepPaysItsOwnStepRows(base)); }
-TEST_F(LobbyActionButtons, EachMagicShopOfferSellsItsOwnRow) { PlayAll(EachMagicShopOfferSellsItsOwnRowRows(base)); }
-TEST_F(LobbyActionButtons, EachHeaderButtonOpensItsOwnShopTab) {
-  PlayAll(EachHeaderButtonOpensItsOwnShopTabRows(base));
-}
+    ActionTables::Add("Shop", "EachHeaderButtonOpensItsOwnShopTab", &EachHeaderButtonOpensItsOwnShopTabRows);
 
 }  // namespace

@@ -80,18 +80,10 @@ std::vector<ActionScreen> EachStatButtonSpendsAPointOnItsOwnStatRows(const GameD
 }
 
 const bool kEachOrbBuysItsOwnOrbOfTheChosenSkillTable =
-    ActionTables::Add("EachOrbBuysItsOwnOrbOfTheChosenSkill", &EachOrbBuysItsOwnOrbOfTheChosenSkillRows);
+    ActionTables::Add("Skills", "EachOrbBuysItsOwnOrbOfTheChosenSkill", &EachOrbBuysItsOwnOrbOfTheChosenSkillRows);
 const bool kEachPassiveRowBuysItsOwnPassiveTable =
-    ActionTables::Add("EachPassiveRowBuysItsOwnPassive", &EachPassiveRowBuysItsOwnPassiveRows);
+    ActionTables::Add("Skills", "EachPassiveRowBuysItsOwnPassive", &EachPassiveRowBuysItsOwnPassiveRows);
 const bool kEachStatButtonSpendsAPointOnItsOwnStatTable =
-    ActionTables::Add("EachStatButtonSpendsAPointOnItsOwnStat", &EachStatButtonSpendsAPointOnItsOwnStatRows);
-
-TEST_F(LobbyActionButtons, EachOrbBuysItsOwnOrbOfTheChosenSkill) {
-  PlayAll(EachOrbBuysItsOwnOrbOfTheChosenSkillRows(base));
-}
-TEST_F(LobbyActionButtons, EachPassiveRowBuysItsOwnPassive) { PlayAll(EachPassiveRowBuysItsOwnPassiveRows(base)); }
-TEST_F(LobbyActionButtons, EachStatButtonSpendsAPointOnItsOwnStat) {
-  PlayAll(EachStatButtonSpendsAPointOnItsOwnStatRows(base));
-}
+    ActionTables::Add("Skills", "EachStatButtonSpendsAPointOnItsOwnStat", &EachStatButtonSpendsAPointOnItsOwnStatRows);
 
 }  // namespace

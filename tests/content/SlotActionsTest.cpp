@@ -179,39 +179,19 @@ std::vector<ActionScreen> TheFourCopySkinMergeFillsAndMergesRows(const GameData&
   return out;
 }
 
-const bool kTheCharmAndAdventurerPanelsActOnTheirChoiceTable =
-    ActionTables::Add("TheCharmAndAdventurerPanelsActOnTheirChoice", &TheCharmAndAdventurerPanelsActOnTheirChoiceRows);
+const bool kTheCharmAndAdventurerPanelsActOnTheirChoiceTable = ActionTables::Add(
+    "EquipmentSlots", "TheCharmAndAdventurerPanelsActOnTheirChoice", &TheCharmAndAdventurerPanelsActOnTheirChoiceRows);
 const bool kEachCompanionGridChoosesItsOwnKindTable =
-    ActionTables::Add("EachCompanionGridChoosesItsOwnKind", &EachCompanionGridChoosesItsOwnKindRows);
-const bool kTheArtifactPanelWearsInTheChosenSlotTable =
-    ActionTables::Add("TheArtifactPanelWearsInTheChosenSlot", &TheArtifactPanelWearsInTheChosenSlotRows);
-const bool kEachListBreaksItsOwnSparePiecesByRarityTable =
-    ActionTables::Add("EachListBreaksItsOwnSparePiecesByRarity", &EachListBreaksItsOwnSparePiecesByRarityRows);
+    ActionTables::Add("EquipmentSlots", "EachCompanionGridChoosesItsOwnKind", &EachCompanionGridChoosesItsOwnKindRows);
+const bool kTheArtifactPanelWearsInTheChosenSlotTable = ActionTables::Add(
+    "EquipmentSlots", "TheArtifactPanelWearsInTheChosenSlot", &TheArtifactPanelWearsInTheChosenSlotRows);
+const bool kEachListBreaksItsOwnSparePiecesByRarityTable = ActionTables::Add(
+    "EquipmentSlots", "EachListBreaksItsOwnSparePiecesByRarity", &EachListBreaksItsOwnSparePiecesByRarityRows);
 const bool kEachShortcutOpensItsOwnScreenTable =
-    ActionTables::Add("EachShortcutOpensItsOwnScreen", &EachShortcutOpensItsOwnScreenRows);
+    ActionTables::Add("EquipmentSlots", "EachShortcutOpensItsOwnScreen", &EachShortcutOpensItsOwnScreenRows);
 const bool kThePotionScreenBuysOrbsAndAdvancesTable =
-    ActionTables::Add("ThePotionScreenBuysOrbsAndAdvances", &ThePotionScreenBuysOrbsAndAdvancesRows);
+    ActionTables::Add("EquipmentSlots", "ThePotionScreenBuysOrbsAndAdvances", &ThePotionScreenBuysOrbsAndAdvancesRows);
 const bool kTheFourCopySkinMergeFillsAndMergesTable =
-    ActionTables::Add("TheFourCopySkinMergeFillsAndMerges", &TheFourCopySkinMergeFillsAndMergesRows);
-
-TEST_F(LobbyActionButtons, TheCharmAndAdventurerPanelsActOnTheirChoice) {
-  PlayAll(TheCharmAndAdventurerPanelsActOnTheirChoiceRows(base));
-}
-TEST_F(LobbyActionButtons, EachCompanionGridChoosesItsOwnKind) {
-  PlayAll(EachCompanionGridChoosesItsOwnKindRows(base));
-}
-TEST_F(LobbyActionButtons, TheArtifactPanelWearsInTheChosenSlot) {
-  PlayAll(TheArtifactPanelWearsInTheChosenSlotRows(base));
-}
-TEST_F(LobbyActionButtons, EachListBreaksItsOwnSparePiecesByRarity) {
-  PlayAll(EachListBreaksItsOwnSparePiecesByRarityRows(base));
-}
-TEST_F(LobbyActionButtons, EachShortcutOpensItsOwnScreen) { PlayAll(EachShortcutOpensItsOwnScreenRows(base)); }
-TEST_F(LobbyActionButtons, ThePotionScreenBuysOrbsAndAdvances) {
-  PlayAll(ThePotionScreenBuysOrbsAndAdvancesRows(base));
-}
-TEST_F(LobbyActionButtons, TheFourCopySkinMergeFillsAndMerges) {
-  PlayAll(TheFourCopySkinMergeFillsAndMergesRows(base));
-}
+    ActionTables::Add("EquipmentSlots", "TheFourCopySkinMergeFillsAndMerges", &TheFourCopySkinMergeFillsAndMergesRows);
 
 }  // namespace

@@ -89,21 +89,13 @@ std::vector<ActionScreen> PotionButtonsBuyAndMoveTheirOwnCountOfTheirKindRows(co
   return out;
 }
 
-const bool kMaterialCraftsMakeTheirOwnCountAndTheFullChargeFillsTable = ActionTables::Add(
-    "MaterialCraftsMakeTheirOwnCountAndTheFullChargeFills", &MaterialCraftsMakeTheirOwnCountAndTheFullChargeFillsRows);
-const bool kEachCraftButtonMakesItsOwnCountOfItsKindTable =
-    ActionTables::Add("EachCraftButtonMakesItsOwnCountOfItsKind", &EachCraftButtonMakesItsOwnCountOfItsKindRows);
-const bool kPotionButtonsBuyAndMoveTheirOwnCountOfTheirKindTable = ActionTables::Add(
-    "PotionButtonsBuyAndMoveTheirOwnCountOfTheirKind", &PotionButtonsBuyAndMoveTheirOwnCountOfTheirKindRows);
-
-TEST_F(LobbyActionButtons, MaterialCraftsMakeTheirOwnCountAndTheFullChargeFills) {
-  PlayAll(MaterialCraftsMakeTheirOwnCountAndTheFullChargeFillsRows(base));
-}
-TEST_F(LobbyActionButtons, EachCraftButtonMakesItsOwnCountOfItsKind) {
-  PlayAll(EachCraftButtonMakesItsOwnCountOfItsKindRows(base));
-}
-TEST_F(LobbyActionButtons, PotionButtonsBuyAndMoveTheirOwnCountOfTheirKind) {
-  PlayAll(PotionButtonsBuyAndMoveTheirOwnCountOfTheirKindRows(base));
-}
+const bool kMaterialCraftsMakeTheirOwnCountAndTheFullChargeFillsTable =
+    ActionTables::Add("Workshop", "MaterialCraftsMakeTheirOwnCountAndTheFullChargeFills",
+                      &MaterialCraftsMakeTheirOwnCountAndTheFullChargeFillsRows);
+const bool kEachCraftButtonMakesItsOwnCountOfItsKindTable = ActionTables::Add(
+    "Workshop", "EachCraftButtonMakesItsOwnCountOfItsKind", &EachCraftButtonMakesItsOwnCountOfItsKindRows);
+const bool kPotionButtonsBuyAndMoveTheirOwnCountOfTheirKindTable =
+    ActionTables::Add("Workshop", "PotionButtonsBuyAndMoveTheirOwnCountOfTheirKind",
+                      &PotionButtonsBuyAndMoveTheirOwnCountOfTheirKindRows);
 
 }  // namespace
