@@ -79,6 +79,8 @@ const std::set<std::string> kChoosesTheChosen = {
     "4_Lobby Canvas/All/Page/Pages/Page#/MasteryTabs/Tabs/Tab#",
     "4_Lobby Canvas/All/Page/Pages/Page#/MineTabs/Tabs/Tab#",
     "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Quality/High",
+    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Quality/Low",
+    "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Panels/Panel#/Quality/Medium",
     "4_Lobby Canvas/All/Page/Pages/Page#/OptionTabs/Tabs/Tab#",
     "4_Lobby Canvas/All/Page/Pages/Page#/QuestTabs/Panels/Panel#/RewardTabs/Tabs/Tab#",
     "4_Lobby Canvas/All/Page/Pages/Page#/ShopTabs/Panels/Panel#/ItemTabs/Tabs/Tab#",
@@ -109,28 +111,6 @@ const std::set<std::string> kChoosesTheChosen = {
     "Gameplay_BKH Canvas/Option/Panel/Tabs/Screen",
 };
 
-// Silent taps whose fix is under way on other branches; each is mended there with one line that
-// says why, or by the button losing its number. TEMPORARY: empty this list as those land.
-const std::set<std::string> kSilentUntilMended = {
-    // The battle's skills while they cool down and the weapon swap with that weapon in hand.
-    "Gameplay_BKH GameScript/HUD/OB_UI_SKILLS/Skill_#",
-    "Gameplay_BKH GameScript/HUD/OB_UI_WEAPON_CHANGE/BTN_WEAPON_CHANGE/Weapon_#",
-    // The potions page's moves with no room or nothing to move.
-    "4_Lobby Canvas/All/Page/Pages/Page#/Kind#/AllToBag",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Kind#/AllToStore",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Kind#/ToBag",
-    "4_Lobby Canvas/All/Page/Pages/Page#/Kind#/ToStore",
-    // The workshop's necklace, earring and guard crafts short of their recipe.
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Earring#/Craft",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Earring#/Craft#",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Guard#/Craft",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Guard#/Craft#",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Necklace#/Craft",
-    "4_Lobby Canvas/All/Page/Pages/Page#/WorkshopTabs/Panels/Panel#/OtherKinds/Necklace#/Craft#",
-    // The information page's stat-sheet arrows at the first and the last sheet.
-    "4_Lobby Canvas/All/Page/Pages/Page#/StatSheets/Left",
-    "4_Lobby Canvas/All/Page/Pages/Page#/StatSheets/Right",
-};
 
 // Screens that leave the player stuck and are mended on another branch. TEMPORARY, as above:
 // the weapon upgrade's result window shows "See the result" and "OK" without numbers.
@@ -296,7 +276,7 @@ class SilentTapWalks : public ActionScreens {
         faults.push_back(who + std::to_string(tap) + ": " + path +
                          " is listed as changing nothing the player keeps, and it changed" +
                          ChangedMembers(Owned(kept), Owned(now)));
-      if (answered || kChoosesTheChosen.count(key) || kSilentUntilMended.count(key)) continue;
+      if (answered || kChoosesTheChosen.count(key)) continue;
       std::string number;
       for (std::size_t i = 0; i < idle.buttons.size(); ++i)
         if (idle.buttons[i] == path) number = std::to_string(i + 1);
