@@ -1,6 +1,5 @@
 #include "app/Console.h"
 
-#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -204,11 +203,6 @@ std::optional<std::string> Console::Control(std::string_view what, std::string_v
     }
     path = shown[static_cast<size_t>(*n - 1)];
   }
-  if (engine::SceneObject* control = engine::FindObject(path); control && control->ActiveInHierarchy())
-    if (engine::SceneObject* cover = engine::UiText::CoveredBy(*control)) {
-      Error(path + " is covered by " + cover->Path());
-      return std::nullopt;
-    }
   return path;
 }
 
@@ -256,17 +250,8 @@ bool Console::Slide(std::string_view args) {
   if (!number.empty() && (number.front() == 's' || number.front() == 'S')) number.remove_prefix(1);
   const std::optional<std::string> control = Control(what, number, shownSliders_, "slider [s", "]");
   if (!control) return false;
-  const std::string& path = *control;
-  // While the game holds input, only the popup that holds it takes a drag, as it takes taps.
-  if (const std::string held = engine::Input::Held(); !held.empty()) {
-    std::vector<engine::SceneObject*> buttons, sliders;
-    engine::UiText::Render(engine::UiText::Options{}, &buttons, &sliders);
-    if (std::none_of(sliders.begin(), sliders.end(), [&](engine::SceneObject* s) { return s->Path() == path; })) {
-      Error(path + ": " + held);
-      return false;
-    }
-  }
-  std::string why = engine::Input::Slide(path, *value);
+  // Taken exactly when the screen numbers it (engine/ui/Reach.h), as a tap is.
+  std::string why = engine::Input::Slide(*control, *value);
   if (!why.empty()) {
     Error(why);
     return false;

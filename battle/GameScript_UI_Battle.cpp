@@ -243,9 +243,9 @@ void GameScript_UI_Battle::SetUI() {
       break;
   }
   // The tutorial page stands over the fight until its OK, as a popup does: it holds input for as
-  // long as it is up, and the screen says so.
-  if (d->State() == BattleState::Tutorial)
-    PopupInputLock::Take(&UI_TUTORIAL, "the tutorial page (OK starts the fight)");
+  // long as it is up, its own buttons taken, and the screen says so.
+  if (engine::SceneObject* page = UI_TUTORIAL.Get(); page && d->State() == BattleState::Tutorial)
+    PopupInputLock::Take(&UI_TUTORIAL, *page, "the tutorial page (OK starts the fight)");
   else
     PopupInputLock::Give(&UI_TUTORIAL);
 }

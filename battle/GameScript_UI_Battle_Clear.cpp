@@ -367,16 +367,19 @@ void GameScript_UI_Battle::New_Get_Eq(std::int32_t type, std::int32_t index) {
 }
 
 // The wait holds input through its own hold (the screen counts down what is left of it) and hands
-// it to the card it makes (once the card has taken its own, at its first frame), which gives it
-// back when closed; with no card to make the hold simply ends with the wait. The routine runs on
-// until the card is closed: the repeats wait for it before the next battle, as for a video.
+// it to the card it makes, whose buttons are taken at once, until the card has taken its own at
+// its first frame; the card gives it back when closed. With no card to make the hold simply ends
+// with the wait. The routine runs on until the card is closed: the repeats wait for it before the
+// next battle, as for a video.
 engine::Routine GameScript_UI_Battle::Wait_View_New_Eq(std::int32_t type, std::int32_t index) {
   const std::int32_t slots = GameScript_BKH::instance ? GameScript_BKH::instance->max_getitem_numb_ : 0;
   const float seconds = 4.0f + 0.2f * static_cast<float>(slots);
-  std::optional<InputHold> hold(std::in_place, "the new equipment's card", seconds);
+  // Stop asks no lock: it stays numbered, and taken, through the wait.
+  std::optional<InputHold> hold(std::in_place, "the new equipment's card", seconds, BTNS_CLEAR[1].Get());
   co_await engine::Wait(seconds);
   engine::Handle<engine::SceneObject> card;
   if (EffectManager* fx = SceneService<EffectManager>()) card = fx->SystemMessage_GETEQ_INGAME(type, index);
+  if (engine::SceneObject* shown = card.Get()) hold->Show(*shown);
   co_await engine::NextFrame();
   hold.reset();
   auto closed = [card] { return !card; };

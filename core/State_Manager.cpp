@@ -56,13 +56,20 @@ void State_Manager::OnCreate() {
   // A fresh start neither repeats battles nor reopens a lobby page.
   engine::Settings::SetInt("play10x", 0);
   engine::Settings::SetInt("LOBBY_INVEN", 0);
-  // The screen shows the buttons waiting for the lock as covered ones.
+  // While the lock holds, only the buttons of the popups that hold it are taken, and numbered;
+  // none while a video covers the screen.
   engine::Input::SetHold(
       [] {
         if (VideoCoversScreen()) return std::string(kVideo);
         return instance && !instance->UI_ACTIVE ? instance->HeldText() : std::string();
       },
-      [] { return !VideoCoversScreen() && instance && !instance->UI_ACTIVE && instance->held_by_wait_; });
+      [] {
+        std::vector<engine::SceneObject*> popups;
+        if (VideoCoversScreen() || !instance) return popups;
+        for (const auto& popup : instance->held_popups_)
+          if (engine::SceneObject* o = popup.Get()) popups.push_back(o);
+        return popups;
+      });
 }
 
 void State_Manager::OnDestroy() {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Handle.h"
 #include "engine/InstanceClaim.h"
 
 // The global input lock, the kind of the current scene and the readiness flags of the core
@@ -41,12 +43,14 @@ class State_Manager : public engine::Component {
   }
   // What holds the lock, as the screen and a refused tap name it ("the level-up, 0.8 s left":
   // with `until`, the game time its wait ends, the time left is counted down); empty when the
-  // holder did not say. `waitAlone`: only waits hold it, no popup that takes taps of its own.
-  static void SetHeldFor(std::string what, double until = -1.0, bool waitAlone = false) {
+  // holder did not say. `popups`: the objects of the popups that hold it, whose buttons alone are
+  // taken while it holds (none while only waits hold it).
+  static void SetHeldFor(std::string what, double until = -1.0,
+                         std::vector<engine::Handle<engine::SceneObject>> popups = {}) {
     if (!instance) return;
     instance->held_for_ = std::move(what);
     instance->held_until_ = until;
-    instance->held_by_wait_ = waitAlone;
+    instance->held_popups_ = std::move(popups);
   }
   // A rewarded video covers the screen, as the advertisement service reports it
   // (AdService::VideoOpen).
@@ -57,6 +61,6 @@ class State_Manager : public engine::Component {
 
   std::string held_for_;
   double held_until_ = -1.0;
-  bool held_by_wait_ = false;
+  std::vector<engine::Handle<engine::SceneObject>> held_popups_;
   engine::InstanceClaim<State_Manager> claim_{instance, this, "State_Manager"};
 };

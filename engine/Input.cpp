@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FillBar.h"
+#include "engine/ui/Reach.h"
 
 namespace engine {
 namespace {
@@ -30,7 +31,7 @@ InputState& InputNow() {
 // empties.
 struct Refusals {
   std::function<std::string()> hold;
-  std::function<bool()> waitAlone;
+  std::function<std::vector<SceneObject*>()> popups;
   const std::string* tapping = nullptr;  // the path of the tap being handled
   std::function<std::string(std::int64_t)> amountText;
   std::vector<std::string> refused;
@@ -41,20 +42,21 @@ Refusals& R() {
 }
 }  // namespace
 
-void Input::SetHold(std::function<std::string()> why, std::function<bool()> waitAlone) {
+void Input::SetHold(std::function<std::string()> why, std::function<std::vector<SceneObject*>()> popups) {
   R().hold = std::move(why);
-  R().waitAlone = std::move(waitAlone);
+  R().popups = std::move(popups);
 }
 std::string Input::Held() { return R().hold ? R().hold() : std::string(); }
-bool Input::HeldByWaitAlone() { return R().waitAlone && !Held().empty() && R().waitAlone(); }
+std::vector<SceneObject*> Input::HoldingPopups() { return R().popups ? R().popups() : std::vector<SceneObject*>{}; }
 
 namespace {
-void Note(const std::string& who, std::string_view why) {
+// One line a tap or press, however many times its action asks.
+void NoteLine(std::string line) {
   Refusals& r = R();
-  const std::string line = who + ": " + std::string(why);
-  // One line a tap or press, however many times its action asks.
-  if (r.refused.empty() || r.refused.back() != line) r.refused.push_back(line);
+  if (r.refused.empty() || r.refused.back() != line) r.refused.push_back(std::move(line));
 }
+
+void Note(const std::string& who, std::string_view why) { NoteLine(who + ": " + std::string(why)); }
 }  // namespace
 
 void Input::Refuse(std::string_view why) {
@@ -88,9 +90,8 @@ std::vector<std::string> Input::TakeRefused() {
 std::string Input::CheckTap(std::string_view path) {
   SceneObject* o = FindObject(path);
   if (!o) return "no object at " + std::string(path);
-  Button* b = o->GetComponent<Button>();
-  if (!b) return std::string(path) + " is not a button";
-  return b->WhyNotTappable();
+  if (!o->GetComponent<Button>()) return std::string(path) + " is not a button";
+  return Reach::Now().WhyNotTap(*o);
 }
 
 std::string Input::Tap(std::string_view path) {
@@ -102,9 +103,8 @@ std::string Input::Tap(std::string_view path) {
 std::string Input::CheckSlide(std::string_view path) {
   SceneObject* o = FindObject(path);
   if (!o) return "no object at " + std::string(path);
-  Slider* s = o->GetComponent<Slider>();
-  if (!s) return std::string(path) + " is not a slider";
-  return s->WhyNotSettable();
+  if (!o->GetComponent<Slider>()) return std::string(path) + " is not a slider";
+  return Reach::Now().WhyNotSlide(*o);
 }
 
 std::string Input::Slide(std::string_view path, float value) {
@@ -136,10 +136,15 @@ void Input::BeginFrame() {
   std::vector<std::string> taps;
   taps.swap(s.taps);
   for (auto& path : taps) {
-    // The scene may have changed since the tap was queued: look again.
+    // The scene may have changed since the tap was queued (a tap before it opened a popup):
+    // asked again, and refused with why when it is no longer taken.
     SceneObject* o = FindObject(path);
     Button* b = o ? o->GetComponent<Button>() : nullptr;
     if (!b) continue;
+    if (std::string why = Reach::Now().WhyNotTap(*o); !why.empty()) {
+      NoteLine(std::move(why));
+      continue;
+    }
     struct Tapping {
       explicit Tapping(const std::string& path) { R().tapping = &path; }
       ~Tapping() { R().tapping = nullptr; }
@@ -149,8 +154,11 @@ void Input::BeginFrame() {
   std::vector<std::pair<std::string, float>> slides;
   slides.swap(s.slides);
   for (auto& [path, value] : slides) {
-    // Looked up again, as a tap is: the scene may have changed since.
-    if (!CheckSlide(path).empty()) continue;
+    // Asked again, as a tap is: the scene may have changed since.
+    if (std::string why = CheckSlide(path); !why.empty()) {
+      NoteLine(std::move(why));
+      continue;
+    }
     EventLog::Record("input", "slide " + path);
     FindObject(path)->GetComponent<Slider>()->Drag(value);
   }

@@ -13,15 +13,19 @@
 
 namespace engine {
 
+class SceneObject;
+
 class Input {
  public:
   // Queues a tap on the button at an object path. Returns "" when it was queued, else the
-  // reason nothing will happen ("no object at ...", "... is hidden", ...).
+  // reason nothing will happen ("no object at ...", "... is hidden", "... is covered by ...",
+  // "...: input is locked for ..."): the screen's numbering asks the same (engine/ui/Reach.h). A
+  // tap the screen no longer takes when its frame comes is refused then (TakeRefused).
   static std::string Tap(std::string_view path);
   // The reason a tap on this path would do nothing, or "" when it would press the button.
   static std::string CheckTap(std::string_view path);
   // Queues a drag of the slider at an object path to a value from 0 to 1. Returns "" when it was
-  // queued, else the reason nothing will happen.
+  // queued, else the reason nothing will happen, as for a tap.
   static std::string Slide(std::string_view path, float value);
   // The reason a drag of this path would do nothing, or "" when it would move the slider.
   static std::string CheckSlide(std::string_view path);
@@ -35,14 +39,13 @@ class Input {
   static Vector3 PointerPosition();
   static bool PointerPressed();
 
-  // The game's hold on input (its input lock): why a button's action does nothing now, "" when
-  // taps are taken. Set by the game; while it holds, the screen shows the buttons that are not
-  // in the popup on top without a number, as it shows covered ones. `waitAlone`, when given,
-  // tells whether only waits hold it (no popup of its own to tap): then no button is taken at all,
-  // not even one drawn over the screen's panel.
-  static void SetHold(std::function<std::string()> why, std::function<bool()> waitAlone = {});
+  // The game's hold on input (its input lock): why a tap is not taken now, "" when taps are
+  // taken, and the objects of the popups that hold it: while it holds, only their buttons are
+  // taken and numbered (engine/ui/Reach.h), none while only waits hold it (no popup of its own).
+  // Set by the game.
+  static void SetHold(std::function<std::string()> why, std::function<std::vector<SceneObject*>()> popups = {});
   static std::string Held();
-  static bool HeldByWaitAlone();
+  static std::vector<SceneObject*> HoldingPopups();
   // Called by a button's action that will not act (input held, nothing to act on): while a tap
   // is being handled, the tap is noted as refused with why (outside a tap it is nobody's).
   static void Refuse(std::string_view why);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SceneService.h"
+#include "core/popups/PopupInputLock.h"
 #include "core/tables/DataTables.h"
 #include "data/RefShield.h"
 #include "data/RefWeapon.h"
@@ -20,6 +21,8 @@
 using engine::widgets::Text;
 
 namespace {
+
+constexpr const char* kHeldFor = "the upgrade's result";
 
 void Icon(engine::Sprite* shown, engine::Sprite* hidden, const std::string& name) {
   if (shown) {
@@ -67,12 +70,19 @@ void UIEF_Upgrade_Wp::toshield(std::int32_t index) {
 
 void UIEF_Upgrade_Wp::OnEnable() { StartRoutine(WaitActive(), "WaitActive"); }
 
+void UIEF_Upgrade_Wp::OnDestroy() { PopupInputLock::Give(this); }
+
+// The window holds input over the lobby's black cover, which holds it as a wait: through its
+// timed states as a wait of its own (the screen counts it down), in the two that show a
+// confirmation as the popup whose buttons are taken.
 void UIEF_Upgrade_Wp::Enter(std::int32_t state) {
   State_This = state;
   SETUI();
+  if (state == 3 || state == 5) PopupInputLock::Take(this, kHeldFor);
 }
 
 engine::Routine UIEF_Upgrade_Wp::WaitActive() {
+  PopupInputLock::TakeForWait(this, kHeldFor, WaitTime_Start + WaitTime + WaitTime_2);
   Enter(0);
   co_await engine::Wait(WaitTime_Start);
   Enter(1);
@@ -83,6 +93,7 @@ engine::Routine UIEF_Upgrade_Wp::WaitActive() {
 }
 
 engine::Routine UIEF_Upgrade_Wp::WaitActive_2() {
+  PopupInputLock::TakeForWait(this, kHeldFor, WaitTime_3);
   Enter(4);
   co_await engine::Wait(WaitTime_3);
   Enter(5);
@@ -97,8 +108,10 @@ void UIEF_Upgrade_Wp::tocheck_btn() {
   StartRoutine(WaitActive_2(), "WaitActive_2");
 }
 
-// The black cover under the window holds input: the spine lifts it and gives its own hold back.
+// The window gives its hold back, and the spine lifts the black cover under it and gives the
+// cover's back: input opens.
 void UIEF_Upgrade_Wp::toend() {
+  PopupInputLock::Give(this);
   if (Lobby_Pages* pages = SceneService<Lobby_Pages>()) pages->UI_TO_WHITE();
   engine::Destroy(&Object());
 }

@@ -42,6 +42,7 @@ class UIEF_Upgrade_Wp : public engine::Component {
   engine::Routine WaitActive_2();
 
   void OnEnable() override;
+  void OnDestroy() override;
   const engine::MethodTable* Methods() const override;
 
  private:

@@ -167,14 +167,14 @@ void Lobby_LevelUp::Social_LVUP(std::int32_t Now_Lv) {
 
 // The input stays locked while the level-up effect plays, then the popup takes the lock over:
 // the wait holds it through its own hold, so it never opens input under another holder (the
-// save notice, a reward popup), and keeps it until the popup it made has taken its own at its
-// first frame, so no tap gets through between the two.
+// save notice, a reward popup), and gives it back once the popup it made holds its own, which
+// the popup takes as it is made: no tap gets through between the two, and the popup's Close is
+// taken as soon as it shows.
 engine::Routine Lobby_LevelUp::Wait_LVUP_Popup(std::int32_t nowlv_get_) {
   const InputHold hold("the level-up", 1.25);
   co_await engine::Wait(1.25f);
   if (EffectManager* effects = SceneService<EffectManager>()) effects->SystemMessage_LVUP(nowlv_get_);
   if (Lobby_UI_Script* badges = Lobby_UI_Script::instance) badges->Check_ALL_Unlock();
-  co_await engine::NextFrame();
 }
 
 void Lobby_LevelUp::Get_Exp(std::int32_t Get_Exp_ins_) {

@@ -60,7 +60,9 @@ void UI_LV_Up::SetUI() {
   if (engine::SceneObject* full = OB_POTION_FULL.Get()) full->SetActive(Numb_next >= unlock.LV_Potion_On);
 }
 
-void UI_LV_Up::OnFirstFrame() { PopupInputLock::Take(this); }
+// Held from the moment it is made: the level-up's wait hands input over to it with nothing
+// between, and its Close is taken as soon as it shows.
+void UI_LV_Up::OnCreate() { PopupInputLock::Take(this); }
 
 void UI_LV_Up::OnDestroy() { PopupInputLock::Give(this); }
 

@@ -28,7 +28,7 @@ class UI_LV_Up : public engine::Component {
   void DesThis();
   void Check_New_Tap(std::int32_t nowlv_);
 
-  void OnFirstFrame() override;
+  void OnCreate() override;
   void OnDestroy() override;
   void OnFrame() override;
   const engine::MethodTable* Methods() const override;

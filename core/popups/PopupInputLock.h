@@ -8,19 +8,33 @@
 // back only its own hold. A new scene starts with no holds: the list is emptied, and input
 // opened, whenever a scene is loaded.
 
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <utility>
 
+#include "engine/Component.h"
+
 class PopupInputLock {
  public:
-  // Locks input on behalf of a popup, the holder (again is harmless). `what` names the hold for
-  // the screen and a refused tap ("the tutorial page"); a popup on screen need not say.
-  static void Take(const void* holder, std::string what = {});
+  // Locks input on behalf of a popup on screen, the holder (again is harmless): while it holds,
+  // the buttons of its object are taken (and numbered), the rest wait. `what` names the hold for
+  // the screen and a refused tap ("the upgrade's result"); a popup on screen need not say.
+  template <class Popup>
+  requires std::derived_from<Popup, engine::Component>
+  static void Take(const Popup* popup, std::string what = {}) {
+    Take(static_cast<const void*>(popup), popup->Object(), std::move(what));
+  }
+  // The same for a holder that shows the popup `shown` (a panel of its screen).
+  static void Take(const void* holder, engine::SceneObject& shown, std::string what = {});
   // The same for a hold that puts nothing of its own to tap on the screen (a wait, a transfer, a
   // cover): while only such holds hold, no button is taken. `seconds`, when given, is how long it
-  // lasts: the screen counts down the time left ("the level-up, 0.8 s left").
-  static void TakeForWait(const void* holder, std::string what, double seconds = -1.0);
+  // lasts: the screen counts down the time left ("the level-up, 0.8 s left"). `through`, when
+  // given, is a panel whose buttons ask no lock and are taken all the same (the repeats' Stop).
+  // Taken again, a hold takes the new kind: a popup becomes a wait (between its buttons), a wait a
+  // popup.
+  static void TakeForWait(const void* holder, std::string what, double seconds = -1.0,
+                          engine::SceneObject* through = nullptr);
   // The holder lets go; input opens when it was the last one. Nothing for one that holds nothing.
   static void Give(const void* holder);
   // Whether this holder has the lock now.
@@ -32,10 +46,13 @@ class PopupInputLock {
 // however the wait ends (its last step, or its owner going with the scene).
 class InputHold {
  public:
-  explicit InputHold(std::string what, double seconds = -1.0) {
-    PopupInputLock::TakeForWait(this, std::move(what), seconds);
+  explicit InputHold(std::string what, double seconds = -1.0, engine::SceneObject* through = nullptr) {
+    PopupInputLock::TakeForWait(this, std::move(what), seconds, through);
   }
   ~InputHold() { PopupInputLock::Give(this); }
+  // The wait hands its hold to the popup it made, until that popup holds its own: the popup's
+  // buttons are taken as soon as it shows.
+  void Show(engine::SceneObject& popup) { PopupInputLock::Take(this, popup); }
   InputHold(const InputHold&) = delete;
   InputHold& operator=(const InputHold&) = delete;
 };

@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/Input.h"
 #include "engine/Numbers.h"
 #include "engine/Printable.h"
 #include "engine/SceneObject.h"
@@ -17,7 +16,7 @@
 #include "engine/ui/FillBar.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Modal.h"
+#include "engine/ui/Reach.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -37,72 +36,6 @@ bool Tappable(SceneObject& o) {
 bool Settable(SceneObject& o) {
   const Slider* s = o.GetComponent<Slider>();
   return s && s->WhyNotSettable().empty();
-}
-
-bool Inside(const SceneObject& o, const SceneObject& panel) {
-  for (const SceneObject* p = &o; p; p = p->Parent())
-    if (p == &panel) return true;
-  return false;
-}
-
-const SceneObject* RootOf(const SceneObject& o) {
-  const SceneObject* p = &o;
-  while (p->Parent()) p = p->Parent();
-  return p;
-}
-
-// The shown modal panel on top (the last one in scene order) and the scene order of every
-// shown object, to tell what is drawn after the panel on its canvas.
-struct Cover {
-  SceneObject* modal = nullptr;
-  bool opaque = false;
-  bool held = false;       // the game holds input (its input lock)
-  bool waitAlone = false;  // ... for a wait alone: no popup of its own takes a tap
-  std::unordered_map<const SceneObject*, size_t> order;
-
-  // A button a tap reaches not: under the panel on top, or, while the game holds input, any
-  // button but those of the popup that holds it (see Held), and every one while a wait alone
-  // holds it (the panels drawn over the screen wait too).
-  bool Covers(const SceneObject& o) const { return held ? waitAlone || Held(o) : UnderModal(o); }
-
-  // Under the panel: neither in it nor holding it, nor drawn after it on its canvas (a later
-  // popup is on top of it).
-  bool UnderModal(const SceneObject& o) const {
-    if (!modal || Inside(o, *modal) || Inside(*modal, o)) return false;
-    return !After(o);
-  }
-
-  // While the game holds input, only a popup's buttons are taken: those of the popup panel on
-  // top, or of a popup drawn after it (the battle's equipment card over the clear screen). A
-  // full-screen panel's own wait with the rest.
-  bool Held(const SceneObject& o) const {
-    if (!modal) return true;
-    if (Inside(o, *modal) || Inside(*modal, o)) return opaque;
-    return !After(o);
-  }
-
-  bool After(const SceneObject& o) const {
-    auto at = order.find(&o);
-    return at != order.end() && at->second > order.at(modal) && RootOf(o) == RootOf(*modal);
-  }
-};
-
-void FindModal(SceneObject& o, Cover& cover) {
-  if (!o.ActiveInHierarchy()) return;
-  cover.order.emplace(&o, cover.order.size());
-  if (auto* m = o.GetComponent<Modal>(); m && m->Enabled()) {
-    cover.modal = &o;
-    cover.opaque = m->Opaque;
-  }
-  for (size_t i = 0; i < o.ChildCount(); i++) FindModal(o.Child(i), cover);
-}
-
-Cover TopModal() {
-  Cover cover;
-  for (SceneObject* root : Scenes::Roots()) FindModal(*root, cover);
-  cover.held = !Input::Held().empty();
-  cover.waitAlone = cover.held && Input::HeldByWaitAlone();
-  return cover;
 }
 
 // A button's caption: a label on it or the first visible label below it.
@@ -256,20 +189,21 @@ int Digit(SceneObject& o, std::string* kind) {
 
 class Renderer {
  public:
-  Renderer(const UiText::Options& options, bool text, const Cover& cover)
-      : options_(options), text_(text), cover_(cover) {}
+  Renderer(const UiText::Options& options, bool text, const Reach& reach)
+      : options_(options), text_(text), reach_(reach) {}
 
   void Walk(SceneObject& o, const std::string& path, int depth, const Label* shownCaption) {
     if (!o.ActiveInHierarchy()) return;
     // A full-screen panel hides what it covers.
-    if (options_.seen && cover_.opaque && cover_.UnderModal(o)) return;
+    if (options_.seen && reach_.HiddenUnder(o)) return;
     const Label* caption = shownCaption;
     layers_ = options_.seen ? OwnLayers(o) : std::vector<SceneObject*>{};
     const std::vector<SceneObject*> layers = layers_;
+    // Numbered exactly when a tap on it is taken: the question the input asks.
     if (Tappable(o)) {
       caption = Caption(o);
       ownNumber_.clear();
-      if (!cover_.Covers(o)) {
+      if (reach_.WhyNotTap(o).empty()) {
         buttons.push_back(&o);
         if (numbered_) ownNumber_ = "[" + std::to_string(buttons.size()) + "] ";
       }
@@ -277,7 +211,7 @@ class Renderer {
     // A button laid on this one at its place (a lock) takes its taps: numbered here, in order.
     layerNumbers_.clear();
     for (SceneObject* layer : layers)
-      if (Tappable(*layer) && !cover_.Covers(*layer)) {
+      if (Tappable(*layer) && reach_.WhyNotTap(*layer).empty()) {
         buttons.push_back(layer);
         layerNumbers_.push_back(numbered_ ? "[" + std::to_string(buttons.size()) + "] " : "");
       } else {
@@ -288,7 +222,7 @@ class Renderer {
     std::string sliderNumber;
     const bool settable = Settable(o) && !Tappable(o);
     if (settable) caption = Caption(o);
-    if (Settable(o) && !cover_.Covers(o)) {
+    if (Settable(o) && reach_.WhyNotSlide(o).empty()) {
       sliders.push_back(&o);
       if (numbered_) sliderNumber = "[s" + std::to_string(sliders.size()) + "] ";
     }
@@ -541,7 +475,7 @@ class Renderer {
   // pictures depict and their colours (a rarity's frame; a black silhouette still shows), and its
   // texts that describe it.
   std::string Look(SceneObject& cell, const Label* caption) const {
-    Renderer r(options_, true, cover_);
+    Renderer r(options_, true, reach_);
     r.numbered_ = false;  // a button's place in the screen's numbering is not part of its look
     r.named_ = false;     // a picture's name follows its sprite's, compared already
     r.comparing_ = true;
@@ -630,33 +564,27 @@ class Renderer {
   std::vector<SceneObject*> layers_;  // of the object whose line is being written
   std::vector<std::string> layerNumbers_;
   std::string ownNumber_;
-  const Cover& cover_;
+  const Reach& reach_;
 };
 
 }  // namespace
 
 std::vector<SceneObject*> UiText::Buttons() {
   Options options;
-  const Cover cover = TopModal();
-  Renderer r(options, false, cover);
+  const Reach reach = Reach::Now();
+  Renderer r(options, false, reach);
   r.Roots();
   return r.buttons;
 }
 
 std::string UiText::Render(const Options& options, std::vector<SceneObject*>* buttons,
                            std::vector<SceneObject*>* sliders) {
-  const Cover cover = TopModal();
-  Renderer r(options, true, cover);
+  const Reach reach = Reach::Now();
+  Renderer r(options, true, reach);
   r.Roots();
   if (buttons) *buttons = std::move(r.buttons);
   if (sliders) *sliders = std::move(r.sliders);
   return r.out;
-}
-
-SceneObject* UiText::CoveredBy(SceneObject& o) {
-  const Cover cover = TopModal();
-  // Under a hold the tap goes to the game, whose action says whether it waits.
-  return cover.UnderModal(o) ? cover.modal : nullptr;
 }
 
 void UiText::SetPictureNames(std::function<std::string(const std::string& sprite)> names) {

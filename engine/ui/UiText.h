@@ -6,10 +6,10 @@
 // Tappable buttons come first on their line with their number, counted from 1 in the order
 // shown, and their caption (a label on them or the first below them); a slider a player can set
 // (one the game listens to) has a number of its own, "[s1]" on. A slider nothing listens to
-// reads as a bar. A button outside the
-// shown modal panel (engine/ui/Modal.h) cannot be reached: it is shown without a number; so is
-// every button, with no such panel up or while a wait alone holds it, while the game holds input
-// (engine::Input::Held, HeldByWaitAlone).
+// reads as a bar. A button or slider is numbered exactly when a tap or drag on it is taken, as
+// engine/ui/Reach.h answers for the input too: one under the shown modal panel
+// (engine/ui/Modal.h), or, while the game holds input, one outside the popups that hold it, is
+// shown without a number.
 //
 //   Canvas/Title  "Swordsman"
 //   Canvas/Hp  (bar_red) fill 0.50
@@ -43,8 +43,6 @@ class UiText {
   static std::string Render() { return Render(Options{}); }
   // The tappable buttons of the full tree, in the numbering of Render.
   static std::vector<SceneObject*> Buttons();
-  // The shown modal panel a tap on this object would land on instead, or null.
-  static SceneObject* CoveredBy(SceneObject& o);
   // What the content says a picture depicts ("m11" -> "Iron Ore"), shown after its name; ""
   // for nothing. One function, set by the content pack; empty by default.
   static void SetPictureNames(std::function<std::string(const std::string& sprite)> names);

@@ -141,3 +141,111 @@ TEST_F(ScreenTest, ATapTheGameHoldsOffSaysSoInOneLine) {
   EXPECT_NE(after.find("] Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby  \"Lobby\""), std::string::npos) << after;
   EXPECT_NE(after.find("== 6_Loading_tolobby =="), std::string::npos) << after;
 }
+
+namespace {
+
+// The game played a command at a time: what each command printed.
+class Player {
+ public:
+  explicit Player(const fs::path& dir) : game_({{"--data-dir", dir.string()}, {}, {}}) {}
+  std::string Do(const std::string& commands) {
+    game_.Send(commands + "get screen-test-mark\n");
+    game_.ReadUntil("screen-test-mark = (not set)\n");
+    std::string out = game_.Output().substr(from_);
+    from_ = game_.Output().size();
+    return out;
+  }
+  // Waits a second at a time until the screen shows `text`; the screen that shows it.
+  std::string WaitFor(const std::string& text, int seconds) {
+    for (int i = 0; i < seconds; i++)
+      if (std::string out = Do("wait 1\n"); out.find(text) != std::string::npos) return out;
+    ADD_FAILURE() << "never shown: " << text;
+    return {};
+  }
+  int Quit() {
+    game_.Send("quit\n");
+    game_.CloseInput();
+    return game_.Wait();
+  }
+  const std::string& Output() const { return game_.Output(); }
+
+ private:
+  apptest::GameProcess game_;
+  size_t from_ = 0;
+};
+
+// The number a screen shows before a path ("[4] Canvas/..."), or "" when it shows none.
+std::string NumberOf(const std::string& screen, const std::string& path) {
+  const std::string escaped = std::regex_replace(path, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+  const std::regex numbered(R"(\[(\d+)\] )" + escaped + "  ");
+  std::smatch m;
+  return std::regex_search(screen, m, numbered) ? m[1].str() : "";
+}
+
+}  // namespace
+
+// On every kind of screen a button is numbered exactly when a tap on it is taken: a page, a popup
+// that holds input over the fight, the clear panel while its wait for a new piece's card holds
+// input, the clear panel under that card, the lobby while the level-up's wait holds it and the
+// level-up popup over the page. On each, a button shown without a number is refused by its path
+// with the one line that says why, and a numbered one is taken by its number.
+TEST_F(ScreenTest, EachKindOfScreenNumbersExactlyTheButtonsItTakes) {
+  struct Case {
+    const char* screen;
+    std::string reach;     // the commands that bring it, after the case before
+    std::string shows;     // a text the screen shows once it is there (waited for a second at a time)
+    std::string refused;   // a button it shows without a number
+    std::string why;       // the start of the line a tap on it prints
+    std::string numbered;  // a button it numbers, tapped by that number (empty: none)
+  };
+  // Buttons whose own action asks no lock: only the screen's question holds them off.
+  const std::string clear = "Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby";
+  const std::string shop = "Canvas/Screen/UI_POTION_SHOP/Closed/Open";
+  const std::string fold = "Canvas/All/LobbyView/GuidedQuest/Open/Fold";
+  std::string toTheBoss = FirstRun("new_player_first_day");
+  toTheBoss = toTheBoss.substr(toTheBoss.find("tap Canvas/Screen/UI_TUTORIAL/Close\n"));
+  toTheBoss = toTheBoss.substr(0, toTheBoss.find("wait 45\n"));
+  toTheBoss = toTheBoss.substr(toTheBoss.find('\n') + 1);  // the tutorial is the case before
+  const Case cases[] = {
+      {"a page", "wait-scene 4_Lobby 30\n", "== 4_Lobby ==", "Canvas/Bottom/Potions",
+       "Canvas/Bottom/Potions is locked: Unlocks at Lv.2", "Canvas/All/LobbyView/WorldMap"},
+      {"a popup that holds input over the fight",
+       "wait-scene 7_Select 10\ntap Canvas/World/World_0/Chapter_1\n"
+       "tap Canvas/Modes/Mode_0/Chapter_1/Stages/Stage_1\nwait-scene Gameplay_BKH 10\nwait 2\n",
+       "(input is locked for the tutorial page", "Canvas/Option/Open",
+       "Canvas/Option/Open is covered by Canvas/Screen/UI_TUTORIAL", "Canvas/Screen/UI_TUTORIAL/Close"},
+      {"the clear panel while the card's wait holds input", toTheBoss,
+       "(input is locked for the new equipment's card, ", clear,
+       clear + ": input is locked for the new equipment's card, ", ""},
+      {"the clear panel under the card", "", "Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close", clear,
+       clear + " is covered by Canvas/Popups/SMSG_GETEQ_INGAME", "Canvas/Popups/SMSG_GETEQ_INGAME/Result/Close"},
+      {"the clear panel once the card is closed", "", "== Gameplay_BKH ==", "", "", clear},
+      {"the lobby while the level-up's wait holds input", "wait-scene 4_Lobby 30\n",
+       "(input is locked for the level-up, ", fold, fold + ": input is locked for the level-up, ", ""},
+      {"the level-up popup over the page", "", "Canvas/Popups/SMSG_LVUP/Close", "Canvas/All/LobbyView/WorldMap",
+       "Canvas/All/LobbyView/WorldMap is covered by Canvas/Popups/SMSG_LVUP", "Canvas/Popups/SMSG_LVUP/Close"},
+  };
+  Player player(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    std::string screen = c.reach.empty() ? player.Do("look\n") : player.Do(c.reach);
+    if (screen.find(c.shows) == std::string::npos) screen = player.WaitFor(c.shows, 60);
+    screen = player.Do("look\n");
+    if (!c.refused.empty()) {
+      ASSERT_NE(screen.find("  " + c.refused + "  "), std::string::npos) << screen;
+      EXPECT_EQ(NumberOf(screen, c.refused), "") << screen;
+      const std::string out = player.Do("tap " + c.refused + "\n");
+      EXPECT_EQ(apptest::Count(out, "error:"), 1u) << out;
+      EXPECT_NE(out.find("error: " + c.why), std::string::npos) << out;
+    }
+    if (c.numbered.empty()) {
+      EXPECT_FALSE(std::regex_search(screen, std::regex(R"(\[\d+(-\d+)?\] )"))) << "a wait numbers nothing\n" << screen;
+      continue;
+    }
+    const std::string n = NumberOf(screen, c.numbered);
+    ASSERT_NE(n, "") << c.numbered << "\n" << screen;
+    const std::string out = player.Do("tap " + n + "\n");
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+  }
+  EXPECT_EQ(player.Quit(), 0);
+}

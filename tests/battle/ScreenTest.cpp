@@ -336,7 +336,7 @@ TEST_F(ScreenTest, TheProficiencyPanelShowsTheCardsOfWhatTheHeroWore) {
   Record().Equiped_Skin = 1;
   LoadBattle(0, kStage4WavesBoss);
   ASSERT_EQ(Play(), BattleState::ClearEnd);
-  Seconds(5);
+  ASSERT_TRUE(CloseNewPieceCard());
   ASSERT_TRUE(Tap("Canvas/Screen/UI_CLEAR_END/Infor/Closed/Proficiency"));
   const std::string cards = "Canvas/Screen/UI_CLEAR_END/Infor/Proficiency/Mastery/";
   const auto number = [&](const std::string& card) {
@@ -538,7 +538,8 @@ TEST_F(ScreenTest, AVideoOpenOnTheClearScreenKeepsTheBattleUntilItEnds) {
   const int views = Record().Reward_Ads_View;
 
   Seconds(8);
-  EXPECT_TRUE(Tap("Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby"));
+  EXPECT_EQ(WhyNotTappable("Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby"),
+            "Canvas/Screen/UI_CLEAR_END/Lobby/ToLobby: input is locked while the video plays");
   Frames(1);
   EXPECT_EQ(Director().State(), BattleState::ClearEnd) << "still the battle that asked for the video";
   EXPECT_EQ(engine::Settings::GetInt("play10x"), 3);
@@ -665,6 +666,8 @@ TEST_F(ScreenTest, NextAndRestartOpenWithTheLevel) {
       Record().Tutorial_Unlock_InGame[level] = true;  // the level's lesson seen
       Record().Max_stageclear[0] = 9;
       LoadBattle(0, 5);
+      ASSERT_TRUE(RunUntil(BattleState::Fight));
+      Director().GET_ITEM_EQ_BOOL = false;  // no new piece, whose card would hold the buttons
       ASSERT_EQ(Play(lose), lose ? BattleState::DefeatEnd : BattleState::ClearEnd);
       Frames(1);
       const std::string panel = std::string("Canvas/Screen/") + (lose ? "UI_OVER_END/" : "UI_CLEAR_END/");

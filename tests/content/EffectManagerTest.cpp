@@ -114,14 +114,14 @@ TEST_F(LockingToastTest, LockReturnsWhenThePopupGoesByTimerReplacementOrScene) {
 // and the close of its first popup opens input again.
 TEST_F(LockingToastTest, ANewSceneStartsWithNoHolds) {
   const int survivor = 0;
-  PopupInputLock::Take(&survivor, "a wait that outlives its scene");
+  PopupInputLock::TakeForWait(&survivor, "a wait that outlives its scene");
   engine::DontDestroyOnLoad(*engine::FindObject("Core"));
   engine::Scenes::Register("Empty", [] {});
   LoadScene("Empty");
   EXPECT_TRUE(InputOpen());
   EXPECT_EQ(PopupInputLock::Holders(), 0u);
   const int popup = 0;
-  PopupInputLock::Take(&popup);
+  PopupInputLock::TakeForWait(&popup, "a popup");
   EXPECT_FALSE(InputOpen());
   PopupInputLock::Give(&popup);
   EXPECT_TRUE(InputOpen()) << "the popup's close opens input under no one";
@@ -290,9 +290,12 @@ TEST_F(PopupTest, ANoticePostedBeforeThePopupsExistedIsShownOnceAndStaysUntilClo
       << scores;
   EXPECT_EQ(scores.find("free some disk space"), std::string::npos) << scores;
   EXPECT_FALSE(InputOpen());
+  // Closed from the top: each one's Close is taken once nothing covers it.
+  EXPECT_EQ(WhyNotTappable(first.Get()->Path() + "/Close"),
+            first.Get()->Path() + "/Close is covered by " + second.UI_ON_EXIST_NOTICE.Get()->Path());
   ASSERT_TRUE(Tap(second.UI_ON_EXIST_NOTICE.Get()->Path() + "/Close"));
-  ASSERT_TRUE(Tap(first.Get()->Path() + "/Close"));
   ASSERT_TRUE(Tap(kept.Get()->Path() + "/Close"));
+  ASSERT_TRUE(Tap(first.Get()->Path() + "/Close"));
   Frames(1);
   EXPECT_TRUE(InputOpen());
   PlayerNotices::Reset();

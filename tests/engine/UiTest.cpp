@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -287,10 +288,10 @@ TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
   EXPECT_EQ(UiText::Render({.seen = true}),
             "  Canvas/Play  \"Play\"\n"
             "      [1] Canvas/Popups/LevelUp/Close  \"OK\"\n");
-  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Play")), &popup);
-  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Popups/LevelUp/Close")), nullptr);
+  EXPECT_EQ(Input::CheckTap("Canvas/Play"), "Canvas/Play is covered by Canvas/Popups/LevelUp");
+  EXPECT_EQ(Input::CheckTap("Canvas/Popups/LevelUp/Close"), "");
   popup.SetActive(false);
-  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Play")), nullptr);
+  EXPECT_EQ(Input::CheckTap("Canvas/Play"), "");
   EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Play")}));
   popup.SetActive(true);
   modal.SetEnabled(false);
@@ -304,43 +305,145 @@ TEST_F(UiTest, AModalPanelCoversTheButtonsBelowIt) {
   EXPECT_EQ(UiText::Render({.seen = true}),
             "      [1] Canvas/Popups/LevelUp/Close  \"OK\"\n"
             "      [2] Canvas/Popups/Card/Open  \"Open\"\n");
-  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Popups/Card/Open")), nullptr);
+  EXPECT_EQ(Input::CheckTap("Canvas/Popups/Card/Open"), "");
   EXPECT_NE(UiText::Render().find("Canvas/Play  \"Play\""), std::string::npos) << "the full tree keeps it";
 }
 
-// While the game holds input, only a popup's buttons are numbered: none with no popup up, the
-// popup panel's own, or those of a popup drawn after a full-screen panel; a tap's action that finds
-// the hold says so, once, for that tap alone.
-TEST_F(UiTest, WhileTheGameHoldsInputOnlyAPopupsButtonsAreNumbered) {
+// A button is numbered exactly when a tap on it is taken, on every kind of screen: a page, a
+// popup over it, a popup that holds input, a full-screen panel under the card that holds it, and
+// a wait that holds it alone over that panel. A numbered one is taken; one shown without a number
+// is refused with the line that says why; so is a slider's drag.
+TEST_F(UiTest, AButtonIsNumberedExactlyWhenATapOnItIsTaken) {
   auto& canvas = Widget("Canvas", nullptr);
   auto& screen = canvas.AddComponent<Screen_>();
-  bool held = true;
-  Input::SetHold([&held] { return held ? std::string("locked") : std::string(); });
   MakeButton(canvas, "Play", "Play", canvas, "toOpen");
-  EXPECT_TRUE(UiText::Buttons().empty());
+  Widget("Potion", &canvas).AddComponent<Slider>().SetOnChange(&canvas, "OnBar");
   auto& clear = Widget("Clear", &canvas);
   clear.AddComponent<Modal>().Opaque = true;
   MakeButton(clear, "Lobby", "Lobby", canvas, "toOpen");
-  auto& card = Widget("Card", &canvas);
+  auto& repeating = Widget("Repeating", &clear);  // a button that asks no lock (the repeats' Stop)
+  MakeButton(repeating, "Stop", "Stop", canvas, "toOpen");
+  auto& shop = Widget("Shop", &canvas);  // drawn after the full-screen panel, not a popup
+  MakeButton(shop, "Open", "Potion shop", canvas, "toOpen");
+  auto& popups = Widget("Popups", &canvas);
+  auto& card = Widget("Card", &popups);
   MakeButton(card, "Close", "OK", canvas, "toOpen");
-  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Card/Close")}));
-  EXPECT_EQ(UiText::CoveredBy(*canvas.Find("Clear/Lobby")), nullptr) << "the tap goes to the game";
-  // A wait alone holding (no popup of its own up): the panel drawn after the screen waits too.
-  bool waitAlone = true;
-  Input::SetHold([&held] { return held ? std::string("locked") : std::string(); }, [&waitAlone] { return waitAlone; });
-  EXPECT_TRUE(UiText::Buttons().empty());
-  waitAlone = false;
-  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Card/Close")}));
-  held = false;
-  EXPECT_EQ(UiText::Buttons(), (std::vector<SceneObject*>{canvas.Find("Clear/Lobby"), canvas.Find("Card/Close")}));
+  auto& message = Widget("Message", &popups);
+  message.AddComponent<Modal>();
+  MakeButton(message, "Close", "OK", canvas, "toOpen");
 
+  std::string held;
+  std::vector<SceneObject*> holding;
+  Input::SetHold([&held] { return held; }, [&holding] { return holding; });
+  struct Case {
+    const char* screen;
+    std::vector<SceneObject*> shown;  // of the clear panel, the shop, the card and the message
+    const char* held;
+    std::vector<SceneObject*> holding;
+    std::vector<std::string> numbered;
+    std::map<std::string, std::string> refused;
+  };
+  const std::string locked = "input is locked for the card";
+  const Case cases[] = {
+      {"a page", {}, "", {}, {"Canvas/Play", "Canvas/Potion"}, {}},
+      {"a popup over the page",
+       {&message},
+       "",
+       {},
+       {"Canvas/Popups/Message/Close"},
+       {{"Canvas/Play", "Canvas/Play is covered by Canvas/Popups/Message"},
+        {"Canvas/Potion", "Canvas/Potion is covered by Canvas/Popups/Message"}}},
+      {"a popup that holds input",
+       {&message},
+       "input is locked for the card",
+       {&message},
+       {"Canvas/Popups/Message/Close"},
+       {{"Canvas/Play", "Canvas/Play is covered by Canvas/Popups/Message"}}},
+      {"the clear panel under the card that holds input",
+       {&clear, &shop, &card},
+       "input is locked for the card",
+       {&card},
+       {"Canvas/Popups/Card/Close"},
+       {{"Canvas/Clear/Lobby", "Canvas/Clear/Lobby: " + locked},
+        {"Canvas/Clear/Repeating/Stop", "Canvas/Clear/Repeating/Stop: " + locked},
+        {"Canvas/Shop/Open", "Canvas/Shop/Open: " + locked}}},
+      {"the clear panel with nothing held",
+       {&clear, &shop},
+       "",
+       {},
+       {"Canvas/Clear/Lobby", "Canvas/Clear/Repeating/Stop", "Canvas/Shop/Open"},
+       {}},
+      {"a wait over the clear panel that lets its Stop through",
+       {&clear, &shop},
+       "input is locked for the card",
+       {&repeating},
+       {"Canvas/Clear/Repeating/Stop"},
+       {{"Canvas/Clear/Lobby", "Canvas/Clear/Lobby: " + locked}}},
+      {"a wait that holds input over the page",
+       {},
+       "input is locked for the card",
+       {},
+       {},
+       {{"Canvas/Play", "Canvas/Play: " + locked}, {"Canvas/Potion", "Canvas/Potion: " + locked}}},
+      {"a wait that holds input alone over the clear panel",
+       {&clear, &shop},
+       "input is locked for the card",
+       {},
+       {},
+       {{"Canvas/Clear/Lobby", "Canvas/Clear/Lobby: " + locked}, {"Canvas/Shop/Open", "Canvas/Shop/Open: " + locked}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    for (SceneObject* panel : {&clear, &shop, &card, &message})
+      panel->SetActive(std::find(c.shown.begin(), c.shown.end(), panel) != c.shown.end());
+    held = c.held;
+    holding = c.holding;
+    std::vector<SceneObject*> buttons, sliders;
+    UiText::Render({.seen = true}, &buttons, &sliders);
+    std::vector<std::string> numbered;
+    for (auto* list : {&buttons, &sliders})
+      for (SceneObject* o : *list) numbered.push_back(o->Path());
+    std::sort(numbered.begin(), numbered.end());
+    EXPECT_EQ(numbered, c.numbered);
+    // Every control shown: numbered exactly when taken.
+    for (const char* path : {"Canvas/Play", "Canvas/Clear/Lobby", "Canvas/Clear/Repeating/Stop", "Canvas/Shop/Open",
+                             "Canvas/Popups/Card/Close", "Canvas/Popups/Message/Close"}) {
+      if (canvas.Find(std::string(path).substr(7))->ActiveInHierarchy()) {
+        EXPECT_EQ(Input::CheckTap(path).empty(), std::count(numbered.begin(), numbered.end(), path) == 1) << path;
+      }
+    }
+    EXPECT_EQ(Input::CheckSlide("Canvas/Potion").empty(),
+              std::count(numbered.begin(), numbered.end(), "Canvas/Potion") == 1);
+    for (const auto& [path, why] : c.refused)
+      EXPECT_EQ(path == "Canvas/Potion" ? Input::Slide(path, 0.5f) : Input::Tap(path), why) << path;
+    if (c.numbered.empty()) continue;
+    screen.calls.clear();
+    const std::string& first = c.numbered.front();
+    EXPECT_EQ(first == "Canvas/Potion" ? Input::Slide(first, 0.5f) : Input::Tap(first), "");
+    Frames(1);
+    EXPECT_EQ(screen.calls.size(), 1u) << first;
+    EXPECT_TRUE(Input::TakeRefused().empty());
+  }
+
+  // A tap typed on a numbered button whose screen changes before its frame (a hold came) is asked
+  // again then, and refused with the line.
+  for (SceneObject* panel : {&clear, &shop, &card, &message}) panel->SetActive(false);
+  held.clear();
+  screen.calls.clear();
+  EXPECT_EQ(Input::Tap("Canvas/Play"), "");
+  held = "input is locked for the level-up, 0.8 s left";
+  Frames(1);
+  EXPECT_TRUE(screen.calls.empty());
+  EXPECT_EQ(Input::TakeRefused(),
+            std::vector<std::string>{"Canvas/Play: input is locked for the level-up, 0.8 s left"});
+  held.clear();
   // The refusal of a tap's action, not of anything else the frame does.
   Input::Refuse("locked");
   EXPECT_TRUE(Input::TakeRefused().empty());
   screen.refuse = true;
-  EXPECT_EQ(Input::Tap("Canvas/Clear/Lobby"), "");
+  EXPECT_EQ(Input::Tap("Canvas/Play"), "");
   Frames(1);
-  EXPECT_EQ(Input::TakeRefused(), std::vector<std::string>{"Canvas/Clear/Lobby: locked"});
+  EXPECT_EQ(Input::TakeRefused(), std::vector<std::string>{"Canvas/Play: locked"});
   EXPECT_TRUE(Input::TakeRefused().empty());
 
   // A press of the world refused is told in the frame it reads as pressed, under its name.

@@ -124,7 +124,7 @@ TEST_F(LevelUpTest, TheLevelUpsHoldsGiveBackOnlyTheirOwn) {
   Record().playerLevel = 0;
   Record().playerExp = 200;
   Enter();
-  PopupInputLock::Take(&notice, "the save notice");
+  PopupInputLock::TakeForWait(&notice, "the save notice");
   EXPECT_FALSE(InputOpen());
   Seconds(1.3);
   ASSERT_NE(Find(kLevelUp), nullptr);

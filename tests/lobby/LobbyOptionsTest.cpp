@@ -137,11 +137,12 @@ TEST_F(OptionsTest, TheCoversTakeEveryTapButTheirOwn) {
   Back();
   ASSERT_EQ(lobby.UI_STATE_MASTER, 2);
   EXPECT_EQ(offered(), (std::vector<std::string>{"Canvas/Master/Exit/Yes", "Canvas/Master/Exit/No"}));
-  EXPECT_NE(engine::UiText::CoveredBy(*Find("Canvas/All/LobbyView/WorldMap")), nullptr);
-  EXPECT_NE(engine::UiText::CoveredBy(*Find("PracticeFight/Pot/Closed/Tap")), nullptr);
+  EXPECT_EQ(WhyNotTappable("Canvas/All/LobbyView/WorldMap"),
+            "Canvas/All/LobbyView/WorldMap is covered by Canvas/Master/Exit");
+  EXPECT_NE(WhyNotTappable("PracticeFight/Pot/Closed/Tap"), "");
   ASSERT_TRUE(Tap("Canvas/Master/Exit/No"));
   EXPECT_EQ(lobby.UI_STATE_MASTER, 0);
-  EXPECT_EQ(engine::UiText::CoveredBy(*Find("Canvas/All/LobbyView/WorldMap")), nullptr);
+  EXPECT_EQ(WhyNotTappable("Canvas/All/LobbyView/WorldMap"), "");
 
   lobby.UI_TO_BLACK();
   EXPECT_TRUE(offered().empty());
@@ -245,7 +246,7 @@ TEST_F(OptionsTest, AnEmptyOrFailedLoadLeavesTheRecord) {
   auto& lobby = EnterAs<Lobby_Pages>();
   SignInAndOpen();
   // Empty: no message, the lobby reloads on the old record. The transfer held input till then.
-  PopupInputLock::Take(&Options(), "the cloud load");
+  PopupInputLock::TakeForWait(&Options(), "the cloud load");
   lobby.UI_STATE_ALL = 3;
   Options().loadend("");
   EXPECT_TRUE(InputOpen());
@@ -434,7 +435,10 @@ TEST_F(OptionsTest, APressOnThePotOpensItOnlyOverTheLobbyView) {
       lobby.SetUI();
       State_Manager::instance->UI_ACTIVE = c.input;
       if (button) {
-        ASSERT_TRUE(Tap("PracticeFight/Pot/Closed/Tap"));
+        // Refused by the tap itself (covered, or held), or else by the pot.
+        if (WhyNotTappable("PracticeFight/Pot/Closed/Tap").empty()) {
+          ASSERT_TRUE(Tap("PracticeFight/Pot/Closed/Tap"));
+        }
       } else {
         engine::Input::PressPointer(screen);
         Frames(1);

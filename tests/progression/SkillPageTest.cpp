@@ -189,9 +189,10 @@ TEST_F(SkillPageTest, RefusalsAndTheLastRaritiesChangeNothing) {
   EXPECT_FALSE(Visible(kActive + "Detail/Advance"));
   EXPECT_FALSE(Visible(kActive + "Detail/AdvanceLocked"));
 
-  // A tab tap under the input lock does nothing.
+  // A tab tap under the input lock does nothing, and says why.
   State_Manager::instance->UI_ACTIVE = false;
-  ASSERT_TRUE(Tap(kActive + "Choose/Skill3"));
+  EXPECT_EQ(WhyNotTappable(kActive + "Choose/Skill3"),
+            kActive + "Choose/Skill3: input is locked until the game lets go (a popup or a wait)");
   EXPECT_EQ(lobby.Selected_Skill, 5);
   EXPECT_EQ(lobby.UI_STATE_2_SKILL_TAP, 4);
 }

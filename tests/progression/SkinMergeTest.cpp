@@ -47,7 +47,10 @@ class SkinMergeTest : public LobbyTest {
   // The result card holds the input until the player closes it.
   void CloseResult() {
     Frames(1);
-    State_Manager::instance->UI_ACTIVE = true;
+    for (const char* card : {"Canvas/Popups/SMSG_GET_SKIN_1X", "Canvas/Popups/SMSG_GET_SKIN_11X"})
+      if (engine::SceneObject* shown = Find(card)) shown->SendMessage("Desthis");
+    Frames(1);
+    ASSERT_TRUE(State_Manager::instance->UI_ACTIVE);
   }
   int Spare(int from, int to) {
     int n = 0;

@@ -151,7 +151,8 @@ TEST_F(AdsTest, TheLobbyIsNotLeftWhileAVideoIsOpen) {
   EnterLoaded();
   Ask(16);
   Frames(2);
-  EXPECT_TRUE(Tap("Canvas/All/LobbyView/WorldMap"));
+  EXPECT_EQ(WhyNotTappable("Canvas/All/LobbyView/WorldMap"),
+            "Canvas/All/LobbyView/WorldMap: input is locked while the video plays");
   Frames(1);
   ASSERT_EQ(engine::Scenes::Current(), "4_Lobby");
   EXPECT_EQ(engine::Ads::Command("complete"), "ad: primaryRewarded completed");

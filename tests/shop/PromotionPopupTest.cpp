@@ -94,7 +94,7 @@ TEST_F(PromotionPopupTest, ItsCloseLeavesTheInputToAnotherPopupThatHoldsIt) {
   const int other = 0;
   for (const char* button : {"Canvas/Popups/UI_IAP_ADS/Close", "Canvas/Popups/UI_IAP_ADS/ToShop"}) {
     SCOPED_TRACE(button);
-    PopupInputLock::Take(&other);
+    PopupInputLock::TakeForWait(&other, "another popup");
     Open();
     EXPECT_TRUE(Tap(button));
     Frames(1);
