@@ -56,11 +56,7 @@ Screen Look() {
 
 std::vector<std::string> Tap(const std::string& path, int frames) {
   std::vector<std::string> printed;
-  if (engine::SceneObject* control = engine::FindObject(path); control && control->ActiveInHierarchy())
-    if (engine::SceneObject* cover = engine::UiText::CoveredBy(*control)) {
-      printed.push_back("error: " + path + " is covered by " + cover->Path());
-      return printed;
-    }
+  // The tap is asked the question the numbering asks (engine/ui/Reach.h): a refusal is its line.
   if (const std::string why = engine::Input::Tap(path); !why.empty()) {
     printed.push_back("error: " + why);
     return printed;

@@ -111,17 +111,6 @@ const std::set<std::string> kChoosesTheChosen = {
     "Gameplay_BKH Canvas/Option/Panel/Tabs/Screen",
 };
 
-
-// Screens that leave the player stuck and are mended on another branch. TEMPORARY, as above:
-// the weapon upgrade's result window shows "See the result" and "OK" without numbers.
-const char* const kStuckUntilMended[] = {"UIEF_Upgrade_Wp/"};
-
-bool StuckUntilMended(const std::string& screen) {
-  for (const char* part : kStuckUntilMended)
-    if (Contains(screen, part)) return true;
-  return false;
-}
-
 // A button the coverage check lists as changing nothing the player keeps (a tab, a close).
 bool ListedAsChangingNothing(const std::string& key) {
   const auto at = kChangesNothing.lower_bound(key + " -> ");
@@ -241,7 +230,6 @@ class SilentTapWalks : public ActionScreens {
       }
       if (before.buttons.empty()) {
         if (const std::string stuck = bynumber::Stuck(*this); !stuck.empty()) {
-          if (StuckUntilMended(stuck)) break;
           faults.push_back(who + std::to_string(tap) + ": the screen leaves the player stuck:\n" + stuck);
           Open(record, start);
         }
