@@ -41,7 +41,8 @@ test-whole: build
 	  'log="whole/$${0#bin/}.log"; "$$0" --gtest_brief=1 >"$$log" 2>&1 && echo "$$0: passed, run whole" || \
 	   { cat "$$log"; echo "$$0: FAILED, run whole (build/$$log)"; exit 1; }'
 
-# Rewrites tests/journeys/*.digest after a change meant to alter what journeys store (ARGS: names).
+# Rewrites tests/journeys/*.digest and *.screens after a change meant to alter what journeys store
+# or show (ARGS: names).
 journey-digests: deps
 	@cmake --preset default $(CONFIGURE) >/dev/null
 	@JOBS=$(JOBS) ./scripts/update-journey-digests $(ARGS)

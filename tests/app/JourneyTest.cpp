@@ -5,9 +5,11 @@
 //   # next run              the game ends here and starts again on the same data directory
 //   # record: / # setting:  a check on what the run stored (tests/app/RecordLines.h)
 //   # seed-record: / # seed-setting:  an edit of the stored game before the run plays
-// Every run must end cleanly and print no console error, and what the runs stored and did must
-// match the digest beside the journey (tests/app/JourneyDigest.h), unless SWORDSMAN_WRITE_JOURNEY_DIGESTS
-// is set, when the digest is written instead (scripts/update-journey-digests).
+//   # screens-unpinned: PATH -- why  a label whose text follows the clock in this journey's runs
+// Every run must end cleanly and print no console error, what the runs stored and did must match
+// the digest beside the journey (tests/app/JourneyDigest.h), and what they showed the screens
+// pinned beside it (tests/app/JourneyScreens.h), unless SWORDSMAN_WRITE_JOURNEY_DIGESTS is set, when
+// the digest and the screens are written instead (scripts/update-journey-digests).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -32,6 +35,7 @@
 #include "engine/Config.h"
 #include "engine/SettingsBackend.h"
 #include "tests/app/JourneyDigest.h"
+#include "tests/app/JourneyScreens.h"
 #include "tests/app/RecordLines.h"
 
 namespace fs = std::filesystem;
@@ -50,10 +54,12 @@ struct Expectation {
 };
 struct Command {
   std::string text;
+  int line = 0;  // in the journey
   std::vector<Expectation> expectations;
 };
 struct ScriptRun {
   std::string script;
+  std::vector<std::string> unpinned;  // labels whose text follows the clock in this journey's runs
   std::vector<Command> commands;
   std::vector<StoredLine> seeds;   // applied to the stored game before the run plays
   std::vector<StoredLine> checks;  // on what it stored
@@ -82,7 +88,7 @@ bool LooksLikeACheck(const std::string& t) {
   const size_t space = t.find(' ', 2);
   const std::string word = t.substr(0, space);
   if (word.empty() || word.back() != ':') return false;
-  for (const char* start : {"# expect", "# record", "# setting", "# seed"})
+  for (const char* start : {"# expect", "# record", "# setting", "# seed", "# screens"})
     if (StartsWith(word, start)) return true;
   return false;
 }
@@ -123,9 +129,17 @@ std::vector<ScriptRun> ReadJourney(const fs::path& file) {
         ADD_FAILURE() << where() << e.what() << "\n  " << t;
       }
     }
+    if (const std::string prefix = "# screens-unpinned: "; StartsWith(t, prefix)) {
+      known = true;
+      const std::string label = Trim(t.substr(prefix.size(), t.find(" -- ") - prefix.size()));
+      if (label.empty() || label.find(' ') != std::string::npos)
+        ADD_FAILURE() << where() << "a label's path, then ` -- why`: " << t;
+      else
+        runs.front().unpinned.push_back(label);
+    }
     if (!known && LooksLikeACheck(t)) ADD_FAILURE() << where() << "not a line of the journey format: " << t;
     run.script += line + "\n";
-    if (!t.empty() && t.front() != '#') run.commands.push_back({t, {}});
+    if (!t.empty() && t.front() != '#') run.commands.push_back({t, number, {}});
   }
   return runs;
 }
@@ -148,8 +162,9 @@ Outcome Play(const fs::path& dataDir, const fs::path& script, const fs::path& ev
   return r;
 }
 
-// The output of each command: from its echoed line "> command" to the next command's.
-std::vector<std::string> Segments(const std::string& out, const std::vector<Command>& commands) {
+// The output of each command: from its echoed line "> command" to the next command's; none for a
+// command that did not run.
+std::vector<std::optional<std::string>> Segments(const std::string& out, const std::vector<Command>& commands) {
   std::vector<size_t> starts;
   size_t from = 0;
   for (const Command& c : commands) {
@@ -157,7 +172,7 @@ std::vector<std::string> Segments(const std::string& out, const std::vector<Comm
     starts.push_back(at);
     if (at != std::string::npos) from = at + 1;
   }
-  std::vector<std::string> segments;
+  std::vector<std::optional<std::string>> segments;
   for (size_t i = 0; i < starts.size(); i++) {
     if (starts[i] == std::string::npos) {
       segments.emplace_back();
@@ -205,13 +220,13 @@ bool ShowsANumber(const std::string& screen) {
 // countdown, waits on its own (a countdown, a load); a tap the journey expects refused
 // (`# expect: error: ...`) is a test of the refusal. A fault names the command and the screen it
 // met.
-void ActsOnlyWhereThePlayerCan(const std::vector<Command>& commands, const std::vector<std::string>& segments,
-                               const std::string& file) {
+void ActsOnlyWhereThePlayerCan(const std::vector<Command>& commands,
+                               const std::vector<std::optional<std::string>>& segments, const std::string& file) {
   std::string screen;
   for (size_t c = 0; c < commands.size() && c < segments.size(); c++) {
     const Command& command = commands[c];
     const std::string word = command.text.substr(0, command.text.find(' '));
-    const std::string after = LastScreen(segments[c]);
+    const std::string after = LastScreen(segments[c].value_or(""));
     const bool acts = word == "tap" || word == "slide" || word == "type" || word == "touch" || word == "back";
     const bool refusal = std::any_of(command.expectations.begin(), command.expectations.end(),
                                      [](const Expectation& e) { return e.present && StartsWith(e.text, "error:"); });
@@ -331,6 +346,42 @@ void PinTheEndState(const std::string& name, const std::vector<Left>& runs, cons
   }
 }
 
+// The screens beside the journey: compared with what the runs showed, or written anew.
+void PinTheScreens(const std::string& name, const std::vector<ScriptRun>& runs, const journey::Screens& now,
+                   bool playedCleanly) {
+  const fs::path file = kJourneys / (name + ".screens");
+  if (WritingDigests()) {
+    if (!playedCleanly) {
+      ADD_FAILURE() << file.filename().string() << " not written: the journey failed its own checks";
+      return;
+    }
+    std::ofstream(file, std::ios::binary) << journey::ScreensText(now, name);
+    return;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << file.filename().string() << " is missing: write it with scripts/update-journey-digests";
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    const journey::ScreenDifference difference = journey::FirstScreenDifference(journey::ParseScreens(text.str()), now);
+    if (difference.empty()) return;
+    std::string where = name + ".txt";
+    if (difference.run < runs.size() && difference.command < runs[difference.run].commands.size()) {
+      const Command& command = runs[difference.run].commands[difference.command];
+      where += ":" + std::to_string(command.line) + " '" + command.text + "'";
+    }
+    ADD_FAILURE() << where << " (run " << difference.run + 1 << ") no longer shows what " << file.filename().string()
+                  << " pins: " << difference.what
+                  << (difference.more ? " (and " + std::to_string(difference.more) + " more commands)" : "")
+                  << "\n(if the change is intended: scripts/update-journey-digests " << name << ")";
+  } catch (const std::invalid_argument& e) {
+    ADD_FAILURE() << file.filename().string() << ": " << e.what();
+  }
+}
+
 class JourneyTest : public ::testing::TestWithParam<Journey> {
  protected:
   fs::path dir = fs::temp_directory_path() / ("swordsman-journey-" + std::to_string(getpid()) + "-" + GetParam().name);
@@ -344,6 +395,7 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
   const std::vector<ScriptRun> runs = ReadJourney(file);
   ASSERT_FALSE(HasFailure()) << shortName << " cannot be read";
   std::vector<Left> left;
+  journey::Screens screens;
   for (size_t r = 0; r < runs.size(); r++) {
     const ScriptRun& run = runs[r];
     fs::create_directories(dir);
@@ -369,21 +421,24 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
                                         [&](const std::string& r) { return line.find(r) != std::string::npos; });
       EXPECT_TRUE(!StartsWith(line, "error:") || expected) << line;
     }
-    const std::vector<std::string> segments = Segments(o.out, run.commands);
+    const std::vector<std::optional<std::string>> segments = Segments(o.out, run.commands);
     ActsOnlyWhereThePlayerCan(run.commands, segments, shortName);
+    std::vector<journey::Played> played;
     for (size_t c = 0; c < run.commands.size(); c++) {
       const Command& command = run.commands[c];
-      if (segments[c].empty() && !command.expectations.empty()) {
+      played.push_back({command.text, segments[c].has_value(), segments[c].value_or("")});
+      if (!segments[c] && !command.expectations.empty()) {
         ADD_FAILURE() << "command '" << command.text << "' did not run";
         continue;
       }
       for (const Expectation& e : command.expectations) {
-        const bool found = segments[c].find(e.text) != std::string::npos;
+        const bool found = segments[c]->find(e.text) != std::string::npos;
         EXPECT_EQ(found, e.present) << shortName << ":" << e.line << ": after '" << command.text << "' "
                                     << (e.present ? "expected" : "did not expect") << " \"" << e.text << "\"\n"
-                                    << segments[c];
+                                    << *segments[c];
       }
     }
+    screens.push_back(journey::ScreensOf(played, runs.front().unpinned));
     left.push_back(Stored(dir));
     left.back().startedWith = startedWith;
     std::stringstream eventLog;
@@ -396,7 +451,9 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
                                                  << (check.reason.empty() ? "" : " -- ") << check.reason;
     }
   }
-  PinTheEndState(GetParam().name, left, RecordEntry(dir), !HasFailure());
+  const bool playedCleanly = !HasFailure();
+  PinTheEndState(GetParam().name, left, RecordEntry(dir), playedCleanly);
+  PinTheScreens(GetParam().name, runs, screens, playedCleanly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, JourneyTest, ::testing::ValuesIn(Journeys()),
