@@ -1,18 +1,26 @@
 #pragma once
 // What a journey showed, pinned as a reviewer reads it: every command of every run with what the
-// console printed after it, kept beside the journey as NAME.screens. The first screen of a run,
-// and the first of each scene it comes to, stand whole; after that each command pins only the
-// lines of the screen that went away ("- ") and came ("+ "), so the header and the bottom bar
-// cost nothing where they do not change and a label that changes moves one line.
+// console printed after it, kept beside the journey as NAME.screens. The journey's first screen
+// stands whole; after that each screen pins only the lines that went away ("- ") and came ("+ ")
+// against the screen shown last, or against one shown before that shares clearly more with it
+// (named first, "= "), so the header and the bottom bar cost nothing where they do not change and
+// a label that changes moves one line. Many lines that went at once, or that lost (or gained)
+// their numbers at once, are pinned as their count; paths shared with the line above are
+// shortened (".../", tests/journeys/README.md).
 //
 //   run 2
 //   > wait-scene 4_Lobby 30
-//     == 4_Lobby ==                      a new scene: its screen whole
-//         Canvas/Header/Gold  "0"
+//   = as after > wait-scene 4_Lobby 30 (run 1, command 1), but
+//   - Canvas/Header/Gold  "0"
+//   + Canvas/Header/Gold  "590"
 //   > tap 3
 //     error: ...                         a line the command printed besides the screen
-//   -       [3] Canvas/All/.../Claim  "Claim"
-//   +       Canvas/All/.../Claimed  "Claimed"
+//   - [3] Canvas/All/.../Claim  "Claim"
+//   + Canvas/All/.../Claimed  "Claimed"
+//   - 12 lines under Canvas/All/Page/
+//   ~ 19 lines lost their numbers
+//   > tap 1
+//   = as after > tap Canvas/Bottom/Quests (command 4)     a screen shown before, again
 //   > look                               the screen as it stood: nothing to pin
 //
 // Left out: the developer log (`log`), whose lines name the moment and the data directory, and
@@ -36,7 +44,8 @@ struct Played {
   std::string output;
 };
 
-// The pin of one command: its text and its lines, each with its mark ("  ", "- " or "+ ").
+// The pin of one command: its text and its lines, each with its mark ("  ", "- ", "+ ", "~ ", "= "
+// or "! ").
 struct ScreenBlock {
   std::string command;
   std::vector<std::string> lines;
@@ -44,8 +53,9 @@ struct ScreenBlock {
 using RunScreens = std::vector<ScreenBlock>;
 using Screens = std::vector<RunScreens>;
 
-// `alsoUnpinned`: labels the journey lists as following the clock in its own runs, as above.
-RunScreens ScreensOf(const std::vector<Played>& run, const std::vector<std::string>& alsoUnpinned = {});
+// The pins of a journey's runs, each command as it played. `alsoUnpinned`: labels the journey lists
+// as following the clock in its own runs, as above.
+Screens ScreensOf(const std::vector<std::vector<Played>>& runs, const std::vector<std::string>& alsoUnpinned = {});
 std::string ScreensText(const Screens& screens, const std::string& journey);
 // Throws std::invalid_argument on a line it cannot read.
 Screens ParseScreens(std::string_view text);

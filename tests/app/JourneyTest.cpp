@@ -395,7 +395,7 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
   const std::vector<ScriptRun> runs = ReadJourney(file);
   ASSERT_FALSE(HasFailure()) << shortName << " cannot be read";
   std::vector<Left> left;
-  journey::Screens screens;
+  std::vector<std::vector<journey::Played>> played(runs.size());
   for (size_t r = 0; r < runs.size(); r++) {
     const ScriptRun& run = runs[r];
     fs::create_directories(dir);
@@ -423,10 +423,9 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
     }
     const std::vector<std::optional<std::string>> segments = Segments(o.out, run.commands);
     ActsOnlyWhereThePlayerCan(run.commands, segments, shortName);
-    std::vector<journey::Played> played;
     for (size_t c = 0; c < run.commands.size(); c++) {
       const Command& command = run.commands[c];
-      played.push_back({command.text, segments[c].has_value(), segments[c].value_or("")});
+      played[r].push_back({command.text, segments[c].has_value(), segments[c].value_or("")});
       if (!segments[c] && !command.expectations.empty()) {
         ADD_FAILURE() << "command '" << command.text << "' did not run";
         continue;
@@ -438,7 +437,6 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
                                     << *segments[c];
       }
     }
-    screens.push_back(journey::ScreensOf(played, runs.front().unpinned));
     left.push_back(Stored(dir));
     left.back().startedWith = startedWith;
     std::stringstream eventLog;
@@ -453,7 +451,7 @@ TEST_P(JourneyTest, PlaysThroughWithItsChecks) {
   }
   const bool playedCleanly = !HasFailure();
   PinTheEndState(GetParam().name, left, RecordEntry(dir), playedCleanly);
-  PinTheScreens(GetParam().name, runs, screens, playedCleanly);
+  PinTheScreens(GetParam().name, runs, journey::ScreensOf(played, runs.front().unpinned), playedCleanly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, JourneyTest, ::testing::ValuesIn(Journeys()),
