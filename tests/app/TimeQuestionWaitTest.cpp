@@ -62,6 +62,12 @@ class SilentNameServer {
     return poll(&p, 1, static_cast<int>(seconds * 1000)) > 0;
   }
 
+  // Drops the questions an earlier game left unread, so that Asked waits for the next game's.
+  void Forget() const {
+    char datagram[512];
+    while (recv(udp_, datagram, sizeof datagram, MSG_DONTWAIT) >= 0) {}
+  }
+
  private:
   bool Bind(const std::string& address) {
     sockaddr_in at{};
@@ -181,6 +187,8 @@ TEST_F(TimeQuestionWaitTest, ASignalOrTheEndOfInputEndsTheGameAtOnceWhileTheQues
     }
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // The game of the case before asked too: its questions must not stand for this one's.
+    nameServer.Forget();
     apptest::Terminal terminal;
     test::LoopbackUdpResponder timeServer({});
     GameProcess::Setup setup;
