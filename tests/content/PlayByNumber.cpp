@@ -106,13 +106,14 @@ GameData Kept(GameData r) {
 }
 
 std::string Stuck(EngineHarness& game) {
+  // Most screens number a button: asked without drawing the screen's text, that is cheap.
+  if (!engine::UiText::Buttons().empty()) return "";
   Screen shown = Look();
-  if (!shown.buttons.empty()) return "";
   const std::uint64_t loads = engine::Scenes::LoadCount();
   // A countdown, a fade or a load: the screen waits on its own, and then asks.
   for (int second = 0; second < 10; ++second) {
     game.Seconds(1);
-    if (!Look().buttons.empty() || engine::Scenes::LoadCount() != loads) return "";
+    if (!engine::UiText::Buttons().empty() || engine::Scenes::LoadCount() != loads) return "";
   }
   const Screen before = Look();
   game.Frames(3);
