@@ -703,11 +703,19 @@ TEST_F(ChangesNothing, EachListedButtonKeepsWhatThePlayerOwnsAndShowsWhatItNames
     Node next = at;
     next.taps.push_back(tap.path);
     lookFrom(next);
+    // Each of them is held to its own number (the third rarity tab to the third rarity).
     if (kind->check != TabShowsItsPanel && kind->check != PageOpens) return;
     for (const std::string& other : alike) {
       if (other == tap.path || !WhyNotTappable(other).empty()) continue;
+      const Tapped sibling{other, Handler(*engine::FindObject(other)->GetComponent<engine::Button>()), {}};
+      const GameData before = bynumber::Owned(bynumber::Kept(DataManager::Instance()->gameData));
       bynumber::Tap(other, 2);
       Settle();
+      const GameData after = bynumber::Owned(bynumber::Kept(DataManager::Instance()->gameData));
+      if (!(after == before))
+        faults += "\n  " + where + ": " + other + " changed" + bynumber::ChangedMembers(before, after);
+      if (const std::string missed = kind->check(sibling); !missed.empty())
+        faults += "\n  " + where + ": " + other + " should show " + kind->what + ": " + missed;
       next.taps.push_back(other);
       lookFrom(next);
     }
