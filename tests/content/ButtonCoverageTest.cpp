@@ -540,6 +540,25 @@ std::vector<ActionScreen> Lobbies(const GameData& start) {
     record.playerLevel = level;
     screens.push_back(OnRecord(record, {"a level-" + std::to_string(level) + " lobby", road, {}}));
   }
+  // A weapon's upgrade from +6, which plays the result window.
+  GameData upgraded = seasoned;
+  for (std::int32_t e = 0; e < 5; ++e) upgraded.Inven_Weapon_Plus[e] = 6;
+  const std::string equipment = kEquipmentPage;
+  screens.push_back(
+      OnRecord(upgraded, {"a weapon upgraded from +6",
+                          {"Canvas/Bottom/Equipment", equipment + "SlotTypes/Row0Slots/Slot1",
+                           equipment + "Slots/Slot1/List/Cells/Entry1", equipment + "Slots/Slot1/Detail/Upgrade"},
+                          {}}));
+  // The lobby's offer of the ad-free pack, every seventeenth opening of a player past the review.
+  GameData offered = seasoned;
+  offered.Max_stageclear[0] = 10;
+  ActionScreen offer = OnRecord(offered, {"the ad-free offer", {}, {}});
+  offer.beforeOpening = [] {
+    engine::Settings::SetInt("REVIEWED", 1);
+    engine::Settings::SetInt("IAP_ADS_ONCE", 0);
+    engine::Settings::SetInt("IAP_ADS", 16);
+  };
+  screens.push_back(std::move(offer));
   ActionScreen consent = OnRecord(start, {"the consent, left", {kBackKey}, {}});
   consent.scene = "GDPR_QUARNWELL";
   consent.beforeOpening = [] {
