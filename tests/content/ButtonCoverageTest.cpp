@@ -492,16 +492,16 @@ const std::map<std::string, const char*> kNotPlayedYet = [] {
   return keys;
 }();
 
-// The first stage's fight under way, then cleared with no new piece (whose card would hold the
-// input).
-void ClearedStage() {
+// The first stage's fight under way, then cleared: with the new piece its first clear brings, whose
+// card comes up over the clear screen, or with none.
+void ClearedStage(bool piece) {
   for (int frame = 0; frame < 12 * 60 && GameScript_BKH::instance && !GameScript_BKH::instance->InFight(); ++frame)
     engine::Engine::RunFrames(1);
   if (GameScript_BKH* d = GameScript_BKH::instance) {
-    d->GET_ITEM_EQ_BOOL = d->GET_ITEM_CHARM_BOOL = d->GET_ITEM_ADV_BOOL = false;
+    if (!piece) d->GET_ITEM_EQ_BOOL = d->GET_ITEM_CHARM_BOOL = d->GET_ITEM_ADV_BOOL = false;
     d->UI_STATE = static_cast<std::int32_t>(BattleState::ClearEnd);
   }
-  engine::Engine::RunFrames(5);
+  engine::Engine::RunFrames(piece ? 6 * 60 : 5);
 }
 
 // Screens no table starts from: a seasoned player's lobby, map (a chapter's modes open) and
@@ -526,8 +526,11 @@ std::vector<ActionScreen> Lobbies(const GameData& start) {
       OnRecord(seasoned, in("7_Select", {"a seasoned player's map", {"Canvas/World/World_0/Chapter_1"}, {}})));
   screens.push_back(OnRecord(seasoned, in("Gameplay_BKH", {"a seasoned player's battle", {}, {}})));
   ActionScreen cleared = OnRecord(seasoned, in("Gameplay_BKH", {"a seasoned player's stage cleared", {}, {}}));
-  cleared.onceSettled = ClearedStage;
+  cleared.onceSettled = [] { ClearedStage(false); };
   screens.push_back(std::move(cleared));
+  ActionScreen card = OnRecord(start, in("Gameplay_BKH", {"a new player's first stage cleared", {}, {}}));
+  card.onceSettled = [] { ClearedStage(true); };
+  screens.push_back(std::move(card));
   screens.push_back(OnRecord(start, in("Gameplay_BKH", {"a new player's first battle", {}, {}})));
   const std::pair<std::int32_t, std::vector<std::string>> locked[] = {
       {start.playerLevel, {}},
