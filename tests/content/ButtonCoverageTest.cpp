@@ -23,6 +23,7 @@
 #include "core/save/DataManager.h"
 #include "core/widgets/MessageButton.h"
 #include "engine/Arg.h"
+#include "engine/Config.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
@@ -328,8 +329,6 @@ TEST_F(ButtonCoverage, EveryButtonIsARowChangesNothingOrIsNeverShown) {
 // reached again and the button tapped there. The tap must leave what the player keeps as it was,
 // and show what its caption names, by the kind of its method below.
 
-constexpr const char* kBackKey = "<back key>";
-
 // A tap under judgement: the button, what it passes, and the screen before it.
 struct Tapped {
   std::string path;
@@ -462,14 +461,13 @@ const std::map<std::string, const char*> kNotPlayedYet = [] {
   std::map<std::string, const char*> keys;
   for (const char* key :
        {"4_Lobby Canvas/All/CloudLoad/Back -> tox", "4_Lobby Canvas/All/CloudSave/Back -> tox",
-        "GDPR_QUARNWELL Canvas/ExitQuestion/No -> tox", "popup DRAW_WEAPON_#X/Card#/Closed/Open -> toOpen",
-        "popup OB_GET_OFFLINE_REWARD/Close -> DesThis", "popup SMSG_GETEQ_INGAME/Closed/Open -> toOpen",
-        "popup SMSG_GETEQ_INGAME/Result/Close -> Desthis", "popup SMSG_GET_BREAK_EQ_PIECE_#/Close -> DesThis",
-        "popup SMSG_GET_BREAK_ITEMS/Close -> DesThis", "popup SMSG_GET_ITEMS_#/Close -> DesThis",
-        "popup SMSG_GET_ITEMS_#_AVATOR/Close -> DesThis", "popup SMSG_LVUP/Close -> DesThis",
-        "popup SMSG_NOTICE/Close -> DesThis", "popup SMSG_SP/Close -> DesThis", "popup SMSG_TUTO_#/Close -> DesThis",
-        "popup UIEF_Upgrade_Wp/Done/End -> toend", "popup UIEF_Upgrade_Wp/Result/Check -> tocheck_btn",
-        "popup UI_IAP_ADS/Close -> DesThis"})
+        "popup DRAW_WEAPON_#X/Card#/Closed/Open -> toOpen", "popup OB_GET_OFFLINE_REWARD/Close -> DesThis",
+        "popup SMSG_GETEQ_INGAME/Closed/Open -> toOpen", "popup SMSG_GETEQ_INGAME/Result/Close -> Desthis",
+        "popup SMSG_GET_BREAK_EQ_PIECE_#/Close -> DesThis", "popup SMSG_GET_BREAK_ITEMS/Close -> DesThis",
+        "popup SMSG_GET_ITEMS_#/Close -> DesThis", "popup SMSG_GET_ITEMS_#_AVATOR/Close -> DesThis",
+        "popup SMSG_LVUP/Close -> DesThis", "popup SMSG_NOTICE/Close -> DesThis", "popup SMSG_SP/Close -> DesThis",
+        "popup SMSG_TUTO_#/Close -> DesThis", "popup UIEF_Upgrade_Wp/Done/End -> toend",
+        "popup UIEF_Upgrade_Wp/Result/Check -> tocheck_btn", "popup UI_IAP_ADS/Close -> DesThis"})
     keys[key] = "no road here reaches it yet";
   for (const char* key : {"7_Select Canvas/Modes/Mode_#/Tickets -> toticketshop",
                           "7_Select Canvas/Modes/Mode_#/Tabs/Panel -> totap_mode_1(0)",
@@ -508,7 +506,7 @@ void ClearedStage(bool piece) {
 // battle, fought and cleared; a new player's first battle (its tutorial); the lobbies of players
 // below the locks, where the lock marks show (a new player's, one at level 4 with the hero page
 // open and its skins and abilities locked, one at level 10 with the shop open and its magic shop
-// locked); the consent's question on leaving.
+// locked); the consent's question on leaving, asked in a country that asks for consent.
 std::vector<ActionScreen> Lobbies(const GameData& start) {
   std::vector<ActionScreen> screens;
   const GameData seasoned = ArmedRecord(start);
@@ -562,9 +560,11 @@ std::vector<ActionScreen> Lobbies(const GameData& start) {
     engine::Settings::SetInt("IAP_ADS", 16);
   };
   screens.push_back(std::move(offer));
-  ActionScreen consent = OnRecord(start, {"the consent, left", {kBackKey}, {}});
+  ActionScreen consent = OnRecord(start, {"the consent's exit question", {"Canvas/All/Exit"}, {}});
   consent.scene = "GDPR_QUARNWELL";
   consent.beforeOpening = [] {
+    engine::Config::Set("device.language", "English");
+    engine::Config::Set("device.countryCode", "fr");
     for (const char* key : {"GDPR_COUNTY_AGREE", "GDPR_AGREE_KOREA", "GDPR_COUNTY"}) engine::Settings::DeleteKey(key);
   };
   screens.push_back(std::move(consent));
@@ -609,12 +609,8 @@ class ChangesNothing : public ButtonCoverage {
   }
 
   bool Press(const std::string& path) {
-    if (path == kBackKey) {
-      Back();
-    } else {
-      if (!WhyNotTappable(path).empty()) return false;
-      Tap(path);
-    }
+    if (!WhyNotTappable(path).empty()) return false;
+    Tap(path);
     Frames(3);
     Settle();
     return true;
@@ -639,11 +635,8 @@ class ChangesNothing : public ButtonCoverage {
   bool Reach(const std::vector<ActionScreen>& screens, const Node& node) {
     if (Walk(screens[node.screen], node.steps, nullptr) != node.steps) return false;
     for (const std::string& path : node.taps) {
-      if (path != kBackKey && !WhyNotTappable(path).empty()) return false;
-      if (path == kBackKey)
-        Back();
-      else
-        bynumber::Tap(path, 2);
+      if (!WhyNotTappable(path).empty()) return false;
+      bynumber::Tap(path, 2);
       Settle();
     }
     return true;
