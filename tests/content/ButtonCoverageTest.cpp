@@ -466,8 +466,7 @@ const std::map<std::string, const char*> kNotPlayedYet = [] {
         "popup SMSG_GET_BREAK_EQ_PIECE_#/Close -> DesThis", "popup SMSG_GET_BREAK_ITEMS/Close -> DesThis",
         "popup SMSG_GET_ITEMS_#/Close -> DesThis", "popup SMSG_GET_ITEMS_#_AVATOR/Close -> DesThis",
         "popup SMSG_LVUP/Close -> DesThis", "popup SMSG_NOTICE/Close -> DesThis", "popup SMSG_SP/Close -> DesThis",
-        "popup SMSG_TUTO_#/Close -> DesThis", "popup UIEF_Upgrade_Wp/Done/End -> toend",
-        "popup UIEF_Upgrade_Wp/Result/Check -> tocheck_btn", "popup UI_IAP_ADS/Close -> DesThis"})
+        "popup SMSG_TUTO_#/Close -> DesThis"})
     keys[key] = "no road here reaches it yet";
   for (const char* key : {"7_Select Canvas/Modes/Mode_#/Tickets -> toticketshop",
                           "7_Select Canvas/Modes/Mode_#/Tabs/Panel -> totap_mode_1(0)",
@@ -490,16 +489,16 @@ const std::map<std::string, const char*> kNotPlayedYet = [] {
   return keys;
 }();
 
-// The first stage's fight under way, then cleared: with the new piece its first clear brings, whose
-// card comes up over the clear screen, or with none.
-void ClearedStage(bool piece) {
+// The first stage's fight under way, then cleared with no new piece (whose card would hold the
+// input).
+void ClearedStage() {
   for (int frame = 0; frame < 12 * 60 && GameScript_BKH::instance && !GameScript_BKH::instance->InFight(); ++frame)
     engine::Engine::RunFrames(1);
   if (GameScript_BKH* d = GameScript_BKH::instance) {
-    if (!piece) d->GET_ITEM_EQ_BOOL = d->GET_ITEM_CHARM_BOOL = d->GET_ITEM_ADV_BOOL = false;
+    d->GET_ITEM_EQ_BOOL = d->GET_ITEM_CHARM_BOOL = d->GET_ITEM_ADV_BOOL = false;
     d->UI_STATE = static_cast<std::int32_t>(BattleState::ClearEnd);
   }
-  engine::Engine::RunFrames(piece ? 6 * 60 : 5);
+  engine::Engine::RunFrames(5);
 }
 
 // Screens no table starts from: a seasoned player's lobby, map (a chapter's modes open) and
@@ -524,11 +523,8 @@ std::vector<ActionScreen> Lobbies(const GameData& start) {
       OnRecord(seasoned, in("7_Select", {"a seasoned player's map", {"Canvas/World/World_0/Chapter_1"}, {}})));
   screens.push_back(OnRecord(seasoned, in("Gameplay_BKH", {"a seasoned player's battle", {}, {}})));
   ActionScreen cleared = OnRecord(seasoned, in("Gameplay_BKH", {"a seasoned player's stage cleared", {}, {}}));
-  cleared.onceSettled = [] { ClearedStage(false); };
+  cleared.onceSettled = ClearedStage;
   screens.push_back(std::move(cleared));
-  ActionScreen card = OnRecord(start, in("Gameplay_BKH", {"a new player's first stage cleared", {}, {}}));
-  card.onceSettled = [] { ClearedStage(true); };
-  screens.push_back(std::move(card));
   screens.push_back(OnRecord(start, in("Gameplay_BKH", {"a new player's first battle", {}, {}})));
   const std::pair<std::int32_t, std::vector<std::string>> locked[] = {
       {start.playerLevel, {}},
@@ -601,11 +597,21 @@ class ChangesNothing : public ButtonCoverage {
 
   engine::SettingMap settings;
 
-  // A popup a tap brought is given the second it takes to come up.
+  // A popup a tap brought is given the time it takes to come up: until it numbers a button, for
+  // up to six seconds (the upgrade window's hammer falls first).
   void Settle() {
-    const engine::SceneObject* popups = engine::FindObject("Canvas/Popups");
-    for (std::size_t i = 0; popups && i < popups->ChildCount(); ++i)
-      if (popups->Child(i).ActiveInHierarchy()) return Seconds(1);
+    const auto waiting = [] {
+      const engine::SceneObject* popups = engine::FindObject("Canvas/Popups");
+      bool shown = false;
+      for (std::size_t i = 0; popups && i < popups->ChildCount(); ++i)
+        shown = shown || popups->Child(i).ActiveInHierarchy();
+      if (!shown) return false;
+      for (engine::SceneObject* b : engine::UiText::Buttons())
+        if (b->Path().rfind(kPopupsPath, 0) == 0) return false;
+      return true;
+    };
+    Frames(1);
+    for (int half = 0; half < 12 && waiting(); ++half) Seconds(0.5);
   }
 
   bool Press(const std::string& path) {
