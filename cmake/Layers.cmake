@@ -183,14 +183,15 @@ function(sw_tests layer)
   if(wall_clock)
     list(JOIN wall_clock ":" wall_clock)
     gtest_discover_tests(${target} TEST_FILTER "${wall_clock}" TEST_LIST ${target}_wall_clock DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 300 LABELS wallclock)
+                         PROPERTIES TIMEOUT ${SWORDSMAN_TEST_TIMEOUT} LABELS wallclock)
     list(APPEND left_out ${wall_clock})
   endif()
   if(left_out)
     list(JOIN left_out ":" left_out)
-    gtest_discover_tests(${target} TEST_FILTER "-${left_out}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${target} TEST_FILTER "-${left_out}" DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT ${SWORDSMAN_TEST_TIMEOUT})
   else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${SWORDSMAN_TEST_TIMEOUT})
   endif()
 endfunction()
 
