@@ -12,7 +12,7 @@
 #include "battle/Enemy_InGame.h"
 #include "battle/HeroActor.h"
 #include "battle/ItemManager.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/tables/TableOf.h"
 #include "data/RefWeapon.h"

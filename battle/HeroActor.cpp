@@ -4,7 +4,7 @@
 
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/tables/TableOf.h"
 #include "data/RefSkill.h"
 #include "engine/MethodTable.h"

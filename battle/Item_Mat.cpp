@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/tables/TableOf.h"
 #include "data/RefArtipact.h"
 #include "engine/MethodTable.h"

@@ -509,3 +509,5 @@ void Player_Hero::Trigger(const char* name) {
 void Player_Hero::SendLook(const char* method, const engine::Arg& arg) {
   if (engine::SceneObject* look = Player_Items_Send.Get()) look->SendMessage(method, arg, engine::Receiver::Optional);
 }
+
+SW_SCENE_SERVICE(Player_Hero);

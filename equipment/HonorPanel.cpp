@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/services/TrackingManager.h"
 #include "core/tables/TableOf.h"

@@ -464,3 +464,5 @@ const engine::MethodTable* Lobby_Equipment::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Equipment);

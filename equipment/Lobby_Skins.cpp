@@ -199,3 +199,5 @@ const engine::MethodTable* Lobby_Skins::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Skins);

@@ -587,3 +587,5 @@ const engine::MethodTable* Lobby_Weapons::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Weapons);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"

@@ -256,3 +256,5 @@ const engine::MethodTable* INVEN_UI_EQ_18::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(INVEN_UI_EQ_18);

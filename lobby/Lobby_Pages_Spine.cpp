@@ -537,3 +537,5 @@ const engine::MethodTable* Lobby_Pages::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Pages);

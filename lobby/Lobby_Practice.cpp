@@ -191,3 +191,5 @@ const engine::MethodTable* Lobby_Practice::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Practice);

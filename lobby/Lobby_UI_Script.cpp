@@ -674,3 +674,5 @@ void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
     effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::LockedText(level));
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
+
+SW_SCENE_SERVICE(Lobby_UI_Script);

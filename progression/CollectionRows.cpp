@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/tables/TableOf.h"
 #include "data/RefSkin.h"

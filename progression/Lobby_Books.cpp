@@ -103,3 +103,5 @@ const engine::MethodTable* Lobby_Books::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Books);

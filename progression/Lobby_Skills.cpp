@@ -321,3 +321,5 @@ const engine::MethodTable* Lobby_Skills::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Skills);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/tables/TableOf.h"
 #include "data/RefStage.h"
 #include "data/StageEquipmentDropRow.h"

@@ -594,3 +594,5 @@ bool DB_Equipment_Manager::Check_Red_On_Eq_Pro(int32_t eq_type, int32_t star) co
   }
   return false;
 }
+
+SW_SCENE_SERVICE(DB_Equipment_Manager);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"

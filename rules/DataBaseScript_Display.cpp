@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/tables/TableOf.h"
 #include "core/text/DisplayNumber.h"
 #include "core/text/NumberFormat.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/services/CoreUpHooks.h"
 #include "core/tables/TableOf.h"

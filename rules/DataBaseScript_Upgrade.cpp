@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"

@@ -10,7 +10,7 @@
 // A missing set is named as the table manager (DataTableManager) and the caller where the call
 // is written, one developer-log line per caller and scene, as core/SceneService.h says it.
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 
 class DataTables;
 

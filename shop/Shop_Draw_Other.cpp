@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/TrackingManager.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/tables/TableOf.h"
 #include "data/RefTB.h"
 #include "engine/MethodTable.h"

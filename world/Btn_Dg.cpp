@@ -1,6 +1,6 @@
 #include "world/Btn_Dg.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
 #include "core/tables/TableOf.h"
 #include "data/RefStage.h"

@@ -1,6 +1,6 @@
 #include "world/FastQuest.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/tables/TableOf.h"
 #include "core/widgets/UI_MOVE.h"

@@ -415,3 +415,5 @@ void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   SetUI_GetReward();
   mapui::SuccessSound();
 }
+
+SW_SCENE_SERVICE(Select_Map);
