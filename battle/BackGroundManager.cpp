@@ -1,6 +1,6 @@
 #include "battle/BackGroundManager.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/services/Time_Manager_Main.h"
 #include "engine/MethodTable.h"
 

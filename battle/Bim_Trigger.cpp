@@ -5,7 +5,7 @@
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
 #include "battle/IEnemy.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -175,3 +175,6 @@ const engine::MethodTable* Soul_Script::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Pet_Script);
+SW_SCENE_SERVICE(Soul_Script);

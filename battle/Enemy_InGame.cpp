@@ -7,7 +7,7 @@
 #include "battle/IAttack.h"
 #include "battle/ItemManager.h"
 #include "battle/TimeScale.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Sfx.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

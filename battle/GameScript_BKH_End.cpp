@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/GameScript_UI_Battle.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "engine/MethodTable.h"
 #include "engine/Routine.h"

@@ -12,9 +12,9 @@
 #include "battle/Enemy_InGame.h"
 #include "battle/HeroActor.h"
 #include "battle/ItemManager.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefWeapon.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -245,7 +245,7 @@ void GameScript_BKH::SetUI_Weapon_Change(std::int32_t n) {
     const std::int32_t index = record.Inven_Weapon_Index[s];
     Picture(*icons[s], "wp_" + std::to_string(index));
     Text(*pluses[s], "+" + std::to_string(record.Inven_Weapon_Plus[s]));
-    const RefWeapon* row = RulesTables::Get().refWeapon.Find(index);
+    const RefWeapon* row = TableOf<RefWeapon>(RulesTables::Get()).Find(index);
     if (const DataBaseScript* rules = row ? SceneService<DataBaseScript>() : nullptr) {
       const engine::Color tint = rules->Get_Color_Star(row->ITEM_RARE);
       for (std::int32_t c = 0; c < 2; ++c)

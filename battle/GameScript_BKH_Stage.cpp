@@ -8,7 +8,7 @@
 #include "battle/GameScript_UI_Battle.h"
 #include "battle/ItemManager.h"
 #include "battle/Map_Manager.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/InGameBgm.h"
 #include "core/services/EventService.h"
 #include "engine/Log.h"

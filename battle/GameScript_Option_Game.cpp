@@ -5,7 +5,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/TimeScale.h"
 #include "core/SceneList.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/audio/InGameBgm.h"
 #include "core/popups/EffectManager.h"

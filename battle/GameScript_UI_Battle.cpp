@@ -12,7 +12,7 @@
 #include "battle/Player_Hero.h"
 #include "battle/TimeScale.h"
 #include "battle/UIEF_Battle_Script.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"

@@ -10,7 +10,7 @@
 #include "battle/IMasteryCard.h"
 #include "battle/Item_Mat.h"
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/popups/EffectManager.h"
 #include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/GameScript_BKH.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"

@@ -4,8 +4,8 @@
 
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
-#include "core/SceneService.h"
-#include "core/tables/DataTables.h"
+#include "core/ServiceLookup.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkill.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"
@@ -105,7 +105,7 @@ void HeroActor::GetHeal_Persent(std::int32_t p) {
 
 void HeroActor::GetHeal_Persent_Skill(std::int32_t p) {
   DataBaseScript& rules = RequiredService<DataBaseScript>();
-  std::int32_t s = RulesTables::Get().refSkill.at(2).DAMAGE_STATIC_VALUE;
+  std::int32_t s = TableOf<RefSkill>(RulesTables::Get()).at(2).DAMAGE_STATIC_VALUE;
   std::int32_t percent = engine::TruncToInt(rules.Get_Value_Data_by_MaxHp_Persent(HP_MAX, static_cast<float>(p)));
   GetHeal_Plus(s + percent + rules.Get_Plus_Staic_Skill_Dam(s));
 }

@@ -4,6 +4,7 @@
 #include "battle/Item_Chest.h"
 #include "battle/Item_Gold.h"
 #include "core/SceneList.h"
+#include "core/SceneService.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -71,3 +72,5 @@ void ItemManager::MakeGoldCoinsLobby(std::int32_t gold, engine::Vector3 position
 bool ItemManager::Check_Bool_On_Skill_Text() { return engine::Settings::GetInt("texton2") != 1; }
 bool ItemManager::Check_Bool_On_Sprite_Text() { return engine::Settings::GetInt("texton") != 1; }
 bool ItemManager::Check_Bool_On_Slash_Hit() { return engine::Settings::GetInt("Ef_Slash") != 1; }
+
+SW_SCENE_SERVICE(ItemManager);

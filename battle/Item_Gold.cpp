@@ -5,7 +5,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/ItemManager.h"
 #include "core/SceneList.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Sfx.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

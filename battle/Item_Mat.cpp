@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/SceneService.h"
-#include "core/tables/DataTables.h"
+#include "core/ServiceLookup.h"
+#include "core/tables/TableOf.h"
 #include "data/RefArtipact.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/Label.h"
@@ -86,7 +86,7 @@ void Item_Mat::SetUI_Avator(std::int32_t index, std::int32_t count) {
 void Item_Mat::SetUI_Artipact(std::int32_t key) {
   if (Sprite_Icon_Material) Sprite_Icon_Material->SetSpriteName("arti_" + std::to_string(key));
   if (DataBaseScript* rules = SceneService<DataBaseScript>()) {
-    const engine::Color color = rules->Get_Color_Star(RulesTables::Get().refArtipact.at(key).ITEM_RARE);
+    const engine::Color color = rules->Get_Color_Star(TableOf<RefArtipact>(RulesTables::Get()).at(key).ITEM_RARE);
     for (std::int32_t i = 0; i < Sprite_Frame.Length(); ++i)
       if (Sprite_Frame[i]) Sprite_Frame[i]->SetColor(color);
     if (Sprite_Glow) Sprite_Glow->SetColor(color);

@@ -4,7 +4,7 @@
 
 #include "battle/CombatCues.h"
 #include "battle/GameScript_BKH.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -13,7 +13,7 @@
 #include "core/SceneList.h"
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkill.h"
 #include "data/RefWeapon.h"
 #include "engine/Log.h"
@@ -107,7 +107,7 @@ void Player_Hero::Set_Weapon_Data(std::int32_t numb, bool start) {
   Index_Weapon = record.Inven_Weapon_Index[numb];
   const std::int32_t plus = record.Inven_Weapon_Plus[numb];
   DataBaseScript& rules = RequiredService<DataBaseScript>();
-  const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(Index_Weapon);
+  const RefWeapon* weapon = TableOf<RefWeapon>(RulesTables::Get()).Find(Index_Weapon);
   if (!weapon) {
     engine::Log::Error("Player_Hero::Set_Weapon_Data: weapon " + engine::IntToText(Index_Weapon) +
                        " is not in the weapon table");
@@ -167,7 +167,7 @@ void Player_Hero::SetPlayerData() {
     const std::int32_t skill = i + 1;
     Index_Skill[i] = skill;
     const std::int32_t level = record.Skill_Lv[skill];
-    const RefSkill* row = tables.refSkill.Find(skill);
+    const RefSkill* row = TableOf<RefSkill>(tables).Find(skill);
     if (!row) {
       engine::Log::Error("Player_Hero::SetPlayerData: skill " + engine::IntToText(skill) +
                          " is not in the skill table");
@@ -509,3 +509,5 @@ void Player_Hero::Trigger(const char* name) {
 void Player_Hero::SendLook(const char* method, const engine::Arg& arg) {
   if (engine::SceneObject* look = Player_Items_Send.Get()) look->SendMessage(method, arg, engine::Receiver::Optional);
 }
+
+SW_SCENE_SERVICE(Player_Hero);

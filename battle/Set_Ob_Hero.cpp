@@ -2,7 +2,7 @@
 
 #include "battle/Set_Ob.h"
 #include "core/SceneList.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
 #include "core/widgets/Img_Level.h"
 #include "engine/Log.h"

@@ -13,6 +13,7 @@
 
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefStage.h"
 
 namespace {
@@ -73,7 +74,7 @@ void LoadAllTables(benchmark::State& state) {
     auto tables = std::make_unique<BenchTables>();
     tables->BindShippedTables();
     tables->LoadAll();
-    benchmark::DoNotOptimize(tables->refStage.Count());
+    benchmark::DoNotOptimize(TableOf<RefStage>(*tables).Count());
     // Freeing the tables is no part of loading them.
     state.PauseTiming();
     tables.reset();
@@ -121,7 +122,7 @@ void LoadAgainstSplit(benchmark::State& state) {
     auto tables = std::make_unique<BenchTables>();
     tables->BindShippedTables();
     tables->LoadAll();
-    benchmark::DoNotOptimize(tables->refStage.Count());
+    benchmark::DoNotOptimize(TableOf<RefStage>(*tables).Count());
     loadSeconds += now() - t0;
     state.PauseTiming();
     tables.reset();

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "rules/RulesText.h"
 

@@ -23,39 +23,14 @@
 // dereference and never a silent default. A helper that hands a service out takes the caller's
 // place as a defaulted `ServiceCaller` and passes it on, so the line names its caller.
 
-#include <source_location>
-#include <string_view>
+// The callers see the declarations alone (core/ServiceLookup.h); each class's lookups are compiled
+// in the source that defines the class, by one line there:
+//
+//   SW_SCENE_SERVICE(EffectManager);
+//
+// A lookup of a class without that line fails to link, naming the lookup.
 
-// Where a call is written: std::source_location where the standard library has it, else the
-// compiler's own file and function (clang with an older library), which name the function alone.
-#if defined(__cpp_lib_source_location)
-using ServiceCaller = std::source_location;
-#else
-class ServiceCaller {
- public:
-  static constexpr ServiceCaller current(const char* file = __builtin_FILE(),
-                                         const char* function = __builtin_FUNCTION()) noexcept {
-    return ServiceCaller(file, function);
-  }
-  constexpr const char* file_name() const noexcept { return file_; }
-  constexpr const char* function_name() const noexcept { return function_; }
-
- private:
-  constexpr ServiceCaller(const char* file, const char* function) noexcept : file_(file), function_(function) {}
-  const char* file_;
-  const char* function_;
-};
-#endif
-
-// The class's name as the compiler spells it: "EffectManager", "engine::Settings".
-template <class T>
-constexpr std::string_view ServiceName() {
-  constexpr std::string_view pretty = __PRETTY_FUNCTION__;  // "... [with T = EffectManager; ...]" or "[T = ...]"
-  constexpr std::string_view marker = "T = ";
-  constexpr std::size_t from = pretty.find(marker) + marker.size();
-  constexpr std::size_t to = pretty.find_first_of(";]", from);
-  return pretty.substr(from, to - from);
-}
+#include "core/ServiceLookup.h"
 
 // The class's instance of this scene (spelled as each class has it).
 template <class T>
@@ -77,14 +52,9 @@ constexpr bool SceneMayLack() {
     return false;
 }
 
-// The missing service's line, unless this caller has said it already in this scene.
-void ReportMissingService(std::string_view service, const ServiceCaller& caller);
-// The missing service's line, then the callback ends.
-[[noreturn]] void FailMissingService(std::string_view service, const ServiceCaller& caller);
-
 // The service, or null after its line (null alone for a screen a scene may lack).
 template <class T>
-T* SceneService(ServiceCaller caller = ServiceCaller::current()) {
+T* SceneService(ServiceCaller caller) {
   T* found = SceneInstance<T>();
   if constexpr (!SceneMayLack<T>())
     if (!found) [[unlikely]]
@@ -94,13 +64,14 @@ T* SceneService(ServiceCaller caller = ServiceCaller::current()) {
 
 // The service, or its line and the end of the callback.
 template <class T>
-T& RequiredService(ServiceCaller caller = ServiceCaller::current()) {
+T& RequiredService(ServiceCaller caller) {
   T* found = SceneInstance<T>();
   if (!found) [[unlikely]]
     FailMissingService(ServiceName<T>(), caller);
   return *found;
 }
 
-// The same lines for a caller that names itself (a part of the lobby object, by its class).
-void ReportMissingService(std::string_view service, std::string_view caller);
-[[noreturn]] void FailMissingService(std::string_view service, std::string_view caller);
+// Compiles the class's two lookups, in its own source.
+#define SW_SCENE_SERVICE(T)                          \
+  template T* SceneService<T>(ServiceCaller caller); \
+  template T& RequiredService<T>(ServiceCaller caller)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/SceneService.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -76,3 +77,5 @@ void State_Manager::OnDestroy() {
   // A copy that came with a scene and goes again leaves the game's own lock to it.
   if (instance == this) engine::Input::SetHold(nullptr);
 }
+
+SW_SCENE_SERVICE(State_Manager);

@@ -1,8 +1,8 @@
 #pragma once
 // The names of the 51 table records, without their fields: enough to hold a table of them
 // (core/tables/DataTables.h). A source that reads a table's rows includes that record's own
-// header. The records that share one layout are named here, each table its own type; their
-// layouts are in the headers beside each group.
+// header and reads the table through core/tables/TableOf.h. The records that share one layout are named here, each
+// table its own type; their layouts are in the headers beside each group.
 
 // data/TextRow.h
 enum class TextTable { Language, InforText };

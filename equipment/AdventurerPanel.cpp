@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref19Adv.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -35,7 +35,7 @@ void INVEN_UI_EQ_19::SetUI_This() {
   const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!db || !rules || !lobby) return;
   const std::int32_t i = lobby->Selected_Eq_Index[19];
-  const Ref19Adv* row = RulesTables::Get().ref19Adv.Find(i);
+  const Ref19Adv* row = TableOf<Ref19Adv>(RulesTables::Get()).Find(i);
   if (!row) {
     engine::Log::Error("Adventurer panel: grade " + std::to_string(i) + " is not in ref19Adv; not drawn");
     SetUI_OnOff_Inven();

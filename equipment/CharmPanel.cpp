@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

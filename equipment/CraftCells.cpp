@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "engine/Input.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "core/text/NumberFormat.h"
 #include "data/RefShield.h"
 #include "data/RefSkin.h"
@@ -69,8 +69,8 @@ void UI_INFOR_EQUIPMENT::DrawListEntry(std::int32_t position, std::int32_t type,
   const DataTables& tables = RulesTables::Get();
   const std::int32_t* rare = nullptr;
   if (type == 1) {
-    if (const RefWeapon* row = tables.refWeapon.Find(index)) rare = &row->ITEM_RARE;
-  } else if (const RefShield* row = tables.refShield.Find(index)) {
+    if (const RefWeapon* row = TableOf<RefWeapon>(tables).Find(index)) rare = &row->ITEM_RARE;
+  } else if (const RefShield* row = TableOf<RefShield>(tables).Find(index)) {
     rare = &row->ITEM_RARE;
   }
   if (!rare) {
@@ -110,7 +110,7 @@ void UI_INFOR_EQUIPMENT::SetUI() {
     s->SetSpriteName(Equiped_e16 > 0 ? db->Get_Sprite_Name_Equipment(16, Equiped_e16) : skin);
   if (engine::Sprite* s = Sprite_Eq_Skin.Get()) s->SetSpriteName(skin);
   if (engine::Sprite* s = Sprite_Eq_Skin_Color.Get()) {
-    if (const RefSkin* row = RulesTables::Get().refSkin.Find(record.Equiped_Skin))
+    if (const RefSkin* row = TableOf<RefSkin>(RulesTables::Get()).Find(record.Equiped_Skin))
       s->SetColor(rules->Get_Color_Star(row->S_RARE));
     else
       engine::Log::Error("Equipment overview: worn skin " + Int(record.Equiped_Skin) + " is not in refSkin");

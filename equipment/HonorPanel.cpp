@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/services/TrackingManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref16Honor.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -42,7 +42,7 @@ bool INVEN_UI_EQ_16::Read() {
   if (!rules || !lobby) return false;
   const GameData& g = RulesRecord::Get();
   const std::int32_t i = lobby->Selected_Eq_Index[16];
-  const Ref16Honor* row = RulesTables::Get().ref16Honor.Find(i);
+  const Ref16Honor* row = TableOf<Ref16Honor>(RulesTables::Get()).Find(i);
   if (!row || i >= g.Eq_16_Honor_Bool.Length() || i >= g.Eq_16_Honor_Plus.Length()) {
     engine::Log::Error("Honor panel: selected item " + N(i) + " has no row or save entry");
     return false;

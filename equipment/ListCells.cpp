@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefShield.h"
 #include "data/RefSkin.h"
 #include "data/RefWeapon.h"
@@ -136,7 +136,7 @@ void BTN_Wp_Inven::SETUI() {
   Wp_Plus_ = record.Inven_Weapon_Plus[Wp_Inven];
   Wp_Lock_ = record.Inven_Weapon_Lock[Wp_Inven];
   Wp_Rare = 1;
-  if (Wp_Index_Real != 0) Wp_Rare = TableRarity(RulesTables::Get().refWeapon, Wp_Index_Real, "weapon");
+  if (Wp_Index_Real != 0) Wp_Rare = TableRarity(TableOf<RefWeapon>(RulesTables::Get()), Wp_Index_Real, "weapon");
   DrawEntry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "wp_");
 
   const Lobby_Weapons* lobby = SceneService<Lobby_Weapons>();
@@ -159,7 +159,7 @@ void BTN_Sd_Inven::SETUI() {
   Wp_Plus_ = record.Inven_Shield_Plus[Final_Numb];
   Wp_Lock_ = record.Inven_Shield_Lock[Final_Numb];
   Wp_Rare = 1;
-  if (Wp_Index_Real != 0) Wp_Rare = TableRarity(RulesTables::Get().refShield, Wp_Index_Real, "shield");
+  if (Wp_Index_Real != 0) Wp_Rare = TableRarity(TableOf<RefShield>(RulesTables::Get()), Wp_Index_Real, "shield");
   DrawEntry(*this, Sprite_Wp.Get(), {Wp_Index_Real, Wp_Plus_, Wp_Rare, Wp_Lock_}, "sd_");
 
   const Lobby_Weapons* lobby = SceneService<Lobby_Weapons>();
@@ -176,7 +176,7 @@ void BTN_Skin_Inven::SETUI() {
   const DB_Equipment_Manager* db = SceneService<DB_Equipment_Manager>();
   sk_Have_ = record.Skin_Have[skin_index];
   sk_Unlocked_ = record.Skin_Bool[skin_index];
-  sk_Rare = RulesTables::Get().refSkin.at(skin_index).S_RARE;
+  sk_Rare = TableOf<RefSkin>(RulesTables::Get()).at(skin_index).S_RARE;
 
   if (engine::Sprite* icon = Sprite_skin.Get()) {
     if (db) icon->SetSpriteName(db->Get_Sprite_Name_Skin(skin_index));

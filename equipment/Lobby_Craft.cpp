@@ -288,3 +288,5 @@ const engine::MethodTable* Lobby_Craft::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Craft);

@@ -18,7 +18,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/services/TrackingManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSwordsoul.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -350,7 +350,7 @@ void Lobby_Equipment::tobuy_eq_17() {
   Lobby_Wallet& wallet = *wallet_;
   const std::int32_t index = SelectedIndex(*this, 17);
   if (index < 0) return;
-  const RefSwordsoul* row = RulesTables::Get().refSwordsoul.Find(index);
+  const RefSwordsoul* row = TableOf<RefSwordsoul>(RulesTables::Get()).Find(index);
   if (!row) {
     engine::Log::Error("Lobby: no sword soul " + std::to_string(index) + " in refSwordsoul; nothing bought");
     return;
@@ -464,3 +464,5 @@ const engine::MethodTable* Lobby_Equipment::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Equipment);

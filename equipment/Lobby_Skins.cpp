@@ -10,7 +10,7 @@
 #include "core/SceneService.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkin.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -46,7 +46,7 @@ bool Percent(std::size_t n) { return n != 3 && n != 4 && n != 5; }
 
 // A skin row of the table, or null (logged) for an index that names no skin.
 const RefSkin* Skin(std::int32_t index, const char* what) {
-  const RefSkin* row = RulesTables::Get().refSkin.Find(index);
+  const RefSkin* row = TableOf<RefSkin>(RulesTables::Get()).Find(index);
   if (!row) engine::Log::Error(std::string("Lobby: ") + what + " skin " + std::to_string(index) + " is not in refSkin");
   return row;
 }
@@ -199,3 +199,5 @@ const engine::MethodTable* Lobby_Skins::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Skins);

@@ -16,7 +16,7 @@
 #include "core/save/DataManager.h"
 #include "core/services/TrackingManager.h"
 #include "core/social/SocialManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefShield.h"
 #include "data/RefWeapon.h"
 #include "engine/Input.h"
@@ -99,8 +99,8 @@ std::string Shortest(float v) {
 std::int32_t Rarity(std::int32_t type, std::int32_t index) {
   const DataTables& tables = RulesTables::Get();
   if (type == 1) {
-    if (const RefWeapon* row = tables.refWeapon.Find(index)) return row->ITEM_RARE;
-  } else if (const RefShield* row = tables.refShield.Find(index)) {
+    if (const RefWeapon* row = TableOf<RefWeapon>(tables).Find(index)) return row->ITEM_RARE;
+  } else if (const RefShield* row = TableOf<RefShield>(tables).Find(index)) {
     return row->ITEM_RARE;
   }
   engine::Log::Error(std::string("Lobby: no ") + (type == 1 ? "weapon " : "shield ") + N(index) + " in its table");
@@ -368,7 +368,7 @@ void DrawWeaponFigures(const Lobby_Weapons& m, const DataBaseScript& rules, cons
   Text(m.Label_selected_wp_Power.Get(), N(selectedPower));
   const std::int32_t slot = m.Weapon_Primary == 0 ? 0 : 1;
   std::int32_t wornPower = selectedPower;
-  if (const RefWeapon* worn = list.Has(slot) ? RulesTables::Get().refWeapon.Find(list.index[slot]) : nullptr)
+  if (const RefWeapon* worn = list.Has(slot) ? TableOf<RefWeapon>(RulesTables::Get()).Find(list.index[slot]) : nullptr)
     wornPower = power(*worn, list.index[slot], list.plus[slot]);
   Show(m.OB_ARROW_WP_POWER_UP.Get(), selectedPower > wornPower);
   Show(m.OB_ARROW_WP_POWER_DOWN.Get(), selectedPower < wornPower);
@@ -382,7 +382,7 @@ void DrawShieldFigures(const Lobby_Weapons& m, const DataBaseScript& rules, cons
   const std::int32_t defenseBonus = rules.Plus_Defense_Shield(plus);
   const std::int32_t evasionBonus = rules.Plus_Miss_Shield(plus);
   std::int32_t wornDefense = defense + defenseBonus, wornEvasion = evasion + evasionBonus;
-  if (const RefShield* first = RulesTables::Get().refShield.Find(list.index[0])) {
+  if (const RefShield* first = TableOf<RefShield>(RulesTables::Get()).Find(list.index[0])) {
     wornDefense = first->ITEM_DEFENSE + rules.Plus_Defense_Shield(list.plus[0]);
     wornEvasion = first->ITEM_MISS + rules.Plus_Miss_Shield(list.plus[0]);
   }
@@ -429,8 +429,8 @@ void DrawDetail(Lobby_Weapons& lobby, const ListRow& row, const Sibling<Lobby_Wa
   row.selectedIndex(lobby) = index;
   const std::int32_t plus = list.plus[entry];
   const DataTables& tables = RulesTables::Get();
-  const RefWeapon* weaponRow = weapon ? tables.refWeapon.Find(index) : nullptr;
-  const RefShield* shieldRow = weapon ? nullptr : tables.refShield.Find(index);
+  const RefWeapon* weaponRow = weapon ? TableOf<RefWeapon>(tables).Find(index) : nullptr;
+  const RefShield* shieldRow = weapon ? nullptr : TableOf<RefShield>(tables).Find(index);
   if (!weaponRow && !shieldRow) {
     engine::Log::Error(std::string("Lobby: no ") + row.name + " " + N(index) +
                        (weapon ? " in refWeapon" : " in refShield") + "; the " + row.name + " panel is not drawn");
@@ -532,7 +532,7 @@ void Lobby_Weapons::toequip_wp() {
            std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
   // The practice fight strikes with the main weapon's slash and numbers.
   Lobby_Practice& practice = *practice_;
-  if (const RefWeapon* main = RulesTables::Get().refWeapon.Find(record.Inven_Weapon_Index[0]))
+  if (const RefWeapon* main = TableOf<RefWeapon>(RulesTables::Get()).Find(record.Inven_Weapon_Index[0]))
     practice.index_slash = main->ITEM_SLASH;
   SendLook(*pages_, "SetOb_Sword_Support", engine::Arg(record.Inven_Weapon_Index[1]));
   practice.Set_Test_Data_Weapon();
@@ -587,3 +587,5 @@ const engine::MethodTable* Lobby_Weapons::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Weapons);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Color.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"
 #include "data/RefSwordsoul.h"
 #include "engine/Log.h"
@@ -63,7 +63,7 @@ bool Read(bool pet, std::int32_t i, PetSoulItem& out) {
   const GameData& g = RulesRecord::Get();
   const DataTables& tables = RulesTables::Get();
   if (pet) {
-    const Ref15Pet* row = tables.ref15Pet.Find(i);
+    const Ref15Pet* row = TableOf<Ref15Pet>(tables).Find(i);
     if (!row || !In(g.Eq_15_Pet_Bool, i) || !In(g.Eq_15_Pet_Plus, i) || !In(g.Eq_15_Have, i) ||
         !In(g.Eq_15_Pet_Level, i) || !In(g.Eq_15_Pet_Exp, i))
       return false;
@@ -84,7 +84,7 @@ bool Read(bool pet, std::int32_t i, PetSoulItem& out) {
            g.Equiped_15_Pet};
     return true;
   }
-  const RefSwordsoul* row = tables.refSwordsoul.Find(i);
+  const RefSwordsoul* row = TableOf<RefSwordsoul>(tables).Find(i);
   if (!row || !In(g.Eq_17_Swordsoul_Bool, i) || !In(g.Eq_17_Swordsoul_Plus, i) || !In(g.Eq_17_Swordsoul_Have, i) ||
       !In(g.Eq_17_Soul_Level, i) || !In(g.Eq_17_Soul_Exp, i))
     return false;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkin.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -43,7 +43,7 @@ void INVEN_UI_EQ_SKIN::SetUI_OnOff_Inven() {
     if (BTN_Skin_Inven* cell = DIV_INVENS.At(k)) cell->SETUI();
 
   const GameData& record = RulesRecord::Get();
-  const auto& skins = RulesTables::Get().refSkin;
+  const auto& skins = TableOf<RefSkin>(RulesTables::Get());
   now_in_am = 0;
   for (std::int32_t k = 1; k < count; k++) {
     BTN_Skin_Inven* cell = DIV_INVENS.At(k);

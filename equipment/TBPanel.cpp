@@ -7,7 +7,7 @@
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefTB.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -53,7 +53,7 @@ Selected Selection() {
   const Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!lobby) return s;
   s.i = lobby->Selected_Eq_Index[18];
-  s.row = RulesTables::Get().refTB.Find(s.i);
+  s.row = TableOf<RefTB>(RulesTables::Get()).Find(s.i);
   if (!s.row || !HasEntry(RulesRecord::Get(), s.i)) {
     engine::Log::Error("TB panel: selected TB " + N(s.i) + " has no row or save entry");
     s.row = nullptr;
@@ -141,7 +141,7 @@ void INVEN_UI_EQ_18::SetUI_Invens() {
 void INVEN_UI_EQ_18::toselect_18(std::int32_t numb) {
   Lobby_Equipment* lobby = SceneService<Lobby_Equipment>();
   if (!State_Manager::InputOpen() || !lobby) return;
-  if (!RulesTables::Get().refTB.Find(numb) || !HasEntry(RulesRecord::Get(), numb)) {
+  if (!TableOf<RefTB>(RulesTables::Get()).Find(numb) || !HasEntry(RulesRecord::Get(), numb)) {
     engine::Log::Error("TB panel: TB " + N(numb) + " has no row or save entry; not selected");
     return;
   }
@@ -189,7 +189,7 @@ void INVEN_UI_EQ_18::tomerge_18() {
   if (c < n) return engine::Input::RefuseShort("copies to merge", c, n);
   // The last TB has nothing to merge into.
   const std::int32_t next = s.i + 1;
-  if (!RulesTables::Get().refTB.Find(next) || !HasEntry(g, next)) {
+  if (!TableOf<RefTB>(RulesTables::Get()).Find(next) || !HasEntry(g, next)) {
     engine::Log::Error("TB panel: TB " + N(s.i) + " has no next TB to merge into; nothing merged");
     return;
   }
@@ -256,3 +256,5 @@ const engine::MethodTable* INVEN_UI_EQ_18::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(INVEN_UI_EQ_18);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/popups/PopupInputLock.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefShield.h"
 #include "data/RefWeapon.h"
 #include "engine/Log.h"
@@ -53,7 +53,7 @@ void UIEF_Upgrade_Wp::Frames(std::int32_t rare) {
 }
 
 void UIEF_Upgrade_Wp::toweapon(std::int32_t index) {
-  if (const RefWeapon* row = RulesTables::Get().refWeapon.Find(index))
+  if (const RefWeapon* row = TableOf<RefWeapon>(RulesTables::Get()).Find(index))
     Frames(row->ITEM_RARE);
   else
     engine::Log::Error("Upgrade window: no weapon " + std::to_string(index) + " in refWeapon");
@@ -61,7 +61,7 @@ void UIEF_Upgrade_Wp::toweapon(std::int32_t index) {
 }
 
 void UIEF_Upgrade_Wp::toshield(std::int32_t index) {
-  if (const RefShield* row = RulesTables::Get().refShield.Find(index))
+  if (const RefShield* row = TableOf<RefShield>(RulesTables::Get()).Find(index))
     Frames(row->ITEM_RARE);
   else
     engine::Log::Error("Upgrade window: no shield " + std::to_string(index) + " in refShield");

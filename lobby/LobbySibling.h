@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/ItemManager.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "engine/MethodTable.h"
 #include "engine/Numbers.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"
 #include "data/RefShield.h"
 #include "data/RefSkin.h"
@@ -40,22 +40,22 @@ void Lobby_Infor_Data::SetUI_Enable() {
   const DataTables& tables = Tables();
 
   Picture(Sprite_Hero.Get(), "h" + std::to_string(record.Equiped_Skin));
-  Tint(Sprite_Hero_Glow.Get(), rules.Get_Color_Star(tables.refSkin[record.Equiped_Skin].S_RARE));
+  Tint(Sprite_Hero_Glow.Get(), rules.Get_Color_Star(TableOf<RefSkin>(tables)[record.Equiped_Skin].S_RARE));
 
   const std::int32_t weapon = record.Inven_Weapon_Index[0];
   Picture(Sprite_Weapon.Get(), "wp_" + std::to_string(weapon));
-  Tint(Sprite_Wp_Glow.Get(), rules.Get_Color_Star(tables.refWeapon[weapon].ITEM_RARE).WithAlpha(0.3f));
+  Tint(Sprite_Wp_Glow.Get(), rules.Get_Color_Star(TableOf<RefWeapon>(tables)[weapon].ITEM_RARE).WithAlpha(0.3f));
 
   const std::int32_t shield = record.Inven_Shield_Index[0];
   Picture(Sprite_Shield.Get(), "sd_" + std::to_string(shield));
-  Tint(Sprite_Sd_Glow.Get(), rules.Get_Color_Star(tables.refShield[shield].ITEM_RARE).WithAlpha(0.3f));
+  Tint(Sprite_Sd_Glow.Get(), rules.Get_Color_Star(TableOf<RefShield>(tables)[shield].ITEM_RARE).WithAlpha(0.3f));
 
   // No pet: the empty pet picture and no glow.
   const std::int32_t pet = record.Equiped_15_Pet;
   Picture(Sprite_Pet.Get(), "eq_15_" + std::to_string(pet));
   if (engine::Sprite* glow = Sprite_Pet_Glow.Get()) {
     glow->SetEnabled(pet != 0);
-    if (pet != 0) glow->SetColor(rules.Get_Color_Star(tables.ref15Pet[pet].ITEM_RARE).WithAlpha(0.3f));
+    if (pet != 0) glow->SetColor(rules.Get_Color_Star(TableOf<Ref15Pet>(tables)[pet].ITEM_RARE).WithAlpha(0.3f));
   }
 }
 

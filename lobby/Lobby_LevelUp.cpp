@@ -374,3 +374,5 @@ const engine::MethodTable* Lobby_LevelUp::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_LevelUp);

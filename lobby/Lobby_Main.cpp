@@ -10,7 +10,7 @@
 #include "core/State_Manager.h"
 #include "core/save/DataManager.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefWeapon.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -70,7 +70,7 @@ void Lobby_Main::SendHeroLook() {
   };
   send("SetOB_Sword", std::vector<std::int32_t>{record.Inven_Weapon_Index[0], record.Inven_Weapon_Plus[0]});
   const std::int32_t weapon = record.Inven_Weapon_Index[0];
-  if (const RefWeapon* row = RulesTables::Get().refWeapon.Find(weapon))
+  if (const RefWeapon* row = TableOf<RefWeapon>(RulesTables::Get()).Find(weapon))
     practice_->index_slash = row->ITEM_SLASH;
   else
     engine::Log::Error("Lobby: no weapon " + std::to_string(weapon) + " in refWeapon for its slash");

@@ -12,7 +12,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/popups/PopupInputLock.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkin.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -162,7 +162,7 @@ void Lobby_Pages::SetUI_Infor_Char() {
   if (auto* bar = Bar_Char_Exp.Get()) bar->SetValue(fraction);
   if (auto* s = Sprite_Char_Icon.Get()) s->SetSpriteName("h" + std::to_string(record.Equiped_Skin));
   if (auto* s = Sprite_Char_Glow_Color.Get()) {
-    if (const RefSkin* skin = RulesTables::Get().refSkin.Find(record.Equiped_Skin))
+    if (const RefSkin* skin = TableOf<RefSkin>(RulesTables::Get()).Find(record.Equiped_Skin))
       s->SetColor(rules.Get_Color_Star(skin->S_RARE));
     else
       engine::Log::Error("Lobby: no skin " + std::to_string(record.Equiped_Skin) + " in refSkin for the header");
@@ -537,3 +537,5 @@ const engine::MethodTable* Lobby_Pages::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Pages);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/Player_Hero.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/popups/PopupInputLock.h"

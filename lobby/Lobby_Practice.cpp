@@ -11,7 +11,7 @@
 #include "core/SceneService.h"
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefWeapon.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -64,7 +64,7 @@ void Lobby_Practice::Set_Test_Data_Weapon() {
   const GameData& record = RulesRecord::Get();
   Index_Weapon = record.Inven_Weapon_Index[0];
   const std::int32_t plus = record.Inven_Weapon_Plus[0];
-  const RefWeapon* weapon = RulesTables::Get().refWeapon.Find(Index_Weapon);
+  const RefWeapon* weapon = TableOf<RefWeapon>(RulesTables::Get()).Find(Index_Weapon);
   if (!weapon) {
     engine::Log::Error("Lobby: no weapon " + std::to_string(Index_Weapon) + " in refWeapon for the practice fight");
     return;
@@ -191,3 +191,5 @@ const engine::MethodTable* Lobby_Practice::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Practice);

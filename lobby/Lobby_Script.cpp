@@ -2,7 +2,7 @@
 
 #include "lobby/Lobby_Script.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/BGM_MANAGER.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"

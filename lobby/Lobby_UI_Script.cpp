@@ -10,7 +10,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefShield.h"
 #include "data/RefSwordsoul.h"
 #include "data/RefWeapon.h"
@@ -209,7 +209,7 @@ void Lobby_UI_Script::RulesEquipment(std::int32_t level) {
     // The main weapon's upgrade.
     const std::int32_t weapon = record.Inven_Weapon_Index[0];
     const std::int32_t plus = record.Inven_Weapon_Plus[0];
-    if (const RefWeapon* row = RulesTables::Get().refWeapon.Find(weapon)) {
+    if (const RefWeapon* row = TableOf<RefWeapon>(RulesTables::Get()).Find(weapon)) {
       const double have = wallet->Now_Material(rules.Get_Index_Weapon_Upgrade_by_Rare(row->ITEM_RARE));
       if (plus <= 5 && have >= rules.Get_Upgrade_Wp_Need_Material_Number(weapon, plus)) {
         ShowAt(RedIcon_Equipment_Tap, 1, true);
@@ -218,7 +218,7 @@ void Lobby_UI_Script::RulesEquipment(std::int32_t level) {
       }
     }
     // The shield's upgrade.
-    if (const RefShield* row = RulesTables::Get().refShield.Find(record.Inven_Shield_Index[0])) {
+    if (const RefShield* row = TableOf<RefShield>(RulesTables::Get()).Find(record.Inven_Shield_Index[0])) {
       const double have = wallet->Now_Material(rules.Get_Index_Shield_Upgrade_by_Rare(row->ITEM_RARE));
       if (record.Inven_Shield_Plus[0] <= 3 && have > 0) {
         ShowAt(RedIcon_Equipment_Tap, 2, true);
@@ -230,7 +230,7 @@ void Lobby_UI_Script::RulesEquipment(std::int32_t level) {
   if (rules.Check_Bool_Can_Buy_Avator(1) && level >= RequiredService<Unlock_Lv_Manager>().Redon_Avator)
     light(RedIcon_Equipment_Tap_Avator);
   // The first sword soul, at the price and in the currency its row gives (what its Buy pays).
-  if (const RefSwordsoul* soul = RulesTables::Get().refSwordsoul.Find(1);
+  if (const RefSwordsoul* soul = TableOf<RefSwordsoul>(RulesTables::Get()).Find(1);
       soul && !record.Eq_17_Swordsoul_Bool[1] && wallet && wallet->ItemNow(soul->BUY_TYPE, 0) >= soul->BUY_PRICE)
     light(RedIcon_Equipment_Tap_Soul);
   if (rules.Check_Bool_Not_Best_Tb()) light(RedIcon_Equipment_Tap_Tb);
@@ -674,3 +674,5 @@ void Lobby_UI_Script::Locked_Popup(std::int32_t index_numb_) {
     effects->POPUP_MSG_LOCKED(Unlock_Lv_Manager::LockedText(level));
   if (EffectManager_Click* click = SceneService<EffectManager_Click>()) click->AudioPlay_Error(0);
 }
+
+SW_SCENE_SERVICE(Lobby_UI_Script);

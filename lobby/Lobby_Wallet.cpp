@@ -492,3 +492,5 @@ void Lobby_Wallet::FlushDeferredSave() {
   Time_Save_Stream = Time_Save_Max;
   SAVE_DATA(false);
 }
+
+SW_SCENE_SERVICE(Lobby_Wallet);

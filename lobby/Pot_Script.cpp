@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/ItemManager.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/services/DataStreamManager.h"
 #include "engine/Input.h"

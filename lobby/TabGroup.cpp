@@ -2,7 +2,7 @@
 
 #include "lobby/TabGroup.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "engine/SceneObject.h"

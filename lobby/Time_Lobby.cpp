@@ -276,3 +276,5 @@ void Btn_Frame_Mine::ShowGold() {
   if (engine::Label* l = Label_GetGold.Get()) l->SetText(gold);
   if (engine::Label* l = Label_GetGold_in_btn.Get()) l->SetText(gold);
 }
+
+SW_SCENE_SERVICE(Time_Lobby);

@@ -1,6 +1,7 @@
 #include "lobby/UIEF_W_Script.h"
 #include "engine/MethodTable.h"
 
+#include "core/SceneService.h"
 #include "core/widgets/UI_MOVE.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -235,3 +236,5 @@ void UIEF_W_Script::MAKE_EF_PLUS_ABILITY(std::int32_t index) {
   Play(EF_STAT_ABILITY.At(index));
   MAKE_HUD_EF_Stat(kPlus, index);
 }
+
+SW_SCENE_SERVICE(UIEF_W_Script);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"

@@ -4,7 +4,7 @@
 #include "progression/Btn_1_Ability.h"
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
 #include "core/text/NumberFormat.h"
 #include "engine/MethodTable.h"

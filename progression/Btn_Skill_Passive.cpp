@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkill_Passive.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
@@ -46,7 +46,7 @@ void Btn_Skill_Passive::SetUI() {
   if (!db) return;
   const GameData& record = RulesRecord::Get();
   Bool_MaxLv = Bool_Can_Buy = Bool_Can_Upgrade = false;
-  const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(Numb);
+  const RefSkill_Passive& row = TableOf<RefSkill_Passive>(RulesTables::Get()).at(Numb);
   Bool_Owened = record.Skill_Passive[Numb];
   Now_Lv = record.Skill_Lv_Passive[Numb];
   Max_Lv = row.MAX_LV;

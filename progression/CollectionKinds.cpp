@@ -3,7 +3,7 @@
 #include "progression/CollectionKinds.h"
 
 #include "core/Amounts.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
@@ -45,22 +45,22 @@ using DB = DataBaseScript;
 
 const SingleKind kSingles[] = {
     {Monster, "monsters hunted", &GameData::MONSTER_COLLECTION, &GameData::MONSTER_COLLECTION_LV,
-     [](std::int32_t n) { return Count(RulesTables::Get().refMonCollect.at(n)); },
+     [](std::int32_t n) { return Count(TableOf<RefMonCollect>(RulesTables::Get()).at(n)); },
      Held<std::int32_t, &GameData::KILL_MON>, Take<std::int32_t, &GameData::KILL_MON>,
      [](const DB& db, std::int32_t n) { return db.Get_Max_Lv_MonCL(n); }, &DB::Get_Data_Need_Monster_MonCL_upgrade,
      &DB::Get_Data_Need_Material_MonCL_upgrade, &DB::Get_Data_Mon_Collection_Plus_By_Lv},
     {WeaponSoul, "weapon souls", &GameData::WP_Break_COLLECTION, &GameData::WP_Break_COLLECTION_LV,
-     [](std::int32_t n) { return Count(RulesTables::Get().refWpCollect.at(n)); },
+     [](std::int32_t n) { return Count(TableOf<RefWpCollect>(RulesTables::Get()).at(n)); },
      Held<double, &GameData::Wp_Break_Soul>, Take<double, &GameData::Wp_Break_Soul>,
      [](const DB& db, std::int32_t n) { return db.Get_Max_Lv_WpSdSoulCL(n); }, &DB::Get_Data_Need_Soul_WpSdCL_upgrade,
      &DB::Get_Data_Need_Material_WpSdCL_upgrade, &DB::Get_Data_WpSd_Collection_Plus_By_Lv},
     {ShieldSoul, "shield souls", &GameData::SD_Break_COLLECTION, &GameData::SD_Break_COLLECTION_LV,
-     [](std::int32_t n) { return Count(RulesTables::Get().refSdCollect.at(n)); },
+     [](std::int32_t n) { return Count(TableOf<RefSdCollect>(RulesTables::Get()).at(n)); },
      Held<double, &GameData::Sd_Break_Soul>, Take<double, &GameData::Sd_Break_Soul>,
      [](const DB& db, std::int32_t n) { return db.Get_Max_Lv_WpSdSoulCL(n); }, &DB::Get_Data_Need_Soul_WpSdCL_upgrade,
      &DB::Get_Data_Need_Material_WpSdCL_upgrade, &DB::Get_Data_WpSd_Collection_Plus_By_Lv},
     {SkinPiece, "skin pieces", &GameData::Skin_Piece_COLLECTION, &GameData::Skin_Piece_COLLECTION_LV,
-     [](std::int32_t n) { return Count(RulesTables::Get().refSkinPCollect.at(n)); },
+     [](std::int32_t n) { return Count(TableOf<RefSkinPCollect>(RulesTables::Get()).at(n)); },
      Held<std::int32_t, &GameData::Skin_Have>, Take<std::int32_t, &GameData::Skin_Have>,
      [](const DB& db, std::int32_t n) { return db.Get_Max_Lv_SkinPCL(n); }, &DB::Get_Data_Need_Soul_SkinPCL_upgrade,
      &DB::Get_Data_Need_Material_SkinPCL_upgrade, &DB::Get_Data_Skin_Piece_Collection_Plus_By_Lv},
@@ -69,12 +69,12 @@ const SingleKind kSingles[] = {
 const EqKind kEqs[] = {
     {Equipment,
      &GameData::EQ_COLLECTION,
-     [](std::int32_t n) { return EqOf(RulesTables::Get().refEqCollect.at(n)); },
+     [](std::int32_t n) { return EqOf(TableOf<RefEqCollect>(RulesTables::Get()).at(n)); },
      {3, 4, 5, 6},
      {&GameData::Eq_3_Have, &GameData::Eq_4_Have, &GameData::Eq_5_Have, &GameData::Eq_6_Have}},
     {Equipment2,
      &GameData::WP_COLLECTION,
-     [](std::int32_t n) { return EqOf(RulesTables::Get().refEq2Collect.at(n)); },
+     [](std::int32_t n) { return EqOf(TableOf<RefEq2Collect>(RulesTables::Get()).at(n)); },
      {7, 8, 11, 15},
      {&GameData::Eq_7_Have, &GameData::Eq_8_Have, &GameData::Eq_11_Have, &GameData::Eq_15_Have}},
 };
@@ -90,7 +90,7 @@ const SingleKind* Single(std::int32_t kind) {
 const EqKind& Eq(bool second) { return kEqs[second ? 1 : 0]; }
 
 MatEntry Mat(std::int32_t n) {
-  const RefMatCollect& r = RulesTables::Get().refMatCollect.at(n);
+  const RefMatCollect& r = TableOf<RefMatCollect>(RulesTables::Get()).at(n);
   return {r.S_SCO_RARE,
           r.S_SCO_SP_INDEX,
           r.S_SCO_SP_VALUE,

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkin.h"
 #include "data/RefSkinCollect.h"
 #include "engine/Input.h"
@@ -425,7 +425,7 @@ void SkinCollect_Icon::Draw(std::int32_t numb, bool have) {
   Show(Ob_Active, true);
   skin_num = numb;
   const DataBaseScript& db = RequiredService<DataBaseScript>();
-  Grade_This = RulesTables::Get().refSkin.at(numb).S_RARE;
+  Grade_This = TableOf<RefSkin>(RulesTables::Get()).at(numb).S_RARE;
   if (engine::Sprite* s = Sprite_Icon.Get()) {
     s->SetSpriteName("h" + std::to_string(numb));
     s->SetColor(have ? engine::Color::White() : engine::Color::Black());
@@ -452,7 +452,7 @@ void BTN_SkinCollect::SETUI() {
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   const GameData& record = RulesRecord::Get();
   const std::int32_t n = SCL_Numb;
-  const RefSkinCollect& row = RulesTables::Get().refSkinCollect.at(n);
+  const RefSkinCollect& row = TableOf<RefSkinCollect>(RulesTables::Get()).at(n);
   in_skin_index = {row.S_SCO_S1, row.S_SCO_S2, row.S_SCO_S3, row.S_SCO_S4, row.S_SCO_S5, row.S_SCO_S6};
   index_name_numb = row.S_SCO_NAME_INT;
   SP_INDEX = row.S_SCO_SP_INDEX;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Label.h"

@@ -108,3 +108,5 @@ const engine::MethodTable* Lobby_Books::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Books);

@@ -2,7 +2,7 @@
 // level by one; exp beyond the need is lost.
 
 #include "progression/Lobby_Collection.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/GameData.h"
 #include "engine/Input.h"

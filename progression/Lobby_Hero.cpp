@@ -185,3 +185,5 @@ const engine::MethodTable* Lobby_Hero::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Hero);

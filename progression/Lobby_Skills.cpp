@@ -15,7 +15,7 @@
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkill.h"
 #include "data/RefSkill_Passive.h"
 #include "engine/Input.h"
@@ -111,7 +111,7 @@ void Lobby_Skills::SetUI_Skill() {
   } else {
     const std::int32_t r = record.Skill_Rare[k];
     const std::int32_t lv = record.Skill_Lv[k];
-    const RefSkill& row = RulesTables::Get().refSkill.at(k);
+    const RefSkill& row = TableOf<RefSkill>(RulesTables::Get()).at(k);
     const engine::Color colour = db.Get_Color_Star(r);
     if (icon) {
       icon->Object().SetActive(true);
@@ -262,7 +262,7 @@ void Lobby_Skills::tobuy_p_skill(std::int32_t index) {
   Lobby_Wallet& wallet = *wallet_;
   const DataBaseScript& db = RequiredService<DataBaseScript>();
   bool& owned = RulesRecord::Get().Skill_Passive[index];
-  const RefSkill_Passive& row = RulesTables::Get().refSkillPassive.at(index);
+  const RefSkill_Passive& row = TableOf<RefSkill_Passive>(RulesTables::Get()).at(index);
   if (const double have = db.Now_Item_By_Type(row.TYPE_BUY, 0); row.PRICE_BUY > have)
     return engine::Input::RefuseShort(std::string(Vocabulary::ItemWords(row.TYPE_BUY, 0)) + " for this skill", have,
                                       row.PRICE_BUY);
@@ -321,3 +321,5 @@ const engine::MethodTable* Lobby_Skills::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Lobby_Skills);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

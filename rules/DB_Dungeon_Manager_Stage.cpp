@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/SceneService.h"
-#include "core/tables/DataTables.h"
+#include "core/ServiceLookup.h"
+#include "core/tables/TableOf.h"
 #include "data/RefStage.h"
 #include "data/StageEquipmentDropRow.h"
 #include "data/StageExtraDropsRow.h"
@@ -71,7 +71,7 @@ int32_t DifficultyBonus(int32_t boss_lv, int32_t difficult) {
 }
 
 StageDescriptor NormalChapter(const DB_Dungeon_Manager& self, int32_t stage, int32_t difficult) {
-  const RefStage& row = RulesTables::Get().refStage.at(stage);
+  const RefStage& row = TableOf<RefStage>(RulesTables::Get()).at(stage);
   StageDescriptor d{};
   FillClassic(d, row);
   int32_t bonus = DifficultyBonus(row.BOSS_LV, difficult);
@@ -162,27 +162,27 @@ StageDescriptor DB_Dungeon_Manager::Get_Dungeon_Csv_Data(int32_t game_mode, int3
     case 0:
       return NormalChapter(*this, stage, difficult);
     case 1:
-      return RaidOrPet(t.refStageBoss.at(stage));
+      return RaidOrPet(TableOf<RefStageBoss>(t).at(stage));
     case 2:
-      return RaidOrPet(t.refStagePet.at(stage));
+      return RaidOrPet(TableOf<RefStagePet>(t).at(stage));
     case 3:
       return TreasureChest();
     case 4:
-      return StoneMode(t.refStage4Nazaric.at(stage), stage, Vocabulary::MaterialFireStone);
+      return StoneMode(TableOf<RefStage4Nazaric>(t).at(stage), stage, Vocabulary::MaterialFireStone);
     case 5:
-      return StoneMode(t.refStage5.at(stage), stage, Vocabulary::MaterialIceStone);
+      return StoneMode(TableOf<RefStage5>(t).at(stage), stage, Vocabulary::MaterialIceStone);
     case 6:
-      return SecondMaterialMode(t.refStage6.at(stage), Get_Dungeon_Drop_Eq_Type(6));
+      return SecondMaterialMode(TableOf<RefStage6>(t).at(stage), Get_Dungeon_Drop_Eq_Type(6));
     case 7:
-      return SecondMaterialMode(t.refStage7.at(stage), Get_Dungeon_Drop_Eq_Type(7));
+      return SecondMaterialMode(TableOf<RefStage7>(t).at(stage), Get_Dungeon_Drop_Eq_Type(7));
     case 8:
-      return EquipmentMode(t.refStage8.at(stage), Get_Dungeon_Drop_Eq_Type(8));
+      return EquipmentMode(TableOf<RefStage8>(t).at(stage), Get_Dungeon_Drop_Eq_Type(8));
     case 9:
-      return EquipmentMode(t.refStage9.at(stage), Get_Dungeon_Drop_Eq_Type(9));
+      return EquipmentMode(TableOf<RefStage9>(t).at(stage), Get_Dungeon_Drop_Eq_Type(9));
     case 10:
-      return FixedDropMode(t.refStage10.at(stage), stage);
+      return FixedDropMode(TableOf<RefStage10>(t).at(stage), stage);
     case 11:
-      return FixedDropMode(t.refStage11.at(stage), stage);
+      return FixedDropMode(TableOf<RefStage11>(t).at(stage), stage);
     default:
       return StageDescriptor{};
   }
@@ -192,29 +192,29 @@ bool DB_Dungeon_Manager::HasDungeonCsvData(int32_t game_mode, int32_t stage) con
   const DataTables& t = RulesTables::Get();
   switch (game_mode) {
     case 0:
-      return t.refStage.ContainsKey(stage);
+      return TableOf<RefStage>(t).ContainsKey(stage);
     case 1:
-      return t.refStageBoss.ContainsKey(stage);
+      return TableOf<RefStageBoss>(t).ContainsKey(stage);
     case 2:
-      return t.refStagePet.ContainsKey(stage);
+      return TableOf<RefStagePet>(t).ContainsKey(stage);
     case 3:
       return true;
     case 4:
-      return t.refStage4Nazaric.ContainsKey(stage);
+      return TableOf<RefStage4Nazaric>(t).ContainsKey(stage);
     case 5:
-      return t.refStage5.ContainsKey(stage);
+      return TableOf<RefStage5>(t).ContainsKey(stage);
     case 6:
-      return t.refStage6.ContainsKey(stage);
+      return TableOf<RefStage6>(t).ContainsKey(stage);
     case 7:
-      return t.refStage7.ContainsKey(stage);
+      return TableOf<RefStage7>(t).ContainsKey(stage);
     case 8:
-      return t.refStage8.ContainsKey(stage);
+      return TableOf<RefStage8>(t).ContainsKey(stage);
     case 9:
-      return t.refStage9.ContainsKey(stage);
+      return TableOf<RefStage9>(t).ContainsKey(stage);
     case 10:
-      return t.refStage10.ContainsKey(stage);
+      return TableOf<RefStage10>(t).ContainsKey(stage);
     case 11:
-      return t.refStage11.ContainsKey(stage);
+      return TableOf<RefStage11>(t).ContainsKey(stage);
     default:
       return false;
   }
@@ -227,7 +227,7 @@ int32_t DB_Dungeon_Manager::Get_Dungeon_Level_by_Csv(int32_t mode, int32_t stage
 }
 
 int32_t DB_Dungeon_Manager::Get_Stage_M0_Drop_Charm_Index_by_Csv(int32_t stage, int32_t difficult) const {
-  const RefStage& row = RulesTables::Get().refStage.at(stage);
+  const RefStage& row = TableOf<RefStage>(RulesTables::Get()).at(stage);
   // Charms 101 to 200 are the hard variants, 201 to 300 the hell ones.
   int32_t offset = difficult == 1 ? 100 : difficult == 2 ? 200 : 0;
   const auto& eq = RequiredService<DB_Equipment_Manager>();
@@ -235,7 +235,7 @@ int32_t DB_Dungeon_Manager::Get_Stage_M0_Drop_Charm_Index_by_Csv(int32_t stage, 
 }
 
 float DB_Dungeon_Manager::Get_Stage_M0_Drop_Charm_Persent_by_Csv(int32_t stage, int32_t difficult) const {
-  const RefStage& row = RulesTables::Get().refStage.at(stage);
+  const RefStage& row = TableOf<RefStage>(RulesTables::Get()).at(stage);
   float factor = difficult == 1 ? 0.5f : difficult == 2 ? 0.2f : 1.0f;
   return row.EQ_2_PERSENT * factor;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/services/EventService.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"

@@ -2,7 +2,7 @@
 
 #include "rules/DB_Dungeon_Manager.h"
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "rules/DataBaseScript.h"

@@ -3,7 +3,7 @@
 #include "core/Amounts.h"
 #include "core/SceneService.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/Ref10Earring.h"
 #include "data/Ref11Ring.h"
@@ -187,65 +187,65 @@ EqSummary DB_Equipment_Manager::Get_Eq_Csv_Data(int32_t eq_type, int32_t eq_inde
   const DataTables& t = Tables();
   switch (eq_type) {
     case V::Skin: {
-      const auto& row = t.refSkin.at(eq_index);
+      const auto& row = TableOf<RefSkin>(t).at(eq_index);
       return RareAndName(row.S_RARE, row.S_NAME);
     }
     case V::Weapon: {
-      const auto& row = t.refWeapon.at(eq_index);
+      const auto& row = TableOf<RefWeapon>(t).at(eq_index);
       return RareAndName(row.ITEM_RARE, row.ITEM_NAME_INT);
     }
     case V::Shield: {
-      const auto& row = t.refShield.at(eq_index);
+      const auto& row = TableOf<RefShield>(t).at(eq_index);
       return RareAndName(row.ITEM_RARE, row.ITEM_NAME_INT);
     }
     case V::Helmet:
-      return Armour(t.ref3Helmet.at(eq_index));
+      return Armour(TableOf<Ref3Helmet>(t).at(eq_index));
     case V::Glove:
-      return Armour(t.ref4Glove.at(eq_index));
+      return Armour(TableOf<Ref4Glove>(t).at(eq_index));
     case V::Armor:
-      return Armour(t.ref5Armor.at(eq_index));
+      return Armour(TableOf<Ref5Armor>(t).at(eq_index));
     case V::Belt:
-      return Armour(t.ref6Belt.at(eq_index));
+      return Armour(TableOf<Ref6Belt>(t).at(eq_index));
     case V::Wing:
-      return Armour(t.ref7Wing.at(eq_index));
+      return Armour(TableOf<Ref7Wing>(t).at(eq_index));
     case V::Shoes:
-      return Armour(t.ref8Shoes.at(eq_index));
+      return Armour(TableOf<Ref8Shoes>(t).at(eq_index));
     case V::Necklace:
-      return Armour(t.ref9Neckless.at(eq_index));
+      return Armour(TableOf<Ref9Neckless>(t).at(eq_index));
     case V::Earring:
-      return Armour(t.ref10Earring.at(eq_index));
+      return Armour(TableOf<Ref10Earring>(t).at(eq_index));
     case V::Ring:
-      return Armour(t.ref11Ring.at(eq_index));
+      return Armour(TableOf<Ref11Ring>(t).at(eq_index));
     case V::Guard:
-      return Armour(t.ref12Guarder.at(eq_index));
+      return Armour(TableOf<Ref12Guarder>(t).at(eq_index));
     case V::MagicBook:
-      return Armour(t.ref14Book.at(eq_index));
+      return Armour(TableOf<Ref14Book>(t).at(eq_index));
     case V::Charm: {
-      const auto& row = t.ref13Jewel.at(eq_index);
+      const auto& row = TableOf<Ref13Jewel>(t).at(eq_index);
       return Summary(row, row.ITEM_DEFENSE, 0);
     }
     case V::Pet: {
-      const auto& row = t.ref15Pet.at(eq_index);
+      const auto& row = TableOf<Ref15Pet>(t).at(eq_index);
       return Summary(row, row.ITEM_DAM, row.EQ_DAM_PASSIVE);
     }
     case V::Avatar: {
-      const auto& row = t.ref16Honor.at(eq_index);
+      const auto& row = TableOf<Ref16Honor>(t).at(eq_index);
       return RareAndName(row.ITEM_RARE, row.ITEM_NAME_INT);
     }
     case V::SwordSoul: {
-      const auto& row = t.refSwordsoul.at(eq_index);
+      const auto& row = TableOf<RefSwordsoul>(t).at(eq_index);
       return Summary(row, row.ITME_DAM_UP, 0);
     }
     case V::Tb: {
-      const auto& row = t.refTB.at(eq_index);
+      const auto& row = TableOf<RefTB>(t).at(eq_index);
       return RareAndName(row.ITEM_RARE, row.ITEM_NAME_INT);
     }
     case V::Adventurer: {
-      const auto& row = t.ref19Adv.at(eq_index);
+      const auto& row = TableOf<Ref19Adv>(t).at(eq_index);
       return RareAndName(row.EQ_RARE, row.EQ_NAME_INT);
     }
     case V::Artifact: {
-      const auto& row = t.refArtipact.at(eq_index);
+      const auto& row = TableOf<RefArtipact>(t).at(eq_index);
       return {static_cast<float>(row.ITEM_RARE),
               static_cast<float>(row.ITEM_DAM_UP),
               static_cast<float>(row.ITME_SP_1_INDEX),
@@ -260,11 +260,11 @@ EqSummary DB_Equipment_Manager::Get_Eq_Csv_Data(int32_t eq_type, int32_t eq_inde
     case V::CellBox:
       return Plain(3);
     case V::CellWeaponPiece:
-      return Plain(static_cast<float>(t.refWeapon.at(eq_index).ITEM_RARE));
+      return Plain(static_cast<float>(TableOf<RefWeapon>(t).at(eq_index).ITEM_RARE));
     case V::CellShieldPiece:
-      return Plain(static_cast<float>(t.refShield.at(eq_index).ITEM_RARE));
+      return Plain(static_cast<float>(TableOf<RefShield>(t).at(eq_index).ITEM_RARE));
     case V::CellAvatarPiece:
-      return Plain(static_cast<float>(t.ref16Honor.at(eq_index).ITEM_RARE));
+      return Plain(static_cast<float>(TableOf<Ref16Honor>(t).at(eq_index).ITEM_RARE));
     case V::CellMagicStone:
       return Plain(5);
     default:
@@ -347,9 +347,9 @@ std::string DB_Equipment_Manager::Get_String_Name_Equipment(int32_t eq_type, int
     case V::CellBox:
       return prefix + RulesText::Ui(861);
     case V::CellWeaponPiece:
-      return prefix + RulesText::Name(Tables().refWeapon.at(eq_index).ITEM_NAME_INT) + piece;
+      return prefix + RulesText::Name(TableOf<RefWeapon>(Tables()).at(eq_index).ITEM_NAME_INT) + piece;
     case V::CellShieldPiece:
-      return prefix + RulesText::Name(Tables().refShield.at(eq_index).ITEM_NAME_INT) + piece;
+      return prefix + RulesText::Name(TableOf<RefShield>(Tables()).at(eq_index).ITEM_NAME_INT) + piece;
     case V::CellAvatarPiece:
       return prefix + RulesText::Ui(1181) + piece;
     default:
@@ -360,7 +360,7 @@ std::string DB_Equipment_Manager::Get_String_Name_Equipment(int32_t eq_type, int
 std::string DB_Equipment_Manager::Get_String_Name_Skin(int32_t index, bool bool_with_no) const {
   if (index <= 0) return RulesText::Name(1);
   std::string prefix = bool_with_no ? "(no." + engine::IntToText(index) + ") " : "";
-  return prefix + RulesText::Name(Tables().refSkin.at(index).S_NAME);
+  return prefix + RulesText::Name(TableOf<RefSkin>(Tables()).at(index).S_NAME);
 }
 
 Color DB_Equipment_Manager::Get_Color_Equipment(int32_t eq_type, int32_t eq_index) const {
@@ -540,11 +540,11 @@ ProRow DB_Equipment_Manager::Get_Pro_Csv_Data(int32_t eq_type, int32_t pro_index
   const DataTables& t = Tables();
   switch (eq_type) {
     case V::Skin:
-      return ProRowOf(t.refSkinPro.at(pro_index));
+      return ProRowOf(SkinProTable<RefWpPro>(t).at(pro_index));
     case V::Weapon:
-      return ProRowOf(t.refWpPro.at(pro_index));
+      return ProRowOf(TableOf<RefWpPro>(t).at(pro_index));
     case V::Shield:
-      return ProRowOf(t.refSdPro.at(pro_index));
+      return ProRowOf(TableOf<RefSdPro>(t).at(pro_index));
     default:
       return {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   }
@@ -594,3 +594,5 @@ bool DB_Equipment_Manager::Check_Red_On_Eq_Pro(int32_t eq_type, int32_t star) co
   }
   return false;
 }
+
+SW_SCENE_SERVICE(DB_Equipment_Manager);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
 #include "data/RefMatCollect.h"
@@ -108,46 +108,46 @@ int32_t ReadyEqCount(const Dict& dict, int32_t count, const Flags& done, int32_t
 
 AbilityVector DataBaseScript::Get_Data_Mon_Collection_Data_All() const {
   auto& rec = RulesRecord::Get();
-  return LevelledVector(RulesTables::Get().refMonCollect, MAX_MONCL_INDEX, rec.MONSTER_COLLECTION,
+  return LevelledVector(TableOf<RefMonCollect>(RulesTables::Get()), MAX_MONCL_INDEX, rec.MONSTER_COLLECTION,
                         rec.MONSTER_COLLECTION_LV);
 }
 
 AbilityVector DataBaseScript::Get_Data_Wp_Collection_Data_All() const {
   auto& rec = RulesRecord::Get();
-  return LevelledVector(RulesTables::Get().refWpCollect, MAX_WP_CL_INDEX, rec.WP_Break_COLLECTION,
+  return LevelledVector(TableOf<RefWpCollect>(RulesTables::Get()), MAX_WP_CL_INDEX, rec.WP_Break_COLLECTION,
                         rec.WP_Break_COLLECTION_LV);
 }
 
 AbilityVector DataBaseScript::Get_Data_Sd_Collection_Data_All() const {
   auto& rec = RulesRecord::Get();
-  return LevelledVector(RulesTables::Get().refSdCollect, MAX_SD_CL_INDEX, rec.SD_Break_COLLECTION,
+  return LevelledVector(TableOf<RefSdCollect>(RulesTables::Get()), MAX_SD_CL_INDEX, rec.SD_Break_COLLECTION,
                         rec.SD_Break_COLLECTION_LV);
 }
 
 AbilityVector DataBaseScript::Get_Data_Skin_P_Collection_Data_All() const {
   auto& rec = RulesRecord::Get();
-  return LevelledVector(RulesTables::Get().refSkinPCollect, MAX_SKIN_PIECE_CL_INDEX, rec.Skin_Piece_COLLECTION,
-                        rec.Skin_Piece_COLLECTION_LV);
+  return LevelledVector(TableOf<RefSkinPCollect>(RulesTables::Get()), MAX_SKIN_PIECE_CL_INDEX,
+                        rec.Skin_Piece_COLLECTION, rec.Skin_Piece_COLLECTION_LV);
 }
 
 AbilityVector DataBaseScript::Get_Data_Mat_Collection_Data_All() const {
   auto& rec = RulesRecord::Get();
-  return LevelledVector(RulesTables::Get().refMatCollect, MAX_MATCL_INDEX, rec.MATERIAL_COLLECTION,
+  return LevelledVector(TableOf<RefMatCollect>(RulesTables::Get()), MAX_MATCL_INDEX, rec.MATERIAL_COLLECTION,
                         rec.MATERIAL_COLLECTION_LV);
 }
 
 AbilityVector DataBaseScript::Get_Data_Eq_Collection_Data_All() const {
-  return FlatVector(RulesTables::Get().refEqCollect, MAX_EQCL_INDEX, RulesRecord::Get().EQ_COLLECTION);
+  return FlatVector(TableOf<RefEqCollect>(RulesTables::Get()), MAX_EQCL_INDEX, RulesRecord::Get().EQ_COLLECTION);
 }
 
 AbilityVector DataBaseScript::Get_Data_Eq2_Collection_Data_All() const {
   // The second equipment collection keeps its flags in WP_COLLECTION.
-  return FlatVector(RulesTables::Get().refEq2Collect, MAX_EQCL2_INDEX, RulesRecord::Get().WP_COLLECTION);
+  return FlatVector(TableOf<RefEq2Collect>(RulesTables::Get()), MAX_EQCL2_INDEX, RulesRecord::Get().WP_COLLECTION);
 }
 
 AbilityVector DataBaseScript::Get_Data_Skin_Collection_Data_All() const {
   AbilityVector vec{};
-  const auto& dict = RulesTables::Get().refSkinCollect;
+  const auto& dict = TableOf<RefSkinCollect>(RulesTables::Get());
   for (int32_t key = 1; key <= MAX_SKINCL_INDEX; ++key) {
     if (!Check_Skin_Collection_Have(key)) continue;
     const auto& row = dict.at(key);
@@ -159,7 +159,7 @@ AbilityVector DataBaseScript::Get_Data_Skin_Collection_Data_All() const {
 AbilityVector DataBaseScript::Get_Data_Passive_Data_Data_All() const {
   AbilityVector vec{};
   auto& rec = RulesRecord::Get();
-  const auto& dict = RulesTables::Get().refSkillPassive;
+  const auto& dict = TableOf<RefSkill_Passive>(RulesTables::Get());
   for (int32_t key = 1; key <= MAX_P_SKILL_INDEX; ++key) {
     if (!rec.Skill_Passive[key]) continue;
     const auto& row = dict.at(key);
@@ -197,7 +197,7 @@ bool DataBaseScript::Check_Eq2_Collection_Have(int32_t numb_) const { return Rul
 
 bool DataBaseScript::Check_Skin_Collection_Have(int32_t numb_) const {
   // A set is complete when every skin it names is owned; an empty slot (0) names none.
-  const auto& row = RulesTables::Get().refSkinCollect.at(numb_);
+  const auto& row = TableOf<RefSkinCollect>(RulesTables::Get()).at(numb_);
   const auto& owned = RulesRecord::Get().Skin_Bool;
   for (int32_t skin : {row.S_SCO_S1, row.S_SCO_S2, row.S_SCO_S3, row.S_SCO_S4, row.S_SCO_S5, row.S_SCO_S6})
     if (skin != 0 && !owned[skin]) return false;
@@ -284,7 +284,7 @@ int32_t DataBaseScript::Get_Data_Need_Material_MatCL_upgrade(int32_t default_dat
 int32_t DataBaseScript::Check_Red_On_MonCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   return ReadyCount(
-      RulesTables::Get().refMonCollect, MAX_MONCL_INDEX, rec.MONSTER_COLLECTION, star_,
+      TableOf<RefMonCollect>(RulesTables::Get()), MAX_MONCL_INDEX, rec.MONSTER_COLLECTION, star_,
       [](const auto& row) { return row.S_SCO_RARE; }, [&rec](int32_t i) { return rec.KILL_MON[i]; });
 }
 
@@ -292,7 +292,7 @@ int32_t DataBaseScript::Check_Red_On_WpCL_Numb(int32_t star_) const {
   // Soul entries go by the rarity of their weapon, whatever their own column says.
   auto& rec = RulesRecord::Get();
   return ReadyCount(
-      RulesTables::Get().refWpCollect, MAX_WP_CL_INDEX, rec.WP_Break_COLLECTION, star_,
+      TableOf<RefWpCollect>(RulesTables::Get()), MAX_WP_CL_INDEX, rec.WP_Break_COLLECTION, star_,
       [](const auto& row) {
         return RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(1, row.S_SCO_MON_INDEX);
       },
@@ -302,7 +302,7 @@ int32_t DataBaseScript::Check_Red_On_WpCL_Numb(int32_t star_) const {
 int32_t DataBaseScript::Check_Red_On_SdCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   return ReadyCount(
-      RulesTables::Get().refSdCollect, MAX_SD_CL_INDEX, rec.SD_Break_COLLECTION, star_,
+      TableOf<RefSdCollect>(RulesTables::Get()), MAX_SD_CL_INDEX, rec.SD_Break_COLLECTION, star_,
       [](const auto& row) {
         return RequiredService<DB_Equipment_Manager>().Get_Rare_Equipments(2, row.S_SCO_MON_INDEX);
       },
@@ -312,7 +312,7 @@ int32_t DataBaseScript::Check_Red_On_SdCL_Numb(int32_t star_) const {
 int32_t DataBaseScript::Check_Red_On_SkinPCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   return ReadyCount(
-      RulesTables::Get().refSkinPCollect, MAX_SKIN_PIECE_CL_INDEX, rec.Skin_Piece_COLLECTION, star_,
+      TableOf<RefSkinPCollect>(RulesTables::Get()), MAX_SKIN_PIECE_CL_INDEX, rec.Skin_Piece_COLLECTION, star_,
       [this](const auto& row) { return Get_Rare_Skin(row.S_SCO_MON_INDEX); },
       [&rec](int32_t i) { return rec.Skin_Have[i]; });
 }
@@ -320,7 +320,7 @@ int32_t DataBaseScript::Check_Red_On_SkinPCL_Numb(int32_t star_) const {
 int32_t DataBaseScript::Check_Red_On_MatCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
   int32_t n = 0;
-  const auto& dict = RulesTables::Get().refMatCollect;
+  const auto& dict = TableOf<RefMatCollect>(RulesTables::Get());
   for (int32_t key = 1; key <= MAX_MATCL_INDEX; ++key) {
     if (rec.MATERIAL_COLLECTION[key]) continue;
     const auto& row = dict.at(key);
@@ -338,14 +338,14 @@ int32_t DataBaseScript::Check_Red_On_MatCL_Numb(int32_t star_) const {
 
 int32_t DataBaseScript::Check_Red_On_EqCL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
-  return ReadyEqCount(RulesTables::Get().refEqCollect, MAX_EQCL_INDEX, rec.EQ_COLLECTION, star_, rec.Eq_3_Have,
-                      rec.Eq_4_Have, rec.Eq_5_Have, rec.Eq_6_Have);
+  return ReadyEqCount(TableOf<RefEqCollect>(RulesTables::Get()), MAX_EQCL_INDEX, rec.EQ_COLLECTION, star_,
+                      rec.Eq_3_Have, rec.Eq_4_Have, rec.Eq_5_Have, rec.Eq_6_Have);
 }
 
 int32_t DataBaseScript::Check_Red_On_Eq2CL_Numb(int32_t star_) const {
   auto& rec = RulesRecord::Get();
-  return ReadyEqCount(RulesTables::Get().refEq2Collect, MAX_EQCL2_INDEX, rec.WP_COLLECTION, star_, rec.Eq_7_Have,
-                      rec.Eq_8_Have, rec.Eq_11_Have, rec.Eq_15_Have);
+  return ReadyEqCount(TableOf<RefEq2Collect>(RulesTables::Get()), MAX_EQCL2_INDEX, rec.WP_COLLECTION, star_,
+                      rec.Eq_7_Have, rec.Eq_8_Have, rec.Eq_11_Have, rec.Eq_15_Have);
 }
 
 // ---- Texts
@@ -406,7 +406,7 @@ std::string DataBaseScript::Get_String_Collection_Data_One(int32_t ab_numb_, int
 
 bool DataBaseScript::Bool_Can_Buy_Skill_Passive(int32_t index_) const {
   if (index_ < 1 || RulesRecord::Get().Skill_Passive[index_]) return false;
-  const auto& row = RulesTables::Get().refSkillPassive.at(index_);
+  const auto& row = TableOf<RefSkill_Passive>(RulesTables::Get()).at(index_);
   // Type 0 with index 0 is the stat points.
   return row.PRICE_BUY <= Now_Item_By_Type(row.TYPE_BUY, 0);
 }

@@ -8,7 +8,7 @@
 
 #include "core/Amounts.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref10Earring.h"
 #include "data/Ref11Ring.h"
 #include "data/Ref12Guarder.h"
@@ -67,43 +67,43 @@ int32_t DataBaseScript::Get_Data_Total_Equipments_ab_by_index(int32_t sp_index_)
 
 // The worn shield is always present: its index is not tested for 0.
 int32_t DataBaseScript::Get_Data_Shield_ab_by_index(int32_t numb_) const {
-  return PairShare(Tables().refShield.at(At(RulesRecord::Get().Inven_Shield_Index, 0)), numb_);
+  return PairShare(TableOf<RefShield>(Tables()).at(At(RulesRecord::Get().Inven_Shield_Index, 0)), numb_);
 }
 int32_t DataBaseScript::Get_Data_3_Helmet_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref3Helmet, RulesRecord::Get().Equiped_3_Helmet, numb_);
+  return WornItemShare(TableOf<Ref3Helmet>(Tables()), RulesRecord::Get().Equiped_3_Helmet, numb_);
 }
 int32_t DataBaseScript::Get_Data_4_Glove_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref4Glove, RulesRecord::Get().Equiped_4_Glove, numb_);
+  return WornItemShare(TableOf<Ref4Glove>(Tables()), RulesRecord::Get().Equiped_4_Glove, numb_);
 }
 int32_t DataBaseScript::Get_Data_5_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref5Armor, RulesRecord::Get().Equiped_5_Armor, numb_);
+  return WornItemShare(TableOf<Ref5Armor>(Tables()), RulesRecord::Get().Equiped_5_Armor, numb_);
 }
 int32_t DataBaseScript::Get_Data_6_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref6Belt, RulesRecord::Get().Equiped_6_Belt, numb_);
+  return WornItemShare(TableOf<Ref6Belt>(Tables()), RulesRecord::Get().Equiped_6_Belt, numb_);
 }
 int32_t DataBaseScript::Get_Data_7_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref7Wing, RulesRecord::Get().Equiped_7_Wing, numb_);
+  return WornItemShare(TableOf<Ref7Wing>(Tables()), RulesRecord::Get().Equiped_7_Wing, numb_);
 }
 int32_t DataBaseScript::Get_Data_8_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref8Shoes, RulesRecord::Get().Equiped_8_Shoes, numb_);
+  return WornItemShare(TableOf<Ref8Shoes>(Tables()), RulesRecord::Get().Equiped_8_Shoes, numb_);
 }
 int32_t DataBaseScript::Get_Data_9_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref9Neckless, RulesRecord::Get().Equiped_9_Kneck, numb_);
+  return WornItemShare(TableOf<Ref9Neckless>(Tables()), RulesRecord::Get().Equiped_9_Kneck, numb_);
 }
 int32_t DataBaseScript::Get_Data_10_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref10Earring, RulesRecord::Get().Equiped_10_Earing, numb_);
+  return WornItemShare(TableOf<Ref10Earring>(Tables()), RulesRecord::Get().Equiped_10_Earing, numb_);
 }
 int32_t DataBaseScript::Get_Data_11_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref11Ring, RulesRecord::Get().Equiped_11_Ring, numb_);
+  return WornItemShare(TableOf<Ref11Ring>(Tables()), RulesRecord::Get().Equiped_11_Ring, numb_);
 }
 int32_t DataBaseScript::Get_Data_12_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref12Guarder, RulesRecord::Get().Equiped_12_Guarder, numb_);
+  return WornItemShare(TableOf<Ref12Guarder>(Tables()), RulesRecord::Get().Equiped_12_Guarder, numb_);
 }
 int32_t DataBaseScript::Get_Data_14_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref14Book, RulesRecord::Get().Equiped_14_MagicBook, numb_);
+  return WornItemShare(TableOf<Ref14Book>(Tables()), RulesRecord::Get().Equiped_14_MagicBook, numb_);
 }
 int32_t DataBaseScript::Get_Data_15_EQ_ab_by_index(int32_t numb_) const {
-  return WornItemShare(Tables().ref15Pet, RulesRecord::Get().Equiped_15_Pet, numb_);
+  return WornItemShare(TableOf<Ref15Pet>(Tables()), RulesRecord::Get().Equiped_15_Pet, numb_);
 }
 
 // Every owned charm counts, worn or not; their defence joins the defence slot (3).
@@ -112,7 +112,7 @@ int32_t DataBaseScript::Get_Data_13_EQ_ab_by_index(int32_t numb_) const {
   int pairs = 0, defence = 0;
   for (int i = 1; i <= MaxIndex(13); ++i) {
     if (!eq.Get_Equipment_Bool(13, i, false)) continue;
-    const auto& charm = Tables().ref13Jewel.at(i);
+    const auto& charm = TableOf<Ref13Jewel>(Tables()).at(i);
     pairs += PairShare(charm, numb_);
     defence += charm.ITEM_DEFENSE;
   }
@@ -134,7 +134,7 @@ int32_t DataBaseScript::Get_Data_21_EQ_ab_by_index(int32_t sp_index_) const {
 int32_t DataBaseScript::Get_Data_17_EQ_Swordsoul_Damup() const {
   int total = 0;
   for (int i = 1; i <= MaxIndex(17); ++i) {
-    if (At(RulesRecord::Get().Eq_17_Swordsoul_Bool, i)) total += Tables().refSwordsoul.at(i).ITME_DAM_UP;
+    if (At(RulesRecord::Get().Eq_17_Swordsoul_Bool, i)) total += TableOf<RefSwordsoul>(Tables()).at(i).ITME_DAM_UP;
   }
   return total;
 }
@@ -161,14 +161,14 @@ int32_t DataBaseScript::Get_HP_Equipments() const {
     const int v = table.at(worn).ITEM_DEFENSE;
     total += int64_t{v} + PerLevel(v < 10 ? 1 : v / 10, At(plus_levels, worn));
   };
-  add(t.ref3Helmet, r.Equiped_3_Helmet, r.Eq_3_Helmet_Plus);
-  add(t.ref4Glove, r.Equiped_4_Glove, r.Eq_4_Glove_Plus);
-  add(t.ref5Armor, r.Equiped_5_Armor, r.Eq_5_Armor_Plus);
-  add(t.ref6Belt, r.Equiped_6_Belt, r.Eq_6_Belt_Plus);
-  add(t.ref7Wing, r.Equiped_7_Wing, r.Eq_7_Wing_Plus);
-  add(t.ref8Shoes, r.Equiped_8_Shoes, r.Eq_8_Shoes_Plus);
-  add(t.ref11Ring, r.Equiped_11_Ring, r.Eq_11_Ring_Plus);
-  add(t.ref14Book, r.Equiped_14_MagicBook, r.Eq_14_MagicBook_Plus);
+  add(TableOf<Ref3Helmet>(t), r.Equiped_3_Helmet, r.Eq_3_Helmet_Plus);
+  add(TableOf<Ref4Glove>(t), r.Equiped_4_Glove, r.Eq_4_Glove_Plus);
+  add(TableOf<Ref5Armor>(t), r.Equiped_5_Armor, r.Eq_5_Armor_Plus);
+  add(TableOf<Ref6Belt>(t), r.Equiped_6_Belt, r.Eq_6_Belt_Plus);
+  add(TableOf<Ref7Wing>(t), r.Equiped_7_Wing, r.Eq_7_Wing_Plus);
+  add(TableOf<Ref8Shoes>(t), r.Equiped_8_Shoes, r.Eq_8_Shoes_Plus);
+  add(TableOf<Ref11Ring>(t), r.Equiped_11_Ring, r.Eq_11_Ring_Plus);
+  add(TableOf<Ref14Book>(t), r.Equiped_14_MagicBook, r.Eq_14_MagicBook_Plus);
   return amounts::Saturate(total);
 }
 
@@ -181,31 +181,31 @@ int32_t DataBaseScript::Get_Def_Equipments() const {
     const int v = table.at(worn).ITEM_DEFENSE;
     total += int64_t{v} + TenthPlus(v, At(plus_levels, worn));
   };
-  add(t.ref9Neckless, r.Equiped_9_Kneck, r.Eq_9_Kneck_Plus);
-  add(t.ref10Earring, r.Equiped_10_Earing, r.Eq_10_Earing_Plus);
-  add(t.ref12Guarder, r.Equiped_12_Guarder, r.Eq_12_Guarder_Plus);
+  add(TableOf<Ref9Neckless>(t), r.Equiped_9_Kneck, r.Eq_9_Kneck_Plus);
+  add(TableOf<Ref10Earring>(t), r.Equiped_10_Earing, r.Eq_10_Earing_Plus);
+  add(TableOf<Ref12Guarder>(t), r.Equiped_12_Guarder, r.Eq_12_Guarder_Plus);
   return amounts::Saturate(total);
 }
 
 int32_t DataBaseScript::Get_Defense_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
   const int64_t plus = sd_plus_ < 5 ? sd_plus_ : 2 * int64_t{sd_plus_} - 4;
-  return amounts::Saturate(Tables().refShield.at(sd_index_).ITEM_DEFENSE + plus);
+  return amounts::Saturate(TableOf<RefShield>(Tables()).at(sd_index_).ITEM_DEFENSE + plus);
 }
 int32_t DataBaseScript::Get_Miss_With_Shield(int32_t sd_index_, int32_t sd_plus_) const {
-  return amounts::Saturate(int64_t{Tables().refShield.at(sd_index_).ITEM_MISS} + sd_plus_);
+  return amounts::Saturate(int64_t{TableOf<RefShield>(Tables()).at(sd_index_).ITEM_MISS} + sd_plus_);
 }
 float DataBaseScript::Get_Block_With_Shield(int32_t sd_index_, int32_t) const {
-  return Tables().refShield.at(sd_index_).ITEM_BLOCKING;
+  return TableOf<RefShield>(Tables()).at(sd_index_).ITEM_BLOCKING;
 }
 int32_t DataBaseScript::Get_Max_Block() const { return 90; }
 int32_t DataBaseScript::Get_Max_Miss() const { return 90; }
 
 int32_t DataBaseScript::Get_Damage_With_Weapon(int32_t weapon_index_, int32_t weapon_plus_) const {
-  return amounts::Saturate(int64_t{Tables().refWeapon.at(weapon_index_).ITME_DAMAGE} +
+  return amounts::Saturate(int64_t{TableOf<RefWeapon>(Tables()).at(weapon_index_).ITME_DAMAGE} +
                            Plus_Damage_Weapon(weapon_index_, weapon_plus_));
 }
 int32_t DataBaseScript::Get_Damage_With_Weapon_Min(int32_t weapon_index_, int32_t weapon_plus_) const {
-  return amounts::Saturate(int64_t{Tables().refWeapon.at(weapon_index_).ITEM_MIN_DAM} +
+  return amounts::Saturate(int64_t{TableOf<RefWeapon>(Tables()).at(weapon_index_).ITEM_MIN_DAM} +
                            Plus_Damage_Weapon(weapon_index_, weapon_plus_));
 }
 int32_t DataBaseScript::Plus_Hit_Success_Weapon(int32_t item_plus_) const { return item_plus_; }
@@ -262,11 +262,11 @@ int32_t DataBaseScript::GetData_Ability_Added_Hp_Material_Now_All() const {
 
 int32_t DataBaseScript::Get_Total_Advanturer_Hp_Plus_up() const {
   const int grade = RulesRecord::Get().Now_Advanturer;
-  return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_HP_UP;
+  return grade < 1 ? 0 : TableOf<Ref19Adv>(Tables()).at(grade).EQ_HP_UP;
 }
 int32_t DataBaseScript::Get_Total_Advanturer_Potion_Plus_up() const {
   const int grade = RulesRecord::Get().Now_Advanturer;
-  return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_POTION_UP;
+  return grade < 1 ? 0 : TableOf<Ref19Adv>(Tables()).at(grade).EQ_POTION_UP;
 }
 
 // Helmet to guard, magic book and pet; charms, avatars and later kinds add nothing.

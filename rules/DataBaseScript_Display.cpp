@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/SceneService.h"
-#include "core/tables/DataTables.h"
+#include "core/ServiceLookup.h"
+#include "core/tables/TableOf.h"
 #include "core/text/DisplayNumber.h"
 #include "core/text/NumberFormat.h"
 #include "data/RefSkill.h"
@@ -218,7 +218,7 @@ Color DataBaseScript::Get_Color_Wolrd(int32_t world) const {
 
 std::string DataBaseScript::Get_String_Skill_Name(int32_t skill_index) const {
   if (skill_index == 0) return "";
-  return RulesText::Name(RulesTables::Get().refSkill.at(skill_index).S_NAME);
+  return RulesText::Name(TableOf<RefSkill>(RulesTables::Get()).at(skill_index).S_NAME);
 }
 
 std::string DataBaseScript::Get_String_Potion_Ability_Name(int32_t index) const {

@@ -8,7 +8,7 @@
 
 #include "core/Amounts.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"
 #include "data/Ref16Honor.h"
 #include "data/Ref19Adv.h"
@@ -100,13 +100,13 @@ int32_t DataBaseScript::Get_Plus_Passive_Skill_Sp_By_Lv(int32_t sp_index_, int32
 
 float DataBaseScript::Get_Skill_Dam_by_index(int32_t index_) const {
   if (index_ == 0) return 0.0f;
-  const int v = Tables().refSkill.at(index_).DAMAGE_VALUE;
+  const int v = TableOf<RefSkill>(Tables()).at(index_).DAMAGE_VALUE;
   return Single(v + v / 10) * 0.01f;
 }
 
 int32_t DataBaseScript::Get_Skill_Coldtime_By_Index(int32_t index_sk_) const {
   if (index_sk_ == 0) return 30;
-  return Tables().refSkill.at(index_sk_).S_COOLTIME;
+  return TableOf<RefSkill>(Tables()).at(index_sk_).S_COOLTIME;
 }
 
 int32_t DataBaseScript::MAX_UPGRADE_SKILL() const { return 15; }
@@ -172,12 +172,12 @@ bool DataBaseScript::Check_Bool_Max_Lv_Soul(int32_t index_) const {
 
 int32_t DataBaseScript::Get_Check_Pet_MaxLv_Damup(int32_t index_) const {
   if (index_ < 1) return 0;
-  const int rare = Tables().ref15Pet.at(index_).ITEM_RARE;
+  const int rare = TableOf<Ref15Pet>(Tables()).at(index_).ITEM_RARE;
   return At(RulesRecord::Get().Eq_15_Pet_Level, index_) >= Get_Max_Lv_Pet(rare) ? Get_Pet_MaxLv_Damup_by_Rare(rare) : 0;
 }
 int32_t DataBaseScript::Get_Check_Soul_MaxLv_Damup(int32_t index_) const {
   if (index_ < 1) return 0;
-  const int rare = Tables().refSwordsoul.at(index_).ITEM_RARE;
+  const int rare = TableOf<RefSwordsoul>(Tables()).at(index_).ITEM_RARE;
   return At(RulesRecord::Get().Eq_17_Soul_Level, index_) >= Get_Max_Lv_Soul(rare) ? Get_Soul_MaxLv_Damup_by_Rare(rare)
                                                                                   : 0;
 }
@@ -190,7 +190,7 @@ int32_t DataBaseScript::Get_Soul_MaxLv_Damup_by_Rare(int32_t rare_) const { retu
 int32_t DataBaseScript::Get_Max_Lv_Skin(int32_t index_) const {
   if (index_ <= 0) return 5;
   static constexpr std::array<int32_t, 6> kCaps = {7, 10, 13, 15, 20, 25};  // rarity 2 to 7
-  const int rare = Tables().refSkin.at(index_).S_RARE;
+  const int rare = TableOf<RefSkin>(Tables()).at(index_).S_RARE;
   return (rare >= 2 && rare <= 7) ? kCaps[rare - 2] : 5;
 }
 
@@ -213,7 +213,7 @@ int32_t DataBaseScript::Get_Data_Skin_Passive_Plus(int32_t skin_lv_) const { ret
 
 int32_t DataBaseScript::Get_Data_Skin_ab_by_index(int32_t numb_) const {
   if (numb_ < 0 || numb_ > 7) return 0;
-  const auto& skin = Tables().refSkin.at(RulesRecord::Get().Equiped_Skin);
+  const auto& skin = TableOf<RefSkin>(Tables()).at(RulesRecord::Get().Equiped_Skin);
   const int32_t values[8] = {skin.S_A_ATTACK_SPEED, skin.S_A_HIT_SUCCESS, skin.S_A_MISS,   skin.S_A_DAMAGE,
                              skin.S_A_REDUCTION,    skin.S_A_HP,          skin.S_A_POTION, skin.S_A_SKILL_COLDTIME};
   return values[numb_];
@@ -225,7 +225,7 @@ int32_t DataBaseScript::Get_Total_Data_Avator_Dam_Plus_Passive_Data() const {
   int64_t total = 0;
   for (int i = 1; i <= MaxIndex(16); ++i) {
     if (!At(RulesRecord::Get().Eq_16_Honor_Bool, i)) continue;
-    const int u = Tables().ref16Honor.at(i).ITEM_DAM_UP;
+    const int u = TableOf<Ref16Honor>(Tables()).at(i).ITEM_DAM_UP;
     total += int64_t{u} + Plus_Damup_by_Avator_Up(At(RulesRecord::Get().Eq_16_Honor_Plus, i), u);
   }
   return amounts::Saturate(total);
@@ -238,7 +238,7 @@ int32_t DataBaseScript::Plus_Damup_by_Avator_Up(int32_t item_plus_, int32_t defa
 int32_t DataBaseScript::Get_Total_Data_Avator_Hp_Plus_Passive_Data() const {
   int64_t total = 0;
   for (int i = 1; i <= MaxIndex(16); ++i) {
-    if (At(RulesRecord::Get().Eq_16_Honor_Bool, i)) total += Tables().ref16Honor.at(i).ITEM_HP_UP;
+    if (At(RulesRecord::Get().Eq_16_Honor_Bool, i)) total += TableOf<Ref16Honor>(Tables()).at(i).ITEM_HP_UP;
   }
   return amounts::Saturate(total);
 }
@@ -249,7 +249,7 @@ int32_t DataBaseScript::GetData_Avator_UpgradePrice(int32_t default_price_, int3
 
 int32_t DataBaseScript::Get_Total_Advanturer_Dam_Per_up() const {
   const int grade = RulesRecord::Get().Now_Advanturer;
-  return grade < 1 ? 0 : Tables().ref19Adv.at(grade).EQ_DAM_UP;
+  return grade < 1 ? 0 : TableOf<Ref19Adv>(Tables()).at(grade).EQ_DAM_UP;
 }
 
 int32_t DataBaseScript::Get_Eq_Upgrade_Hp_up_by_type(int32_t eq_type_) const {

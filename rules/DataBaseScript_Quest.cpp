@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Dungeon_Manager.h"

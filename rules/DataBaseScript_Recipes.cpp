@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefMagicshop.h"
 #include "data/RefShield.h"
 #include "data/RefSkill_Passive.h"
@@ -81,7 +81,7 @@ int32_t CatalogueIndex(int32_t eq_type, int32_t wanted, RareOf rare_of) {
   return 1;
 }
 
-int32_t SkinRare(int32_t index) { return Tables().refSkin.at(index).S_RARE; }
+int32_t SkinRare(int32_t index) { return TableOf<RefSkin>(Tables()).at(index).S_RARE; }
 
 // The first free entry of a packed inventory, 0 when none is.
 template <class Array>
@@ -209,11 +209,11 @@ int32_t DataBaseScript::Get_estone_Index_By_Rare(int32_t RARE_INT_, int32_t TYPE
 // ---- Random catalogue index of a rarity
 
 int32_t DataBaseScript::Get_WP_Index_By_Rare(int32_t RARE_INT_) const {
-  return CatalogueIndex(1, RARE_INT_, [](int32_t i) { return Tables().refWeapon.at(i).ITEM_RARE; });
+  return CatalogueIndex(1, RARE_INT_, [](int32_t i) { return TableOf<RefWeapon>(Tables()).at(i).ITEM_RARE; });
 }
 
 int32_t DataBaseScript::Get_SD_Index_By_Rare(int32_t RARE_INT_) const {
-  return CatalogueIndex(2, RARE_INT_, [](int32_t i) { return Tables().refShield.at(i).ITEM_RARE; });
+  return CatalogueIndex(2, RARE_INT_, [](int32_t i) { return TableOf<RefShield>(Tables()).at(i).ITEM_RARE; });
 }
 
 int32_t DataBaseScript::Get_Eq_Index_By_Rare(int32_t eq_type_, int32_t RARE_INT_) const {
@@ -270,7 +270,8 @@ int32_t DataBaseScript::Get_Star_Draw_Magicshop() const {
 
 // Offer 1 is never drawn; after every miss the last key drawn stands.
 int32_t DataBaseScript::Get_Index_Magicshop_By_Star(int32_t getstar_) const {
-  return DrawOfRarity(2, MAX_MAGICSHOP_INDEX, getstar_, [](int32_t i) { return Tables().refMagicshop.at(i).MGS_RARE; })
+  return DrawOfRarity(2, MAX_MAGICSHOP_INDEX, getstar_,
+                      [](int32_t i) { return TableOf<RefMagicshop>(Tables()).at(i).MGS_RARE; })
       .first;
 }
 
@@ -396,7 +397,7 @@ int32_t DataBaseScript::Get_Index_Shield_Upgrade_by_Rare(int32_t rare_) const {
 
 UpgradeNeed DataBaseScript::Get_Upgrade_Passive_Skill_Need_Material(int32_t psk_index_, int32_t lv_) const {
   if (psk_index_ < 1) return {11, 1};
-  const int32_t rare = Tables().refSkillPassive.at(psk_index_).S_RARE;
+  const int32_t rare = TableOf<RefSkill_Passive>(Tables()).at(psk_index_).S_RARE;
   return {UpgradeMaterial(rare, kWeaponUpgrade, 11), Wrap(100 * int64_t{lv_} + 100)};
 }
 

@@ -58,3 +58,5 @@ const std::vector<ConfigField<DataBaseScript>>& DataBaseScript::ConfigFields() {
   };
   return fields;
 }
+
+SW_SCENE_SERVICE(DataBaseScript);

@@ -2,7 +2,7 @@
 // and the TB figures of the ranking.
 
 #include "rules/DataBaseScript.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"

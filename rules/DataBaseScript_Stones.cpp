@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
 #include "core/services/CoreUpHooks.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref16Honor.h"
 #include "engine/Numbers.h"
 #include "rules/DB_Equipment_Manager.h"
@@ -121,7 +121,7 @@ bool DataBaseScript::Check_Bool_Not_Best_Advanturer() const {
 bool DataBaseScript::Check_Bool_Can_Buy_Avator(int32_t index_) const {
   const GameData& g = RulesRecord::Get();
   if (index_ < 1 || g.Eq_16_Honor_Bool[index_]) return false;
-  const Ref16Honor& row = RulesTables::Get().ref16Honor.at(index_);
+  const Ref16Honor& row = TableOf<Ref16Honor>(RulesTables::Get()).at(index_);
   // Held in the kind the row's price names (avatar pieces for the shipped avatars), as Buy pays.
   return Now_Item_By_Type(row.ITEM_BUY_TYPE, row.ITEM_BUY_NEED_MATERIAL_INDEX) >= row.ITEM_BUY_NEED_MATERIAL_NUMBER;
 }

@@ -8,7 +8,7 @@
 
 #include "core/Amounts.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref11Ring.h"
 #include "data/Ref14Book.h"
 #include "data/Ref15Pet.h"
@@ -62,7 +62,7 @@ int32_t DataBaseScript::Get_Total_Damage(int32_t minium_, int32_t Primary_) cons
   const auto& r = RulesRecord::Get();
   const int w = At(r.Inven_Weapon_Index, Primary_);
   const int p = At(r.Inven_Weapon_Plus, Primary_);
-  const auto& weapon = Tables().refWeapon.at(w);
+  const auto& weapon = TableOf<RefWeapon>(Tables()).at(w);
   const bool full = minium_ != 0;
   const int weapon_part = Sum(full ? weapon.ITME_DAMAGE : weapon.ITEM_MIN_DAM, Plus_Damage_Weapon(w, p));
   const int s = Trunc(Get_Data_Hero_by_Stats(0));
@@ -87,16 +87,16 @@ int32_t DataBaseScript::Get_Total_Passive_Eq_Dam_Persent() const {
       if (owned(type, i)) total += table.at(i).EQ_DAM_PASSIVE;
     }
   };
-  add_kind(3, t.ref3Helmet);
-  add_kind(4, t.ref4Glove);
-  add_kind(5, t.ref5Armor);
-  add_kind(6, t.ref6Belt);
-  add_kind(7, t.ref7Wing);
-  add_kind(8, t.ref8Shoes);
-  add_kind(11, t.ref11Ring);
-  add_kind(14, t.ref14Book);
+  add_kind(3, TableOf<Ref3Helmet>(t));
+  add_kind(4, TableOf<Ref4Glove>(t));
+  add_kind(5, TableOf<Ref5Armor>(t));
+  add_kind(6, TableOf<Ref6Belt>(t));
+  add_kind(7, TableOf<Ref7Wing>(t));
+  add_kind(8, TableOf<Ref8Shoes>(t));
+  add_kind(11, TableOf<Ref11Ring>(t));
+  add_kind(14, TableOf<Ref14Book>(t));
   for (int i = 1; i <= MaxIndex(15); ++i) {
-    if (owned(15, i)) total += t.ref15Pet.at(i).EQ_DAM_PASSIVE + Get_Check_Pet_MaxLv_Damup(i);
+    if (owned(15, i)) total += TableOf<Ref15Pet>(t).at(i).EQ_DAM_PASSIVE + Get_Check_Pet_MaxLv_Damup(i);
   }
   total += Get_Data_17_EQ_Swordsoul_Damup();
   for (int i = 1; i <= MaxIndex(17); ++i) {
@@ -141,26 +141,26 @@ float DataBaseScript::WeaponChanceTotal(int32_t weapon_value, float base, int32_
 }
 
 float DataBaseScript::Get_Total_Cri_Per(int32_t Primary_) const {
-  const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
+  const auto& weapon = TableOf<RefWeapon>(Tables()).at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
   return WeaponChanceTotal(weapon.ITME_CRI_PER, 5.0f, 18, GetData_SkinCL_Added_Cri_Per(),
                            GetData_P_SKILL_Added_Cri_Per());
 }
 
 float DataBaseScript::Get_Total_Cri_Dam(int32_t Primary_) const {
-  const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
+  const auto& weapon = TableOf<RefWeapon>(Tables()).at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
   return WeaponChanceTotal(weapon.ITME_CRI_DAM, 50.0f, 19, GetData_SkinCL_Added_Cri_Dam(),
                            GetData_P_SKILL_Added_Cri_Dam());
 }
 
 float DataBaseScript::Get_Total_Double_Per(int32_t Primary_) const {
-  const auto& weapon = Tables().refWeapon.at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
+  const auto& weapon = TableOf<RefWeapon>(Tables()).at(At(RulesRecord::Get().Inven_Weapon_Index, Primary_));
   return WeaponChanceTotal(weapon.ITME_DOUBLE_PER, 0.0f, 20, GetData_SkinCL_Added_Double_Per(),
                            GetData_P_SKILL_Added_Double_Per());
 }
 
 float DataBaseScript::Get_Total_Hit_Success(int32_t PRIMARY_) const {
   const auto& r = RulesRecord::Get();
-  const auto& weapon = Tables().refWeapon.at(At(r.Inven_Weapon_Index, PRIMARY_));
+  const auto& weapon = TableOf<RefWeapon>(Tables()).at(At(r.Inven_Weapon_Index, PRIMARY_));
   float total = Get_Data_Hero_by_Stats(2);
   total += Single(static_cast<double>(weapon.ITME_DEX) + At(r.Inven_Weapon_Plus, PRIMARY_));  // a point per plus level
   total += Single(Get_Data_Skin_ab_by_index(1));
@@ -220,7 +220,7 @@ int32_t DataBaseScript::Get_Total_Reduction() const {
 }
 
 float DataBaseScript::Get_Total_Block() const {
-  const float block = Tables().refShield.at(At(RulesRecord::Get().Inven_Shield_Index, 0)).ITEM_BLOCKING;
+  const float block = TableOf<RefShield>(Tables()).at(At(RulesRecord::Get().Inven_Shield_Index, 0)).ITEM_BLOCKING;
   return std::min(block, Single(Get_Max_Block()));
 }
 
@@ -297,7 +297,7 @@ int32_t DataBaseScript::Get_Total_Power() const {
   const auto& r = RulesRecord::Get();
   const int D = Get_Total_Damage_End(1, 0);
   const float d = D < 1 ? 1.0f : Single(D);
-  const float s = Tables().refWeapon.at(At(r.Inven_Weapon_Index, 0)).ITME_ATTACK_SPEED;
+  const float s = TableOf<RefWeapon>(Tables()).at(At(r.Inven_Weapon_Index, 0)).ITME_ATTACK_SPEED;
   const float speed = Get_Total_Attack_Speed_Up() + 1.0f + std::max(1.0f - s, 0.0f);
 
   const int64_t skills =

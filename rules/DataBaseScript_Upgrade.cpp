@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"
 #include "data/RefMagicshop2.h"
 #include "data/RefSwordsoul.h"
@@ -234,7 +234,7 @@ int32_t DataBaseScript::Get_Data_TB_Merge_numb() const { return 5; }
 int32_t DataBaseScript::Get_Plus_Passive_TB_DAMUP_PER() const {
   int32_t worn = RulesRecord::Get().Equiped_18_Tb;
   if (worn < 1) return 0;
-  return RulesTables::Get().refTB.at(worn).ITME_DAM_UP;
+  return TableOf<RefTB>(RulesTables::Get()).at(worn).ITME_DAM_UP;
 }
 
 namespace {
@@ -245,7 +245,7 @@ int32_t SumOwnedTb(Column column) {
   auto& rec = RulesRecord::Get();
   int64_t sum = 0;
   for (int32_t i = 1, n = ItemCount(kTbType); i <= n; ++i)
-    if (rec.Eq_18_Tb_Bool[i]) sum += column(RulesTables::Get().refTB.at(i), i);
+    if (rec.Eq_18_Tb_Bool[i]) sum += column(TableOf<RefTB>(RulesTables::Get()).at(i), i);
   return Wrap(sum);
 }
 
@@ -314,7 +314,7 @@ int32_t DataBaseScript::Get_Draw_TB_Index() const {
 
 MagicShop2Row DataBaseScript::Get_Data_Magicshop_2(int32_t numb_) const {
   if (numb_ <= 0) return {0, 1, 1, 1, 1, 1};
-  const auto& row = RulesTables::Get().refMagicshop2.at(numb_);
+  const auto& row = TableOf<RefMagicshop2>(RulesTables::Get()).at(numb_);
   return {row.Get_Item_Type, row.Get_Item_Etc_Index, row.Get_Item_Numb,
           row.Buy_Item_Type, row.Buy_Item_Etc_Index, row.Buy_Item_Price};
 }
@@ -326,7 +326,7 @@ int32_t DataBaseScript::Get_Data_17_EQ_ab_by_index_passive(int32_t numb_) const 
   int64_t sum = 0;
   for (int32_t i = 1, n = ItemCount(kSwordSoulType); i <= n; ++i) {
     if (!rec.Eq_17_Swordsoul_Bool[i]) continue;
-    const auto& row = RulesTables::Get().refSwordsoul.at(i);
+    const auto& row = TableOf<RefSwordsoul>(RulesTables::Get()).at(i);
     if (row.ITME_SP_1_INDEX == numb_) sum += row.ITME_SP_1_VAL;
     if (row.ITME_SP_2_INDEX == numb_) sum += row.ITME_SP_2_VAL;
   }
@@ -398,14 +398,14 @@ int32_t DataBaseScript::Plus_Soul_Dam(int32_t item_plus_, int32_t default_dam, i
 
 int32_t DataBaseScript::Get_Total_Pet_Dam(int32_t index_pet_, int32_t hero_dam) const {
   auto& rec = RulesRecord::Get();
-  int32_t d = RulesTables::Get().ref15Pet.at(index_pet_).ITEM_DAM;
+  int32_t d = TableOf<Ref15Pet>(RulesTables::Get()).at(index_pet_).ITEM_DAM;
   int32_t percent = Wrap(int64_t{d} + Plus_Pet_Dam(rec.Eq_15_Pet_Plus[index_pet_], d, rec.Eq_15_Pet_Level[index_pet_]));
   return StrikeDamage(percent, hero_dam);
 }
 
 int32_t DataBaseScript::Get_Total_Soul_Dam(int32_t index_soul_, int32_t hero_dam) const {
   auto& rec = RulesRecord::Get();
-  int32_t d = RulesTables::Get().refSwordsoul.at(index_soul_).SOUL_DAMAGE_PERSENT;
+  int32_t d = TableOf<RefSwordsoul>(RulesTables::Get()).at(index_soul_).SOUL_DAMAGE_PERSENT;
   int32_t percent =
       Wrap(int64_t{d} + Plus_Soul_Dam(rec.Eq_17_Swordsoul_Plus[index_soul_], d, rec.Eq_17_Soul_Level[index_soul_]));
   return StrikeDamage(percent, hero_dam);

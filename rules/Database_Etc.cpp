@@ -143,3 +143,5 @@ std::string Database_Etc::Get_String_Txt_Now_Need_Full_Material_Craft(double now
   std::string gap = bool_jump ? " " : "";
   return colour + Amount(now_have) + "[-]" + gap + "/" + gap + Amount(need);
 }
+
+SW_SCENE_SERVICE(Database_Etc);

@@ -1,5 +1,6 @@
 #include "rules/Database_Sp.h"
 
+#include "core/SceneService.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
 #include "rules/RulesText.h"
@@ -22,3 +23,5 @@ std::string Database_Sp::Get_Sprite_Name_Sp(int32_t sp_index) const { return "sp
 std::string Database_Sp::Get_Name_Sp(int32_t sp_index) const { return RulesText::Name(Sp_Name_Int[sp_index]); }
 
 std::string Database_Sp::Get_Name_Sp_Value(int32_t sp_index) const { return RulesText::Ui(Sp_Infor_Int[sp_index]); }
+
+SW_SCENE_SERVICE(Database_Sp);

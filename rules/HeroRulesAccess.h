@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "data/Ref10Earring.h"
 #include "data/Ref11Ring.h"
 #include "data/Ref12Guarder.h"

@@ -1,5 +1,6 @@
 #include "rules/Random_Manager.h"
 
+#include "core/SceneService.h"
 #include "core/save/GameData.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -45,3 +46,5 @@ void Random_Manager::Reset_Random() {
   g.Random_Numb_Num = 0;
   RulesRecord::Save();
 }
+
+SW_SCENE_SERVICE(Random_Manager);

@@ -5,10 +5,12 @@
 //   const DataTables& tables = RulesTables::Get();          // missing: its line, the callback ends
 //   if (const DataTables* tables = RulesTables::Find())      // missing: its line, the step is left out
 //
+// and one table of them as core/tables/TableOf.h has it: TableOf<RefWeapon>(RulesTables::Get()).
+//
 // A missing set is named as the table manager (DataTableManager) and the caller where the call
 // is written, one developer-log line per caller and scene, as core/SceneService.h says it.
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 
 class DataTables;
 

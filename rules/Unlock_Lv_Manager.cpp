@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "rules/RulesText.h"
 
@@ -39,3 +40,5 @@ int32_t Unlock_Lv_Manager::LobbyInvenLevel(int32_t lobby_inven) const {
 std::string Unlock_Lv_Manager::LockedText(int32_t level) {
   return RulesText::Ui(1108) + " Lv." + std::to_string(level);
 }
+
+SW_SCENE_SERVICE(Unlock_Lv_Manager);

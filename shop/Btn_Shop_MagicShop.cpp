@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefMagicshop.h"
 #include "engine/Arg.h"
 #include "engine/MethodTable.h"
@@ -53,7 +53,7 @@ void Btn_Shop_MagicShop::SetUI() {
   const GameData& record = RulesRecord::Get();
   const Lobby_Wallet* lobby = SceneService<Lobby_Wallet>();
   const std::int32_t row = record.Magic_Shop_Index[Numb];
-  const RefMagicshop& offer = tables->refMagicshop.at(row);
+  const RefMagicshop& offer = TableOf<RefMagicshop>(*tables).at(row);
   Value_Need_Price = 0;
   Value_Now_Price = 0;
   if (Numb == 3 || Numb == 4) {

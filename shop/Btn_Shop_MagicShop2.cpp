@@ -1,6 +1,6 @@
 #include "shop/Btn_Shop_MagicShop2.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"

@@ -1,6 +1,6 @@
 #include "shop/Button_ToScene.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "engine/Scenes.h"
 

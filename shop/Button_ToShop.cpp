@@ -1,6 +1,6 @@
 #include "shop/Button_ToShop.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/popups/EffectManager.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/startup/Global_GameData.h"
 #include "engine/Config.h"
 #include "engine/Log.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/popups/PopupInputLock.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefShield.h"
 #include "data/RefSkin.h"
 #include "data/RefWeapon.h"
@@ -76,7 +76,7 @@ const engine::MethodTable* Draw_Skin::Methods() const {
 }
 
 void Draw_Skin::SetSkin(std::int32_t skin_index_) {
-  const auto& row = Tables().refSkin.at(skin_index_);
+  const auto& row = TableOf<RefSkin>(Tables()).at(skin_index_);
   const std::int32_t rare = row.S_RARE;
   Text(Label_Name, RulesText::Name(row.S_NAME));
   if (engine::Sprite* s = Sprite_Item.Get()) s->SetSpriteName("h" + std::to_string(skin_index_));
@@ -111,7 +111,7 @@ void Draw_Weapon::OnFirstFrame() {
 }
 
 void Draw_Weapon::SetWeapon(std::int32_t weapon_index_) {
-  Rare_This = Tables().refWeapon.at(weapon_index_).ITEM_RARE;
+  Rare_This = TableOf<RefWeapon>(Tables()).at(weapon_index_).ITEM_RARE;
   Text(Label_Name, RequiredService<DB_Equipment_Manager>().Get_String_Name_Equipment(1, weapon_index_, false));
   if (engine::Sprite* s = Sprite_Item.Get())
     s->SetSpriteName(RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(1, weapon_index_));
@@ -119,7 +119,7 @@ void Draw_Weapon::SetWeapon(std::int32_t weapon_index_) {
 }
 
 void Draw_Weapon::SetShield(std::int32_t sd_index_) {
-  Rare_This = Tables().refShield.at(sd_index_).ITEM_RARE;
+  Rare_This = TableOf<RefShield>(Tables()).at(sd_index_).ITEM_RARE;
   Text(Label_Name, RequiredService<DB_Equipment_Manager>().Get_String_Name_Equipment(2, sd_index_, false));
   if (engine::Sprite* s = Sprite_Item.Get())
     s->SetSpriteName(RequiredService<DB_Equipment_Manager>().Get_Sprite_Name_Equipment(2, sd_index_));

@@ -718,3 +718,5 @@ void Shop_Draw::tobuy_material_ads_end() {
   RequiredService<Lobby_Wallet>().SAVE_DATA(false);
   SetUI_Draw_UI();
 }
+
+SW_SCENE_SERVICE(Shop_Draw);

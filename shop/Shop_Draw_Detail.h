@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/save/DataManager.h"
 #include "rules/DB_Equipment_Manager.h"

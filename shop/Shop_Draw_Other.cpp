@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/Amounts.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/TrackingManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkin.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -30,7 +30,7 @@ namespace {
 
 std::int32_t SkinStar(std::int32_t skin) {
   const DataTables* tables = RulesTables::Find();
-  return tables ? tables->refSkin.at(skin).S_RARE : 0;
+  return tables ? TableOf<RefSkin>(*tables).at(skin).S_RARE : 0;
 }
 
 void TrackSkinDraw() {

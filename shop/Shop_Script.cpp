@@ -1,5 +1,6 @@
 #include "shop/Shop_Script.h"
 
+#include "core/SceneService.h"
 #include "core/services/AdService.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -97,3 +98,5 @@ const engine::MethodTable* Shop_Script::Methods() const {
   });
   return &table;
 }
+
+SW_SCENE_SERVICE(Shop_Script);

@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/services/AdRewardType.h"
 #include "core/services/DataStreamManager.h"
 #include "core/services/ShopCooldowns.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefMagicshop.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -33,7 +33,7 @@ namespace {
 constexpr std::int32_t kVideoSlot = 5;
 constexpr float kRerollSeconds = ShopCooldowns::Of(ShopTimer::SHOP_TIMER_MAGICSHOP_RESET);
 
-const RefMagicshop& Offer(std::int32_t row) { return RulesTables::Get().refMagicshop.at(row); }
+const RefMagicshop& Offer(std::int32_t row) { return TableOf<RefMagicshop>(RulesTables::Get()).at(row); }
 
 // What every purchase and trade of this page ends with.
 void Bought(Shop_Script& shop) {

@@ -1,6 +1,6 @@
 #include "shop/UI_Iap_Ads.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/PopupInputLock.h"
 #include "core/save/DataManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/BattleUpHooks.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/text/DisplayNumber.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

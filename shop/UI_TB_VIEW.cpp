@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string>
 
-#include "core/SceneService.h"
-#include "core/tables/DataTables.h"
+#include "core/ServiceLookup.h"
+#include "core/tables/TableOf.h"
 #include "data/RefTB.h"
 #include "engine/MethodTable.h"
 #include "engine/ui/FillBar.h"
@@ -67,7 +67,7 @@ void UI_TB_VIEW::SetUI() {
     const std::int32_t k = rules.Get_TB_INDEX_By_Rare(step, lv);
     Text(Label_No_Items[i], "no." + std::to_string(k));
     std::int32_t star = 1;
-    if (const DataTables* tables = RulesTables::Find()) star = tables->refTB.at(k).ITEM_RARE;
+    if (const DataTables* tables = RulesTables::Find()) star = TableOf<RefTB>(*tables).at(k).ITEM_RARE;
     const engine::Color colour = rules.Get_Color_By_Star(star);
     if (engine::Sprite* s = Sprite_Bg_Items[i].Get()) s->SetColor(colour);
     if (engine::Sprite* s = Sprite_Round_Items[i].Get()) s->SetColor(colour);

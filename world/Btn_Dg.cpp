@@ -1,8 +1,8 @@
 #include "world/Btn_Dg.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefStage.h"
 #include "data/StageEquipmentDropRow.h"
 #include "engine/MethodTable.h"
@@ -19,9 +19,9 @@ namespace {
 // The boss level of a stage from the kind's own stage table.
 int32_t BossLevel(int32_t mode, int32_t stage) {
   const DataTables& tables = RulesTables::Get();
-  if (mode == 1) return tables.refStageBoss[stage].BOSS_LV;
-  if (mode == 2) return tables.refStagePet[stage].BOSS_LV;
-  return tables.refStage[stage].BOSS_LV;
+  if (mode == 1) return TableOf<RefStageBoss>(tables)[stage].BOSS_LV;
+  if (mode == 2) return TableOf<RefStagePet>(tables)[stage].BOSS_LV;
+  return TableOf<RefStage>(tables)[stage].BOSS_LV;
 }
 
 }  // namespace

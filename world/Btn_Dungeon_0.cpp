@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref13Jewel.h"
 #include "data/RefStage.h"
 #include "engine/MethodTable.h"
@@ -20,7 +20,7 @@ void Btn_Dungeon_0::SetUI() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   DB_Equipment_Manager& equipment = RequiredService<DB_Equipment_Manager>();
   const DataTables& tables = RulesTables::Get();
-  const auto& row = tables.refStage[stage];
+  const auto& row = TableOf<RefStage>(tables)[stage];
 
   enemy_index = row.BOSS_INDEX;
   enemy_lv = row.BOSS_LV;
@@ -36,7 +36,7 @@ void Btn_Dungeon_0::SetUI() {
   drop_3_have = equipment.Get_Equipment_Bool(13, drop_index_3, false);
   drop_2_type = row.EQ_1_TYPE;
   drop_2_rare = equipment.Get_Rare_Equipments(drop_2_type, drop_index_2);
-  drop_3_rare = tables.ref13Jewel[drop_index_3].ITEM_RARE;
+  drop_3_rare = TableOf<Ref13Jewel>(tables)[drop_index_3].ITEM_RARE;
 
   mapui::Picture(Sprite_Material.Get(), "m" + std::to_string(drop_index));
   for (int32_t i = 0; i < Sprite_Flame_Mat.Length(); i++)

@@ -1,6 +1,6 @@
 #include "world/Event_Main.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "rules/DataBaseScript.h"

@@ -1,11 +1,11 @@
 #include "world/FastQuest.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 #include "core/audio/EffectManager_Click.h"
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefFastquest.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -125,11 +125,11 @@ void FastQuest::Check_Fast_Quest_Clear() {
   Bool_Clear_This_Quest = false;
   // A step the table does not hold ends the chain, as its last step does.
   const DataTables* tables = RulesTables::Find();
-  Bool_All_Clear = MAX_INDEX_QUEST < now_quest || !tables || !tables->refFastquest.ContainsKey(now_quest);
+  Bool_All_Clear = MAX_INDEX_QUEST < now_quest || !tables || !TableOf<RefFastquest>(*tables).ContainsKey(now_quest);
   if (Bool_All_Clear) {
     Show(OB_RED_ICON, false);
   } else {
-    const RefFastquest& row = tables->refFastquest.at(now_quest);
+    const RefFastquest& row = TableOf<RefFastquest>(*tables).at(now_quest);
     fq_quest_type_1 = row.Q_QUEST_TYPE_1;
     fq_quest_type_2 = row.Q_QUEST_TYPE_2;
     fq_need_value = row.Q_QUEST_VALUE;

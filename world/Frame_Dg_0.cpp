@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/DataManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref13Jewel.h"
 #include "data/RefStage.h"
 #include "engine/MethodTable.h"
@@ -42,7 +42,7 @@ void Frame_Dg_0::SetUI() {
   mapui::Text(Label_Chapter_Name.Get(), std::to_string(Chapter) + "." + dungeons.Get_String_Chapter_Name(Chapter));
   for (int32_t k = 1; k <= 10; k++) {
     const int32_t s = 10 * Chapter - 10 + k;
-    const auto& row = tables.refStage[s];
+    const auto& row = TableOf<RefStage>(tables)[s];
     const int32_t t = row.EQ_1_TYPE;
     const int32_t i = row.EQ_1_INDEX;
     const int32_t rare = equipment.Get_Rare_Equipments(t, i);
@@ -51,7 +51,7 @@ void Frame_Dg_0::SetUI() {
                           ? dungeons.Get_Stage_M0_Drop_Charm_Index_by_Csv(s, Now_Difficult)
                           : row.EQ_2_INDEX;
     const bool charmOwned = equipment.Get_Equipment_Bool(13, c, false);
-    const int32_t charmRare = tables.ref13Jewel[c].ITEM_RARE;
+    const int32_t charmRare = TableOf<Ref13Jewel>(tables)[c].ITEM_RARE;
 
     mapui::Picture(Sprite_Eq[k], equipment.Get_Sprite_Name_Equipment(t, i));
     mapui::Tint(Sprite_Frame_Eq_Bg[k], rules.Get_Color_Star(rare));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "rules/DB_Equipment_Manager.h"

@@ -1,6 +1,6 @@
 #include "world/MapRefs.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/EffectManager_Click.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "core/widgets/UI_MOVE.h"
 #include "data/StageFiveMonsterRow.h"
 #include "engine/Input.h"
@@ -170,7 +170,7 @@ void Open_Dungeon_Mode9::OnFirstFrame() {
 
 void Open_Dungeon_Mode9::DrawLevelAndPictures() {
   MODE_MAX_ETC_STAGE = RequiredService<DataBaseScript>().MAX_MODE_9_TYPE;
-  Stage_Lv = RulesTables::Get().refStage9[Now_Stage].STAGE_BOSS_LV;
+  Stage_Lv = TableOf<RefStage9>(RulesTables::Get())[Now_Stage].STAGE_BOSS_LV;
   Index_Avt = RequiredService<DB_Dungeon_Manager>().Get_Mode_9_Monster_Data(MODE_ETC_STAGE)[0];
   mapui::Text(Label_Lv.Get(), "Lv." + std::to_string(Stage_Lv));
   mapui::Picture(Sprite_Boss_Icon.Get(), Equipment().Get_Sprite_Name_Equipment(16, Index_Avt));
@@ -182,7 +182,7 @@ void Open_Dungeon_Mode9::DrawDrops() {
   const DataBaseScript& rules = RequiredService<DataBaseScript>();
   DB_Equipment_Manager& equipment = Equipment();
   mapui::Text(Label_Ticket.Get(), std::to_string(Now_Ticket) + " / " + std::to_string(Max_Ticket));
-  const auto& row = RulesTables::Get().refStage9[MODE_STAGE_NOW];
+  const auto& row = TableOf<RefStage9>(RulesTables::Get())[MODE_STAGE_NOW];
   for (int32_t i = 0; i < Sprite_Frame_Mode_Eqs.Length(); i++)
     mapui::Tint(Sprite_Frame_Mode_Eqs[i], rules.Get_Color_By_Star(row.STAGE_DROP_EQ_RARE));
   mapui::Text(Label_no_avator.Get(), "no." + std::to_string(Index_Avt));

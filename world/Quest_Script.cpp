@@ -302,3 +302,5 @@ void Quest_Script::Quest_End_VideoView(std::int32_t q_numb) {
   LineGem(gems);
   Success();
 }
+
+SW_SCENE_SERVICE(Quest_Script);

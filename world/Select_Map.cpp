@@ -9,7 +9,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "core/widgets/UI_MOVE.h"
 #include "data/StageFiveMonsterRow.h"
 #include "engine/Input.h"
@@ -316,7 +316,8 @@ void Select_Map::SetUITrial(int32_t mode) {
     mapui::Show(p.BTN_GO_PASS_LOCK.Get(), s > m);
   }
   const DataTables& tables = RulesTables::Get();
-  const int32_t rare = mode == 6 ? tables.refStage6[s].STAGE_DROP_EQ_RARE : tables.refStage7[s].STAGE_DROP_EQ_RARE;
+  const int32_t rare =
+      mode == 6 ? TableOf<RefStage6>(tables)[s].STAGE_DROP_EQ_RARE : TableOf<RefStage7>(tables)[s].STAGE_DROP_EQ_RARE;
   for (int32_t i = 0; i < p.Sprite_Frame_Eqs.Length(); i++)
     mapui::Tint(p.Sprite_Frame_Eqs[i], rules.Get_Color_By_Star(rare));
   if (p.ANI) p.ANI->Start_Animation();
@@ -419,3 +420,5 @@ void Select_Map::RewardStar(int32_t chapter, int32_t k) {
   SetUI_GetReward();
   mapui::SuccessSound();
 }
+
+SW_SCENE_SERVICE(Select_Map);

@@ -8,7 +8,7 @@
 
 #include "content/scenes/SceneWidgets.h"
 #include "content/tables/ShippedTableCounts.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "core/widgets/BTN_MSG_INT.h"
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
@@ -119,7 +119,7 @@ void Monster_Rows(const Lobby_Collection_Tabs& m, Lobby_Collection& page, const 
   page.UIOB_1_MONCL_Script.Clear();
   page.UIOB_1_MONCL_Script.Add(nullptr);
   for (int n = 1; n <= C::MONCOLLECT; n++) {
-    SceneObject* group = Group(m.UI_INVEN_13_2_MONCL, Rare_Of(t.refMonCollect, n));
+    SceneObject* group = Group(m.UI_INVEN_13_2_MONCL, Rare_Of(TableOf<RefMonCollect>(t), n));
     if (!group) continue;
     auto& row = Single<BTN_MonCollect>(*group, n, page.Object(), "toenable_mon_collection", "toupgrade_mon_collection");
     row.SCL_Numb = n;
@@ -148,8 +148,8 @@ void Skin_Piece_Rows(const Lobby_Collection_Tabs& m, Lobby_Collection& page, con
   page.UIOB_8_SKINP.Clear();
   page.UIOB_8_SKINP.Add(nullptr);
   for (int n = 1; n <= C::SKINPCOLLECT; n++) {
-    const auto* entry = t.refSkinPCollect.Find(n);
-    const auto* skin = entry ? t.refSkin.Find(entry->S_SCO_MON_INDEX) : nullptr;
+    const auto* entry = TableOf<RefSkinPCollect>(t).Find(n);
+    const auto* skin = entry ? TableOf<RefSkin>(t).Find(entry->S_SCO_MON_INDEX) : nullptr;
     SceneObject* group = Group(m.UI_INVEN_13_8, skin ? skin->S_RARE : 1);
     if (!group) continue;
     auto& row = Single<BTN_SkinPCollect>(*group, n, page.Object(), nullptr, nullptr);
@@ -198,7 +198,7 @@ void Material_Rows(const Lobby_Collection_Tabs& m, Lobby_Collection& page, const
   page.UIOB_3_MATCL_Script.Clear();
   page.UIOB_3_MATCL_Script.Add(nullptr);
   for (int n = 1; n <= C::MATCOLLECT; n++) {
-    SceneObject* group = Group(m.UI_INVEN_13_5_MATCL, Rare_Of(t.refMatCollect, n));
+    SceneObject* group = Group(m.UI_INVEN_13_5_MATCL, Rare_Of(TableOf<RefMatCollect>(t), n));
     if (!group) continue;
     auto& o = SceneObject::Create(Num("No", n), group);
     auto* top = &o.AddComponent<engine::Sprite>([](engine::Sprite& s) { s.SetSpriteName("collection_top"); });
@@ -343,11 +343,13 @@ void BuildCollectionPanels(Lobby_Collection_Tabs& lobby, Lobby_Mastery_Tabs& mas
   Lobby_Collection& page = holder.AddComponent<Lobby_Collection>();
   const DataTables& t = RulesTables::Get();
   Monster_Rows(lobby, page, t);
-  Eq_Rows(lobby.UI_INVEN_13_3_EQCL, page.UIOB_2_EQCL_Script, C::EQCOLLECT, false, t.refEqCollect, page);
-  Eq_Rows(lobby.UI_INVEN_13_4_EQCL, page.UIOB_4_EQCL2_Script, C::EQ2COLLECT, true, t.refEq2Collect, page);
+  Eq_Rows(lobby.UI_INVEN_13_3_EQCL, page.UIOB_2_EQCL_Script, C::EQCOLLECT, false, TableOf<RefEqCollect>(t), page);
+  Eq_Rows(lobby.UI_INVEN_13_4_EQCL, page.UIOB_4_EQCL2_Script, C::EQ2COLLECT, true, TableOf<RefEq2Collect>(t), page);
   Material_Rows(lobby, page, t);
-  Soul_Rows(lobby.UI_INVEN_13_6, page.UIOB_6_WP, C::WPCOLLECT, 1, t.refWpCollect, t.refWeapon, page);
-  Soul_Rows(lobby.UI_INVEN_13_7, page.UIOB_7_SD, C::SDCOLLECT, 2, t.refSdCollect, t.refShield, page);
+  Soul_Rows(lobby.UI_INVEN_13_6, page.UIOB_6_WP, C::WPCOLLECT, 1, TableOf<RefWpCollect>(t), TableOf<RefWeapon>(t),
+            page);
+  Soul_Rows(lobby.UI_INVEN_13_7, page.UIOB_7_SD, C::SDCOLLECT, 2, TableOf<RefSdCollect>(t), TableOf<RefShield>(t),
+            page);
   Skin_Piece_Rows(lobby, page, t);
   Skin_Set_Rows(lobby);
   if (SceneObject* summary = lobby.UI_INVEN_13_CLT.At(5)) Summary(*summary);

@@ -2,7 +2,7 @@
 // The lobby object's parts, composed in one list (content/scenes/LobbyParts.cpp), the controller
 // last. A new page of the lobby is its own files and one line of that list (with its include).
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "engine/SceneObject.h"
 
 // The composed lobby object, whose parts the scene reaches by their type to fill their fields.

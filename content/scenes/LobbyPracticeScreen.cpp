@@ -7,7 +7,7 @@
 #include "content/scenes/SceneWidgets.h"
 #include "content/templates/BattleTemplates.h"
 #include "content/templates/HeroTemplates.h"
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"

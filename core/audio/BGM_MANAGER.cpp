@@ -1,5 +1,6 @@
 #include "core/audio/BGM_MANAGER.h"
 
+#include "core/SceneService.h"
 #include "core/audio/SoundSwitches.h"
 #include "engine/MethodTable.h"
 #include "engine/Settings.h"
@@ -38,3 +39,5 @@ void BGM_MANAGER::SetBgm() {
       break;
   }
 }
+
+SW_SCENE_SERVICE(BGM_MANAGER);

@@ -2,7 +2,7 @@
 // Placed in a scene to say whether the lobby music belongs there: a battle holds it muted, the
 // lobby lets it play.
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/BGM_MANAGER.h"
 #include "engine/Component.h"
 #include "engine/Settings.h"

@@ -1,5 +1,6 @@
 #include "core/audio/EffectManager_Click.h"
 
+#include "core/SceneService.h"
 #include "core/audio/SoundSwitches.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -45,3 +46,5 @@ void EffectManager_Click::Click() {
 void EffectManager_Click::Success() {
   if (instance) instance->AudioPlay_Success(0);
 }
+
+SW_SCENE_SERVICE(EffectManager_Click);

@@ -1,5 +1,6 @@
 #include "core/audio/InGameBgm.h"
 
+#include "core/SceneService.h"
 #include "core/audio/SoundSwitches.h"
 #include "engine/MethodTable.h"
 
@@ -34,3 +35,5 @@ void InGameBgm::OFFBGM() {
 void InGameBgm::ONBGM() {
   if (thisaudio) thisaudio->SetMute(false);
 }
+
+SW_SCENE_SERVICE(InGameBgm);

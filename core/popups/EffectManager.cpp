@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/SceneService.h"
 #include "core/audio/SoundSwitches.h"
 #include "core/popups/Label_Message.h"
 #include "core/save/PlayerNotices.h"
@@ -409,3 +410,5 @@ engine::Routine EffectManager::Wait_Poup_Lobby_Power_Change(double power, double
   std::string text = PowerChangeText(power, change);
   MakeSlotMessage(INS_OB_LOBBYPOPUP, Make(SMSG_POWER_UPDOWN), text);
 }
+
+SW_SCENE_SERVICE(EffectManager);

@@ -338,3 +338,5 @@ void DataStreamManager::TicketPeriodOver(int kind) {
   Save_Time_Data();
   if (lobby) CoreUpHooks::DATA_CHANGED();
 }
+
+SW_SCENE_SERVICE(DataStreamManager);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "core/SceneService.h"
 #include "core/save/DataManager.h"
 #include "core/services/StoredMoment.h"
 #include "core/text/DateTimeText.h"
@@ -141,3 +142,5 @@ void Time_Manager_Main::Save_Time_Data_NoSave() {
   Singleton<DataManager>::Instance()->gameData.Saved_Time_Offline = now;
   StoredMoment::KeepTicks(StoredMoment::MineZone, now, engine::Clock::LocalToUtc(engine::DateTime{now}));
 }
+
+SW_SCENE_SERVICE(Time_Manager_Main);

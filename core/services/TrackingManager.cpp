@@ -1,6 +1,7 @@
 #include "core/services/TrackingManager.h"
 
 #include "core/Amounts.h"
+#include "core/SceneService.h"
 #include "core/save/DataManager.h"
 #include "engine/SceneObject.h"
 
@@ -69,3 +70,5 @@ void TrackingManager::TRK_ADS_VIEW() {
 }
 
 void TrackingManager::TRK_INAPP_BUY() { Add(LiveRecord().INAPP_BUY, 1); }
+
+SW_SCENE_SERVICE(TrackingManager);

@@ -270,3 +270,5 @@ void GPC_SaveLoad::OnLocalUserScoreLoaded(std::optional<engine::PlayerScore> sco
 std::string GPC_SaveLoad::Get_String_Saved_Time() const {
   return Bool_Loaded_Time ? "[" + DateTimeText(Loaded_Time) + "]" : std::string();
 }
+
+SW_SCENE_SERVICE(GPC_SaveLoad);

@@ -1,6 +1,6 @@
 #include "core/social/Google_Login_Auto.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/social/SocialManager.h"
 #include "engine/Settings.h"
 

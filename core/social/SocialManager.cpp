@@ -113,3 +113,5 @@ std::string SocialManager::Get_String_Saved_Time() {
   GPC_SaveLoad* cloud = SceneService<GPC_SaveLoad>();
   return cloud ? cloud->Get_String_Saved_Time() : std::string();
 }
+
+SW_SCENE_SERVICE(SocialManager);

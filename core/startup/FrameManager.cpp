@@ -1,5 +1,6 @@
 #include "core/startup/FrameManager.h"
 
+#include "core/SceneService.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 
@@ -18,3 +19,5 @@ void FrameManager::SetFrame() {
   TargetFrameRate = FrameRateFor(engine::Settings::GetInt("fps", 0));
   NeverSleep = true;
 }
+
+SW_SCENE_SERVICE(FrameManager);

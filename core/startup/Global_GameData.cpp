@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/SceneService.h"
 #include "engine/Config.h"
 #include "engine/Numbers.h"
 #include "engine/SceneObject.h"
@@ -124,3 +125,5 @@ std::string Global_GameData::Get_String_Model() {
 bool Global_GameData::Check_Ru() { return engine::Device::SystemLanguage() == "Russian"; }
 
 bool Global_GameData::Bool_Check_Lobby_Ads_Request() { return true; }
+
+SW_SCENE_SERVICE(Global_GameData);

@@ -1,6 +1,6 @@
 #include "core/startup/Label_Version.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/startup/Global_GameData.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/startup/loading_togame.h"
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/State_Manager.h"
 
 void loading_togame::OnFirstFrame() {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/SceneService.h"
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTables.h"
 #include "core/tables/TableLoadError.h"
@@ -123,3 +124,5 @@ std::string DataTableManager::GetLanguageData(int l_num) const {
 std::string DataTableManager::Get_Name_Data(int l_num) const {
   return tables_->TextIn(tables_->refInforText, l_num, Language_Index());
 }
+
+SW_SCENE_SERVICE(DataTableManager);

@@ -22,7 +22,8 @@ class DataTableManager : public engine::Component {
   ~DataTableManager() override;
 
   // The tables, the texts they are read from and the language switches (scene data sets these
-  // before the first frame). Include core/tables/DataTables.h to use them.
+  // before the first frame). One table is read through core/tables/TableOf.h; the whole set, to
+  // load or bind it, through core/tables/DataTables.h.
   DataTables& Tables() { return *tables_; }
   const DataTables& Tables() const { return *tables_; }
   // Binds every table to its file of the content pack (DataTables::BindShippedTables).

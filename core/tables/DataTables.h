@@ -3,9 +3,11 @@
 // and the loading steps; the tables are the rows of core/tables/DataTableList.h, expanded here.
 // DataTableManager holds this set on the start-up scene; the set is kept apart from the scene
 // machinery so a table set can be loaded and read on its own, and so code that only asks the
-// manager for a text does not compile the tables. The records are only named here: a source that
-// reads a table's rows includes that record's header (data/RefSkin.h, data/CountCollectionRow.h,
-// ...), so an edit of one record rebuilds only its readers.
+// manager for a text does not compile the tables. The records are only named here. This header is
+// for the code that builds, loads or binds a whole set; a source that reads a table's rows reads it
+// through core/tables/TableOf.h and includes that record's header (data/RefSkin.h,
+// data/CountCollectionRow.h, ...), so an edit of the list or of one record rebuilds only the
+// record's readers.
 
 #include <span>
 #include <string>

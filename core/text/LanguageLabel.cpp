@@ -2,6 +2,7 @@
 
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "core/tables/TablesInUse.h"
 #include "core/text/FontManager.h"
 #include "engine/SceneObject.h"
@@ -11,17 +12,18 @@ int32_t LanguageLabel::Language() { return DataTableManager::Language_Index(); }
 
 std::string LanguageLabel::Ui(int32_t id) {
   const DataTables* t = TablesInUse::Get();
-  return t ? t->TextIn(t->refLanguage, id, Language()) : std::string();
+  return t ? t->TextIn(TableOf<RefLanguage>(*t), id, Language()) : std::string();
 }
 
 std::string LanguageLabel::Name(int32_t id) {
   const DataTables* t = TablesInUse::Get();
-  return t ? t->TextIn(t->refInforText, id, Language()) : std::string();
+  return t ? t->TextIn(TableOf<RefInforText>(*t), id, Language()) : std::string();
 }
 
 std::string LanguageLabel::UiOrEmpty(int32_t id) {
   const DataTables* t = TablesInUse::Get();
-  return t && t->refLanguage.ContainsKey(id) ? t->TextIn(t->refLanguage, id, Language()) : std::string();
+  return t && TableOf<RefLanguage>(*t).ContainsKey(id) ? t->TextIn(TableOf<RefLanguage>(*t), id, Language())
+                                                       : std::string();
 }
 
 void LanguageLabel::SetFont(engine::Label* label, int32_t entry) {

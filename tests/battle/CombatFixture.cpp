@@ -1,7 +1,7 @@
 #include "tests/battle/CombatFixture.h"
 
 #include "content/templates/Templates.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefShield.h"
 #include "data/RefSkill.h"
 #include "engine/Engine.h"
@@ -122,11 +122,11 @@ engine::SceneObject& CombatFixture::MakeArea(const std::string& name, float x, D
 
 void CombatFixture::UseHealSkillRules() {
   DataTables& t = tables.Tables();
-  t.refSkill.Add(2, RefSkill{.DAMAGE_STATIC_VALUE = 40});
+  TableOf<RefSkill>(t).Add(2, RefSkill{.DAMAGE_STATIC_VALUE = 40});
   // Intelligence from the invested points alone: no collection counts, one plain shield worn.
   CutCollections();
   for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 3;
-  t.refShield.Add(1, RefShield{.ITEM_RARE = 1});
+  TableOf<RefShield>(t).Add(1, RefShield{.ITEM_RARE = 1});
   Record().Inven_Shield_Index[0] = 1;
   Record().Staus_Abiliy[2] = 13;
 }

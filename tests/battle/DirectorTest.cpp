@@ -5,7 +5,7 @@
 #include "battle/GameScript_BKH.h"
 #include "core/audio/InGameBgm.h"
 #include "core/save/DataManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/StageEquipmentDropRow.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -238,7 +238,7 @@ TEST_F(DirectorTest, TheHandOffPicksTheStageAndItsMusicAndWithoutOneItIsStageZer
   EXPECT_EQ(Director().STAGE_TYPE, 4);
   EXPECT_EQ(Director().STAGE_DIFFICULT, 1);
   // The stage's map and music are chosen on the first frame.
-  const RefStagePet& row = Tables().refStagePet.at(3);
+  const RefStagePet& row = TableOf<RefStagePet>(Tables()).at(3);
   EXPECT_EQ(Director().MAP_BG, row.BG_INDEX);
   EXPECT_EQ(Director().MAP_BGM, row.BGM_INDEX);
   ASSERT_NE(InGameBgm::instance, nullptr);

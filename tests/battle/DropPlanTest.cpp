@@ -6,7 +6,7 @@
 #include "battle/GameScript_BKH.h"
 #include "battle/GameScript_UI_Battle.h"
 #include "content/templates/BattleTemplates.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefStage.h"
 #include "engine/EventLog.h"
 #include "rules/DB_Dungeon_Manager.h"
@@ -241,7 +241,7 @@ TEST_F(DropPlanTest, EventDungeonTakesItsMonstersFromTheEventSetAndItsWavesFromT
 }
 
 TEST_F(DropPlanTest, ChaptersPayTheStagePieceUntilOwnedThenAConsolationPiece) {
-  const RefStage& row = Tables().refStage.at(5);
+  const RefStage& row = TableOf<RefStage>(Tables()).at(5);
   // Not owned: paid though its chance fails.
   GameScript_BKH& first = SetUpStage(0, 5, kFail, {});
   EXPECT_TRUE(first.GET_ITEM_EQ_BOOL);

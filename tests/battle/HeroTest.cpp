@@ -11,7 +11,7 @@
 #include "content/templates/HeroTemplates.h"
 #include "content/templates/HitAreaTemplates.h"
 #include "core/State_Manager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"
 #include "data/RefShield.h"
 #include "data/RefSkill.h"
@@ -62,23 +62,23 @@ class HeroFight : public CombatFixture {
     RecordCues();
     DataTables& t = tables.Tables();
     // Weapon 1: a plain blade, 1 s between attacks; weapon 2 carries passive skill 1 (fire) at 40 percent.
-    t.refWeapon.Add(1, Weapon({}));
-    t.refWeapon.Add(2, Weapon({.min = 30,
-                               .max = 40,
-                               .speed = 0.8f,
-                               .slash = 2,
-                               .passive = 1,
-                               .passiveChance = 40,
-                               .passiveDamage = 150}));
+    TableOf<RefWeapon>(t).Add(1, Weapon({}));
+    TableOf<RefWeapon>(t).Add(2, Weapon({.min = 30,
+                                         .max = 40,
+                                         .speed = 0.8f,
+                                         .slash = 2,
+                                         .passive = 1,
+                                         .passiveChance = 40,
+                                         .passiveDamage = 150}));
     RefSkill skill;
     skill.DAMAGE_VALUE = 100;
     skill.DAMAGE_STATIC_VALUE = 10;
-    for (int s : {1, 3, 4, 5}) t.refSkill.Add(s, skill);
+    for (int s : {1, 3, 4, 5}) TableOf<RefSkill>(t).Add(s, skill);
     // Totals from the weapon alone: no collections, one plain shield, intelligence 13 (skill 2 is the heal).
     UseHealSkillRules();
     RefSkin skin;
     skin.S_RARE = 1;
-    t.refSkin.Add(1, skin);
+    TableOf<RefSkin>(t).Add(1, skin);
     Record().Inven_Weapon_Index[0] = 1;
     Record().Inven_Weapon_Index[1] = 2;
   }
@@ -101,7 +101,7 @@ int Count(const std::vector<std::string>& lines, const std::string& prefix) {
 
 TEST_F(HeroFight, KillsAMonsterInTheStrikesItsTotalsGive) {
   // No critical hit (the base 5 percent taken off) and no double attack: every strike is the same.
-  tables.Tables().refWeapon.Add(3, Weapon({.min = 40, .max = 40, .critical = -5}));
+  TableOf<RefWeapon>(tables.Tables()).Add(3, Weapon({.min = 40, .max = 40, .critical = -5}));
   Record().Inven_Weapon_Index[0] = 3;
   Player_Hero& hero = MakePlayer();
   Frames(1);
@@ -120,7 +120,8 @@ TEST_F(HeroFight, KillsAMonsterInTheStrikesItsTotalsGive) {
 
 TEST_F(HeroFight, DoubleAttacksAndCriticalsComeAtTheRatesOfTheTotals) {
   // 30 percent double attacks, 5 + 25 percent criticals, a quick blade.
-  tables.Tables().refWeapon.Add(3, Weapon({.min = 40, .max = 40, .speed = 0.1f, .critical = 25, .doubles = 30}));
+  TableOf<RefWeapon>(tables.Tables())
+      .Add(3, Weapon({.min = 40, .max = 40, .speed = 0.1f, .critical = 25, .doubles = 30}));
   Record().Inven_Weapon_Index[0] = 3;
   for (std::uint64_t seed : {3u, 17u, 101u}) {
     engine::Random::Seed(seed);
@@ -272,10 +273,10 @@ class CompanionFight : public HeroFight {
     DataTables& t = tables.Tables();
     Ref15Pet petRow;
     petRow.ITEM_DAM = 50;
-    t.ref15Pet.Add(2, petRow);
+    TableOf<Ref15Pet>(t).Add(2, petRow);
     RefSwordsoul soulRow;
     soulRow.SOUL_DAMAGE_PERSENT = 200;
-    t.refSwordsoul.Add(3, soulRow);
+    TableOf<RefSwordsoul>(t).Add(3, soulRow);
     Record().Equiped_15_Pet = 2;
     Record().Equiped_17_Swordsoul = 3;
     Record().Eq_15_Pet_Level[2] = 1;

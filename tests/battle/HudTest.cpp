@@ -19,7 +19,8 @@
 #include "content/templates/MonsterTemplates.h"
 #include "content/templates/Templates.h"
 #include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
+#include "data/TextRow.h"
 #include "engine/Input.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
@@ -161,7 +162,7 @@ TEST_F(HudTest, AutomaticSkillHoldsUnderSealedSkillsAndFiresWhenFree) {
   engine::SceneObject& texts = engine::SceneObject::Create("Texts");
   engine::DontDestroyOnLoad(texts);
   texts.AddComponent<DataTableManager>([](DataTableManager& m) {
-    m.Tables().refInforText = Tables().refInforText;
+    TableOf<RefInforText>(m.Tables()) = TableOf<RefInforText>(Tables());
     m.SetEnabled(false);  // loaded already: no first-frame load
   });
   TestHero& hero = Load();

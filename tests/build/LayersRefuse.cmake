@@ -17,7 +17,8 @@
 # its folder), a screen a scene may lack or any other component of its scene read through its claim
 # outside its folder, the record read
 # above core past RulesRecord::Get(), the save service under a second spelling, the tables reached
-# past RulesTables (above core) or TablesInUse (inside it): refused.
+# past RulesTables (above core) or TablesInUse (inside it), a table read as a member of the whole set
+# outside its folder, the services' lookup body included by a caller: refused.
 # Run as: cmake -DSOURCE=<repository> -DWORK=<scratch dir> -DGENERATOR=<generator>
 #               -DCXX=<compiler> -DPYTHON=<python> -P LayersRefuse.cmake
 
@@ -316,8 +317,31 @@ if(passed OR said MATCHES "shop/Shop.cpp:1:" OR NOT said MATCHES "shop/Shop.cpp:
                       "refused, or their owners were:\n${said}")
 endif()
 
+# One table is read through TableOf, never as a member of the whole set, outside the set's own
+# folder (its members are the list's rows); the lookup's body (core/SceneService.h) is included only
+# where a class's lookups are compiled, its callers read the declarations.
+string(CONCAT reads_cpp "#include \"core/SceneService.h\"\n"
+       "int Rare(const DataTables& t) { return t.refSkin.at(1).S_RARE + TableOf<RefSkin>(t).at(1).S_RARE; }\n"
+       "int Steps(const DataTables* t) { return t->refSkinPro.Count(); }\n"
+       "const char* kWhy = \"not t.refSkin\";  // nor t.refSkin here\n")
+write_parts(${WORK}/parts_reads "${reads_cpp}")
+file(WRITE ${WORK}/parts_reads/core/tables/DataTableList.h
+     "#define SW_DATA_TABLES(TABLE) \\\n  TABLE(refSkin, RefSkin, skin) \\\n  TABLE(refSkinPro, RefWpPro, Skin_Pro)\n")
+file(WRITE ${WORK}/parts_reads/core/tables/TableOf.cpp "int Rare(const DataTables& t) { return t.refSkin.Count(); }\n")
+file(WRITE ${WORK}/parts_reads/lobby/Lobby_Wallet.cpp
+     "#include \"lobby/Lobby_Wallet.h\"\n#include \"core/SceneService.h\"\nSW_SCENE_SERVICE(Lobby_Wallet);\n")
+file(APPEND ${WORK}/parts_reads/CMakeLists.txt "sw_layer(core)\n")
+check_rooms(${WORK}/parts_reads)
+if(passed OR NOT said MATCHES "shop/Shop.cpp:1: a caller of a service includes core/ServiceLookup.h"
+   OR NOT said MATCHES "shop/Shop.cpp:2: reads refSkin as a member of the whole set: TableOf<RefSkin>\\(tables\\)"
+   OR NOT said MATCHES "shop/Shop.cpp:3: reads refSkinPro as a member of the whole set: SkinProTable<RefWpPro>"
+   OR said MATCHES "shop/Shop.cpp:4:" OR said MATCHES "TableOf.cpp" OR said MATCHES "Lobby_Wallet.cpp:2: a caller")
+  message(FATAL_ERROR "LayersRefuse: a table read as a member of the set, or the lookup's body included by a caller, "
+                      "was not refused, or the set's folder or a class compiling its lookups was:\n${said}")
+endif()
+
 message(STATUS "LayersRefuse: the forward tree builds, the backward include and the cycle are refused, the "
                "build's checks refuse a test's backward include and a file-local twin; so are a room reaching up, a "
                "room without a row and a cycle of rooms, and a lobby part, a screen a scene may lack, another component of "
                "its scene, the record or the "
-               "tables reached another way")
+               "tables reached another way, a table read as a member of the set and the lookup's body in a caller")

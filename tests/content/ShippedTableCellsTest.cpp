@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
 #include "data/Ref10Earring.h"
@@ -222,57 +222,57 @@ class ShippedTableCells : public EngineTest {
 
 TEST_F(ShippedTableCells, EveryFieldHoldsTheCellOfItsColumnInItsOwnFile) {
   const DataTables& t = DataTableManager::Instance->Tables();
-  Expect(t.refLanguage, "Language.csv");
-  Expect(t.refInforText, "Name.csv");
-  Expect(t.refWeapon, "Weapon.csv");
-  Expect(t.refShield, "2_Sd.csv");
-  Expect(t.ref3Helmet, "3_helmet.csv");
-  Expect(t.ref4Glove, "4_glove.csv");
-  Expect(t.ref5Armor, "5_armor.csv");
-  Expect(t.ref6Belt, "6_belt.csv");
-  Expect(t.ref7Wing, "7_wing.csv");
-  Expect(t.ref8Shoes, "8_shoes.csv");
-  Expect(t.ref9Neckless, "9_neckless.csv");
-  Expect(t.ref10Earring, "10_earring.csv");
-  Expect(t.ref11Ring, "11_ring.csv");
-  Expect(t.ref12Guarder, "12_guarder.csv");
-  Expect(t.ref13Jewel, "13_jewel.csv");
-  Expect(t.ref14Book, "14_book.csv");
-  Expect(t.ref15Pet, "15_pet.csv");
-  Expect(t.ref16Honor, "16_honor.csv");
-  Expect(t.refSwordsoul, "17_swordsoul.csv");
-  Expect(t.refTB, "18_tb.csv");
-  Expect(t.ref19Adv, "19_advanturer.csv");
-  Expect(t.refArtipact, "21_artipact.csv");
-  Expect(t.refSkin, "skin.csv");
-  Expect(t.refSkinCollect, "Skin_Collect.csv");
-  Expect(t.refMonCollect, "Mon_Collect.csv");
-  Expect(t.refEqCollect, "Eq_Collect.csv");
-  Expect(t.refEq2Collect, "Eq2_Collect.csv");
-  Expect(t.refMatCollect, "Mat_Collect.csv");
-  Expect(t.refWpCollect, "Wp_Collect.csv");
-  Expect(t.refSdCollect, "Sd_Collect.csv");
-  Expect(t.refSkinPCollect, "SkinP_Collect.csv");
-  Expect(t.refWpPro, "Wp_Pro.csv");
-  Expect(t.refSdPro, "Sd_Pro.csv");
-  Expect(t.refSkinPro, "Skin_Pro.csv");
-  Expect(t.refItem, "Item.csv");
-  Expect(t.refSkill, "skill.csv");
-  Expect(t.refSkillPassive, "skillPassive.csv");
-  Expect(t.refFastquest, "Fastquest.csv");
-  Expect(t.refMagicshop, "Magicshop.csv");
-  Expect(t.refMagicshop2, "Magicshop2.csv");
-  Expect(t.refStage, "Stage.csv");
-  Expect(t.refStageBoss, "BossRaid.csv");
-  Expect(t.refStagePet, "StagePet.csv");
-  Expect(t.refStage4Nazaric, "Stage4Nazaric.csv");
-  Expect(t.refStage5, "Stage5.csv");
-  Expect(t.refStage6, "Stage6.csv");
-  Expect(t.refStage7, "Stage7.csv");
-  Expect(t.refStage8, "Stage8.csv");
-  Expect(t.refStage9, "Stage9.csv");
-  Expect(t.refStage10, "Stage10.csv");
-  Expect(t.refStage11, "Stage11.csv");
+  Expect(TableOf<RefLanguage>(t), "Language.csv");
+  Expect(TableOf<RefInforText>(t), "Name.csv");
+  Expect(TableOf<RefWeapon>(t), "Weapon.csv");
+  Expect(TableOf<RefShield>(t), "2_Sd.csv");
+  Expect(TableOf<Ref3Helmet>(t), "3_helmet.csv");
+  Expect(TableOf<Ref4Glove>(t), "4_glove.csv");
+  Expect(TableOf<Ref5Armor>(t), "5_armor.csv");
+  Expect(TableOf<Ref6Belt>(t), "6_belt.csv");
+  Expect(TableOf<Ref7Wing>(t), "7_wing.csv");
+  Expect(TableOf<Ref8Shoes>(t), "8_shoes.csv");
+  Expect(TableOf<Ref9Neckless>(t), "9_neckless.csv");
+  Expect(TableOf<Ref10Earring>(t), "10_earring.csv");
+  Expect(TableOf<Ref11Ring>(t), "11_ring.csv");
+  Expect(TableOf<Ref12Guarder>(t), "12_guarder.csv");
+  Expect(TableOf<Ref13Jewel>(t), "13_jewel.csv");
+  Expect(TableOf<Ref14Book>(t), "14_book.csv");
+  Expect(TableOf<Ref15Pet>(t), "15_pet.csv");
+  Expect(TableOf<Ref16Honor>(t), "16_honor.csv");
+  Expect(TableOf<RefSwordsoul>(t), "17_swordsoul.csv");
+  Expect(TableOf<RefTB>(t), "18_tb.csv");
+  Expect(TableOf<Ref19Adv>(t), "19_advanturer.csv");
+  Expect(TableOf<RefArtipact>(t), "21_artipact.csv");
+  Expect(TableOf<RefSkin>(t), "skin.csv");
+  Expect(TableOf<RefSkinCollect>(t), "Skin_Collect.csv");
+  Expect(TableOf<RefMonCollect>(t), "Mon_Collect.csv");
+  Expect(TableOf<RefEqCollect>(t), "Eq_Collect.csv");
+  Expect(TableOf<RefEq2Collect>(t), "Eq2_Collect.csv");
+  Expect(TableOf<RefMatCollect>(t), "Mat_Collect.csv");
+  Expect(TableOf<RefWpCollect>(t), "Wp_Collect.csv");
+  Expect(TableOf<RefSdCollect>(t), "Sd_Collect.csv");
+  Expect(TableOf<RefSkinPCollect>(t), "SkinP_Collect.csv");
+  Expect(TableOf<RefWpPro>(t), "Wp_Pro.csv");
+  Expect(TableOf<RefSdPro>(t), "Sd_Pro.csv");
+  Expect(SkinProTable<RefWpPro>(t), "Skin_Pro.csv");
+  Expect(TableOf<RefItem>(t), "Item.csv");
+  Expect(TableOf<RefSkill>(t), "skill.csv");
+  Expect(TableOf<RefSkill_Passive>(t), "skillPassive.csv");
+  Expect(TableOf<RefFastquest>(t), "Fastquest.csv");
+  Expect(TableOf<RefMagicshop>(t), "Magicshop.csv");
+  Expect(TableOf<RefMagicshop2>(t), "Magicshop2.csv");
+  Expect(TableOf<RefStage>(t), "Stage.csv");
+  Expect(TableOf<RefStageBoss>(t), "BossRaid.csv");
+  Expect(TableOf<RefStagePet>(t), "StagePet.csv");
+  Expect(TableOf<RefStage4Nazaric>(t), "Stage4Nazaric.csv");
+  Expect(TableOf<RefStage5>(t), "Stage5.csv");
+  Expect(TableOf<RefStage6>(t), "Stage6.csv");
+  Expect(TableOf<RefStage7>(t), "Stage7.csv");
+  Expect(TableOf<RefStage8>(t), "Stage8.csv");
+  Expect(TableOf<RefStage9>(t), "Stage9.csv");
+  Expect(TableOf<RefStage10>(t), "Stage10.csv");
+  Expect(TableOf<RefStage11>(t), "Stage11.csv");
 
   // Every table file of the content pack is read above: a table added later is one line more.
   std::set<std::string> shipped;

@@ -16,6 +16,7 @@
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
 #include "data/Ref10Earring.h"
@@ -100,7 +101,7 @@ void ExpectEveryRarity(const TableDictionary<Record>& table, Rare rare, int32_t 
 template <typename Record, typename Name>
 void ExpectNames(const DataTables& t, const TableDictionary<Record>& table, Name name) {
   for (const auto& [key, row] : table) {
-    EXPECT_TRUE(t.refInforText.ContainsKey(row.*name)) << table.Name() << " row " << key;
+    EXPECT_TRUE(TableOf<RefInforText>(t).ContainsKey(row.*name)) << table.Name() << " row " << key;
   }
 }
 
@@ -131,13 +132,13 @@ TEST_F(ShippedTables, EveryTableHasRowsAndItsRecordsHeader) {
 
 TEST_F(ShippedTables, EquipmentKindsHoldEveryIndexAndEveryRarity) {
   const auto& n = Counts::MAX_EQ_INDEX;
-  ExpectKeys(T().refSkin, 1, n[0]);
-  ExpectEveryRarity(T().refSkin, &RefSkin::S_RARE);
-  EXPECT_EQ(T().refSkin[1].S_RARE, 1) << "the starting costume";
-  ExpectKeys(T().refWeapon, 1, n[1]);
-  ExpectEveryRarity(T().refWeapon, &RefWeapon::ITEM_RARE);
-  ExpectKeys(T().refShield, 1, n[2]);
-  ExpectEveryRarity(T().refShield, &RefShield::ITEM_RARE);
+  ExpectKeys(TableOf<RefSkin>(T()), 1, n[0]);
+  ExpectEveryRarity(TableOf<RefSkin>(T()), &RefSkin::S_RARE);
+  EXPECT_EQ(TableOf<RefSkin>(T())[1].S_RARE, 1) << "the starting costume";
+  ExpectKeys(TableOf<RefWeapon>(T()), 1, n[1]);
+  ExpectEveryRarity(TableOf<RefWeapon>(T()), &RefWeapon::ITEM_RARE);
+  ExpectKeys(TableOf<RefShield>(T()), 1, n[2]);
+  ExpectEveryRarity(TableOf<RefShield>(T()), &RefShield::ITEM_RARE);
 #define KIND(k, dict, Record)    \
   ExpectKeys(T().dict, 1, n[k]); \
   ExpectEveryRarity(T().dict, &Record::ITEM_RARE)
@@ -159,37 +160,37 @@ TEST_F(ShippedTables, EquipmentKindsHoldEveryIndexAndEveryRarity) {
   KIND(18, refTB, RefTB);
   KIND(21, refArtipact, RefArtipact);
 #undef KIND
-  ExpectKeys(T().ref19Adv, 1, n[19]);
-  ExpectEveryRarity(T().ref19Adv, &Ref19Adv::EQ_RARE);
+  ExpectKeys(TableOf<Ref19Adv>(T()), 1, n[19]);
+  ExpectEveryRarity(TableOf<Ref19Adv>(T()), &Ref19Adv::EQ_RARE);
   // Charms 101-200 and 201-300 are the hard and hell variants of 1-100.
   EXPECT_EQ(n[13], 300);
   // Every item of a kind has its proficiency step.
-  ExpectKeys(T().refSkinPro, 1, n[0]);
-  ExpectKeys(T().refWpPro, 1, n[1]);
-  ExpectKeys(T().refSdPro, 1, n[2]);
+  ExpectKeys(SkinProTable<RefWpPro>(T()), 1, n[0]);
+  ExpectKeys(TableOf<RefWpPro>(T()), 1, n[1]);
+  ExpectKeys(TableOf<RefSdPro>(T()), 1, n[2]);
 }
 
 TEST_F(ShippedTables, StagesOfEveryModeAndTheirDropsExist) {
-  ExpectKeys(T().refStage, 1, Counts::MAX_MODE_0_MISSION);
+  ExpectKeys(TableOf<RefStage>(T()), 1, Counts::MAX_MODE_0_MISSION);
   EXPECT_EQ(Counts::MAX_MODE_0_MISSION, Counts::MAX_CHAPTER * 10);
-  ExpectKeys(T().refStageBoss, 1, Counts::MAX_MODE_1_DARKCASTLE);
-  ExpectKeys(T().refStagePet, 1, Counts::MAX_MODE_2_BEAST);
-  ExpectKeys(T().refStage4Nazaric, 1, Counts::MAX_MODE_4_NAZARIC);
-  ExpectKeys(T().refStage5, 1, Counts::MAX_MODE_5);
-  ExpectKeys(T().refStage6, 1, Counts::MAX_MODE_6);
-  ExpectKeys(T().refStage7, 1, Counts::MAX_MODE_7);
-  ExpectKeys(T().refStage8, 1, Counts::MAX_MODE_8);
-  ExpectKeys(T().refStage9, 1, Counts::MAX_MODE_9);
-  ExpectKeys(T().refStage10, 1, Counts::MAX_MODE_10_BONG_GOLEM);
-  ExpectKeys(T().refStage11, 1, Counts::MAX_MODE_11_SUNKENCITY);
+  ExpectKeys(TableOf<RefStageBoss>(T()), 1, Counts::MAX_MODE_1_DARKCASTLE);
+  ExpectKeys(TableOf<RefStagePet>(T()), 1, Counts::MAX_MODE_2_BEAST);
+  ExpectKeys(TableOf<RefStage4Nazaric>(T()), 1, Counts::MAX_MODE_4_NAZARIC);
+  ExpectKeys(TableOf<RefStage5>(T()), 1, Counts::MAX_MODE_5);
+  ExpectKeys(TableOf<RefStage6>(T()), 1, Counts::MAX_MODE_6);
+  ExpectKeys(TableOf<RefStage7>(T()), 1, Counts::MAX_MODE_7);
+  ExpectKeys(TableOf<RefStage8>(T()), 1, Counts::MAX_MODE_8);
+  ExpectKeys(TableOf<RefStage9>(T()), 1, Counts::MAX_MODE_9);
+  ExpectKeys(TableOf<RefStage10>(T()), 1, Counts::MAX_MODE_10_BONG_GOLEM);
+  ExpectKeys(TableOf<RefStage11>(T()), 1, Counts::MAX_MODE_11_SUNKENCITY);
 
-  for (const auto& [s, row] : T().refStage) {
+  for (const auto& [s, row] : TableOf<RefStage>(T())) {
     // The equipment drop names a row of its kind; the charm drop stays a charm in hell (+200).
     ASSERT_GE(row.EQ_1_TYPE, 3) << s;
     ASSERT_LE(row.EQ_1_TYPE, 12) << s;
     EXPECT_LE(row.EQ_1_INDEX, Counts::MAX_EQ_INDEX[row.EQ_1_TYPE]) << s;
     EXPECT_GE(row.EQ_1_INDEX, 1) << s;
-    EXPECT_TRUE(T().ref13Jewel.ContainsKey(row.EQ_2_INDEX + 200)) << s;
+    EXPECT_TRUE(TableOf<Ref13Jewel>(T()).ContainsKey(row.EQ_2_INDEX + 200)) << s;
     EXPECT_GT(row.BOSS_INDEX, 0) << "every stage has a boss: " << s;
     EXPECT_LT(row.MATERIAL_INDEX, 100) << s;
   }
@@ -197,41 +198,48 @@ TEST_F(ShippedTables, StagesOfEveryModeAndTheirDropsExist) {
 
 TEST_F(ShippedTables, CrossReferencesLeadToRows) {
   const DataTables& t = T();
-  for (const auto& [n, row] : t.refSkinCollect) {
+  for (const auto& [n, row] : TableOf<RefSkinCollect>(t)) {
     for (int32_t skin : {row.S_SCO_S1, row.S_SCO_S2, row.S_SCO_S3, row.S_SCO_S4, row.S_SCO_S5, row.S_SCO_S6}) {
-      EXPECT_TRUE(skin == 0 || t.refSkin.ContainsKey(skin)) << "skin set " << n;
+      EXPECT_TRUE(skin == 0 || TableOf<RefSkin>(t).ContainsKey(skin)) << "skin set " << n;
     }
   }
-  for (const auto& [n, row] : t.refWpCollect) EXPECT_TRUE(t.refWeapon.ContainsKey(row.S_SCO_MON_INDEX)) << n;
-  for (const auto& [n, row] : t.refSdCollect) EXPECT_TRUE(t.refShield.ContainsKey(row.S_SCO_MON_INDEX)) << n;
-  for (const auto& [n, row] : t.refSkinPCollect) EXPECT_TRUE(t.refSkin.ContainsKey(row.S_SCO_MON_INDEX)) << n;
-  for (const auto& [n, row] : t.refEqCollect) {
-    EXPECT_TRUE(t.ref3Helmet.ContainsKey(row.S_SCO_EQ1_INDEX) && t.ref4Glove.ContainsKey(row.S_SCO_EQ2_INDEX) &&
-                t.ref5Armor.ContainsKey(row.S_SCO_EQ3_INDEX) && t.ref6Belt.ContainsKey(row.S_SCO_EQ4_INDEX))
+  for (const auto& [n, row] : TableOf<RefWpCollect>(t))
+    EXPECT_TRUE(TableOf<RefWeapon>(t).ContainsKey(row.S_SCO_MON_INDEX)) << n;
+  for (const auto& [n, row] : TableOf<RefSdCollect>(t))
+    EXPECT_TRUE(TableOf<RefShield>(t).ContainsKey(row.S_SCO_MON_INDEX)) << n;
+  for (const auto& [n, row] : TableOf<RefSkinPCollect>(t))
+    EXPECT_TRUE(TableOf<RefSkin>(t).ContainsKey(row.S_SCO_MON_INDEX)) << n;
+  for (const auto& [n, row] : TableOf<RefEqCollect>(t)) {
+    EXPECT_TRUE(TableOf<Ref3Helmet>(t).ContainsKey(row.S_SCO_EQ1_INDEX) &&
+                TableOf<Ref4Glove>(t).ContainsKey(row.S_SCO_EQ2_INDEX) &&
+                TableOf<Ref5Armor>(t).ContainsKey(row.S_SCO_EQ3_INDEX) &&
+                TableOf<Ref6Belt>(t).ContainsKey(row.S_SCO_EQ4_INDEX))
         << n;
   }
-  for (const auto& [n, row] : t.refEq2Collect) {
-    EXPECT_TRUE(t.ref7Wing.ContainsKey(row.S_SCO_EQ1_INDEX) && t.ref8Shoes.ContainsKey(row.S_SCO_EQ2_INDEX) &&
-                t.ref11Ring.ContainsKey(row.S_SCO_EQ3_INDEX) && t.ref15Pet.ContainsKey(row.S_SCO_EQ4_INDEX))
+  for (const auto& [n, row] : TableOf<RefEq2Collect>(t)) {
+    EXPECT_TRUE(TableOf<Ref7Wing>(t).ContainsKey(row.S_SCO_EQ1_INDEX) &&
+                TableOf<Ref8Shoes>(t).ContainsKey(row.S_SCO_EQ2_INDEX) &&
+                TableOf<Ref11Ring>(t).ContainsKey(row.S_SCO_EQ3_INDEX) &&
+                TableOf<Ref15Pet>(t).ContainsKey(row.S_SCO_EQ4_INDEX))
         << n;
   }
-  for (const auto& [n, row] : t.refWeapon) {
-    EXPECT_TRUE(row.ITEM_SKILL_INDEX == 0 || t.refSkill.ContainsKey(row.ITEM_SKILL_INDEX)) << n;
+  for (const auto& [n, row] : TableOf<RefWeapon>(t)) {
+    EXPECT_TRUE(row.ITEM_SKILL_INDEX == 0 || TableOf<RefSkill>(t).ContainsKey(row.ITEM_SKILL_INDEX)) << n;
   }
   // Ability pairs name abilities 0 (none) to 24, the ones an ability vector can hold.
-  for (const auto& [n, row] : t.ref3Helmet) {
+  for (const auto& [n, row] : TableOf<Ref3Helmet>(t)) {
     EXPECT_TRUE(row.ITME_SP_1_INDEX >= 1 && row.ITME_SP_1_INDEX <= 24) << n;
     EXPECT_TRUE(row.ITME_SP_2_INDEX >= 0 && row.ITME_SP_2_INDEX <= 24) << n;
   }
   // Skills, passives, shops and the guided chain run from 1 without a gap.
-  ExpectKeys(t.refSkill, 1, Counts::SKILLS);
-  ExpectKeys(t.refSkillPassive, 1, Counts::PASSIVE_SKILLS);
-  ExpectKeys(t.refFastquest, 1, Counts::MAX_INDEX_QUEST);
-  ExpectKeys(t.refMagicshop, 1, Counts::MAX_MAGICSHOP_INDEX);
-  ExpectKeys(t.refMagicshop2, 1, Counts::MAGICSHOP2);
+  ExpectKeys(TableOf<RefSkill>(t), 1, Counts::SKILLS);
+  ExpectKeys(TableOf<RefSkill_Passive>(t), 1, Counts::PASSIVE_SKILLS);
+  ExpectKeys(TableOf<RefFastquest>(t), 1, Counts::MAX_INDEX_QUEST);
+  ExpectKeys(TableOf<RefMagicshop>(t), 1, Counts::MAX_MAGICSHOP_INDEX);
+  ExpectKeys(TableOf<RefMagicshop2>(t), 1, Counts::MAGICSHOP2);
   // The magic shop draws rows 2 and up by stars 1 to 5.
   std::set<int32_t> stars;
-  for (const auto& [n, row] : t.refMagicshop) {
+  for (const auto& [n, row] : TableOf<RefMagicshop>(t)) {
     if (n >= 2) stars.insert(row.MGS_RARE);
   }
   EXPECT_EQ(stars, (std::set<int32_t>{1, 2, 3, 4, 5}));
@@ -241,34 +249,35 @@ TEST_F(ShippedTables, EveryTextIdTheGameUsesHasATextInEveryLanguage) {
   const DataTables& t = T();
   // Interface and name texts by number: the whole range the game draws from.
   for (int32_t id = 1; id <= Counts::TEXT_IDS_UP_TO; ++id) {
-    EXPECT_TRUE(t.refLanguage.ContainsKey(id)) << "language text " << id;
-    EXPECT_TRUE(t.refInforText.ContainsKey(id)) << "name text " << id;
+    EXPECT_TRUE(TableOf<RefLanguage>(t).ContainsKey(id)) << "language text " << id;
+    EXPECT_TRUE(TableOf<RefInforText>(t).ContainsKey(id)) << "name text " << id;
   }
-  for (int32_t sp = 1; sp <= 26; ++sp) EXPECT_TRUE(t.refInforText.ContainsKey(405 + sp)) << "ability name " << sp;
+  for (int32_t sp = 1; sp <= 26; ++sp)
+    EXPECT_TRUE(TableOf<RefInforText>(t).ContainsKey(405 + sp)) << "ability name " << sp;
 
-  ExpectNames(t, t.refWeapon, &RefWeapon::ITEM_NAME_INT);
-  ExpectNames(t, t.refShield, &RefShield::ITEM_NAME_INT);
-  ExpectNames(t, t.ref3Helmet, &Ref3Helmet::ITEM_NAME_INT);
-  ExpectNames(t, t.ref13Jewel, &Ref13Jewel::ITEM_NAME_INT);
-  ExpectNames(t, t.ref14Book, &Ref14Book::ITEM_NAME_INT);
-  ExpectNames(t, t.ref15Pet, &Ref15Pet::ITEM_NAME_INT);
-  ExpectNames(t, t.ref16Honor, &Ref16Honor::ITEM_NAME_INT);
-  ExpectNames(t, t.refSwordsoul, &RefSwordsoul::ITEM_NAME_INT);
-  ExpectNames(t, t.refTB, &RefTB::ITEM_NAME_INT);
-  ExpectNames(t, t.ref19Adv, &Ref19Adv::EQ_NAME_INT);
-  ExpectNames(t, t.refArtipact, &RefArtipact::ITEM_NAME_INT);
-  ExpectNames(t, t.refSkin, &RefSkin::S_NAME);
-  ExpectNames(t, t.refSkill, &RefSkill::S_NAME);
-  ExpectNames(t, t.refSkill, &RefSkill::S_INFOR);
-  ExpectNames(t, t.refSkillPassive, &RefSkill_Passive::S_NAME);
-  ExpectNames(t, t.refSkillPassive, &RefSkill_Passive::S_INFOR);
-  ExpectNames(t, t.refSkinCollect, &RefSkinCollect::S_SCO_NAME_INT);
-  ExpectNames(t, t.refMonCollect, &RefMonCollect::S_SCO_NAME_INT);
-  ExpectNames(t, t.refMatCollect, &RefMatCollect::S_SCO_NAME_INT);
-  ExpectNames(t, t.refEqCollect, &RefEqCollect::S_SCO_NAME_INT);
+  ExpectNames(t, TableOf<RefWeapon>(t), &RefWeapon::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<RefShield>(t), &RefShield::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<Ref3Helmet>(t), &Ref3Helmet::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<Ref13Jewel>(t), &Ref13Jewel::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<Ref14Book>(t), &Ref14Book::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<Ref15Pet>(t), &Ref15Pet::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<Ref16Honor>(t), &Ref16Honor::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<RefSwordsoul>(t), &RefSwordsoul::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<RefTB>(t), &RefTB::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<Ref19Adv>(t), &Ref19Adv::EQ_NAME_INT);
+  ExpectNames(t, TableOf<RefArtipact>(t), &RefArtipact::ITEM_NAME_INT);
+  ExpectNames(t, TableOf<RefSkin>(t), &RefSkin::S_NAME);
+  ExpectNames(t, TableOf<RefSkill>(t), &RefSkill::S_NAME);
+  ExpectNames(t, TableOf<RefSkill>(t), &RefSkill::S_INFOR);
+  ExpectNames(t, TableOf<RefSkill_Passive>(t), &RefSkill_Passive::S_NAME);
+  ExpectNames(t, TableOf<RefSkill_Passive>(t), &RefSkill_Passive::S_INFOR);
+  ExpectNames(t, TableOf<RefSkinCollect>(t), &RefSkinCollect::S_SCO_NAME_INT);
+  ExpectNames(t, TableOf<RefMonCollect>(t), &RefMonCollect::S_SCO_NAME_INT);
+  ExpectNames(t, TableOf<RefMatCollect>(t), &RefMatCollect::S_SCO_NAME_INT);
+  ExpectNames(t, TableOf<RefEqCollect>(t), &RefEqCollect::S_SCO_NAME_INT);
 
   // No cell of a text table is empty: an empty cell would show as nothing, never as English.
-  for (const auto* table : {&t.refLanguage}) {
+  for (const auto* table : {&TableOf<RefLanguage>(t)}) {
     for (const auto& [id, row] : *table) {
       for (const TableText* cell :
            {&row.EN, &row.KO, &row.JP, &row.CN, &row.CHA2, &row.FRANCE, &row.SPAIN, &row.GER, &row.POR, &row.RUA}) {
@@ -276,7 +285,7 @@ TEST_F(ShippedTables, EveryTextIdTheGameUsesHasATextInEveryLanguage) {
       }
     }
   }
-  for (const auto& [id, row] : t.refInforText) EXPECT_FALSE(row.EN.empty() || row.RUA.empty()) << id;
+  for (const auto& [id, row] : TableOf<RefInforText>(t)) EXPECT_FALSE(row.EN.empty() || row.RUA.empty()) << id;
 }
 
 // Materials 47 to 49 are the fire, ice and leaf stones the lobby's header counts and the draw
@@ -287,7 +296,7 @@ TEST_F(ShippedTables, TheThreeStonesAreNamedAsTheHeaderCountsThem) {
     const char* name;
   } stones[] = {{47, "Fire Stone"}, {48, "Ice Stone"}, {49, "Leaf Stone"}};
   for (const auto& stone : stones) {
-    const RefInforText* row = T().refInforText.Find(9000 + stone.material);
+    const RefInforText* row = TableOf<RefInforText>(T()).Find(9000 + stone.material);
     ASSERT_NE(row, nullptr) << stone.material;
     EXPECT_EQ(row->EN.str(), stone.name);
     EXPECT_EQ(row->RUA.str(), stone.name);

@@ -17,8 +17,9 @@
 #include "core/startup/Policy_Main.h"
 #include "core/startup/loading_togame.h"
 #include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "core/widgets/ToBackBtn.h"
+#include "data/TextRow.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
@@ -98,7 +99,8 @@ TEST_F(StartupScenesTest, TheStartSceneCarriesThePersistentManagersOnOneObject) 
   EXPECT_EQ(&State_Manager::instance->Object(), &managers);
   EXPECT_EQ(Singleton<DataManager>::Instance()->GetComponent<DataTableManager>(), DataTableManager::Instance);
   EXPECT_TRUE(State_Manager::instance->ON_DataManager);
-  EXPECT_FALSE(DataTableManager::Instance->Tables().refLanguage.Empty()) << "the tables loaded on the first frame";
+  EXPECT_FALSE(TableOf<RefLanguage>(DataTableManager::Instance->Tables()).Empty())
+      << "the tables loaded on the first frame";
   Seconds(5);
   EXPECT_NE(engine::Scenes::Current(), "0_Logo");
   EXPECT_EQ(DataTableManager::Instance, managers.GetComponent<DataTableManager>());

@@ -5,6 +5,7 @@
 #include "core/tables/CollectionTableCheck.h"
 #include "core/tables/DataTables.h"
 #include "core/tables/TableLoadError.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
 #include "data/RefSkill_Passive.h"
@@ -15,9 +16,9 @@ TEST(CollectionTableCheck, AcceptsAbilitiesOneToTwentyFour) {
   DataTables t;
   RefMonCollect row;
   row.S_SCO_SP_INDEX = 1;
-  t.refMonCollect.Add(1, row);
+  TableOf<RefMonCollect>(t).Add(1, row);
   row.S_SCO_SP_INDEX = 24;
-  t.refMonCollect.Add(2, row);
+  TableOf<RefMonCollect>(t).Add(2, row);
   EXPECT_NO_THROW(CollectionTableCheck::Run(t));
 }
 
@@ -32,14 +33,14 @@ TEST(CollectionTableCheck, NamesTableLineAndRowOfAnAbilityWithoutASlot) {
       RefSkill_Passive ok, bad;
       ok.SP_INDEX = 5;
       bad.SP_INDEX = c.ability;
-      t.refSkillPassive.Add(1, ok);
-      t.refSkillPassive.Add(7, bad);
+      TableOf<RefSkill_Passive>(t).Add(1, ok);
+      TableOf<RefSkill_Passive>(t).Add(7, bad);
     } else {
       RefEq2Collect ok, bad;
       ok.S_SCO_SP_INDEX = 3;
       bad.S_SCO_SP_INDEX = c.ability;
-      t.refEq2Collect.Add(1, ok);
-      t.refEq2Collect.Add(7, bad);
+      TableOf<RefEq2Collect>(t).Add(1, ok);
+      TableOf<RefEq2Collect>(t).Add(7, bad);
     }
     try {
       CollectionTableCheck::Run(t);

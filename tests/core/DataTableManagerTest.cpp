@@ -10,6 +10,7 @@
 
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/RefStage.h"
 #include "data/RefWeapon.h"
@@ -80,14 +81,15 @@ class DataTableManagerTest : public EngineTest {
 TEST_F(DataTableManagerTest, LoadsEveryTableOnItsFirstFrame) {
   DataTableManager& manager = Make();
   EXPECT_EQ(DataTableManager::Instance, &manager);
-  EXPECT_EQ(manager.Tables().refWeapon.Count(), 0) << "nothing is read before the first frame";
+  EXPECT_EQ(TableOf<RefWeapon>(manager.Tables()).Count(), 0) << "nothing is read before the first frame";
 
   Frames(1);
   EXPECT_TRUE(Logged("csv...LOAD done"));
-  EXPECT_GT(manager.Tables().refLanguage.Count(), 0);
-  EXPECT_GT(manager.Tables().refStage.Count(), 0);
-  EXPECT_GT(manager.Tables().refStage11.Count(), 0);
-  EXPECT_EQ(manager.Tables().refSkinPro[1].S_SCO_MON_INDEX, 1) << "skin proficiency rows use the weapon layout";
+  EXPECT_GT(TableOf<RefLanguage>(manager.Tables()).Count(), 0);
+  EXPECT_GT(TableOf<RefStage>(manager.Tables()).Count(), 0);
+  EXPECT_GT(TableOf<RefStage11>(manager.Tables()).Count(), 0);
+  EXPECT_EQ(SkinProTable<RefWpPro>(manager.Tables())[1].S_SCO_MON_INDEX, 1)
+      << "skin proficiency rows use the weapon layout";
 
   manager.Object().SetActive(false);
   engine::Destroy(&manager.Object());
@@ -108,7 +110,7 @@ TEST_F(DataTableManagerTest, ABrokenShippedTableStopsTheStartWithItsLineAndSaves
   EXPECT_TRUE(Logged("Error: " + failure)) << "the developer log has it too";
   EXPECT_TRUE(engine::Application::QuitRequested());
   EXPECT_EQ(Flushed().count("Unsaved"), 0u);
-  EXPECT_EQ(manager.Tables().refStage.Count(), 0);
+  EXPECT_EQ(TableOf<RefStage>(manager.Tables()).Count(), 0);
 }
 
 TEST_F(DataTableManagerTest, ALoadReservesNoRowsItHasNotRead) {
@@ -118,7 +120,7 @@ TEST_F(DataTableManagerTest, ALoadReservesNoRowsItHasNotRead) {
   });
   Frames(1);
   EXPECT_NE(engine::Application::Failure().find("Weapon.csv line 2: short row"), std::string::npos);
-  EXPECT_LT(manager.Tables().refWeapon.Capacity(), 64u);
+  EXPECT_LT(TableOf<RefWeapon>(manager.Tables()).Capacity(), 64u);
 }
 
 TEST_F(DataTableManagerTest, TextLookupsFollowTheLanguageSettingAndSwitches) {
@@ -178,12 +180,12 @@ TEST_F(DataTableManagerTest, DownloadedStageTableReplacesTheShippedOne) {
   EXPECT_TRUE(Logged("csv...LOAD done"));
   EXPECT_EQ(manager.StageSheetRequest(), server.Url("") + "/spreadsheets/u/0/d/doc7/export?format=csv&id=doc7&gid=42");
 
-  for (int i = 0; i < 1000 && manager.Tables().refStage.Count() != 2; ++i) {
+  for (int i = 0; i < 1000 && TableOf<RefStage>(manager.Tables()).Count() != 2; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Frames(1);
   }
-  ASSERT_EQ(manager.Tables().refStage.Count(), 2);
-  EXPECT_EQ(manager.Tables().refStage[2].BOSS_LV, 88);
+  ASSERT_EQ(TableOf<RefStage>(manager.Tables()).Count(), 2);
+  EXPECT_EQ(TableOf<RefStage>(manager.Tables())[2].BOSS_LV, 88);
   ASSERT_EQ(server.Received().size(), 1u);
   EXPECT_EQ(server.Received()[0].target, "/spreadsheets/u/0/d/doc7/export?format=csv&id=doc7&gid=42");
 }
@@ -214,13 +216,13 @@ TEST_F(DataTableManagerTest, FailedDownloadKeepsTheShippedTableOrLeavesItEmpty) 
     });
     Frames(1);
     EXPECT_TRUE(Logged("csv...LOAD done"));
-    EXPECT_GT(manager.Tables().refStage11.Count(), 0) << "every other table is loaded";
+    EXPECT_GT(TableOf<RefStage11>(manager.Tables()).Count(), 0) << "every other table is loaded";
     EXPECT_TRUE(FramesUntilLogged("ERROR DOWN STAGE"));
     if (c.shippedBound) {
-      EXPECT_EQ(manager.Tables().refStage[1].BOSS_LV, 5) << "the shipped row";
-      EXPECT_GT(manager.Tables().refStage.Count(), 2);
+      EXPECT_EQ(TableOf<RefStage>(manager.Tables())[1].BOSS_LV, 5) << "the shipped row";
+      EXPECT_GT(TableOf<RefStage>(manager.Tables()).Count(), 2);
     } else {
-      EXPECT_EQ(manager.Tables().refStage.Count(), 0);
+      EXPECT_EQ(TableOf<RefStage>(manager.Tables()).Count(), 0);
     }
   }
 }
@@ -233,5 +235,5 @@ TEST_F(DataTableManagerTest, UnreachableSheetHostCountsAsAFailedDownload) {
   });
   Frames(1);
   EXPECT_TRUE(FramesUntilLogged("ERROR DOWN STAGE"));
-  EXPECT_EQ(manager.Tables().refStage.Count(), 0);
+  EXPECT_EQ(TableOf<RefStage>(manager.Tables()).Count(), 0);
 }

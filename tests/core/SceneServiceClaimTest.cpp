@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/audio/BGM_MANAGER.h"
 #include "core/popups/EffectManager.h"
 #include "core/services/TrackingManager.h"

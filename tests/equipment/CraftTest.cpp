@@ -12,7 +12,7 @@
 #include "core/save/GameData.h"
 #include "core/social/SocialManager.h"
 #include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefWeapon.h"
 #include "engine/EventLog.h"
 #include "engine/platform/GameServices.h"
@@ -137,7 +137,7 @@ TEST_F(CraftTest, ElevenCraftedWeaponsFillElevenEntriesAndTheFirstPlainCraftIsWe
   EXPECT_EQ(Record().Inven_Weapon_Index[entry], 10);
   EXPECT_TRUE(Record().FIRST_CRAFT_WP);
   // A common craft makes a common weapon, the first one too.
-  EXPECT_EQ(DataTableManager::Instance->Tables().refWeapon.at(10).ITEM_RARE, 1);
+  EXPECT_EQ(TableOf<RefWeapon>(DataTableManager::Instance->Tables()).at(10).ITEM_RARE, 1);
 }
 
 // A craft short of any one of its costs changes nothing: nothing is paid, nothing made, nothing

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/State_Manager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/Ref19Adv.h"
 #include "data/RefShield.h"
@@ -156,7 +156,7 @@ TEST_F(KindPanelTest, AdventurerGradesShowTheirBonusesOwnedOrNotAndTheCurrentOne
   Enter();
   Open(19);
   const std::string d = Panel(19) + "/Detail";
-  const Ref19Adv& row = RulesTables::Get().ref19Adv.at(1);
+  const Ref19Adv& row = TableOf<Ref19Adv>(RulesTables::Get()).at(1);
   // Grade 1 is selected on entry and not owned: its bonuses under the lock.
   EXPECT_EQ(Text(d + "/No"), "no.1");
   EXPECT_EQ(Text(d + "/Damage/Value"), "+" + std::to_string(row.EQ_DAM_UP) + "%");
@@ -318,15 +318,15 @@ class OverviewRulesTest : public RulesFixture {
     for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 2;
     eq->MAX_EQ_INDEX[1] = eq->MAX_EQ_INDEX[2] = 1;
     DataTables& t = tables.Tables();
-    t.refWeapon.Add(1, RefWeapon{.ITEM_RARE = 1,
-                                 .ITEM_ADD_DAM = 0,
-                                 .ITEM_MIN_DAM = 3,
-                                 .ITME_DAMAGE = 6,
-                                 .ITME_ATTACK_SPEED = 1.0f,
-                                 .ITME_DEX = 5,
-                                 .ITME_CRI_PER = 2,
-                                 .ITME_CRI_DAM = 10});
-    for (int i = 1; i <= 2; ++i) t.refSkinPro.Add(i, RefWpPro{});
+    TableOf<RefWeapon>(t).Add(1, RefWeapon{.ITEM_RARE = 1,
+                                           .ITEM_ADD_DAM = 0,
+                                           .ITEM_MIN_DAM = 3,
+                                           .ITME_DAMAGE = 6,
+                                           .ITME_ATTACK_SPEED = 1.0f,
+                                           .ITME_DEX = 5,
+                                           .ITME_CRI_PER = 2,
+                                           .ITME_CRI_DAM = 10});
+    for (int i = 1; i <= 2; ++i) SkinProTable<RefWpPro>(t).Add(i, RefWpPro{});
     tables.Ui(919, "Damage Down").Ui(1018, "Adventurer");
     GameData& r = Record();
     r.playerLevel = 1;
@@ -338,8 +338,8 @@ class OverviewRulesTest : public RulesFixture {
   // The bare hero's shield and skin.
   void Wear(RefShield shield = {.ITEM_RARE = 1, .ITEM_DEFENSE = 2, .ITEM_MISS = 1, .ITEM_BLOCKING = 5.0f},
             RefSkin skin = {.S_RARE = 1}) {
-    tables.Tables().refShield.Add(1, shield);
-    tables.Tables().refSkin.Add(1, skin);
+    TableOf<RefShield>(tables.Tables()).Add(1, shield);
+    TableOf<RefSkin>(tables.Tables()).Add(1, skin);
   }
   UI_INFOR_EQUIPMENT& Sheet() {
     auto& o = engine::SceneObject::Create("Sheet");

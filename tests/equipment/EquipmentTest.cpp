@@ -10,7 +10,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSwordsoul.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
@@ -295,7 +295,7 @@ TEST_F(EquipmentTest, IndexesOutsideTheRecordDoNothingAndAreLogged) {
 
 TEST_F(EquipmentTest, ASwordSoulIsPaidFromTheWallet) {
   Enter();
-  const RefSwordsoul& soul = RulesTables::Get().refSwordsoul.at(2);
+  const RefSwordsoul& soul = TableOf<RefSwordsoul>(RulesTables::Get()).at(2);
   Lobby().Selected_Eq_Index[17] = 2;
   // The record says enough, the wallet does not: no purchase.
   Wallet().Item_Plus(soul.BUY_TYPE, 0, soul.BUY_PRICE - 1);

@@ -11,7 +11,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefWeapon.h"
 #include "engine/EventLog.h"
 #include "engine/MethodTable.h"
@@ -343,7 +343,7 @@ TEST_F(ListCellTest, WeaponCellsDrawTheirEntryAndOnlyTheWornOnesCarryTheMark) {
   EXPECT_EQ(plain.Label_Lv->Text(), "");
   EXPECT_FALSE(plain.UIOB_LOCK->ActiveSelf());
   EXPECT_EQ(plain.Sprite_Flame.At(1)->GetColor(),
-            DataBaseScript::instance->Get_Color_Star(RulesTables::Get().refWeapon.at(8).ITEM_RARE));
+            DataBaseScript::instance->Get_Color_Star(TableOf<RefWeapon>(RulesTables::Get()).at(8).ITEM_RARE));
   EXPECT_TRUE(main.UI_SELECT->ActiveSelf());  // the lobby starts on entry 0
 
   EXPECT_FALSE(empty.ACTIVE_BUTTON);

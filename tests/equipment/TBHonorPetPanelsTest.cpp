@@ -7,7 +7,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"
 #include "data/Ref16Honor.h"
 #include "data/RefSwordsoul.h"
@@ -36,7 +36,7 @@ class TBHonorPetPanelsTest : public LobbyTest {
   // The first TB of a rarity in the shipped table.
   static int TB(int rare) {
     for (int i = 1; i < 200; i++)
-      if (const RefTB* t = RulesTables::Get().refTB.Find(i); t && t->ITEM_RARE == rare) return i;
+      if (const RefTB* t = TableOf<RefTB>(RulesTables::Get()).Find(i); t && t->ITEM_RARE == rare) return i;
     ADD_FAILURE() << "no TB of rarity " << rare;
     return 1;
   }
@@ -140,7 +140,7 @@ TEST_F(TBHonorPetPanelsTest, TBBreaksIntoMaterial49ByRarity) {
 
 TEST_F(TBHonorPetPanelsTest, HonorBuysAndUpgradesAtThePriceAndStockOfTheTap) {
   // Honor item 1: bought with 10 avatar pieces of kind 1, upgraded with material 11.
-  const Ref16Honor& row = *RulesTables::Get().ref16Honor.Find(1);
+  const Ref16Honor& row = *TableOf<Ref16Honor>(RulesTables::Get()).Find(1);
   Record().Avator_Piece[row.ITEM_BUY_NEED_MATERIAL_INDEX] = row.ITEM_BUY_NEED_MATERIAL_NUMBER;
   Enter();
   Lobby().Selected_Eq_Index[16] = 1;
@@ -183,7 +183,7 @@ TEST_F(TBHonorPetPanelsTest, HonorBuysAndUpgradesAtThePriceAndStockOfTheTap) {
 // bonus 5) adds trunc(1.25 x 1) = 1 damage at +1, so from +1 it costs 10 + 10 x 1 / 2 = 15, and
 // that is what the label asks and the upgrade takes; 14 is refused.
 TEST_F(TBHonorPetPanelsTest, HonorUpgradeFromPlusOneTakesTheUpgradePriceNotTheBuyAmount) {
-  const Ref16Honor& row = *RulesTables::Get().ref16Honor.Find(1);
+  const Ref16Honor& row = *TableOf<Ref16Honor>(RulesTables::Get()).Find(1);
   ASSERT_EQ(row.ITEM_BUY_NEED_MATERIAL_NUMBER, 10);
   ASSERT_EQ(row.ITEM_DAM_UP, 5);
   const int mat = row.ITEM_UPGRADE_NEED_MATERIAL_INDEX;
@@ -212,7 +212,7 @@ TEST_F(TBHonorPetPanelsTest, HonorUpgradeFromPlusOneTakesTheUpgradePriceNotTheBu
 // The upgrade is paid from the lobby's wallet, so it is tested there: between two saves the
 // record's stock is older than the wallet's.
 TEST_F(TBHonorPetPanelsTest, HonorUpgradeTestsTheWalletItPaysFrom) {
-  const Ref16Honor& row = *RulesTables::Get().ref16Honor.Find(1);
+  const Ref16Honor& row = *TableOf<Ref16Honor>(RulesTables::Get()).Find(1);
   const int mat = row.ITEM_UPGRADE_NEED_MATERIAL_INDEX;
   ASSERT_EQ(row.ITEM_UPGRADE_TYPE, 0);  // a material, cached by the wallet
   Record().Eq_16_Honor_Bool[1] = true;
@@ -283,7 +283,7 @@ TEST_F(TBHonorPetPanelsTest, PetLevelExperienceAndCopiesAreDrawn) {
   EXPECT_FALSE(On(pet.BTN_BREAK));
   EXPECT_FALSE(On(pet.OB_SP1));
   EXPECT_EQ(Text(pet.Label_selected_3_helmet_Name), "");
-  ASSERT_NE(RulesTables::Get().ref15Pet.Find(4)->ITME_SP_1_INDEX, 0);
+  ASSERT_NE(TableOf<Ref15Pet>(RulesTables::Get()).Find(4)->ITME_SP_1_INDEX, 0);
   Lobby().toselect_15(4);
   EXPECT_TRUE(On(pet.OB_SP1));
   EXPECT_TRUE(On(pet.OB_LV_EXP));
@@ -293,7 +293,7 @@ TEST_F(TBHonorPetPanelsTest, PetLevelExperienceAndCopiesAreDrawn) {
 }
 
 TEST_F(TBHonorPetPanelsTest, ASoulIsBoughtWhenTheStockReachesItsPrice) {
-  const RefSwordsoul& row = *RulesTables::Get().refSwordsoul.Find(1);
+  const RefSwordsoul& row = *TableOf<RefSwordsoul>(RulesTables::Get()).Find(1);
   ASSERT_EQ(row.BUY_TYPE, 1);  // gold
   Record().gold = row.BUY_PRICE - 1;
   Enter();
@@ -329,12 +329,12 @@ TEST_F(TBHonorPetPanelsTest, TheSoulSlotShowsWhatEachSoulCosts) {
   ASSERT_TRUE(Tap("Canvas/All/Page/Pages/Page0/SlotTypes/Row2Slots/Slot17"));
   PetSoulPanel& soul = *INVEN_UI_EQ_17::instance;
   for (const int i : {1, 13}) {
-    const RefSwordsoul& row = *RulesTables::Get().refSwordsoul.Find(i);
+    const RefSwordsoul& row = *TableOf<RefSwordsoul>(RulesTables::Get()).Find(i);
     Lobby().toselect_17(i);
     EXPECT_EQ(soul.Sprite_Icon_Buy->SpriteName(), row.BUY_TYPE == 1 ? "Icon_Gold" : "Icon_Gem") << i;
     EXPECT_EQ(Text(soul.Label_Price_Buy), DataBaseScript::instance->Get_String_Number_Gold(row.BUY_PRICE)) << i;
   }
-  EXPECT_EQ(RulesTables::Get().refSwordsoul.Find(13)->BUY_TYPE, 2);  // a soul for gems
+  EXPECT_EQ(TableOf<RefSwordsoul>(RulesTables::Get()).Find(13)->BUY_TYPE, 2);  // a soul for gems
   engine::SceneObject* slot = Find("Canvas/All/Page/Pages/Page0/Slots/Slot17");
   ASSERT_NE(slot, nullptr);
   for (engine::Label* label : slot->GetComponentsInChildren<engine::Label>(true))

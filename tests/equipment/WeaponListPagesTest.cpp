@@ -11,7 +11,7 @@
 #include "core/save/GameData.h"
 #include "core/social/GPC_SaveLoad.h"
 #include "core/social/SocialManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefShield.h"
 #include "data/RefWeapon.h"
 #include "engine/EventLog.h"
@@ -38,13 +38,13 @@ class WeaponListPagesTest : public LobbyTest {
   // The first weapon (shield) of a rarity in the shipped table.
   static int Weapon(int rare) {
     for (int i = 1; i < 400; i++)
-      if (const RefWeapon* w = RulesTables::Get().refWeapon.Find(i); w && w->ITEM_RARE == rare) return i;
+      if (const RefWeapon* w = TableOf<RefWeapon>(RulesTables::Get()).Find(i); w && w->ITEM_RARE == rare) return i;
     ADD_FAILURE() << "no weapon of rarity " << rare;
     return 1;
   }
   static int Shield(int rare) {
     for (int i = 1; i < 400; i++)
-      if (const RefShield* s = RulesTables::Get().refShield.Find(i); s && s->ITEM_RARE == rare) return i;
+      if (const RefShield* s = TableOf<RefShield>(RulesTables::Get()).Find(i); s && s->ITEM_RARE == rare) return i;
     ADD_FAILURE() << "no shield of rarity " << rare;
     return 1;
   }
@@ -58,7 +58,7 @@ class WeaponListPagesTest : public LobbyTest {
   std::vector<int> Rarities(PackedList list) {
     std::vector<int> out;
     for (int i = 0; i < list.Size() && !list.Empty(i); i++)
-      out.push_back(RulesTables::Get().refWeapon.Find(list.index[i])->ITEM_RARE);
+      out.push_back(TableOf<RefWeapon>(RulesTables::Get()).Find(list.index[i])->ITEM_RARE);
     return out;
   }
   Lobby_Weapons& Lobby() { return *Lobby_Weapons::instance; }
@@ -346,7 +346,7 @@ TEST_F(WeaponListPagesTest, TheDetailPanelsFollowTheSelection) {
   lobby.toselect_sd(1);
   EXPECT_TRUE(Shown((kShields + "/Detail/Equip").c_str()));
   EXPECT_TRUE(Shown((kShields + "/Detail/Sell").c_str()));
-  const float block = RulesTables::Get().refShield.Find(Shield(3))->ITEM_BLOCKING;
+  const float block = TableOf<RefShield>(RulesTables::Get()).Find(Shield(3))->ITEM_BLOCKING;
   EXPECT_EQ(Text(kShields + "/Detail/BlockRow/Value").find("+"), 0u);
   EXPECT_NE(Text(kShields + "/Detail/BlockRow/Value").find("%"), std::string::npos) << block;
 }

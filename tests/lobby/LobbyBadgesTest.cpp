@@ -11,7 +11,7 @@
 
 #include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/Ref16Honor.h"
 #include "data/RefShield.h"
@@ -90,7 +90,7 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
       {"main weapon upgrade",
        [](BadgeTest& t, Lobby_Wallet& l) {
          const GameData& r = t.Record();
-         const int rare = RulesTables::Get().refWeapon.at(r.Inven_Weapon_Index[0]).ITEM_RARE;
+         const int rare = TableOf<RefWeapon>(RulesTables::Get()).at(r.Inven_Weapon_Index[0]).ITEM_RARE;
          l.Plus_Material(
              t.Rules().Get_Index_Weapon_Upgrade_by_Rare(rare),
              t.Rules().Get_Upgrade_Wp_Need_Material_Number(r.Inven_Weapon_Index[0], r.Inven_Weapon_Plus[0]));
@@ -98,14 +98,14 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
        [](U& u) { return OnAt(u.RedIcon_Equipment_Upgrade_Btn, 1) && OnAt(u.RedIcon_Equipment_Tap, 1); }},
       {"shield upgrade",
        [](BadgeTest& t, Lobby_Wallet& l) {
-         const int rare = RulesTables::Get().refShield.at(t.Record().Inven_Shield_Index[0]).ITEM_RARE;
+         const int rare = TableOf<RefShield>(RulesTables::Get()).at(t.Record().Inven_Shield_Index[0]).ITEM_RARE;
          l.Plus_Material(t.Rules().Get_Index_Shield_Upgrade_by_Rare(rare), 1);
        },
        [](U& u) { return OnAt(u.RedIcon_Equipment_Upgrade_Btn, 2); }},
       // The avatar and the first sword soul at the price their rows give, on their own slots.
       {"avatar to buy",
        [](BadgeTest& t, Lobby_Wallet&) {
-         const Ref16Honor& avatar = RulesTables::Get().ref16Honor.at(1);
+         const Ref16Honor& avatar = TableOf<Ref16Honor>(RulesTables::Get()).at(1);
          t.Record().Avator_Piece[avatar.ITEM_BUY_NEED_MATERIAL_INDEX] = avatar.ITEM_BUY_NEED_MATERIAL_NUMBER;
        },
        [](U& u) {
@@ -113,7 +113,7 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
        }},
       {"first sword soul",
        [](BadgeTest&, Lobby_Wallet& l) {
-         const RefSwordsoul& soul = RulesTables::Get().refSwordsoul.at(1);
+         const RefSwordsoul& soul = TableOf<RefSwordsoul>(RulesTables::Get()).at(1);
          l.Item_Plus(soul.BUY_TYPE, 0, soul.BUY_PRICE);
        },
        [](U& u) {
@@ -276,8 +276,8 @@ TEST_F(BadgeTest, EachRuleLightsItsBadgeOnlyWhenItsRecordMeetsIt) {
 // and no sword soul (gold or gems do); a short price lights nothing.
 TEST_F(BadgeTest, TheAvatarAndSoulDotsTestThePriceTheirRowsGive) {
   EnterQuiet();
-  const Ref16Honor& avatar = RulesTables::Get().ref16Honor.at(1);
-  const RefSwordsoul& soul = RulesTables::Get().refSwordsoul.at(1);
+  const Ref16Honor& avatar = TableOf<Ref16Honor>(RulesTables::Get()).at(1);
+  const RefSwordsoul& soul = TableOf<RefSwordsoul>(RulesTables::Get()).at(1);
   Rich();
   Record().gold = 0;
   Record().gem = 0;
@@ -390,7 +390,7 @@ TEST_F(BadgeTest, ANewItemDotClearedByOpeningItsListStaysClearedAfterARestart) {
 
 TEST_F(BadgeTest, ACollectionOfOneRarityLightsOnlyItsOwnSubBadge) {
   EnterQuiet();
-  const auto& rows = RulesTables::Get().refMonCollect;
+  const auto& rows = TableOf<RefMonCollect>(RulesTables::Get());
   int chosen = 0;
   for (int key = 1; key <= Rules().MAX_MONCL_INDEX && !chosen; key++)
     if (rows.at(key).S_SCO_RARE == 3) chosen = key;

@@ -9,6 +9,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/RefMatCollect.h"
 #include "engine/SceneObject.h"
@@ -138,7 +139,7 @@ TEST_F(CollectionTest, AMaterialNamedTwiceIsTestedAgainstItsSummedNeed) {
   twice.S_SCO_M3_NUM = 1;
   twice.S_SCO_SP_INDEX = 3;
   twice.S_SCO_SP_VALUE = 2;
-  tables_->refMatCollect.Add(21, twice);
+  TableOf<RefMatCollect>(*tables_).Add(21, twice);
   RulesTables::Use(tables_.get());
   Record().Material_Have[5] = 15;
   Record().Material_Have[7] = 1;
@@ -413,7 +414,7 @@ TEST_F(CollectionTest, ABarWithNothingToHandInIsFull) {
   nothing.S_SCO_MAT_INDEX = 11;
   nothing.S_SCO_SP_INDEX = 1;
   nothing.S_SCO_SP_VALUE = 1;
-  tables_->refMonCollect.Add(41, nothing);
+  TableOf<RefMonCollect>(*tables_).Add(41, nothing);
   RulesTables::Use(tables_.get());
   Enter();
   auto& row =

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/Ref13Jewel.h"
 #include "data/Ref15Pet.h"
@@ -24,13 +24,13 @@ class CatalogueTest : public RulesFixture {
     RulesFixture::SetUp();
     DataTables& t = tables.Tables();
     tables.Ui(487, "piece").Ui(876, "Charm").Ui(1181, "Avatar").AllTexts(1300);
-    tables.Add(t.refSkin, 1, RefSkin{.S_NAME = 601, .S_RARE = 2})
-        .Add(t.refSkin, 4, RefSkin{.S_NAME = 604, .S_RARE = 5})
-        .Add(t.refWeapon, 1, RefWeapon{.ITEM_NAME_INT = 701, .ITEM_RARE = 1})
-        .Add(t.refWeapon, 9, RefWeapon{.ITEM_NAME_INT = 709, .ITEM_RARE = 6})
-        .Add(t.refShield, 9, RefShield{.ITEM_NAME_INT = 719, .ITEM_RARE = 4})
-        .Add(t.ref5Armor, 1, Ref5Armor{.ITEM_NAME_INT = 731, .ITEM_RARE = 3})
-        .Add(t.ref5Armor, 2,
+    tables.Add(TableOf<RefSkin>(t), 1, RefSkin{.S_NAME = 601, .S_RARE = 2})
+        .Add(TableOf<RefSkin>(t), 4, RefSkin{.S_NAME = 604, .S_RARE = 5})
+        .Add(TableOf<RefWeapon>(t), 1, RefWeapon{.ITEM_NAME_INT = 701, .ITEM_RARE = 1})
+        .Add(TableOf<RefWeapon>(t), 9, RefWeapon{.ITEM_NAME_INT = 709, .ITEM_RARE = 6})
+        .Add(TableOf<RefShield>(t), 9, RefShield{.ITEM_NAME_INT = 719, .ITEM_RARE = 4})
+        .Add(TableOf<Ref5Armor>(t), 1, Ref5Armor{.ITEM_NAME_INT = 731, .ITEM_RARE = 3})
+        .Add(TableOf<Ref5Armor>(t), 2,
              Ref5Armor{.ITEM_NAME_INT = 732,
                        .ITEM_RARE = 4,
                        .ITEM_DEFENSE = 30,
@@ -39,7 +39,7 @@ class CatalogueTest : public RulesFixture {
                        .ITME_SP_2_INDEX = 18,
                        .ITME_SP_2_VAL = 7,
                        .EQ_DAM_PASSIVE = 12})
-        .Add(t.ref13Jewel, 150,
+        .Add(TableOf<Ref13Jewel>(t), 150,
              Ref13Jewel{.ITEM_NAME_INT = 740,
                         .ITEM_RARE = 3,
                         .ITEM_DEFENSE = 8,
@@ -47,9 +47,9 @@ class CatalogueTest : public RulesFixture {
                         .ITME_SP_1_VAL = 1,
                         .ITME_SP_2_INDEX = 6,
                         .ITME_SP_2_VAL = 2})
-        .Add(t.ref13Jewel, 250, Ref13Jewel{.ITEM_RARE = 5})
-        .Add(t.ref13Jewel, 301, Ref13Jewel{.ITEM_RARE = 2})
-        .Add(t.ref15Pet, 2,
+        .Add(TableOf<Ref13Jewel>(t), 250, Ref13Jewel{.ITEM_RARE = 5})
+        .Add(TableOf<Ref13Jewel>(t), 301, Ref13Jewel{.ITEM_RARE = 2})
+        .Add(TableOf<Ref15Pet>(t), 2,
              Ref15Pet{.ITEM_NAME_INT = 750,
                       .ITEM_RARE = 5,
                       .ITEM_DAM = 40,
@@ -58,8 +58,8 @@ class CatalogueTest : public RulesFixture {
                       .ITME_SP_2_INDEX = 0,
                       .ITME_SP_2_VAL = 0,
                       .EQ_DAM_PASSIVE = 9})
-        .Add(t.ref16Honor, 3, Ref16Honor{.ITEM_NAME_INT = 760, .ITEM_RARE = 7, .ITEM_DAM_UP = 99})
-        .Add(t.refSwordsoul, 2,
+        .Add(TableOf<Ref16Honor>(t), 3, Ref16Honor{.ITEM_NAME_INT = 760, .ITEM_RARE = 7, .ITEM_DAM_UP = 99})
+        .Add(TableOf<RefSwordsoul>(t), 2,
              RefSwordsoul{.ITEM_NAME_INT = 770,
                           .ITEM_RARE = 6,
                           .ITME_DAM_UP = 15,
@@ -68,11 +68,11 @@ class CatalogueTest : public RulesFixture {
                           .ITME_SP_2_INDEX = 20,
                           .ITME_SP_2_VAL = 6,
                           .SOUL_DAMAGE_PERSENT = 77})
-        .Add(t.ref19Adv, 5, Ref19Adv{.EQ_NAME_INT = 780, .EQ_RARE = 3})
-        .Add(t.refArtipact, 4,
+        .Add(TableOf<Ref19Adv>(t), 5, Ref19Adv{.EQ_NAME_INT = 780, .EQ_RARE = 3})
+        .Add(TableOf<RefArtipact>(t), 4,
              RefArtipact{
                  .ITEM_NAME_INT = 790, .ITEM_RARE = 2, .ITEM_DAM_UP = 11, .ITME_SP_1_INDEX = 10, .ITME_SP_1_VAL = 25})
-        .Add(t.refTB, 1, RefTB{.ITEM_NAME_INT = 795, .ITEM_RARE = 4, .ITME_DAM_UP = 50});
+        .Add(TableOf<RefTB>(t), 1, RefTB{.ITEM_NAME_INT = 795, .ITEM_RARE = 4, .ITME_DAM_UP = 50});
   }
 };
 
@@ -179,7 +179,7 @@ TEST_F(CatalogueTest, Proficiency) {
   DataTables& t = tables.Tables();
   eq->MAX_EQ_INDEX[1] = 3;
   tables
-      .Add(t.refWpPro, 1,
+      .Add(TableOf<RefWpPro>(t), 1,
            RefWpPro{.S_SCO_RARE = 2,
                     .S_SCO_MON_INDEX = 1,
                     .S_SCO_MON_NUM = 40,
@@ -187,8 +187,10 @@ TEST_F(CatalogueTest, Proficiency) {
                     .S_SCO_MAT_NUM = 3,
                     .S_SCO_SP_INDEX = 18,
                     .S_SCO_SP_VALUE = 2})
-      .Add(t.refWpPro, 2, RefWpPro{.S_SCO_RARE = 3, .S_SCO_MON_NUM = 10, .S_SCO_SP_INDEX = 18, .S_SCO_SP_VALUE = 5})
-      .Add(t.refWpPro, 3, RefWpPro{.S_SCO_RARE = 2, .S_SCO_MON_NUM = 40, .S_SCO_SP_INDEX = 24, .S_SCO_SP_VALUE = 1});
+      .Add(TableOf<RefWpPro>(t), 2,
+           RefWpPro{.S_SCO_RARE = 3, .S_SCO_MON_NUM = 10, .S_SCO_SP_INDEX = 18, .S_SCO_SP_VALUE = 5})
+      .Add(TableOf<RefWpPro>(t), 3,
+           RefWpPro{.S_SCO_RARE = 2, .S_SCO_MON_NUM = 40, .S_SCO_SP_INDEX = 24, .S_SCO_SP_VALUE = 1});
   EXPECT_EQ(eq->Get_Pro_Csv_Data(1, 1), (ProRow{2, 1, 40, 27, 3, 18, 2, 0, 0, 0}));
   EXPECT_EQ(eq->Get_Pro_Csv_Data(19, 1), (ProRow{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(eq->Get_Data_Need_Exp_WpSd_Pro_upgrade(40, 2), 360);

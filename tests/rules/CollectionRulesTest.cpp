@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
 #include "data/RefMatCollect.h"
@@ -73,39 +73,39 @@ class CollectionRules : public RulesTestBed {
     db->MAX_P_SKILL_INDEX = 3;
 
     DataTables& t = tables.Tables();
-    t.refMonCollect.Add(1, CountEntry<RefMonCollect>(1, 11, 100, 1, 3));
-    t.refMonCollect.Add(2, CountEntry<RefMonCollect>(1, 12, 100, 1, 3));
-    t.refMonCollect.Add(3, CountEntry<RefMonCollect>(2, 13, 50, 5, 40));
-    t.refMonCollect.Add(4, CountEntry<RefMonCollect>(2, 14, 50, 5, 10));
-    t.refWpCollect.Add(1, CountEntry<RefWpCollect>(1, 3, 5, 1, 4));  // its weapon is of rarity 4
-    t.refWpCollect.Add(2, CountEntry<RefWpCollect>(4, 2, 5, 5, 6));  // its weapon is of rarity 1
-    t.refSdCollect.Add(1, CountEntry<RefSdCollect>(1, 1, 5, 1, 2));
-    t.refSdCollect.Add(2, CountEntry<RefSdCollect>(1, 2, 5, 5, 8));
-    t.refSkinPCollect.Add(1, CountEntry<RefSkinPCollect>(1, 4, 2, 1, 7));
-    t.refSkinPCollect.Add(2, CountEntry<RefSkinPCollect>(1, 5, 2, 5, 9));
-    t.refMatCollect.Add(1, MatEntry(3, 11, 5, 9, 2));
-    t.refMatCollect.Add(2, MatEntry(3, 21, 5, 24, 1));
-    t.refEqCollect.Add(1, EqEntry<RefEqCollect>(2, {1, 2, 3, 4}, 2, 3, 12));
-    t.refEqCollect.Add(2, EqEntry<RefEqCollect>(2, {5, 5, 5, 5}, 1, 3, 30));
-    t.refEq2Collect.Add(1, EqEntry<RefEq2Collect>(2, {1, 2, 3, 4}, 2, 17, 5));
-    t.refEq2Collect.Add(2, EqEntry<RefEq2Collect>(3, {6, 6, 6, 6}, 1, 18, 2));
-    t.refSkinCollect.Add(1, SkinSet({1, 2, 0, 0, 0, 0}, 2, 5));
-    t.refSkinCollect.Add(2, SkinSet({0, 0, 0, 0, 0, 0}, 4, 3));
-    t.refSkinCollect.Add(3, SkinSet({3, 0, 0, 0, 0, 0}, 6, 100));
-    t.refSkillPassive.Add(1, Passive(0, 20, 5, 7));
-    t.refSkillPassive.Add(2, Passive(0, 20, 2, 7));
-    t.refSkillPassive.Add(3, Passive(1, 5000, 6, 1));
+    TableOf<RefMonCollect>(t).Add(1, CountEntry<RefMonCollect>(1, 11, 100, 1, 3));
+    TableOf<RefMonCollect>(t).Add(2, CountEntry<RefMonCollect>(1, 12, 100, 1, 3));
+    TableOf<RefMonCollect>(t).Add(3, CountEntry<RefMonCollect>(2, 13, 50, 5, 40));
+    TableOf<RefMonCollect>(t).Add(4, CountEntry<RefMonCollect>(2, 14, 50, 5, 10));
+    TableOf<RefWpCollect>(t).Add(1, CountEntry<RefWpCollect>(1, 3, 5, 1, 4));  // its weapon is of rarity 4
+    TableOf<RefWpCollect>(t).Add(2, CountEntry<RefWpCollect>(4, 2, 5, 5, 6));  // its weapon is of rarity 1
+    TableOf<RefSdCollect>(t).Add(1, CountEntry<RefSdCollect>(1, 1, 5, 1, 2));
+    TableOf<RefSdCollect>(t).Add(2, CountEntry<RefSdCollect>(1, 2, 5, 5, 8));
+    TableOf<RefSkinPCollect>(t).Add(1, CountEntry<RefSkinPCollect>(1, 4, 2, 1, 7));
+    TableOf<RefSkinPCollect>(t).Add(2, CountEntry<RefSkinPCollect>(1, 5, 2, 5, 9));
+    TableOf<RefMatCollect>(t).Add(1, MatEntry(3, 11, 5, 9, 2));
+    TableOf<RefMatCollect>(t).Add(2, MatEntry(3, 21, 5, 24, 1));
+    TableOf<RefEqCollect>(t).Add(1, EqEntry<RefEqCollect>(2, {1, 2, 3, 4}, 2, 3, 12));
+    TableOf<RefEqCollect>(t).Add(2, EqEntry<RefEqCollect>(2, {5, 5, 5, 5}, 1, 3, 30));
+    TableOf<RefEq2Collect>(t).Add(1, EqEntry<RefEq2Collect>(2, {1, 2, 3, 4}, 2, 17, 5));
+    TableOf<RefEq2Collect>(t).Add(2, EqEntry<RefEq2Collect>(3, {6, 6, 6, 6}, 1, 18, 2));
+    TableOf<RefSkinCollect>(t).Add(1, SkinSet({1, 2, 0, 0, 0, 0}, 2, 5));
+    TableOf<RefSkinCollect>(t).Add(2, SkinSet({0, 0, 0, 0, 0, 0}, 4, 3));
+    TableOf<RefSkinCollect>(t).Add(3, SkinSet({3, 0, 0, 0, 0, 0}, 6, 100));
+    TableOf<RefSkill_Passive>(t).Add(1, Passive(0, 20, 5, 7));
+    TableOf<RefSkill_Passive>(t).Add(2, Passive(0, 20, 2, 7));
+    TableOf<RefSkill_Passive>(t).Add(3, Passive(1, 5000, 6, 1));
 
     for (int32_t i = 1; i <= 6; ++i) {
       RefWeapon w;
       w.ITEM_RARE = i == 3 ? 4 : 1;
-      t.refWeapon.Add(i, w);
+      TableOf<RefWeapon>(t).Add(i, w);
       RefSkin s;
       s.S_RARE = i == 5 ? 3 : 1;
-      t.refSkin.Add(i, s);
+      TableOf<RefSkin>(t).Add(i, s);
       RefShield sd;
       sd.ITEM_RARE = 1;
-      t.refShield.Add(i, sd);
+      TableOf<RefShield>(t).Add(i, sd);
     }
     tables.Ui(161, "Damage");
   }
@@ -203,9 +203,9 @@ TEST_F(CollectionRules, PassiveSkillsGrowHpByATenthPerLevelAndOthersByOne) {
 }
 
 TEST_F(CollectionRules, AnAbilityWithoutASlotIsAnErrorNotAStrayWrite) {
-  t().refEqCollect = TableDictionary<RefEqCollect>("refEqCollect");
-  t().refEqCollect.Add(1, EqEntry<RefEqCollect>(1, {1, 1, 1, 1}, 1, 25, 9));
-  t().refEqCollect.Add(2, EqEntry<RefEqCollect>(1, {1, 1, 1, 1}, 1, 0, 9));
+  TableOf<RefEqCollect>(t()) = TableDictionary<RefEqCollect>("refEqCollect");
+  TableOf<RefEqCollect>(t()).Add(1, EqEntry<RefEqCollect>(1, {1, 1, 1, 1}, 1, 25, 9));
+  TableOf<RefEqCollect>(t()).Add(2, EqEntry<RefEqCollect>(1, {1, 1, 1, 1}, 1, 0, 9));
   rec().EQ_COLLECTION[1] = true;
   EXPECT_THROW(db->Get_Data_Eq_Collection_Data_All(), std::out_of_range);
   rec().EQ_COLLECTION[1] = false;

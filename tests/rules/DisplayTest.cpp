@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "core/text/Culture.h"
 #include "data/Ref16Honor.h"
 #include "data/RefShield.h"
@@ -125,9 +126,9 @@ TEST_F(DisplayTest, RarityLooks) {
 }
 
 TEST_F(DisplayTest, ItemTypeLooks) {
-  tables.Add(tables.Tables().refWeapon, 3, RefWeapon{.ITEM_RARE = 4})
-      .Add(tables.Tables().refShield, 3, RefShield{.ITEM_RARE = 2})
-      .Add(tables.Tables().ref16Honor, 3, Ref16Honor{.ITEM_RARE = 5});
+  tables.Add(TableOf<RefWeapon>(tables.Tables()), 3, RefWeapon{.ITEM_RARE = 4})
+      .Add(TableOf<RefShield>(tables.Tables()), 3, RefShield{.ITEM_RARE = 2})
+      .Add(TableOf<Ref16Honor>(tables.Tables()), 3, Ref16Honor{.ITEM_RARE = 5});
   struct Case {
     int32_t type, index;
     std::string icon;
@@ -222,7 +223,7 @@ TEST_F(DisplayTest, TextsFollowThePlayersLanguage) {
 }
 
 TEST_F(DisplayTest, OtherNames) {
-  tables.Add(tables.Tables().refSkill, 4, RefSkill{.S_NAME = 321});
+  tables.Add(TableOf<RefSkill>(tables.Tables()), 4, RefSkill{.S_NAME = 321});
   EXPECT_EQ(db->Get_String_Wolrd_Name(0), "ui995 - 1");
   EXPECT_EQ(db->Get_String_Wolrd_Name(1), "ui994");  // the event dungeons' page
   EXPECT_EQ(db->Get_String_Wolrd_Name(2), "ui996");

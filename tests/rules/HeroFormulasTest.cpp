@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/Ref15Pet.h"
 #include "data/Ref16Honor.h"
@@ -24,19 +24,19 @@ class HeroFormulasTest : public HeroRulesFixture {
   void SetUp() override {
     HeroRulesFixture::SetUp();
     for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 3;
-    t->refShield.Add(1, RefShield{.ITEM_RARE = 1});
+    TableOf<RefShield>(*t).Add(1, RefShield{.ITEM_RARE = 1});
     r->Inven_Shield_Index[0] = 1;
   }
 };
 
 TEST_F(HeroFormulasTest, StatsAndTheValuesDerivedFromThem) {
   // Equipment, collections and points add up; the worn helmet names STR twice.
-  t->ref3Helmet.Add(
+  TableOf<Ref3Helmet>(*t).Add(
       1,
       Ref3Helmet{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 21, .ITME_SP_2_VAL = 1});
   r->Equiped_3_Helmet = 1;
   db->MAX_MONCL_INDEX = 1;
-  t->refMonCollect.Add(1, RefMonCollect{.S_SCO_SP_INDEX = 23, .S_SCO_SP_VALUE = 2});
+  TableOf<RefMonCollect>(*t).Add(1, RefMonCollect{.S_SCO_SP_INDEX = 23, .S_SCO_SP_VALUE = 2});
   r->MONSTER_COLLECTION[1] = true;
   const int points[4] = {4, 7, 1, 5};
   for (int i = 0; i < 4; ++i) r->Staus_Abiliy[i] = points[i];
@@ -67,7 +67,7 @@ TEST_F(HeroFormulasTest, SkillGrowth) {
   EXPECT_EQ(db->Get_Plus_Passive_Skill_Sp_By_Lv(2, 7, 3), 3);
   EXPECT_EQ(db->MAX_UPGRADE_SKILL(), 15);
 
-  t->refSkill.Add(2, RefSkill{.DAMAGE_VALUE = 250, .S_COOLTIME = 12});
+  TableOf<RefSkill>(*t).Add(2, RefSkill{.DAMAGE_VALUE = 250, .S_COOLTIME = 12});
   EXPECT_EQ(db->Get_Skill_Dam_by_index(0), 0.0f);
   EXPECT_EQ(db->Get_Skill_Dam_by_index(2), 275.0f * 0.01f);
   EXPECT_EQ(db->Get_Skill_Coldtime_By_Index(0), 30);
@@ -96,9 +96,9 @@ TEST_F(HeroFormulasTest, UnlockedArtifactSlotsFollowThePlayerLevel) {
 }
 
 TEST_F(HeroFormulasTest, PetAndSoulCapsAndDamageAtTheCap) {
-  t->ref15Pet.Add(1, Ref15Pet{.ITEM_RARE = 4});
-  t->ref15Pet.Add(2, Ref15Pet{.ITEM_RARE = 1});
-  t->refSwordsoul.Add(1, RefSwordsoul{.ITEM_RARE = 7});
+  TableOf<Ref15Pet>(*t).Add(1, Ref15Pet{.ITEM_RARE = 4});
+  TableOf<Ref15Pet>(*t).Add(2, Ref15Pet{.ITEM_RARE = 1});
+  TableOf<RefSwordsoul>(*t).Add(1, RefSwordsoul{.ITEM_RARE = 7});
   struct Case {
     int pet, level, damup;
     bool at_cap;
@@ -144,7 +144,7 @@ TEST_F(HeroFormulasTest, LevelUpChecksUseTheirFixedAmounts) {
 TEST_F(HeroFormulasTest, SkinsCapsPassiveAndWornAbilities) {
   const int rarities[9] = {1, 2, 3, 4, 5, 6, 7, 8, 0};
   const int caps[9] = {5, 7, 10, 13, 15, 20, 25, 5, 5};
-  for (int i = 0; i < 9; ++i) t->refSkin.Add(i + 1, RefSkin{.S_RARE = rarities[i]});
+  for (int i = 0; i < 9; ++i) TableOf<RefSkin>(*t).Add(i + 1, RefSkin{.S_RARE = rarities[i]});
   for (int i = 0; i < 9; ++i) EXPECT_EQ(db->Get_Max_Lv_Skin(i + 1), caps[i]) << rarities[i];
   EXPECT_EQ(db->Get_Max_Lv_Skin(0), 5);
   EXPECT_EQ(db->Get_Price_Skin_Upgrade(4), 17);
@@ -155,15 +155,15 @@ TEST_F(HeroFormulasTest, SkinsCapsPassiveAndWornAbilities) {
   EXPECT_EQ(db->Get_Data_Skin_Passive_Default(7), 1);
   EXPECT_EQ(db->Get_Data_Skin_Passive_Plus(7), 7);
 
-  t->refSkin.Add(20, RefSkin{.S_RARE = 3,
-                             .S_A_ATTACK_SPEED = 1,
-                             .S_A_HIT_SUCCESS = 2,
-                             .S_A_MISS = 3,
-                             .S_A_DAMAGE = 4,
-                             .S_A_REDUCTION = 5,
-                             .S_A_HP = 6,
-                             .S_A_POTION = 7,
-                             .S_A_SKILL_COLDTIME = 8});
+  TableOf<RefSkin>(*t).Add(20, RefSkin{.S_RARE = 3,
+                                       .S_A_ATTACK_SPEED = 1,
+                                       .S_A_HIT_SUCCESS = 2,
+                                       .S_A_MISS = 3,
+                                       .S_A_DAMAGE = 4,
+                                       .S_A_REDUCTION = 5,
+                                       .S_A_HP = 6,
+                                       .S_A_POTION = 7,
+                                       .S_A_SKILL_COLDTIME = 8});
   r->Equiped_Skin = 20;
   r->Skin_Lv[20] = 10;  // the level does not scale the worn skin's abilities
   for (int n = 0; n < 8; ++n) EXPECT_EQ(db->Get_Data_Skin_ab_by_index(n), n + 1);
@@ -171,9 +171,9 @@ TEST_F(HeroFormulasTest, SkinsCapsPassiveAndWornAbilities) {
 }
 
 TEST_F(HeroFormulasTest, AvatarsAdventurerAndUpgradeHp) {
-  t->ref16Honor.Add(1, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 2, .ITEM_HP_UP = 30});
-  t->ref16Honor.Add(2, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 12, .ITEM_HP_UP = 5});
-  t->ref16Honor.Add(3, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 99, .ITEM_HP_UP = 99});
+  TableOf<Ref16Honor>(*t).Add(1, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 2, .ITEM_HP_UP = 30});
+  TableOf<Ref16Honor>(*t).Add(2, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 12, .ITEM_HP_UP = 5});
+  TableOf<Ref16Honor>(*t).Add(3, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 99, .ITEM_HP_UP = 99});
   r->Eq_16_Honor_Bool[1] = r->Eq_16_Honor_Bool[2] = true;
   r->Eq_16_Honor_Plus[1] = r->Eq_16_Honor_Plus[2] = 3;
   EXPECT_EQ(db->Plus_Damup_by_Avator_Up(3, 2), 3);  // max(0.5, 1) × 3
@@ -182,7 +182,7 @@ TEST_F(HeroFormulasTest, AvatarsAdventurerAndUpgradeHp) {
   EXPECT_EQ(db->Get_Total_Data_Avator_Hp_Plus_Passive_Data(), 35);
   EXPECT_EQ(db->GetData_Avator_UpgradePrice(30, 3), 75);
 
-  t->ref19Adv.Add(4, Ref19Adv{.EQ_RARE = 4, .EQ_DAM_UP = 15});
+  TableOf<Ref19Adv>(*t).Add(4, Ref19Adv{.EQ_RARE = 4, .EQ_DAM_UP = 15});
   EXPECT_EQ(db->Get_Total_Advanturer_Dam_Per_up(), 0);
   r->Now_Advanturer = 4;
   EXPECT_EQ(db->Get_Total_Advanturer_Dam_Per_up(), 15);
@@ -271,11 +271,12 @@ TEST_F(HeroFormulasTest, AbilityPricesOfStoredLevelsStopAtTheIntRange) {
 TEST_F(HeroFormulasTest, FiguresOfStoredLevelsAndTheirSumsStopAtTheIntRange) {
   constexpr int32_t kTop = INT32_MAX;
   // A worn helmet with strength and defence, an owned pair of each kind, all at the top level.
-  t->ref3Helmet.Add(1, Ref3Helmet{.ITEM_RARE = 1, .ITEM_DEFENSE = 20, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 5});
+  TableOf<Ref3Helmet>(*t).Add(
+      1, Ref3Helmet{.ITEM_RARE = 1, .ITEM_DEFENSE = 20, .ITME_SP_1_INDEX = 21, .ITME_SP_1_VAL = 5});
   r->Equiped_3_Helmet = 1, r->Eq_3_Helmet_Plus[1] = kTop;
   r->Staus_Abiliy[0] = kTop;
   r->Skin_Bool[1] = r->Skin_Bool[2] = true, r->Skin_Lv[1] = r->Skin_Lv[2] = kTop;
-  for (int i : {1, 2}) t->ref16Honor.Add(i, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 8, .ITEM_HP_UP = kTop});
+  for (int i : {1, 2}) TableOf<Ref16Honor>(*t).Add(i, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 8, .ITEM_HP_UP = kTop});
   r->Eq_16_Honor_Bool[1] = r->Eq_16_Honor_Bool[2] = true, r->Eq_16_Honor_Plus[1] = kTop;
   r->Eq_5_Armor_Bool[1] = r->Eq_5_Armor_Bool[2] = true, r->Eq_5_Armor_Plus[1] = r->Eq_5_Armor_Plus[2] = kTop;
   for (int a : {4, 13, 19}) r->Ability_Lv[a] = kTop;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/EquipmentCollectionRow.h"
 #include "data/Ref10Earring.h"
@@ -58,45 +58,45 @@ class HeroTotalsTest : public HeroRulesFixture {
     for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 2;
     eq->MAX_EQ_INDEX[1] = 1;
     eq->MAX_EQ_INDEX[2] = 1;
-    t->refWeapon.Add(1, RefWeapon{.ITEM_RARE = 1,
-                                  .ITEM_ADD_DAM = 0,
-                                  .ITEM_MIN_DAM = 3,
-                                  .ITME_DAMAGE = 6,
-                                  .ITME_ATTACK_SPEED = 1.0f,
-                                  .ITME_DEX = 5,
-                                  .ITME_CRI_PER = 2,
-                                  .ITME_CRI_DAM = 10});
-    t->refWeapon.Add(2, RefWeapon{.ITEM_RARE = 3,
-                                  .ITEM_ADD_DAM = 4,
-                                  .ITEM_MIN_DAM = 10,
-                                  .ITME_DAMAGE = 20,
-                                  .ITME_ATTACK_SPEED = 0.8f,
-                                  .ITME_DEX = 8,
-                                  .ITME_CRI_PER = 6,
-                                  .ITME_CRI_DAM = 30,
-                                  .ITME_DOUBLE_PER = 3});
-    t->refShield.Add(1, RefShield{.ITEM_RARE = 1, .ITEM_DEFENSE = 2, .ITEM_MISS = 1, .ITEM_BLOCKING = 5.0f});
-    t->refShield.Add(2, RefShield{.ITEM_RARE = 2,
-                                  .ITEM_DEFENSE = 10,
-                                  .ITEM_MISS = 3,
-                                  .ITME_SP_1_INDEX = 7,
-                                  .ITME_SP_1_VAL = 2,
-                                  .ITME_SP_2_INDEX = 9,
-                                  .ITME_SP_2_VAL = 3,
-                                  .ITEM_BLOCKING = 12.5f});
-    t->refSkin.Add(1, RefSkin{.S_RARE = 1});
-    t->refSkin.Add(2, RefSkin{.S_RARE = 3,
-                              .S_A_ATTACK_SPEED = 4,
-                              .S_A_HIT_SUCCESS = 2,
-                              .S_A_MISS = 1,
-                              .S_A_DAMAGE = 6,
-                              .S_A_REDUCTION = 2,
-                              .S_A_HP = 50,
-                              .S_A_POTION = 3,
-                              .S_A_SKILL_COLDTIME = 5});
-    for (int i = 1; i <= 2; ++i) t->refSkinPro.Add(i, RefWpPro{});
-    t->refWpPro.Add(1, RefWpPro{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 5});
-    t->refSdPro.Add(1, RefSdPro{.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 6});
+    TableOf<RefWeapon>(*t).Add(1, RefWeapon{.ITEM_RARE = 1,
+                                            .ITEM_ADD_DAM = 0,
+                                            .ITEM_MIN_DAM = 3,
+                                            .ITME_DAMAGE = 6,
+                                            .ITME_ATTACK_SPEED = 1.0f,
+                                            .ITME_DEX = 5,
+                                            .ITME_CRI_PER = 2,
+                                            .ITME_CRI_DAM = 10});
+    TableOf<RefWeapon>(*t).Add(2, RefWeapon{.ITEM_RARE = 3,
+                                            .ITEM_ADD_DAM = 4,
+                                            .ITEM_MIN_DAM = 10,
+                                            .ITME_DAMAGE = 20,
+                                            .ITME_ATTACK_SPEED = 0.8f,
+                                            .ITME_DEX = 8,
+                                            .ITME_CRI_PER = 6,
+                                            .ITME_CRI_DAM = 30,
+                                            .ITME_DOUBLE_PER = 3});
+    TableOf<RefShield>(*t).Add(1, RefShield{.ITEM_RARE = 1, .ITEM_DEFENSE = 2, .ITEM_MISS = 1, .ITEM_BLOCKING = 5.0f});
+    TableOf<RefShield>(*t).Add(2, RefShield{.ITEM_RARE = 2,
+                                            .ITEM_DEFENSE = 10,
+                                            .ITEM_MISS = 3,
+                                            .ITME_SP_1_INDEX = 7,
+                                            .ITME_SP_1_VAL = 2,
+                                            .ITME_SP_2_INDEX = 9,
+                                            .ITME_SP_2_VAL = 3,
+                                            .ITEM_BLOCKING = 12.5f});
+    TableOf<RefSkin>(*t).Add(1, RefSkin{.S_RARE = 1});
+    TableOf<RefSkin>(*t).Add(2, RefSkin{.S_RARE = 3,
+                                        .S_A_ATTACK_SPEED = 4,
+                                        .S_A_HIT_SUCCESS = 2,
+                                        .S_A_MISS = 1,
+                                        .S_A_DAMAGE = 6,
+                                        .S_A_REDUCTION = 2,
+                                        .S_A_HP = 50,
+                                        .S_A_POTION = 3,
+                                        .S_A_SKILL_COLDTIME = 5});
+    for (int i = 1; i <= 2; ++i) SkinProTable<RefWpPro>(*t).Add(i, RefWpPro{});
+    TableOf<RefWpPro>(*t).Add(1, RefWpPro{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 5});
+    TableOf<RefSdPro>(*t).Add(1, RefSdPro{.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 6});
     // The bare hero: main weapon 1 at +0, shield 1, skin 1 worn and owned, level 1.
     r->playerLevel = 1;
     r->Inven_Weapon_Index[0] = 1;
@@ -157,73 +157,79 @@ class HeroTotalsTest : public HeroRulesFixture {
     r->Staus_Abiliy[2] = 4;
     r->Staus_Abiliy[3] = 1;
 
-    t->ref3Helmet.Add(1, Ref3Helmet{.ITEM_RARE = 1,
-                                    .ITEM_DEFENSE = 20,
-                                    .ITME_SP_1_INDEX = 21,
-                                    .ITME_SP_1_VAL = 4,
-                                    .ITME_SP_2_INDEX = 1,
-                                    .ITME_SP_2_VAL = 3,
-                                    .EQ_DAM_PASSIVE = 2});
+    TableOf<Ref3Helmet>(*t).Add(1, Ref3Helmet{.ITEM_RARE = 1,
+                                              .ITEM_DEFENSE = 20,
+                                              .ITME_SP_1_INDEX = 21,
+                                              .ITME_SP_1_VAL = 4,
+                                              .ITME_SP_2_INDEX = 1,
+                                              .ITME_SP_2_VAL = 3,
+                                              .EQ_DAM_PASSIVE = 2});
     r->Equiped_3_Helmet = 1, r->Eq_3_Helmet_Bool[1] = true, r->Eq_3_Helmet_Plus[1] = 3;
-    t->ref4Glove.Add(1, Ref4Glove{.ITEM_RARE = 1,
-                                  .ITEM_DEFENSE = 35,
-                                  .ITME_SP_1_INDEX = 8,
-                                  .ITME_SP_1_VAL = 2,
-                                  .ITME_SP_2_INDEX = 8,
-                                  .ITME_SP_2_VAL = 3});
+    TableOf<Ref4Glove>(*t).Add(1, Ref4Glove{.ITEM_RARE = 1,
+                                            .ITEM_DEFENSE = 35,
+                                            .ITME_SP_1_INDEX = 8,
+                                            .ITME_SP_1_VAL = 2,
+                                            .ITME_SP_2_INDEX = 8,
+                                            .ITME_SP_2_VAL = 3});
     r->Equiped_4_Glove = 1, r->Eq_4_Glove_Bool[1] = true, r->Eq_4_Glove_Plus[1] = 4;
-    t->ref5Armor.Add(
+    TableOf<Ref5Armor>(*t).Add(
         1,
         Ref5Armor{.ITEM_RARE = 1, .ITEM_DEFENSE = 8, .ITME_SP_1_INDEX = 5, .ITME_SP_1_VAL = 10, .EQ_DAM_PASSIVE = 1});
     r->Equiped_5_Armor = 1, r->Eq_5_Armor_Bool[1] = true, r->Eq_5_Armor_Plus[1] = 4;
     // Owned but not worn: its passive percent and plus HP count, its abilities do not.
-    t->ref6Belt.Add(
+    TableOf<Ref6Belt>(*t).Add(
         1,
         Ref6Belt{.ITEM_RARE = 1, .ITEM_DEFENSE = 50, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 100, .EQ_DAM_PASSIVE = 3});
     r->Eq_6_Belt_Bool[1] = true, r->Eq_6_Belt_Plus[1] = 2;
-    t->ref9Neckless.Add(1, Ref9Neckless{.ITEM_RARE = 1, .ITEM_DEFENSE = 15, .ITME_SP_1_INDEX = 22, .ITME_SP_1_VAL = 4});
+    TableOf<Ref9Neckless>(*t).Add(
+        1, Ref9Neckless{.ITEM_RARE = 1, .ITEM_DEFENSE = 15, .ITME_SP_1_INDEX = 22, .ITME_SP_1_VAL = 4});
     r->Equiped_9_Kneck = 1, r->Eq_9_Kneck_Bool[1] = true, r->Eq_9_Kneck_Plus[1] = 2;
-    t->ref10Earring.Add(1, Ref10Earring{.ITEM_RARE = 1, .ITEM_DEFENSE = 30, .ITME_SP_1_INDEX = 18, .ITME_SP_1_VAL = 5});
+    TableOf<Ref10Earring>(*t).Add(
+        1, Ref10Earring{.ITEM_RARE = 1, .ITEM_DEFENSE = 30, .ITME_SP_1_INDEX = 18, .ITME_SP_1_VAL = 5});
     r->Equiped_10_Earing = 1, r->Eq_10_Earing_Bool[1] = true, r->Eq_10_Earing_Plus[1] = 3;
-    t->ref11Ring.Add(
+    TableOf<Ref11Ring>(*t).Add(
         1,
         Ref11Ring{.ITEM_RARE = 1, .ITEM_DEFENSE = 12, .ITME_SP_1_INDEX = 19, .ITME_SP_1_VAL = 20, .EQ_DAM_PASSIVE = 4});
     r->Equiped_11_Ring = 1, r->Eq_11_Ring_Bool[1] = true, r->Eq_11_Ring_Plus[1] = 1;
-    t->ref12Guarder.Add(1, Ref12Guarder{.ITEM_RARE = 1, .ITEM_DEFENSE = 9, .ITME_SP_1_INDEX = 3, .ITME_SP_1_VAL = 2});
+    TableOf<Ref12Guarder>(*t).Add(
+        1, Ref12Guarder{.ITEM_RARE = 1, .ITEM_DEFENSE = 9, .ITME_SP_1_INDEX = 3, .ITME_SP_1_VAL = 2});
     r->Equiped_12_Guarder = 1, r->Eq_12_Guarder_Bool[1] = true, r->Eq_12_Guarder_Plus[1] = 5;
-    t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1,
-                                    .ITEM_DEFENSE = 6,
-                                    .ITME_SP_1_INDEX = 3,
-                                    .ITME_SP_1_VAL = 1,
-                                    .ITME_SP_2_INDEX = 17,
-                                    .ITME_SP_2_VAL = 5});
+    TableOf<Ref13Jewel>(*t).Add(1, Ref13Jewel{.ITEM_RARE = 1,
+                                              .ITEM_DEFENSE = 6,
+                                              .ITME_SP_1_INDEX = 3,
+                                              .ITME_SP_1_VAL = 1,
+                                              .ITME_SP_2_INDEX = 17,
+                                              .ITME_SP_2_VAL = 5});
     r->Eq_13_Charm_Bool[1] = true;  // owned, not marked worn
-    t->ref14Book.Add(1, Ref14Book{.ITEM_RARE = 1,
-                                  .ITEM_DEFENSE = 40,
-                                  .ITME_SP_1_INDEX = 16,
-                                  .ITME_SP_1_VAL = 10,
-                                  .ITME_SP_2_INDEX = 23,
-                                  .ITME_SP_2_VAL = 6});
+    TableOf<Ref14Book>(*t).Add(1, Ref14Book{.ITEM_RARE = 1,
+                                            .ITEM_DEFENSE = 40,
+                                            .ITME_SP_1_INDEX = 16,
+                                            .ITME_SP_1_VAL = 10,
+                                            .ITME_SP_2_INDEX = 23,
+                                            .ITME_SP_2_VAL = 6});
     r->Equiped_14_MagicBook = 1, r->Eq_14_MagicBook_Bool[1] = true;
-    t->ref15Pet.Add(1, Ref15Pet{.ITEM_RARE = 4,
-                                .ITEM_DAM = 30,
-                                .ITME_SP_1_INDEX = 24,
-                                .ITME_SP_1_VAL = 2,
-                                .ITME_SP_2_INDEX = 20,
-                                .ITME_SP_2_VAL = 4,
-                                .EQ_DAM_PASSIVE = 5});
+    TableOf<Ref15Pet>(*t).Add(1, Ref15Pet{.ITEM_RARE = 4,
+                                          .ITEM_DAM = 30,
+                                          .ITME_SP_1_INDEX = 24,
+                                          .ITME_SP_1_VAL = 2,
+                                          .ITME_SP_2_INDEX = 20,
+                                          .ITME_SP_2_VAL = 4,
+                                          .EQ_DAM_PASSIVE = 5});
     r->Equiped_15_Pet = 1, r->Eq_15_Pet_Bool[1] = true, r->Eq_15_Pet_Plus[1] = 1, r->Eq_15_Pet_Level[1] = 20;
-    t->refSwordsoul.Add(1, RefSwordsoul{.ITEM_RARE = 2,
-                                        .ITME_DAM_UP = 7,
-                                        .ITME_SP_1_INDEX = 25,
-                                        .ITME_SP_1_VAL = 10,
-                                        .ITME_SP_2_INDEX = 26,
-                                        .ITME_SP_2_VAL = 3});
-    t->refSwordsoul.Add(2, RefSwordsoul{.ITEM_RARE = 3, .ITME_DAM_UP = 1, .ITME_SP_1_INDEX = 2, .ITME_SP_1_VAL = 5});
+    TableOf<RefSwordsoul>(*t).Add(1, RefSwordsoul{.ITEM_RARE = 2,
+                                                  .ITME_DAM_UP = 7,
+                                                  .ITME_SP_1_INDEX = 25,
+                                                  .ITME_SP_1_VAL = 10,
+                                                  .ITME_SP_2_INDEX = 26,
+                                                  .ITME_SP_2_VAL = 3});
+    TableOf<RefSwordsoul>(*t).Add(
+        2, RefSwordsoul{.ITEM_RARE = 3, .ITME_DAM_UP = 1, .ITME_SP_1_INDEX = 2, .ITME_SP_1_VAL = 5});
     r->Eq_17_Swordsoul_Bool[1] = r->Eq_17_Swordsoul_Bool[2] = true;
     r->Eq_17_Soul_Level[1] = 10;
-    t->refArtipact.Add(1, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 25, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 7});
-    t->refArtipact.Add(2, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 8, .ITME_SP_1_INDEX = 5, .ITME_SP_1_VAL = 9});
+    TableOf<RefArtipact>(*t).Add(
+        1, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 25, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 7});
+    TableOf<RefArtipact>(*t).Add(
+        2, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 8, .ITME_SP_1_INDEX = 5, .ITME_SP_1_VAL = 9});
     r->Artipact_Bool[1] = r->Artipact_Bool[2] = true;
     r->Artipact_Plus[1] = 2;
     r->Equiped_21_Artifact[0] = 1;  // artifact 2 is owned but in no slot
@@ -240,44 +246,44 @@ class HeroTotalsTest : public HeroRulesFixture {
     r->Skill_Lv[1] = 2, r->Skill_Lv[3] = 1, r->Skill_Lv[5] = 3;
     r->Potion_Lv[0] = 2;
 
-    t->ref19Adv.Add(1, Ref19Adv{.EQ_RARE = 1, .EQ_DAM_UP = 10, .EQ_HP_UP = 100, .EQ_POTION_UP = 4});
+    TableOf<Ref19Adv>(*t).Add(1, Ref19Adv{.EQ_RARE = 1, .EQ_DAM_UP = 10, .EQ_HP_UP = 100, .EQ_POTION_UP = 4});
     r->Now_Advanturer = 1;
-    t->ref16Honor.Add(1, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 2, .ITEM_HP_UP = 30});
-    t->ref16Honor.Add(2, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 12, .ITEM_HP_UP = 0});
+    TableOf<Ref16Honor>(*t).Add(1, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 2, .ITEM_HP_UP = 30});
+    TableOf<Ref16Honor>(*t).Add(2, Ref16Honor{.ITEM_RARE = 1, .ITEM_DAM_UP = 12, .ITEM_HP_UP = 0});
     r->Eq_16_Honor_Bool[1] = r->Eq_16_Honor_Bool[2] = true;
     r->Eq_16_Honor_Plus[1] = r->Eq_16_Honor_Plus[2] = 3;
-    t->refTB.Add(
+    TableOf<RefTB>(*t).Add(
         1, RefTB{.ITEM_RARE = 1, .ITME_DAM_UP = 6, .ITME_ATK = 11, .ITME_DEF = 4, .ITME_HP = 40, .ITME_HP_UP = 5});
-    t->refTB.Add(2, RefTB{.ITEM_RARE = 1});
+    TableOf<RefTB>(*t).Add(2, RefTB{.ITEM_RARE = 1});
     r->Equiped_18_Tb = 1, r->Eq_18_Tb_Bool[1] = true, r->Eq_18_Tb_Plus[1] = 2;
     r->Weapon_Pro_Level[1] = 1;
     r->Shield_Pro_Level[1] = 2;
 
     db->MAX_EQCL_INDEX = db->MAX_EQCL2_INDEX = db->MAX_MATCL_INDEX = 1;
-    t->refEqCollect.Add(1, RefEqCollect{.S_SCO_SP_INDEX = 21, .S_SCO_SP_VALUE = 3});
+    TableOf<RefEqCollect>(*t).Add(1, RefEqCollect{.S_SCO_SP_INDEX = 21, .S_SCO_SP_VALUE = 3});
     r->EQ_COLLECTION[1] = true;
-    t->refEq2Collect.Add(1, RefEq2Collect{.S_SCO_SP_INDEX = 18, .S_SCO_SP_VALUE = 2});
+    TableOf<RefEq2Collect>(*t).Add(1, RefEq2Collect{.S_SCO_SP_INDEX = 18, .S_SCO_SP_VALUE = 2});
     r->WP_COLLECTION[1] = true;
-    t->refMatCollect.Add(1, RefMatCollect{.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 10});
+    TableOf<RefMatCollect>(*t).Add(1, RefMatCollect{.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 10});
     r->MATERIAL_COLLECTION[1] = true, r->MATERIAL_COLLECTION_LV[1] = 2;
     db->MAX_MONCL_INDEX = 2;
-    t->refMonCollect.Add(1, RefMonCollect{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 4});
-    t->refMonCollect.Add(2, RefMonCollect{.S_SCO_SP_INDEX = 24, .S_SCO_SP_VALUE = 2});
+    TableOf<RefMonCollect>(*t).Add(1, RefMonCollect{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 4});
+    TableOf<RefMonCollect>(*t).Add(2, RefMonCollect{.S_SCO_SP_INDEX = 24, .S_SCO_SP_VALUE = 2});
     r->MONSTER_COLLECTION[1] = r->MONSTER_COLLECTION[2] = true, r->MONSTER_COLLECTION_LV[1] = 1;
     db->MAX_WP_CL_INDEX = db->MAX_SD_CL_INDEX = db->MAX_SKIN_PIECE_CL_INDEX = 1;
-    t->refWpCollect.Add(1, RefWpCollect{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 5});
+    TableOf<RefWpCollect>(*t).Add(1, RefWpCollect{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 5});
     r->WP_Break_COLLECTION[1] = true;
-    t->refSdCollect.Add(1, RefSdCollect{.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 20});
+    TableOf<RefSdCollect>(*t).Add(1, RefSdCollect{.S_SCO_SP_INDEX = 5, .S_SCO_SP_VALUE = 20});
     r->SD_Break_COLLECTION[1] = true, r->SD_Break_COLLECTION_LV[1] = 1;
-    t->refSkinPCollect.Add(1, RefSkinPCollect{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 1});
+    TableOf<RefSkinPCollect>(*t).Add(1, RefSkinPCollect{.S_SCO_SP_INDEX = 1, .S_SCO_SP_VALUE = 1});
     r->Skin_Piece_COLLECTION[1] = true;
     db->MAX_SKINCL_INDEX = 2;  // set 1 names no skin (complete); set 2 needs skin 2 (not owned)
-    t->refSkinCollect.Add(1, RefSkinCollect{.S_SCO_SP_INDEX = 12, .S_SCO_SP_VALUE = 6});
-    t->refSkinCollect.Add(2, RefSkinCollect{.S_SCO_S1 = 2, .S_SCO_SP_INDEX = 17, .S_SCO_SP_VALUE = 8});
+    TableOf<RefSkinCollect>(*t).Add(1, RefSkinCollect{.S_SCO_SP_INDEX = 12, .S_SCO_SP_VALUE = 6});
+    TableOf<RefSkinCollect>(*t).Add(2, RefSkinCollect{.S_SCO_S1 = 2, .S_SCO_SP_INDEX = 17, .S_SCO_SP_VALUE = 8});
     db->MAX_P_SKILL_INDEX = 3;
-    t->refSkillPassive.Add(1, RefSkill_Passive{.SP_INDEX = 5, .SP_VALUE = 7});
-    t->refSkillPassive.Add(2, RefSkill_Passive{.SP_INDEX = 10, .SP_VALUE = 4});
-    t->refSkillPassive.Add(3, RefSkill_Passive{.SP_INDEX = 1, .SP_VALUE = 3});
+    TableOf<RefSkill_Passive>(*t).Add(1, RefSkill_Passive{.SP_INDEX = 5, .SP_VALUE = 7});
+    TableOf<RefSkill_Passive>(*t).Add(2, RefSkill_Passive{.SP_INDEX = 10, .SP_VALUE = 4});
+    TableOf<RefSkill_Passive>(*t).Add(3, RefSkill_Passive{.SP_INDEX = 1, .SP_VALUE = 3});
     for (int i = 1; i <= 3; ++i) r->Skill_Passive[i] = true;
     r->Skill_Lv_Passive[1] = 3, r->Skill_Lv_Passive[2] = 2, r->Skill_Lv_Passive[3] = 1;
   }
@@ -435,7 +441,7 @@ TEST_F(HeroTotalsTest, HeroWithCollectionsAndAbilities) {
 
 // 10 % of 100: (f(10) × 0.01) × f(100) is 9.9999990 in single precision (double: 10; (10 × 100) × 0.01: 10).
 TEST_F(HeroTotalsTest, DamagePercentIsSinglePrecisionInItsOrder) {
-  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1, .ITME_DAMAGE = 98, .ITME_ATTACK_SPEED = 1.0f});
+  TableOf<RefWeapon>(*t).Add(3, RefWeapon{.ITEM_RARE = 1, .ITME_DAMAGE = 98, .ITME_ATTACK_SPEED = 1.0f});
   r->Inven_Weapon_Index[0] = 3;
   r->Staus_Abiliy[4] = 5;  // 2 × 5 = 10 damage percent
   ASSERT_EQ(db->Get_Total_Damage(1, 0), 100);
@@ -445,9 +451,9 @@ TEST_F(HeroTotalsTest, DamagePercentIsSinglePrecisionInItsOrder) {
 // A negative percent truncates toward zero: −10 % of 100 is −9.9999990 and takes 9 off (rounding down
 // or double precision would take 10).
 TEST_F(HeroTotalsTest, NegativeDamagePercentTruncatesTowardZero) {
-  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1, .ITME_DAMAGE = 98, .ITME_ATTACK_SPEED = 1.0f});
+  TableOf<RefWeapon>(*t).Add(3, RefWeapon{.ITEM_RARE = 1, .ITME_DAMAGE = 98, .ITME_ATTACK_SPEED = 1.0f});
   r->Inven_Weapon_Index[0] = 3;
-  t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 2, .ITME_SP_1_VAL = -10});
+  TableOf<Ref13Jewel>(*t).Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 2, .ITME_SP_1_VAL = -10});
   r->Eq_13_Charm_Bool[1] = true;
   ASSERT_EQ(db->Get_Total_Damage_Persent(), -10);
   EXPECT_EQ(db->Get_Total_Damage_End(1, 0), 91);
@@ -461,7 +467,7 @@ TEST_F(HeroTotalsTest, PercentBonusesTruncateTheSinglePrecisionProduct) {
   EXPECT_EQ(db->Get_Total_Red_Potion_Heal(), 54);
   EXPECT_EQ(db->Get_Value_by_Plus_Persent(100, 10.0f), 109);
 
-  t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 10, .ITME_SP_1_VAL = 10});
+  TableOf<Ref13Jewel>(*t).Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 10, .ITME_SP_1_VAL = 10});
   r->Eq_13_Charm_Bool[1] = true;
   EXPECT_EQ(db->Get_Total_Get_Gold(), 10.0f);
   EXPECT_EQ(db->Get_Gold_By_All_Passive(100), 109);
@@ -470,13 +476,13 @@ TEST_F(HeroTotalsTest, PercentBonusesTruncateTheSinglePrecisionProduct) {
 // Critical chance 0 + 5 and critical damage 3 + 50: 5 × 20 × 53 × 0.01 is 53 in single precision taken in
 // this order, but 52 as (5 × 53 × 0.01) × 20 or in double precision.
 TEST_F(HeroTotalsTest, CriticalTermOfPowerKeepsItsOrder) {
-  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1,
-                                .ITEM_MIN_DAM = 3,
-                                .ITME_DAMAGE = 6,
-                                .ITME_ATTACK_SPEED = 1.0f,
-                                .ITME_DEX = 5,
-                                .ITME_CRI_PER = 0,
-                                .ITME_CRI_DAM = 3});
+  TableOf<RefWeapon>(*t).Add(3, RefWeapon{.ITEM_RARE = 1,
+                                          .ITEM_MIN_DAM = 3,
+                                          .ITME_DAMAGE = 6,
+                                          .ITME_ATTACK_SPEED = 1.0f,
+                                          .ITME_DEX = 5,
+                                          .ITME_CRI_PER = 0,
+                                          .ITME_CRI_DAM = 3});
   r->Inven_Weapon_Index[0] = 3;
   // As the bare hero but critical 5 and critical damage 53: 50 + 53 + 8 + 0 + 10 + 400.
   EXPECT_EQ(db->Get_Total_Power(), 521);
@@ -485,7 +491,7 @@ TEST_F(HeroTotalsTest, CriticalTermOfPowerKeepsItsOrder) {
 // A block of 0.02 from the table times 25 is 0.5 in single precision; in double it stays just below, and the
 // power's last term would lose one point.
 TEST_F(HeroTotalsTest, ProtectionTermOfPowerIsSinglePrecision) {
-  t->refShield.Add(3, RefShield{.ITEM_RARE = 1, .ITEM_DEFENSE = 2, .ITEM_MISS = 1, .ITEM_BLOCKING = 0.02f});
+  TableOf<RefShield>(*t).Add(3, RefShield{.ITEM_RARE = 1, .ITEM_DEFENSE = 2, .ITEM_MISS = 1, .ITEM_BLOCKING = 0.02f});
   r->Inven_Shield_Index[0] = 3;
   r->Staus_Abiliy[1] = 1;  // DEX 1: miss 0.5 + 1, hit 0.5 + 5
   // 50 + 84 + 8 + 0 + 10 + trunc(0.5 + 37.5 + 100 + 55 + 100) 293 (double: 292).
@@ -494,19 +500,19 @@ TEST_F(HeroTotalsTest, ProtectionTermOfPowerIsSinglePrecision) {
 
 // Left to right, 5 + 16777216 rounds to 16777220 and the collection's 1 is lost again; the exact sum is 16777222.
 TEST_F(HeroTotalsTest, CriticalChanceAddsLeftToRight) {
-  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1, .ITME_DAMAGE = 6, .ITME_ATTACK_SPEED = 1.0f});
+  TableOf<RefWeapon>(*t).Add(3, RefWeapon{.ITEM_RARE = 1, .ITME_DAMAGE = 6, .ITME_ATTACK_SPEED = 1.0f});
   r->Inven_Weapon_Index[0] = 3;
-  t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 18, .ITME_SP_1_VAL = 16777216});
+  TableOf<Ref13Jewel>(*t).Add(1, Ref13Jewel{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 18, .ITME_SP_1_VAL = 16777216});
   r->Eq_13_Charm_Bool[1] = true;
   db->MAX_EQCL_INDEX = 1;
-  t->refEqCollect.Add(1, RefEqCollect{.S_SCO_SP_INDEX = 18, .S_SCO_SP_VALUE = 1});
+  TableOf<RefEqCollect>(*t).Add(1, RefEqCollect{.S_SCO_SP_INDEX = 18, .S_SCO_SP_VALUE = 1});
   r->EQ_COLLECTION[1] = true;
   EXPECT_EQ(db->Get_Total_Cri_Per(0), 16777220.0f);
 }
 
 // HP is summed in double: an odd total above 2^24 keeps its last point (single precision would drop it).
 TEST_F(HeroTotalsTest, HpIsSummedInDoublePrecision) {
-  t->refTB.Add(1, RefTB{.ITEM_RARE = 1, .ITME_HP = 16777007});
+  TableOf<RefTB>(*t).Add(1, RefTB{.ITEM_RARE = 1, .ITME_HP = 16777007});
   r->Eq_18_Tb_Bool[1] = true;
   EXPECT_EQ(db->Get_Total_Hp(), 16777217.0);
 }
@@ -525,9 +531,9 @@ TEST_F(HeroTotalsTest, TopStoredLevelsAddTheirFullShare) {
 // ---- Bases, caps and edge cases of the totals ----
 
 TEST_F(HeroTotalsTest, BlockAndMissAreCappedAt90OthersAreNot) {
-  t->refShield.Add(3, RefShield{.ITEM_RARE = 1, .ITEM_MISS = 150, .ITEM_BLOCKING = 95.5f});
+  TableOf<RefShield>(*t).Add(3, RefShield{.ITEM_RARE = 1, .ITEM_MISS = 150, .ITEM_BLOCKING = 95.5f});
   r->Inven_Shield_Index[0] = 3;
-  t->ref13Jewel.Add(
+  TableOf<Ref13Jewel>(*t).Add(
       1, Ref13Jewel{
              .ITEM_RARE = 1, .ITME_SP_1_INDEX = 18, .ITME_SP_1_VAL = 200, .ITME_SP_2_INDEX = 14, .ITME_SP_2_VAL = 300});
   r->Eq_13_Charm_Bool[1] = true;
@@ -539,12 +545,12 @@ TEST_F(HeroTotalsTest, BlockAndMissAreCappedAt90OthersAreNot) {
 
 TEST_F(HeroTotalsTest, PowerFloorsDamageAndHp) {
   // Damage 0 or less counts as 1; an HP below 200 adds nothing; a slow weapon (speed 0.5) adds 0.5 to the factor.
-  t->refWeapon.Add(3, RefWeapon{.ITEM_RARE = 1,
-                                .ITEM_ADD_DAM = -10,
-                                .ITME_ATTACK_SPEED = 0.5f,
-                                .ITME_DEX = 5,
-                                .ITME_CRI_PER = 2,
-                                .ITME_CRI_DAM = 10});
+  TableOf<RefWeapon>(*t).Add(3, RefWeapon{.ITEM_RARE = 1,
+                                          .ITEM_ADD_DAM = -10,
+                                          .ITME_ATTACK_SPEED = 0.5f,
+                                          .ITME_DEX = 5,
+                                          .ITME_CRI_PER = 2,
+                                          .ITME_CRI_DAM = 10});
   r->Inven_Weapon_Index[0] = 3;
   r->playerLevel = -2;  // HP 180
   ASSERT_LT(db->Get_Total_Damage_End(1, 0), 1);

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/CountCollectionRow.h"
 #include "data/RefShield.h"
 #include "data/RefSkill_Passive.h"
@@ -26,10 +26,10 @@ class PricesRules : public HeroRulesFixture {
     draws = std::make_unique<ScriptedRandom>();
     // The bare hero the item-gain total is summed over: weapon 1, shield 1, skin 1.
     for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 1;
-    t->refWeapon.Add(1, RefWeapon{.ITEM_RARE = 1});
-    t->refShield.Add(1, RefShield{.ITEM_RARE = 1});
-    t->refSkin.Add(1, RefSkin{.S_RARE = 1});
-    t->refSkinPro.Add(1, RefWpPro{});
+    TableOf<RefWeapon>(*t).Add(1, RefWeapon{.ITEM_RARE = 1});
+    TableOf<RefShield>(*t).Add(1, RefShield{.ITEM_RARE = 1});
+    TableOf<RefSkin>(*t).Add(1, RefSkin{.S_RARE = 1});
+    SkinProTable<RefWpPro>(*t).Add(1, RefWpPro{});
     r->Inven_Weapon_Index[0] = 1;
     r->Inven_Shield_Index[0] = 1;
   }
@@ -41,7 +41,7 @@ class PricesRules : public HeroRulesFixture {
   // An owned passive skill that raises the item gain by `percent`.
   void ItemGain(int32_t percent) {
     db->MAX_P_SKILL_INDEX = 1;
-    t->refSkillPassive.Add(1, RefSkill_Passive{.S_RARE = 1, .SP_INDEX = 11, .SP_VALUE = percent});
+    TableOf<RefSkill_Passive>(*t).Add(1, RefSkill_Passive{.S_RARE = 1, .SP_INDEX = 11, .SP_VALUE = percent});
     r->Skill_Passive[1] = true;
   }
   void DropEvent() {

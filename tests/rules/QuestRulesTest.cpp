@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/CoreUpHooks.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref16Honor.h"
 #include "data/RefShield.h"
 #include "data/RefWeapon.h"
@@ -226,7 +226,7 @@ TEST_F(QuestRulesTest, BetterTbAndAdventurerGrade) {
 }
 
 TEST_F(QuestRulesTest, AvatarCanBeBoughtWithItsMaterial) {
-  tables.Add(tables.Tables().ref16Honor, 3,
+  tables.Add(TableOf<Ref16Honor>(tables.Tables()), 3,
              Ref16Honor{.ITEM_BUY_NEED_MATERIAL_INDEX = 30, .ITEM_BUY_NEED_MATERIAL_NUMBER = 50});
   GameData& g = Record();
   g.Material_Have[30] = 49.5;
@@ -238,7 +238,7 @@ TEST_F(QuestRulesTest, AvatarCanBeBoughtWithItsMaterial) {
   EXPECT_FALSE(db->Check_Bool_Can_Buy_Avator(0));
   EXPECT_FALSE(db->Check_Bool_Can_Buy_Avator(-1));
   // A row priced in avatar pieces (item type 8) counts the pieces, not the material of that number.
-  tables.Add(tables.Tables().ref16Honor, 4,
+  tables.Add(TableOf<Ref16Honor>(tables.Tables()), 4,
              Ref16Honor{.ITEM_BUY_TYPE = 8, .ITEM_BUY_NEED_MATERIAL_INDEX = 4, .ITEM_BUY_NEED_MATERIAL_NUMBER = 10});
   g.Material_Have[4] = 100;
   EXPECT_FALSE(db->Check_Bool_Can_Buy_Avator(4));
@@ -248,10 +248,10 @@ TEST_F(QuestRulesTest, AvatarCanBeBoughtWithItsMaterial) {
 
 TEST_F(QuestRulesTest, InventoryCountsByRaritySkipWornSlots) {
   DataTables& t = tables.Tables();
-  tables.Add(t.refWeapon, 1, RefWeapon{.ITEM_RARE = 1})
-      .Add(t.refWeapon, 5, RefWeapon{.ITEM_RARE = 5})
-      .Add(t.refShield, 1, RefShield{.ITEM_RARE = 1})
-      .Add(t.refShield, 5, RefShield{.ITEM_RARE = 5});
+  tables.Add(TableOf<RefWeapon>(t), 1, RefWeapon{.ITEM_RARE = 1})
+      .Add(TableOf<RefWeapon>(t), 5, RefWeapon{.ITEM_RARE = 5})
+      .Add(TableOf<RefShield>(t), 1, RefShield{.ITEM_RARE = 1})
+      .Add(TableOf<RefShield>(t), 5, RefShield{.ITEM_RARE = 5});
   GameData& g = Record();
   // Weapons: slots 0 and 1 worn, 2 and 4 held (4 locked), 3 empty.
   for (int slot : {0, 1, 2, 4}) g.Inven_Weapon_Index[slot] = 5;

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref9Neckless.h"
 #include "data/RefMagicshop.h"
 #include "data/RefShield.h"
@@ -165,11 +165,11 @@ TEST_F(RecipesRules, CatalogueIndexOfARarity) {
   eq->MAX_EQ_INDEX[1] = 3;
   eq->MAX_EQ_INDEX[2] = 2;
   eq->MAX_EQ_INDEX[9] = 2;
-  for (int32_t i = 1; i <= 3; ++i) t().refWeapon.Add(i, RefWeapon{.ITEM_RARE = i});
-  t().refShield.Add(1, RefShield{.ITEM_RARE = 2});
-  t().refShield.Add(2, RefShield{.ITEM_RARE = 4});
-  t().ref9Neckless.Add(1, Ref9Neckless{.ITEM_RARE = 1});
-  t().ref9Neckless.Add(2, Ref9Neckless{.ITEM_RARE = 5});
+  for (int32_t i = 1; i <= 3; ++i) TableOf<RefWeapon>(t()).Add(i, RefWeapon{.ITEM_RARE = i});
+  TableOf<RefShield>(t()).Add(1, RefShield{.ITEM_RARE = 2});
+  TableOf<RefShield>(t()).Add(2, RefShield{.ITEM_RARE = 4});
+  TableOf<Ref9Neckless>(t()).Add(1, Ref9Neckless{.ITEM_RARE = 1});
+  TableOf<Ref9Neckless>(t()).Add(2, Ref9Neckless{.ITEM_RARE = 5});
 
   draws->Int(1, 4, 1).Int(1, 4, 3);
   EXPECT_EQ(db->Get_WP_Index_By_Rare(3), 3);
@@ -212,7 +212,7 @@ TEST_F(RecipesRules, InventoryRoom) {
 TEST_F(RecipesRules, MagicShopOffer) {
   db->MAX_MAGICSHOP_INDEX = 4;
   const std::array<int32_t, 4> rares{1, 2, 5, 4};
-  for (int32_t i = 1; i <= 4; ++i) t().refMagicshop.Add(i, RefMagicshop{.MGS_RARE = rares[i - 1]});
+  for (int32_t i = 1; i <= 4; ++i) TableOf<RefMagicshop>(t()).Add(i, RefMagicshop{.MGS_RARE = rares[i - 1]});
   const std::vector<std::pair<int32_t, int32_t>> stars = {{1, 5},   {5, 5},   {6, 4},    {20, 4},   {21, 3},
                                                           {100, 3}, {101, 2}, {1000, 2}, {1001, 1}, {10000, 1}};
   for (const auto& [a, star] : stars) {
@@ -243,9 +243,9 @@ TEST_F(RecipesRules, SkinDrawRarities) {
 
 TEST_F(RecipesRules, SkinIndexOfARarity) {
   eq->MAX_EQ_INDEX[0] = 3;
-  t().refSkin.Add(1, RefSkin{.S_RARE = 2});
-  t().refSkin.Add(2, RefSkin{.S_RARE = 1});
-  t().refSkin.Add(3, RefSkin{.S_RARE = 2});
+  TableOf<RefSkin>(t()).Add(1, RefSkin{.S_RARE = 2});
+  TableOf<RefSkin>(t()).Add(2, RefSkin{.S_RARE = 1});
+  TableOf<RefSkin>(t()).Add(3, RefSkin{.S_RARE = 2});
 
   draws->Float(0.0f, 100.0f, 5.0f).Int(1, 4, 2).Int(1, 4, 1);  // box 1 at rarity 2: skin 1 can come
   EXPECT_EQ(db->Draw_Skin(1), 1);
@@ -306,15 +306,15 @@ TEST_F(RecipesRules, UpgradeNeeds) {
     EXPECT_EQ(db->Get_Index_Shield_Upgrade_by_Rare(rare), shield_mat[rare]) << rare;
   }
 
-  t().refWeapon.Add(1, RefWeapon{.ITEM_RARE = 5});
-  t().refShield.Add(1, RefShield{.ITEM_RARE = 7});
+  TableOf<RefWeapon>(t()).Add(1, RefWeapon{.ITEM_RARE = 5});
+  TableOf<RefShield>(t()).Add(1, RefShield{.ITEM_RARE = 7});
   EXPECT_EQ(db->Get_Upgrade_Wp_Need_Material(1, 12), (UpgradeNeed{15, 17}));
   EXPECT_EQ(db->Get_Upgrade_Sd_Need_Material(1, 11), (UpgradeNeed{51, 17}));
   EXPECT_EQ(db->Get_Upgrade_Wp_Need_Material(0, 12), (UpgradeNeed{11, 1}));
   EXPECT_EQ(db->Get_Upgrade_Sd_Need_Material(-1, 11), (UpgradeNeed{11, 1}));
 
-  t().refSkillPassive.Add(1, RefSkill_Passive{.S_RARE = 6});
-  t().refSkillPassive.Add(2, RefSkill_Passive{.S_RARE = 1});
+  TableOf<RefSkill_Passive>(t()).Add(1, RefSkill_Passive{.S_RARE = 6});
+  TableOf<RefSkill_Passive>(t()).Add(2, RefSkill_Passive{.S_RARE = 1});
   EXPECT_EQ(db->Get_Upgrade_Passive_Skill_Need_Material(1, 3), (UpgradeNeed{46, 400}));
   EXPECT_EQ(db->Get_Upgrade_Passive_Skill_Need_Material(2, 0), (UpgradeNeed{11, 100}));
   EXPECT_EQ(db->Get_Upgrade_Passive_Skill_Need_Material(0, 3), (UpgradeNeed{11, 1}));

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/services/CoreUpHooks.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref12Guarder.h"
 #include "data/Ref9Neckless.h"
 #include "data/RefShield.h"
@@ -33,9 +33,9 @@ class StageRulesTest : public HeroRulesFixture {
     eq->MAX_EQ_INDEX[13] = 300;
     eq->MAX_EQ_INDEX[18] = 20;
     // The hero wears weapon 1, shield 1 and skin 1, none of them with a gain ability.
-    t->refWeapon.Add(1, RefWeapon{.ITEM_RARE = 1});
-    t->refShield.Add(1, RefShield{.ITEM_RARE = 1});
-    t->refSkin.Add(1, RefSkin{.S_RARE = 1});
+    TableOf<RefWeapon>(*t).Add(1, RefWeapon{.ITEM_RARE = 1});
+    TableOf<RefShield>(*t).Add(1, RefShield{.ITEM_RARE = 1});
+    TableOf<RefSkin>(*t).Add(1, RefSkin{.S_RARE = 1});
     r->playerLevel = 1;
     r->Inven_Weapon_Index[0] = 1;
     r->Inven_Shield_Index[0] = 1;
@@ -43,7 +43,7 @@ class StageRulesTest : public HeroRulesFixture {
     DataTables& t = tables.Tables();
     tables.Ui(1019, "Grade Trial ");  // as shipped: a space for the grade number written after it
     tables.AllTexts(1300);
-    tables.Add(t.refStage, 25,
+    tables.Add(TableOf<RefStage>(t), 25,
                RefStage{{.BOSS_LV = 10,
                          .NORMAL_LV = 8,
                          .STAGE_M1 = 11,
@@ -63,7 +63,7 @@ class StageRulesTest : public HeroRulesFixture {
                         /*EQ_1_PERSENT=*/3.5f,
                         /*EQ_2_INDEX=*/90,
                         /*EQ_2_PERSENT=*/4.0f});
-    tables.Add(t.refStageBoss, 3,
+    tables.Add(TableOf<RefStageBoss>(t), 3,
                RefStageBoss{{.BOSS_LV = 30,
                              .NORMAL_LV = 31,
                              .STAGE_M1 = 32,
@@ -83,20 +83,21 @@ class StageRulesTest : public HeroRulesFixture {
                             /*EQ_1_MIN_RARE=*/2,
                             /*EQ_1_MAX_RARE=*/4,
                             /*EQ_1_PERSENT_RARE=*/6.5f});
-    tables.Add(t.refStagePet, 2, RefStagePet{{.BOSS_LV = 1, .NORMAL_LV = 2}, /*MATERIAL_NUMB=*/3, /*EQ_1_TYPE=*/15});
-    tables.Add(t.refStage4Nazaric, 37, Ref4Row<RefStage4Nazaric>(50));
-    tables.Add(t.refStage5, 4, Ref4Row<RefStage5>(60));
-    tables.Add(t.refStage6, 2, StageRow<RefStage6>(70));
-    tables.Add(t.refStage7, 2, StageRow<RefStage7>(80));
-    tables.Add(t.refStage8, 2, EqStageRow<RefStage8>(90));
-    tables.Add(t.refStage9, 2, EqStageRow<RefStage9>(100));
-    tables.Add(t.refStage10, 6, Ref4Row<RefStage10>(110));
-    tables.Add(t.refStage11, 6, Ref4Row<RefStage11>(120));
+    tables.Add(TableOf<RefStagePet>(t), 2,
+               RefStagePet{{.BOSS_LV = 1, .NORMAL_LV = 2}, /*MATERIAL_NUMB=*/3, /*EQ_1_TYPE=*/15});
+    tables.Add(TableOf<RefStage4Nazaric>(t), 37, Ref4Row<RefStage4Nazaric>(50));
+    tables.Add(TableOf<RefStage5>(t), 4, Ref4Row<RefStage5>(60));
+    tables.Add(TableOf<RefStage6>(t), 2, StageRow<RefStage6>(70));
+    tables.Add(TableOf<RefStage7>(t), 2, StageRow<RefStage7>(80));
+    tables.Add(TableOf<RefStage8>(t), 2, EqStageRow<RefStage8>(90));
+    tables.Add(TableOf<RefStage9>(t), 2, EqStageRow<RefStage9>(100));
+    tables.Add(TableOf<RefStage10>(t), 6, Ref4Row<RefStage10>(110));
+    tables.Add(TableOf<RefStage11>(t), 6, Ref4Row<RefStage11>(120));
     // Necklaces 1 to 3 of rarities 1, 3, 3 for the equipment index draws.
     eq->MAX_EQ_INDEX[9] = 3;
-    tables.Add(t.ref9Neckless, 1, Ref9Neckless{.ITEM_RARE = 1})
-        .Add(t.ref9Neckless, 2, Ref9Neckless{.ITEM_RARE = 3})
-        .Add(t.ref9Neckless, 3, Ref9Neckless{.ITEM_RARE = 3});
+    tables.Add(TableOf<Ref9Neckless>(t), 1, Ref9Neckless{.ITEM_RARE = 1})
+        .Add(TableOf<Ref9Neckless>(t), 2, Ref9Neckless{.ITEM_RARE = 3})
+        .Add(TableOf<Ref9Neckless>(t), 3, Ref9Neckless{.ITEM_RARE = 3});
   }
 
   // Rows with the level columns BOSS_LV and NORMAL_LV and a second drop (modes 4, 5, 10, 11).
@@ -391,9 +392,9 @@ TEST_F(StageRulesTest, SweepRewardRollsMaterialAndRarity) {
   // at a roll equal to the equipment percent; the index draw skips guards of rarity 1.
   eq->MAX_EQ_INDEX[12] = 3;
   DataTables& t = tables.Tables();
-  tables.Add(t.ref12Guarder, 1, Ref12Guarder{.ITEM_RARE = 1})
-      .Add(t.ref12Guarder, 2, Ref12Guarder{.ITEM_RARE = 1})
-      .Add(t.ref12Guarder, 3, Ref12Guarder{.ITEM_RARE = 3});
+  tables.Add(TableOf<Ref12Guarder>(t), 1, Ref12Guarder{.ITEM_RARE = 1})
+      .Add(TableOf<Ref12Guarder>(t), 2, Ref12Guarder{.ITEM_RARE = 1})
+      .Add(TableOf<Ref12Guarder>(t), 3, Ref12Guarder{.ITEM_RARE = 3});
   {
     ScriptedRandom random;
     random.Int(0, 3, 0).Int(0, 3, 2).Float(0, 100, 33.5f).Float(0, 100, 9.5f).Int(1, 4, 1).Int(1, 4, 2).Int(1, 4, 3);

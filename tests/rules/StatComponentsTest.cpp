@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref12Guarder.h"
 #include "data/Ref13Jewel.h"
 #include "data/Ref19Adv.h"
@@ -27,15 +27,15 @@ class StatComponentsTest : public HeroRulesFixture {
   void SetUp() override {
     HeroRulesFixture::SetUp();
     for (int kind = 0; kind <= 21; ++kind) eq->MAX_EQ_INDEX[kind] = 3;
-    t->refShield.Add(1, RefShield{.ITEM_RARE = 1, .ITEM_DEFENSE = 4, .ITEM_MISS = 2, .ITEM_BLOCKING = 7.5f});
+    TableOf<RefShield>(*t).Add(1, RefShield{.ITEM_RARE = 1, .ITEM_DEFENSE = 4, .ITEM_MISS = 2, .ITEM_BLOCKING = 7.5f});
     r->Inven_Shield_Index[0] = 1;
   }
 };
 
 TEST_F(StatComponentsTest, WornItemSharesCountBothPairsAndOnlyTheWornItem) {
-  t->ref4Glove.Add(
+  TableOf<Ref4Glove>(*t).Add(
       1, Ref4Glove{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 8, .ITME_SP_1_VAL = 2, .ITME_SP_2_INDEX = 8, .ITME_SP_2_VAL = 3});
-  t->ref4Glove.Add(2, Ref4Glove{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 8, .ITME_SP_1_VAL = 40});
+  TableOf<Ref4Glove>(*t).Add(2, Ref4Glove{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 8, .ITME_SP_1_VAL = 40});
   r->Eq_4_Glove_Bool[1] = r->Eq_4_Glove_Bool[2] = true;
   EXPECT_EQ(db->Get_Data_4_Glove_ab_by_index(8), 0);  // nothing worn
   r->Equiped_4_Glove = 1;
@@ -45,37 +45,43 @@ TEST_F(StatComponentsTest, WornItemSharesCountBothPairsAndOnlyTheWornItem) {
 }
 
 TEST_F(StatComponentsTest, OwnedCharmsAndSwordSoulsCountWornOrNot) {
-  t->ref13Jewel.Add(1, Ref13Jewel{.ITEM_RARE = 1,
-                                  .ITEM_DEFENSE = 6,
-                                  .ITME_SP_1_INDEX = 3,
-                                  .ITME_SP_1_VAL = 1,
-                                  .ITME_SP_2_INDEX = 17,
-                                  .ITME_SP_2_VAL = 5});
-  t->ref13Jewel.Add(2, Ref13Jewel{.ITEM_RARE = 1, .ITEM_DEFENSE = 9, .ITME_SP_1_INDEX = 17, .ITME_SP_1_VAL = 2});
-  t->ref13Jewel.Add(3, Ref13Jewel{.ITEM_RARE = 1, .ITEM_DEFENSE = 100, .ITME_SP_1_INDEX = 17, .ITME_SP_1_VAL = 100});
+  TableOf<Ref13Jewel>(*t).Add(1, Ref13Jewel{.ITEM_RARE = 1,
+                                            .ITEM_DEFENSE = 6,
+                                            .ITME_SP_1_INDEX = 3,
+                                            .ITME_SP_1_VAL = 1,
+                                            .ITME_SP_2_INDEX = 17,
+                                            .ITME_SP_2_VAL = 5});
+  TableOf<Ref13Jewel>(*t).Add(2,
+                              Ref13Jewel{.ITEM_RARE = 1, .ITEM_DEFENSE = 9, .ITME_SP_1_INDEX = 17, .ITME_SP_1_VAL = 2});
+  TableOf<Ref13Jewel>(*t).Add(
+      3, Ref13Jewel{.ITEM_RARE = 1, .ITEM_DEFENSE = 100, .ITME_SP_1_INDEX = 17, .ITME_SP_1_VAL = 100});
   r->Eq_13_Charm_Bool[1] = r->Eq_13_Charm_Bool[2] = true;  // charm 3 is not owned
   EXPECT_EQ(db->Get_Data_13_EQ_ab_by_index(17), 7);
   EXPECT_EQ(db->Get_Data_13_EQ_ab_by_index(3), 1 + 6 + 9);  // every owned charm's defence joins slot 3
   EXPECT_EQ(db->Get_Data_13_EQ_ab_by_index(5), 0);
 
-  t->refSwordsoul.Add(1, RefSwordsoul{.ITEM_RARE = 2, .ITME_DAM_UP = 7, .ITME_SP_1_INDEX = 17, .ITME_SP_1_VAL = 10});
-  t->refSwordsoul.Add(2, RefSwordsoul{.ITEM_RARE = 2, .ITME_DAM_UP = 3});
+  TableOf<RefSwordsoul>(*t).Add(
+      1, RefSwordsoul{.ITEM_RARE = 2, .ITME_DAM_UP = 7, .ITME_SP_1_INDEX = 17, .ITME_SP_1_VAL = 10});
+  TableOf<RefSwordsoul>(*t).Add(2, RefSwordsoul{.ITEM_RARE = 2, .ITME_DAM_UP = 3});
   r->Eq_17_Swordsoul_Bool[1] = r->Eq_17_Swordsoul_Bool[2] = true;  // none worn
   EXPECT_EQ(db->Get_Data_Total_Equipments_ab_by_index(17), 7 + 10);
   EXPECT_EQ(db->Get_Data_17_EQ_Swordsoul_Damup(), 10);
 }
 
 TEST_F(StatComponentsTest, ShieldShareIsAlwaysRead) {
-  t->refShield.Add(2, RefShield{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 9, .ITME_SP_1_VAL = 3});
+  TableOf<RefShield>(*t).Add(2, RefShield{.ITEM_RARE = 1, .ITME_SP_1_INDEX = 9, .ITME_SP_1_VAL = 3});
   r->Inven_Shield_Index[0] = 2;
   EXPECT_EQ(db->Get_Data_Shield_ab_by_index(9), 3);
   EXPECT_EQ(db->Get_Data_Total_Equipments_ab_by_index(9), 3);
 }
 
 TEST_F(StatComponentsTest, ArtifactSlotsShareAndOwnedArtifactsGiveHp) {
-  t->refArtipact.Add(1, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 25, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 7});
-  t->refArtipact.Add(2, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 8, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 9});
-  t->refArtipact.Add(3, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 200, .ITME_SP_1_INDEX = 5, .ITME_SP_1_VAL = 1});
+  TableOf<RefArtipact>(*t).Add(
+      1, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 25, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 7});
+  TableOf<RefArtipact>(*t).Add(2,
+                               RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 8, .ITME_SP_1_INDEX = 1, .ITME_SP_1_VAL = 9});
+  TableOf<RefArtipact>(*t).Add(
+      3, RefArtipact{.ITEM_RARE = 1, .ITEM_DAM_UP = 200, .ITME_SP_1_INDEX = 5, .ITME_SP_1_VAL = 1});
   r->Artipact_Bool[1] = r->Artipact_Bool[2] = true;
   r->Artipact_Plus[1] = 2, r->Artipact_Plus[2] = 3;
   r->Equiped_21_Artifact[0] = 1;
@@ -89,16 +95,16 @@ TEST_F(StatComponentsTest, ArtifactSlotsShareAndOwnedArtifactsGiveHp) {
 }
 
 TEST_F(StatComponentsTest, WornArmourHpAndJewelleryDefenceWithPlusLevels) {
-  t->ref4Glove.Add(1, Ref4Glove{.ITEM_RARE = 1, .ITEM_DEFENSE = 35});
-  t->ref5Armor.Add(1, Ref5Armor{.ITEM_RARE = 1, .ITEM_DEFENSE = 8});
-  t->ref7Wing.Add(1, Ref7Wing{.ITEM_RARE = 1, .ITEM_DEFENSE = 100});
+  TableOf<Ref4Glove>(*t).Add(1, Ref4Glove{.ITEM_RARE = 1, .ITEM_DEFENSE = 35});
+  TableOf<Ref5Armor>(*t).Add(1, Ref5Armor{.ITEM_RARE = 1, .ITEM_DEFENSE = 8});
+  TableOf<Ref7Wing>(*t).Add(1, Ref7Wing{.ITEM_RARE = 1, .ITEM_DEFENSE = 100});
   r->Equiped_4_Glove = 1, r->Eq_4_Glove_Plus[1] = 4;
   r->Equiped_5_Armor = 1, r->Eq_5_Armor_Plus[1] = 4;
   r->Eq_7_Wing_Plus[1] = 9;  // not worn: nothing
   EXPECT_EQ(db->Get_HP_Equipments(), 47 + 12);
 
-  t->ref9Neckless.Add(1, Ref9Neckless{.ITEM_RARE = 1, .ITEM_DEFENSE = 15});
-  t->ref12Guarder.Add(2, Ref12Guarder{.ITEM_RARE = 1, .ITEM_DEFENSE = 30});
+  TableOf<Ref9Neckless>(*t).Add(1, Ref9Neckless{.ITEM_RARE = 1, .ITEM_DEFENSE = 15});
+  TableOf<Ref12Guarder>(*t).Add(2, Ref12Guarder{.ITEM_RARE = 1, .ITEM_DEFENSE = 30});
   r->Equiped_9_Kneck = 1, r->Eq_9_Kneck_Plus[1] = 2;
   r->Equiped_12_Guarder = 2, r->Eq_12_Guarder_Plus[2] = 3, r->Eq_9_Kneck_Plus[2] = 50;
   EXPECT_EQ(db->Get_Def_Equipments(), 17 + 39);  // the guard uses its own plus level
@@ -116,7 +122,7 @@ TEST_F(StatComponentsTest, ShieldAndWeaponNumbers) {
   EXPECT_EQ(db->Get_Max_Block(), 90);
   EXPECT_EQ(db->Get_Max_Miss(), 90);
 
-  t->refWeapon.Add(1, RefWeapon{.ITEM_RARE = 5, .ITEM_MIN_DAM = 10, .ITME_DAMAGE = 30});
+  TableOf<RefWeapon>(*t).Add(1, RefWeapon{.ITEM_RARE = 5, .ITEM_MIN_DAM = 10, .ITME_DAMAGE = 30});
   EXPECT_EQ(db->Get_Damage_With_Weapon(1, 4), 30 + 12);  // rarity 5: three per plus level
   EXPECT_EQ(db->Get_Damage_With_Weapon_Min(1, 4), 10 + 12);
   EXPECT_EQ(db->Plus_Hit_Success_Weapon(6), 6);
@@ -142,7 +148,7 @@ TEST_F(StatComponentsTest, AbilityAndStoneValues) {
 }
 
 TEST_F(StatComponentsTest, AdventurerGradeAndUpgradeHp) {
-  t->ref19Adv.Add(2, Ref19Adv{.EQ_RARE = 2, .EQ_DAM_UP = 10, .EQ_HP_UP = 100, .EQ_POTION_UP = 4});
+  TableOf<Ref19Adv>(*t).Add(2, Ref19Adv{.EQ_RARE = 2, .EQ_DAM_UP = 10, .EQ_HP_UP = 100, .EQ_POTION_UP = 4});
   EXPECT_EQ(db->Get_Total_Advanturer_Hp_Plus_up(), 0);
   r->Now_Advanturer = 2;
   EXPECT_EQ(db->Get_Total_Advanturer_Hp_Plus_up(), 100);
@@ -199,7 +205,7 @@ TEST_F(StatComponentsTest, PotionWeightAndRoom) {
 }
 
 TEST_F(StatComponentsTest, PotionNameTexts) {
-  for (int id : {955, 722, 525, 941}) t->refLanguage.Add(id, RefLanguage{.EN = "t" + std::to_string(id)});
+  for (int id : {955, 722, 525, 941}) TableOf<RefLanguage>(*t).Add(id, RefLanguage{.EN = "t" + std::to_string(id)});
   const auto red = db->Get_String_Name_Potions_Data(0);
   EXPECT_EQ(red, (std::array<std::string, 10>{"t955", "t722", "t525", "", "", "t941", "+", "", "", ""}));
   const auto green = db->Get_String_Name_Potions_Data(1);  // its texts are missing: read as empty

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref3Helmet.h"
 #include "tests/support/rules/RulesFixture.h"
 
@@ -160,7 +160,7 @@ TEST_F(SwitchboardTest, SlotsCountsAndBook) {
 
   // Helmets 1 to 3 with rarities 1, 4 and 7; items 1 and 3 owned, item 3 already booked.
   eq->MAX_EQ_INDEX[3] = 3;
-  for (int32_t i : {1, 2, 3}) tables.Add(tables.Tables().ref3Helmet, i, Ref3Helmet{.ITEM_RARE = i * 3 - 2});
+  for (int32_t i : {1, 2, 3}) tables.Add(TableOf<Ref3Helmet>(tables.Tables()), i, Ref3Helmet{.ITEM_RARE = i * 3 - 2});
   g.Eq_3_Helmet_Bool[1] = g.Eq_3_Helmet_Bool[3] = true;
   g.Eq_3_Helmet_Book[3] = true;
   EXPECT_EQ(eq->Get_Eq_Book_Number(3), 2);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/Ref15Pet.h"
 #include "data/RefMagicshop2.h"
 #include "data/RefSwordsoul.h"
@@ -17,18 +17,18 @@ class UpgradeRules : public RulesTestBed {
   void AddWeapon(int32_t index, int32_t rare) {
     RefWeapon w;
     w.ITEM_RARE = rare;
-    t().refWeapon.Add(index, w);
+    TableOf<RefWeapon>(t()).Add(index, w);
   }
   void AddTb(int32_t index, int32_t dam_up, int32_t atk, int32_t def, int32_t hp, int32_t hp_up) {
     RefTB tb;
     tb.ITME_DAM_UP = dam_up, tb.ITME_ATK = atk, tb.ITME_DEF = def, tb.ITME_HP = hp, tb.ITME_HP_UP = hp_up;
-    t().refTB.Add(index, tb);
+    TableOf<RefTB>(t()).Add(index, tb);
   }
   void AddSoul(int32_t index, int32_t sp1, int32_t val1, int32_t sp2, int32_t val2, int32_t strike = 100) {
     RefSwordsoul s;
     s.ITME_SP_1_INDEX = sp1, s.ITME_SP_1_VAL = val1, s.ITME_SP_2_INDEX = sp2, s.ITME_SP_2_VAL = val2;
     s.SOUL_DAMAGE_PERSENT = strike;
-    t().refSwordsoul.Add(index, s);
+    TableOf<RefSwordsoul>(t()).Add(index, s);
   }
   // Puts the next numbers of the saved pool in place (the pool was filled before).
   void SetPool(std::initializer_list<float> next) {
@@ -203,7 +203,7 @@ TEST_F(UpgradeRules, MagicShopRowOrDefault) {
   RefMagicshop2 row;
   row.Get_Item_Type = 5, row.Get_Item_Etc_Index = 3, row.Get_Item_Numb = 2;
   row.Buy_Item_Type = 9, row.Buy_Item_Etc_Index = 0, row.Buy_Item_Price = 150;
-  t().refMagicshop2.Add(4, row);
+  TableOf<RefMagicshop2>(t()).Add(4, row);
   EXPECT_EQ(db->Get_Data_Magicshop_2(4), (MagicShop2Row{5, 3, 2, 9, 0, 150}));
   EXPECT_EQ(db->Get_Data_Magicshop_2(0), (MagicShop2Row{0, 1, 1, 1, 1, 1}));
 }
@@ -257,7 +257,7 @@ TEST_F(UpgradeRules, PetAndSoulStrikesInSinglePrecision) {
 
   Ref15Pet pet;
   pet.ITEM_DAM = 120;
-  t().ref15Pet.Add(2, pet);
+  TableOf<Ref15Pet>(t()).Add(2, pet);
   rec().Eq_15_Pet_Plus[2] = 3;
   rec().Eq_15_Pet_Level[2] = 2;
   // 160 percent of 1000: 160 x 0.01f x 1000 is 1599.9999 in single precision.

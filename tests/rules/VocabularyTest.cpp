@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/SceneService.h"
+#include "core/ServiceLookup.h"
 #include "core/tables/DataTableManager.h"
 #include "core/text/LanguageLabel.h"
 #include "data/TableKeyError.h"

@@ -6,7 +6,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/save/GameData.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefSkin.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-int SkinStar(int skin) { return DataTableManager::Instance->Tables().refSkin.at(skin).S_RARE; }
+int SkinStar(int skin) { return TableOf<RefSkin>(DataTableManager::Instance->Tables()).at(skin).S_RARE; }
 
 int Grants(const GameData& r) {
   int n = 0;

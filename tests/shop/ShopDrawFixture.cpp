@@ -1,6 +1,8 @@
 #include "tests/shop/ShopDrawFixture.h"
 
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefWeapon.h"
 
-int ShopDrawTest::WeaponRare(int index) { return DataTableManager::Instance->Tables().refWeapon.at(index).ITEM_RARE; }
+int ShopDrawTest::WeaponRare(int index) {
+  return TableOf<RefWeapon>(DataTableManager::Instance->Tables()).at(index).ITEM_RARE;
+}

@@ -9,7 +9,7 @@
 #include "core/save/DataManager.h"
 #include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefFastquest.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
@@ -199,7 +199,7 @@ class GuidedQuestTest : public QuestTest {
 
 TEST_F(GuidedQuestTest, ALevelStepIsClaimableAtOnceAndTheNextStepFollows) {
   // Step 1: reach level 10 for 500 gold; step 2: 3 kills.
-  auto& table = DataTableManager::Instance->Tables().refFastquest;
+  auto& table = TableOf<RefFastquest>(DataTableManager::Instance->Tables());
   table = TableDictionary<RefFastquest>("refFastquest");
   RefFastquest level;
   level.Q_QUEST_TYPE_1 = 6;

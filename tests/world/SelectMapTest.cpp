@@ -9,7 +9,7 @@
 #include "core/save/DataManager.h"
 #include "core/services/DataStreamManager.h"
 #include "core/tables/DataTableManager.h"
-#include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "data/RefStage.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
@@ -384,7 +384,7 @@ TEST_F(SelectMapTest, TheChapterPanelShowsItsStagesStarsAndTheCharmOfTheDifficul
   EXPECT_EQ(frame.actived_reward, (std::array<bool, 3>{true, false, false}));
   EXPECT_TRUE(Shown("Canvas/Modes/Mode_0/Chapter_3/Rewards/Reward_10/Claimed"));
   EXPECT_FALSE(Shown("Canvas/Modes/Mode_0/Chapter_3/Rewards/Reward_20/Claim"));
-  const auto& row = DataTableManager::Instance->Tables().refStage[21];
+  const auto& row = TableOf<RefStage>(DataTableManager::Instance->Tables())[21];
   EXPECT_EQ(LabelText("Canvas/Modes/Mode_0/Chapter_3/Drops/Drop_1/Charm"), "no." + std::to_string(row.EQ_2_INDEX));
   ASSERT_TRUE(Tap("Canvas/Modes/Mode_0/Chapter_3/Difficulty/Hell"));
   EXPECT_EQ(engine::Settings::GetInt("STAGE_DIFFICULT", -1), 2);
@@ -649,7 +649,7 @@ TEST_F(SelectMapTest, TheChapterStageButtonHandsItsNumberOnAndColoursTheEquipmen
   });
   button.SetUI();
   EXPECT_EQ(holder.got, 5);
-  const auto& row = DataTableManager::Instance->Tables().refStage[5];
+  const auto& row = TableOf<RefStage>(DataTableManager::Instance->Tables())[5];
   EXPECT_EQ(frame.GetColor(),
             Rules().Get_Color_Star(DB_Equipment_Manager::instance->Get_Rare_Equipments(row.EQ_1_TYPE, row.EQ_1_INDEX)));
   button.stage = 4;

@@ -4,6 +4,7 @@
 
 #include "core/tables/DataTableManager.h"
 #include "core/tables/DataTables.h"
+#include "core/tables/TableOf.h"
 #include "engine/SceneObject.h"
 
 namespace {
@@ -41,18 +42,18 @@ DataTables& TableBuilder::Tables() {
 }
 
 TableBuilder& TableBuilder::Ui(int32_t id, const std::string& english) {
-  return Add(Tables().refLanguage, id, Texts<RefLanguage>(english));
+  return Add(TableOf<RefLanguage>(Tables()), id, Texts<RefLanguage>(english));
 }
 
 TableBuilder& TableBuilder::Name(int32_t id, const std::string& english) {
-  return Add(Tables().refInforText, id, Texts<RefInforText>(english));
+  return Add(TableOf<RefInforText>(Tables()), id, Texts<RefInforText>(english));
 }
 
 TableBuilder& TableBuilder::AllTexts(int32_t upTo) {
   DataTables& t = Tables();
   for (int32_t id = 1; id <= upTo; ++id) {
-    if (!t.refLanguage.ContainsKey(id)) Ui(id, "ui" + std::to_string(id));
-    if (!t.refInforText.ContainsKey(id)) Name(id, "name" + std::to_string(id));
+    if (!TableOf<RefLanguage>(t).ContainsKey(id)) Ui(id, "ui" + std::to_string(id));
+    if (!TableOf<RefInforText>(t).ContainsKey(id)) Name(id, "name" + std::to_string(id));
   }
   return *this;
 }

@@ -18,7 +18,7 @@ class TableBuilder {
 
   DataTables& Tables();
 
-  // Adds a row: tables.Add(tables.Tables().refWeapon, 3, RefWeapon{.ITEM_RARE = 4});
+  // Adds a row: tables.Add(TableOf<RefWeapon>(tables.Tables()), 3, RefWeapon{.ITEM_RARE = 4});
   template <class Record>
   TableBuilder& Add(TableDictionary<Record>& table, int32_t key, Record row) {
     table.Add(key, std::move(row));

@@ -1,0 +1,5 @@
+#include "core/audio/EffectManager_Sfx.h"
+
+#include "core/SceneService.h"
+
+SW_SCENE_SERVICE(EffectManager_Sfx);
