@@ -3,8 +3,6 @@
 #include <cctype>
 #include <map>
 #include <sstream>
-#include <string_view>
-#include <type_traits>
 
 #include "core/save/DataManager.h"
 #include "engine/Engine.h"
@@ -105,32 +103,6 @@ GameData Kept(GameData r) {
   r.LastTime_Buff.Fill(0);
   r.Ticket_Time.Fill(0);
   return r;
-}
-
-GameData Owned(GameData r) {
-  r.Random_Numb.Fill(0);
-  r.Random_Numb_Num = 0;
-  r.Red_On_Equipment.Fill(false);
-  r.Red_On_Skins.Fill(false);
-  r.Potion_Jewel_0_Red.Fill(false);
-  return r;
-}
-
-std::string ChangedMembers(const GameData& a, const GameData& b) {
-  std::vector<std::string_view> names;
-  std::vector<const void*> members;
-  GameData::ForEachMember(a, [&](std::string_view name, const auto& m) {
-    names.push_back(name);
-    members.push_back(&m);
-  });
-  std::string changed;
-  std::size_t i = 0;
-  GameData::ForEachMember(b, [&](std::string_view, const auto& m) {
-    using Member = std::decay_t<decltype(m)>;
-    if (!(*static_cast<const Member*>(members[i]) == m)) changed += " " + std::string(names[i]);
-    ++i;
-  });
-  return changed;
 }
 
 std::string Stuck(EngineHarness& game) {
