@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -316,28 +317,38 @@ bool WritingDigests() {
   return flag && *flag && std::string(flag) != "0";
 }
 
+// A pin beside the journey: written anew when rewriting (a journey that failed its own checks keeps
+// its old one), else its text to compare with. Nothing once written, or when it is missing (a
+// failure says so).
+std::optional<std::string> WriteOrReadPin(const fs::path& file, bool playedCleanly,
+                                          const std::function<std::string()>& written) {
+  if (WritingDigests()) {
+    if (!playedCleanly)
+      ADD_FAILURE() << file.filename().string() << " not written: the journey failed its own checks";
+    else
+      std::ofstream(file, std::ios::binary) << written();
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << file.filename().string() << " is missing: write it with scripts/update-journey-digests";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // The digest beside the journey: compared with what the runs stored, or written anew.
 void PinTheEndState(const std::string& name, const std::vector<Left>& runs, const std::string& recordEntry,
                     bool playedCleanly) {
   const fs::path file = kJourneys / (name + ".digest");
   const journey::Digest now = journey::DigestOf(runs, recordEntry);
-  if (WritingDigests()) {
-    if (!playedCleanly) {
-      ADD_FAILURE() << file.filename().string() << " not written: the journey failed its own checks";
-      return;
-    }
-    std::ofstream(file, std::ios::binary) << journey::DigestText(now, name);
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ADD_FAILURE() << file.filename().string() << " is missing: write it with scripts/update-journey-digests";
-    return;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> pinned =
+      WriteOrReadPin(file, playedCleanly, [&] { return journey::DigestText(now, name); });
+  if (!pinned) return;
   try {
-    const std::string difference = journey::FirstDifference(journey::ParseDigest(text.str()), now);
+    const std::string difference = journey::FirstDifference(journey::ParseDigest(*pinned), now);
     if (!difference.empty())
       ADD_FAILURE() << name << ".txt no longer ends as " << file.filename().string() << " pins: " << difference
                     << "\n(if the change is intended: scripts/update-journey-digests " << name << ")";
@@ -350,23 +361,11 @@ void PinTheEndState(const std::string& name, const std::vector<Left>& runs, cons
 void PinTheScreens(const std::string& name, const std::vector<ScriptRun>& runs, const journey::Screens& now,
                    bool playedCleanly) {
   const fs::path file = kJourneys / (name + ".screens");
-  if (WritingDigests()) {
-    if (!playedCleanly) {
-      ADD_FAILURE() << file.filename().string() << " not written: the journey failed its own checks";
-      return;
-    }
-    std::ofstream(file, std::ios::binary) << journey::ScreensText(now, name);
-    return;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    ADD_FAILURE() << file.filename().string() << " is missing: write it with scripts/update-journey-digests";
-    return;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> pinned =
+      WriteOrReadPin(file, playedCleanly, [&] { return journey::ScreensText(now, name); });
+  if (!pinned) return;
   try {
-    const journey::ScreenDifference difference = journey::FirstScreenDifference(journey::ParseScreens(text.str()), now);
+    const journey::ScreenDifference difference = journey::FirstScreenDifference(journey::ParseScreens(*pinned), now);
     if (difference.empty()) return;
     std::string where = name + ".txt";
     if (difference.run < runs.size() && difference.command < runs[difference.run].commands.size()) {

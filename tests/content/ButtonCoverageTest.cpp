@@ -25,24 +25,12 @@
 #include "engine/ui/Button.h"
 #include "tests/content/ActionTable.h"
 #include "tests/content/ButtonLists.h"
+#include "tests/content/PlayByNumber.h"
 #include "world/Btn_Dg.h"
 
 namespace {
 
 constexpr const char* kPopupsPath = "Canvas/Popups/";
-
-std::string Folded(const std::string& path) {
-  std::string out;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(path[i]))) {
-      out += path[i];
-      continue;
-    }
-    out += '#';
-    while (i + 1 < path.size() && std::isdigit(static_cast<unsigned char>(path[i + 1]))) ++i;
-  }
-  return out;
-}
 
 // The numbers of a path, in order ("Page4/ShopTabs/Tab2" -> 4, 2).
 std::vector<std::int64_t> PathNumbers(const std::string& path) {
@@ -181,7 +169,7 @@ class ButtonCoverage : public ActionScreens {
       for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(true)) {
         const std::string path = b->Object().Path();
         const Call call = Handler(*b);
-        std::vector<Alike>& group = groups[where + " " + Folded(path) + " -> " + call.method];
+        std::vector<Alike>& group = groups[where + " " + bynumber::Folded(path) + " -> " + call.method];
         if (std::none_of(group.begin(), group.end(), [&](const Alike& a) { return a.path == where + " " + path; }))
           group.push_back({where + " " + path, PathNumbers(path), call});
       }

@@ -105,6 +105,19 @@ GameData Kept(GameData r) {
   return r;
 }
 
+std::string Folded(const std::string& path) {
+  std::string out;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(path[i]))) {
+      out += path[i];
+      continue;
+    }
+    out += '#';
+    while (i + 1 < path.size() && std::isdigit(static_cast<unsigned char>(path[i + 1]))) ++i;
+  }
+  return out;
+}
+
 std::string Stuck(EngineHarness& game) {
   // Most screens number a button: asked without drawing the screen's text, that is cheap.
   if (!engine::UiText::Buttons().empty()) return "";

@@ -14,6 +14,9 @@
 
 namespace bynumber {
 
+// A path with every run of digits as one '#': the buttons of one kind share it.
+std::string Folded(const std::string& path);
+
 // One screen as the console prints it.
 struct Screen {
   std::string scene;

@@ -44,19 +44,6 @@ namespace {
 
 using silent_taps::Player;
 
-std::string FoldedPath(const std::string& path) {
-  std::string out;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(path[i]))) {
-      out += path[i];
-      continue;
-    }
-    out += '#';
-    while (i + 1 < path.size() && std::isdigit(static_cast<unsigned char>(path[i + 1]))) ++i;
-  }
-  return out;
-}
-
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
 // Buttons that choose what is already chosen: a tab, a list entry, a quality or a step tapped
@@ -259,7 +246,7 @@ class SilentTapWalks : public ActionScreens {
       const bool answered =
           !printed.empty() || !(now == kept) || !bynumber::Changes(idle, after, bynumber::Moved(before, idle)).empty();
       before = after;
-      const std::string key = idle.scene + " " + FoldedPath(path);
+      const std::string key = idle.scene + " " + bynumber::Folded(path);
       if (!(Owned(now) == Owned(kept)) && ListedAsChangingNothing(key))
         faults.push_back(who + std::to_string(tap) + ": " + path +
                          " is listed as changing nothing the player keeps, and it changed" +
