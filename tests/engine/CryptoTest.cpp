@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -65,6 +66,61 @@ TEST(CryptoTest, TripleDesTwoKeyEqualsThreeKeyWithFirstKeyRepeated) {
             Crypto::TripleDesEcbEncrypt(key24, Crypto::View("any record text")));
   const Bytes other24 = FromHex("000102030405060708090a0b0c0d0e0f1011121314151617");
   EXPECT_EQ(Crypto::ToHex(Crypto::TripleDesEcbEncrypt(other24, Crypto::View("hello"))), "2d4a13668005db72");
+}
+
+// libcrypto's EVP cipher, padding on or off: the reference the game's cipher is held to.
+Bytes EvpTripleDes(const Bytes& key, const Bytes& input, bool encrypt, bool pad) {
+  EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+  EVP_CipherInit_ex(context, key.size() == 16 ? EVP_des_ede_ecb() : EVP_des_ede3_ecb(), nullptr, key.data(), nullptr,
+                    encrypt ? 1 : 0);
+  EVP_CIPHER_CTX_set_padding(context, pad ? 1 : 0);
+  Bytes out(input.size() + 8);
+  int written = 0, tail = 0;
+  EVP_CipherUpdate(context, out.data(), &written, input.data(), static_cast<int>(input.size()));
+  EVP_CipherFinal_ex(context, out.data() + written, &tail);
+  EVP_CIPHER_CTX_free(context);
+  out.resize(static_cast<size_t>(written + tail));
+  return out;
+}
+
+TEST(CryptoTest, TripleDesAgreesWithLibcryptoAtEveryLengthAroundTheBlocks) {
+  for (const Bytes& key :
+       {FromHex("000102030405060708090a0b0c0d0e0f"), FromHex("f0e1d2c3b4a5968778695a4b3c2d1e0f0123456789abcdef")}) {
+    for (size_t n = 0; n <= 41; n++) {
+      Bytes plain(n);
+      for (size_t i = 0; i < n; i++) plain[i] = static_cast<uint8_t>(i * 37 + n);
+      const Bytes cipher = Crypto::TripleDesEcbEncrypt(key, plain);
+      EXPECT_EQ(cipher, EvpTripleDes(key, plain, true, true)) << key.size() << "-byte key, " << n << " bytes";
+      EXPECT_EQ(Crypto::TripleDesEcbDecrypt(key, cipher), plain) << key.size() << "-byte key, " << n << " bytes";
+    }
+  }
+}
+
+TEST(CryptoTest, TripleDesPaddingChecksEveryPaddingByte) {
+  const Bytes key = FromHex("000102030405060708090a0b0c0d0e0f");
+  // The last block as deciphered, padding and all: only a count from 1 to 8, repeated that often, checks.
+  struct Case {
+    std::string_view lastBlock;
+    bool checks;
+    size_t kept;
+  } cases[] = {
+      {"41424344454647 01", true, 15}, {"4142434445 030303", true, 13}, {"0808080808080808", true, 8},
+      {"41424344454647 00", false, 0}, {"41424344454647 09", false, 0}, {"41424344454603 02", false, 0},
+      {"4142434445 020303", false, 0}, {"0708080808080808", false, 0},  {"41424344454647 ff", false, 0},
+  };
+  for (const auto& c : cases) {
+    std::string hex(c.lastBlock);
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    Bytes blocks = FromHex("3132333435363738");
+    const Bytes last = FromHex(hex);
+    blocks.insert(blocks.end(), last.begin(), last.end());
+    const Bytes cipher = EvpTripleDes(key, blocks, true, false);
+    if (c.checks) {
+      EXPECT_EQ(Crypto::TripleDesEcbDecrypt(key, cipher), Bytes(blocks.begin(), blocks.begin() + c.kept)) << hex;
+    } else {
+      EXPECT_THROW(Crypto::TripleDesEcbDecrypt(key, cipher), CryptoError) << hex;
+    }
+  }
 }
 
 TEST(CryptoTest, SaveEntryPipelineMatchesOpenssl) {
