@@ -403,10 +403,14 @@ void ComponentWalk::Recheck() {
 }
 
 std::vector<Component*> AllComponents(bool includeInactive) {
+  const auto& all = World::Get().Components();
+  const auto wanted = [includeInactive](const Component* c) { return c && (includeInactive || c->ActiveAndEnabled()); };
+  // Counted first: most of a scene's components are on pages not shown, and the walk at the
+  // closing save should not hold a slot for each of them.
   std::vector<Component*> out;
-  out.reserve(World::Get().Components().size());  // a scene's worth: no doubling to spare
-  for (auto* c : World::Get().Components())
-    if (c && (includeInactive || c->ActiveAndEnabled())) out.push_back(c);
+  out.reserve(static_cast<size_t>(std::count_if(all.begin(), all.end(), wanted)));
+  for (auto* c : all)
+    if (wanted(c)) out.push_back(c);
   return out;
 }
 
