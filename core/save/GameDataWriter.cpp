@@ -159,12 +159,18 @@ void AppendOne(std::string& out, T value) {
 
 // The record's text, written through a cursor into a buffer that grows member by member:
 // appending piece by piece to a string costs more than the whole rest of the writing.
+// The room is reserved at once and lengthened 16 KB at a time within it, so the memory a save
+// touches is the record's size, not the room's.
 class TextBuffer {
  public:
-  TextBuffer() { text_.resize(320 * 1024); }  // a full record is about 250 KB
+  TextBuffer() { text_.reserve(320 * 1024); }  // a full record is about 250 KB
 
   char* Room(size_t bytes) {
-    if (used_ + bytes > text_.size()) text_.resize(std::max(text_.size() * 2, used_ + bytes));
+    if (used_ + bytes > text_.size()) {
+      const size_t need = used_ + bytes;
+      text_.resize(need <= text_.capacity() ? std::min(std::max(need, text_.size() + 16 * 1024), text_.capacity())
+                                            : std::max(text_.capacity() * 2, need));
+    }
     return text_.data() + used_;
   }
   void Done(char* end) { used_ = static_cast<size_t>(end - text_.data()); }

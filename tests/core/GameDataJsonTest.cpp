@@ -197,7 +197,10 @@ TEST(GameDataWriter, FreshRecordIsOneObjectInStoredOrderWithoutWhiteSpace) {
 }
 
 TEST(GameDataReader, FreshAndFullRecordsReadBackEqualInEveryMember) {
-  for (const GameData& record : {GameData{}, testsupport::FullyPopulatedRecord()}) {
+  // The last one's text outgrows the writer's first room more than once over.
+  GameData longName = testsupport::FullyPopulatedRecord();
+  longName.UserName = std::string(700 * 1024, 'n');
+  for (const GameData& record : {GameData{}, testsupport::FullyPopulatedRecord(), longName}) {
     const std::string text = GameDataWriter::Write(record);
     const GameData back = GameDataReader::Read(text);
     GameData::ForEachMember(back, [&, other = &record](std::string_view name, const auto& member) {
