@@ -20,6 +20,7 @@
 #include "engine/Config.h"
 #include "engine/DataDirLock.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"

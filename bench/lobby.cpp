@@ -22,6 +22,7 @@
 #include "core/save/DataManager.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

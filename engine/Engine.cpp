@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/DataDirLock.h"
+#include "engine/EngineOptions.h"
 #include "engine/ErrorBoundary.h"
 #include "engine/EventLog.h"
 #include "engine/FrameHooks.h"

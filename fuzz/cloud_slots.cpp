@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsBackend.h"
 #include "engine/platform/GameServices.h"

@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/FrameHooks.h"
 #include "engine/Scenes.h"
 #include "engine/SettingsBackend.h"

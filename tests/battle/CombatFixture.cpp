@@ -5,12 +5,14 @@
 #include "data/RefShield.h"
 #include "data/RefSkill.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "tests/support/HarnessSetup.h"
 
 namespace battletest {
 

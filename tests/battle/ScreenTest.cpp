@@ -12,6 +12,7 @@
 #include "core/services/CoreUpHooks.h"
 #include "engine/Application.h"
 #include "engine/Config.h"
+#include "engine/EventLog.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"

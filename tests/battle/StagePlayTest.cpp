@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "rules/DataBaseScript.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/HarnessSetup.h"
 
 namespace {
 

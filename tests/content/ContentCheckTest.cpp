@@ -23,6 +23,7 @@
 #include "core/save/DataManager.h"
 #include "core/tables/DataTableManager.h"
 #include "core/text/Language_Set_Csv.h"
+#include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"

@@ -29,6 +29,7 @@ TEST(RulesContent, ShippedConfigurationLoadsAndMatchesTheTables) {
 #include "core/tables/ContentDirectory.h"
 #include "core/tables/DataTableManager.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/SceneObject.h"
 #include "rules/Database_Etc.h"
 #include "rules/Database_Sp.h"

@@ -13,6 +13,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/ui/Label.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/HarnessSetup.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/SettingsBackend.h"
 #include "tests/support/TempDirectory.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/HarnessSetup.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/save/PlayerPrefsPro2.h"
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 

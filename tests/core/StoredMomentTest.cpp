@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Settings.h"
 #include "tests/core/CoreScenes.h"
+#include "tests/support/HarnessSetup.h"
 
 namespace {
 

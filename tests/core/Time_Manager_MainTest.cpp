@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/HarnessSetup.h"
 #include "tests/support/LoopbackUdpResponder.h"
 #include "tests/support/TempDirectory.h"
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"

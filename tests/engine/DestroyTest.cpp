@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"

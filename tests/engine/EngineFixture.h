@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/Time.h"
 #include "engine/physics/Physics.h"
 

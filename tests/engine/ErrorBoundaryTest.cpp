@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineHarness.h"

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/Application.h"
+#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineOptions.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Finder.h"

@@ -7,6 +7,7 @@
 
 #include "engine/Config.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/EventLog.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineOptions.h"
 #include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -12,6 +12,7 @@
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"

@@ -8,6 +8,7 @@
 
 #include "core/save/GameData.h"
 #include "core/widgets/UI_MOVE.h"
+#include "engine/EventLog.h"
 #include "engine/Input.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"

@@ -9,6 +9,7 @@
 #include "core/save/GameData.h"
 #include "core/services/Time_Manager_Main.h"
 #include "core/social/SocialManager.h"
+#include "engine/Clock.h"
 #include "engine/Config.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -6,6 +6,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
+#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"

@@ -6,6 +6,7 @@
 #include "battle/Item_Gold.h"
 #include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
+#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

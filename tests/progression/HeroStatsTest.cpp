@@ -5,6 +5,7 @@
 
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
+#include "engine/EventLog.h"
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Pages_Spine.h"
 #include "progression/Lobby_1_Hero_Manager.h"

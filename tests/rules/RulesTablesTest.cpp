@@ -9,6 +9,7 @@
 
 #include "core/tables/DataTables.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "rules/RulesTables.h"

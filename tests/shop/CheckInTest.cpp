@@ -17,6 +17,7 @@
 #include "lobby/Lobby_Wallet.h"
 #include "shop/Check_7.h"
 #include "shop/Shop_Script.h"
+#include "tests/support/HarnessSetup.h"
 #include "tests/support/lobby/LobbyFixture.h"
 
 namespace {

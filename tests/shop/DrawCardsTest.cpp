@@ -5,6 +5,7 @@
 
 #include "core/State_Manager.h"
 #include "core/popups/EffectManager.h"
+#include "engine/EventLog.h"
 #include "engine/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -8,6 +8,7 @@
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
 #include "core/services/DataStreamManager.h"
+#include "engine/EventLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -7,6 +7,7 @@
 
 #include "core/State_Manager.h"
 #include "core/save/GameData.h"
+#include "engine/EventLog.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "shop/Draw_Weapon.h"

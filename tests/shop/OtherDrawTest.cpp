@@ -8,6 +8,7 @@
 #include "core/save/GameData.h"
 #include "core/tables/TableOf.h"
 #include "data/RefSkin.h"
+#include "engine/EventLog.h"
 #include "engine/ui/FillBar.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

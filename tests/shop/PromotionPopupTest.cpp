@@ -9,6 +9,7 @@
 #include "core/popups/EffectManager.h"
 #include "core/popups/PopupInputLock.h"
 #include "core/save/GameData.h"
+#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"

@@ -7,7 +7,6 @@
 
 #include "core/save/GameData.h"
 #include "core/tables/DataTableManager.h"
-#include "engine/EventLog.h"
 #include "rules/DB_Equipment_Manager.h"
 #include "shop/Shop_Draw.h"
 #include "tests/support/lobby/LobbyFixture.h"
@@ -31,25 +30,8 @@ class ShopDrawTest : public LobbyTest {
   static int WeaponRare(int index);
 
   // Clip names of the sounds played since an event index, in order.
-  std::vector<std::string> SoundsSince(std::size_t from) const {
-    std::vector<std::string> clips;
-    const auto& events = Events();
-    for (std::size_t i = from; i < events.size(); ++i) {
-      if (events[i].kind != "sound") continue;
-      const std::string& t = events[i].text;
-      const std::size_t a = t.find(' ');
-      const std::size_t b = t.find(' ', a + 1);
-      clips.push_back(t.substr(a + 1, b - a - 1));
-    }
-    return clips;
-  }
-  int CountSince(std::size_t from, const char* kind, const std::string& fragment = {}) const {
-    int n = 0;
-    const auto& events = Events();
-    for (std::size_t i = from; i < events.size(); ++i)
-      if (events[i].kind == kind && events[i].text.find(fragment) != std::string::npos) ++n;
-    return n;
-  }
+  std::vector<std::string> SoundsSince(std::size_t from) const;
+  int CountSince(std::size_t from, const char* kind, const std::string& fragment = {}) const;
   // Cloud uploads asked for: each writes the slot index first.
   int CloudsSince(std::size_t from) const { return CountSince(from, "setting", "SAVE_INDEX"); }
 

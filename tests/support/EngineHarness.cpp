@@ -1,5 +1,10 @@
 #include "tests/support/EngineHarness.h"
 
+#include "engine/Clock.h"
+#include "engine/EventLog.h"
+#include "tests/support/HarnessSetup.h"
+
+#include "engine/EngineOptions.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -17,13 +22,18 @@ HarnessContent& ContentOfTheProgram() {
 
 }  // namespace
 
+EngineHarness::EngineHarness() : setup_(std::make_unique<HarnessSetup>()) {}
+EngineHarness::~EngineHarness() { Stop(); }
+
 void EngineHarness::UseContent(HarnessContent content) { ContentOfTheProgram() = content; }
+
+void EngineHarness::Start() { Start(HarnessSetup{}); }
 
 void EngineHarness::Start(HarnessSetup setup) {
   Stop();
-  setup_ = setup;
+  *setup_ = setup;
   store_ = setup.store ? setup.store : std::make_shared<engine::MemorySettingsStore>();
-  setup_.store = store_;
+  setup_->store = store_;
   const HarnessContent& content = ContentOfTheProgram();
   if (setup.registerContent && content.registerContent) content.registerContent();
   auto clock = std::make_unique<engine::ManualClock>(setup.clockStart, setup.utcOffsetSeconds);
@@ -52,7 +62,7 @@ void EngineHarness::Stop() {
 
 void EngineHarness::Restart() {
   // The relaunch starts where the wall clock stood.
-  HarnessSetup setup = setup_;
+  HarnessSetup setup = *setup_;
   if (clock_) setup.clockStart = clock_->UtcNow();
   Start(setup);
 }
@@ -85,9 +95,17 @@ void EngineHarness::Back() {
 std::string EngineHarness::Ui() const { return engine::UiText::Render(); }
 engine::SceneObject* EngineHarness::Find(std::string_view path) const { return engine::FindObject(path); }
 
+const std::vector<engine::Event>& EngineHarness::Events() const { return engine::EventLog::Events(); }
+
 std::vector<std::string> EngineHarness::LogLines() const {
   std::vector<std::string> out;
   for (auto& e : engine::EventLog::Events())
     if (e.kind == "log") out.push_back(e.text);
   return out;
+}
+
+void EngineTest::SetUp() {
+  HarnessSetup setup;
+  Configure(setup);
+  Start(setup);
 }

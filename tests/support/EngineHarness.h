@@ -18,25 +18,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Clock.h"
 #include "engine/Engine.h"
-#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/SettingsBackend.h"
 
-// What the harness starts with; the defaults suit nearly every test.
-struct HarnessSetup {
-  uint64_t seed = 12345;
-  float frameTime = 1.0f / 60.0f;
-  // The manual clock's start, UTC, and the local time's offset.
-  engine::DateTime clockStart = engine::DateTime::FromCivil(2026, 6, 15, 12, 0, 0);
-  int64_t utcOffsetSeconds = 0;
-  // Settings as flushed; shared across Restart. Null: a fresh store.
-  std::shared_ptr<engine::MemorySettingsStore> store;
-  // Registers the content of the test program's layer (HarnessContent below): for the game
-  // folders' tests the content pack's scenes, templates and settings; nothing for the engine's.
-  bool registerContent = true;
-};
+namespace engine {
+class ManualClock;
+struct Event;
+}  // namespace engine
+
+// What the harness starts with (tests/support/HarnessSetup.h).
+struct HarnessSetup;
 
 // What the harness registers before the engine starts and sets once it runs, by the layer of the
 // test program: each test program links the content its folder may reach, and its main names it
@@ -49,14 +41,14 @@ struct HarnessContent {
 
 class EngineHarness {
  public:
-  EngineHarness() = default;
-  ~EngineHarness() { Stop(); }
+  EngineHarness();
+  ~EngineHarness();
 
   // The content every harness of this test program registers (set by its main, before any test).
   static void UseContent(HarnessContent content);
 
   void Start(HarnessSetup setup);
-  void Start() { Start(HarnessSetup{}); }
+  void Start();
   void Stop();
   // Stops and starts again over the same flushed settings: a relaunch of the game.
   void Restart();
@@ -80,14 +72,14 @@ class EngineHarness {
   // Settings as flushed to the store (what a relaunch would read).
   const engine::SettingMap& Flushed() const { return store_->stored; }
   const std::shared_ptr<engine::MemorySettingsStore>& Store() const { return store_; }
-  const std::vector<engine::Event>& Events() const { return engine::EventLog::Events(); }
+  const std::vector<engine::Event>& Events() const;
   // The developer log lines so far in this run.
   std::vector<std::string> LogLines() const;
   // The manual wall clock (moves on with the frames' real time).
   engine::ManualClock& Clock() { return *clock_; }
 
  private:
-  HarnessSetup setup_;
+  std::unique_ptr<HarnessSetup> setup_;
   std::shared_ptr<engine::MemorySettingsStore> store_;
   engine::ManualClock* clock_ = nullptr;
   bool running_ = false;
@@ -98,10 +90,6 @@ class EngineHarness {
 class EngineTest : public ::testing::Test, public EngineHarness {
  protected:
   virtual void Configure(HarnessSetup& setup) { (void)setup; }
-  void SetUp() override {
-    HarnessSetup setup;
-    Configure(setup);
-    Start(setup);
-  }
+  void SetUp() override;
   void TearDown() override { Stop(); }
 };

@@ -11,6 +11,7 @@
 #include "core/tables/DataTableManager.h"
 #include "core/tables/TableOf.h"
 #include "data/RefFastquest.h"
+#include "engine/EventLog.h"
 #include "engine/Settings.h"
 #include "engine/ui/Label.h"
 #include "lobby/Lobby_Wallet.h"

@@ -11,6 +11,7 @@
 #include "core/tables/DataTableManager.h"
 #include "core/tables/TableOf.h"
 #include "data/RefStage.h"
+#include "engine/EventLog.h"
 #include "engine/Log.h"
 #include "engine/MethodTable.h"
 #include "engine/Random.h"

@@ -5,6 +5,7 @@
 
 #include "core/save/DataManager.h"
 #include "core/save/PlayerPrefsPro2.h"
+#include "engine/EventLog.h"
 #include "lobby/Lobby_Main.h"
 
 GameData& LobbyTest::Record() { return DataManager::Instance()->gameData; }
@@ -21,3 +22,6 @@ Lobby_Wallet& LobbyTest::EnterWallet() {
   Enter();
   return Wallet();
 }
+
+int LobbyTest::Saves() const { return static_cast<int>(engine::EventLog::OfKind("save").size()); }
+int LobbyTest::Popups() const { return static_cast<int>(engine::EventLog::OfKind("template").size()); }

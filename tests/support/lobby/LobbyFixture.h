@@ -9,7 +9,6 @@
 #include "core/popups/EffectManager.h"
 #include "core/save/GameData.h"
 #include "core/save/PlayerPrefsPro2.h"
-#include "engine/EventLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
 #include "engine/Templates.h"
@@ -68,7 +67,7 @@ class LobbyTest : public EngineTest {
   bool openLocks = true;
   // The record as stored in the settings (what a relaunch would read).
   GameData Stored();
-  int Saves() const { return static_cast<int>(engine::EventLog::OfKind("save").size()); }
+  int Saves() const;
   bool Shown(const char* path) const {
     engine::SceneObject* o = Find(path);
     return o && o->ActiveInHierarchy();
@@ -79,7 +78,7 @@ class LobbyTest : public EngineTest {
     EffectManager::instance->SMSG_IAP_ADS = "Test_Popup";
     EffectManager::instance->SMSG_GET_ITEM_LOBBY = "Test_Popup";
   }
-  int Popups() const { return static_cast<int>(engine::EventLog::OfKind("template").size()); }
+  int Popups() const;
   bool Logged(const std::string& fragment) const {
     for (const std::string& line : LogLines())
       if (line.find(fragment) != std::string::npos) return true;

@@ -2,6 +2,7 @@
 
 #include "core/text/Culture.h"
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "rules/RulesTables.h"
 
 void RulesFixture::SetUp() {
