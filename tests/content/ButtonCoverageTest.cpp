@@ -742,10 +742,20 @@ TEST_P(ListedButtons, EachKeepsWhatThePlayerOwnsAndShowsWhatItNames) {
   std::map<std::string, Node> found;
   std::vector<std::string> order;
   std::set<std::string> reachedAside;
+  // A key of this part whose buttons show with another argument (a tab passing its neighbour's
+  // number): the key they show under, by the part of the key before its argument.
+  const auto stem = [](const std::string& key) { return key.substr(0, key.find('(')); };
+  std::map<std::string, std::string> mineByStem, shownAs;
+  for (const std::string& key : kChangesNothing)
+    if (mine(key) && key.find('(') != std::string::npos) mineByStem[stem(key)] = key;
   const auto lookFrom = [&](const Node& node) {
     for (engine::SceneObject* b : engine::UiText::Buttons()) {
       const std::string key = keyOf(b->Path());
-      if (!kChangesNothing.count(key)) continue;
+      if (!kChangesNothing.count(key)) {
+        if (const auto at = mineByStem.find(stem(key)); !key.empty() && at != mineByStem.end())
+          shownAs.emplace(at->second, key);
+        continue;
+      }
       if (mine(key) || (OpensAPage(key) && !kNotPlayedYet.count(key))) {
         if (found.emplace(key, node).second) order.push_back(key);
       } else if (owned(key) && kNotPlayedYet.at(key) == kNoRoadYet) {
@@ -831,7 +841,8 @@ TEST_P(ListedButtons, EachKeepsWhatThePlayerOwnsAndShowsWhatItNames) {
 
   std::string unreached;
   for (const std::string& key : kChangesNothing)
-    if (mine(key) && !found.count(key)) unreached += "\n  " + key;
+    if (mine(key) && !found.count(key))
+      unreached += "\n  " + key + (shownAs.count(key) ? " (shown as " + shownAs.at(key) + ")" : "");
   for (const std::string& key : reachedAside) unreached += "\n  " + key + " (set aside as out of reach, and shown)";
   EXPECT_TRUE(faults.empty()) << "listed buttons that change what the player keeps or show not what they name:"
                               << faults;
