@@ -711,10 +711,9 @@ class ListedButtons : public ChangesNothing, public ::testing::WithParamInterfac
 TEST_P(ListedButtons, EachKeepsWhatThePlayerOwnsAndShowsWhatItNames) {
   const Part& part = GetParam();
   const std::map<std::string, std::string> buttons = Buttons();
-  const GameData start = DataManager::Instance()->gameData;
   std::vector<ActionScreen> screens;
   {
-    std::map<std::string, ActionScreen> all = StartingScreens(start);
+    std::map<std::string, ActionScreen> all = StartingScreens(base);
     for (const char* name : part.from) {
       const auto at = all.find(name);
       if (at == all.end())
