@@ -443,9 +443,8 @@ const Shows* KindOf(const std::string& method) {
 const Shows kAnyChange = {"", "something the screen did not show", ScreenChanges};
 
 // The listed buttons this test does not play yet, each with why: the popups that only a purchase,
-// a draw, a level or an absence brings (no road here leads to them yet), the map's mode panels
-// (the map numbers their buttons where a tap finds them hidden, on the road that shows them),
-// and the choices whose tap shows nothing new on the screen the road reaches.
+// a draw, a level or an absence brings (no road here leads to them yet), and the choices whose
+// tap shows nothing new on the screen the road reaches.
 constexpr const char* kNoRoadYet = "no road here reaches it yet";
 const std::map<std::string, const char*> kNotPlayedYet = [] {
   std::map<std::string, const char*> keys;
@@ -458,16 +457,9 @@ const std::map<std::string, const char*> kNotPlayedYet = [] {
         "popup SMSG_LVUP/Close -> DesThis", "popup SMSG_NOTICE/Close -> DesThis", "popup SMSG_SP/Close -> DesThis",
         "popup SMSG_TUTO_#/Close -> DesThis"})
     keys[key] = kNoRoadYet;
-  for (const char* key : {"7_Select Canvas/Modes/Mode_#/Tickets -> toticketshop",
-                          "7_Select Canvas/Modes/Mode_#/Tabs/Panel -> totap_mode_1(0)",
-                          "7_Select Canvas/Modes/Mode_#/Tabs/List -> totap_mode_1(1)",
-                          "7_Select Canvas/Modes/Mode_#/Tabs/Panel -> totap_mode_2(0)",
-                          "7_Select Canvas/Modes/Mode_#/Tabs/List -> totap_mode_2(1)",
-                          "7_Select Canvas/Modes/Mode_#/Types/Left -> toleft_type",
-                          "7_Select Canvas/Modes/Mode_#/Types/Right -> toright_type",
-                          "7_Select Canvas/Modes/Mode_#/Types/Type_# -> totap(#2)",
-                          "7_Select Canvas/TicketShop/Close -> CloseUI_ticketshop"})
-    keys[key] = "numbered on the road's screen, and found hidden by its tap";
+  for (const char* key : {"7_Select Canvas/Modes/Mode_#/Tabs/Panel -> totap_mode_1(0)",
+                          "7_Select Canvas/Modes/Mode_#/Tabs/Panel -> totap_mode_2(0)"})
+    keys[key] = "the panel view, which the mode shows chosen as it opens";
   keys["4_Lobby Canvas/All/Page/Pages/Page#/Slots/Slot#/Main -> toselect_type_0_wp(0)"] =
       "the main weapon, which the slot shows chosen as it opens";
   keys["4_Lobby Canvas/All/Page/Pages/Page#/HeroTabs/Panels/Panel#/SkinList/View/Owned -> toview_all(1)"] =
@@ -655,7 +647,10 @@ const Part kParts[] = {
     {"Battle",
      {"Gameplay_BKH "},
      {"a seasoned player's battle", "a seasoned player's stage cleared", "a new player's first battle"}},
-    {"MapAndConsent", {"7_Select ", "GDPR_QUARNWELL "}, {"a seasoned player's map", "the consent's exit question"}},
+    {"MapAndConsent",
+     {"7_Select ", "GDPR_QUARNWELL "},
+     {"a seasoned player's map", "WorldMap: mode 1 list stage", "WorldMap: mode 2 list stage",
+      "WorldMap: mode 9 type 2", "WorldMap: ticket shop", "the consent's exit question"}},
     {"Popups",
      {"popup "},
      {"a weapon upgraded from +6", "the ad-free offer", "Workshop: Weapon1 Craft11", "Workshop: Shield1 Craft11",
