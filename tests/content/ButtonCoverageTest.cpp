@@ -450,12 +450,9 @@ const std::map<std::string, const char*> kNotPlayedYet = [] {
   std::map<std::string, const char*> keys;
   for (const char* key :
        {"4_Lobby Canvas/All/CloudLoad/Back -> tox", "4_Lobby Canvas/All/CloudSave/Back -> tox",
-        "popup DRAW_WEAPON_#X/Card#/Closed/Open -> toOpen", "popup OB_GET_OFFLINE_REWARD/Close -> DesThis",
-        "popup SMSG_GETEQ_INGAME/Closed/Open -> toOpen", "popup SMSG_GETEQ_INGAME/Result/Close -> Desthis",
-        "popup SMSG_GET_BREAK_EQ_PIECE_#/Close -> DesThis", "popup SMSG_GET_BREAK_ITEMS/Close -> DesThis",
-        "popup SMSG_GET_ITEMS_#/Close -> DesThis", "popup SMSG_GET_ITEMS_#_AVATOR/Close -> DesThis",
-        "popup SMSG_LVUP/Close -> DesThis", "popup SMSG_NOTICE/Close -> DesThis", "popup SMSG_SP/Close -> DesThis",
-        "popup SMSG_TUTO_#/Close -> DesThis"})
+        "popup DRAW_WEAPON_#X/Card#/Closed/Open -> toOpen", "popup SMSG_GETEQ_INGAME/Closed/Open -> toOpen",
+        "popup SMSG_GETEQ_INGAME/Result/Close -> Desthis", "popup SMSG_LVUP/Close -> DesThis",
+        "popup SMSG_NOTICE/Close -> DesThis", "popup SMSG_SP/Close -> DesThis", "popup SMSG_TUTO_#/Close -> DesThis"})
     keys[key] = kNoRoadYet;
   for (const char* key : {"7_Select Canvas/Modes/Mode_#/Tabs/Panel -> totap_mode_1(0)",
                           "7_Select Canvas/Modes/Mode_#/Tabs/Panel -> totap_mode_2(0)"})
@@ -654,7 +651,8 @@ const Part kParts[] = {
     {"Popups",
      {"popup "},
      {"a weapon upgraded from +6", "the ad-free offer", "Workshop: Weapon1 Craft11", "Workshop: Shield1 Craft11",
-      "EquipmentSlots: break list 1", "Shop: stone draws", "Shop: skin draws by box, video, gems and the day's gift"}},
+      "EquipmentSlots: break list 1", "Shop: stone draws", "Shop: skin draws by box, video, gems and the day's gift",
+      "Equipment: Inven_Shield_Index", "Events: mine collection", "WorldMap: sweep 1", "WorldMap: sweep 9"}},
     {"HeroAndEquipment",
      {"/HeroTabs/", "/Slots/", "/SlotTypes/", "/Shortcuts/"},
      {"a seasoned player's lobby", "a level-4 player's hero page", "a level-4 player's equipment",
