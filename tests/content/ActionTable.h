@@ -86,11 +86,11 @@ class ActionScreens : public EngineTest {
   // Returns how many of its actions were tapped (a road that fails taps none).
   std::size_t Play(const ActionScreen& screen);
 
+  // Opens the screen's scene on its record and lets its entry settle; its road is not played.
+  void Open(const ActionScreen& screen);
+
   // A new game's record, as the start scene leaves it.
   GameData base;
-
- private:
-  void Open(const ActionScreen& screen);
 };
 
 // The screen opened on a record.

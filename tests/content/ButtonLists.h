@@ -11,7 +11,9 @@
 
 // Buttons whose tap changes nothing the player keeps: tabs, page and panel switches within a
 // screen, the list selections, the information and lock popups, the closes, and the draw cards'
-// turning over (the draw has already paid and granted).
+// turning over (the draw has already paid and granted). Each is tapped once where the player
+// finds it (ButtonCoverageTest.cpp), and held to keeping the record and to showing what it names,
+// but for the few set aside there with the reason.
 inline const std::set<std::string> kChangesNothing = {
     "4_Lobby Canvas/All/CloudLoad/Back -> tox",
     "4_Lobby Canvas/All/CloudSave/Back -> tox",

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
 
 #include "core/save/DataManager.h"
 #include "engine/Engine.h"
@@ -116,6 +118,32 @@ std::string Folded(const std::string& path) {
     while (i + 1 < path.size() && std::isdigit(static_cast<unsigned char>(path[i + 1]))) ++i;
   }
   return out;
+}
+
+GameData Owned(GameData r) {
+  r.Random_Numb.Fill(0);
+  r.Random_Numb_Num = 0;
+  r.Red_On_Equipment.Fill(false);
+  r.Red_On_Skins.Fill(false);
+  r.Potion_Jewel_0_Red.Fill(false);
+  return r;
+}
+
+std::string ChangedMembers(const GameData& a, const GameData& b) {
+  std::vector<std::string_view> names;
+  std::vector<const void*> members;
+  GameData::ForEachMember(a, [&](std::string_view name, const auto& m) {
+    names.push_back(name);
+    members.push_back(&m);
+  });
+  std::string changed;
+  std::size_t i = 0;
+  GameData::ForEachMember(b, [&](std::string_view, const auto& m) {
+    using Member = std::decay_t<decltype(m)>;
+    if (!(*static_cast<const Member*>(members[i]) == m)) changed += " " + std::string(names[i]);
+    ++i;
+  });
+  return changed;
 }
 
 std::string Stuck(EngineHarness& game) {

@@ -42,6 +42,13 @@ std::set<std::string> Moved(const Screen& before, const Screen& after);
 // and tickets' countdowns, stored moments): what a tap can have changed.
 GameData Kept(GameData record);
 
+// What the player keeps: the record but for the dots of what is new, which a look clears, and the
+// pool of draws, refilled from the seed as it runs low.
+GameData Owned(GameData record);
+
+// The members of the record that differ, by name (" gold gem").
+std::string ChangedMembers(const GameData& a, const GameData& b);
+
 // "" when the screen gives the player something to do or waits on its own: it shows a numbered
 // button, or within ten seconds of play one shows or another scene comes, or the back key
 // changes what it shows. Else the screen, as the player is left with it. Runs the game on and

@@ -15,8 +15,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "core/save/DataManager.h"
@@ -102,35 +100,6 @@ const std::set<std::string> kChoosesTheChosen = {
 bool ListedAsChangingNothing(const std::string& key) {
   const auto at = kChangesNothing.lower_bound(key + " -> ");
   return at != kChangesNothing.end() && at->rfind(key + " -> ", 0) == 0;
-}
-
-// What the player keeps: the record but for the dots of what is new, which a look clears, and the
-// pool of draws, refilled from the seed as it runs low.
-GameData Owned(GameData r) {
-  r.Random_Numb.Fill(0);
-  r.Random_Numb_Num = 0;
-  r.Red_On_Equipment.Fill(false);
-  r.Red_On_Skins.Fill(false);
-  r.Potion_Jewel_0_Red.Fill(false);
-  return r;
-}
-
-// The members of the record that differ, by name.
-std::string ChangedMembers(const GameData& a, const GameData& b) {
-  std::vector<std::string_view> names;
-  std::vector<const void*> members;
-  GameData::ForEachMember(a, [&](std::string_view name, const auto& m) {
-    names.push_back(name);
-    members.push_back(&m);
-  });
-  std::string changed;
-  std::size_t i = 0;
-  GameData::ForEachMember(b, [&](std::string_view, const auto& m) {
-    using Member = std::decay_t<decltype(m)>;
-    if (!(*static_cast<const Member*>(members[i]) == m)) changed += " " + std::string(names[i]);
-    ++i;
-  });
-  return changed;
 }
 
 // Buttons a walk leaves alone: they end the game.
@@ -247,10 +216,10 @@ class SilentTapWalks : public ActionScreens {
           !printed.empty() || !(now == kept) || !bynumber::Changes(idle, after, bynumber::Moved(before, idle)).empty();
       before = after;
       const std::string key = idle.scene + " " + bynumber::Folded(path);
-      if (!(Owned(now) == Owned(kept)) && ListedAsChangingNothing(key))
+      if (!(bynumber::Owned(now) == bynumber::Owned(kept)) && ListedAsChangingNothing(key))
         faults.push_back(who + std::to_string(tap) + ": " + path +
                          " is listed as changing nothing the player keeps, and it changed" +
-                         ChangedMembers(Owned(kept), Owned(now)));
+                         bynumber::ChangedMembers(bynumber::Owned(kept), bynumber::Owned(now)));
       if (answered || kChoosesTheChosen.count(key)) continue;
       std::string number;
       for (std::size_t i = 0; i < idle.buttons.size(); ++i)
