@@ -40,6 +40,7 @@
 #include "tests/content/ActionTable.h"
 #include "tests/content/ButtonLists.h"
 #include "tests/content/PlayByNumber.h"
+#include "tests/support/HarnessSetup.h"
 #include "world/Btn_Dg.h"
 
 namespace {
