@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/MethodTable.h"
 #include "engine/SceneObject.h"
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/EngineOptions.h"
 #include "engine/SceneObject.h"
 
 namespace {
